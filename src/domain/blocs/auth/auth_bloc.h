@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/bloc/bloc.h"
+
+class AuthEvents {};
+// Restores a stored sign-in at start-up (and on narrow windows while signed out).
+class AuthenticateSplashUser : public AuthEvents {};
+class SetUnauthenticatedEvent : public AuthEvents {};
+class LogoutEvent : public AuthEvents {};
+
+class AuthStates : public BlocState {
+public:
+    explicit AuthStates(bool isAuthenticated = false) : isAuthenticated(isAuthenticated) {}
+    bool equals(const BlocState &other) const override {
+        return BlocState::equals(other) &&
+               static_cast<const AuthStates &>(other).isAuthenticated == isAuthenticated;
+    }
+    bool isAuthenticated;
+};
+
+class AuthBloc : public Bloc<AuthStates> {
+public:
+    AuthBloc();
+
+private:
+    QCoro::Task<> _authenticateSplashUser(const AuthenticateSplashUser &event);
+    QCoro::Task<> _setUnauthenticatedEvent(const SetUnauthenticatedEvent &event);
+};

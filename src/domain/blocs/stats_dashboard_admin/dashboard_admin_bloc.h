@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/bloc/bloc.h"
+
+class DashboardAdminEvents {};
+
+class DashboardAdminStates : public BlocState {};
+
+class DashboardAdminBloc : public Bloc<DashboardAdminStates> {
+public:
+    DashboardAdminBloc() : Bloc(DashboardAdminStates{}) {}
+};

@@ -1,0 +1,62 @@
+#include "platform/localization/localization.h"
+
+#include "platform/preferences/preferences.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+const QStringList &Localization::supportedLanguages() {
+    static const QStringList codes{QStringLiteral("en"), QStringLiteral("es")};
+    return codes;
+}
+
+Localization &Localization::instance() {
+    static Localization lookup;
+    return lookup;
+}
+
+void Localization::init(Preferences *preferences, const QString &systemLanguage,
+                        const QString &tablesDirectory) {
+    _preferences = preferences;
+    _tablesDirectory = tablesDirectory;
+    const QString saved = preferences ? preferences->language() : QString();
+    const QString system = systemLanguage.left(2).toLower();
+    if (supportedLanguages().contains(saved))
+        load(saved);
+    else if (supportedLanguages().contains(system))
+        load(system);
+    else
+        load(fallbackLanguage());
+}
+
+void Localization::setLanguage(const QString &code) {
+    if (!supportedLanguages().contains(code))
+        return;
+    if (_preferences)
+        _preferences->setLanguage(code);
+    if (code == _language)
+        return;
+    load(code);
+    Q_EMIT languageChanged(code);
+}
+
+void Localization::load(const QString &code) {
+    _language = code;
+    _table = loadTable(QStringLiteral("%1/%2.json").arg(_tablesDirectory, code));
+}
+
+QHash<QString, QString> Localization::loadTable(const QString &path) {
+    QHash<QString, QString> table;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isString())
+            table.insert(it.key(), it.value().toString());
+    }
+    return table;
+}
+
+QString i18n(const QString &key) { return Localization::instance().text(key); }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class Preferences;
+
+// The translation lookup. Tables are JSON objects from key to text, one per
+// language under ":/assets/translations/<code>.json". Only the active table is
+// loaded: a key it lacks is shown as the key itself.
+class Localization : public QObject {
+    Q_OBJECT
+public:
+    static const QStringList &supportedLanguages(); // "en" then "es"
+    static QString fallbackLanguage() { return QStringLiteral("en"); }
+
+    // The process-wide lookup behind i18n().
+    static Localization &instance();
+
+    // Restores the saved language, else the system's when supported, else English.
+    // Tables are read from `tablesDirectory` (the program's resources by default).
+    void init(Preferences *preferences, const QString &systemLanguage,
+              const QString &tablesDirectory = QStringLiteral(":/assets/translations"));
+
+    QString language() const { return _language; }
+    // Switches and saves the language; unsupported codes are ignored.
+    void setLanguage(const QString &code);
+
+    QString text(const QString &key) const { return _table.value(key, key); }
+
+    // Reads a table; a missing or malformed file gives an empty table.
+    static QHash<QString, QString> loadTable(const QString &path);
+
+Q_SIGNALS:
+    void languageChanged(const QString &code);
+
+private:
+    Localization() = default;
+    void load(const QString &code);
+
+    Preferences *_preferences = nullptr;
+    QString _tablesDirectory;
+    QString _language;
+    QHash<QString, QString> _table;
+};
+
+// The translated text of `key` in the active language.
+QString i18n(const QString &key);
+inline QString i18n(const char *key) { return i18n(QString::fromUtf8(key)); }

@@ -1,0 +1,121 @@
+#include "utilities/themes/app_theme.h"
+
+const QColor AppTheme::primary(0x69, 0xB1, 0xF5);
+const QColor AppTheme::primaryLight(0x78, 0xB9, 0xF6);
+const QColor AppTheme::primaryDark(0x5F, 0x9F, 0xDD);
+const QColor AppTheme::hint(0xE0, 0xE0, 0xE0);
+
+QString AppTheme::css(const QColor &color) {
+    if (color.alpha() == 255)
+        return color.name(QColor::HexRgb).toUpper();
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+namespace {
+QPalette paletteFor(const ThemeColors &c) {
+    QPalette p;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, c.background);
+        p.setColor(group, QPalette::Base, c.inputFill);
+        p.setColor(group, QPalette::AlternateBase, c.background.darker(c.dark ? 80 : 104));
+        p.setColor(group, QPalette::WindowText, c.text);
+        p.setColor(group, QPalette::Text, c.inputText);
+        p.setColor(group, QPalette::Button, AppTheme::primary);
+        p.setColor(group, QPalette::ButtonText, Qt::white);
+        p.setColor(group, QPalette::Highlight, AppTheme::primary);
+        p.setColor(group, QPalette::HighlightedText, Qt::white);
+        p.setColor(group, QPalette::PlaceholderText, AppTheme::hint);
+        p.setColor(group, QPalette::ToolTipBase, c.background);
+        p.setColor(group, QPalette::ToolTipText, c.text);
+        p.setColor(group, QPalette::Link, AppTheme::primary);
+        p.setColor(group, QPalette::Mid, c.divider);
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, c.disabled);
+    p.setColor(QPalette::Disabled, QPalette::Text, c.disabled);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, c.disabled);
+    return p;
+}
+
+QString styleSheetFor(const ThemeColors &c) {
+    const QString bg = AppTheme::css(c.background);
+    const QString fill = AppTheme::css(c.inputFill);
+    QString sheet = QStringLiteral(R"(
+* { font-size: 14px; font-weight: 300; }
+QWidget { color: %TEXT%; }
+QMainWindow, QDialog, QStackedWidget, QScrollArea, QScrollArea > QWidget > QWidget { background: %BG%; }
+QLabel[textStyle="muted"] { color: %MUTED%; }
+QLabel[textStyle="strong"] { color: %STRONG%; }
+QLabel:disabled { color: %DISABLED%; }
+QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit {
+    background: %FILL%; color: %INPUT%; font-weight: %INPUTWEIGHT%;
+    border: 1px solid %FILL%; border-radius: 10px; padding: 10px 12px;
+    selection-background-color: #69B1F5; selection-color: white;
+}
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: %FILL%; }
+QLineEdit[hasError="true"], QTextEdit[hasError="true"], QComboBox[hasError="true"] { border-color: red; }
+QLineEdit:disabled, QComboBox:disabled, QTextEdit:disabled { color: %DISABLED%; }
+QLabel[role="fieldError"] { color: red; font-size: 10px; }
+QPushButton {
+    background: #69B1F5; color: white; border: none; border-radius: 5px; padding: 8px 16px;
+}
+QPushButton:hover { background: #78B9F6; }
+QPushButton:pressed { background: #5F9FDD; }
+QPushButton:disabled { background: %DISABLED%; color: %UNSELECTED%; }
+QPushButton[flat="true"], QToolButton { background: transparent; color: %TEXT%; border: none; }
+QToolButton:hover, QPushButton[flat="true"]:hover { background: %HIGHLIGHT%; border-radius: 5px; }
+QToolButton:pressed, QPushButton[flat="true"]:pressed { background: %SPLASH%; }
+QCheckBox::indicator, QRadioButton::indicator {
+    width: 16px; height: 16px; border: 2px solid %UNSELECTED%; background: transparent;
+}
+QCheckBox::indicator { border-radius: 3px; }
+QRadioButton::indicator { border-radius: 10px; }
+QCheckBox::indicator:checked:enabled, QRadioButton::indicator:checked:enabled {
+    background: #69B1F5; border-color: #69B1F5; image: url(:/assets/icons/check.svg);
+}
+QCheckBox::indicator:checked:disabled, QRadioButton::indicator:checked:disabled {
+    background: %DISABLED%; border-color: %DISABLED%; image: url(:/assets/icons/check.svg);
+}
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { border-color: %DISABLED%; }
+QTabBar::tab { background: #69B1F5; color: rgba(255, 255, 255, 178); padding: 10px 16px; border: none; }
+QTabBar::tab:selected { color: white; border-bottom: 2px solid %INDICATOR%; }
+QProgressBar { border: none; background: %FILL%; border-radius: 3px; text-align: center; }
+QProgressBar::chunk { background: %INDICATOR%; border-radius: 3px; }
+QFrame[card="true"] { background: %BG%; border: 1px solid #69B1F5; border-radius: 5px; }
+QFrame[role="divider"] { background: %DIVIDER%; max-height: 1px; border: none; }
+QLabel[role="chip"] { background: %CHIP%; border-radius: 10px; padding: 4px 10px; font-weight: %CHIPWEIGHT%; }
+QMenu { background: %BG%; border: 1px solid %DIVIDER%; }
+QMenu::item:selected { background: %HIGHLIGHT%; }
+QToolTip { background: %BG%; color: %TEXT%; border: 1px solid %DIVIDER%; }
+QHeaderView::section { background: %BG%; color: %TEXT%; border: none; border-bottom: 1px solid %DIVIDER%; padding: 6px; font-weight: 400; }
+QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selection-background-color: %HIGHLIGHT%; selection-color: %TEXT%; }
+)");
+    const std::pair<const char *, QString> values[] = {
+        {"%BG%", bg},
+        {"%FILL%", fill},
+        {"%TEXT%", AppTheme::css(c.text)},
+        {"%MUTED%", AppTheme::css(c.mutedText)},
+        {"%STRONG%", AppTheme::css(c.strongText)},
+        {"%INPUT%", AppTheme::css(c.inputText)},
+        {"%INPUTWEIGHT%", QString::number(c.inputWeight)},
+        {"%DISABLED%", AppTheme::css(c.disabled)},
+        {"%UNSELECTED%", AppTheme::css(c.unselected)},
+        {"%INDICATOR%", AppTheme::css(c.indicator)},
+        {"%DIVIDER%", AppTheme::css(c.divider)},
+        {"%CHIP%", AppTheme::css(c.chipBackground)},
+        {"%CHIPWEIGHT%", QString::number(c.chipWeight)},
+        {"%HIGHLIGHT%", AppTheme::css(c.highlight)},
+        {"%SPLASH%", AppTheme::css(c.splash)},
+    };
+    for (const auto &[placeholder, value] : values)
+        sheet.replace(QLatin1String(placeholder), value);
+    return sheet;
+}
+} // namespace
+
+AppTheme AppTheme::build(const QString &id, const ThemeColors &colors) {
+    return AppTheme{id, colors, paletteFor(colors), styleSheetFor(colors)};
+}

@@ -1,0 +1,23 @@
+#include "utilities/themes/dark_theme.h"
+
+DarkTheme::DarkTheme() {
+    ThemeColors c;
+    c.dark = true;
+    c.background = QColor(0x1D, 0x1D, 0x1D);
+    c.text = Qt::white;
+    c.mutedText = Qt::white;
+    c.strongText = Qt::white;
+    c.divider = Qt::white;
+    c.unselected = QColor(255, 255, 255, 0xB3);
+    c.disabled = QColor(0xF5, 0xF5, 0xF5);
+    c.indicator = QColor(0x69, 0xB1, 0xF5);
+    c.inputFill = QColor(0x4A, 0x4A, 0x4A);
+    c.inputText = Qt::white;
+    c.inputWeight = 400;
+    c.chipBackground = QColor(255, 255, 255, 0x1F);
+    c.chipWeight = 400;
+    c.icon = Qt::white;
+    c.splash = QColor(0xCC, 0xCC, 0xCC, 0x40);
+    c.highlight = QColor(0xCC, 0xCC, 0xCC, 0x40);
+    theme = AppTheme::build(id, c);
+}

@@ -1,0 +1,23 @@
+#include "utilities/themes/light_theme.h"
+
+LightTheme::LightTheme() {
+    ThemeColors c;
+    c.dark = false;
+    c.background = Qt::white;
+    c.text = QColor(0, 0, 0, 0xDD);
+    c.mutedText = QColor(0, 0, 0, 0x8A);
+    c.strongText = Qt::black;
+    c.divider = QColor(0, 0, 0, 0x1F);
+    c.unselected = QColor(0, 0, 0, 0x8A);
+    c.disabled = QColor(0, 0, 0, 0x61);
+    c.indicator = QColor(0xE3, 0xF2, 0xFD);
+    c.inputFill = QColor(0xF5, 0xF5, 0xF5);
+    c.inputText = QColor(0, 0, 0, 0xDD);
+    c.inputWeight = 300;
+    c.chipBackground = QColor(0xF5, 0xF5, 0xF5);
+    c.chipWeight = 300;
+    c.icon = QColor(0, 0, 0, 0xDD);
+    c.splash = QColor(0xC8, 0xC8, 0xC8, 0x66);
+    c.highlight = QColor(0xBC, 0xBC, 0xBC, 0x66);
+    theme = AppTheme::build(id, c);
+}

@@ -1,0 +1,2 @@
+kelo_add_test(tst_bloc SOURCES tst_bloc.cpp)
+kelo_add_test(tst_localization SOURCES tst_localization.cpp)

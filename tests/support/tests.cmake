@@ -1,0 +1,1 @@
+kelo_add_test(tst_fake_server SOURCES tst_fake_server.cpp)

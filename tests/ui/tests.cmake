@@ -1,0 +1,1 @@
+kelo_add_test(tst_my_app SOURCES tst_my_app.cpp)

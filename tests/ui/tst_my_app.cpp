@@ -1,0 +1,52 @@
+#include "domain/blocs/auth/auth_bloc.h"
+#include "locators/locator.h"
+#include "locators/set_up_locators.h"
+#include "platform/preferences/preferences.h"
+#include "ui/my_app.h"
+#include "utilities/themes/theme_controller.h"
+
+#include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMyApp : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir _dir;
+
+private Q_SLOTS:
+    void init() { setUpLocators(); }
+    void cleanup() { locator.reset(); }
+
+    void splashAuthenticationIsPostedOncePerRun() {
+        Preferences prefs(std::make_unique<QSettings>(_dir.filePath(QStringLiteral("a.ini")),
+                                                      QSettings::IniFormat));
+        QSignalSpy added(locator.get<AuthBloc>(), &BlocBase::eventAdded);
+        MyApp app(&prefs);
+        QCOMPARE(app.windowTitle(), QStringLiteral("KELO POS"));
+        app.rebuild();
+        app.themes().setTheme(QStringLiteral("dark_theme"));
+        app.themes().setTheme(QStringLiteral("light_theme"));
+        app.rebuild();
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.first().first().toByteArray(),
+                 QByteArray(typeid(AuthenticateSplashUser).name()));
+        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
+        QCOMPARE(locator.get<AuthBloc>()->state()->isAuthenticated, false);
+    }
+
+    void activeThemeIsAppliedToTheApplication() {
+        Preferences prefs(std::make_unique<QSettings>(_dir.filePath(QStringLiteral("b.ini")),
+                                                      QSettings::IniFormat));
+        prefs.setTheme(QStringLiteral("dark_theme"));
+        MyApp app(&prefs);
+        QCOMPARE(qApp->palette().color(QPalette::Window), QColor(0x1D, 0x1D, 0x1D));
+        app.themes().setTheme(QStringLiteral("light_theme"));
+        QCOMPARE(qApp->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(prefs.theme(), QStringLiteral("light_theme"));
+    }
+};
+
+QTEST_MAIN(TestMyApp)
+#include "tst_my_app.moc"
