@@ -1,2 +1,3 @@
 kelo_add_test(tst_bloc SOURCES tst_bloc.cpp)
 kelo_add_test(tst_localization SOURCES tst_localization.cpp)
+kelo_add_test(tst_json SOURCES tst_json.cpp)

@@ -1,0 +1,143 @@
+#include "platform/json/json.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+namespace {
+// A small record in the shape every server record takes.
+struct Line {
+    int id = 0;
+    QString name;
+    double price = 0;
+    std::optional<QString> note;
+    bool active = false;
+    QList<int> taxes;
+    std::optional<QDateTime> date;
+
+    static Line fromJson(const JsonReader &json) {
+        return {json.required<int>("id"),           json.required<QString>("name"),
+                json.required<double>("price"),     json.optional<QString>("note"),
+                json.withDefault("active", false),  json.withDefault("taxes", QList<int>{}),
+                json.optional<QDateTime>("date")};
+    }
+    void toJson(JsonWriter &json) const {
+        json.write("id", id)
+            .write("name", name)
+            .write("price", price)
+            .write("note", note)
+            .write("active", active)
+            .write("taxes", taxes)
+            .write("date", date);
+    }
+    bool operator==(const Line &) const = default;
+};
+
+struct Order {
+    int id = 0;
+    QList<Line> lines;
+    std::optional<Line> first;
+    static Order fromJson(const JsonReader &json) {
+        return {json.required<int>("id"), json.required<QList<Line>>("lines"),
+                json.optional<Line>("first")};
+    }
+    bool operator==(const Order &) const = default;
+};
+} // namespace
+
+class TestJson : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readingRules_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("decodes");
+        const QByteArray base = R"("name":"Café","price":2)";
+        QTest::newRow("all present") << QByteArray(R"({"id":1,)" + base + R"(,"note":"n","active":true})") << true;
+        QTest::newRow("unknown keys ignored") << QByteArray(R"({"id":1,)" + base + R"(,"extra":[1,{}]})") << true;
+        QTest::newRow("optional null") << QByteArray(R"({"id":1,)" + base + R"(,"note":null})") << true;
+        QTest::newRow("default null") << QByteArray(R"({"id":1,)" + base + R"(,"active":null})") << true;
+        QTest::newRow("required missing") << QByteArray("{" + base + "}") << false;
+        QTest::newRow("required null") << QByteArray(R"({"id":null,)" + base + "}") << false;
+        QTest::newRow("integer given as 2.0") << QByteArray(R"({"id":2.0,)" + base + "}") << false;
+        QTest::newRow("integer given as text") << QByteArray(R"({"id":"2",)" + base + "}") << false;
+        QTest::newRow("real given as integer") << QByteArray(R"({"id":1,"name":"a","price":3})") << true;
+        QTest::newRow("real given as text") << QByteArray(R"({"id":1,"name":"a","price":"3"})") << false;
+        QTest::newRow("text given as number") << QByteArray(R"({"id":1,"name":5,"price":3})") << false;
+        QTest::newRow("optional of wrong type") << QByteArray(R"({"id":1,)" + base + R"(,"note":4})") << false;
+        QTest::newRow("default of wrong type") << QByteArray(R"({"id":1,)" + base + R"(,"active":"yes"})") << false;
+        QTest::newRow("list item of wrong type") << QByteArray(R"({"id":1,)" + base + R"(,"taxes":[1,2.5]})") << false;
+        QTest::newRow("array for object") << QByteArray(R"([{"id":1}])") << false;
+        QTest::newRow("truncated") << QByteArray(R"({"id":1,"name":"a")") << false;
+        QTest::newRow("empty body") << QByteArray() << false;
+        QTest::newRow("bad date") << QByteArray(R"({"id":1,)" + base + R"(,"date":"yesterday"})") << false;
+    }
+    void readingRules() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, decodes);
+        QString error;
+        const std::optional<Line> line = Json::decode<Line>(text, &error);
+        QCOMPARE(line.has_value(), decodes);
+        QCOMPARE(error.isEmpty(), decodes);
+    }
+
+    void valuesAndDefaults() {
+        const auto line = Json::decode<Line>(R"({"id":7,"name":"Café","price":2,"note":null})");
+        QVERIFY(line);
+        QCOMPARE(line->id, 7);
+        QCOMPARE(line->name, QStringLiteral("Café"));
+        QCOMPARE(line->price, 2.0);
+        QVERIFY(!line->note);
+        QCOMPARE(line->active, false);
+        QVERIFY(line->taxes.isEmpty());
+    }
+
+    void writerKeepsDeclarationOrderAndNulls() {
+        const Line line{3, QStringLiteral("Ñandú"), 1.5, std::nullopt, true, {1, 2}, std::nullopt};
+        QCOMPARE(Json::encode(line),
+                 QByteArray(R"({"id":3,"name":"Ñandú","price":1.5,"note":null,"active":true,)"
+                            R"("taxes":[1,2],"date":null})"));
+        // Whole reals keep their point, so the server still sees a real.
+        QCOMPARE(Json::encode(Line{1, "a", 5.0, {}, false, {}, {}}).left(30),
+                 QByteArray(R"({"id":1,"name":"a","price":5.0)"));
+    }
+
+    void roundTrip() {
+        const Line line{3, QStringLiteral("x"), 0.1, QStringLiteral("n"), true, {4},
+                        QDateTime(QDate(2024, 1, 15), QTime(10, 30, 0, 250), Qt::UTC)};
+        QCOMPARE(Json::decode<Line>(Json::encode(line)), std::optional<Line>(line));
+    }
+
+    void nestedRecordsAndLists() {
+        const auto order = Json::decode<Order>(
+            R"({"id":1,"lines":[{"id":2,"name":"a","price":1}],"first":null})");
+        QVERIFY(order);
+        QCOMPARE(order->lines.size(), 1);
+        QVERIFY(!order->first);
+        QVERIFY(!Json::decode<Order>(R"({"id":1,"lines":[{"id":2,"name":"a"}]})")); // nested fails
+        QVERIFY(!Json::decode<Order>(R"({"id":1,"lines":{}})"));
+        QCOMPARE(Json::decode<QList<int>>("[1,2,3]"), std::optional<QList<int>>({1, 2, 3}));
+        QCOMPARE(Json::decode<int>("42"), std::optional<int>(42));
+        QCOMPARE(Json::decode<QString>(R"("hi")"), std::optional<QString>(QStringLiteral("hi")));
+    }
+
+    void isoDates_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected");
+        const QDate d(2024, 3, 9);
+        QTest::newRow("UTC with ms") << "2024-03-09T08:05:01.123Z" << QDateTime(d, QTime(8, 5, 1, 123), Qt::UTC);
+        QTest::newRow("local, no fraction") << "2024-03-09T08:05:01" << QDateTime(d, QTime(8, 5, 1));
+        QTest::newRow("microseconds") << "2024-03-09T08:05:01.123456" << QDateTime(d, QTime(8, 5, 1, 123));
+        QTest::newRow("blank separator") << "2024-03-09 08:05:01" << QDateTime(d, QTime(8, 5, 1));
+        QTest::newRow("offset") << "2024-03-09T08:05:01-05:00"
+                                << QDateTime(d, QTime(8, 5, 1), QTimeZone(-5 * 3600));
+    }
+    void isoDates() {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        const auto value = Json::decode<QDateTime>("\"" + text.toUtf8() + "\"");
+        QVERIFY(value);
+        QCOMPARE(*value, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJson)
+#include "tst_json.moc"
