@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QStyleFactory>
 
+#include <QCoroTask>
+
 int main(int argc, char *argv[]) {
     // 1. The view toolkit.
     QApplication app(argc, argv);
@@ -20,7 +22,8 @@ int main(int argc, char *argv[]) {
 
     // 2.-4. The registry, then the vault in the user's documents folder.
     setUpLocators();
-    locator.get<DatabaseService>()->initDatabase();
+    // Nothing is shown yet, so waiting here blocks no view.
+    QCoro::waitFor(locator.get<DatabaseService>()->initDatabase());
 
     // 5. The translation lookup, with the saved language.
     Preferences preferences;
