@@ -11,8 +11,21 @@
 
 #include <QCoroTask>
 
+#include <memory>
+
+namespace {
+// Start-up after the toolkit: each step finishes before the next; the window
+// appears once the registry, the vault and the translations are ready.
+QCoro::Task<> startUp(Preferences *preferences, std::unique_ptr<MyApp> *window) {
+    setUpLocators();
+    co_await locator.get<DatabaseService>()->initDatabase();
+    Localization::instance().init(preferences, QLocale::system().name());
+    *window = std::make_unique<MyApp>(preferences);
+    (*window)->show();
+}
+} // namespace
+
 int main(int argc, char *argv[]) {
-    // 1. The view toolkit.
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelo"));
     QApplication::setApplicationName(QStringLiteral("KELO POS"));
@@ -20,22 +33,12 @@ int main(int argc, char *argv[]) {
     // One look on every platform; the themes style it through palette and sheet.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
-    // 2.-4. The registry, then the vault in the user's documents folder.
-    setUpLocators();
-    // Nothing is shown yet, so waiting here blocks no view.
-    QCoro::waitFor(locator.get<DatabaseService>()->initDatabase());
-
-    // 5. The translation lookup, with the saved language.
     Preferences preferences;
-    Localization::instance().init(&preferences, QLocale::system().name());
+    std::unique_ptr<MyApp> window;
+    startUp(&preferences, &window);
+    const int result = QApplication::exec();
 
-    // 6. The root view.
-    int result = 0;
-    {
-        MyApp window(&preferences);
-        window.show();
-        result = QApplication::exec();
-    }
+    window.reset();
     locator.reset();
     return result;
 }
