@@ -1,0 +1,1 @@
+kelo_add_test(tst_ui_bloc SOURCES tst_ui_bloc.cpp)
