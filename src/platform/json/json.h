@@ -17,6 +17,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/json/boxed.h"
+
 #include <nlohmann/json.hpp>
 
 #include <concepts>
@@ -83,6 +85,21 @@ template <typename T> struct JsonCodec<std::optional<T>> {
         return JsonCodec<T>::read(node);
     }
     static void write(JsonNode &node, const std::optional<T> &value) {
+        if (value)
+            JsonCodec<T>::write(node, *value);
+        else
+            node = nullptr;
+    }
+};
+
+// Null is an empty box.
+template <typename T> struct JsonCodec<Boxed<T>> {
+    static Boxed<T> read(const JsonNode &node) {
+        if (node.is_null())
+            return {};
+        return JsonCodec<T>::read(node);
+    }
+    static void write(JsonNode &node, const Boxed<T> &value) {
         if (value)
             JsonCodec<T>::write(node, *value);
         else

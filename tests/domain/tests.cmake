@@ -1,0 +1,1 @@
+kelo_add_test(tst_account_records SOURCES tst_account_records.cpp)
