@@ -1,0 +1,2 @@
+kelo_add_test(tst_calc_utilities SOURCES tst_calc_utilities.cpp)
+kelo_add_test(tst_product_prices_list_model SOURCES tst_product_prices_list_model.cpp)
