@@ -1,3 +1,5 @@
 kelo_add_test(tst_screen_utilities SOURCES tst_screen_utilities.cpp)
 kelo_add_test(tst_themes SOURCES tst_themes.cpp)
 kelo_add_test(tst_app_constants SOURCES tst_app_constants.cpp)
+kelo_add_test(tst_number_helper SOURCES tst_number_helper.cpp)
+kelo_add_test(tst_format_currency SOURCES tst_format_currency.cpp)

@@ -134,6 +134,10 @@ public:
         return optional<T>(key).value_or(std::move(fallback));
     }
 
+    // Like required<double>, but the number must be written as a real: 5.0 reads,
+    // 5 fails, for the few records whose server always writes reals.
+    double requiredReal(const char *key) const;
+
     bool has(const char *key) const { return find(key) != nullptr; }
 
 private:
