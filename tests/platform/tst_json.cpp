@@ -42,6 +42,16 @@ struct Order {
     }
     bool operator==(const Order &) const = default;
 };
+// A record that may hold one of its own kind.
+struct Node {
+    int id = 0;
+    Boxed<Node> parent;
+    static Node fromJson(const JsonReader &json) {
+        return {json.required<int>("id"), json.withDefault("parent", Boxed<Node>())};
+    }
+    void toJson(JsonWriter &json) const { json.write("id", id).write("parent", parent); }
+    bool operator==(const Node &) const = default;
+};
 } // namespace
 
 class TestJson : public QObject {
@@ -117,6 +127,27 @@ private Q_SLOTS:
         QCOMPARE(Json::decode<QList<int>>("[1,2,3]"), std::optional<QList<int>>({1, 2, 3}));
         QCOMPARE(Json::decode<int>("42"), std::optional<int>(42));
         QCOMPARE(Json::decode<QString>(R"("hi")"), std::optional<QString>(QStringLiteral("hi")));
+    }
+
+    void boxedRecords() {
+        const auto node = Json::decode<Node>(R"({"id":1,"parent":{"id":2,"parent":null}})");
+        QVERIFY(node);
+        QVERIFY(node->parent);
+        QCOMPARE(node->parent->id, 2);
+        QVERIFY(!node->parent->parent);
+        QVERIFY(!Json::decode<Node>(R"({"id":1})")->parent);
+        QVERIFY(!Json::decode<Node>(R"({"id":1,"parent":3})"));
+        QVERIFY(!Json::decode<Node>(R"({"id":1,"parent":{"parent":null}})"));
+        QCOMPARE(Json::encode(*node), QByteArray(R"({"id":1,"parent":{"id":2,"parent":null}})"));
+
+        // Equal by value, not by the shared pointer.
+        const Node same = *Json::decode<Node>(R"({"id":1,"parent":{"id":2}})");
+        QVERIFY(same == *node);
+        const Node otherParent{1, Node{3, {}}};
+        const Node noParent{1, {}};
+        QVERIFY(!(otherParent == *node));
+        QVERIFY(!(noParent == *node));
+        QVERIFY((noParent == Node{1, std::nullopt}));
     }
 
     void isoDates_data() {

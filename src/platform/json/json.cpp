@@ -80,6 +80,13 @@ JsonReader::JsonReader(const JsonNode &node) : _node(node) {
         mismatch("an object", node);
 }
 
+double JsonReader::requiredReal(const char *key) const {
+    const JsonNode *value = find(key);
+    if (value && value->is_number_integer())
+        throw JsonError(std::string(key) + ": expected a real number, found an integer");
+    return required<double>(key);
+}
+
 const JsonNode *JsonReader::find(const char *key) const {
     const auto it = _node.find(key);
     return it == _node.end() ? nullptr : &*it;

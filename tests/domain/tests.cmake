@@ -1,0 +1,4 @@
+kelo_add_test(tst_ui_bloc SOURCES tst_ui_bloc.cpp)
+kelo_add_test(tst_account_records SOURCES tst_account_records.cpp)
+kelo_add_test(tst_calc_utilities SOURCES tst_calc_utilities.cpp)
+kelo_add_test(tst_product_prices_list_model SOURCES tst_product_prices_list_model.cpp)
