@@ -5,3 +5,5 @@ kelo_add_test(tst_product_prices_list_model SOURCES tst_product_prices_list_mode
 kelo_add_test(tst_catalog_records SOURCES tst_catalog_records.cpp)
 kelo_add_test(tst_record_shapes SOURCES tst_record_shapes.cpp)
 kelo_add_test(tst_pagination_metadata SOURCES tst_pagination_metadata.cpp)
+kelo_add_test(tst_client_records SOURCES tst_client_records.cpp)
+kelo_add_test(tst_role_records SOURCES tst_role_records.cpp)
