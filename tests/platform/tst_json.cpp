@@ -15,9 +15,9 @@ struct Line {
     std::optional<QDateTime> date;
 
     static Line fromJson(const JsonReader &json) {
-        return {json.required<int>("id"),           json.required<QString>("name"),
-                json.required<double>("price"),     json.optional<QString>("note"),
-                json.withDefault("active", false),  json.withDefault("taxes", QList<int>{}),
+        return {json.required<int>("id"),          json.required<QString>("name"),
+                json.required<double>("price"),    json.optional<QString>("note"),
+                json.withDefault("active", false), json.withDefault("taxes", QList<int>{}),
                 json.optional<QDateTime>("date")};
     }
     void toJson(JsonWriter &json) const {
@@ -51,24 +51,35 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("decodes");
         const QByteArray base = R"("name":"Café","price":2)";
-        QTest::newRow("all present") << QByteArray(R"({"id":1,)" + base + R"(,"note":"n","active":true})") << true;
-        QTest::newRow("unknown keys ignored") << QByteArray(R"({"id":1,)" + base + R"(,"extra":[1,{}]})") << true;
-        QTest::newRow("optional null") << QByteArray(R"({"id":1,)" + base + R"(,"note":null})") << true;
-        QTest::newRow("default null") << QByteArray(R"({"id":1,)" + base + R"(,"active":null})") << true;
+        QTest::newRow("all present")
+            << QByteArray(R"({"id":1,)" + base + R"(,"note":"n","active":true})") << true;
+        QTest::newRow("unknown keys ignored")
+            << QByteArray(R"({"id":1,)" + base + R"(,"extra":[1,{}]})") << true;
+        QTest::newRow("optional null")
+            << QByteArray(R"({"id":1,)" + base + R"(,"note":null})") << true;
+        QTest::newRow("default null")
+            << QByteArray(R"({"id":1,)" + base + R"(,"active":null})") << true;
         QTest::newRow("required missing") << QByteArray("{" + base + "}") << false;
         QTest::newRow("required null") << QByteArray(R"({"id":null,)" + base + "}") << false;
         QTest::newRow("integer given as 2.0") << QByteArray(R"({"id":2.0,)" + base + "}") << false;
         QTest::newRow("integer given as text") << QByteArray(R"({"id":"2",)" + base + "}") << false;
-        QTest::newRow("real given as integer") << QByteArray(R"({"id":1,"name":"a","price":3})") << true;
-        QTest::newRow("real given as text") << QByteArray(R"({"id":1,"name":"a","price":"3"})") << false;
-        QTest::newRow("text given as number") << QByteArray(R"({"id":1,"name":5,"price":3})") << false;
-        QTest::newRow("optional of wrong type") << QByteArray(R"({"id":1,)" + base + R"(,"note":4})") << false;
-        QTest::newRow("default of wrong type") << QByteArray(R"({"id":1,)" + base + R"(,"active":"yes"})") << false;
-        QTest::newRow("list item of wrong type") << QByteArray(R"({"id":1,)" + base + R"(,"taxes":[1,2.5]})") << false;
+        QTest::newRow("real given as integer")
+            << QByteArray(R"({"id":1,"name":"a","price":3})") << true;
+        QTest::newRow("real given as text")
+            << QByteArray(R"({"id":1,"name":"a","price":"3"})") << false;
+        QTest::newRow("text given as number")
+            << QByteArray(R"({"id":1,"name":5,"price":3})") << false;
+        QTest::newRow("optional of wrong type")
+            << QByteArray(R"({"id":1,)" + base + R"(,"note":4})") << false;
+        QTest::newRow("default of wrong type")
+            << QByteArray(R"({"id":1,)" + base + R"(,"active":"yes"})") << false;
+        QTest::newRow("list item of wrong type")
+            << QByteArray(R"({"id":1,)" + base + R"(,"taxes":[1,2.5]})") << false;
         QTest::newRow("array for object") << QByteArray(R"([{"id":1}])") << false;
         QTest::newRow("truncated") << QByteArray(R"({"id":1,"name":"a")") << false;
         QTest::newRow("empty body") << QByteArray() << false;
-        QTest::newRow("bad date") << QByteArray(R"({"id":1,)" + base + R"(,"date":"yesterday"})") << false;
+        QTest::newRow("bad date") << QByteArray(R"({"id":1,)" + base + R"(,"date":"yesterday"})")
+                                  << false;
     }
     void readingRules() {
         QFETCH(QByteArray, text);
@@ -101,14 +112,19 @@ private Q_SLOTS:
     }
 
     void roundTrip() {
-        const Line line{3, QStringLiteral("x"), 0.1, QStringLiteral("n"), true, {4},
+        const Line line{3,
+                        QStringLiteral("x"),
+                        0.1,
+                        QStringLiteral("n"),
+                        true,
+                        {4},
                         QDateTime(QDate(2024, 1, 15), QTime(10, 30, 0, 250), Qt::UTC)};
         QCOMPARE(Json::decode<Line>(Json::encode(line)), std::optional<Line>(line));
     }
 
     void nestedRecordsAndLists() {
-        const auto order = Json::decode<Order>(
-            R"({"id":1,"lines":[{"id":2,"name":"a","price":1}],"first":null})");
+        const auto order =
+            Json::decode<Order>(R"({"id":1,"lines":[{"id":2,"name":"a","price":1}],"first":null})");
         QVERIFY(order);
         QCOMPARE(order->lines.size(), 1);
         QVERIFY(!order->first);
@@ -119,13 +135,78 @@ private Q_SLOTS:
         QCOMPARE(Json::decode<QString>(R"("hi")"), std::optional<QString>(QStringLiteral("hi")));
     }
 
+    void amountsFromText_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("decodes");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("integer") << QByteArray("150") << true << 150.0;
+        QTest::newRow("real") << QByteArray("150.5") << true << 150.5;
+        QTest::newRow("negative real") << QByteArray("-2.25") << true << -2.25;
+        QTest::newRow("text") << QByteArray(R"("150.5")") << true << 150.5;
+        QTest::newRow("text with exponent") << QByteArray(R"("1e3")") << true << 1000.0;
+        QTest::newRow("text padded") << QByteArray(R"(" 7 ")") << true << 7.0;
+        QTest::newRow("null") << QByteArray("null") << false << 0.0;
+        QTest::newRow("empty text") << QByteArray(R"("")") << false << 0.0;
+        QTest::newRow("words") << QByteArray(R"("abc")") << false << 0.0;
+        QTest::newRow("grouped") << QByteArray(R"("1,000.5")") << false << 0.0;
+        QTest::newRow("decimal comma") << QByteArray(R"("10,5")") << false << 0.0;
+        QTest::newRow("not a number") << QByteArray(R"("nan")") << false << 0.0;
+        QTest::newRow("infinite") << QByteArray(R"("inf")") << false << 0.0;
+        QTest::newRow("flag") << QByteArray("true") << false << 0.0;
+        QTest::newRow("list") << QByteArray("[1]") << false << 0.0;
+    }
+    void amountsFromText() {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, decodes);
+        QFETCH(double, expected);
+        const JsonNode node = Json::parse(R"({"amount":)" + value + "}");
+        const JsonReader reader(node);
+        if (!decodes) {
+            QVERIFY_THROWS_EXCEPTION(JsonError, reader.requiredAmountFromText("amount"));
+            return;
+        }
+        QCOMPARE(reader.requiredAmountFromText("amount"), expected);
+        QVERIFY_THROWS_EXCEPTION(JsonError, reader.requiredAmountFromText("missing"));
+    }
+
+    void fractionalReals_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("with fraction") << QByteArray("12.0") << true;
+        QTest::newRow("with exponent") << QByteArray("1e3") << true;
+        QTest::newRow("integer literal") << QByteArray("12") << false;
+        QTest::newRow("text") << QByteArray(R"("12.0")") << false;
+        QTest::newRow("null") << QByteArray("null") << false;
+    }
+    void fractionalReals() {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, decodes);
+        const JsonNode node = Json::parse(R"({"value":)" + value + "}");
+        const JsonReader reader(node);
+        if (decodes)
+            QVERIFY(reader.requiredFractional("value") > 0);
+        else
+            QVERIFY_THROWS_EXCEPTION(JsonError, reader.requiredFractional("value"));
+    }
+
+    void presenceOfValues() {
+        const JsonNode node = Json::parse(R"({"a":null,"b":0})");
+        const JsonReader reader(node);
+        QVERIFY(reader.has("a") && !reader.hasValue("a"));
+        QVERIFY(reader.hasValue("b"));
+        QVERIFY(!reader.has("c") && !reader.hasValue("c"));
+    }
+
     void isoDates_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDateTime>("expected");
         const QDate d(2024, 3, 9);
-        QTest::newRow("UTC with ms") << "2024-03-09T08:05:01.123Z" << QDateTime(d, QTime(8, 5, 1, 123), Qt::UTC);
-        QTest::newRow("local, no fraction") << "2024-03-09T08:05:01" << QDateTime(d, QTime(8, 5, 1));
-        QTest::newRow("microseconds") << "2024-03-09T08:05:01.123456" << QDateTime(d, QTime(8, 5, 1, 123));
+        QTest::newRow("UTC with ms")
+            << "2024-03-09T08:05:01.123Z" << QDateTime(d, QTime(8, 5, 1, 123), Qt::UTC);
+        QTest::newRow("local, no fraction")
+            << "2024-03-09T08:05:01" << QDateTime(d, QTime(8, 5, 1));
+        QTest::newRow("microseconds")
+            << "2024-03-09T08:05:01.123456" << QDateTime(d, QTime(8, 5, 1, 123));
         QTest::newRow("blank separator") << "2024-03-09 08:05:01" << QDateTime(d, QTime(8, 5, 1));
         QTest::newRow("offset") << "2024-03-09T08:05:01-05:00"
                                 << QDateTime(d, QTime(8, 5, 1), QTimeZone(-5 * 3600));

@@ -1,3 +1,4 @@
 kelo_add_test(tst_screen_utilities SOURCES tst_screen_utilities.cpp)
 kelo_add_test(tst_themes SOURCES tst_themes.cpp)
 kelo_add_test(tst_app_constants SOURCES tst_app_constants.cpp)
+kelo_add_test(tst_translations_helper SOURCES tst_translations_helper.cpp)

@@ -1,5 +1,6 @@
 #include "platform/json/json.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -75,9 +76,37 @@ void JsonCodec<QDateTime>::write(JsonNode &node, const QDateTime &value) {
     node = value.toString(Qt::ISODateWithMs).toStdString();
 }
 
-JsonReader::JsonReader(const JsonNode &node) : _node(node) {
+JsonReader::JsonReader(const JsonNode &node)
+    : _node(node) {
     if (!node.is_object())
         mismatch("an object", node);
+}
+
+double JsonReader::requiredAmountFromText(const char *key) const {
+    const JsonNode *value = find(key);
+    if (!value || value->is_null())
+        throw JsonError(std::string("missing required key \"") + key + '"');
+    if (value->is_number())
+        return value->get<double>();
+    if (value->is_string()) {
+        bool ok = false;
+        const double amount =
+            QString::fromStdString(value->get_ref<const std::string &>()).trimmed().toDouble(&ok);
+        if (ok && std::isfinite(amount))
+            return amount;
+        throw JsonError(std::string(key) + ": not a decimal number");
+    }
+    throw JsonError(std::string(key) + ": expected an amount, found " + value->type_name());
+}
+
+double JsonReader::requiredFractional(const char *key) const {
+    const JsonNode *value = find(key);
+    if (!value || value->is_null())
+        throw JsonError(std::string("missing required key \"") + key + '"');
+    if (!value->is_number_float())
+        throw JsonError(std::string(key) + ": expected a real with a fraction, found " +
+                        (value->is_number() ? "an integer" : value->type_name()));
+    return value->get<double>();
 }
 
 const JsonNode *JsonReader::find(const char *key) const {

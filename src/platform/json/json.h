@@ -42,7 +42,9 @@ concept JsonReadable = requires(const JsonReader &reader) {
     { T::fromJson(reader) } -> std::convertible_to<T>;
 };
 template <typename T>
-concept JsonWritable = requires(const T &value, JsonWriter &writer) { value.toJson(writer); };
+concept JsonWritable = requires(const T &value, JsonWriter &writer) {
+    value.toJson(writer);
+};
 
 // How one C++ type maps onto a JSON value.
 template <typename T> struct JsonCodec;
@@ -118,6 +120,20 @@ public:
     }
 
     bool has(const char *key) const { return find(key) != nullptr; }
+    // Present and not null.
+    bool hasValue(const char *key) const {
+        const JsonNode *value = find(key);
+        return value && !value->is_null();
+    }
+
+    // A real taken from the text form of the value, the way some answers send
+    // amounts: a JSON number, or a text holding a decimal number ("150.5").
+    // Missing, null, another type or another text fails.
+    double requiredAmountFromText(const char *key) const;
+
+    // A real that must be written with a fraction or an exponent (12.0, 1e3);
+    // an integer literal (12) fails like any other type.
+    double requiredFractional(const char *key) const;
 
 private:
     const JsonNode *find(const char *key) const;
@@ -136,7 +152,8 @@ private:
 // optionals are written as null.
 class JsonWriter {
 public:
-    JsonWriter() : _node(JsonNode::object()) {}
+    JsonWriter()
+        : _node(JsonNode::object()) {}
 
     template <typename T> JsonWriter &write(const char *key, const T &value) {
         JsonCodec<T>::write(_node[key], value);
@@ -155,16 +172,12 @@ private:
 
 // Records: any type with fromJson/toJson.
 template <typename T>
-    requires JsonReadable<T> || JsonWritable<T>
+requires JsonReadable<T> || JsonWritable<T>
 struct JsonCodec<T> {
-    static T read(const JsonNode &node)
-        requires JsonReadable<T>
-    {
+    static T read(const JsonNode &node) requires JsonReadable<T> {
         return T::fromJson(JsonReader(node));
     }
-    static void write(JsonNode &node, const T &value)
-        requires JsonWritable<T>
-    {
+    static void write(JsonNode &node, const T &value) requires JsonWritable<T> {
         JsonWriter writer;
         value.toJson(writer);
         node = writer.node();
