@@ -76,8 +76,7 @@ void JsonCodec<QDateTime>::write(JsonNode &node, const QDateTime &value) {
     node = value.toString(Qt::ISODateWithMs).toStdString();
 }
 
-JsonReader::JsonReader(const JsonNode &node)
-    : _node(node) {
+JsonReader::JsonReader(const JsonNode &node) : _node(node) {
     if (!node.is_object())
         mismatch("an object", node);
 }

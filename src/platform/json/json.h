@@ -42,9 +42,7 @@ concept JsonReadable = requires(const JsonReader &reader) {
     { T::fromJson(reader) } -> std::convertible_to<T>;
 };
 template <typename T>
-concept JsonWritable = requires(const T &value, JsonWriter &writer) {
-    value.toJson(writer);
-};
+concept JsonWritable = requires(const T &value, JsonWriter &writer) { value.toJson(writer); };
 
 // How one C++ type maps onto a JSON value.
 template <typename T> struct JsonCodec;
@@ -152,8 +150,7 @@ private:
 // optionals are written as null.
 class JsonWriter {
 public:
-    JsonWriter()
-        : _node(JsonNode::object()) {}
+    JsonWriter() : _node(JsonNode::object()) {}
 
     template <typename T> JsonWriter &write(const char *key, const T &value) {
         JsonCodec<T>::write(_node[key], value);
@@ -172,12 +169,16 @@ private:
 
 // Records: any type with fromJson/toJson.
 template <typename T>
-requires JsonReadable<T> || JsonWritable<T>
+    requires JsonReadable<T> || JsonWritable<T>
 struct JsonCodec<T> {
-    static T read(const JsonNode &node) requires JsonReadable<T> {
+    static T read(const JsonNode &node)
+        requires JsonReadable<T>
+    {
         return T::fromJson(JsonReader(node));
     }
-    static void write(JsonNode &node, const T &value) requires JsonWritable<T> {
+    static void write(JsonNode &node, const T &value)
+        requires JsonWritable<T>
+    {
         JsonWriter writer;
         value.toJson(writer);
         node = writer.node();
