@@ -1,0 +1,2 @@
+kelo_add_test(tst_drawer_records SOURCES tst_drawer_records.cpp)
+kelo_add_test(tst_invoice_records SOURCES tst_invoice_records.cpp)
