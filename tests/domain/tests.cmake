@@ -1,2 +1,5 @@
+kelo_add_test(tst_account_records SOURCES tst_account_records.cpp)
+kelo_add_test(tst_calc_utilities SOURCES tst_calc_utilities.cpp)
+kelo_add_test(tst_product_prices_list_model SOURCES tst_product_prices_list_model.cpp)
 kelo_add_test(tst_drawer_records SOURCES tst_drawer_records.cpp)
 kelo_add_test(tst_invoice_records SOURCES tst_invoice_records.cpp)

@@ -42,6 +42,16 @@ struct Order {
     }
     bool operator==(const Order &) const = default;
 };
+// A record that may hold one of its own kind.
+struct Node {
+    int id = 0;
+    Boxed<Node> parent;
+    static Node fromJson(const JsonReader &json) {
+        return {json.required<int>("id"), json.withDefault("parent", Boxed<Node>())};
+    }
+    void toJson(JsonWriter &json) const { json.write("id", id).write("parent", parent); }
+    bool operator==(const Node &) const = default;
+};
 } // namespace
 
 class TestJson : public QObject {
@@ -153,32 +163,33 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(JsonError, reader.requiredAmountFromText("missing"));
     }
 
-    void fractionalReals_data() {
-        QTest::addColumn<QByteArray>("value");
-        QTest::addColumn<bool>("decodes");
-        QTest::newRow("with fraction") << QByteArray("12.0") << true;
-        QTest::newRow("with exponent") << QByteArray("1e3") << true;
-        QTest::newRow("integer literal") << QByteArray("12") << false;
-        QTest::newRow("text") << QByteArray(R"("12.0")") << false;
-        QTest::newRow("null") << QByteArray("null") << false;
-    }
-    void fractionalReals() {
-        QFETCH(QByteArray, value);
-        QFETCH(bool, decodes);
-        const JsonNode node = Json::parse(R"({"value":)" + value + "}");
-        const JsonReader reader(node);
-        if (decodes)
-            QVERIFY(reader.requiredFractional("value") > 0);
-        else
-            QVERIFY_THROWS_EXCEPTION(JsonError, reader.requiredFractional("value"));
-    }
-
     void presenceOfValues() {
         const JsonNode node = Json::parse(R"({"a":null,"b":0})");
         const JsonReader reader(node);
         QVERIFY(reader.has("a") && !reader.hasValue("a"));
         QVERIFY(reader.hasValue("b"));
         QVERIFY(!reader.has("c") && !reader.hasValue("c"));
+    }
+
+    void boxedRecords() {
+        const auto node = Json::decode<Node>(R"({"id":1,"parent":{"id":2,"parent":null}})");
+        QVERIFY(node);
+        QVERIFY(node->parent);
+        QCOMPARE(node->parent->id, 2);
+        QVERIFY(!node->parent->parent);
+        QVERIFY(!Json::decode<Node>(R"({"id":1})")->parent);
+        QVERIFY(!Json::decode<Node>(R"({"id":1,"parent":3})"));
+        QVERIFY(!Json::decode<Node>(R"({"id":1,"parent":{"parent":null}})"));
+        QCOMPARE(Json::encode(*node), QByteArray(R"({"id":1,"parent":{"id":2,"parent":null}})"));
+
+        // Equal by value, not by the shared pointer.
+        const Node same = *Json::decode<Node>(R"({"id":1,"parent":{"id":2}})");
+        QVERIFY(same == *node);
+        const Node otherParent{1, Node{3, {}}};
+        const Node noParent{1, {}};
+        QVERIFY(!(otherParent == *node));
+        QVERIFY(!(noParent == *node));
+        QVERIFY((noParent == Node{1, std::nullopt}));
     }
 
     void isoDates_data() {

@@ -98,14 +98,11 @@ double JsonReader::requiredAmountFromText(const char *key) const {
     throw JsonError(std::string(key) + ": expected an amount, found " + value->type_name());
 }
 
-double JsonReader::requiredFractional(const char *key) const {
+double JsonReader::requiredReal(const char *key) const {
     const JsonNode *value = find(key);
-    if (!value || value->is_null())
-        throw JsonError(std::string("missing required key \"") + key + '"');
-    if (!value->is_number_float())
-        throw JsonError(std::string(key) + ": expected a real with a fraction, found " +
-                        (value->is_number() ? "an integer" : value->type_name()));
-    return value->get<double>();
+    if (value && value->is_number_integer())
+        throw JsonError(std::string(key) + ": expected a real number, found an integer");
+    return required<double>(key);
 }
 
 const JsonNode *JsonReader::find(const char *key) const {

@@ -17,6 +17,8 @@
 #include <QList>
 #include <QString>
 
+#include "platform/json/boxed.h"
+
 #include <nlohmann/json.hpp>
 
 #include <concepts>
@@ -90,6 +92,21 @@ template <typename T> struct JsonCodec<std::optional<T>> {
     }
 };
 
+// Null is an empty box.
+template <typename T> struct JsonCodec<Boxed<T>> {
+    static Boxed<T> read(const JsonNode &node) {
+        if (node.is_null())
+            return {};
+        return JsonCodec<T>::read(node);
+    }
+    static void write(JsonNode &node, const Boxed<T> &value) {
+        if (value)
+            JsonCodec<T>::write(node, *value);
+        else
+            node = nullptr;
+    }
+};
+
 // Reads the keys of one JSON object.
 class JsonReader {
 public:
@@ -117,6 +134,10 @@ public:
         return optional<T>(key).value_or(std::move(fallback));
     }
 
+    // Like required<double>, but the number must be written as a real: 5.0 reads,
+    // 5 fails, for the few records whose server always writes reals.
+    double requiredReal(const char *key) const;
+
     bool has(const char *key) const { return find(key) != nullptr; }
     // Present and not null.
     bool hasValue(const char *key) const {
@@ -128,10 +149,6 @@ public:
     // amounts: a JSON number, or a text holding a decimal number ("150.5").
     // Missing, null, another type or another text fails.
     double requiredAmountFromText(const char *key) const;
-
-    // A real that must be written with a fraction or an exponent (12.0, 1e3);
-    // an integer literal (12) fails like any other type.
-    double requiredFractional(const char *key) const;
 
 private:
     const JsonNode *find(const char *key) const;

@@ -2,7 +2,7 @@
 
 DrawerBalancePaymentsModel DrawerBalancePaymentsModel::fromJson(const JsonReader &json) {
     return {json.required<QString>("paymentCode"), json.required<QString>("description"),
-            json.requiredFractional("value")};
+            json.requiredReal("value")};
 }
 
 void DrawerBalancePaymentsModel::toJson(JsonWriter &json) const {

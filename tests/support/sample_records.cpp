@@ -1,0 +1,93 @@
+#include "sample_records.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace SampleRecords {
+
+QJsonObject company() {
+    return {{"id", 4},
+            {"companyCode", "KELO-01"},
+            {"ruc", "1790012345001"},
+            {"name", "Panadería Quito"},
+            {"email", "caja@panaderia.ec"},
+            {"phone", "022345678"},
+            {"wsip", "erp.local:8080"},
+            {"wsUser", "erp"},
+            {"wsPassword", "ws-secret"},
+            {"orderAutoSync", true},
+            {"invoiceAutoSync", true},
+            {"creditNoteAutoSync", false},
+            {"city", "Quito"},
+            {"country", "Ecuador"},
+            {"mainSt", "Av. Amazonas"},
+            {"sideSt", "Colón"},
+            {"state", "Pichincha"},
+            {"webPage", "www.panaderia.ec"},
+            {"photo", "logo.png"},
+            {"facturacionElectronicaEcuador", true},
+            {"electronicSignatureName", "firma.p12"},
+            {"electronicSignaturePassword", "sign-secret"},
+            {"electronicSignatureExpDate", "2025-03-31T00:00:00.000"},
+            {"facturacionElectronicaEcuadorAutoSync", true},
+            {"integration", true},
+            {"cashboxValidation", false},
+            {"pricesListName", "Lista A"},
+            {"pricesListGroup", "G1"},
+            {"apiUrl", "api.panaderia.ec"}};
+}
+
+QJsonObject user() {
+    return {{"id", "9b1c-77"},
+            {"userName", "maria"},
+            {"email", "maria@panaderia.ec"},
+            {"name", "María Chávez"},
+            {"orderNumber", "001-001"},
+            {"invoiceNumber", "001-002"},
+            {"creditNoteNumber", "001-003"},
+            {"company", company()},
+            {"workstation", "Caja 1"},
+            {"photo", "maria.png"},
+            {"emissionPointAddress", "Av. Amazonas y Colón"},
+            {"autoPrint", true},
+            {"restaurantMode", true},
+            {"disableAutoDocsView", true},
+            {"printerName", "EPSON TM-T20"},
+            {"emailConfirmed", true}};
+}
+
+QJsonObject currentUser() {
+    return {{"user", user()},
+            {"role", "Cajero"},
+            {"roleRoutes", QJsonArray{"/home/orders", "Action/orders/delete"}},
+            {"isCashboxClosed", false}};
+}
+
+QJsonObject warehouse() {
+    return {{"id", 2},          {"code", "B01"},
+            {"name", "Bodega"}, {"type", "Principal"},
+            {"state", true},    {"description", "Planta baja"}};
+}
+
+QByteArray text(const QJsonObject &object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray withKey(const QJsonObject &object, const QString &key, const QByteArray &value) {
+    QJsonObject rest = object;
+    rest.remove(key);
+    QByteArray json = text(rest);
+    if (value.isEmpty())
+        return json;
+    json.chop(1); // the closing brace
+    if (!rest.isEmpty())
+        json += ',';
+    return json + '"' + key.toUtf8() + "\":" + value + '}';
+}
+
+QJsonObject withInner(QJsonObject object, const QString &key, const QJsonObject &inner) {
+    object.insert(key, inner);
+    return object;
+}
+
+} // namespace SampleRecords

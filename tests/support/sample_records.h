@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// Server answers for the records, every key present, and a way to bend them
+// into the cases a test needs.
+namespace SampleRecords {
+
+QJsonObject company();
+QJsonObject user(); // holds company()
+QJsonObject currentUser();
+QJsonObject warehouse();
+
+// The compact JSON text of `object`.
+QByteArray text(const QJsonObject &object);
+// The JSON text of `object` with `key` holding the raw JSON `value` ("2.0",
+// "null", "[1]"...); an empty value leaves the key out.
+QByteArray withKey(const QJsonObject &object, const QString &key, const QByteArray &value);
+// `object` with `key` holding the inner object `inner`.
+QJsonObject withInner(QJsonObject object, const QString &key, const QJsonObject &inner);
+
+} // namespace SampleRecords
