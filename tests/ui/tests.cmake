@@ -1,2 +1,5 @@
 kelo_add_test(tst_my_app SOURCES tst_my_app.cpp)
 kelo_add_test(tst_home_page SOURCES tst_home_page.cpp)
+kelo_add_test(tst_ui_listener_widgets SOURCES tst_ui_listener_widgets.cpp)
+kelo_add_test(tst_dialog_frames SOURCES tst_dialog_frames.cpp)
+kelo_add_test(tst_small_view_parts SOURCES tst_small_view_parts.cpp)
