@@ -26,7 +26,8 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(_dir.isValid());
-        writeTable(QStringLiteral("en"), R"({"Yes": "Yes", "only_english": "Only English"})");
+        writeTable(QStringLiteral("en"),
+                   R"({"Yes": "Yes", "only_english": "Only English", "two": "{} before {}"})");
         writeTable(QStringLiteral("es"), R"({"Yes": "Sí"})");
     }
 
@@ -34,13 +35,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("system neither: English") << "" << "fr_FR" << "en";
-        QTest::newRow("system Spanish") << "" << "es_EC" << "es";
-        QTest::newRow("system English") << "" << "en_US" << "en";
-        QTest::newRow("saved es wins") << "es" << "en_US" << "es";
-        QTest::newRow("saved en wins") << "en" << "es_ES" << "en";
-        QTest::newRow("unsupported saved value ignored") << "de" << "es" << "es";
-        QTest::newRow("no system language") << "" << "" << "en";
+        QTest::newRow("system neither: English") << ""
+                                                 << "fr_FR"
+                                                 << "en";
+        QTest::newRow("system Spanish") << ""
+                                        << "es_EC"
+                                        << "es";
+        QTest::newRow("system English") << ""
+                                        << "en_US"
+                                        << "en";
+        QTest::newRow("saved es wins") << "es"
+                                       << "en_US"
+                                       << "es";
+        QTest::newRow("saved en wins") << "en"
+                                       << "es_ES"
+                                       << "en";
+        QTest::newRow("unsupported saved value ignored") << "de"
+                                                         << "es"
+                                                         << "es";
+        QTest::newRow("no system language") << ""
+                                            << ""
+                                            << "en";
     }
     void startLanguage() {
         QFETCH(QString, saved);
@@ -79,11 +94,34 @@ private Q_SLOTS:
         QCOMPARE(i18n("nowhere at all"), QStringLiteral("nowhere at all"));
     }
 
+    void argumentsFillPlaceholdersInOrder_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("both") << "two" << QStringList{"a", "b"} << "a before b";
+        QTest::newRow("argument holding a placeholder")
+            << "two" << QStringList{"{}", "b"} << "{} before b";
+        QTest::newRow("too few") << "two" << QStringList{"a"} << "a before {}";
+        QTest::newRow("too many") << "two" << QStringList{"a", "b", "c"} << "a before b";
+        QTest::newRow("empty argument") << "two" << QStringList{"", "b"} << " before b";
+        QTest::newRow("missing key") << "nothing" << QStringList{"a"} << "nothing";
+    }
+    void argumentsFillPlaceholdersInOrder() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        auto prefs = preferences();
+        prefs->setLanguage(QStringLiteral("en"));
+        Localization::instance().init(prefs.get(), QString(), _dir.path());
+        QCOMPARE(i18n(key, args), expected);
+    }
+
     void programTablesHaveTheSameKeys() {
         const auto en = Localization::loadTable(QStringLiteral(":/assets/translations/en.json"));
         const auto es = Localization::loadTable(QStringLiteral(":/assets/translations/es.json"));
         QVERIFY(!en.isEmpty());
-        QCOMPARE(QSet<QString>(es.keyBegin(), es.keyEnd()), QSet<QString>(en.keyBegin(), en.keyEnd()));
+        QCOMPARE(QSet<QString>(es.keyBegin(), es.keyEnd()),
+                 QSet<QString>(en.keyBegin(), en.keyEnd()));
     }
 };
 

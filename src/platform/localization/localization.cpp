@@ -59,4 +59,26 @@ QHash<QString, QString> Localization::loadTable(const QString &path) {
     return table;
 }
 
-QString i18n(const QString &key) { return Localization::instance().text(key); }
+QString i18n(const QString &key) {
+    return Localization::instance().text(key);
+}
+
+QString i18n(const QString &key, const QStringList &args) {
+    const QString text = i18n(key);
+    const QString placeholder = QStringLiteral("{}");
+    QString result;
+    result.reserve(text.size());
+    qsizetype from = 0;
+    // One pass over the translated text, so an argument that itself holds "{}"
+    // is never filled again.
+    for (const QString &arg : args) {
+        const qsizetype at = text.indexOf(placeholder, from);
+        if (at < 0)
+            break;
+        result += QStringView(text).mid(from, at - from);
+        result += arg;
+        from = at + placeholder.size();
+    }
+    result += QStringView(text).mid(from);
+    return result;
+}

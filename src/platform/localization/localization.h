@@ -48,4 +48,9 @@ private:
 
 // The translated text of `key` in the active language.
 QString i18n(const QString &key);
-inline QString i18n(const char *key) { return i18n(QString::fromUtf8(key)); }
+inline QString i18n(const char *key) {
+    return i18n(QString::fromUtf8(key));
+}
+// The translated text of `key` with each "{}" in it replaced, in order, by the
+// next of `args`; placeholders beyond the arguments stay as they are.
+QString i18n(const QString &key, const QStringList &args);
