@@ -31,8 +31,8 @@ const TaxModel lowerCase15 = tax(6, "Other", 15, false, "taxontax");    // ordin
 const TaxModel zeroOnTax = tax(7, "Zero on tax", 0, false, "TaxOnTax"); // 0 % on net + taxes
 
 // A line as the calculations read it: quantity, price, discountPercent and the
-// product's taxes (none: the product has no tax list). discount and total are set
-// apart from the others to show that nothing reads them.
+// product's taxes (none: the product has no tax list). discount and total hold
+// values that no calculation may use.
 OrderProductModel line(double price, double quantity, double discountPercent,
                        std::optional<QList<TaxModel>> taxes) {
     OrderProductModel line;
