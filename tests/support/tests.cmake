@@ -2,4 +2,5 @@ kelo_add_test(tst_fake_server SOURCES tst_fake_server.cpp)
 
 # Sample server answers shared by the record and repository tests.
 target_sources(kelo_test_support PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/sample_records.h ${CMAKE_CURRENT_LIST_DIR}/sample_records.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/sample_records.h ${CMAKE_CURRENT_LIST_DIR}/sample_records.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sample_documents.h ${CMAKE_CURRENT_LIST_DIR}/sample_documents.cpp)

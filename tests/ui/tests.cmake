@@ -1,4 +1,8 @@
 kelo_add_test(tst_my_app SOURCES tst_my_app.cpp)
+kelo_add_test(tst_custom_data_table SOURCES widgets/tst_custom_data_table.cpp)
+kelo_add_test(tst_number_pagination SOURCES widgets/tst_number_pagination.cpp)
+kelo_add_test(tst_sort_icon SOURCES widgets/tst_sort_icon.cpp)
+kelo_add_test(tst_paged_table SOURCES widgets/tst_paged_table.cpp)
 kelo_add_test(tst_home_page SOURCES tst_home_page.cpp)
 kelo_add_test(tst_ui_listener_widgets SOURCES tst_ui_listener_widgets.cpp)
 kelo_add_test(tst_dialog_frames SOURCES tst_dialog_frames.cpp)
