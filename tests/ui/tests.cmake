@@ -1,2 +1,6 @@
 kelo_add_test(tst_my_app SOURCES tst_my_app.cpp)
+kelo_add_test(tst_custom_data_table SOURCES widgets/tst_custom_data_table.cpp)
+kelo_add_test(tst_number_pagination SOURCES widgets/tst_number_pagination.cpp)
+kelo_add_test(tst_sort_icon SOURCES widgets/tst_sort_icon.cpp)
+kelo_add_test(tst_paged_table SOURCES widgets/tst_paged_table.cpp)
 kelo_add_test(tst_home_page SOURCES tst_home_page.cpp)
