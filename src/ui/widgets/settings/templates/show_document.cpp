@@ -118,6 +118,10 @@ QWidget *ShowDocument::topBar() {
         SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_back.svg"), Qt::white, 24));
     _back->setIconSize(QSize(24, 24));
     _back->setAutoRaise(true);
+    _back->setStyleSheet(
+        QStringLiteral("QToolButton { background: transparent; border: none; "
+                       "padding: 6px; border-radius: 18px; }"
+                       "QToolButton:hover { background: rgba(255, 255, 255, 40); }"));
     _back->setToolTip(i18n("Back"));
     _back->setCursor(Qt::PointingHandCursor);
     connect(_back, &QToolButton::clicked, this, &ShowDocument::goBack);
