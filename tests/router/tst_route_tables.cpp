@@ -1,5 +1,3 @@
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
 #include "domain/utilities/pagination/metadata_utilities.h"
 #include "platform/bloc/bloc.h"
 #include "router/app_router.h"
@@ -68,12 +66,6 @@ class TestRouteTables : public QObject {
 private:
     std::unique_ptr<TestVault> _vault;
     SearchBloc *_search = nullptr;
-
-    void storeUser(const QString &role, const QStringList &roleRoutes) {
-        _vault->storage()->box().put(QStringLiteral("UserInfo"),
-                                     QVariantMap{{QStringLiteral("role"), role},
-                                                 {QStringLiteral("roleRoutes"), roleRoutes}});
-    }
 
     // The program's rows plus settings rows made like the administration
     // feature's, on a signed-in router.
@@ -216,7 +208,7 @@ private Q_SLOTS:
     void aSettingsListRowSearchesAndTestsTheStoredRole() {
         QFETCH(QStringList, granted);
         QFETCH(bool, shown);
-        storeUser("Admin", granted);
+        _vault->storeUser("Admin", granted);
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/settings/taxes?page=2&query=iva");
@@ -255,7 +247,7 @@ private Q_SLOTS:
         QFETCH(QStringList, granted);
         QFETCH(QString, path);
         QFETCH(bool, shown);
-        storeUser("Cashier", granted);
+        _vault->storeUser("Cashier", granted);
         QWidget window;
         Router *router = makeRouter(&window);
         router->go(path);
@@ -282,10 +274,9 @@ private Q_SLOTS:
         QFETCH(QStringList, granted);
         QFETCH(bool, shown);
         if (role.isEmpty())
-            _vault->storage()->box().put(QStringLiteral("UserInfo"),
-                                         QVariantMap{{QStringLiteral("roleRoutes"), granted}});
+            _vault->putUserInformation(QVariantMap{{QStringLiteral("roleRoutes"), granted}});
         else
-            storeUser(role, granted);
+            _vault->storeUser(role, granted);
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/settings");

@@ -1,5 +1,3 @@
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
 #include "domain/blocs/ui/ui_bloc.h"
 #include "locators/locator.h"
 #include "router/router.h"
@@ -61,7 +59,7 @@ private:
         QVariantMap user{{QStringLiteral("autoPrint"), autoPrint}};
         if (printerName.isValid())
             user.insert(QStringLiteral("printerName"), printerName);
-        _vault->storage()->box().put(QStringLiteral("UserInfo"), user);
+        _vault->putUserInformation(user);
     }
     std::unique_ptr<ShowDocument> makeView(const std::optional<QString> &returnRoute,
                                            const QString &name = QStringLiteral("INV-001")) {
@@ -126,7 +124,7 @@ private Q_SLOTS:
     }
 
     void anUnreadableVaultMeansTheViewer() {
-        _vault->storage()->box().put(QStringLiteral("UserInfo"), QStringLiteral("garbage"));
+        _vault->putUserInformation(QStringLiteral("garbage"));
         auto view = makeView(QStringLiteral("/home/orders"));
         QVERIFY(view->pdfView());
     }
