@@ -4,8 +4,10 @@
 #include "data/services/database/vault_storage.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/auth/user_model.h"
+#include "domain/models/products/product_model.h"
 #include "domain/services/database/credential_store.h"
 #include "domain/services/database/vault_error.h"
+#include "platform/json/json.h"
 #include "utilities/user_roles/route_permission.h"
 
 #include <QLoggingCategory>
@@ -296,6 +298,25 @@ void DatabaseService::setCompanyInformation(const UserModel &user) {
     vault->setSecret(electronicSignaturePasswordKey, signaturePassword);
     auto storingWs = storePassword(vault, wsPasswordKey, wsPassword);
     auto storingSignature = storePassword(vault, electronicSignaturePasswordKey, signaturePassword);
+}
+
+QList<ProductModel> DatabaseService::getProductsInPricesList() const {
+    const QVariant text = storage()->box().get(productsKey);
+    if (!text.isValid())
+        return {};
+    QString error;
+    std::optional<QList<ProductModel>> products =
+        Json::decode<QList<ProductModel>>(text.toString().toUtf8(), &error);
+    if (!products) {
+        // A cache that no longer reads (written by another version) is only a cache.
+        qCWarning(lcVault) << "The cached products could not be read:" << error;
+        return {};
+    }
+    return *products;
+}
+
+void DatabaseService::setProductsInPricesList(const QList<ProductModel> &products) {
+    storage()->box().put(productsKey, QString::fromUtf8(Json::encode(products)));
 }
 
 QCoro::Task<> DatabaseService::deleteProductsInPricesList() {
