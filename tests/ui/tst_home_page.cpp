@@ -1,9 +1,11 @@
 #include "data/services/database/box.h"
 #include "data/services/database/vault_storage.h"
+#include "domain/blocs/ui/ui_bloc.h"
 #include "router/app_router.h"
 #include "router/route_redirect.h"
 #include "router/router.h"
 #include "router/routes/framed_route.h"
+#include "ui/pages/auth/login/login_page.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/pages/home/navigation_rail.h"
 #include "ui/widgets/misc/no_access.h"
@@ -41,6 +43,7 @@ class TestHomePage : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestVault> _vault;
+    TestAuthBloc *_auth = nullptr;
     int _started = 0;
 
     void storeUser(const QString &role, const QStringList &roleRoutes) {
@@ -69,7 +72,9 @@ private:
 private Q_SLOTS:
     void init() {
         _vault = std::make_unique<TestVault>();
-        TestAuthBloc::registerIn(locator)->setAuthenticated(true);
+        _auth = TestAuthBloc::registerIn(locator);
+        _auth->setAuthenticated(true);
+        locator.registerSingleton(std::make_unique<UIBloc>());
         _started = 0;
     }
     void cleanup() {
@@ -231,6 +236,19 @@ private Q_SLOTS:
         router->go("/home/orders");
         auto *second = qobject_cast<HomePage *>(router->currentPage());
         QCOMPARE(tooltips(second->rail()->entryButtons()), (QStringList{"Clients", "Orders"}));
+    }
+
+    void losingTheSignInLeadsToTheLoginPage() {
+        storeUser("Seller", {"/home/orders"});
+        QWidget window;
+        Router *router = makeRouter(&window);
+        router->go("/home/orders");
+        // As when the sign-in is lost: the state turns first, then the channel redirects.
+        _auth->setAuthenticated(false);
+        locator.get<UIBloc>()->add(LoginRedirectEvent{});
+        QTRY_COMPARE(router->location(), QStringLiteral("/login"));
+        QVERIFY(qobject_cast<LoginPage *>(router->currentPage()));
+        QVERIFY(!router->canPop());
     }
 
     void noStoredUserLeavesTheRailEmpty() {
