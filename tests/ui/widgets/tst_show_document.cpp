@@ -7,6 +7,7 @@
 #include "ui/widgets/settings/templates/show_document.h"
 
 #include "sample_pdf.h"
+#include "test_auth_bloc.h"
 #include "test_printers.h"
 #include "test_vault.h"
 
@@ -55,11 +56,12 @@ private:
     std::unique_ptr<TestPrinters> _printers;
     UIBloc *_ui = nullptr;
 
-    void storeUser(bool autoPrint, const QVariant &printerName = QStringLiteral("Office")) {
-        QVariantMap user{{QStringLiteral("autoPrint"), autoPrint}};
-        if (printerName.isValid())
-            user.insert(QStringLiteral("printerName"), printerName);
-        _vault->putUserInformation(user);
+    // "autoPrint" is read from the vault, the printer from the current user in
+    // memory, as a page header last fetched it.
+    void storeUser(bool autoPrint, const std::optional<QString> &printerName = "Office") {
+        _vault->putUserInformation(QVariantMap{{QStringLiteral("autoPrint"), autoPrint}});
+        locator.get<AuthBloc>()->userData().set(
+            CurrentUserModel{.user = UserModel{.printerName = printerName}});
     }
     std::unique_ptr<ShowDocument> makeView(const std::optional<QString> &returnRoute,
                                            const QString &name = QStringLiteral("INV-001")) {
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void init() {
         _vault = std::make_unique<TestVault>();
         _printers = std::make_unique<TestPrinters>();
+        TestAuthBloc::registerIn(locator);
         _ui = locator.registerSingleton(std::make_unique<UIBloc>());
         QDir(ShowDocument::downloadsFolder()).removeRecursively();
     }
@@ -189,7 +192,7 @@ private Q_SLOTS:
     }
 
     void printButtonPrintsOnTheUsersPrinter() {
-        storeUser(false, QStringLiteral("Office"));
+        storeUser(false, "Office");
         auto view = makeView(QStringLiteral("/home/orders"));
         QSignalSpy finished(view.get(), &ShowDocument::printFinished);
         view->printButton()->click();
@@ -204,7 +207,7 @@ private Q_SLOTS:
     // No printer set: the printer asked for has an empty name, there is none, and
     // the print dialog opens.
     void withoutAPrinterNameThePrintDialogOpens() {
-        storeUser(false, QVariant());
+        storeUser(false, std::nullopt);
         auto view = makeView(QStringLiteral("/home/orders"));
         view->show();
         view->printButton()->click();
