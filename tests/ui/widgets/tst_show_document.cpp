@@ -325,9 +325,11 @@ private Q_SLOTS:
         auto *view = qobject_cast<ShowDocument *>(dialog->content());
         QVERIFY(view);
         if (view->directPrint()) {
+            QCOMPARE(dialog->size(), QSize(550, 200)); // just the confirmation
             QTRY_VERIFY(view->directPrint()->outcome().has_value());
             view->directPrint()->acceptButton()->click();
         } else {
+            QCOMPARE(dialog->size(), window.size() - QSize(80, 48));
             view->backButton()->click();
             if (returnRoute && returnRoute != ShowDocument::templatesRoute)
                 QVERIFY(!view->pdfDocument()); // released on the way out

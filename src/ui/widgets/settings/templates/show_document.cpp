@@ -63,7 +63,8 @@ ShowDocument::ShowDocument(QByteArray document, std::optional<QString> returnRou
     if (!isTemplatePreview() && storedUser().value(QStringLiteral("autoPrint")).toBool()) {
         _directPrint = new DirectPrint(_document, _returnRoute, userPrinterName(), _printers, this);
         connect(_directPrint, &DirectPrint::printFinished, this, &ShowDocument::printFinished);
-        layout->addWidget(_directPrint, 0, Qt::AlignCenter);
+        layout->addWidget(_directPrint);
+        setFixedSize(_directPrint->size());
         return;
     }
     buildViewer();
