@@ -38,6 +38,40 @@ private Q_SLOTS:
             QCOMPARE(expected->timeSpec(), Qt::LocalTime);
     }
 
+    void daysAsText_data() {
+        QTest::addColumn<std::optional<QDateTime>>("day");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("local midnight")
+            << std::optional<QDateTime>(QDateTime(QDate(1990, 2, 1), QTime(0, 0))) << "01/02/1990";
+        // A server's UTC midnight is that day, wherever the workstation is.
+        QTest::newRow("utc midnight")
+            << std::optional<QDateTime>(QDateTime(QDate(1985, 12, 31), QTime(0, 0), Qt::UTC))
+            << "31/12/1985";
+        QTest::newRow("none") << std::optional<QDateTime>() << "";
+    }
+    void daysAsText() {
+        QFETCH(std::optional<QDateTime>, day);
+        QFETCH(QString, expected);
+        QCOMPARE(FormValues::dayMonthYearText(day), expected);
+        if (day)
+            QCOMPARE(FormValues::dayMonthYear(expected)->date(), day->date());
+    }
+
+    void plainDecimals_data() {
+        QTest::addColumn<std::optional<double>>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << std::optional<double>(10) << "10.0";
+        QTest::newRow("zero") << std::optional<double>(0) << "0.0";
+        QTest::newRow("fraction") << std::optional<double>(12.5) << "12.5";
+        QTest::newRow("shortest") << std::optional<double>(0.1 + 0.2) << "0.30000000000000004";
+        QTest::newRow("none") << std::optional<double>() << "";
+    }
+    void plainDecimals() {
+        QFETCH(std::optional<double>, value);
+        QFETCH(QString, expected);
+        QCOMPARE(FormValues::plainDecimal(value), expected);
+    }
+
     void emptyTextIsNull() {
         QCOMPARE(FormValues::textOrNull(QString()), std::optional<QString>());
         QCOMPARE(FormValues::textOrNull(QStringLiteral(" ")), std::optional<QString>(" "));

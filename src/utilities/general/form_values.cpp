@@ -1,5 +1,7 @@
 #include "utilities/general/form_values.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 std::optional<double> FormValues::decimal(const QString &text) {
@@ -15,6 +17,21 @@ std::optional<QDateTime> FormValues::dayMonthYear(const QString &text) {
     if (!day.isValid())
         return std::nullopt;
     return QDateTime(day, QTime(0, 0));
+}
+
+QString FormValues::dayMonthYearText(const std::optional<QDateTime> &day) {
+    if (!day || !day->isValid())
+        return QString();
+    return day->date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString FormValues::plainDecimal(const std::optional<double> &value) {
+    if (!value || !std::isfinite(*value))
+        return QString();
+    QString text = QString::number(*value, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    return text;
 }
 
 std::optional<QString> FormValues::textOrNull(const QString &text) {

@@ -13,6 +13,12 @@ public:
     static std::optional<double> decimal(const QString &text);
     // A day written "dd/MM/yyyy", at local midnight; none when empty or not a day.
     static std::optional<QDateTime> dayMonthYear(const QString &text);
+    // A day as "dd/MM/yyyy" in the form of the server's date (its own day, not
+    // moved to the local zone); the empty text for none.
+    static QString dayMonthYearText(const std::optional<QDateTime> &day);
+    // A number as plain decimal text, ".0" after a whole number ("10.0",
+    // "12.5"); the empty text for none.
+    static QString plainDecimal(const std::optional<double> &value);
     // The text, or none when it is empty.
     static std::optional<QString> textOrNull(const QString &text);
     // A file as the server takes it: its bytes in standard base64, one blank, and

@@ -2,17 +2,20 @@
 
 #include "ui/widgets/misc/custom_data_table.h"
 #include "ui/widgets/misc/list_navigation.h"
+#include "ui/widgets/misc/number_pagination.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
 
-class NumberPagination;
+class QHBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 
 // The body of every list page: the list's table with its sort controls, and the
-// page bar under it. While the list loads the page bar gives way to empty
+// page bar centred under it, in a strip that scrolls sideways when the window
+// is narrower than the bar. While the list loads the page bar gives way to empty
 // space; each loaded page brings a fresh bar whose window holds the current
 // page.
 class PagedTable : public QWidget {
@@ -38,13 +41,20 @@ public:
     // The navigation of the page on screen.
     const std::optional<ListNavigation> &navigation() const { return _navigation; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void showPagination(const PaginationMetadataModel &metadata);
+    // The strip is as tall as the bar, plus its scroll bar when the bar is wider.
+    void fitStrip();
 
     QString _route;
     ListNavigation::Navigate _navigate;
     CustomDataTable *_table;
     QVBoxLayout *_layout;
+    QScrollArea *_strip;
+    QHBoxLayout *_stripLayout;
     QPointer<NumberPagination> _pagination;
     QWidget *_placeholder;
     std::optional<ListNavigation> _navigation;

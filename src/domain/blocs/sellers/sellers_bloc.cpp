@@ -1,0 +1,18 @@
+#include "domain/blocs/sellers/sellers_bloc.h"
+
+#include "data/repositories/sellers/sellers_repository.h"
+
+SellersBloc::SellersBloc()
+    : Bloc(SellersStates(SellerStateModel::empty())) {
+    on(&SellersBloc::_fetchSellers);
+}
+
+QCoro::Task<> SellersBloc::_fetchSellers(const FetchSellers &) {
+    SellerStateModel fetched = SellerStateModel::empty();
+    try {
+        fetched = co_await SellersRepository().fetchSellers();
+    } catch (const std::exception &) {
+        // No loading overlay and no message: the pickers simply offer nobody.
+    }
+    emitState(SellersStates(std::move(fetched)));
+}

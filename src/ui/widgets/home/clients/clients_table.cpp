@@ -1,0 +1,117 @@
+#include "ui/widgets/home/clients/clients_table.h"
+
+#include "domain/blocs/clients/clients_bloc.h"
+#include "locators/locator.h"
+#include "router/router.h"
+#include "ui/widgets/misc/icon_actions.h"
+#include "ui/widgets/misc/list_page.h"
+#include "utilities/general/form_values.h"
+#include "utilities/screen/screen_utilities.h"
+#include "utilities/user_roles/route_permission.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+constexpr int actionIconSize = 22;
+constexpr int nameWidth = 190;
+
+ClientsBloc *clientsBloc() {
+    return locator.get<ClientsBloc>();
+}
+} // namespace
+
+ClientsTable::ClientsTable(QWidget *page)
+    : _page(page) {
+}
+
+bool ClientsTable::isWide(const QWidget *context) {
+    return ScreenUtilities::width(context) > wideWindow;
+}
+
+QString ClientsTable::documentLink(const QString &path, const ClientModel &client) {
+    return path + QStringLiteral("?clientId=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(client.ruc));
+}
+
+QList<TableColumn<ClientModel>> ClientsTable::columns(bool wide) const {
+    using Column = TableColumn<ClientModel>;
+    QList<Column> columns;
+    columns << Column{.header = QStringLiteral("Identification"),
+                      .text = [](const ClientModel &c) { return c.ruc; },
+                      .sortKey = QStringLiteral("RUC")};
+    columns << Column{.header = QStringLiteral("Client Name"),
+                      .text = [](const ClientModel &c) { return c.name; },
+                      .sortKey = QStringLiteral("Name"),
+                      .maxWidth = nameWidth,
+                      .tooltip = [](const ClientModel &c) { return c.name; }};
+    if (wide)
+        columns << Column{
+            .header = QStringLiteral("Date of Birth"),
+            .text =
+                [](const ClientModel &c) { return FormValues::dayMonthYearText(c.dateOfBirth); },
+            .sortKey = QStringLiteral("DateOfBirth")};
+    columns << Column{.header = QStringLiteral("City"),
+                      .text = [](const ClientModel &c) { return c.city; },
+                      .sortKey = QStringLiteral("City")};
+    columns << Column{.header = QStringLiteral("Address"),
+                      .text = [](const ClientModel &c) { return c.address; },
+                      .sortKey = QStringLiteral("Address")};
+    if (wide)
+        columns << Column{.header = QStringLiteral("Phone Number"),
+                          .text = [](const ClientModel &c) { return c.phoneNumber; },
+                          .sortKey = QStringLiteral("PhoneNumber")};
+    columns << Column{
+        .header = QStringLiteral("Actions"),
+        .alignment = Qt::AlignCenter,
+        .maxWidth = 0,
+        .widget = [this](const ClientModel &c, QWidget *parent) { return actions(c, parent); }};
+    return columns;
+}
+
+QWidget *ClientsTable::actions(const ClientModel &client, QWidget *parent) const {
+    const QPointer<QWidget> page(_page);
+    const auto go = [page](const QString &location) {
+        if (page)
+            Router::go(page, location);
+    };
+    return IconActions::row(
+        {
+            {.tooltip = QStringLiteral("Edit"),
+             .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
+             .color = ActionColors::primary(),
+             .actionKey = QStringLiteral("Action/clients/edit"),
+             .onPressed = [client] { clientsBloc()->add(ShowUpdateClientEvent(client)); },
+             .name = QStringLiteral("editButton")},
+            {.tooltip = QStringLiteral("Orders"),
+             .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+             .color = ActionColors::primary(),
+             .actionKey = QStringLiteral("Action/clients/order"),
+             .onPressed =
+                 [go, client] { go(documentLink(QStringLiteral("/home/orders/create"), client)); },
+             .name = QStringLiteral("ordersButton")},
+            {.tooltip = QStringLiteral("Invoices"),
+             .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+             .color = ActionColors::primary(),
+             .actionKey = QStringLiteral("Action/clients/invoice"),
+             .onPressed =
+                 [go, client] {
+                     go(documentLink(QStringLiteral("/home/invoices/create"), client));
+                 },
+             .name = QStringLiteral("invoicesButton")},
+            {.tooltip = QStringLiteral("Delete"),
+             .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
+             .color = ActionColors::redAccent(),
+             .actionKey = QStringLiteral("Action/clients/delete"),
+             .onPressed = [client] { clientsBloc()->add(ShowDeleteClientEvent(client)); },
+             .name = QStringLiteral("deleteButton")},
+        },
+        actionIconSize, 4, parent);
+}
+
+void ClientsTable::show(ListPage *list, const ClientsStateModel &model) const {
+    std::function<void(const ClientModel &)> open;
+    if (RoutePermission().checkActionPermission(QStringLiteral("Action/clients/view")))
+        open = [](const ClientModel &client) { clientsBloc()->add(ShowClientInfoEvent(client)); };
+    list->showPage(columns(isWide(list)), model.clients, model.metadata, open);
+}

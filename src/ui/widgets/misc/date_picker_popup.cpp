@@ -1,0 +1,94 @@
+#include "ui/widgets/misc/date_picker_popup.h"
+
+#include "platform/localization/localization.h"
+
+#include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+const QString dayFormat = QStringLiteral("dd/MM/yyyy");
+}
+
+DatePickerPopup::DatePickerPopup(QDate initial, QDate first, QDate last, Answer answer,
+                                 QWidget *parent)
+    : QWidget(parent, Qt::Popup)
+    , _calendar(new QCalendarWidget(this))
+    , _typed(new QLineEdit(this))
+    , _ok(new QPushButton(i18n("OK"), this))
+    , _cancel(new QPushButton(i18n("Cancel"), this))
+    , _answer(std::move(answer)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("datePicker"));
+    setStyleSheet(QStringLiteral("QWidget#datePicker { border: 1px solid #69B1F5; }"));
+    _calendar->setLocale(QLocale(Localization::instance().language()));
+    _calendar->setGridVisible(false);
+    _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    _calendar->setDateRange(first, last);
+    _calendar->setSelectedDate(initial);
+    _typed->setPlaceholderText(dayFormat);
+    _typed->setText(_calendar->selectedDate().toString(dayFormat));
+    _cancel->setProperty("flat", true);
+
+    connect(_calendar, &QCalendarWidget::selectionChanged, this,
+            [this] { _typed->setText(_calendar->selectedDate().toString(dayFormat)); });
+    connect(_calendar, &QCalendarWidget::activated, this, &DatePickerPopup::choose);
+    connect(_typed, &QLineEdit::textEdited, this, [this] {
+        if (const std::optional<QDate> day = typedDay()) {
+            const QSignalBlocker quiet(_calendar);
+            _calendar->setSelectedDate(*day);
+        }
+        _ok->setEnabled(typedDay().has_value());
+    });
+    connect(_typed, &QLineEdit::returnPressed, this, &DatePickerPopup::choose);
+    connect(_ok, &QPushButton::clicked, this, &DatePickerPopup::choose);
+    connect(_cancel, &QPushButton::clicked, this, &QWidget::close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(_cancel);
+    buttons->addWidget(_ok);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->addWidget(_typed);
+    column->addWidget(_calendar);
+    column->addLayout(buttons);
+}
+
+DatePickerPopup *DatePickerPopup::open(QWidget *anchor, QDate initial, QDate first, QDate last,
+                                       Answer answer) {
+    auto *popup = new DatePickerPopup(initial, first, last, std::move(answer), anchor);
+    popup->adjustSize();
+    popup->move(anchor->mapToGlobal(QPoint(0, anchor->height())));
+    popup->show();
+    popup->_typed->setFocus();
+    return popup;
+}
+
+std::optional<QDate> DatePickerPopup::typedDay() const {
+    const QDate day = QDate::fromString(_typed->text().trimmed(), dayFormat);
+    if (!day.isValid() || day < _calendar->minimumDate() || day > _calendar->maximumDate())
+        return std::nullopt;
+    return day;
+}
+
+void DatePickerPopup::choose() {
+    const std::optional<QDate> day = typedDay();
+    if (!day)
+        return;
+    answerOnce(day);
+    close();
+}
+
+void DatePickerPopup::closeEvent(QCloseEvent *event) {
+    answerOnce(std::nullopt);
+    QWidget::closeEvent(event);
+}
+
+void DatePickerPopup::answerOnce(std::optional<QDate> day) {
+    if (const Answer answer = std::exchange(_answer, nullptr))
+        answer(day);
+}

@@ -1,0 +1,115 @@
+#include "ui/widgets/misc/form_rows.h"
+
+#include "platform/localization/localization.h"
+#include "utilities/screen/screen_utilities.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+
+FormRows::FormRows(QWidget *parent)
+    : QWidget(parent)
+    , _grid(new QGridLayout(this)) {
+    _grid->setContentsMargins(0, 0, 0, 0);
+    _grid->setVerticalSpacing(rowGap);
+    _grid->setHorizontalSpacing(10);
+    for (int part = 0; part < parts; ++part)
+        _grid->setColumnStretch(part, 1);
+    _mobile = ScreenUtilities::isMobile(this);
+}
+
+QLabel *FormRows::label(const QString &key, bool required, QWidget *parent) {
+    auto *label = new QLabel(parent);
+    const QString text = i18n(key).toHtmlEscaped();
+    label->setTextFormat(Qt::RichText);
+    label->setText(required ? text + QStringLiteral("<span style=\"color:red\"> *</span>") : text);
+    label->setWordWrap(true);
+    label->setAccessibleName(i18n(key));
+    return label;
+}
+
+int FormRows::shortSpan() const {
+    return _mobile ? 2 : 1;
+}
+
+void FormRows::addRow(QLabel *label, QWidget *field, Width width, QWidget *after) {
+    _rows.append({label, field, width, after, {}, {}});
+    place(int(_rows.size()) - 1, _rows.last());
+}
+
+void FormRows::addRow(QLabel *label, const QList<QPair<QWidget *, int>> &cells) {
+    _rows.append({label, nullptr, Width::Long, nullptr, cells, {}});
+    place(int(_rows.size()) - 1, _rows.last());
+}
+
+void FormRows::addFullRow(QWidget *widget, Qt::Alignment alignment) {
+    _rows.append({nullptr, widget, Width::Long, nullptr, {}, alignment});
+    place(int(_rows.size()) - 1, _rows.last());
+}
+
+void FormRows::place(int index, const Row &row) {
+    if (!row.label) {
+        _grid->addWidget(row.field, index, 0, 1, parts, row.alignment);
+        return;
+    }
+    _grid->addWidget(row.label, index, 0, Qt::AlignVCenter);
+    int column = 1;
+    if (!row.cells.isEmpty()) {
+        for (const auto &[cell, span] : row.cells) {
+            _grid->addWidget(cell, index, column, 1, span);
+            column += span;
+        }
+        return;
+    }
+    const int span = row.width == Width::Long ? parts - 1 : shortSpan();
+    _grid->addWidget(row.field, index, column, 1, span);
+    if (row.after)
+        _grid->addWidget(row.after, index, column + span, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void FormRows::relayout() {
+    for (const Row &row : _rows) {
+        if (row.width == Width::Short && row.field) {
+            _grid->removeWidget(row.field);
+            if (row.after)
+                _grid->removeWidget(row.after);
+        }
+    }
+    for (int i = 0; i < _rows.size(); ++i) {
+        const Row &row = _rows.at(i);
+        if (row.width == Width::Short && row.field) {
+            _grid->addWidget(row.field, i, 1, 1, shortSpan());
+            if (row.after)
+                _grid->addWidget(row.after, i, 1 + shortSpan(), Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+}
+
+void FormRows::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // Short fields follow the width class of the window the form stands in.
+    QWidget *host = ScreenUtilities::hostWindow(this);
+    if (host != _window) {
+        if (_window)
+            _window->removeEventFilter(this);
+        _window = host;
+        if (_window)
+            _window->installEventFilter(this);
+    }
+    const bool mobile = ScreenUtilities::isMobile(this);
+    if (mobile != _mobile) {
+        _mobile = mobile;
+        relayout();
+    }
+}
+
+bool FormRows::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == _window && event->type() == QEvent::Resize) {
+        const bool mobile = ScreenUtilities::isMobile(this);
+        if (mobile != _mobile) {
+            _mobile = mobile;
+            relayout();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

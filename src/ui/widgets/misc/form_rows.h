@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+
+// The rows of the record forms (clients, sellers): each row divides its width
+// into four equal parts. The label takes one; a long field takes the other
+// three; a short field takes one, or two on a window of mobile width, with an
+// optional widget (a calendar button, a percent sign) in the part after it.
+// Rows stand 20 logical pixels apart.
+class FormRows : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int parts = 4;
+    static constexpr int rowGap = 20;
+
+    enum class Width { Long, Short };
+
+    explicit FormRows(QWidget *parent = nullptr);
+
+    // A label for a row: the translated text, followed by a red " *" when the
+    // field is required.
+    static QLabel *label(const QString &key, bool required, QWidget *parent = nullptr);
+
+    // Adds a row of `label` and `field`; takes both as its own.
+    void addRow(QLabel *label, QWidget *field, Width width, QWidget *after = nullptr);
+    // Adds a row of `label` and widgets of fixed part counts (the identification
+    // row: a picker of one part and a field of two).
+    void addRow(QLabel *label, const QList<QPair<QWidget *, int>> &cells);
+    // Adds a widget over the whole width (the save button).
+    void addFullRow(QWidget *widget, Qt::Alignment alignment = {});
+
+    // The part count a short field takes now.
+    int shortSpan() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Row {
+        QLabel *label = nullptr;
+        QWidget *field = nullptr;
+        Width width = Width::Long;
+        QWidget *after = nullptr;
+        QList<QPair<QWidget *, int>> cells;
+        Qt::Alignment alignment;
+    };
+    void place(int index, const Row &row);
+    void relayout();
+
+    QGridLayout *_grid;
+    QList<Row> _rows;
+    QPointer<QWidget> _window;
+    bool _mobile = false;
+};

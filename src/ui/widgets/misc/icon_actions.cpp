@@ -1,0 +1,52 @@
+#include "ui/widgets/misc/icon_actions.h"
+
+#include "platform/localization/localization.h"
+#include "ui/widgets/misc/svg_pictures.h"
+#include "utilities/themes/app_theme.h"
+#include "utilities/user_roles/route_permission.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+
+namespace ActionColors {
+QColor primary() {
+    return AppTheme::primary;
+}
+QColor redAccent() {
+    return QColor(0xFF, 0x52, 0x52);
+}
+QColor green() {
+    return QColor(0x00, 0xC8, 0x53);
+}
+} // namespace ActionColors
+
+QToolButton *IconActions::button(const IconAction &action, int iconSize, QWidget *parent) {
+    if (!action.actionKey.isEmpty() && !RoutePermission().checkActionPermission(action.actionKey))
+        return nullptr;
+    auto *button = new QToolButton(parent);
+    button->setObjectName(action.name);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setIcon(SvgPictures::tintedIcon(action.iconPath, action.color, iconSize));
+    button->setToolTip(i18n(action.tooltip));
+    button->setAccessibleName(i18n(action.tooltip));
+    QObject::connect(button, &QToolButton::clicked, button, [run = action.onPressed] {
+        if (run)
+            run();
+    });
+    return button;
+}
+
+QWidget *IconActions::row(const QList<IconAction> &actions, int iconSize, int spacing,
+                          QWidget *parent) {
+    auto *row = new QWidget(parent);
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    for (const IconAction &action : actions) {
+        if (QToolButton *made = button(action, iconSize, row))
+            layout->addWidget(made);
+    }
+    return row;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QToolButton;
+class QWidget;
+
+// One icon button of a row of record actions (a table row's actions cell, the
+// button row of a read-only form, the create button of a list's search bar).
+struct IconAction {
+    QString tooltip;  // a translation key
+    QString iconPath; // a single-colour SVG
+    QColor color;
+    QString actionKey{}; // the grant it needs; empty: always offered
+    std::function<void()> onPressed{};
+    QString name{}; // the button's object name, for finding it
+};
+
+// The usual colours of record actions.
+namespace ActionColors {
+QColor primary();   // edit, open
+QColor redAccent(); // delete
+QColor green();     // create
+} // namespace ActionColors
+
+class IconActions {
+public:
+    // The button of `action`, or null when the stored user lacks its action key
+    // (read at this call, so a change of grants shows at the next build).
+    static QToolButton *button(const IconAction &action, int iconSize, QWidget *parent);
+
+    // The granted actions side by side, `spacing` logical pixels apart; an
+    // action that is not granted takes no room.
+    static QWidget *row(const QList<IconAction> &actions, int iconSize, int spacing,
+                        QWidget *parent = nullptr);
+};

@@ -1,0 +1,65 @@
+#include "ui/widgets/misc/list_search_bar.h"
+
+#include "domain/utilities/pagination/metadata_utilities.h"
+#include "platform/localization/localization.h"
+#include "router/router.h"
+#include "utilities/general/debouncer.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
+
+namespace {
+constexpr int fieldWidth = 200;
+constexpr int createIconSize = 24;
+} // namespace
+
+ListSearchBar::ListSearchBar(QString route, const QString &hintKey,
+                             const std::optional<QString> &query, QWidget *parent)
+    : QWidget(parent)
+    , _route(std::move(route))
+    , _field(new QLineEdit(this))
+    , _debouncer(new Debouncer(searchWait, this)) {
+    _navigate = [self = QPointer<ListSearchBar>(this)](const QString &location) {
+        if (self)
+            Router::go(self, location);
+    };
+    _field->setObjectName(QStringLiteral("searchField"));
+    _field->setFixedWidth(fieldWidth);
+    _field->setPlaceholderText(i18n(hintKey));
+    _field->setAccessibleName(i18n(hintKey));
+    _field->setClearButtonEnabled(false);
+    _field->setText(query.value_or(QString()));
+    connect(_field, &QLineEdit::textEdited, this, &ListSearchBar::_onSearchChanged);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addStretch(1);
+    layout->addWidget(_field);
+    layout->addStretch(1);
+}
+
+void ListSearchBar::setCreateAction(const IconAction &action) {
+    delete _create;
+    _create = IconActions::button(action, createIconSize, this);
+    if (!_create)
+        return;
+    auto *layout = static_cast<QHBoxLayout *>(this->layout());
+    layout->insertWidget(layout->indexOf(_field) + 1, _create);
+}
+
+QString ListSearchBar::searchTarget(const QString &route, const QString &text) {
+    const PaginationMetadataModel start = PaginationMetadataModel::initial();
+    const PaginationMetadataModel search =
+        text.isEmpty() ? start : start.copyWith({.currentPage = 1, .query = text});
+    return route + MetadataUtilities::createSearchParameters(1, search);
+}
+
+void ListSearchBar::_onSearchChanged(const QString &text) {
+    _debouncer->trigger([this, text] {
+        if (_navigate)
+            _navigate(searchTarget(_route, text));
+    });
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QWidget>
+
+class CustomDialogDesktop;
+class CustomDialogGeneral;
+class QLabel;
+class QToolButton;
+
+// The content of the record dialogs of the list pages (view, create, edit,
+// delete): a title row, the translated title in bold 20-pixel type with a red
+// cancel icon at its end that closes the dialog, a divider in the primary
+// colour, then the body, 20 logical pixels in from the sides.
+class RecordDialog : public QWidget {
+    Q_OBJECT
+public:
+    // Takes `body` as its own.
+    RecordDialog(const QString &titleKey, QWidget *body, QWidget *parent = nullptr);
+
+    QLabel *title() const { return _title; }
+    QToolButton *cancelButton() const { return _cancel; }
+    QWidget *body() const { return _body; }
+
+    // Opens the dialog in the side panel, over the window of `opener`; a click
+    // outside it closes it.
+    static CustomDialogDesktop *openSidePanel(const QString &titleKey, QWidget *body,
+                                              QWidget *opener);
+    // The same in the centred frame (confirmations).
+    static CustomDialogGeneral *openCentred(const QString &titleKey, QWidget *body,
+                                            QWidget *opener);
+
+    // Closes the dialog that shows `inside`; nothing when it stands in none.
+    static void closeDialogOf(QWidget *inside);
+
+private:
+    QLabel *_title;
+    QToolButton *_cancel;
+    QWidget *_body;
+};

@@ -1,0 +1,314 @@
+#include "sample_clients.h"
+#include "server_session.h"
+
+#include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/sellers/sellers_bloc.h"
+#include "domain/blocs/ui/ui_bloc.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+// What a listener saw, one word per state: "Loading", "List", "Message:<text>",
+// "Info:<name>"...
+QString describe(const ClientsBloc::StatePtr &state) {
+    const ClientsStates *s = state.get();
+    if (const auto *message = dynamic_cast<const ClientsMessage *>(s))
+        return "Message:" + message->message;
+    if (const auto *info = dynamic_cast<const ShowClientInfo *>(s))
+        return "Info:" + info->client.name;
+    if (const auto *update = dynamic_cast<const ShowUpdateClient *>(s))
+        return "Update:" + update->client.name;
+    if (const auto *remove = dynamic_cast<const ShowDeleteClient *>(s))
+        return "Delete:" + remove->client.name;
+    if (dynamic_cast<const ShowCreateClient *>(s))
+        return "Create";
+    if (dynamic_cast<const LoadingClients *>(s))
+        return "Loading";
+    return QStringLiteral("List(%1)").arg(s->model.clients.size());
+}
+
+QString describe(const UIBloc::StatePtr &state) {
+    if (const auto *error = dynamic_cast<const ui::Error *>(state.get()))
+        return "Error:" + error->message;
+    if (const auto *message = dynamic_cast<const ui::Message *>(state.get()))
+        return "Message:" + message->message;
+    if (dynamic_cast<const ui::Loading *>(state.get()))
+        return "Loading";
+    if (dynamic_cast<const ui::HideLoading *>(state.get()))
+        return "Hide";
+    return QString(); // the rest state after a one-shot
+}
+
+const QString clientsPath = ServerSession::api("/clients/");
+const QString firstPageQuery =
+    "page=1&warehouseFilter=false&completeProductsList=false&isInvoice=false";
+} // namespace
+
+// The clients state holder against the fake server: searches, dialog requests and
+// the changes with their messages and errors.
+class TestClientsBloc : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+    std::unique_ptr<ServerSession> _session;
+    QObject *_context = nullptr;
+    QStringList _states;
+    QStringList _ui;
+
+    ClientsBloc *bloc() { return locator.get<ClientsBloc>(); }
+    // Waits until every handler has finished (a change posts a search).
+    void settle() {
+        QTRY_COMPARE_WITH_TIMEOUT(bloc()->runningHandlers(), 0, 5000);
+        QTest::qWait(20);
+        QTRY_COMPARE_WITH_TIMEOUT(bloc()->runningHandlers(), 0, 5000);
+    }
+    void answerSearch(const QList<ClientModel> &clients) {
+        _server.on(
+            "GET", clientsPath,
+            FakeAnswer::json(200, SampleClients::page(clients, SampleClients::metadata(1, 1))));
+    }
+    // Loads the three sample clients, then forgets what that took.
+    void loadClients() {
+        answerSearch(SampleClients::clients());
+        bloc()->add(SearchClientEvent(PaginationMetadataModel::initial()));
+        settle();
+        _states.clear();
+        _ui.clear();
+        _server.clearRequests();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+    void init() {
+        _server.clearRequests();
+        _session = std::make_unique<ServerSession>(_server);
+        _session->storePair("access-1", "refresh-1");
+        _context = new QObject(this);
+        _states.clear();
+        _ui.clear();
+        bloc()->listen(_context, [this](const auto &state) { _states << describe(state); });
+        locator.get<UIBloc>()->listen(_context, [this](const auto &state) {
+            if (const QString word = describe(state); !word.isEmpty())
+                _ui << word;
+        });
+    }
+    void cleanup() {
+        delete _context;
+        _session.reset();
+    }
+
+    void startsEmptyOnPageOne() {
+        QCOMPARE(bloc()->model(), ClientsStateModel::initial());
+        QVERIFY(dynamic_cast<const ClientsStates *>(bloc()->state().get()));
+    }
+
+    void searchAsksForThePageOfTheRecord() {
+        answerSearch(SampleClients::clients());
+        const PaginationMetadataModel asked = PaginationMetadataModel::initial().copyWith(
+            {.currentPage = 3, .orderBy = "Name", .orderType = "desc", .query = "José & Co"});
+        bloc()->add(SearchClientEvent(asked));
+        settle();
+        QCOMPARE(_states, (QStringList{"Loading", "List(3)"}));
+        QCOMPARE(bloc()->model().clients, SampleClients::clients());
+        const QList<FakeRequest> sent = _server.requestsTo("GET", clientsPath);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(
+            sent.first().query,
+            QStringLiteral("page=3&orderBy=Name&orderType=desc&query=Jos%C3%A9%20%26%20Co"
+                           "&warehouseFilter=false&completeProductsList=false&isInvoice=false"));
+        QVERIFY(_ui.isEmpty());
+    }
+
+    void failedSearchKeepsTheListWithoutAWord() {
+        loadClients();
+        _server.on("GET", clientsPath, FakeAnswer::json(500, "{}"));
+        bloc()->add(SearchClientEvent(PaginationMetadataModel::initial()));
+        settle();
+        QCOMPARE(_states, (QStringList{"Loading", "List(3)"}));
+        QCOMPARE(bloc()->model().clients.size(), 3);
+        QVERIFY(_ui.isEmpty());
+    }
+
+    // Each request is a change of state, so the same dialog opens again.
+    void dialogRequestsAreOneShot() {
+        loadClients();
+        const ClientModel lucia = SampleClients::clients().first();
+        bloc()->add(ShowClientInfoEvent(lucia));
+        bloc()->add(ShowClientInfoEvent(lucia));
+        bloc()->add(ShowCreateClientEvent());
+        bloc()->add(ShowUpdateClientEvent(lucia));
+        bloc()->add(ShowDeleteClientEvent(lucia));
+        settle();
+        QCOMPARE(_states, (QStringList{"Info:Lucía Cevallos", "List(3)", "Info:Lucía Cevallos",
+                                       "List(3)", "Create", "List(3)", "Update:Lucía Cevallos",
+                                       "List(3)", "Delete:Lucía Cevallos", "List(3)"}));
+        QVERIFY(_server.requests().isEmpty());
+    }
+
+    // A change shows its message, then the list searches page 1 of everything.
+    void successfulChangesSearchPageOneAgain_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("create") << "create"
+                                << "/clients/create"
+                                << "Client created successfully.";
+        QTest::newRow("update") << "update"
+                                << "/clients/update"
+                                << "Client updated successfully.";
+        QTest::newRow("delete") << "delete"
+                                << "/clients/delete"
+                                << "Client deleted successfully.";
+    }
+    void successfulChangesSearchPageOneAgain() {
+        QFETCH(QString, kind);
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        loadClients();
+        const ClientModel lucia = SampleClients::clients().first();
+        _server.on("POST", ServerSession::api(path),
+                   FakeAnswer::json(200, kind == "create" ? Json::encode(lucia) : QByteArray()));
+        answerSearch(SampleClients::clients().mid(0, 2));
+        const CreateClientRequest request{
+            .key = "1710034065", .ruc = "1710034065", .name = "Lucía Cevallos"};
+        if (kind == "create")
+            bloc()->add(clients::CreateClientEvent(request));
+        else if (kind == "update")
+            bloc()->add(UpdateClientEvent(UpdateClientRequest{31, request}));
+        else
+            bloc()->add(DeleteClientEvent(DeleteClientRequest{31}));
+        settle();
+        QCOMPARE(_states, (QStringList{"Message:" + message, "Loading", "List(2)"}));
+        QCOMPARE(_ui, (QStringList{"Loading", "Hide"}));
+        const QList<FakeRequest> writes = _server.requestsTo("POST", ServerSession::api(path));
+        QCOMPARE(writes.size(), 1);
+        if (kind == "delete")
+            QCOMPARE(writes.first().body, QByteArray(R"({"id":31})"));
+        // Page 1 without sort or search, whatever the route showed.
+        const QList<FakeRequest> searches = _server.requestsTo("GET", clientsPath);
+        QCOMPARE(searches.size(), 1);
+        QCOMPARE(searches.first().query, firstPageQuery);
+    }
+
+    void failedChangesShowTheirErrorAndKeepTheList_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("create, already exists")
+            << "create" << 406 << QByteArray()
+            << "Error creating client. The client already exists";
+        QTest::newRow("create, refused data")
+            << "create" << 422 << QByteArray()
+            << "Error creating client. Some of the data are not valid";
+        QTest::newRow("create, other") << "create" << 500 << QByteArray()
+                                       << "Error creating client. The client could not be created";
+        QTest::newRow("update") << "update" << 500 << QByteArray() << "Error updating client";
+        // The server's own reason for refusing, as it came.
+        QTest::newRow("delete, in use")
+            << "delete" << 409 << QByteArray("The client has 3 orders <b>open</b>")
+            << "Error deleting client: The client has 3 orders <b>open</b>";
+        QTest::newRow("delete, other") << "delete" << 500 << QByteArray()
+                                       << "Error deleting client: The client could not be deleted";
+    }
+    void failedChangesShowTheirErrorAndKeepTheList() {
+        QFETCH(QString, kind);
+        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, error);
+        loadClients();
+        const CreateClientRequest request{.key = "1710034065", .ruc = "1710034065"};
+        _server.on("POST", ServerSession::api("/clients/" + kind),
+                   FakeAnswer::text(status, answer));
+        if (kind == "create")
+            bloc()->add(clients::CreateClientEvent(request));
+        else if (kind == "update")
+            bloc()->add(UpdateClientEvent(UpdateClientRequest{31, request}));
+        else
+            bloc()->add(DeleteClientEvent(DeleteClientRequest{31}));
+        settle();
+        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:" + error}));
+        QVERIFY(_states.isEmpty()); // the same list again: no new state
+        QCOMPARE(bloc()->model().clients.size(), 3);
+        QVERIFY(_server.requestsTo("GET", clientsPath).isEmpty());
+    }
+
+    void fileImport() {
+        loadClients();
+        _server.on("POST", ServerSession::api("/clients/migrateclients"),
+                   FakeAnswer::json(200, ""));
+        bloc()->add(
+            MigrateClientsEvent({MigrateClientRequest{.key = "0912345678", .name = "Pedro"}}));
+        settle();
+        QCOMPARE(_states, QStringList{"Message:The client import was sent successfully"});
+        // Shown on the page that started it as well.
+        QCOMPARE(_ui, (QStringList{"Loading", "Hide",
+                                   "Message:The client import was sent successfully"}));
+        QVERIFY(_server.requestsTo("GET", clientsPath).isEmpty());
+        const QJsonDocument sent = QJsonDocument::fromJson(_server.requests().first().body);
+        QVERIFY(sent.isArray());
+        QCOMPARE(sent.array().size(), 1);
+
+        _server.on("POST", ServerSession::api("/clients/migrateclients"),
+                   FakeAnswer::json(500, ""));
+        _ui.clear();
+        bloc()->add(MigrateClientsEvent({}));
+        settle();
+        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:Error importing clients"}));
+    }
+
+    // The pull is reported on the UI channel, which every page shows.
+    void erpPullReportsOnTheUiChannel() {
+        loadClients();
+        _server.on("GET", ServerSession::api("/clients/KELOClients"), FakeAnswer::json(200, ""));
+        bloc()->add(MigrateClientsFromKELOERPEvent());
+        settle();
+        QCOMPARE(_ui, (QStringList{"Loading", "Hide",
+                                   "Message:The client import was sent successfully"}));
+        QVERIFY(_states.isEmpty());
+        QCOMPARE(bloc()->model().clients.size(), 3);
+
+        _server.on("GET", ServerSession::api("/clients/KELOClients"), FakeAnswer::json(500, ""));
+        _ui.clear();
+        bloc()->add(MigrateClientsFromKELOERPEvent());
+        settle();
+        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:Error importing clients"}));
+    }
+
+    // Without a stored sign-in nothing is sent and the change fails.
+    void changeWithoutSignInFails() {
+        loadClients();
+        QCoro::waitFor(DatabaseService().setCredentials(TokenModel{}));
+        bloc()->add(UpdateClientEvent(UpdateClientRequest{31, {}}));
+        settle();
+        QVERIFY(_ui.contains("Error:Error updating client"));
+        QVERIFY(_server.requestsTo("POST", ServerSession::api("/clients/update")).isEmpty());
+    }
+
+    void sellersFetchReplacesTheListAndFailureEmptiesIt() {
+        SellersBloc *sellers = locator.get<SellersBloc>();
+        QVERIFY(sellers->sellers().isEmpty());
+        _server.on("GET", ServerSession::api("/sellers"),
+                   FakeAnswer::json(200, SampleClients::sellers(
+                                             {SampleClients::ana(), SampleClients::pedro()})));
+        sellers->add(FetchSellers());
+        QTRY_COMPARE(sellers->sellers().size(), 2);
+        QCOMPARE(sellers->sellers().first(), SampleClients::ana());
+
+        _server.on("GET", ServerSession::api("/sellers"), FakeAnswer::json(500, "{}"));
+        sellers->add(FetchSellers());
+        QTRY_VERIFY(sellers->sellers().isEmpty());
+        QVERIFY(_ui.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestClientsBloc)
+#include "tst_clients_bloc.moc"

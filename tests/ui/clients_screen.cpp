@@ -1,0 +1,125 @@
+#include "clients_screen.h"
+
+#include "sample_clients.h"
+#include "sample_records.h"
+
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/sellers/sellers_bloc.h"
+#include "domain/models/auth/current_user_model.h"
+#include "locators/locator.h"
+#include "router/app_router.h"
+#include "router/router.h"
+#include "ui/pages/home/clients/clients_page.h"
+#include "ui/pages/home/home_page.h"
+#include "ui/widgets/misc/dialog_frame.h"
+#include "ui/widgets/misc/notification_bar.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+QStringList ClientsScreen::allGrants() {
+    return {"/home/clients",         "Action/clients/view",   "Action/clients/create",
+            "Action/clients/edit",   "Action/clients/delete", "Action/clients/order",
+            "Action/clients/invoice"};
+}
+
+ClientsScreen::ClientsScreen(FakeServer &server, const QStringList &grants, const QString &country)
+    : _server(server) {
+    _server.clearRequests();
+    _session = std::make_unique<ServerSession>(_server);
+    QJsonObject user = SampleRecords::currentUser();
+    QJsonObject inner = user.value("user").toObject();
+    QJsonObject company = inner.value("company").toObject();
+    company["country"] = country;
+    inner["company"] = company;
+    user["user"] = inner;
+    _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
+               FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
+    _session->storePair("access-1", "refresh-1");
+    locator.get<AuthBloc>()->add(AuthenticateSplashUser{});
+    QTest::qWaitFor([this] { return _session->isAuthenticated(); });
+    _session->vault().storeUser("Seller", grants);
+    locator.get<AuthBloc>()->userData().set(
+        *Json::decode<CurrentUserModel>(QJsonDocument(user).toJson(QJsonDocument::Compact)));
+    _session->vault().storage()->box().put("Company", QVariantMap{{"mainSt", "Av. Amazonas"},
+                                                                  {"sideSt", "Colón"},
+                                                                  {"phone", "022345678"},
+                                                                  {"email", "caja@panaderia.ec"},
+                                                                  {"country", country}});
+    _server.on("GET", ServerSession::api("/sellers"),
+               FakeAnswer::json(
+                   200, SampleClients::sellers({SampleClients::ana(), SampleClients::pedro()})));
+    _server.on("GET", ServerSession::api("/parameters/Sellers"),
+               FakeAnswer::json(200, SampleClients::sellerParameters({{"seller_1", "Cajero"}})));
+    answerClients(SampleClients::clients());
+    _server.clearRequests();
+    _window.resize(1280, 800);
+    _router = AppRouter::create(&_window);
+    _router->resize(_window.size());
+    _window.show();
+    QTest::qWaitForWindowExposed(&_window);
+}
+
+ClientsScreen::~ClientsScreen() {
+    if (DialogFrame *open = dialog())
+        open->close();
+    delete _router;
+    _router = nullptr;
+    QTest::qWait(1);
+    _session.reset();
+}
+
+void ClientsScreen::answerClients(const QList<ClientModel> &clients, int page, int pages) {
+    _server.on(
+        "GET", ServerSession::api("/clients/"),
+        FakeAnswer::json(200, SampleClients::page(clients, SampleClients::metadata(page, pages))));
+}
+
+ClientsPage *ClientsScreen::page() const {
+    auto *home = qobject_cast<HomePage *>(_router->currentPage());
+    return home ? qobject_cast<ClientsPage *>(home->content()) : nullptr;
+}
+
+ClientsPage *ClientsScreen::open(const QString &location) {
+    _router->go(location);
+    settle();
+    QTest::qWait(Router::transitionMs + 50);
+    return page();
+}
+
+QStringList ClientsScreen::takeSearches() {
+    QStringList queries;
+    for (const FakeRequest &request : _server.requestsTo("GET", ServerSession::api("/clients/")))
+        queries << request.query;
+    _server.clearRequests();
+    return queries;
+}
+
+void ClientsScreen::settle() {
+    const auto idle = [] {
+        return locator.get<ClientsBloc>()->runningHandlers() == 0 &&
+               locator.get<SellersBloc>()->runningHandlers() == 0;
+    };
+    QTest::qWait(5);
+    QTest::qWaitFor(idle, 5000);
+    QTest::qWait(20);
+    QTest::qWaitFor(idle, 5000);
+}
+
+DialogFrame *ClientsScreen::dialog() {
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *frame = qobject_cast<DialogFrame *>(widget); frame && frame->isVisible())
+            return frame;
+    }
+    return nullptr;
+}
+
+QStringList ClientsScreen::bars() const {
+    QStringList texts;
+    for (NotificationBar *bar : _window.findChildren<NotificationBar *>())
+        texts << bar->text();
+    return texts;
+}

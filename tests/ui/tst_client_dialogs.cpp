@@ -1,0 +1,474 @@
+#include "clients_screen.h"
+#include "sample_clients.h"
+
+#include "domain/blocs/clients/clients_bloc.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+#include "ui/pages/home/clients/clients_page.h"
+#include "ui/views/clients/create_client_view.h"
+#include "ui/views/clients/delete_client_view.h"
+#include "ui/views/clients/info_client_view.h"
+#include "ui/views/clients/update_client_view.h"
+#include "ui/widgets/home/clients/client_form.h"
+#include "ui/widgets/home/clients/client_form_read_only.h"
+#include "ui/widgets/home/clients/clients_search_bar.h"
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/date_picker_popup.h"
+#include "ui/widgets/misc/delete_confirmation.h"
+#include "ui/widgets/misc/dialog_frame.h"
+#include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/list_page.h"
+#include "ui/widgets/misc/record_dialog.h"
+#include "utilities/general/clock.h"
+#include "utilities/general/debouncer.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QString createPath = ServerSession::api("/clients/create");
+
+QJsonObject sentBody(const FakeRequest &request) {
+    return QJsonDocument::fromJson(request.body).object();
+}
+
+// Replaces a field's text as a user would.
+void retype(QLineEdit *field, const QString &text) {
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+QToolButton *rowButton(ClientsPage *page, int row, const QString &name) {
+    CustomDataTable *table = page->list()->table();
+    QWidget *cell =
+        table->indexWidget(table->model()->index(row, table->model()->columnCount() - 1));
+    return cell ? cell->findChild<QToolButton *>(name) : nullptr;
+}
+} // namespace
+
+// The client dialogs on the clients page: the form's checks by identification
+// type and country, creating, editing, viewing and deleting a client.
+class TestClientDialogs : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+
+    // Opens the create dialog from the page's button.
+    static ClientForm *openCreate(ClientsScreen &screen) {
+        QTest::mouseClick(screen.page()->searchBar()->createButton(), Qt::LeftButton);
+        QTRY_VERIFY(ClientsScreen::dialogView<CreateClientView>());
+        return ClientsScreen::dialogView<CreateClientView>()->form();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    void createChecksTheIdentificationByType_data() {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("identification");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("error"); // empty: saved
+        QTest::newRow("cédula") << "Ecuador" << SampleClients::validCedula << "cc"
+                                << "";
+        QTest::newRow("wrong check digit") << "Ecuador"
+                                           << "1710034066"
+                                           << "cc"
+                                           << "Invalid identity card number";
+        QTest::newRow("ruc") << "Ecuador" << SampleClients::validRuc << "ruc"
+                             << "";
+        QTest::newRow("ruc not ending in 001") << "Ecuador"
+                                               << "1790012345002"
+                                               << "ruc"
+                                               << "Invalid RUC";
+        QTest::newRow("passport") << "Ecuador"
+                                  << "AB123456"
+                                  << "passport"
+                                  << "";
+        QTest::newRow("dashes") << "Ecuador"
+                                << "----"
+                                << "id"
+                                << "";
+        QTest::newRow("outside Ecuador") << "Perú"
+                                         << "1710034066"
+                                         << "id"
+                                         << "";
+    }
+    void createChecksTheIdentificationByType() {
+        QFETCH(QString, country);
+        QFETCH(QString, identification);
+        QFETCH(QString, type);
+        QFETCH(QString, error);
+        ClientsScreen screen(_server, ClientsScreen::allGrants(), country);
+        screen.open();
+        _server.on("POST", createPath,
+                   FakeAnswer::json(200, Json::encode(SampleClients::clients().first())));
+        ClientForm *form = openCreate(screen);
+        QCOMPARE(form->identificationType(), QStringLiteral("cc"));
+        QTest::keyClicks(form->identification()->edit(), identification);
+        QTest::keyClicks(form->name()->edit(), "Lucía Cevallos");
+        // The type follows the text once typing has paused, in one step.
+        QVERIFY(form->typeDebouncer()->isPending());
+        QCOMPARE(form->identificationType(), QStringLiteral("cc"));
+        form->typeDebouncer()->flush();
+        QCOMPARE(form->identificationType(), type);
+        QCOMPARE(form->typePicker()->currentData().toString(), type);
+        screen.takeSearches();
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        screen.settle();
+        const QList<FakeRequest> sent = _server.requestsTo("POST", createPath);
+        if (!error.isEmpty()) {
+            QCOMPARE(form->identification()->message(), std::optional<QString>(error));
+            QVERIFY(sent.isEmpty());
+            QVERIFY(ClientsScreen::dialog());
+            return;
+        }
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body = sentBody(sent.first());
+        QCOMPARE(body.value("key").toString(), identification);
+        QCOMPARE(body.value("ruc").toString(), identification);
+        QCOMPARE(body.value("name").toString(), QStringLiteral("Lucía Cevallos"));
+        QTRY_VERIFY(!ClientsScreen::dialog());
+        QTRY_VERIFY(screen.bars().contains("Client created successfully."));
+        // The list searched page 1 of everything again.
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1&warehouseFilter=false"
+                                                    "&completeProductsList=false&isInvoice=false"});
+    }
+
+    void pickedTypeHoldsUntilTheTextChanges() {
+        ClientsScreen screen(_server);
+        screen.open();
+        ClientForm *form = openCreate(screen);
+        QTest::keyClicks(form->identification()->edit(), SampleClients::validCedula);
+        form->typeDebouncer()->flush();
+        QCOMPARE(form->identificationType(), QStringLiteral("cc"));
+        form->typePicker()->setCurrentIndex(form->typePicker()->findData("passport"));
+        emit form->typePicker()->activated(form->typePicker()->currentIndex());
+        QCOMPARE(form->identificationType(), QStringLiteral("passport"));
+        QVERIFY(form->identification()->validate());
+        // An 11th digit: the guess changes again, to a passport outside both lengths.
+        QTest::keyClicks(form->identification()->edit(), "1");
+        form->typeDebouncer()->flush();
+        QCOMPARE(form->identificationType(), QStringLiteral("passport"));
+        retype(form->identification()->edit(), SampleClients::validRuc);
+        form->typeDebouncer()->flush();
+        QCOMPARE(form->identificationType(), QStringLiteral("ruc"));
+    }
+
+    void createStartsFromTheListAndTheCompany() {
+        ClientsScreen screen(_server);
+        Clock::setSource([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
+        screen.open();
+        ClientForm *form = openCreate(screen);
+        Clock::setSource({});
+        QVERIFY(form->identification()->text().isEmpty());
+        QCOMPARE(form->dateOfBirth()->text(), QStringLiteral("04/05/2026"));
+        QCOMPARE(form->discount()->text(), QStringLiteral("0.0"));
+        QCOMPARE(form->city()->text(), QStringLiteral("Cañar")); // the last client's
+        QCOMPARE(form->sellerId(), std::optional<int>(7));       // the first client's
+        QCOMPARE(form->secondSellerId(), std::optional<int>(8));
+        QCOMPARE(form->sellerPicker()->currentText(), QStringLiteral("Ana Torres"));
+        QCOMPARE(form->address()->text(), QStringLiteral("Av. Amazonas Colón"));
+        QCOMPARE(form->phone()->text(), QStringLiteral("022345678"));
+        QCOMPARE(form->email()->text(), QStringLiteral("caja@panaderia.ec"));
+        // The company's names for the seller slots; the second keeps its key.
+        QTRY_COMPARE(form->sellerLabel()->text(), QStringLiteral("Cajero"));
+        QCOMPARE(form->secondSellerLabel()->text(), QStringLiteral("Seller 2"));
+    }
+
+    // An editor passes its own identification and takes the new client itself.
+    void editorsReceiveTheirNewClient() {
+        ClientsScreen screen(_server);
+        screen.open();
+        QList<CreateClientRequest> received;
+        CreateClientView::open(screen.page(), QString(SampleClients::validRuc), "orders",
+                               [&](const CreateClientRequest &request) { received << request; });
+        QTRY_VERIFY(ClientsScreen::dialogView<CreateClientView>());
+        ClientForm *form = ClientsScreen::dialogView<CreateClientView>()->form();
+        QCOMPARE(form->identificationType(), QStringLiteral("ruc"));
+        QTest::keyClicks(form->name()->edit(), "Pedro Mora");
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        screen.settle();
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().ruc, QString(SampleClients::validRuc));
+        QVERIFY(_server.requestsTo("POST", createPath).isEmpty());
+        QTRY_VERIFY(!ClientsScreen::dialog());
+    }
+
+    void duplicateShowsTheServersVerdict() {
+        ClientsScreen screen(_server);
+        screen.open();
+        _server.on("POST", createPath, FakeAnswer::json(406, "{}"));
+        ClientForm *form = openCreate(screen);
+        QTest::keyClicks(form->identification()->edit(), SampleClients::validCedula);
+        QTest::keyClicks(form->name()->edit(), "Lucía Cevallos");
+        screen.takeSearches();
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        screen.settle();
+        QTRY_VERIFY(screen.bars().contains("Error creating client. The client already exists"));
+        QVERIFY(!ClientsScreen::dialog());
+        QVERIFY(screen.takeSearches().isEmpty());
+    }
+
+    void fieldChecks_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message"); // empty: passes
+        QTest::newRow("phone of 8 digits") << "phone"
+                                           << "09912345"
+                                           << "Enter a valid number";
+        QTest::newRow("phone of 9 digits") << "phone"
+                                           << "099123456"
+                                           << "";
+        QTest::newRow("discount of 100") << "discount"
+                                         << "100"
+                                         << "";
+        QTest::newRow("discount over 100") << "discount"
+                                           << "100.5"
+                                           << "The discount cannot be greater than 100";
+        QTest::newRow("eight decimals") << "discount"
+                                        << "1.12345678"
+                                        << "At most 7 decimal places";
+        QTest::newRow("two points") << "discount"
+                                    << "1.2.3"
+                                    << "Enter a valid number";
+        QTest::newRow("empty second e-mail") << "secondEmail"
+                                             << ""
+                                             << "";
+        QTest::newRow("wrong second e-mail") << "secondEmail"
+                                             << "ana@"
+                                             << "Enter a valid e-mail address";
+        QTest::newRow("empty e-mail") << "email"
+                                      << ""
+                                      << "Required: Email";
+        QTest::newRow("empty city") << "city"
+                                    << ""
+                                    << "Required: City";
+    }
+    void fieldChecks() {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        ClientsScreen screen(_server);
+        screen.open();
+        ClientForm *form = openCreate(screen);
+        FormTextField *checked = field == "phone"      ? form->phone()
+                                 : field == "discount" ? form->discount()
+                                 : field == "email"    ? form->email()
+                                 : field == "city"     ? form->city()
+                                                       : form->secondEmail();
+        checked->edit()->setText(text);
+        QCOMPARE(checked->validate(), message.isEmpty());
+        QCOMPARE(checked->message().value_or(QString()), message);
+    }
+
+    void inputFiltersAndLimits() {
+        ClientsScreen screen(_server);
+        screen.open();
+        ClientForm *form = openCreate(screen);
+        retype(form->city()->edit(), "Cañar 2");
+        QCOMPARE(form->city()->text(), QStringLiteral("Cañar "));
+        retype(form->phone()->edit(), "09-91 a");
+        QCOMPARE(form->phone()->text(), QStringLiteral("0991"));
+        retype(form->discount()->edit(), "1,5x");
+        QCOMPARE(form->discount()->text(), QStringLiteral("15"));
+        QTest::keyClicks(form->identification()->edit(), QString(25, QLatin1Char('9')));
+        QCOMPARE(form->identification()->text().size(), 20);
+    }
+
+    // Empty optional fields: no second e-mail, notes or date, an empty home phone.
+    void emptyOptionalValuesSaveAsAbsent() {
+        ClientsScreen screen(_server);
+        screen.open();
+        _server.on("POST", createPath,
+                   FakeAnswer::json(200, Json::encode(SampleClients::clients().first())));
+        ClientForm *form = openCreate(screen);
+        QTest::keyClicks(form->identification()->edit(), "AB123456");
+        QTest::keyClicks(form->name()->edit(), "Mario Paz");
+        form->dateOfBirth()->clear();
+        form->discount()->edit()->clear();
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        screen.settle();
+        const QJsonObject body = sentBody(_server.requestsTo("POST", createPath).first());
+        QVERIFY(body.value("secondEmail").isNull());
+        QVERIFY(body.value("notes").isNull());
+        QVERIFY(body.value("dateOfBirth").isNull());
+        QCOMPARE(body.value("homePhoneNumber").toString(), QString());
+        QCOMPARE(body.value("discount").toDouble(), 0.0);
+        QCOMPARE(body.value("sellerId").toInt(), 7);
+    }
+
+    void datePickerWritesTheDayOrEmptiesTheField() {
+        ClientsScreen screen(_server);
+        screen.open();
+        ClientForm *form = openCreate(screen);
+        QTest::mouseClick(form->calendarButton(), Qt::LeftButton);
+        QTRY_VERIFY(form->findChild<DatePickerPopup *>());
+        DatePickerPopup *picker = form->findChild<DatePickerPopup *>();
+        QCOMPARE(picker->calendar()->maximumDate(), Clock::today());
+        QCOMPARE(picker->calendar()->minimumDate(), QDate(Clock::today().year() - 100, 1, 1));
+        retype(picker->typed(), "12/05/1990");
+        QTest::mouseClick(picker->okButton(), Qt::LeftButton);
+        QCOMPARE(form->dateOfBirth()->text(), QStringLiteral("12/05/1990"));
+        QTRY_VERIFY(!form->findChild<DatePickerPopup *>());
+
+        form->pickDate();
+        QTRY_VERIFY(form->findChild<DatePickerPopup *>());
+        QCOMPARE(form->findChild<DatePickerPopup *>()->calendar()->selectedDate(),
+                 QDate(1990, 5, 12));
+        QTest::mouseClick(form->findChild<DatePickerPopup *>()->cancelButton(), Qt::LeftButton);
+        QCOMPARE(form->dateOfBirth()->text(), QString());
+    }
+
+    void editSendsTheClientAndShowsPageOneOfAll() {
+        ClientsScreen screen(_server);
+        ClientsPage *page =
+            screen.open("/home/clients?page=3&orderBy=Name&orderType=desc&query=Luc");
+        QTest::mouseClick(rowButton(page, 0, "editButton"), Qt::LeftButton);
+        QTRY_VERIFY(ClientsScreen::dialogView<UpdateClientView>());
+        ClientForm *form = ClientsScreen::dialogView<UpdateClientView>()->form();
+        QCOMPARE(form->identification()->text(), QStringLiteral("1710034065"));
+        QCOMPARE(form->identificationType(), QStringLiteral("cc"));
+        QCOMPARE(form->dateOfBirth()->text(), QStringLiteral("09/03/1985"));
+        QCOMPARE(form->discount()->text(), QStringLiteral("10.0"));
+        QCOMPARE(form->secondEmail()->text(), QStringLiteral("lucia.c@trabajo.ec"));
+        QCOMPARE(form->secondSellerPicker()->currentText(), QStringLiteral("Pedro Mora"));
+        retype(form->name()->edit(), "Lucía Cevallos Ruiz");
+        _server.on("POST", ServerSession::api("/clients/update"), FakeAnswer::json(200, ""));
+        screen.takeSearches();
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        screen.settle();
+        const QList<FakeRequest> sent =
+            _server.requestsTo("POST", ServerSession::api("/clients/update"));
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body = sentBody(sent.first());
+        QCOMPARE(body.value("id").toInt(), 31);
+        QCOMPARE(body.value("name").toString(), QStringLiteral("Lucía Cevallos Ruiz"));
+        QCOMPARE(body.value("discount").toDouble(), 10.0);
+        QCOMPARE(body.value("secondSellerId").toInt(), 8);
+        QTRY_VERIFY(screen.bars().contains("Client updated successfully."));
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1&warehouseFilter=false"
+                                                    "&completeProductsList=false&isInvoice=false"});
+        // The route and the field keep what they showed.
+        QCOMPARE(page->searchBar()->field()->text(), QStringLiteral("Luc"));
+    }
+
+    void editOfAClientWithoutDateSendsNone() {
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open();
+        QTest::mouseClick(rowButton(page, 1, "editButton"), Qt::LeftButton);
+        QTRY_VERIFY(ClientsScreen::dialogView<UpdateClientView>());
+        ClientForm *form = ClientsScreen::dialogView<UpdateClientView>()->form();
+        QCOMPARE(form->dateOfBirth()->text(), QString());
+        QCOMPARE(form->discount()->text(), QString());
+        QVERIFY(!form->sellerId());
+        _server.on("POST", ServerSession::api("/clients/update"), FakeAnswer::json(200, ""));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        screen.settle();
+        const QJsonObject body =
+            sentBody(_server.requestsTo("POST", ServerSession::api("/clients/update")).first());
+        QVERIFY(body.value("dateOfBirth").isNull());
+        QVERIFY(body.value("sellerId").isNull());
+    }
+
+    void deleteConfirmsThenShowsTheServersRefusal() {
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open();
+        _server.on("POST", ServerSession::api("/clients/delete"),
+                   FakeAnswer::text(409, "The client has <b>3</b> open orders"));
+        const auto confirmation = [&] {
+            QTest::mouseClick(rowButton(page, 0, "deleteButton"), Qt::LeftButton);
+            QTRY_VERIFY(ClientsScreen::dialogView<DeleteClientView>());
+            return ClientsScreen::dialogView<DeleteClientView>()->confirmation();
+        };
+        // Cancel, the cancel icon and a click outside delete nothing.
+        QTest::mouseClick(confirmation()->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!ClientsScreen::dialog());
+        DeleteConfirmation *shown = confirmation();
+        QTest::mouseClick(ClientsScreen::dialogView<RecordDialog>()->cancelButton(),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!ClientsScreen::dialog());
+        shown = confirmation();
+        QTest::mouseClick(screen.window(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!ClientsScreen::dialog());
+        QVERIFY(_server.requestsTo("POST", ServerSession::api("/clients/delete")).isEmpty());
+
+        shown = confirmation();
+        QCOMPARE(shown->message()->text(), QStringLiteral("Do you want to delete Lucía Cevallos?"));
+        QTest::mouseClick(shown->deleteButton(), Qt::LeftButton);
+        screen.settle();
+        const QList<FakeRequest> sent =
+            _server.requestsTo("POST", ServerSession::api("/clients/delete"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().body, QByteArray(R"({"id":31})"));
+        QTRY_VERIFY(
+            screen.bars().contains("Error deleting client: The client has <b>3</b> open orders"));
+    }
+
+    void infoShowsTheClientAndLeadsOn() {
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open();
+        CustomDataTable *table = page->list()->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(0, 0)).center());
+        QTRY_VERIFY(ClientsScreen::dialogView<InfoClientView>());
+        ClientFormReadOnly *form = ClientsScreen::dialogView<InfoClientView>()->form();
+        QStringList shown;
+        for (const QLineEdit *field : form->fields()) {
+            QVERIFY(field->isReadOnly());
+            shown << field->text();
+        }
+        QCOMPARE(shown,
+                 (QStringList{"1710034065", "Lucía Cevallos", "09/03/1985", "Quito",
+                              "Av. Amazonas N24 y Colón", "0991234567", "022345678",
+                              "lucia@correo.ec", "lucia.c@trabajo.ec", "Prefers invoices by e-mail",
+                              "Ana Torres", "Pedro Mora", "10.0"}));
+        QTRY_COMPARE(form->sellerLabel()->text(), QStringLiteral("Cajero"));
+        QVERIFY(form->shopButton());
+        QTest::mouseClick(form->editButton(), Qt::LeftButton);
+        QTRY_VERIFY(ClientsScreen::dialogView<UpdateClientView>());
+        QVERIFY(!ClientsScreen::dialogView<InfoClientView>());
+    }
+
+    void infoOfAClientWithoutOptionalValues() {
+        const QStringList texts = ClientFormReadOnly::texts(SampleClients::clients().at(1));
+        QCOMPARE(texts.size(), ClientFormReadOnly::rowCount);
+        for (int row : {2, 6, 8, 9, 10, 11, 12})
+            QCOMPARE(texts.at(row), QString());
+    }
+
+    void infoButtonsFollowTheGrants() {
+        ClientsScreen screen(_server, {"/home/clients", "Action/clients/view"});
+        ClientsPage *page = screen.open();
+        locator.get<ClientsBloc>()->add(ShowClientInfoEvent(SampleClients::clients().first()));
+        QTRY_VERIFY(ClientsScreen::dialogView<InfoClientView>());
+        ClientFormReadOnly *form = ClientsScreen::dialogView<InfoClientView>()->form();
+        QVERIFY(!form->editButton());
+        QVERIFY(!form->deleteButton());
+        QVERIFY(form->shopButton());
+        Q_UNUSED(page);
+    }
+
+    void sellerLabelsFailureShowsTheServersText() {
+        ClientsScreen screen(_server);
+        _server.on("GET", ServerSession::api("/parameters/Sellers"),
+                   FakeAnswer::text(500, "Parameters unavailable"));
+        screen.open();
+        ClientForm *form = openCreate(screen);
+        QTRY_VERIFY(screen.bars().contains("Parameters unavailable"));
+        QCOMPARE(form->sellerLabel()->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestClientDialogs)
+#include "tst_client_dialogs.moc"

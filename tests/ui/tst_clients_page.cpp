@@ -1,0 +1,335 @@
+#include "clients_screen.h"
+#include "sample_clients.h"
+
+#include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/sellers/sellers_bloc.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+#include "router/router.h"
+#include "ui/pages/home/clients/clients_page.h"
+#include "ui/pages/home/home_page.h"
+#include "ui/widgets/home/clients/clients_search_bar.h"
+#include "ui/widgets/home/clients/clients_table.h"
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/list_page.h"
+#include "ui/widgets/misc/loading_widget.h"
+#include "ui/widgets/misc/no_access.h"
+#include "ui/widgets/misc/number_pagination.h"
+#include "ui/widgets/misc/sort_icon.h"
+#include "utilities/general/debouncer.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QString flags = "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
+
+QStringList headers(const CustomDataTable *table) {
+    QStringList texts;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        texts << table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return texts;
+}
+
+// The names of the action buttons of a row.
+QStringList actionsOf(const CustomDataTable *table, int row) {
+    const int column = table->model()->columnCount() - 1;
+    QWidget *cell = table->indexWidget(table->model()->index(row, column));
+    QStringList names;
+    if (cell) {
+        for (const QToolButton *button : cell->findChildren<QToolButton *>())
+            names << button->objectName();
+    }
+    return names;
+}
+} // namespace
+
+// The clients page: its list, its search, sort and paging by navigation, and what
+// a user's grants show of it.
+class TestClientsPage : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    void showsPageOneOfTheListUnsorted() {
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open();
+        QVERIFY(page);
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + flags});
+        QVERIFY(page->searchBar()->field()->text().isEmpty());
+        CustomDataTable *table = page->list()->table();
+        QCOMPARE(table->model()->rowCount(), 3);
+        QCOMPARE(headers(table), (QStringList{"Identification", "Client name", "Date of birth",
+                                              "City", "Address", "Phone number", "Actions"}));
+        QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("09/03/1985"));
+        QCOMPARE(table->model()->index(1, 2).data().toString(), QString());
+        QCOMPARE(table->model()->index(0, 1).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Lucía Cevallos"));
+        // Both seller pickers' list was asked for.
+        QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 2);
+    }
+
+    void routeValuesFillTheFieldAndTheSearch() {
+        ClientsScreen screen(_server);
+        screen.answerClients(SampleClients::clients(), 3, 4);
+        ClientsPage *page = screen.open("/home/clients?page=3&query=Jos%C3%A9%20%26%20Co");
+        QVERIFY(page);
+        QCOMPARE(page->searchBar()->field()->text(), QStringLiteral("José & Co"));
+        QCOMPARE(screen.takeSearches(), QStringList{"page=3&query=Jos%C3%A9%20%26%20Co" + flags});
+    }
+
+    // Typing waits 700 ms after the last key, then searches page 1 of the text
+    // once, unsorted.
+    void typingSearchesOnceAfterTheWait() {
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open("/home/clients?page=2&orderBy=Name&orderType=asc");
+        screen.takeSearches();
+        QLineEdit *field = page->searchBar()->field();
+        Debouncer *wait = page->searchBar()->debouncer();
+        QCOMPARE(wait->wait(), std::chrono::milliseconds(700));
+        QTest::keyClicks(field, "José & Co");
+        QVERIFY(wait->isPending());
+        QTest::qWait(50);
+        QVERIFY(screen.takeSearches().isEmpty());
+        wait->flush();
+        screen.settle();
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1&query=Jos%C3%A9%20%26%20Co" + flags});
+        QCOMPARE(screen.router()->location(),
+                 "/home/clients?page=1&query=Jos%C3%A9%20%26%20Co" + flags);
+    }
+
+    void typingAndClearingSearchesEverything() {
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open("/home/clients?query=ana");
+        screen.takeSearches();
+        QLineEdit *field = page->searchBar()->field();
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClicks(field, "x");
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(field, Qt::Key_Backspace);
+        // The real wait, once: nothing happens before it ends.
+        QTest::qWait(400);
+        QVERIFY(screen.takeSearches().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(screen.takeSearches(), QStringList{"page=1" + flags}, 2000);
+    }
+
+    void pageClosingDropsAPendingSearch() {
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open();
+        screen.takeSearches();
+        QTest::keyClicks(page->searchBar()->field(), "ana");
+        screen.router()->go("/home/dashboard");
+        QTest::qWait(900);
+        QVERIFY(screen.takeSearches().isEmpty());
+    }
+
+    // A press cycles the column: unsorted, descending, ascending, no direction.
+    void sortCycleNavigatesWithTheQuery_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("unsorted") << "/home/clients?page=3&query=ana"
+                                  << "page=1&orderBy=Name&orderType=desc&query=ana";
+        QTest::newRow("descending") << "/home/clients?page=3&orderBy=Name&orderType=desc&query=ana"
+                                    << "page=1&orderBy=Name&orderType=asc&query=ana";
+        QTest::newRow("ascending") << "/home/clients?page=3&orderBy=Name&orderType=ASC&query=ana"
+                                   << "page=1&orderBy=Name&orderType=&query=ana";
+        QTest::newRow("no direction") << "/home/clients?orderBy=Name&orderType="
+                                      << "page=1&orderBy=Name&orderType=desc";
+        QTest::newRow("another column") << "/home/clients?orderBy=City&orderType=asc"
+                                        << "page=1&orderBy=Name&orderType=desc";
+    }
+    void sortCycleNavigatesWithTheQuery() {
+        QFETCH(QString, route);
+        QFETCH(QString, search);
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open(route);
+        screen.takeSearches();
+        SortIcon *nameSort = page->list()->table()->sortIcon(1);
+        QVERIFY(nameSort);
+        QTest::mouseClick(nameSort, Qt::LeftButton);
+        screen.settle();
+        QCOMPARE(screen.takeSearches(), QStringList{search + flags});
+    }
+
+    // Paging keeps the sort and search that the server echoed with the page.
+    void pagingCarriesTheServersSortAndSearch_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("target");
+        QTest::newRow("next") << "next" << 4;
+        QTest::newRow("previous") << "previous" << 2;
+        QTest::newRow("first") << "first" << 1;
+        QTest::newRow("last") << "last" << 7;
+        QTest::newRow("numbered") << "5" << 5;
+    }
+    void pagingCarriesTheServersSortAndSearch() {
+        QFETCH(QString, button);
+        QFETCH(int, target);
+        ClientsScreen screen(_server);
+        PaginationMetadataModel echoed = SampleClients::metadata(3, 7).copyWith(
+            {.orderBy = "City", .orderType = "asc", .query = "Quito"});
+        _server.on("GET", ServerSession::api("/clients/"),
+                   FakeAnswer::json(200, SampleClients::page(SampleClients::clients(), echoed)));
+        ClientsPage *page =
+            screen.open("/home/clients?page=3&orderBy=City&orderType=asc&query=Quito");
+        screen.takeSearches();
+        NumberPagination *bar = page->list()->pagedTable()->pagination();
+        QVERIFY(bar);
+        QAbstractButton *pressed = button == "next"       ? bar->nextButton()
+                                   : button == "previous" ? bar->previousButton()
+                                   : button == "first"    ? bar->firstButton()
+                                   : button == "last"     ? bar->lastButton()
+                                                          : nullptr;
+        for (QPushButton *numbered : bar->pageButtons()) {
+            if (numbered->text() == button)
+                pressed = numbered;
+        }
+        QVERIFY(pressed);
+        QTest::mouseClick(pressed, Qt::LeftButton);
+        screen.settle();
+        QCOMPARE(screen.takeSearches(),
+                 QStringList{
+                     QStringLiteral("page=%1&orderBy=City&orderType=asc&query=Quito").arg(target) +
+                     flags});
+    }
+
+    void loadingGivesWayToTheIndicator() {
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open();
+        FakeAnswer slow = FakeAnswer::json(
+            200, SampleClients::page(SampleClients::clients(), SampleClients::metadata(1, 1)));
+        slow.delayMs = 300;
+        _server.on("GET", ServerSession::api("/clients/"), slow);
+        locator.get<ClientsBloc>()->add(SearchClientEvent(PaginationMetadataModel::initial()));
+        QTRY_VERIFY(page->list()->isLoading());
+        QVERIFY(page->list()->loadingWidget()->isVisible());
+        QVERIFY(!page->list()->pagedTable()->pagination());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->list()->isLoading(), 3000);
+        QVERIFY(page->list()->table()->isVisible());
+        QVERIFY(page->list()->pagedTable()->pagination());
+    }
+
+    void narrowWindowLeavesOutBirthAndPhone() {
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open();
+        screen.window()->resize(1024, 700);
+        QTRY_COMPARE(headers(page->list()->table()),
+                     (QStringList{"Identification", "Client name", "City", "Address", "Actions"}));
+        screen.window()->resize(1025, 700);
+        QTRY_COMPARE(page->list()->table()->model()->columnCount(), 7);
+    }
+
+    void grantsDecideTheButtons_data() {
+        QTest::addColumn<QStringList>("grants");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QStringList>("actions");
+        QTest::newRow("all") << ClientsScreen::allGrants() << true
+                             << QStringList{"editButton", "ordersButton", "invoicesButton",
+                                            "deleteButton"};
+        QTest::newRow("none") << QStringList{"/home/clients"} << false << QStringList{};
+        QTest::newRow("edit and invoice")
+            << QStringList{"/home/clients", "Action/clients/edit", "Action/clients/invoice"}
+            << false << QStringList{"editButton", "invoicesButton"};
+        QTest::newRow("create only")
+            << QStringList{"/home/clients", "Action/clients/create"} << true << QStringList{};
+    }
+    void grantsDecideTheButtons() {
+        QFETCH(QStringList, grants);
+        QFETCH(bool, create);
+        QFETCH(QStringList, actions);
+        ClientsScreen screen(_server, grants);
+        ClientsPage *page = screen.open();
+        QVERIFY(page);
+        QCOMPARE(page->searchBar()->createButton() != nullptr, create);
+        QCOMPARE(actionsOf(page->list()->table(), 0), actions);
+    }
+
+    // Without "Action/clients/view" a row does not open the client.
+    void rowTapOpensTheClientWhenGranted() {
+        {
+            ClientsScreen screen(_server, {"/home/clients"});
+            ClientsPage *page = screen.open();
+            int opened = 0;
+            locator.get<ClientsBloc>()->listen(page, [&](const ClientsBloc::StatePtr &state) {
+                opened += dynamic_cast<const ShowClientInfo *>(state.get()) != nullptr;
+            });
+            CustomDataTable *table = page->list()->table();
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              table->visualRect(table->model()->index(0, 1)).center());
+            screen.settle();
+            QCOMPARE(opened, 0);
+        }
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open();
+        QStringList opened;
+        locator.get<ClientsBloc>()->listen(page, [&](const ClientsBloc::StatePtr &state) {
+            if (const auto *info = dynamic_cast<const ShowClientInfo *>(state.get()))
+                opened << info->client.name;
+        });
+        CustomDataTable *table = page->list()->table();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                          table->visualRect(table->model()->index(1, 1)).center());
+        screen.settle();
+        QCOMPARE(opened, QStringList{"Jorge Mora"});
+    }
+
+    // The identification enters the new order's and invoice's link encoded.
+    void documentLinksEncodeTheIdentification_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("order") << "ordersButton"
+                               << "/home/orders/create?clientId=AB%2612%233";
+        QTest::newRow("invoice") << "invoicesButton"
+                                 << "/home/invoices/create?clientId=AB%2612%233";
+    }
+    void documentLinksEncodeTheIdentification() {
+        QFETCH(QString, button);
+        QFETCH(QString, location);
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open();
+        CustomDataTable *table = page->list()->table();
+        QWidget *cell = table->indexWidget(table->model()->index(2, 6));
+        QVERIFY(cell);
+        QStringList seen;
+        connect(screen.router(), &Router::locationChanged, page,
+                [&](const QString &at) { seen << at; });
+        QTest::mouseClick(cell->findChild<QToolButton *>(button), Qt::LeftButton);
+        QTRY_VERIFY(!seen.isEmpty());
+        QCOMPARE(seen.first(), location);
+        QCOMPARE(RouterState::fromLocation(location).queryText("clientId"),
+                 QStringLiteral("AB&12#3"));
+    }
+
+    // The search and the seller fetch are posted all the same.
+    void withoutTheRouteNoAccessStandsInItsPlace() {
+        ClientsScreen screen(_server, {"/home/orders"});
+        screen.open("/home/clients?query=ana");
+        auto *home = qobject_cast<HomePage *>(screen.router()->currentPage());
+        QVERIFY(home);
+        QVERIFY(qobject_cast<NoAccess *>(home->content()));
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1&query=ana" + flags});
+        QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 2);
+    }
+
+    void emptyListShowsTheHeadersOnly() {
+        ClientsScreen screen(_server);
+        screen.answerClients({}, 1, 0);
+        ClientsPage *page = screen.open();
+        QCOMPARE(page->list()->table()->model()->rowCount(), 0);
+        QCOMPARE(page->list()->table()->model()->columnCount(), 7);
+        NumberPagination *bar = page->list()->pagedTable()->pagination();
+        QVERIFY(bar);
+        QVERIFY(!bar->nextButton());
+        QVERIFY(!bar->previousButton());
+    }
+};
+
+QTEST_MAIN(TestClientsPage)
+#include "tst_clients_page.moc"
