@@ -208,7 +208,7 @@ private Q_SLOTS:
             << "Error creating client. The client already exists";
         QTest::newRow("create, refused data")
             << "create" << 422 << QByteArray()
-            << "Error creating client. Some of the data are not valid";
+            << "Error creating client. The data sent is not valid";
         QTest::newRow("create, other") << "create" << 500 << QByteArray()
                                        << "Error creating client. The client could not be created";
         QTest::newRow("update") << "update" << 500 << QByteArray() << "Error updating client";
