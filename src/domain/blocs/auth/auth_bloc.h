@@ -5,7 +5,9 @@
 class AuthEvents {};
 // Restores a stored sign-in at start-up (and on narrow windows while signed out).
 class AuthenticateSplashUser : public AuthEvents {};
+// Posted by the server client after every sign-out.
 class SetUnauthenticatedEvent : public AuthEvents {};
+// Signs the user out, on the server and here.
 class LogoutEvent : public AuthEvents {};
 
 class AuthStates : public BlocState {
@@ -18,6 +20,8 @@ public:
     bool isAuthenticated;
 };
 
+// Whether a user is signed in, and the account requests. The registry's
+// DatabaseService, UIBloc and CompanyBloc are its collaborators.
 class AuthBloc : public Bloc<AuthStates> {
 public:
     AuthBloc();
@@ -25,4 +29,5 @@ public:
 private:
     QCoro::Task<> _authenticateSplashUser(const AuthenticateSplashUser &event);
     QCoro::Task<> _setUnauthenticatedEvent(const SetUnauthenticatedEvent &event);
+    QCoro::Task<> _logoutEvent(const LogoutEvent &event);
 };
