@@ -1,4 +1,5 @@
 #include "data/services/database/database_service.h"
+#include "data/services/database/vault_storage.h"
 #include "locators/locator.h"
 #include "locators/set_up_locators.h"
 #include "platform/localization/localization.h"
@@ -17,6 +18,9 @@ namespace {
 // Start-up after the toolkit: each step finishes before the next; the window
 // appears once the registry, the vault and the translations are ready.
 QCoro::Task<> startUp(Preferences *preferences, std::unique_ptr<MyApp> *window) {
+    // The box store in the user's documents folder, which the registry's vault
+    // service and every later one work on.
+    VaultStorage::install(VaultStorage::forUserDocuments());
     setUpLocators();
     co_await locator.get<DatabaseService>()->initDatabase();
     Localization::instance().init(preferences, QLocale::system().name());
@@ -40,5 +44,6 @@ int main(int argc, char *argv[]) {
 
     window.reset();
     locator.reset();
+    VaultStorage::install(nullptr); // writes what is still pending
     return result;
 }

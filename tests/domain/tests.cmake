@@ -1,3 +1,6 @@
+kelo_add_test(tst_ui_bloc SOURCES tst_ui_bloc.cpp)
 kelo_add_test(tst_account_records SOURCES tst_account_records.cpp)
 kelo_add_test(tst_calc_utilities SOURCES tst_calc_utilities.cpp)
 kelo_add_test(tst_product_prices_list_model SOURCES tst_product_prices_list_model.cpp)
+kelo_add_test(tst_catalog_records SOURCES tst_catalog_records.cpp)
+kelo_add_test(tst_record_shapes SOURCES tst_record_shapes.cpp)

@@ -69,6 +69,55 @@ QJsonObject warehouse() {
             {"state", true},    {"description", "Planta baja"}};
 }
 
+QJsonObject parameter(const QString &type) {
+    return {{"id", 11},     {"companyId", 4}, {"code", "P-11"},   {"name", "IVA"},
+            {"type", type}, {"value", 15},    {"valueStr", "15%"}};
+}
+
+QJsonObject tax() {
+    return {{"id", 3},          {"type", parameter("tax_type")}, {"value", 15.0},    {"taxCode", 2},
+            {"percentCode", 4}, {"taxOnTax", "Normal"},          {"useValue", false}};
+}
+
+QJsonObject family() {
+    const QJsonObject familyTax{
+        {"id", 8}, {"familyId", 6}, {"family", QJsonValue()}, {"taxId", 3}, {"tax", tax()}};
+    return {{"id", 6},
+            {"code", "F-PAN"},
+            {"name", "Panes"},
+            {"taxes", QJsonArray{familyTax}},
+            {"disableStockControl", false}};
+}
+
+QJsonObject product() {
+    const QJsonObject productTax{
+        {"id", 21}, {"productId", 1}, {"product", QJsonValue()}, {"taxId", 3}, {"tax", tax()}};
+    return {{"id", 1},
+            {"companyId", 4},
+            {"code", "PAN-01"},
+            {"alternateCode", "7790001"},
+            {"name", "Pan de yuca"},
+            {"brandId", 11},
+            {"brand", parameter("brand")},
+            {"familyId", 6},
+            {"family", family()},
+            {"unitMeasurementId", 12},
+            {"unitMeasurement", parameter("unit")},
+            {"size", 1.5},
+            {"price", 0.35},
+            {"stock", 120.0},
+            {"discount", 0.0},
+            {"goodTypeId", 13},
+            {"goodType", parameter("good")},
+            {"photo", "pan.png"},
+            {"warehouseId", 2},
+            {"warehouse", warehouse()},
+            {"warehouseCode", "B01"},
+            {"taxes", QJsonArray{productTax}},
+            {"disableStockControl", true},
+            {"scaleValue", 0.5}};
+}
+
 QByteArray text(const QJsonObject &object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }

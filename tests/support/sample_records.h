@@ -12,6 +12,10 @@ QJsonObject company();
 QJsonObject user(); // holds company()
 QJsonObject currentUser();
 QJsonObject warehouse();
+QJsonObject parameter(const QString &type); // "brand", "tax_type", ...
+QJsonObject tax();                          // an ordinary 15 % tax
+QJsonObject family();                       // with one default tax
+QJsonObject product();                      // with one tax, brand, family, warehouse
 
 // The compact JSON text of `object`.
 QByteArray text(const QJsonObject &object);

@@ -1,6 +1,7 @@
 kelo_add_test(tst_screen_utilities SOURCES tst_screen_utilities.cpp)
 kelo_add_test(tst_themes SOURCES tst_themes.cpp)
 kelo_add_test(tst_app_constants SOURCES tst_app_constants.cpp)
+kelo_add_test(tst_route_permission SOURCES tst_route_permission.cpp)
 kelo_add_test(tst_form_validator SOURCES tst_form_validator.cpp)
 kelo_add_test(tst_email_validator SOURCES tst_email_validator.cpp)
 kelo_add_test(tst_input_filter_validator SOURCES tst_input_filter_validator.cpp)

@@ -12,11 +12,11 @@
 // routes and action keys granted to the role, and the state of the cash box.
 class CurrentUserModel {
 public:
-    UserModel user;
-    QString role;
-    QStringList roleRoutes; // in the server's order
+    UserModel user{};
+    QString role{};
+    QStringList roleRoutes{}; // in the server's order
     // false open, true closed; absent when the user has no cash box.
-    std::optional<bool> isCashboxClosed;
+    std::optional<bool> isCashboxClosed{};
 
     static CurrentUserModel empty();
 

@@ -8,8 +8,8 @@
 // the refresh token sent to token refresh and logout.
 class TokenModel {
 public:
-    QString token;
-    QString refreshToken;
+    QString token{};
+    QString refreshToken{};
 
     // Both texts set; the pair of two empty texts stands for no sign-in.
     bool isNotEmpty() const { return !token.isEmpty() && !refreshToken.isEmpty(); }

@@ -11,21 +11,21 @@
 // document editors take from it and the company it belongs to.
 class UserModel {
 public:
-    QString id; // the server's identifier is a text
-    QString userName;
-    QString email;
-    QString name;
-    QString orderNumber;
-    QString invoiceNumber;    // empty: none assigned
-    QString creditNoteNumber; // empty: none assigned
-    Company company;
-    QString workstation;
-    std::optional<QString> photo;
-    std::optional<QString> emissionPointAddress;
+    QString id{}; // the server's identifier is a text
+    QString userName{};
+    QString email{};
+    QString name{};
+    QString orderNumber{};
+    QString invoiceNumber{};    // empty: none assigned
+    QString creditNoteNumber{}; // empty: none assigned
+    Company company{};
+    QString workstation{};
+    std::optional<QString> photo{};
+    std::optional<QString> emissionPointAddress{};
     bool autoPrint = false;
     bool restaurantMode = false;
     bool disableAutoDocsView = false;
-    std::optional<QString> printerName;
+    std::optional<QString> printerName{};
     bool emailConfirmed = false;
 
     // Empty texts and the empty company; no printer.

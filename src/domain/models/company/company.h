@@ -13,34 +13,34 @@
 class Company {
 public:
     int id = 0;
-    QString companyCode;
-    QString ruc;
-    QString name;
-    QString email;
-    QString phone;
-    QString wsip;
-    QString wsUser;
-    QString wsPassword;
+    QString companyCode{};
+    QString ruc{};
+    QString name{};
+    QString email{};
+    QString phone{};
+    QString wsip{};
+    QString wsUser{};
+    QString wsPassword{};
     bool orderAutoSync = false;
     bool invoiceAutoSync = false;
     bool creditNoteAutoSync = false;
-    QString city;
-    QString country;
-    QString mainSt;
-    QString sideSt;
-    QString state;
-    QString webPage;
-    QString photo;
+    QString city{};
+    QString country{};
+    QString mainSt{};
+    QString sideSt{};
+    QString state{};
+    QString webPage{};
+    QString photo{};
     bool facturacionElectronicaEcuador = false;
-    QString electronicSignatureName;
-    QString electronicSignaturePassword;
-    std::optional<QDateTime> electronicSignatureExpDate;
+    QString electronicSignatureName{};
+    QString electronicSignaturePassword{};
+    std::optional<QDateTime> electronicSignatureExpDate{};
     bool facturacionElectronicaEcuadorAutoSync = false;
     bool integration = false;
     bool cashboxValidation = false;
-    QString pricesListName;
-    QString pricesListGroup;
-    std::optional<QString> apiUrl;
+    QString pricesListName{};
+    QString pricesListGroup{};
+    std::optional<QString> apiUrl{};
 
     // Id 0, every text empty (the server address too), every flag false.
     static Company empty();

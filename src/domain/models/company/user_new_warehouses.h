@@ -8,8 +8,8 @@
 // A new warehouse grant of one user, sent with the company update.
 class UserNewWarehouses {
 public:
-    QString userId;
-    QList<int> warehousesIds;
+    QString userId{};
+    QList<int> warehousesIds{};
 
     void toJson(JsonWriter &json) const;
     bool operator==(const UserNewWarehouses &) const = default;

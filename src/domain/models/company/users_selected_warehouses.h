@@ -13,10 +13,10 @@
 // settings page lists them.
 class UsersSelectedWarehouses {
 public:
-    UserModel user;
-    QList<WarehouseModel> companyWarehouses;
-    QList<WarehouseModel> selectedWarehouses;
-    std::optional<QStringList> selectedValues; // names of the granted warehouses
+    UserModel user{};
+    QList<WarehouseModel> companyWarehouses{};
+    QList<WarehouseModel> selectedWarehouses{};
+    std::optional<QStringList> selectedValues{}; // names of the granted warehouses
 
     static UsersSelectedWarehouses fromJson(const JsonReader &json);
     void toJson(JsonWriter &json) const;

@@ -11,11 +11,11 @@
 class WarehouseModel {
 public:
     int id = 0;
-    QString code;
-    QString name;
-    QString type;
+    QString code{};
+    QString name{};
+    QString type{};
     bool state = false;
-    std::optional<QString> description;
+    std::optional<QString> description{};
 
     // The sort keys of the warehouse settings table, in column order.
     static const QStringList &attributes();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Box;
+class BoxStore;
+class CredentialStore;
+
+// What every DatabaseService works on: the box store with the vault's box, the
+// protected credential store, and an in-memory copy of the protected entries that
+// views read while they are being built (the company's two passwords).
+//
+// The program installs one at start-up, before the registry is filled; a
+// DatabaseService made without a storage uses the installed one at each call, so
+// any DatabaseService serves. Where none was installed (tests that never open the
+// vault), a storage in memory only is used, which touches no file and no keyring.
+class VaultStorage {
+public:
+    static const QString boxName;     // "DIDOreze"
+    static const QString serviceName; // the program's name in the credential store
+
+    VaultStorage(std::shared_ptr<BoxStore> boxes, std::shared_ptr<CredentialStore> credentials);
+    ~VaultStorage();
+
+    // The box store in the user's documents folder and the platform's credential store.
+    static std::shared_ptr<VaultStorage> forUserDocuments();
+    // Boxes in memory and a credential store in memory.
+    static std::shared_ptr<VaultStorage> inMemory();
+
+    static std::shared_ptr<VaultStorage> program();
+    // Makes `storage` the program's; null goes back to none.
+    static void install(std::shared_ptr<VaultStorage> storage);
+
+    BoxStore &boxes() { return *_boxes; }
+    CredentialStore &credentials() { return *_credentials; }
+
+    // The vault's box, opened on first use; opening it again is harmless.
+    Box &box();
+    bool isOpen() const { return _box != nullptr; }
+
+    std::optional<QString> secret(const QString &key) const;
+    void setSecret(const QString &key, const std::optional<QString> &value);
+
+private:
+    std::shared_ptr<BoxStore> _boxes;
+    std::shared_ptr<CredentialStore> _credentials;
+    std::shared_ptr<Box> _box;
+    QHash<QString, QString> _secrets;
+};

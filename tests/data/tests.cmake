@@ -1,0 +1,1 @@
+kelo_add_test(tst_box SOURCES tst_box.cpp)

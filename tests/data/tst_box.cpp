@@ -1,0 +1,142 @@
+#include "data/services/database/box.h"
+#include "data/services/database/box_store.h"
+#include "domain/services/database/vault_error.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestBox : public QObject {
+    Q_OBJECT
+private:
+    static QByteArray readFile(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static void writeFile(const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+private Q_SLOTS:
+    void everyKindOfValueSurvivesAReopen() {
+        QTemporaryDir dir;
+        const QVariantMap nested{
+            {"text", QStringLiteral("Quito")},
+            {"flag", true},
+            {"absent", QVariant()},
+            {"localTime", QDateTime(QDate(2025, 3, 31), QTime(0, 0))},
+            {"utcTime", QDateTime(QDate(2025, 3, 31), QTime(13, 5, 7, 250), Qt::UTC)},
+            {"texts", QStringList{"/home/orders", "Action/orders/delete"}},
+            {"noTexts", QStringList{}},
+        };
+        {
+            BoxStore store(dir.path());
+            auto box = store.openBox(QStringLiteral("DIDOreze"));
+            box->put(QStringLiteral("map"), nested);
+            box->put(QStringLiteral("text"), QStringLiteral("ñandú \"quoted\" [1]"));
+            box->put(QStringLiteral("empty"), QString());
+            box->put(QStringLiteral("gone"), QStringLiteral("x"));
+            box->remove(QStringLiteral("gone"));
+            box->flush();
+        }
+        BoxStore store(dir.path());
+        auto box = store.openBox(QStringLiteral("DIDOreze"));
+        QCOMPARE(box->keys(), (QStringList{"empty", "map", "text"}));
+        QCOMPARE(box->get(QStringLiteral("text")),
+                 QVariant(QStringLiteral("ñandú \"quoted\" [1]")));
+        QCOMPARE(box->get(QStringLiteral("empty")).toString(), QString());
+        const QVariantMap read = box->get(QStringLiteral("map")).toMap();
+        QCOMPARE(read.keys(), nested.keys());
+        for (auto it = nested.cbegin(); it != nested.cend(); ++it) {
+            QCOMPARE(read.value(it.key()).typeId(), it.value().typeId());
+            QCOMPARE(read.value(it.key()), it.value());
+        }
+        QCOMPARE(read.value("utcTime").toDateTime().timeSpec(), Qt::UTC);
+        QCOMPARE(read.value("localTime").toDateTime().timeSpec(), Qt::LocalTime);
+        QVERIFY(!box->contains(QStringLiteral("gone")));
+        QVERIFY(box->setAsidePath().isEmpty());
+    }
+
+    void openingTwiceGivesTheSameBox() {
+        QTemporaryDir dir;
+        BoxStore store(dir.path());
+        auto first = store.openBox(QStringLiteral("DIDOreze"));
+        first->put(QStringLiteral("k"), QStringLiteral("v"));
+        QCOMPARE(store.openBox(QStringLiteral("DIDOreze")).get(), first.get());
+        QCOMPARE(store.openBox(QStringLiteral("DIDOreze"))->get(QStringLiteral("k")).toString(),
+                 QStringLiteral("v"));
+    }
+
+    void changesReachTheDiskOnTheNextTurn() {
+        QTemporaryDir dir;
+        BoxStore store(dir.path());
+        auto box = store.openBox(QStringLiteral("DIDOreze"));
+        box->put(QStringLiteral("a"), QStringLiteral("1"));
+        box->put(QStringLiteral("b"), QStringLiteral("2"));
+        QCOMPARE(box->get(QStringLiteral("b")).toString(), QStringLiteral("2")); // at once
+        QTRY_VERIFY(readFile(box->filePath()).contains("\"b\": \"2\""));
+        QCOMPARE(box->filePath(), QDir(dir.path()).filePath(QStringLiteral("DIDOreze.box")));
+    }
+
+    void unreadableFileIsSetAsideAndTheBoxStartsEmpty_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("truncated") << QByteArray(R"({"box": "DIDOreze", "version": 1, "entr)");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("binary noise") << QByteArray("\x00\xff\x13\x37garbage", 12);
+        QTest::newRow("a JSON list") << QByteArray("[1, 2, 3]");
+        QTest::newRow("another format") << QByteArray(R"({"version": 7, "entries": {}})");
+        QTest::newRow("entries not an object")
+            << QByteArray(R"({"box": "DIDOreze", "version": 1, "entries": "x"})");
+    }
+
+    void unreadableFileIsSetAsideAndTheBoxStartsEmpty() {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("DIDOreze.box"));
+        writeFile(path, content);
+
+        BoxStore store(dir.path());
+        auto box = store.openBox(QStringLiteral("DIDOreze"));
+        QVERIFY(box->keys().isEmpty());
+        QVERIFY(!box->setAsidePath().isEmpty());
+        QCOMPARE(readFile(box->setAsidePath()), content); // kept for inspection
+        QVERIFY(!QFile::exists(path));
+
+        box->put(QStringLiteral("customApiUrl"), QStringLiteral("https://pos.example.ec"));
+        box->flush();
+        BoxStore again(dir.path());
+        QCOMPARE(again.openBox(QStringLiteral("DIDOreze"))->get(QStringLiteral("customApiUrl")),
+                 QVariant(QStringLiteral("https://pos.example.ec")));
+    }
+
+    void aWriteThatFailsIsThrownAndStaysPending() {
+        QTemporaryDir dir;
+        // The box's folder is taken by a file, so nothing can be written there.
+        const QString folder = QDir(dir.path()).filePath(QStringLiteral("Documents"));
+        writeFile(folder, "not a folder");
+        BoxStore store(folder);
+        auto box = store.openBox(QStringLiteral("DIDOreze"));
+        box->put(QStringLiteral("kitchenFamily"), QStringLiteral("Postres"));
+        QVERIFY_THROWS_EXCEPTION(VaultError, box->flush());
+        QCOMPARE(box->get(QStringLiteral("kitchenFamily")).toString(), QStringLiteral("Postres"));
+
+        QVERIFY(QFile::remove(folder));
+        box->flush(); // still pending: written once the folder can be made
+        QVERIFY(readFile(box->filePath()).contains("Postres"));
+    }
+
+    void aBoxWithoutFolderStaysInMemory() {
+        BoxStore store{QString()};
+        auto box = store.openBox(QStringLiteral("DIDOreze"));
+        QVERIFY(box->filePath().isEmpty());
+        box->put(QStringLiteral("k"), QStringLiteral("v"));
+        box->flush();
+        QCOMPARE(box->get(QStringLiteral("k")).toString(), QStringLiteral("v"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBox)
+#include "tst_box.moc"

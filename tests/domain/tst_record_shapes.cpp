@@ -1,0 +1,85 @@
+#include "domain/models/auth/current_user_model.h"
+#include "domain/models/auth/token_model.h"
+#include "domain/models/auth/user_model.h"
+#include "domain/models/company/company.h"
+#include "domain/models/company/users_selected_warehouses.h"
+#include "domain/models/families/family_model.h"
+#include "domain/models/families/family_tax_model.h"
+#include "domain/models/parameters/parameter_model.h"
+#include "domain/models/products/product_dashboard_model.h"
+#include "domain/models/products/product_model.h"
+#include "domain/models/products/product_tax_model.h"
+#include "domain/models/taxes/tax_model.h"
+#include "domain/models/warehouses/warehouse_model.h"
+#include "platform/json/json.h"
+
+#include <QTest>
+
+#include <utility>
+
+// Every record, given a body of the wrong shape, fails with a reason instead
+// of crashing or giving a half-read record; so does a list of them.
+namespace {
+using Decoder = bool (*)(const QByteArray &, QString *);
+
+template <typename T> bool decodes(const QByteArray &body, QString *error) {
+    return Json::decode<T>(body, error).has_value();
+}
+template <typename T> std::pair<const char *, Decoder> record(const char *name) {
+    return {name, &decodes<T>};
+}
+
+const std::pair<const char *, Decoder> records[]{
+    record<TokenModel>("TokenModel"),
+    record<Company>("Company"),
+    record<UserModel>("UserModel"),
+    record<CurrentUserModel>("CurrentUserModel"),
+    record<UsersSelectedWarehouses>("UsersSelectedWarehouses"),
+    record<WarehouseModel>("WarehouseModel"),
+    record<ParameterModel>("ParameterModel"),
+    record<TaxModel>("TaxModel"),
+    record<FamilyModel>("FamilyModel"),
+    record<FamilyTaxModel>("FamilyTaxModel"),
+    record<ProductModel>("ProductModel"),
+    record<ProductTaxModel>("ProductTaxModel"),
+    record<ProductDashboardModel>("ProductDashboardModel"),
+    record<QList<ProductModel>>("list of ProductModel"),
+};
+
+const std::pair<const char *, QByteArray> wrongBodies[]{
+    {"empty body", ""},
+    {"blank", "  \n"},
+    {"truncated", "{\"id\":1,\"name\":\"Pan"},
+    {"unclosed object", R"({"id":1,)"},
+    {"not JSON", "<html>Bad gateway</html>"},
+    {"null", "null"},
+    {"text", R"("ok")"},
+    {"number", "42"},
+    {"flag", "true"},
+    {"empty object", "{}"},
+    {"list of objects", R"([{"id":1}])"},
+    {"object of lists", R"({"id":[1],"name":[]})"},
+};
+} // namespace
+
+class TestRecordShapes : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void wrongShapeFails_data() {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QByteArray>("body");
+        for (int i = 0; i < int(std::size(records)); ++i)
+            for (const auto &[name, body] : wrongBodies)
+                QTest::addRow("%s, %s", records[i].first, name) << i << body;
+    }
+    void wrongShapeFails() {
+        QFETCH(int, record);
+        QFETCH(QByteArray, body);
+        QString error;
+        QVERIFY(!records[record].second(body, &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordShapes)
+#include "tst_record_shapes.moc"

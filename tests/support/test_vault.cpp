@@ -1,0 +1,30 @@
+#include "test_vault.h"
+
+#include "data/services/database/box.h"
+#include "data/services/database/box_store.h"
+#include "data/services/database/memory_credential_store.h"
+#include "data/services/database/vault_storage.h"
+
+TestVault::TestVault()
+    : _credentials(std::make_shared<MemoryCredentialStore>())
+    , _previous(VaultStorage::program()) {
+    reopen();
+}
+
+TestVault::~TestVault() {
+    _storage.reset();
+    VaultStorage::install(_previous);
+}
+
+QString TestVault::boxFilePath() const {
+    return _storage->boxes().filePathOf(VaultStorage::boxName);
+}
+
+std::shared_ptr<VaultStorage> TestVault::reopen() {
+    if (_storage && _storage->isOpen())
+        _storage->box().flush();
+    _storage =
+        std::make_shared<VaultStorage>(std::make_shared<BoxStore>(_dir.path()), _credentials);
+    VaultStorage::install(_storage);
+    return _storage;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class MemoryCredentialStore;
+class VaultStorage;
+
+// A vault for one test: its box in a temporary folder, its protected entries in
+// memory. While the object lives it is also the program's vault, so code that
+// makes its own DatabaseService reaches it; the previous one comes back after.
+class TestVault {
+public:
+    TestVault();
+    ~TestVault();
+    TestVault(const TestVault &) = delete;
+    TestVault &operator=(const TestVault &) = delete;
+
+    std::shared_ptr<VaultStorage> storage() const { return _storage; }
+    MemoryCredentialStore &credentials() const { return *_credentials; }
+    QString directory() const { return _dir.path(); }
+    QString boxFilePath() const;
+
+    // A fresh storage over the same folder, as after a restart of the program; it
+    // keeps the protected entries and becomes the program's vault.
+    std::shared_ptr<VaultStorage> reopen();
+
+private:
+    QTemporaryDir _dir;
+    std::shared_ptr<MemoryCredentialStore> _credentials;
+    std::shared_ptr<VaultStorage> _storage;
+    std::shared_ptr<VaultStorage> _previous;
+};
