@@ -3,3 +3,7 @@ kelo_add_test(tst_fake_server SOURCES tst_fake_server.cpp)
 # Sample server answers shared by the record and repository tests.
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_records.h ${CMAKE_CURRENT_LIST_DIR}/sample_records.cpp)
+
+# The server client's surroundings: a test vault pointed at the fake server.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp)

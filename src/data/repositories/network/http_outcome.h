@@ -10,6 +10,8 @@
 // passed on.
 class HttpOutcome {
 public:
+    // A failure without a response, until something better is known.
+    HttpOutcome() : _value(HttpFailure{}) {}
     static HttpOutcome completed(HttpResponse response) { return HttpOutcome(std::move(response)); }
     static HttpOutcome failed(HttpFailure failure) { return HttpOutcome(std::move(failure)); }
 

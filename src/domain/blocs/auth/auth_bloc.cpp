@@ -3,6 +3,7 @@
 #include "data/repositories/auth/auth_repository.h"
 #include "data/services/database/database_service.h"
 #include "domain/blocs/company/company_bloc.h"
+#include "domain/blocs/ui/ui_bloc.h"
 #include "domain/models/auth/current_user_model.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/requests/logout_request.h"
@@ -34,6 +35,7 @@ QCoro::Task<> AuthBloc::_authenticateSplashUser(const AuthenticateSplashUser &) 
 
 QCoro::Task<> AuthBloc::_setUnauthenticatedEvent(const SetUnauthenticatedEvent &) {
     emitState(AuthStates(false));
+    locator.get<UIBloc>()->add(LoginRedirectEvent{});
     co_return;
 }
 
