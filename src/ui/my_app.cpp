@@ -1,26 +1,31 @@
 #include "ui/my_app.h"
 
+#include "router/app_router.h"
+#include "router/router.h"
 #include "utilities/providers/app_providers.h"
 #include "utilities/themes/theme_controller.h"
 
 #include <QApplication>
-#include <QStackedWidget>
 
 MyApp::MyApp(Preferences *preferences, QWidget *parent)
-    : QMainWindow(parent),
-      _providers(std::make_unique<ProviderScope>(AppProviders::providers())),
-      _themes(new ThemeController(preferences, ThemeController::systemPrefersDark(), this)),
-      _content(new QStackedWidget(this)) {
+    : QMainWindow(parent)
+    , _providers(std::make_unique<ProviderScope>(AppProviders::providers()))
+    , _themes(new ThemeController(preferences, ThemeController::systemPrefersDark(), this)) {
     setWindowTitle(QStringLiteral("KELO POS"));
-    setCentralWidget(_content);
     resize(1280, 800);
     connect(_themes, &ThemeController::themeChanged, this, &MyApp::applyTheme);
     rebuild();
+    // After the top entries (which post the start-up sign-in) and with the window's
+    // size known, so the first routing decision sees the real width class.
+    _router = AppRouter::create(this);
+    setCentralWidget(_router);
 }
 
 MyApp::~MyApp() = default;
 
-void MyApp::rebuild() { applyTheme(_themes->current()); }
+void MyApp::rebuild() {
+    applyTheme(_themes->current());
+}
 
 void MyApp::applyTheme(const AppTheme &theme) {
     qApp->setPalette(theme.palette);

@@ -6,13 +6,13 @@
 
 class Preferences;
 class ProviderScope;
-class QStackedWidget;
+class Router;
 class ThemeController;
 struct AppTheme;
 
 // The root view: the main window "KELO POS". It creates the top entries of the
-// view tree once, applies the active theme to the whole application and hosts
-// the page that the router shows.
+// view tree once, applies the active theme to the whole application and hands
+// all navigation to the router, which fills the window with its pages.
 class MyApp : public QMainWindow {
     Q_OBJECT
 public:
@@ -21,7 +21,7 @@ public:
 
     const ProviderScope &providers() const { return *_providers; }
     ThemeController &themes() const { return *_themes; }
-    QStackedWidget *content() const { return _content; }
+    Router *router() const { return _router; }
 
     // Rebuilds what depends on the theme; the top entries are not created again.
     void rebuild();
@@ -31,5 +31,5 @@ private:
 
     std::unique_ptr<ProviderScope> _providers;
     ThemeController *_themes;
-    QStackedWidget *_content;
+    Router *_router = nullptr;
 };

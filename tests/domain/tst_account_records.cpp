@@ -13,9 +13,6 @@
 using namespace SampleRecords;
 
 namespace {
-template <typename T> bool decodes(const QByteArray &body) {
-    return Json::decode<T>(body).has_value();
-}
 const QHash<QString, bool (*)(const QByteArray &)> decoders{
     {"token", &decodes<TokenModel>},
     {"company", &decodes<Company>},

@@ -15,9 +15,6 @@
 using namespace SampleRecords;
 
 namespace {
-template <typename T> bool decodes(const QByteArray &body) {
-    return Json::decode<T>(body).has_value();
-}
 const QHash<QString, bool (*)(const QByteArray &)> decoders{
     {"parameter", &decodes<ParameterModel>}, {"tax", &decodes<TaxModel>},
     {"family", &decodes<FamilyModel>},       {"familyTax", &decodes<FamilyTaxModel>},

@@ -129,6 +129,48 @@ private Q_SLOTS:
         QCOMPARE(Json::decode<QString>(R"("hi")"), std::optional<QString>(QStringLiteral("hi")));
     }
 
+    void amountsFromText_data() {
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("decodes");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("integer") << QByteArray("150") << true << 150.0;
+        QTest::newRow("real") << QByteArray("150.5") << true << 150.5;
+        QTest::newRow("negative real") << QByteArray("-2.25") << true << -2.25;
+        QTest::newRow("text") << QByteArray(R"("150.5")") << true << 150.5;
+        QTest::newRow("text with exponent") << QByteArray(R"("1e3")") << true << 1000.0;
+        QTest::newRow("text padded") << QByteArray(R"(" 7 ")") << true << 7.0;
+        QTest::newRow("null") << QByteArray("null") << false << 0.0;
+        QTest::newRow("empty text") << QByteArray(R"("")") << false << 0.0;
+        QTest::newRow("words") << QByteArray(R"("abc")") << false << 0.0;
+        QTest::newRow("grouped") << QByteArray(R"("1,000.5")") << false << 0.0;
+        QTest::newRow("decimal comma") << QByteArray(R"("10,5")") << false << 0.0;
+        QTest::newRow("not a number") << QByteArray(R"("nan")") << false << 0.0;
+        QTest::newRow("infinite") << QByteArray(R"("inf")") << false << 0.0;
+        QTest::newRow("flag") << QByteArray("true") << false << 0.0;
+        QTest::newRow("list") << QByteArray("[1]") << false << 0.0;
+    }
+    void amountsFromText() {
+        QFETCH(QByteArray, value);
+        QFETCH(bool, decodes);
+        QFETCH(double, expected);
+        const JsonNode node = Json::parse(R"({"amount":)" + value + "}");
+        const JsonReader reader(node);
+        if (!decodes) {
+            QVERIFY_THROWS_EXCEPTION(JsonError, reader.requiredAmountFromText("amount"));
+            return;
+        }
+        QCOMPARE(reader.requiredAmountFromText("amount"), expected);
+        QVERIFY_THROWS_EXCEPTION(JsonError, reader.requiredAmountFromText("missing"));
+    }
+
+    void presenceOfValues() {
+        const JsonNode node = Json::parse(R"({"a":null,"b":0})");
+        const JsonReader reader(node);
+        QVERIFY(reader.has("a") && !reader.hasValue("a"));
+        QVERIFY(reader.hasValue("b"));
+        QVERIFY(!reader.has("c") && !reader.hasValue("c"));
+    }
+
     void boxedRecords() {
         const auto node = Json::decode<Node>(R"({"id":1,"parent":{"id":2,"parent":null}})");
         QVERIFY(node);

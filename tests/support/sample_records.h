@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json/json.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -24,5 +26,10 @@ QByteArray text(const QJsonObject &object);
 QByteArray withKey(const QJsonObject &object, const QString &key, const QByteArray &value);
 // `object` with `key` holding the inner object `inner`.
 QJsonObject withInner(QJsonObject object, const QString &key, const QJsonObject &inner);
+
+// Whether `body` decodes as a T.
+template <typename T> bool decodes(const QByteArray &body) {
+    return Json::decode<T>(body).has_value();
+}
 
 } // namespace SampleRecords

@@ -2,7 +2,9 @@
 #include "locators/locator.h"
 #include "locators/set_up_locators.h"
 #include "platform/preferences/preferences.h"
+#include "router/router.h"
 #include "ui/my_app.h"
+#include "ui/pages/auth/login/login_page.h"
 #include "utilities/themes/theme_controller.h"
 
 #include <QApplication>
@@ -34,6 +36,15 @@ private Q_SLOTS:
                  QByteArray(typeid(AuthenticateSplashUser).name()));
         QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
         QCOMPARE(locator.get<AuthBloc>()->state()->isAuthenticated, false);
+    }
+
+    void opensOnTheLoginPageWhileSignedOut() {
+        Preferences prefs(std::make_unique<QSettings>(_dir.filePath(QStringLiteral("c.ini")),
+                                                      QSettings::IniFormat));
+        MyApp app(&prefs);
+        QCOMPARE(app.centralWidget(), app.router());
+        QCOMPARE(app.router()->location(), QStringLiteral("/login"));
+        QVERIFY(qobject_cast<LoginPage *>(app.router()->currentPage()));
     }
 
     void activeThemeIsAppliedToTheApplication() {

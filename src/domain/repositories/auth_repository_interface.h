@@ -6,17 +6,17 @@
 
 #include <optional>
 
-class ConfirmEmailRequest;
+struct ConfirmEmailRequest;
 class CurrentUserModel;
-class ForgotPasswordRequest;
-class LoginRequest;
-class LogoutRequest;
-class RegisterUserRequest;
-class ResetPasswordRequest;
+struct ForgotPasswordRequest;
+struct LoginRequest;
+struct LogoutRequest;
+struct RegisterUserRequest;
+struct ResetPasswordRequest;
 class TokenModel;
-class UpdateApiUrlRequest;
-class UpdateUserPhotoRequest;
-class UpdateUserRequest;
+struct UpdateApiUrlRequest;
+struct UpdateUserPhotoRequest;
+struct UpdateUserRequest;
 
 // The account operations on the server. Each fails by throwing RepositoryError
 // with one text, except refreshToken and logout, which never fail.

@@ -1,5 +1,6 @@
 #include "platform/json/json.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -78,6 +79,23 @@ void JsonCodec<QDateTime>::write(JsonNode &node, const QDateTime &value) {
 JsonReader::JsonReader(const JsonNode &node) : _node(node) {
     if (!node.is_object())
         mismatch("an object", node);
+}
+
+double JsonReader::requiredAmountFromText(const char *key) const {
+    const JsonNode *value = find(key);
+    if (!value || value->is_null())
+        throw JsonError(std::string("missing required key \"") + key + '"');
+    if (value->is_number())
+        return value->get<double>();
+    if (value->is_string()) {
+        bool ok = false;
+        const double amount =
+            QString::fromStdString(value->get_ref<const std::string &>()).trimmed().toDouble(&ok);
+        if (ok && std::isfinite(amount))
+            return amount;
+        throw JsonError(std::string(key) + ": not a decimal number");
+    }
+    throw JsonError(std::string(key) + ": expected an amount, found " + value->type_name());
 }
 
 double JsonReader::requiredReal(const char *key) const {

@@ -139,6 +139,16 @@ public:
     double requiredReal(const char *key) const;
 
     bool has(const char *key) const { return find(key) != nullptr; }
+    // Present and not null.
+    bool hasValue(const char *key) const {
+        const JsonNode *value = find(key);
+        return value && !value->is_null();
+    }
+
+    // A real taken from the text form of the value, the way some answers send
+    // amounts: a JSON number, or a text holding a decimal number ("150.5").
+    // Missing, null, another type or another text fails.
+    double requiredAmountFromText(const char *key) const;
 
 private:
     const JsonNode *find(const char *key) const;

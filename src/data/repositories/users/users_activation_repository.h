@@ -2,7 +2,7 @@
 
 #include <QCoroTask>
 
-class UserActivationRequest;
+struct UserActivationRequest;
 class UsersActivationStateModel;
 
 // Activating users: the company's users and each one's access.

@@ -5,11 +5,10 @@
 #include <QString>
 
 // The e-mail confirmation link's "token" and "email".
-class ConfirmEmailRequest {
-public:
-    QString token;
-    QString email;
+struct ConfirmEmailRequest {
+    QString token{};
+    QString email{};
 
-    void toJson(JsonWriter &json) const;
+    void toJson(JsonWriter &json) const { json.write("token", token).write("email", email); }
     bool operator==(const ConfirmEmailRequest &) const = default;
 };

@@ -5,10 +5,9 @@
 #include <QString>
 
 // A password recovery for an e-mail address.
-class ForgotPasswordRequest {
-public:
-    QString email;
+struct ForgotPasswordRequest {
+    QString email{};
 
-    void toJson(JsonWriter &json) const;
+    void toJson(JsonWriter &json) const { json.write("email", email); }
     bool operator==(const ForgotPasswordRequest &) const = default;
 };

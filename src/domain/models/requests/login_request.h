@@ -5,11 +5,14 @@
 #include <QString>
 
 // The sign-in form as typed.
-class LoginRequest {
-public:
-    QString username;
-    QString password;
+struct LoginRequest {
+    QString username{};
+    QString password{};
 
-    void toJson(JsonWriter &json) const;
+    void toJson(JsonWriter &json) const {
+        json
+            .write("username", username)
+            .write("password", password);
+    }
     bool operator==(const LoginRequest &) const = default;
 };

@@ -5,10 +5,9 @@
 #include <QString>
 
 // The server sign-out of a refresh token (empty when none is stored).
-class LogoutRequest {
-public:
-    QString refreshToken;
+struct LogoutRequest {
+    QString refreshToken{};
 
-    void toJson(JsonWriter &json) const;
+    void toJson(JsonWriter &json) const { json.write("refreshToken", refreshToken); }
     bool operator==(const LogoutRequest &) const = default;
 };

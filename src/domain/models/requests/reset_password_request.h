@@ -5,12 +5,16 @@
 #include <QString>
 
 // A new password, with the reset link's "token" and "email".
-class ResetPasswordRequest {
-public:
-    QString token;
-    QString email;
-    QString password;
+struct ResetPasswordRequest {
+    QString token{};
+    QString email{};
+    QString password{};
 
-    void toJson(JsonWriter &json) const;
+    void toJson(JsonWriter &json) const {
+        json
+            .write("token", token)
+            .write("email", email)
+            .write("password", password);
+    }
     bool operator==(const ResetPasswordRequest &) const = default;
 };

@@ -5,11 +5,14 @@
 #include <QString>
 
 // A change of server: the company code and the new address, as typed.
-class UpdateApiUrlRequest {
-public:
-    QString companyCode;
-    QString apiUrl;
+struct UpdateApiUrlRequest {
+    QString companyCode{};
+    QString apiUrl{};
 
-    void toJson(JsonWriter &json) const;
+    void toJson(JsonWriter &json) const {
+        json
+            .write("companyCode", companyCode)
+            .write("apiUrl", apiUrl);
+    }
     bool operator==(const UpdateApiUrlRequest &) const = default;
 };

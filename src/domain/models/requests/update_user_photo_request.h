@@ -5,12 +5,16 @@
 #include <QString>
 
 // A new picture of the user: the bytes in standard base64 and the file's extension.
-class UpdateUserPhotoRequest {
-public:
-    QString userName;
-    QString base64File;
-    QString fileExtension;
+struct UpdateUserPhotoRequest {
+    QString userName{};
+    QString base64File{};
+    QString fileExtension{};
 
-    void toJson(JsonWriter &json) const;
+    void toJson(JsonWriter &json) const {
+        json
+            .write("userName", userName)
+            .write("base64File", base64File)
+            .write("fileExtension", fileExtension);
+    }
     bool operator==(const UpdateUserPhotoRequest &) const = default;
 };

@@ -4,12 +4,13 @@
 
 #include <QString>
 
-// Grants or withdraws a user's access.
-class UserActivationRequest {
-public:
-    QString userId;
+// Lets a user in, or keeps the user out.
+struct UserActivationRequest {
+    QString userId{};
     bool isAuthorized = false;
 
-    void toJson(JsonWriter &json) const;
+    void toJson(JsonWriter &json) const {
+        json.write("userId", userId).write("isAuthorized", isAuthorized);
+    }
     bool operator==(const UserActivationRequest &) const = default;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QDateTime>
+
+// Closes the cash drawer of one day.
+struct CloseCashBoxRequest {
+    QDateTime date{};
+
+    void toJson(JsonWriter &json) const;
+    bool operator==(const CloseCashBoxRequest &) const = default;
+};

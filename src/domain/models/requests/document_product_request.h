@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/json/json.h"
+
+// One line of a document being saved: orders, invoices and credit notes send
+// their lines alike, each under its own request type.
+template <typename Kind> struct DocumentProductRequest {
+    qint64 productId = 0;
+    double quantity = 0;
+    double price = 0;
+    double discount = 0; // the line's discount percentage
+    double total = 0;
+
+    void toJson(JsonWriter &json) const {
+        json.write("productId", productId)
+            .write("quantity", quantity)
+            .write("price", price)
+            .write("discount", discount)
+            .write("total", total);
+    }
+    bool operator==(const DocumentProductRequest &) const = default;
+};
+
+using OrderProductRequest = DocumentProductRequest<struct OrderProductKind>;
+using InvoiceProductRequest = DocumentProductRequest<struct InvoiceProductKind>;
+using CreditNoteProductRequest = DocumentProductRequest<struct CreditNoteProductKind>;

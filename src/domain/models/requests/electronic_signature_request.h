@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// The company's electronic-signature certificate, sent right after the company.
+struct ElectronicSignatureRequest {
+    QString electronicSignatureName{};
+    QString electronicSignatureFile{}; // the picked certificate as upload text; empty when none
+    QString electronicSignaturePassword{};
+    std::optional<QDateTime> electronicSignatureExpDate{};
+
+    void toJson(JsonWriter &json) const;
+    bool operator==(const ElectronicSignatureRequest &) const = default;
+};

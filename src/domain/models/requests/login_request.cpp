@@ -1,3 +1,0 @@
-#include "domain/models/requests/login_request.h"
-
-void LoginRequest::toJson(JsonWriter &json) const { json.write("username", username).write("password", password); }

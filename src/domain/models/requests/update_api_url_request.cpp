@@ -1,3 +1,0 @@
-#include "domain/models/requests/update_api_url_request.h"
-
-void UpdateApiUrlRequest::toJson(JsonWriter &json) const { json.write("companyCode", companyCode).write("apiUrl", apiUrl); }

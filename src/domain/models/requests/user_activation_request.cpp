@@ -1,3 +1,0 @@
-#include "domain/models/requests/user_activation_request.h"
-
-void UserActivationRequest::toJson(JsonWriter &json) const { json.write("userId", userId).write("isAuthorized", isAuthorized); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/json/json.h"
+
+#include <QString>
+
+// A warehouse as the warehouse form saves it.
+struct CreateWarehouseRequest {
+    QString code{};
+    QString name{};
+    QString type{};
+    bool state = false;
+    QString description{};
+
+    void toJson(JsonWriter &json) const {
+        json.write("code", code)
+            .write("name", name)
+            .write("type", type)
+            .write("state", state)
+            .write("description", description);
+    }
+    bool operator==(const CreateWarehouseRequest &) const = default;
+};
+
+// An edited warehouse, written as the warehouse record itself is.
+struct UpdateWarehouseRequest {
+    qint64 id = 0;
+    CreateWarehouseRequest warehouse{};
+
+    void toJson(JsonWriter &json) const {
+        json.write("id", id);
+        warehouse.toJson(json);
+    }
+    bool operator==(const UpdateWarehouseRequest &) const = default;
+};

@@ -1,0 +1,8 @@
+#include "router/routes/dashboard_routes.h"
+
+#include "ui/pages/dashboard/dashboard_page.h"
+
+const std::vector<Route> &DashboardRoutes::routes() {
+    static const std::vector<Route> list = {Route::of<DashboardPage>(QStringLiteral("/"))};
+    return list;
+}

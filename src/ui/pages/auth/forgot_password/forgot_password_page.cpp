@@ -1,0 +1,7 @@
+#include "ui/pages/auth/forgot_password/forgot_password_page.h"
+
+#include "platform/localization/localization.h"
+
+ForgotPasswordPage::ForgotPasswordPage(QWidget *parent)
+    : TitleOnlyPage(i18n("Recover Your Account"), parent) {
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// The label lists the server needs to render documents in the user's language.
+// A list carries only the translated texts, so the order of the entries is what
+// the server relies on; both are built anew in the language active at the call.
+class TranslationsHelper {
+public:
+    // The 36 labels of every document made from a template.
+    static QStringList translationsList();
+    // The 26 labels of the cash-drawer reports.
+    static QStringList translationsListDrawerBalance();
+};

@@ -1,0 +1,229 @@
+#include "domain/models/requests/close_cash_box_request.h"
+#include "domain/models/requests/dashboard_stats_requests.h"
+#include "domain/models/requests/drawer_balance_request.h"
+#include "domain/models/requests/electronic_signature_request.h"
+#include "domain/models/requests/generate_report_request.h"
+#include "domain/models/requests/generate_template_request.h"
+#include "domain/models/requests/identifier_requests.h"
+#include "domain/models/requests/migrate_client_request.h"
+#include "domain/models/requests/save_balance_request.h"
+#include "domain/models/requests/seller_requests.h"
+#include "domain/models/requests/template_requests.h"
+#include "domain/models/requests/update_client_request.h"
+#include "domain/models/requests/update_company_request.h"
+#include "domain/models/requests/user_activation_request.h"
+#include "domain/models/requests/user_role_request.h"
+#include "platform/localization/localization.h"
+#include "utilities/general/translations_helper.h"
+
+#include <QTest>
+
+namespace {
+const QDateTime firstFeb1990(QDate(1990, 2, 1), QTime(0, 0));
+
+CreateClientRequest client() {
+    CreateClientRequest client;
+    client.key = client.ruc = "1710034065";
+    client.name = "José Muñoz";
+    client.address = "Av. Amazonas";
+    client.city = "Quito";
+    client.phoneNumber = "0991234567";
+    client.email = "jose@example.com";
+    client.sellerId = 4;
+    client.discount = 5;
+    return client;
+}
+} // namespace
+
+// The requests of the client, seller, company, template, drawer, statistics and
+// role features, compared as the exact text the server receives.
+class TestRequests : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
+
+    void identifierOnlyRequestsShareOneForm() {
+        const QByteArray seven = R"({"id":7})";
+        QCOMPARE(Json::encode(DeleteTemplateRequest{7}), seven);
+        QCOMPARE(Json::encode(DeleteClientRequest{7}), seven);
+        QCOMPARE(Json::encode(DeleteSellerRequest{7}), seven);
+        QCOMPARE(Json::encode(DeleteRoleRoutesRequest{7}), seven);
+        QCOMPARE(Json::encode(DeleteProductRequest{7}), seven);
+        QCOMPARE(Json::encode(DeleteFamilyRequest{7}), seven);
+        QCOMPARE(Json::encode(UpdateFamilyProductsTaxesRequest{7}), seven);
+        QCOMPARE(Json::encode(DeleteParameterRequest{7}), seven);
+        QCOMPARE(Json::encode(DeleteTaxRequest{7}), seven);
+        QCOMPARE(Json::encode(DeleteWarehouseRequest{7}), seven);
+    }
+
+    void clients() {
+        QCOMPARE(Json::encode(client()),
+                 QByteArray(R"({"key":"1710034065","ruc":"1710034065","name":"José Muñoz",)"
+                            R"("address":"Av. Amazonas","city":"Quito","phoneNumber":"0991234567",)"
+                            R"("homePhoneNumber":"","email":"jose@example.com","sellerId":4,)"
+                            R"("secondSellerId":null,"discount":5.0,"dateOfBirth":null,)"
+                            R"("secondEmail":null,"notes":null})"));
+        CreateClientRequest born = client();
+        born.dateOfBirth = firstFeb1990;
+        QVERIFY(Json::encode(born).contains(R"("dateOfBirth":"1990-02-01T00:00:00.000",)"));
+
+        const QByteArray updated = Json::encode(UpdateClientRequest{31, client()});
+        QVERIFY(updated.startsWith(R"({"id":31,"key":"1710034065",)"));
+        QCOMPARE(updated.mid(9), Json::encode(client()).mid(1)); // then the same keys
+    }
+
+    void importedClients_data() {
+        QTest::addColumn<QStringList>("columns");
+        QTest::addColumn<QByteArray>("tail");
+        const QStringList first{"K1",  "0912",   "Ana", "Calle 1", "Loja",
+                                "072", "a@b.ec", "S1",  "S2"};
+        QTest::newRow("complete") << first + QStringList{"2.5", "24/12/1985"}
+                                  << QByteArray(R"("discount":2.5,)"
+                                                R"("dateOfBirth":"1985-12-24T00:00:00.000"})");
+        QTest::newRow("discount not a number")
+            << first + QStringList{"n/a", ""}
+            << QByteArray(R"("discount":null,"dateOfBirth":null})");
+        QTest::newRow("short line")
+            << first.mid(0, 3) << QByteArray(R"("discount":null,"dateOfBirth":null})");
+    }
+    void importedClients() {
+        QFETCH(QStringList, columns);
+        QFETCH(QByteArray, tail);
+        const QByteArray json = Json::encode(MigrateClientRequest::fromColumns(columns));
+        QVERIFY2(json.endsWith(tail), json);
+        QVERIFY(json.startsWith(R"({"key":"K1","ruc":"0912","name":"Ana",)"));
+        if (columns.size() > 9)
+            QVERIFY(json.contains(R"("email":"a@b.ec","seller":"S1","secondSeller":"S2",)"));
+    }
+
+    void sellers() {
+        QCOMPARE(Json::encode(CreateSellerRequest{"Luis", "L01"}),
+                 QByteArray(R"({"name":"Luis","sellerKey":"L01"})"));
+        QCOMPARE(Json::encode(UpdateSellerRequest{2, "Luis", "L01"}),
+                 QByteArray(R"({"id":2,"name":"Luis","sellerKey":"L01"})"));
+    }
+
+    void company() {
+        UpdateCompanyRequest company;
+        company.name = "Kelo";
+        company.wsPassword = "pw";
+        company.usersNewWarehouses = {{"u-1", {1, 3}}};
+        company.cashboxValidation = true;
+        QCOMPARE(
+            Json::encode(company),
+            QByteArray(R"({"name":"Kelo","ruc":"","country":"","state":"","city":"",)"
+                       R"("mainSt":"","sideSt":"","phone":"","email":"","webPage":"",)"
+                       R"("wsip":"","wsUser":"","wsPassword":"pw","orderAutoSync":false,)"
+                       R"("invoiceAutoSync":false,"creditNoteAutoSync":false,"photo":"",)"
+                       R"("facturacionElectronicaEcuadorAutoSync":false,)"
+                       R"("usersNewWarehouses":[{"userId":"u-1","warehousesIds":[1,3]}],)"
+                       R"("cashboxValidation":true,"pricesListName":"","pricesListGroup":""})"));
+        QCOMPARE(Json::encode(ElectronicSignatureRequest{"firma.p12", "AAE= p12", "pw", {}}),
+                 QByteArray(R"({"electronicSignatureName":"firma.p12",)"
+                            R"("electronicSignatureFile":"AAE= p12",)"
+                            R"("electronicSignaturePassword":"pw",)"
+                            R"("electronicSignatureExpDate":null})"));
+    }
+
+    void templates() {
+        QCOMPARE(Json::encode(CreateTemplateRequest{"Factura", "IN", true, "PGgxPg== html"}),
+                 QByteArray(R"({"description":"Factura","type":"IN","byDefault":true,)"
+                            R"("url":"PGgxPg== html"})"));
+        QCOMPARE(Json::encode(UpdateTemplateRequest{5, false, "OR"}),
+                 QByteArray(R"({"id":5,"byDefault":false,"type":"OR"})"));
+    }
+
+    void documentsToRender_data() {
+        QTest::addColumn<GenerateTemplateRequest>("request");
+        QTest::addColumn<QByteArray>("identifiers");
+        QTest::newRow("new order")
+            << GenerateTemplateRequest::forOrder(40, 12)
+            << QByteArray(R"("isShowOnly":false,"templateId":null,"byDefault":null,"type":"OR",)"
+                          R"("invoiceId":null,"orderId":40,"creditNoteId":null,"clientId":12,)");
+        QTest::newRow("order view")
+            << GenerateTemplateRequest::forOrder(40)
+            << QByteArray(R"("isShowOnly":false,"templateId":null,"byDefault":null,"type":"OR",)"
+                          R"("invoiceId":null,"orderId":40,"creditNoteId":null,"clientId":null,)");
+        QTest::newRow("invoice")
+            << GenerateTemplateRequest::forInvoice(17)
+            << QByteArray(R"("isShowOnly":false,"templateId":null,"byDefault":null,"type":"IN",)"
+                          R"("invoiceId":17,"orderId":null,"creditNoteId":null,"clientId":null,)");
+        QTest::newRow("credit note")
+            << GenerateTemplateRequest::forCreditNote(3)
+            << QByteArray(R"("isShowOnly":false,"templateId":null,"byDefault":null,"type":"CN",)"
+                          R"("invoiceId":null,"orderId":null,"creditNoteId":3,"clientId":null,)");
+        QTest::newRow("preview without a default flag")
+            << GenerateTemplateRequest::preview(5, std::nullopt, "CN")
+            << QByteArray(
+                   R"("isShowOnly":true,"templateId":5,"byDefault":false,"type":"CN",)"
+                   R"("invoiceId":null,"orderId":null,"creditNoteId":null,"clientId":null,)");
+        QTest::newRow("preview of a default template")
+            << GenerateTemplateRequest::preview(6, true, "IN")
+            << QByteArray(
+                   R"("isShowOnly":true,"templateId":6,"byDefault":true,"type":"IN",)"
+                   R"("invoiceId":null,"orderId":null,"creditNoteId":null,"clientId":null,)");
+    }
+    void documentsToRender() {
+        QFETCH(GenerateTemplateRequest, request);
+        QFETCH(QByteArray, identifiers);
+        QCOMPARE(request.translations, TranslationsHelper::translationsList());
+        const QByteArray labels = Json::encode(TranslationsHelper::translationsList());
+        QCOMPARE(Json::encode(request), R"({"translations":)" + labels + "," + identifiers +
+                                            R"("comment":)" +
+                                            Json::encode(i18n("Template comment")) + "}");
+    }
+
+    void drawerPages() {
+        QCOMPARE(Json::encode(DrawerBalanceRequest{}),
+                 QByteArray(R"({"page":1,"itemsPerPage":5,"date":null,"orderBy":null,)"
+                            R"("orderType":null,"paymentOrder":null,"selectedUser":null,)"
+                            R"("paymentType":null,"documentType":null})"));
+        DrawerBalanceRequest filtered;
+        filtered.page = 3;
+        filtered.date = QDateTime(QDate(2025, 3, 31), QTime(0, 0));
+        filtered.orderBy = filtered.orderType = "desc";
+        filtered.documentType = "CN";
+        QCOMPARE(Json::encode(filtered),
+                 QByteArray(R"({"page":3,"itemsPerPage":5,"date":"2025-03-31T00:00:00.000",)"
+                            R"("orderBy":"desc","orderType":"desc","paymentOrder":null,)"
+                            R"("selectedUser":null,"paymentType":null,"documentType":"CN"})"));
+    }
+
+    void drawerActions() {
+        QCOMPARE(Json::encode(SaveBalanceRequest{100, 0, 2.5}),
+                 QByteArray(R"({"balance":100.0,"missing":0.0,"leftOver":2.5})"));
+        QCOMPARE(Json::encode(CloseCashBoxRequest{QDateTime(QDate(2025, 3, 31), QTime(0, 0))}),
+                 QByteArray(R"({"date":"2025-03-31T00:00:00.000"})"));
+        const GenerateReportRequest report = GenerateReportRequest::withLabels(
+            QDateTime(QDate(2025, 3, 31), QTime(0, 0)), "Cash", std::nullopt, "u-1");
+        QCOMPARE(report.translations, TranslationsHelper::translationsListDrawerBalance());
+        QCOMPARE(Json::encode(report),
+                 R"({"initialDate":"2025-03-31T00:00:00.000","paymentType":"Cash",)"
+                 R"("documentType":null,"collector":"u-1","translations":)" +
+                     Json::encode(TranslationsHelper::translationsListDrawerBalance()) + "}");
+    }
+
+    void statistics() {
+        QCOMPARE(Json::encode(DashboardStatsRequest{}),
+                 QByteArray(R"({"initialDate":null,"finalDate":null})"));
+        QCOMPARE(Json::encode(DashboardStatsRequestAdmin{}),
+                 QByteArray(R"({"initialDate":null,"finalDate":null,"users":null,)"
+                            R"("selectedUsers":null})"));
+        const DashboardStatsRequestAdmin chosen{firstFeb1990, firstFeb1990.addDays(27),
+                                                QStringList{"u-1"}, QStringList{"Ana"}};
+        QCOMPARE(Json::encode(chosen),
+                 QByteArray(R"({"initialDate":"1990-02-01T00:00:00.000",)"
+                            R"("finalDate":"1990-02-28T00:00:00.000","users":["u-1"],)"
+                            R"("selectedUsers":["Ana"]})"));
+    }
+
+    void usersAndRoles() {
+        QCOMPARE(Json::encode(UserRoleRequest{"u-1", 3}),
+                 QByteArray(R"({"userId":"u-1","roleId":3})"));
+        QCOMPARE(Json::encode(UserActivationRequest{"u-1", true}),
+                 QByteArray(R"({"userId":"u-1","isAuthorized":true})"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRequests)
+#include "tst_requests.moc"

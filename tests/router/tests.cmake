@@ -1,0 +1,3 @@
+kelo_add_test(tst_router_state SOURCES tst_router_state.cpp)
+kelo_add_test(tst_router SOURCES tst_router.cpp)
+kelo_add_test(tst_route_redirect SOURCES tst_route_redirect.cpp)

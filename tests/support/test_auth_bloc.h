@@ -1,0 +1,19 @@
+#pragma once
+
+#include "domain/blocs/auth/auth_bloc.h"
+#include "locators/locator.h"
+
+#include <memory>
+
+// The registry's AuthBloc with a switch for the sign-in state, so views that
+// follow the state can be tested without a server.
+class TestAuthBloc : public AuthBloc {
+public:
+    void setAuthenticated(bool isAuthenticated) { emitState(AuthStates(isAuthenticated)); }
+
+    static TestAuthBloc *registerIn(Locator &registry) {
+        auto *bloc = new TestAuthBloc;
+        registry.registerSingleton<AuthBloc>(std::unique_ptr<AuthBloc>(bloc));
+        return bloc;
+    }
+};
