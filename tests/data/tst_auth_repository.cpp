@@ -42,16 +42,23 @@ using Call = std::function<QString()>;
 
 Call callOf(const QString &operation) {
     static const QHash<QString, Call> calls = {
-        {"login", [] { return outcomeOf(AuthRepository().login(LoginRequest{"ana", "pw"})); }},
+        {"login",
+         [] {
+             return outcomeOf(AuthRepository().login(LoginRequest{"ana", "pw"}));
+         }},
         {"register",
          [] {
-             return outcomeOf(AuthRepository().register_(
-                 RegisterUserRequest{"ana", "ana@x.ec", "pw", "Ana Paz", "workstation", "C1", "es"}));
+             return outcomeOf(AuthRepository().register_(RegisterUserRequest{
+                 "ana", "ana@x.ec", "pw", "Ana Paz", "workstation", "C1", "es"}));
          }},
         {"confirmEmail",
-         [] { return outcomeOf(AuthRepository().confirmEmail(ConfirmEmailRequest{"t", "a@x.ec"})); }},
+         [] {
+             return outcomeOf(AuthRepository().confirmEmail(ConfirmEmailRequest{"t", "a@x.ec"}));
+         }},
         {"forgotPassword",
-         [] { return outcomeOf(AuthRepository().forgotPassword(ForgotPasswordRequest{"a@x.ec"})); }},
+         [] {
+             return outcomeOf(AuthRepository().forgotPassword(ForgotPasswordRequest{"a@x.ec"}));
+         }},
         {"resetPassword",
          [] {
              return outcomeOf(
@@ -206,8 +213,8 @@ private Q_SLOTS:
                                                 R"("password":"pw","name":"Ana Paz",)"
                                                 R"("workstation":"workstation",)"
                                                 R"("companyCode":"C1","language":"es"})");
-        QTest::newRow("confirmEmail") << "confirmEmail"
-                                      << QByteArray(R"({"token":"t","email":"a@x.ec"})");
+        QTest::newRow("confirmEmail")
+            << "confirmEmail" << QByteArray(R"({"token":"t","email":"a@x.ec"})");
         QTest::newRow("forgotPassword") << "forgotPassword" << QByteArray(R"({"email":"a@x.ec"})");
         QTest::newRow("resetPassword")
             << "resetPassword" << QByteArray(R"({"token":"t","email":"a@x.ec","password":"pw"})");
@@ -255,15 +262,16 @@ private Q_SLOTS:
         QCOMPARE(callOf(operation)(), QStringLiteral("Exception"));
 
         QVERIFY(_server.requestsTo(verbOf(operation), pathOf(operation)).isEmpty());
-        QCOMPARE(_server.requestsTo("POST", ServerSession::api("/authentication/logout")).size(), 1);
+        QCOMPARE(_server.requestsTo("POST", ServerSession::api("/authentication/logout")).size(),
+                 1);
     }
 
     void updateUserRefreshesOn401() {
         _server.on("POST", ServerSession::api("/authentication/refreshToken"),
                    FakeAnswer::json(200, pairBody("access-2", "refresh-2")));
         _server.on("POST", pathOf("updateUser"), [](const FakeRequest &request) {
-            return FakeAnswer::json(request.header("authorization") == "Bearer access-2" ? 200 : 401,
-                                    "");
+            return FakeAnswer::json(
+                request.header("authorization") == "Bearer access-2" ? 200 : 401, "");
         });
         QCOMPARE(callOf("updateUser")(), QString());
         QCOMPARE(_server.requestsTo("POST", pathOf("updateUser")).size(), 2);
@@ -271,8 +279,8 @@ private Q_SLOTS:
 
     void updateUserWritesCapitalisedKeys() {
         _server.on("POST", pathOf("updateUser"), FakeAnswer::json(200, ""));
-        UpdateUserRequest request{"Ana", "a@x.ec", "ana", "Caja 1", "001", "002", "003", "Kelo",
-                                  "1790012345001", "Av. Amazonas"};
+        UpdateUserRequest request{"Ana", "a@x.ec", "ana",  "Caja 1",        "001",
+                                  "002", "003",    "Kelo", "1790012345001", "Av. Amazonas"};
         request.autoPrint = true;
         QCOMPARE(outcomeOf(AuthRepository().updateUser(request)), QString());
         QCOMPARE(_server.requestsTo("POST", pathOf("updateUser")).first().body,
@@ -289,7 +297,8 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(AuthRepository().login(LoginRequest{"ana", "pw"})) ==
                 (TokenModel{"a", "b"}));
 
-        _server.on("POST", pathOf("forgotPassword"), FakeAnswer::json(200, R"("Revise su correo")"));
+        _server.on("POST", pathOf("forgotPassword"),
+                   FakeAnswer::json(200, R"("Revise su correo")"));
         QCOMPARE(QCoro::waitFor(AuthRepository().forgotPassword(ForgotPasswordRequest{"a@x.ec"})),
                  QStringLiteral("Revise su correo"));
 
@@ -299,18 +308,19 @@ private Q_SLOTS:
         QCOMPARE(current.role, QStringLiteral("Cajero"));
         QCOMPARE(current.user.id, QStringLiteral("9b1c-77"));
 
-        _server.on("GET", pathOf("fetchUsersToActivate"),
-                   FakeAnswer::json(200, SampleRecords::text(
-                                             {{"companyUsers", QJsonArray{SampleRecords::user(),
-                                                                          SampleRecords::user()}}})));
+        _server.on(
+            "GET", pathOf("fetchUsersToActivate"),
+            FakeAnswer::json(
+                200, SampleRecords::text({{"companyUsers", QJsonArray{SampleRecords::user(),
+                                                                      SampleRecords::user()}}})));
         QCOMPARE(QCoro::waitFor(UsersActivationRepository().fetchUsers()).companyUsers.size(), 2);
         QCOMPARE(QCoro::waitFor(UsersUpdateRepository().fetchUsers()).companyUsers.size(), 2);
     }
 
     void currentUserPassesADecodingFailureOnAsItsText() {
         _server.on("GET", pathOf("currentUser"),
-                   FakeAnswer::json(200, SampleRecords::withKey(SampleRecords::currentUser(),
-                                                                "role", "7")));
+                   FakeAnswer::json(
+                       200, SampleRecords::withKey(SampleRecords::currentUser(), "role", "7")));
         const QString text = callOf("currentUser")();
         QVERIFY(!text.isEmpty());
         QVERIFY(text.contains("role"));
@@ -333,21 +343,23 @@ private Q_SLOTS:
         QVERIFY(other.start());
         other.on("POST", "/api/v1/companies/updateApiUrl", FakeAnswer::json(status, ""));
 
-        QCOMPARE(outcomeOf(AuthRepository().updateEndpointUrl(UpdateApiUrlRequest{"C1", other.url()})),
-                 text);
+        QCOMPARE(
+            outcomeOf(AuthRepository().updateEndpointUrl(UpdateApiUrlRequest{"C1", other.url()})),
+            text);
 
         QCOMPARE(other.requests().size(), 1);
         const FakeRequest &sent = other.requests().first();
         QCOMPARE(sent.path, QStringLiteral("/api/v1/companies/updateApiUrl"));
         QVERIFY(!sent.hasHeader("authorization"));
-        QCOMPARE(sent.body, QByteArray(R"({"companyCode":"C1","apiUrl":")") +
-                                other.url().toUtf8() + QByteArray(R"("})"));
+        QCOMPARE(sent.body, QByteArray(R"({"companyCode":"C1","apiUrl":")") + other.url().toUtf8() +
+                                QByteArray(R"("})"));
         QVERIFY(_server.requests().isEmpty());
         QCOMPARE(DatabaseService().getCustomApiUrl(), std::optional<QString>(_server.url()));
     }
 
     void updateEndpointUrlTellsNobodyAnswering() {
-        const QString nowhere = QStringLiteral("http://127.0.0.1:%1").arg(ServerSession::closedPort());
+        const QString nowhere =
+            QStringLiteral("http://127.0.0.1:%1").arg(ServerSession::closedPort());
         QCOMPARE(outcomeOf(AuthRepository().updateEndpointUrl(UpdateApiUrlRequest{"C1", nowhere})),
                  QStringLiteral("invalid_web_service"));
     }

@@ -10,7 +10,9 @@ namespace {
 class ScriptedHook : public ErrorHook {
 public:
     enum class Action { PassOn, Complete, Replace, Throw };
-    ScriptedHook(Action action, QList<int> *seen) : _action(action), _seen(seen) {}
+    ScriptedHook(Action action, QList<int> *seen)
+        : _action(action)
+        , _seen(seen) {}
 
     QCoro::Task<HttpOutcome> onError(const HttpRequest &, HttpFailure failure) override {
         _seen->append(failure.response ? failure.response->status : 0);
@@ -20,7 +22,8 @@ public:
         case Action::Complete:
             co_return HttpOutcome::completed(HttpResponse{200, "\"rescued\"", "application/json"});
         case Action::Replace:
-            co_return HttpOutcome::failed(HttpFailure{HttpResponse{418, "teapot", "text/plain"}, {}});
+            co_return HttpOutcome::failed(
+                HttpFailure{HttpResponse{418, "teapot", "text/plain"}, {}});
         case Action::Throw:
             throw std::runtime_error("hook broke");
         }
@@ -59,8 +62,8 @@ private Q_SLOTS:
         _server.on("GET", "/thing", FakeAnswer::json(status, body));
 
         HttpClient client;
-        const HttpOutcome outcome = QCoro::waitFor(
-            client.send(HttpRequest::json(HttpVerb::Get, _server.url("/thing"))));
+        const HttpOutcome outcome =
+            QCoro::waitFor(client.send(HttpRequest::json(HttpVerb::Get, _server.url("/thing"))));
 
         QCOMPARE(outcome.succeeded(), succeeded);
         const HttpResponse response =
@@ -73,7 +76,8 @@ private Q_SLOTS:
     void noServerGivesAFailureWithoutResponse() {
         HttpClient client;
         const HttpOutcome outcome = QCoro::waitFor(client.send(HttpRequest::json(
-            HttpVerb::Get, QStringLiteral("http://127.0.0.1:%1/x").arg(ServerSession::closedPort()))));
+            HttpVerb::Get,
+            QStringLiteral("http://127.0.0.1:%1/x").arg(ServerSession::closedPort()))));
         QVERIFY(!outcome.succeeded());
         QVERIFY(!outcome.failure().response);
         QVERIFY(!outcome.failure().reason.isEmpty());
@@ -118,15 +122,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("json text") << QByteArray("application/json; charset=utf-8")
                                    << QByteArray(R"("Ya existe")") << QStringLiteral("Ya existe");
-        QTest::newRow("json object") << QByteArray("application/json")
-                                     << QByteArray(R"({"error": "bad"})")
-                                     << QStringLiteral(R"({"error": "bad"})");
+        QTest::newRow("json object")
+            << QByteArray("application/json") << QByteArray(R"({"error": "bad"})")
+            << QStringLiteral(R"({"error": "bad"})");
         QTest::newRow("problem json") << QByteArray("application/problem+json")
                                       << QByteArray(R"("x")") << QStringLiteral("x");
         QTest::newRow("plain text") << QByteArray("text/plain") << QByteArray(R"("quoted")")
                                     << QStringLiteral(R"("quoted")");
-        QTest::newRow("empty json") << QByteArray("application/json") << QByteArray()
-                                    << QString();
+        QTest::newRow("empty json") << QByteArray("application/json") << QByteArray() << QString();
         QTest::newRow("utf-8") << QByteArray("text/plain") << QByteArray("Número ñ")
                                << QStringLiteral("Número ñ");
     }
@@ -144,10 +147,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("finalStatus");
         QTest::addColumn<QList<int>>("seen");
         using A = ScriptedHook::Action;
-        QTest::newRow("both pass on") << int(A::PassOn) << int(A::PassOn) << false << 500
-                                      << QList<int>{500, 500};
-        QTest::newRow("first completes") << int(A::Complete) << int(A::PassOn) << true << 200
-                                         << QList<int>{500};
+        QTest::newRow("both pass on")
+            << int(A::PassOn) << int(A::PassOn) << false << 500 << QList<int>{500, 500};
+        QTest::newRow("first completes")
+            << int(A::Complete) << int(A::PassOn) << true << 200 << QList<int>{500};
         QTest::newRow("first replaces the failure")
             << int(A::Replace) << int(A::PassOn) << false << 418 << QList<int>{500, 418};
         QTest::newRow("a hook that throws passes the failure on")
@@ -165,8 +168,8 @@ private Q_SLOTS:
         HttpClient client;
         client.addHook(std::make_unique<ScriptedHook>(ScriptedHook::Action(first), &hookSaw));
         client.addHook(std::make_unique<ScriptedHook>(ScriptedHook::Action(second), &hookSaw));
-        const HttpOutcome outcome = QCoro::waitFor(
-            client.send(HttpRequest::json(HttpVerb::Get, _server.url("/broken"))));
+        const HttpOutcome outcome =
+            QCoro::waitFor(client.send(HttpRequest::json(HttpVerb::Get, _server.url("/broken"))));
 
         QCOMPARE(outcome.succeeded(), succeeded);
         QCOMPARE(succeeded ? outcome.response().status : outcome.failure().response->status,

@@ -47,8 +47,7 @@ private Q_SLOTS:
             << 409 << QByteArray("text/plain") << QByteArray("Thing in use") << "Thing in use";
         QTest::newRow("409: a JSON text, unquoted")
             << 409 << json << QByteArray(R"("Thing in use")") << "Thing in use";
-        QTest::newRow("422") << 422 << json << QByteArray(R"({"errors":[]})")
-                             << "validation_error";
+        QTest::newRow("422") << 422 << json << QByteArray(R"({"errors":[]})") << "validation_error";
         QTest::newRow("500: own key") << 500 << json << QByteArray("{}") << "create_thing_error";
     }
     void statusesMapToOneText() {
@@ -58,19 +57,20 @@ private Q_SLOTS:
         QFETCH(QString, text);
         _server.on("POST", "/things/create", FakeAnswer{status, body, contentType});
 
-        QCOMPARE(failureOf<int>({
-                     .verb = HttpVerb::Post,
-                     .url = _server.url("/things/create"),
-                     .body = QByteArray(R"({"name":"x"})"),
-                     .errorKey = "create_thing_error",
-                     .statuses = {{406, "The thing already exists"},
-                                  {409, FailureText::serverText()}},
-                 }),
-                 text);
+        QCOMPARE(
+            failureOf<int>({
+                .verb = HttpVerb::Post,
+                .url = _server.url("/things/create"),
+                .body = QByteArray(R"({"name":"x"})"),
+                .errorKey = "create_thing_error",
+                .statuses = {{406, "The thing already exists"}, {409, FailureText::serverText()}},
+            }),
+            text);
     }
 
     void noServerGivesTheOwnKeyOrTheReason() {
-        const QString url = QStringLiteral("http://127.0.0.1:%1/x").arg(ServerSession::closedPort());
+        const QString url =
+            QStringLiteral("http://127.0.0.1:%1/x").arg(ServerSession::closedPort());
         QCOMPARE(failureOf<void>({.url = url, .errorKey = "get_thing_error"}),
                  QStringLiteral("get_thing_error"));
         QCOMPARE(failureOf<void>({.url = url, .errorKey = "x", .noResponse = "no_answer"}),
@@ -116,14 +116,14 @@ private Q_SLOTS:
         const QByteArray json = "application/json";
         QTest::newRow("a text where an integer is expected")
             << json << QByteArray(R"("123")") << "int";
-        QTest::newRow("an integer as plain text") << QByteArray("text/plain") << QByteArray("123")
-                                                  << "int";
+        QTest::newRow("an integer as plain text")
+            << QByteArray("text/plain") << QByteArray("123") << "int";
         QTest::newRow("a fraction") << json << QByteArray("12.5") << "int";
         QTest::newRow("an empty body") << json << QByteArray() << "record";
         QTest::newRow("a text where a record is expected")
             << json << QByteArray(R"("ok")") << "record";
-        QTest::newRow("a record missing a key") << json << QByteArray(R"({"token":"a"})")
-                                                << "record";
+        QTest::newRow("a record missing a key")
+            << json << QByteArray(R"({"token":"a"})") << "record";
         QTest::newRow("broken JSON") << json << QByteArray(R"({"token":)") << "record";
         QTest::newRow("an object where a text is expected")
             << json << QByteArray(R"({"a":1})") << "text";
@@ -189,9 +189,10 @@ private Q_SLOTS:
     void headersPerAccess() {
         _server.on("POST", "/h", FakeAnswer::json(200, "{}"));
         QCOMPARE(failureOf<void>({.verb = HttpVerb::Post, .url = _server.url("/h")}), QString());
-        QCOMPARE(failureOf<void>(
-                     {.verb = HttpVerb::Post, .url = _server.url("/h"), .access = Access::Anonymous}),
-                 QString());
+        QCOMPARE(
+            failureOf<void>(
+                {.verb = HttpVerb::Post, .url = _server.url("/h"), .access = Access::Anonymous}),
+            QString());
 
         QCOMPARE(_server.requests().size(), 2);
         const FakeRequest &bearer = _server.requests().at(0);
@@ -226,8 +227,7 @@ private Q_SLOTS:
         _session->storePair(token, refreshToken);
         DatabaseService().setKitchenFamily(QStringLiteral("Bebidas"));
         _server.on("GET", "/orders", FakeAnswer::json(200, "[]"));
-        _server.on("POST", ServerSession::api("/authentication/logout"),
-                   FakeAnswer::json(200, ""));
+        _server.on("POST", ServerSession::api("/authentication/logout"), FakeAnswer::json(200, ""));
 
         try {
             QCoro::waitFor(RequestPipeline::run<void>(
@@ -239,7 +239,8 @@ private Q_SLOTS:
         }
 
         QVERIFY(_server.requestsTo("GET", "/orders").isEmpty());
-        const auto logouts = _server.requestsTo("POST", ServerSession::api("/authentication/logout"));
+        const auto logouts =
+            _server.requestsTo("POST", ServerSession::api("/authentication/logout"));
         QCOMPARE(logouts.size(), 1);
         QCOMPARE(logouts.first().body, QByteArray(R"({"refreshToken":""})"));
         QVERIFY(!logouts.first().hasHeader("authorization"));

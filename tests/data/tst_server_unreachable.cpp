@@ -6,6 +6,7 @@
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/ui/ui_bloc.h"
+#include "domain/models/auth/current_user_model.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/requests/confirm_email_request.h"
 #include "domain/models/requests/forgot_password_request.h"
@@ -41,8 +42,8 @@ class TestServerUnreachable : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init() {
-        _session = std::make_unique<ServerSession>(
-            QStringLiteral("http://127.0.0.1:%1").arg(_nowhere));
+        _session =
+            std::make_unique<ServerSession>(QStringLiteral("http://127.0.0.1:%1").arg(_nowhere));
         _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
         DatabaseService().setKitchenFamily(QStringLiteral("Bebidas"));
         _ui = std::make_unique<QSignalSpy>(locator.get<UIBloc>(), &BlocBase::eventAdded);

@@ -62,8 +62,9 @@ private Q_SLOTS:
         _server.on("POST", "/things/create", acceptsOnly("access-2", FakeAnswer::json(200, "123")));
         _server.on("POST", refreshPath, FakeAnswer::json(200, pairBody("access-2", "refresh-2")));
 
-        QCOMPARE(QCoro::waitFor(RequestPipeline::run<int>(createThing(_server.url("/things/create")))),
-                 123);
+        QCOMPARE(
+            QCoro::waitFor(RequestPipeline::run<int>(createThing(_server.url("/things/create")))),
+            123);
 
         const auto creations = _server.requestsTo("POST", "/things/create");
         QCOMPARE(creations.size(), 2);
@@ -254,8 +255,8 @@ private Q_SLOTS:
         });
 
         auto slow = RequestPipeline::run<int>({.url = _server.url("/slow"), .errorKey = "k"});
-        QCOMPARE(QCoro::waitFor(RequestPipeline::run<int>(
-                     {.url = _server.url("/quick"), .errorKey = "k"})),
+        QCOMPARE(QCoro::waitFor(
+                     RequestPipeline::run<int>({.url = _server.url("/quick"), .errorKey = "k"})),
                  1);
         QCOMPARE(QCoro::waitFor(std::move(slow)), 2);
         QCOMPARE(refreshes, 1);
@@ -275,8 +276,8 @@ private Q_SLOTS:
             return FakeAnswer::json(200, pairBody("access-2", "refresh-2"));
         });
 
-        QCOMPARE(QCoro::waitFor(RequestPipeline::run<int>(
-                     {.url = _server.url("/things"), .errorKey = "k"})),
+        QCOMPARE(QCoro::waitFor(
+                     RequestPipeline::run<int>({.url = _server.url("/things"), .errorKey = "k"})),
                  9);
         QVERIFY(_session->storedPair() == (TokenModel{"access-9", "refresh-9"}));
         QVERIFY(_server.requestsTo("POST", logoutPath).isEmpty());

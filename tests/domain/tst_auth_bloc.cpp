@@ -23,7 +23,9 @@ QList<QByteArray> eventsOf(const QSignalSpy &spy) {
     return names;
 }
 
-template <typename E> QByteArray nameOf() { return QByteArray(typeid(E).name()); }
+template <typename E> QByteArray nameOf() {
+    return QByteArray(typeid(E).name());
+}
 } // namespace
 
 class TestAuthBloc : public QObject {

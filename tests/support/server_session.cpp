@@ -12,9 +12,12 @@
 #include <QTcpServer>
 #include <QTest>
 
-ServerSession::ServerSession(const FakeServer &server) : ServerSession(server.url()) {}
+ServerSession::ServerSession(const FakeServer &server)
+    : ServerSession(server.url()) {
+}
 
-ServerSession::ServerSession(const QString &address) : _vault(std::make_unique<TestVault>()) {
+ServerSession::ServerSession(const QString &address)
+    : _vault(std::make_unique<TestVault>()) {
     setUpLocators();
     DatabaseService vault;
     QCoro::waitFor(vault.initDatabase());
@@ -38,8 +41,7 @@ bool ServerSession::isAuthenticated() const {
     return locator.get<AuthBloc>()->state()->isAuthenticated;
 }
 
-bool ServerSession::signIn(FakeServer &server, const QString &token,
-                           const QString &refreshToken) {
+bool ServerSession::signIn(FakeServer &server, const QString &token, const QString &refreshToken) {
     storePair(token, refreshToken);
     server.on("GET", api(QStringLiteral("/authentication/CurrentUser")),
               FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
@@ -49,7 +51,9 @@ bool ServerSession::signIn(FakeServer &server, const QString &token,
     return signedIn;
 }
 
-QString ServerSession::api(const QString &path) { return QStringLiteral("/api/v1") + path; }
+QString ServerSession::api(const QString &path) {
+    return QStringLiteral("/api/v1") + path;
+}
 
 quint16 ServerSession::closedPort() {
     QTcpServer probe;

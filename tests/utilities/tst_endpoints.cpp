@@ -57,7 +57,8 @@ private Q_SLOTS:
     void aStoredAddressIsJoinedAsTyped() {
         DatabaseService().setCustomApiUrl("https://caja.example.org/");
         QCOMPARE(Endpoints::base(), QStringLiteral("https://caja.example.org//api/v1"));
-        QCOMPARE(Endpoints::invoices(), QStringLiteral("https://caja.example.org//api/v1/invoices"));
+        QCOMPARE(Endpoints::invoices(),
+                 QStringLiteral("https://caja.example.org//api/v1/invoices"));
         // Read before the address was stored: still on the old one.
         QCOMPARE(Endpoints::orders(), ServerSettings().defaultAddress() + "/api/v1/orders");
         // Its root was read before, so the operation keeps the old address too.
@@ -68,30 +69,31 @@ private Q_SLOTS:
     void pathsKeepTheirCase_data() {
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("tail");
-        QTest::newRow("credit note root") << Endpoints::getCreditNote() << "/creditnotes/creditnote";
-        QTest::newRow("from invoice") << Endpoints::generateFromInvoice()
-                                      << "/creditnotes/generateFromInvoice";
+        QTest::newRow("credit note root")
+            << Endpoints::getCreditNote() << "/creditnotes/creditnote";
+        QTest::newRow("from invoice")
+            << Endpoints::generateFromInvoice() << "/creditnotes/generateFromInvoice";
         QTest::newRow("clients import") << Endpoints::migrateClients() << "/clients/migrateclients";
-        QTest::newRow("products import") << Endpoints::migrateProducts()
-                                         << "/products/migrateproducts";
-        QTest::newRow("families import") << Endpoints::migrateFamilies()
-                                         << "/families/migrateFamilies";
+        QTest::newRow("products import")
+            << Endpoints::migrateProducts() << "/products/migrateproducts";
+        QTest::newRow("families import")
+            << Endpoints::migrateFamilies() << "/families/migrateFamilies";
         QTest::newRow("prices import") << Endpoints::migratePrices() << "/products/MigratePrices";
         QTest::newRow("payment") << Endpoints::checkPayment() << "/invoices/Payment";
         QTest::newRow("payments") << Endpoints::getPayments() << "/invoices/Payments";
-        QTest::newRow("send all to SRI") << Endpoints::sendAllToSRIInvoice()
-                                         << "/invoices/SendAllFacturacionSRI";
+        QTest::newRow("send all to SRI")
+            << Endpoints::sendAllToSRIInvoice() << "/invoices/SendAllFacturacionSRI";
         QTest::newRow("register") << Endpoints::register_() << "/authentication/register";
         QTest::newRow("current user") << Endpoints::currentUser() << "/authentication/CurrentUser";
-        QTest::newRow("order number") << Endpoints::checkOrderInvoiceNumber()
-                                      << "/parameters/CheckOrderInvoiceNumber";
+        QTest::newRow("order number")
+            << Endpoints::checkOrderInvoiceNumber() << "/parameters/CheckOrderInvoiceNumber";
         QTest::newRow("templates") << Endpoints::generateTemplate() << "/PrintTemplates/Template";
         QTest::newRow("drawer") << Endpoints::getReportExcel() << "/DrawerBalance/ReportEXCEL";
         QTest::newRow("kitchen") << Endpoints::fetchKitchenOrders() << "/Kitchen/fetchOrders";
         QTest::newRow("companies") << Endpoints::clearData() << "/companies/clearTransactions";
         QTest::newRow("roles") << Endpoints::addUserToRole() << "/Roles/AddUserToRole";
-        QTest::newRow("prices range") << Endpoints::searchPricesRange()
-                                      << "/PricesRange/GetProducts";
+        QTest::newRow("prices range")
+            << Endpoints::searchPricesRange() << "/PricesRange/GetProducts";
         QTest::newRow("warehouses") << Endpoints::searchWarehouse() << "/warehouses/search";
         QTest::newRow("taxes") << Endpoints::searchTax() << "/taxes/search";
         QTest::newRow("sellers") << Endpoints::searchSellers() << "/sellers/search";

@@ -16,7 +16,6 @@ QString Endpoints::base() {
     return address.value_or(ServerSettings().defaultAddress()) + QStringLiteral("/api/v1");
 }
 
-
 // Root "/authentication"
 const QString &Endpoints::auth() {
     static const QString value = base() + QStringLiteral("/authentication");

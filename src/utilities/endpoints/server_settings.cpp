@@ -17,13 +17,18 @@ ServerSettings::ServerSettings()
 }
 
 ServerSettings::ServerSettings(std::unique_ptr<QSettings> settings)
-    : _settings(std::move(settings)) {}
+    : _settings(std::move(settings)) {
+}
 
 ServerSettings::~ServerSettings() = default;
 
-QString ServerSettings::builtInAddress() { return QStringLiteral("https://kelo-pos.example.com"); }
+QString ServerSettings::builtInAddress() {
+    return QStringLiteral("https://kelo-pos.example.com");
+}
 
-QString ServerSettings::builtInPlaceholderToken() { return QStringLiteral("zqimjyw-ewhix"); }
+QString ServerSettings::builtInPlaceholderToken() {
+    return QStringLiteral("zqimjyw-ewhix");
+}
 
 QString ServerSettings::defaultAddress() const {
     return valueOr(*_settings, addressKey, builtInAddress());

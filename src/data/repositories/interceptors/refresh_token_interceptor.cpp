@@ -16,7 +16,8 @@ QCoro::Task<HttpOutcome> RefreshTokenInterceptor::onError(const HttpRequest &req
     QByteArray sent = request.header("Authorization");
     if (sent.startsWith(bearerPrefix))
         sent.remove(0, bearerPrefix.size());
-    const std::optional<TokenModel> pair = co_await RefreshGate::renewedPair(QString::fromUtf8(sent));
+    const std::optional<TokenModel> pair =
+        co_await RefreshGate::renewedPair(QString::fromUtf8(sent));
     if (!pair)
         co_return HttpOutcome::failed(std::move(failure));
 

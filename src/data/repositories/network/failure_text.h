@@ -7,7 +7,9 @@
 class FailureText {
 public:
     FailureText() = default;
-    FailureText(const char *text) : _kind(Kind::Fixed), _text(QString::fromUtf8(text)) {}
+    FailureText(const char *text)
+        : _kind(Kind::Fixed)
+        , _text(QString::fromUtf8(text)) {}
 
     // The response body as text (the server's words).
     static FailureText serverText() { return FailureText(Kind::ServerText); }
@@ -32,7 +34,8 @@ public:
 
 private:
     enum class Kind { OwnKey, Fixed, ServerText, FailureText };
-    explicit FailureText(Kind kind) : _kind(kind) {}
+    explicit FailureText(Kind kind)
+        : _kind(kind) {}
 
     Kind _kind = Kind::OwnKey;
     QString _text;

@@ -16,7 +16,9 @@ HttpClient::HttpClient() = default;
 
 HttpClient::~HttpClient() = default;
 
-void HttpClient::addHook(std::unique_ptr<ErrorHook> hook) { _hooks.push_back(std::move(hook)); }
+void HttpClient::addHook(std::unique_ptr<ErrorHook> hook) {
+    _hooks.push_back(std::move(hook));
+}
 
 QCoro::Task<HttpOutcome> HttpClient::send(HttpRequest request) {
     HttpOutcome outcome = co_await exchange(request);

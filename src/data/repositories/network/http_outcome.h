@@ -11,7 +11,8 @@
 class HttpOutcome {
 public:
     // A failure without a response, until something better is known.
-    HttpOutcome() : _value(HttpFailure{}) {}
+    HttpOutcome()
+        : _value(HttpFailure{}) {}
     static HttpOutcome completed(HttpResponse response) { return HttpOutcome(std::move(response)); }
     static HttpOutcome failed(HttpFailure failure) { return HttpOutcome(std::move(failure)); }
 
@@ -20,8 +21,10 @@ public:
     const HttpFailure &failure() const { return std::get<HttpFailure>(_value); }
 
 private:
-    explicit HttpOutcome(HttpResponse response) : _value(std::move(response)) {}
-    explicit HttpOutcome(HttpFailure failure) : _value(std::move(failure)) {}
+    explicit HttpOutcome(HttpResponse response)
+        : _value(std::move(response)) {}
+    explicit HttpOutcome(HttpFailure failure)
+        : _value(std::move(failure)) {}
 
     std::variant<HttpResponse, HttpFailure> _value;
 };

@@ -47,10 +47,10 @@ enum class Success {
 // does not decode `undecodable`. Each of these defaults to `errorKey`.
 struct Operation {
     HttpVerb verb = HttpVerb::Get;
-    QString url = {};                   // absolute: an endpoint, plus "/<id>" or a query
+    QString url = {};                    // absolute: an endpoint, plus "/<id>" or a query
     std::optional<QByteArray> body = {}; // JSON; none sends an empty body
-    QString errorKey = {};              // the operation's own key
-    QList<StatusText> statuses = {};    // statuses it maps itself
+    QString errorKey = {};               // the operation's own key
+    QList<StatusText> statuses = {};     // statuses it maps itself
     FailureText otherStatuses = {};
     FailureText noResponse = {};
     FailureText otherSuccess = {};

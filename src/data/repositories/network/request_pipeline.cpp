@@ -64,8 +64,8 @@ QCoro::Task<std::optional<HttpResponse>> RequestPipeline::exchange(const Operati
     if (operation.success == Success::EmptyOnOther2xx)
         co_return std::nullopt;
     const QString serverText = response.text();
-    throw RepositoryError(operation.otherSuccess.resolve(operation.errorKey, serverText,
-                                                         operation.errorKey));
+    throw RepositoryError(
+        operation.otherSuccess.resolve(operation.errorKey, serverText, operation.errorKey));
 }
 
 RepositoryError RequestPipeline::undecodable(const Operation &operation,

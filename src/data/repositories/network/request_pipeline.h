@@ -41,11 +41,11 @@ public:
     template <typename Result>
     static QCoro::Task<Result> run(Operation operation,
                                    std::function<Result(const JsonReader &)> read) {
-        return runWith<Result>(std::move(operation), [read = std::move(read)](
-                                                         const HttpResponse &response) {
-            const JsonNode body = jsonBody(response);
-            return read(JsonReader(body));
-        });
+        return runWith<Result>(std::move(operation),
+                               [read = std::move(read)](const HttpResponse &response) {
+                                   const JsonNode body = jsonBody(response);
+                                   return read(JsonReader(body));
+                               });
     }
 
     // An endpoint followed by "/" and an identifier.

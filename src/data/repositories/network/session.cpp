@@ -19,4 +19,6 @@ QCoro::Task<> Session::clearVault() {
     co_await vault->initDatabase();
 }
 
-void Session::signOut() { locator.get<AuthBloc>()->add(SetUnauthenticatedEvent{}); }
+void Session::signOut() {
+    locator.get<AuthBloc>()->add(SetUnauthenticatedEvent{});
+}

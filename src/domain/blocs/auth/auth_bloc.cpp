@@ -9,7 +9,8 @@
 #include "domain/models/requests/logout_request.h"
 #include "locators/locator.h"
 
-AuthBloc::AuthBloc() : Bloc(AuthStates(false)) {
+AuthBloc::AuthBloc()
+    : Bloc(AuthStates(false)) {
     on(&AuthBloc::_authenticateSplashUser);
     on(&AuthBloc::_setUnauthenticatedEvent);
     on(&AuthBloc::_logoutEvent);

@@ -12,7 +12,8 @@ class LogoutEvent : public AuthEvents {};
 
 class AuthStates : public BlocState {
 public:
-    explicit AuthStates(bool isAuthenticated = false) : isAuthenticated(isAuthenticated) {}
+    explicit AuthStates(bool isAuthenticated = false)
+        : isAuthenticated(isAuthenticated) {}
     bool equals(const BlocState &other) const override {
         return BlocState::equals(other) &&
                static_cast<const AuthStates &>(other).isAuthenticated == isAuthenticated;

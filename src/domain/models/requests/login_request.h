@@ -10,9 +10,7 @@ struct LoginRequest {
     QString password{};
 
     void toJson(JsonWriter &json) const {
-        json
-            .write("username", username)
-            .write("password", password);
+        json.write("username", username).write("password", password);
     }
     bool operator==(const LoginRequest &) const = default;
 };

@@ -15,8 +15,7 @@ struct RegisterUserRequest {
     QString language{};
 
     void toJson(JsonWriter &json) const {
-        json
-            .write("username", username)
+        json.write("username", username)
             .write("email", email)
             .write("password", password)
             .write("name", name)

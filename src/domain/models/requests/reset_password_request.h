@@ -11,10 +11,7 @@ struct ResetPasswordRequest {
     QString password{};
 
     void toJson(JsonWriter &json) const {
-        json
-            .write("token", token)
-            .write("email", email)
-            .write("password", password);
+        json.write("token", token).write("email", email).write("password", password);
     }
     bool operator==(const ResetPasswordRequest &) const = default;
 };

@@ -10,9 +10,7 @@ struct UpdateApiUrlRequest {
     QString apiUrl{};
 
     void toJson(JsonWriter &json) const {
-        json
-            .write("companyCode", companyCode)
-            .write("apiUrl", apiUrl);
+        json.write("companyCode", companyCode).write("apiUrl", apiUrl);
     }
     bool operator==(const UpdateApiUrlRequest &) const = default;
 };

@@ -11,8 +11,7 @@ struct UpdateUserPhotoRequest {
     QString fileExtension{};
 
     void toJson(JsonWriter &json) const {
-        json
-            .write("userName", userName)
+        json.write("userName", userName)
             .write("base64File", base64File)
             .write("fileExtension", fileExtension);
     }

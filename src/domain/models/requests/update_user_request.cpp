@@ -1,8 +1,7 @@
 #include "domain/models/requests/update_user_request.h"
 
 void UpdateUserRequest::toJson(JsonWriter &json) const {
-    json
-        .write("Name", name)
+    json.write("Name", name)
         .write("Email", email)
         .write("Username", username)
         .write("Workstation", workstation)
