@@ -3,6 +3,7 @@
 #include "domain/blocs/auth/auth_bloc.h"
 #include "locators/locator.h"
 #include "utilities/screen/screen_utilities.h"
+#include "utilities/user_roles/route_permission.h"
 
 const QStringList &RouteRedirect::publicRoutes() {
     static const QStringList routes = {
@@ -17,39 +18,9 @@ const QStringList &RouteRedirect::publicRoutes() {
 }
 
 const QStringList &RouteRedirect::protectedRoutes() {
-    static const QStringList routes = {
-        QStringLiteral("/"),
-        QStringLiteral("/home"),
-        QStringLiteral("/home/dashboard"),
-        QStringLiteral("/home/clients"),
-        QStringLiteral("/home/orders"),
-        QStringLiteral("/home/orders/create"),
-        QStringLiteral("/home/orders/edit"),
-        QStringLiteral("/home/orders/view"),
-        QStringLiteral("/home/products"),
-        QStringLiteral("/home/pricesrange"),
-        QStringLiteral("/home/invoices"),
-        QStringLiteral("/home/invoices/create"),
-        QStringLiteral("/home/invoices/view"),
-        QStringLiteral("/home/creditnotes"),
-        QStringLiteral("/home/creditnotes/create"),
-        QStringLiteral("/home/creditnotes/view"),
-        QStringLiteral("/home/drawerbalance"),
-        QStringLiteral("/home/chefview"),
-        QStringLiteral("/settings"),
-        QStringLiteral("/settings/families"),
-        QStringLiteral("/settings/taxes"),
-        QStringLiteral("/settings/sellers"),
-        QStringLiteral("/settings/parameters"),
-        QStringLiteral("/settings/warehouses"),
-        QStringLiteral("/settings/user"),
-        QStringLiteral("/settings/company"),
-        QStringLiteral("/settings/templates"),
-        QStringLiteral("/settings/rolespermissions"),
-        QStringLiteral("/settings/usersroles"),
-        QStringLiteral("/settings/usersactivation"),
-        QStringLiteral("/settings/usersupdate"),
-    };
+    static const QStringList routes =
+        QStringList{QStringLiteral("/"), QStringLiteral("/home")} + RoutePermission::homeRoutes() +
+        RoutePermission::documentRoutes() + RoutePermission::settingsRoutes();
     return routes;
 }
 

@@ -1,13 +1,21 @@
+#include "domain/models/families/family_model.h"
+#include "domain/models/products/product_model.h"
+#include "domain/models/requests/family_requests.h"
 #include "domain/models/requests/migrate_family_request.h"
 #include "domain/models/requests/migrate_prices_request.h"
 #include "domain/models/requests/migrate_product_request.h"
 #include "domain/models/requests/parameter_requests.h"
 #include "domain/models/requests/prices_range_requests.h"
 #include "domain/models/requests/tax_requests.h"
+#include "domain/models/requests/update_product_request.h"
 #include "domain/models/requests/warehouse_requests.h"
 #include "domain/models/warehouses/warehouse_model.h"
 
+#include "sample_records.h"
+
 #include <QTest>
+
+using namespace SampleRecords;
 
 // The write requests of the catalog and the company parameters.
 class TestCatalogRequests : public QObject {
@@ -62,6 +70,41 @@ private Q_SLOTS:
                             R"("discount":5.0,"tax":12.0,"initialRange":1.0,"finalRange":10.0})"));
         QCOMPARE(Json::encode(MigrateFamilyRequest{"F1", "Bebidas"}),
                  QByteArray(R"({"code":"F1","description":"Bebidas"})"));
+    }
+
+    void products() {
+        CreateProductRequest request;
+        request.code = "P1";
+        request.name = "Pan";
+        request.price = 0.25;
+        request.stock = 100;
+        request.warehouseCode = "B1";
+        QCOMPARE(Json::encode(request),
+                 QByteArray(R"({"code":"P1","alternateCode":"","name":"Pan","brandId":null,)"
+                            R"("familyId":null,"unitMeasurementId":null,"size":null,"price":0.25,)"
+                            R"("stock":100.0,"discount":0.0,"goodTypeId":null,"photo":null,)"
+                            R"("warehouseId":null,"warehouseCode":"B1","taxes":[],)"
+                            R"("disableStockControl":false})"));
+
+        const auto record = Json::decode<ProductModel>(text(SampleRecords::product()));
+        QVERIFY(record && record->taxes);
+        request.brandId = 2;
+        request.taxes = *record->taxes;
+        const QByteArray updated = Json::encode(UpdateProductRequest{5, request});
+        QVERIFY(updated.startsWith(R"({"id":5,"code":"P1",)"));
+        QVERIFY(updated.contains(R"("brandId":2,)"));
+        QVERIFY(updated.contains(R"("taxes":[)" + Json::encode(record->taxes->first()) + "]"));
+    }
+
+    void familiesWrittenAsTheirRecord() {
+        const auto record = Json::decode<FamilyModel>(text(family()));
+        QVERIFY(record && record->taxes);
+        const UpdateFamilyRequest request{
+            record->id, {record->code, record->name, *record->taxes, record->disableStockControl}};
+        QCOMPARE(Json::encode(request), Json::encode(*record));
+        QCOMPARE(
+            Json::encode(CreateFamilyRequest{"F1", "Bebidas", {}, true}),
+            QByteArray(R"({"code":"F1","name":"Bebidas","taxes":[],"disableStockControl":true})"));
     }
 
     void priceRanges() {

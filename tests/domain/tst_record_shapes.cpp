@@ -1,15 +1,23 @@
 #include "domain/models/auth/current_user_model.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/auth/user_model.h"
+#include "domain/models/clients/client_model.h"
 #include "domain/models/company/company.h"
 #include "domain/models/company/users_selected_warehouses.h"
 #include "domain/models/families/family_model.h"
 #include "domain/models/families/family_tax_model.h"
+#include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/models/parameters/parameter_model.h"
 #include "domain/models/products/product_dashboard_model.h"
 #include "domain/models/products/product_model.h"
 #include "domain/models/products/product_tax_model.h"
+#include "domain/models/roles/app_role_model.h"
+#include "domain/models/roles/app_route_model.h"
+#include "domain/models/roles/roles_routes_model.h"
+#include "domain/models/roles/user_role_model.h"
+#include "domain/models/sellers/seller_model.h"
 #include "domain/models/taxes/tax_model.h"
+#include "domain/models/templates/template_model.h"
 #include "domain/models/warehouses/warehouse_model.h"
 #include "platform/json/json.h"
 
@@ -43,6 +51,14 @@ const std::pair<const char *, Decoder> records[]{
     record<ProductModel>("ProductModel"),
     record<ProductTaxModel>("ProductTaxModel"),
     record<ProductDashboardModel>("ProductDashboardModel"),
+    record<PaginationMetadataModel>("PaginationMetadataModel"),
+    record<ClientModel>("ClientModel"),
+    record<SellerModel>("SellerModel"),
+    record<TemplateModel>("TemplateModel"),
+    record<AppRoleModel>("AppRoleModel"),
+    record<AppRouteModel>("AppRouteModel"),
+    record<RolesRoutesModel>("RolesRoutesModel"),
+    record<UserRoleModel>("UserRoleModel"),
     record<QList<ProductModel>>("list of ProductModel"),
 };
 

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
-#include <QLabel>
-#include <QPushButton>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonArray>
-

@@ -207,10 +207,14 @@ void Box::setAside(const QString &reason) {
         target = QStringLiteral("%1.unreadable-%2-%3").arg(_filePath, stamp).arg(n);
     if (QFile::rename(_filePath, target)) {
         _setAsidePath = target;
-        qCWarning(lcBox).noquote() << "The box" << _name << "could not be read (" << reason
-                                   << "); it was moved to" << target << "and a new box started";
+        qCWarning(lcBox).noquote()
+            << QStringLiteral("The box %1 could not be read (%2); it was moved to %3 and a new "
+                              "box started")
+                   .arg(_name, reason, target);
     } else {
-        qCWarning(lcBox).noquote() << "The box" << _name << "could not be read (" << reason
-                                   << ") nor moved aside; a new box replaces it";
+        qCWarning(lcBox).noquote()
+            << QStringLiteral("The box %1 could not be read (%2) nor moved aside; a new box "
+                              "replaces it")
+                   .arg(_name, reason);
     }
 }

@@ -2,8 +2,11 @@
 
 #include "data/services/database/box.h"
 #include "data/services/database/vault_storage.h"
+#include "domain/models/auth/token_model.h"
+#include "domain/models/auth/user_model.h"
 #include "domain/services/database/credential_store.h"
 #include "domain/services/database/vault_error.h"
+#include "utilities/user_roles/route_permission.h"
 
 #include <QLoggingCategory>
 
@@ -120,6 +123,118 @@ QCoro::Task<> destroy(Storage storage) {
         throw *firstFailure;
 }
 
+QVariant optionalValue(const std::optional<QString> &value) {
+    return value ? QVariant(*value) : QVariant();
+}
+
+QVariant optionalValue(const std::optional<QDateTime> &value) {
+    return value ? QVariant(*value) : QVariant();
+}
+
+// An empty password is stored as absent: the record gives an empty text for a
+// company without one.
+std::optional<QString> password(const QString &value) {
+    if (value.isEmpty())
+        return std::nullopt;
+    return value;
+}
+
+QVariantMap userInformation(const UserModel &user, const QString &role,
+                            const QStringList &grantedRoutes) {
+    return {
+        {QStringLiteral("photo"), optionalValue(user.photo)},
+        {QStringLiteral("name"), user.name},
+        {QStringLiteral("userName"), user.userName},
+        {QStringLiteral("email"), user.email},
+        {QStringLiteral("workstation"), user.workstation},
+        {QStringLiteral("orderNumber"), user.orderNumber},
+        {QStringLiteral("invoiceNumber"), user.invoiceNumber},
+        {QStringLiteral("creditNoteNumber"), user.creditNoteNumber},
+        {QStringLiteral("emissionPointAddress"), optionalValue(user.emissionPointAddress)},
+        {QStringLiteral("role"), role},
+        {QStringLiteral("autoPrint"), user.autoPrint},
+        {QStringLiteral("company"), user.company.name},
+        {QStringLiteral("companyRUC"), user.company.ruc},
+        {QStringLiteral("restaurantMode"), user.restaurantMode},
+        {QStringLiteral("disableAutoDocsView"), user.disableAutoDocsView},
+        {QStringLiteral("printerName"), optionalValue(user.printerName)},
+        {QStringLiteral("roleRoutes"), RoutePermission::filterGranted(grantedRoutes)},
+    };
+}
+
+// The "Company" entry as the box keeps it: the two passwords are not in it.
+QVariantMap companyInformation(const Company &company) {
+    return {
+        {QStringLiteral("name"), company.name},
+        {QStringLiteral("ruc"), company.ruc},
+        {QStringLiteral("email"), company.email},
+        {QStringLiteral("phone"), company.phone},
+        {QStringLiteral("wsip"), company.wsip},
+        {QStringLiteral("wsUser"), company.wsUser},
+        {QStringLiteral("orderAutoSync"), company.orderAutoSync},
+        {QStringLiteral("invoiceAutoSync"), company.invoiceAutoSync},
+        {QStringLiteral("creditNoteAutoSync"), company.creditNoteAutoSync},
+        {QStringLiteral("city"), company.city},
+        {QStringLiteral("country"), company.country},
+        {QStringLiteral("mainSt"), company.mainSt},
+        {QStringLiteral("sideSt"), company.sideSt},
+        {QStringLiteral("state"), company.state},
+        {QStringLiteral("webPage"), company.webPage},
+        {QStringLiteral("photo"), company.photo},
+        {QStringLiteral("integration"), company.integration},
+        {QStringLiteral("facturacionElectronicaEcuador"), company.facturacionElectronicaEcuador},
+        {QStringLiteral("electronicSignatureName"), company.electronicSignatureName},
+        {QStringLiteral("electronicSignatureExpDate"),
+         optionalValue(company.electronicSignatureExpDate)},
+        {QStringLiteral("facturacionElectronicaEcuadorAutoSync"),
+         company.facturacionElectronicaEcuadorAutoSync},
+        {QStringLiteral("cashboxValidation"), company.cashboxValidation},
+        {QStringLiteral("pricesListName"), company.pricesListName},
+        {QStringLiteral("pricesListGroup"), company.pricesListGroup},
+        {QStringLiteral("apiUrl"), optionalValue(company.apiUrl)},
+    };
+}
+
+QCoro::Task<TokenModel> readCredentials(Storage storage) {
+    std::optional<QString> token;
+    std::optional<QString> refreshToken;
+    try {
+        token = co_await storage->credentials().read(DatabaseService::userTokenKey);
+        refreshToken = co_await storage->credentials().read(DatabaseService::userRefreshTokenKey);
+    } catch (const VaultError &error) {
+        qCWarning(lcVault) << error.what();
+        token.reset();
+    }
+    if (!token || !refreshToken) {
+        // Without a whole pair the user is signed out: empty the vault, without
+        // making the caller wait for it.
+        auto emptying = destroy(storage);
+        co_return TokenModel{};
+    }
+    co_return TokenModel{*token, *refreshToken};
+}
+
+QCoro::Task<> writeCredentials(Storage storage, TokenModel tokens) {
+    co_await storage->credentials().write(DatabaseService::userTokenKey, tokens.token);
+    co_await storage->credentials().write(DatabaseService::userRefreshTokenKey,
+                                          tokens.refreshToken);
+}
+
+// Keeps the protected store in step with a password already held in memory.
+// Nobody awaits it, so a failure can only be reported to the log. The store's
+// operation starts before the first suspension, so operations asked for later
+// (an emptying of the vault) run after it.
+QCoro::Task<> storePassword(Storage storage, QString key, std::optional<QString> value) {
+    try {
+        if (value)
+            co_await storage->credentials().write(key, *value);
+        else
+            co_await storage->credentials().remove(key);
+    } catch (const VaultError &error) {
+        qCWarning(lcVault) << error.what();
+    }
+}
+
 QCoro::Task<> deleteProducts(Storage storage) {
     removeFromBox(*storage, DatabaseService::productsKey);
     co_return;
@@ -142,6 +257,14 @@ QCoro::Task<> DatabaseService::destroyDatabase() {
     return destroy(storage());
 }
 
+QCoro::Task<TokenModel> DatabaseService::getCredentials() {
+    return readCredentials(storage());
+}
+
+QCoro::Task<> DatabaseService::setCredentials(const TokenModel &tokens) {
+    return writeCredentials(storage(), tokens);
+}
+
 QVariantMap DatabaseService::getUserInformation() const {
     return storage()->box().get(userInfoKey).toMap();
 }
@@ -156,6 +279,23 @@ QVariantMap DatabaseService::getCompanyInformation() const {
         company.insert(key, password ? QVariant(*password) : QVariant());
     }
     return company;
+}
+
+void DatabaseService::setUserInformation(const UserModel &user, const QString &role,
+                                         const QStringList &grantedRoutes) {
+    storage()->box().put(userInfoKey, userInformation(user, role, grantedRoutes));
+}
+
+void DatabaseService::setCompanyInformation(const UserModel &user) {
+    const Storage vault = storage();
+    const std::optional<QString> wsPassword = password(user.company.wsPassword);
+    const std::optional<QString> signaturePassword =
+        password(user.company.electronicSignaturePassword);
+    vault->box().put(companyKey, companyInformation(user.company));
+    vault->setSecret(wsPasswordKey, wsPassword);
+    vault->setSecret(electronicSignaturePasswordKey, signaturePassword);
+    auto storingWs = storePassword(vault, wsPasswordKey, wsPassword);
+    auto storingSignature = storePassword(vault, electronicSignaturePasswordKey, signaturePassword);
 }
 
 QCoro::Task<> DatabaseService::deleteProductsInPricesList() {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "domain/models/pagination/pagination_metadata_model.h"
+#include "domain/models/prices_range/product_prices_list_model.h"
+#include "domain/models/products/product_model.h"
+
+#include <QList>
+
+#include <optional>
+
+// One page of a product search, with the price-range rows of the products found.
+class ProductsStateModel {
+public:
+    QList<ProductModel> products{};
+    PaginationMetadataModel metadata{};
+    std::optional<QList<ProductPricesListModel>> pricesList{}; // none when the answer has none
+
+    // No products, on the initial page.
+    static ProductsStateModel initial() { return {{}, PaginationMetadataModel::initial(), {}}; }
+
+    bool operator==(const ProductsStateModel &) const = default;
+};

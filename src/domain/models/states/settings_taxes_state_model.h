@@ -1,0 +1,18 @@
+#pragma once
+
+#include "domain/models/pagination/pagination_metadata_model.h"
+#include "domain/models/taxes/tax_model.h"
+
+#include <QList>
+
+// One page of the tax settings list.
+class SettingsTaxesStateModel {
+public:
+    QList<TaxModel> taxes{};
+    PaginationMetadataModel metadata{};
+
+    // No taxes, on the initial page.
+    static SettingsTaxesStateModel empty() { return {{}, PaginationMetadataModel::initial()}; }
+
+    bool operator==(const SettingsTaxesStateModel &) const = default;
+};

@@ -1,0 +1,33 @@
+#include "router/routes/framed_route.h"
+
+#include "data/services/database/database_service.h"
+#include "ui/pages/home/home_page.h"
+#include "ui/widgets/misc/no_access.h"
+#include "utilities/user_roles/route_permission.h"
+
+Route FramedRoute::home(QString path, NavigationItems entry,
+                        std::function<PageFactory(const RouterState &)> start) {
+    return Route::page(path, [path, entry, start = std::move(start)](const RouterState &state) {
+        const PageFactory page = start(state);
+        return inHomeFrame(grantedOrNoAccess(storedRole(), path, page), entry);
+    });
+}
+
+std::unique_ptr<QWidget> FramedRoute::grantedOrNoAccess(const QString &role,
+                                                        const QString &permissionPath,
+                                                        const PageFactory &page) {
+    if (page && RoutePermission().checkRoutePermission(role, permissionPath)) {
+        if (auto content = page())
+            return content;
+    }
+    return std::make_unique<NoAccess>();
+}
+
+std::unique_ptr<QWidget> FramedRoute::inHomeFrame(std::unique_ptr<QWidget> content,
+                                                  NavigationItems entry) {
+    return std::make_unique<HomePage>(content.release(), entry);
+}
+
+QString FramedRoute::storedRole() {
+    return DatabaseService().getUserInformation().value(QStringLiteral("role")).toString();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+class UIBloc;
+
+// Lets the user pick one local text file of an allowed type and returns its
+// text; the data imports split that text into lines and fields themselves.
+// Progress and failures go to the user through the UI channel, so the results
+// are only "a text" or "nothing".
+class FileHelper {
+public:
+    // Offers the files with the given extensions (without the dot) and answers
+    // the chosen path, or nothing when the user cancels.
+    using FilePicker =
+        std::function<QCoro::Task<std::optional<QString>>(const QStringList &extensions)>;
+
+    // The platform's file-open dialog, above `parent`.
+    static FilePicker dialogPicker(QWidget *parent);
+
+    explicit FileHelper(UIBloc *ui, FilePicker picker);
+
+    // Picks a file and reads it; nothing when no usable file came of it.
+    QCoro::Task<std::optional<QString>> readFilesPlatform(QStringList extensions);
+    // The picking step: the chosen path when its extension is one of `extensions`,
+    // compared exactly ("CSV" is not "csv").
+    QCoro::Task<std::optional<QString>> selectFile(QStringList extensions);
+    // The reading step: the file's text, or the empty text when nothing was read.
+    // A text is returned with the loading dialog still open: the import request
+    // that the caller posts next closes it.
+    QCoro::Task<QString> readFile(QString path);
+
+    // The text of a file's bytes: UTF-8 when they are valid UTF-8 (a byte-order
+    // mark dropped), else one character per byte, as Latin-1 exports are written.
+    static QString decodeText(const QByteArray &bytes);
+
+private:
+    UIBloc *_ui;
+    FilePicker _picker;
+};

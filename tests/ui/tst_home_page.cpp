@@ -1,0 +1,255 @@
+#include "data/services/database/box.h"
+#include "data/services/database/vault_storage.h"
+#include "router/app_router.h"
+#include "router/route_redirect.h"
+#include "router/router.h"
+#include "router/routes/framed_route.h"
+#include "ui/pages/home/home_page.h"
+#include "ui/pages/home/navigation_rail.h"
+#include "ui/widgets/misc/no_access.h"
+
+#include "test_auth_bloc.h"
+#include "test_vault.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+QStringList tooltips(const QList<QToolButton *> &buttons) {
+    QStringList result;
+    for (const QToolButton *button : buttons)
+        result.append(button->toolTip());
+    return result;
+}
+
+QStringList selected(const NavigationRail *rail) {
+    QStringList result;
+    for (const QToolButton *button : rail->entryButtons() + QList{rail->settingsButton()}) {
+        if (button->property("selected").toBool())
+            result.append(button->toolTip());
+    }
+    return result;
+}
+
+const QStringList allHome = {"/home/dashboard",   "/home/clients",       "/home/products",
+                             "/home/pricesrange", "/home/orders",        "/home/invoices",
+                             "/home/creditnotes", "/home/drawerbalance", "/home/chefview"};
+} // namespace
+
+class TestHomePage : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestVault> _vault;
+    int _started = 0;
+
+    void storeUser(const QString &role, const QStringList &roleRoutes) {
+        _vault->storage()->box().put(QStringLiteral("UserInfo"),
+                                     QVariantMap{{QStringLiteral("role"), role},
+                                                 {QStringLiteral("roleRoutes"), roleRoutes}});
+    }
+
+    // The program's routes plus one framed test row, on a signed-in router.
+    Router *makeRouter(QWidget *window) {
+        std::vector<Route> routes = AppRouter::routes();
+        routes.push_back(FramedRoute::home("/home/orders", NavigationItems::orders,
+                                           [this](const RouterState &state) -> PageFactory {
+                                               ++_started;
+                                               const QString query = state.queryText("query");
+                                               return [query] {
+                                                   return std::make_unique<QLabel>(query);
+                                               };
+                                           }));
+        window->resize(1280, 800);
+        return new Router(
+            std::move(routes), &RouteRedirect::redirect,
+            [](const RouterState &) { return std::make_unique<QLabel>("error"); }, window);
+    }
+
+private Q_SLOTS:
+    void init() {
+        _vault = std::make_unique<TestVault>();
+        TestAuthBloc::registerIn(locator)->setAuthenticated(true);
+        _started = 0;
+    }
+    void cleanup() {
+        locator.reset();
+        _vault.reset();
+    }
+
+    void railShowsTheGrantedHomePagesInOrder_data() {
+        QTest::addColumn<QStringList>("granted");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("orders and kitchen")
+            << QStringList{"/home/orders", "/home/chefview", "Action/orders/delete"}
+            << QStringList{"Orders", "Kitchen"};
+        QTest::newRow("all nine") << allHome
+                                  << QStringList{"Dashboard",    "Clients",        "Products",
+                                                 "Prices Range", "Orders",         "Invoices",
+                                                 "Credit Notes", "Drawer_Balance", "Kitchen"};
+        QTest::newRow("documents and settings only")
+            << QStringList{"/home/orders/create", "/settings", "/settings/taxes"} << QStringList{};
+        QTest::newRow("nothing") << QStringList{} << QStringList{};
+        QTest::newRow("case differs") << QStringList{"/home/Orders"} << QStringList{};
+    }
+    void railShowsTheGrantedHomePagesInOrder() {
+        QFETCH(QStringList, granted);
+        QFETCH(QStringList, shown);
+        storeUser("Seller", granted);
+        HomePage page(new QLabel("content"), NavigationItems::orders);
+        QCOMPARE(page.grantedRoutes(), granted);
+        QCOMPARE(tooltips(page.rail()->entryButtons()), shown);
+        QCOMPARE(page.rail()->settingsButton()->toolTip(), QStringLiteral("Settings"));
+        QVERIFY(page.rail()->settingsButton()->isVisible() || !page.isVisible());
+    }
+
+    void entriesStand15PixelsApart() {
+        storeUser("Seller", {"/home/orders", "/home/chefview", "/home/dashboard"});
+        HomePage page(new QLabel("content"), NavigationItems::orders);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QList<QToolButton *> buttons = page.rail()->entryButtons();
+        QCOMPARE(buttons.size(), 3);
+        for (int i = 1; i < buttons.size(); ++i) {
+            const int top = buttons[i]->mapTo(&page, QPoint()).y();
+            const int previousBottom = buttons[i - 1]->mapTo(&page, QPoint()).y() + 40;
+            QCOMPARE(top - previousBottom, 15);
+        }
+        QCOMPARE(buttons.first()->size(), QSize(40, 40));
+        // The content takes the rest: 5 at the sides, 15 above and below.
+        QCOMPARE(page.rail()->geometry(), QRect(5, 15, 56, 770));
+        QCOMPARE(page.content()->geometry(), QRect(66, 15, 1209, 770));
+    }
+
+    void theCurrentEntryIsSelected_data() {
+        QTest::addColumn<QStringList>("granted");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QStringList>("selectedTips");
+        QTest::newRow("orders") << allHome << int(NavigationItems::orders) << QStringList{"Orders"};
+        QTest::newRow("entry not granted") << QStringList{"/home/clients", "/home/orders/create"}
+                                           << int(NavigationItems::orders) << QStringList{};
+        QTest::newRow("settings") << (allHome + QStringList{"/settings"})
+                                  << int(NavigationItems::settings) << QStringList{"Settings"};
+        QTest::newRow("settings without a settings route")
+            << allHome << int(NavigationItems::settings) << QStringList{"Settings"};
+    }
+    void theCurrentEntryIsSelected() {
+        QFETCH(QStringList, granted);
+        QFETCH(int, current);
+        QFETCH(QStringList, selectedTips);
+        storeUser("Seller", granted);
+        HomePage page(new QLabel("content"), NavigationItems(current));
+        QCOMPARE(selected(page.rail()), selectedTips);
+    }
+
+    void entriesGoToTheirPages_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("dashboard") << int(NavigationItems::dashboard) << "/home/dashboard";
+        QTest::newRow("clients") << int(NavigationItems::clients) << "/home/clients?page=1";
+        QTest::newRow("products") << int(NavigationItems::products) << "/home/products?page=1";
+        QTest::newRow("prices") << int(NavigationItems::pricesRange) << "/home/pricesrange";
+        QTest::newRow("orders") << int(NavigationItems::orders) << "/home/orders";
+        QTest::newRow("invoices") << int(NavigationItems::invoices) << "/home/invoices";
+        QTest::newRow("credit notes") << int(NavigationItems::creditNotes) << "/home/creditnotes";
+        QTest::newRow("drawer") << int(NavigationItems::drawerBalance) << "/home/drawerbalance";
+        QTest::newRow("kitchen") << int(NavigationItems::chefView) << "/home/chefview";
+    }
+    void entriesGoToTheirPages() {
+        QFETCH(int, item);
+        QFETCH(QString, location);
+        storeUser("Seller", allHome);
+        QWidget window;
+        Router *router = makeRouter(&window);
+        router->go("/home/orders");
+        auto *frame = qobject_cast<HomePage *>(router->currentPage());
+        QVERIFY(frame);
+        frame->rail()->entryButtons().at(item)->click();
+        QCOMPARE(router->location(), location);
+        QVERIFY(!router->canPop());
+    }
+
+    void theSettingsButtonGoesToTheFirstGrantedSettingsPage_data() {
+        QTest::addColumn<QStringList>("granted");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("general settings")
+            << QStringList{"/home/orders", "/settings", "/settings/taxes"} << "/settings";
+        QTest::newRow("taxes first")
+            << QStringList{"/home/orders", "/settings/taxes", "/settings/user"}
+            << "/settings/taxes";
+        QTest::newRow("none: stays") << QStringList{"/home/orders"} << "/home/orders";
+    }
+    void theSettingsButtonGoesToTheFirstGrantedSettingsPage() {
+        QFETCH(QStringList, granted);
+        QFETCH(QString, location);
+        storeUser("Seller", granted);
+        QWidget window;
+        Router *router = makeRouter(&window);
+        router->go("/home/orders");
+        QWidget *before = router->currentPage();
+        qobject_cast<HomePage *>(before)->rail()->settingsButton()->click();
+        QCOMPARE(router->location(), location);
+        if (location == "/home/orders")
+            QCOMPARE(router->currentPage(), before); // nothing happened
+    }
+
+    void aHomeRowTestsTheStoredRoleAfterItsEvents_data() {
+        QTest::addColumn<QStringList>("granted");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("granted") << QStringList{"/home/orders"} << true;
+        QTest::newRow("not granted") << QStringList{"/home/invoices"} << false;
+    }
+    void aHomeRowTestsTheStoredRoleAfterItsEvents() {
+        QFETCH(QStringList, granted);
+        QFETCH(bool, shown);
+        storeUser("Seller", granted);
+        QWidget window;
+        Router *router = makeRouter(&window);
+        router->go("/home/orders?query=ana%20m");
+        QCOMPARE(_started, 1); // whatever the outcome
+        auto *frame = qobject_cast<HomePage *>(router->currentPage());
+        QVERIFY(frame);
+        QCOMPARE(frame->current(), NavigationItems::orders);
+        if (shown) {
+            auto *label = qobject_cast<QLabel *>(frame->content());
+            QVERIFY(label);
+            QCOMPARE(label->text(), QStringLiteral("ana m"));
+        } else {
+            QVERIFY(qobject_cast<NoAccess *>(frame->content()));
+        }
+    }
+
+    void theFrameReadsTheGrantsWhenItIsMade() {
+        storeUser("Seller", {"/home/orders"});
+        QWidget window;
+        Router *router = makeRouter(&window);
+        router->go("/home/orders");
+        auto *first = qobject_cast<HomePage *>(router->currentPage());
+        storeUser("Seller", {"/home/clients", "/home/orders"});
+        QCOMPARE(first->rail()->entryButtons().size(), 1);
+        router->go("/home/orders");
+        auto *second = qobject_cast<HomePage *>(router->currentPage());
+        QCOMPARE(tooltips(second->rail()->entryButtons()), (QStringList{"Clients", "Orders"}));
+    }
+
+    void noStoredUserLeavesTheRailEmpty() {
+        HomePage page(new QLabel("content"), NavigationItems::dashboard);
+        QVERIFY(page.userInformation().isEmpty());
+        QVERIFY(page.rail()->entryButtons().isEmpty());
+        QVERIFY(page.rail()->settingsTarget().isEmpty());
+    }
+
+    void noAccessSaysSo() {
+        NoAccess view;
+        QStringList texts;
+        for (const QLabel *label : view.findChildren<QLabel *>()) {
+            if (!label->text().isEmpty())
+                texts.append(label->text());
+        }
+        QCOMPARE(texts, (QStringList{"Sorry", "No access"}));
+    }
+};
+
+QTEST_MAIN(TestHomePage)
+#include "tst_home_page.moc"
