@@ -1,3 +1,4 @@
+#include "awaited.h"
 #include "fake_server.h"
 #include "sample_records.h"
 #include "server_session.h"
@@ -30,12 +31,7 @@
 namespace {
 // Awaits a call and gives its failure text, or "" when it succeeded.
 template <typename T> QString outcomeOf(QCoro::Task<T> task) {
-    try {
-        QCoro::waitFor(std::move(task));
-        return QString();
-    } catch (const RepositoryError &error) {
-        return error.text();
-    }
+    return Awaited::failureOf(std::move(task));
 }
 
 using Call = std::function<QString()>;
@@ -294,17 +290,17 @@ private Q_SLOTS:
 
     void resultsAreDecoded() {
         _server.on("POST", pathOf("login"), FakeAnswer::json(200, pairBody("a", "b")));
-        QVERIFY(QCoro::waitFor(AuthRepository().login(LoginRequest{"ana", "pw"})) ==
+        QVERIFY(awaitTask(AuthRepository().login(LoginRequest{"ana", "pw"})) ==
                 (TokenModel{"a", "b"}));
 
         _server.on("POST", pathOf("forgotPassword"),
                    FakeAnswer::json(200, R"("Revise su correo")"));
-        QCOMPARE(QCoro::waitFor(AuthRepository().forgotPassword(ForgotPasswordRequest{"a@x.ec"})),
+        QCOMPARE(awaitTask(AuthRepository().forgotPassword(ForgotPasswordRequest{"a@x.ec"})),
                  QStringLiteral("Revise su correo"));
 
         _server.on("GET", pathOf("currentUser"),
                    FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
-        const CurrentUserModel current = QCoro::waitFor(AuthRepository().currentUser());
+        const CurrentUserModel current = awaitTask(AuthRepository().currentUser());
         QCOMPARE(current.role, QStringLiteral("Cajero"));
         QCOMPARE(current.user.id, QStringLiteral("9b1c-77"));
 
@@ -313,8 +309,8 @@ private Q_SLOTS:
             FakeAnswer::json(
                 200, SampleRecords::text({{"companyUsers", QJsonArray{SampleRecords::user(),
                                                                       SampleRecords::user()}}})));
-        QCOMPARE(QCoro::waitFor(UsersActivationRepository().fetchUsers()).companyUsers.size(), 2);
-        QCOMPARE(QCoro::waitFor(UsersUpdateRepository().fetchUsers()).companyUsers.size(), 2);
+        QCOMPARE(awaitTask(UsersActivationRepository().fetchUsers()).companyUsers.size(), 2);
+        QCOMPARE(awaitTask(UsersUpdateRepository().fetchUsers()).companyUsers.size(), 2);
     }
 
     void currentUserPassesADecodingFailureOnAsItsText() {

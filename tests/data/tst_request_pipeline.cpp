@@ -1,3 +1,4 @@
+#include "awaited.h"
 #include "fake_server.h"
 #include "server_session.h"
 
@@ -10,12 +11,7 @@
 namespace {
 // Runs an operation and gives its failure text, or "" when it succeeded.
 template <typename Result> QString failureOf(Operation operation) {
-    try {
-        QCoro::waitFor(RequestPipeline::run<Result>(std::move(operation)));
-        return QString();
-    } catch (const RepositoryError &error) {
-        return error.text();
-    }
+    return Awaited::failureOf(RequestPipeline::run<Result>(std::move(operation)));
 }
 } // namespace
 
@@ -91,16 +87,16 @@ private Q_SLOTS:
             return Operation{.url = _server.url(QString::fromUtf8(path)), .errorKey = "k"};
         };
 
-        QCOMPARE(QCoro::waitFor(RequestPipeline::run<int>(run("/id"))), 123);
-        QVERIFY(QCoro::waitFor(RequestPipeline::run<TokenModel>(run("/pair"))) ==
+        QCOMPARE(awaitTask(RequestPipeline::run<int>(run("/id"))), 123);
+        QVERIFY(awaitTask(RequestPipeline::run<TokenModel>(run("/pair"))) ==
                 (TokenModel{"a", "b"}));
-        QVERIFY(QCoro::waitFor(RequestPipeline::run<QList<TokenModel>>(run("/pairs"))).isEmpty());
-        QCOMPARE(QCoro::waitFor(RequestPipeline::run<QString>(run("/json-text"))),
+        QVERIFY(awaitTask(RequestPipeline::run<QList<TokenModel>>(run("/pairs"))).isEmpty());
+        QCOMPARE(awaitTask(RequestPipeline::run<QString>(run("/json-text"))),
                  QStringLiteral("JVBERi0x"));
-        QCOMPARE(QCoro::waitFor(RequestPipeline::run<QString>(run("/plain-text"))),
+        QCOMPARE(awaitTask(RequestPipeline::run<QString>(run("/plain-text"))),
                  QStringLiteral("JVBERi0x"));
-        QCOMPARE(QCoro::waitFor(RequestPipeline::run<QString>(run("/empty-text"))), QString());
-        QCOMPARE(QCoro::waitFor(RequestPipeline::run<QStringList>(
+        QCOMPARE(awaitTask(RequestPipeline::run<QString>(run("/empty-text"))), QString());
+        QCOMPARE(awaitTask(RequestPipeline::run<QStringList>(
                      run("/pair"),
                      [](const JsonReader &json) {
                          return QStringList{json.required<QString>("token"),
@@ -170,8 +166,7 @@ private Q_SLOTS:
                                   .errorKey = "own_key",
                                   .success = Success(success)};
         if (Success(success) == Success::EmptyOnOther2xx) {
-            const auto pair =
-                QCoro::waitFor(RequestPipeline::run<std::optional<TokenModel>>(operation));
+            const auto pair = awaitTask(RequestPipeline::run<std::optional<TokenModel>>(operation));
             QCOMPARE(pair.has_value(), outcome == "pair");
         } else {
             QCOMPARE(failureOf<void>(operation), outcome);
@@ -229,14 +224,11 @@ private Q_SLOTS:
         _server.on("GET", "/orders", FakeAnswer::json(200, "[]"));
         _server.on("POST", ServerSession::api("/authentication/logout"), FakeAnswer::json(200, ""));
 
-        try {
-            QCoro::waitFor(RequestPipeline::run<void>(
-                {.url = _server.url("/orders"), .errorKey = "get_orders_error"}));
-            QFAIL("the call went through");
-        } catch (const RepositoryError &error) {
-            QVERIFY(error.isGeneral());
-            QCOMPARE(error.text(), QStringLiteral("Exception"));
-        }
+        const std::optional<RepositoryError> error = Awaited::errorOf(RequestPipeline::run<void>(
+            {.url = _server.url("/orders"), .errorKey = "get_orders_error"}));
+        QVERIFY(error);
+        QVERIFY(error->isGeneral());
+        QCOMPARE(error->text(), QStringLiteral("Exception"));
 
         QVERIFY(_server.requestsTo("GET", "/orders").isEmpty());
         const auto logouts =

@@ -1,3 +1,4 @@
+#include "awaited.h"
 #include "fake_server.h"
 #include "server_session.h"
 
@@ -20,12 +21,7 @@
 
 namespace {
 template <typename T> QString outcomeOf(QCoro::Task<T> task) {
-    try {
-        QCoro::waitFor(std::move(task));
-        return QString();
-    } catch (const RepositoryError &error) {
-        return error.text();
-    }
+    return Awaited::failureOf(std::move(task));
 }
 
 bool redirectedToLogin(const QSignalSpy &spy) {

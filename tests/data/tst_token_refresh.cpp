@@ -1,3 +1,4 @@
+#include "awaited.h"
 #include "fake_server.h"
 #include "server_session.h"
 
@@ -30,12 +31,7 @@ Operation createThing(const QString &url) {
 }
 
 QString failureOf(const Operation &operation) {
-    try {
-        QCoro::waitFor(RequestPipeline::run<int>(operation));
-        return QString();
-    } catch (const RepositoryError &error) {
-        return error.text();
-    }
+    return Awaited::failureOf(RequestPipeline::run<int>(operation));
 }
 
 QList<QByteArray> bodies(const QList<FakeRequest> &requests) {
@@ -62,9 +58,8 @@ private Q_SLOTS:
         _server.on("POST", "/things/create", acceptsOnly("access-2", FakeAnswer::json(200, "123")));
         _server.on("POST", refreshPath, FakeAnswer::json(200, pairBody("access-2", "refresh-2")));
 
-        QCOMPARE(
-            QCoro::waitFor(RequestPipeline::run<int>(createThing(_server.url("/things/create")))),
-            123);
+        QCOMPARE(awaitTask(RequestPipeline::run<int>(createThing(_server.url("/things/create")))),
+                 123);
 
         const auto creations = _server.requestsTo("POST", "/things/create");
         QCOMPARE(creations.size(), 2);
@@ -86,7 +81,7 @@ private Q_SLOTS:
     void theReplayKeepsTheQueryString() {
         _server.on("GET", "/orders", acceptsOnly("access-2", FakeAnswer::json(200, "[]")));
         _server.on("POST", refreshPath, FakeAnswer::json(200, pairBody("access-2", "refresh-2")));
-        QCoro::waitFor(RequestPipeline::run<void>(
+        Awaited::failureOf(RequestPipeline::run<void>(
             {.url = _server.url("/orders?page=3&orderBy=date"), .errorKey = "k"}));
         const auto lists = _server.requestsTo("GET", "/orders");
         QCOMPARE(lists.size(), 2);
@@ -212,10 +207,10 @@ private Q_SLOTS:
 
         QList<int> results;
         QList<QString> failures;
+        const Operation things{.url = _server.url("/things"), .errorKey = "k"};
         auto call = [&]() -> QCoro::Task<> {
             try {
-                results.append(co_await RequestPipeline::run<int>(
-                    {.url = _server.url("/things"), .errorKey = "k"}));
+                results.append(co_await RequestPipeline::run<int>(things));
             } catch (const RepositoryError &error) {
                 failures.append(error.text());
             }
@@ -224,8 +219,8 @@ private Q_SLOTS:
             call();
         QTRY_COMPARE_WITH_TIMEOUT(results.size() + failures.size(), 10, 10000);
 
-        QCOMPARE(failures, QList<QString>());
         QCOMPARE(refreshes, 1);
+        QCOMPARE(failures, QList<QString>());
         const auto calls = _server.requestsTo("GET", "/things");
         QCOMPARE(calls.size(), 20);
         int replays = 0;
@@ -255,10 +250,10 @@ private Q_SLOTS:
         });
 
         auto slow = RequestPipeline::run<int>({.url = _server.url("/slow"), .errorKey = "k"});
-        QCOMPARE(QCoro::waitFor(
-                     RequestPipeline::run<int>({.url = _server.url("/quick"), .errorKey = "k"})),
-                 1);
-        QCOMPARE(QCoro::waitFor(std::move(slow)), 2);
+        QCOMPARE(
+            awaitTask(RequestPipeline::run<int>({.url = _server.url("/quick"), .errorKey = "k"})),
+            1);
+        QCOMPARE(awaitTask(std::move(slow)), 2);
         QCOMPARE(refreshes, 1);
         QVERIFY(_session->storedPair() == (TokenModel{"access-2", "refresh-2"}));
     }
@@ -276,9 +271,9 @@ private Q_SLOTS:
             return FakeAnswer::json(200, pairBody("access-2", "refresh-2"));
         });
 
-        QCOMPARE(QCoro::waitFor(
-                     RequestPipeline::run<int>({.url = _server.url("/things"), .errorKey = "k"})),
-                 9);
+        QCOMPARE(
+            awaitTask(RequestPipeline::run<int>({.url = _server.url("/things"), .errorKey = "k"})),
+            9);
         QVERIFY(_session->storedPair() == (TokenModel{"access-9", "refresh-9"}));
         QVERIFY(_server.requestsTo("POST", logoutPath).isEmpty());
         QVERIFY(_session->isAuthenticated());

@@ -7,3 +7,4 @@ target_sources(kelo_test_support PRIVATE
 # The server client's surroundings: a test vault pointed at the fake server.
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp)
+target_sources(kelo_test_support PRIVATE ${CMAKE_CURRENT_LIST_DIR}/awaited.h)

@@ -127,16 +127,33 @@ QCoro::Task<> AuthRepository::updateUserPhoto(const UpdateUserPhotoRequest &requ
     });
 }
 
+// The two exchanges under refreshToken and logout, declared outside the
+// coroutines that await them (see "Coroutines" in docs/ARCHITECTURE.md).
+namespace {
+QCoro::Task<std::optional<TokenModel>> sendRefresh(const TokenModel &stored) {
+    return RequestPipeline::run<std::optional<TokenModel>>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::refreshToken(),
+        .body = Json::encode(stored),
+        .access = Access::TokenRefresh,
+        .success = Success::EmptyOnOther2xx,
+    });
+}
+
+QCoro::Task<> sendLogout(const LogoutRequest &request) {
+    return RequestPipeline::run<void>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::logout(),
+        .body = Json::encode(request),
+        .access = Access::Anonymous,
+    });
+}
+} // namespace
+
 QCoro::Task<std::optional<TokenModel>> AuthRepository::refreshToken() {
-    const TokenModel stored = co_await Session::credentials();
     try {
-        co_return co_await RequestPipeline::run<std::optional<TokenModel>>({
-            .verb = HttpVerb::Post,
-            .url = Endpoints::refreshToken(),
-            .body = Json::encode(stored),
-            .access = Access::TokenRefresh,
-            .success = Success::EmptyOnOther2xx,
-        });
+        const TokenModel stored = co_await Session::credentials();
+        co_return co_await sendRefresh(stored);
     } catch (...) {
         co_return std::nullopt;
     }
@@ -144,12 +161,7 @@ QCoro::Task<std::optional<TokenModel>> AuthRepository::refreshToken() {
 
 QCoro::Task<> AuthRepository::logout(const LogoutRequest &request) {
     try {
-        co_await RequestPipeline::run<void>({
-            .verb = HttpVerb::Post,
-            .url = Endpoints::logout(),
-            .body = Json::encode(request),
-            .access = Access::Anonymous,
-        });
+        co_await sendLogout(request);
     } catch (...) {
         // The sign-out goes on whatever the server answered.
     }

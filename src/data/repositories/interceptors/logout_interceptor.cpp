@@ -25,9 +25,11 @@ QCoro::Task<HttpOutcome> LogoutInterceptor::onError(const HttpRequest &, HttpFai
     const QString refreshToken = stored.refreshToken.isEmpty()
                                      ? ServerSettings().logoutPlaceholderToken()
                                      : stored.refreshToken;
+    const LogoutRequest body{refreshToken};
+    HttpRequest request =
+        HttpRequest::json(HttpVerb::Post, Endpoints::logout(), Json::encode(body));
     HttpClient client;
-    const HttpOutcome logout = co_await client.send(HttpRequest::json(
-        HttpVerb::Post, Endpoints::logout(), Json::encode(LogoutRequest{refreshToken})));
+    const HttpOutcome logout = co_await client.send(std::move(request));
     if (logout.succeeded())
         co_return logout;
     co_return HttpOutcome::failed(std::move(failure));

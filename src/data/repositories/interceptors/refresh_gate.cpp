@@ -28,7 +28,8 @@ std::shared_ptr<PendingRefresh> inFlight;
 
 QCoro::Task<std::optional<TokenModel>> outcomeOf(std::shared_ptr<PendingRefresh> pending) {
     co_await qCoro(pending.get(), &PendingRefresh::finished);
-    co_return pending->result;
+    const std::optional<TokenModel> result = pending->result; // every waiter reads it
+    co_return result;
 }
 } // namespace
 
@@ -52,7 +53,8 @@ QCoro::Task<std::optional<TokenModel>> RefreshGate::renewedPair(QString rejected
     }
     inFlight.reset();
     Q_EMIT pending->finished();
-    co_return pending->result;
+    const std::optional<TokenModel> result = pending->result;
+    co_return result;
 }
 
 QCoro::Task<std::optional<TokenModel>> RefreshGate::refresh(TokenModel sent) {
@@ -74,7 +76,8 @@ QCoro::Task<std::optional<TokenModel>> RefreshGate::refresh(TokenModel sent) {
     const TokenModel current = co_await Session::credentials();
     if (current.isNotEmpty() && current != sent)
         co_return current;
-    co_await AuthRepository().logout(LogoutRequest{QString()});
+    const LogoutRequest withoutToken{QString()};
+    co_await AuthRepository().logout(withoutToken);
     co_return std::nullopt;
 }
 

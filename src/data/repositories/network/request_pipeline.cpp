@@ -40,7 +40,8 @@ QCoro::Task<std::optional<HttpResponse>> RequestPipeline::exchange(const Operati
     case Access::Bearer: {
         const TokenModel tokens = co_await Session::credentials();
         if (!tokens.isNotEmpty()) {
-            co_await AuthRepository().logout(LogoutRequest{QString()});
+            const LogoutRequest withoutToken{QString()};
+            co_await AuthRepository().logout(withoutToken);
             throw RepositoryError::general();
         }
         request.setHeader("Authorization", "Bearer " + tokens.token.toUtf8());

@@ -48,5 +48,6 @@ QCoro::Task<> AuthBloc::_logoutEvent(const LogoutEvent &) {
         // Nothing readable: the server is told with an empty token.
     }
     // Never fails: the vault and the state are cleared whatever the server answers.
-    co_await AuthRepository().logout(LogoutRequest{tokens.refreshToken});
+    const LogoutRequest request{tokens.refreshToken};
+    co_await AuthRepository().logout(request);
 }
