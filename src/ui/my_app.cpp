@@ -2,6 +2,7 @@
 
 #include "router/app_router.h"
 #include "router/router.h"
+#include "ui/widgets/misc/dismiss_keyboard.h"
 #include "utilities/providers/app_providers.h"
 #include "utilities/themes/theme_controller.h"
 
@@ -18,7 +19,7 @@ MyApp::MyApp(Preferences *preferences, QWidget *parent)
     // After the top entries (which post the start-up sign-in) and with the window's
     // size known, so the first routing decision sees the real width class.
     _router = AppRouter::create(this);
-    setCentralWidget(_router);
+    setCentralWidget(new DismissKeyboard(_router, this));
 }
 
 MyApp::~MyApp() = default;

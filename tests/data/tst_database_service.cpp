@@ -6,6 +6,7 @@
 #include "data/services/database/vault_storage.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/auth/user_model.h"
+#include "domain/models/products/product_model.h"
 #include "domain/services/database/vault_error.h"
 #include "platform/json/json.h"
 #include "sample_records.h"
@@ -71,6 +72,7 @@ private:
                                 {QStringLiteral("/home/orders")});
         db().setKitchenFamily(QStringLiteral("Bebidas"));
         db().setCustomApiUrl(QStringLiteral("https://pos.example.ec"));
+        db().setProductsInPricesList({});
     }
 
 private Q_SLOTS:
@@ -239,6 +241,41 @@ private Q_SLOTS:
         QCOMPARE(DatabaseService().getKitchenFamily(), std::optional<QString>("Postres"));
         QCOMPARE(DatabaseService().getCustomApiUrl(),
                  std::optional<QString>("http://192.168.1.20:5000"));
+    }
+
+    void productCacheRoundTrips() {
+        const auto product =
+            Json::decode<ProductModel>(SampleRecords::text(SampleRecords::product()));
+        QVERIFY(product);
+        ProductModel second = *product;
+        second.id = 8;
+        second.code = QStringLiteral("PAN-02");
+        second.taxes.reset();
+        second.brand.reset();
+        DatabaseService().setProductsInPricesList({*product, second});
+        QCOMPARE(DatabaseService().getProductsInPricesList(),
+                 (QList<ProductModel>{*product, second}));
+        _vault->reopen();
+        QCOMPARE(DatabaseService().getProductsInPricesList(),
+                 (QList<ProductModel>{*product, second}));
+
+        await(DatabaseService().deleteProductsInPricesList());
+        QVERIFY(!_vault->storage()->box().contains("Products"));
+        QVERIFY(DatabaseService().getProductsInPricesList().isEmpty());
+    }
+
+    void emptyProductCacheIsAnEmptyJsonList() {
+        QVERIFY(db().getProductsInPricesList().isEmpty()); // never stored
+        db().setProductsInPricesList({});
+        QCOMPARE(_vault->storage()->box().get("Products"), QVariant("[]"));
+        QVERIFY(db().getProductsInPricesList().isEmpty());
+    }
+
+    void unreadableProductCacheIsEmpty() {
+        _vault->storage()->box().put("Products", QStringLiteral(R"([{"id": "not a number"}])"));
+        QVERIFY(db().getProductsInPricesList().isEmpty());
+        _vault->storage()->box().put("Products", QStringLiteral("[{"));
+        QVERIFY(db().getProductsInPricesList().isEmpty());
     }
 
     void destroyKeepsOnlyTheServerAddress() {

@@ -2,6 +2,7 @@
 #include "domain/models/states/company_state_model.h"
 #include "domain/models/states/families_state_model.h"
 #include "domain/models/states/parameters_state_model.h"
+#include "domain/models/states/prices_range_state_model.h"
 #include "domain/models/states/products_state_model.h"
 #include "domain/models/states/settings_family_state_model.h"
 #include "domain/models/states/settings_parameters_state_model.h"
@@ -12,6 +13,7 @@
 #include "sample_records.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 using namespace SampleRecords;
@@ -37,6 +39,25 @@ private Q_SLOTS:
         QVERIFY(TaxesStateModel::empty().taxes.isEmpty());
         QVERIFY(FamiliesStateModel::empty().families.isEmpty());
         QVERIFY(CompanyStateModel::empty().usersSelectedWarehouses.isEmpty());
+    }
+
+    void answersOfTheCatalogReads() {
+        const auto products = Json::decode<ProductsStateModel>(text(
+            {{"products", QJsonArray{product()}},
+             {"metadata", QJsonDocument::fromJson(Json::encode(PaginationMetadataModel::initial()))
+                              .object()}}));
+        QVERIFY(products && !products->pricesList);
+        QCOMPARE(products->products.size(), 1);
+        QVERIFY(
+            Json::decode<PricesRangeStateModel>(R"({"pricesRange":[]})")->pricesRange.isEmpty());
+        QVERIFY(!SampleRecords::decodes<PricesRangeStateModel>("{}"));
+        const auto parameters = Json::decode<ParametersStateModel>(
+            R"({"families":[],"goods":[],"warehouses":[],"tax":[],"brand":[],"unitMeasurement":[]})");
+        QCOMPARE(parameters, std::optional<ParametersStateModel>(ParametersStateModel::empty()));
+        QVERIFY(!SampleRecords::decodes<ParametersStateModel>(
+            R"({"families":[],"goods":[],"warehouses":[],"tax":[],"brand":[]})"));
+        QVERIFY(Json::decode<TaxesStateModel>(text({{"taxes", QJsonArray{tax()}}})));
+        QVERIFY(!SampleRecords::decodes<WarehousesStateModel>(R"({"warehouses":null})"));
     }
 
     void parameterGroupsCompareInOrder() {

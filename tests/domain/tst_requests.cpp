@@ -6,6 +6,7 @@
 #include "domain/models/requests/generate_template_request.h"
 #include "domain/models/requests/identifier_requests.h"
 #include "domain/models/requests/migrate_client_request.h"
+#include "domain/models/requests/role_routes_requests.h"
 #include "domain/models/requests/save_balance_request.h"
 #include "domain/models/requests/seller_requests.h"
 #include "domain/models/requests/template_requests.h"
@@ -13,6 +14,8 @@
 #include "domain/models/requests/update_company_request.h"
 #include "domain/models/requests/user_activation_request.h"
 #include "domain/models/requests/user_role_request.h"
+#include "domain/models/roles/roles_routes_model.h"
+#include "domain/models/sellers/seller_model.h"
 #include "platform/localization/localization.h"
 #include "utilities/general/translations_helper.h"
 
@@ -101,6 +104,8 @@ private Q_SLOTS:
                  QByteArray(R"({"name":"Luis","sellerKey":"L01"})"));
         QCOMPARE(Json::encode(UpdateSellerRequest{2, "Luis", "L01"}),
                  QByteArray(R"({"id":2,"name":"Luis","sellerKey":"L01"})"));
+        QCOMPARE(Json::encode(UpdateSellerRequest{2, "Luis", "L01"}),
+                 Json::encode(SellerModel{2, "Luis", "L01"}));
     }
 
     void company() {
@@ -131,6 +136,14 @@ private Q_SLOTS:
                             R"("url":"PGgxPg== html"})"));
         QCOMPARE(Json::encode(UpdateTemplateRequest{5, false, "OR"}),
                  QByteArray(R"({"id":5,"byDefault":false,"type":"OR"})"));
+
+        TemplateModel row{5, 4, "Pedido", "OR", true, "t.html"};
+        QCOMPARE(UpdateTemplateRequest::switchDefault(row),
+                 (UpdateTemplateRequest{5, false, "OR"}));
+        row.byDefault.reset(); // no flag counts as not default
+        QCOMPARE(UpdateTemplateRequest::switchDefault(row), (UpdateTemplateRequest{5, true, "OR"}));
+        QCOMPARE(GenerateTemplateRequest::preview(row),
+                 GenerateTemplateRequest::preview(5, false, "OR"));
     }
 
     void documentsToRender_data() {
@@ -215,6 +228,21 @@ private Q_SLOTS:
                  QByteArray(R"({"initialDate":"1990-02-01T00:00:00.000",)"
                             R"("finalDate":"1990-02-28T00:00:00.000","users":["u-1"],)"
                             R"("selectedUsers":["Ana"]})"));
+    }
+
+    void roles() {
+        const AppRouteModel orders{7, "/home/orders"};
+        const AppRouteModel deleting{9, "Action/orders/delete"};
+        QCOMPARE(Json::encode(CreateRoleRoutesRequest{"Cajero", {orders, deleting}}),
+                 QByteArray(R"({"roleName":"Cajero","routes":[{"id":7,"route":"/home/orders"},)"
+                            R"({"id":9,"route":"Action/orders/delete"}]})"));
+        const AppRoleModel role{2, 4, "Cajero", "CAJERO"};
+        const UpdateRoleRoutesRequest update{role, {orders}};
+        QCOMPARE(Json::encode(update), Json::encode(RolesRoutesModel{role, {orders}}));
+        QCOMPARE(Json::encode(update),
+                 QByteArray(
+                     R"({"role":{"id":2,"companyId":4,"name":"Cajero",)"
+                     R"("normalizedName":"CAJERO"},"routes":[{"id":7,"route":"/home/orders"}]})"));
     }
 
     void usersAndRoles() {

@@ -5,6 +5,7 @@
 #include "router/router.h"
 #include "ui/my_app.h"
 #include "ui/pages/auth/login/login_page.h"
+#include "ui/widgets/misc/dismiss_keyboard.h"
 #include "utilities/themes/theme_controller.h"
 
 #include <QApplication>
@@ -42,7 +43,10 @@ private Q_SLOTS:
         Preferences prefs(std::make_unique<QSettings>(_dir.filePath(QStringLiteral("c.ini")),
                                                       QSettings::IniFormat));
         MyApp app(&prefs);
-        QCOMPARE(app.centralWidget(), app.router());
+        // The pages sit in the wrapper that takes the focus from a field on a click
+        // elsewhere.
+        QVERIFY(qobject_cast<DismissKeyboard *>(app.centralWidget()));
+        QCOMPARE(app.router()->parentWidget(), app.centralWidget());
         QCOMPARE(app.router()->location(), QStringLiteral("/login"));
         QVERIFY(qobject_cast<LoginPage *>(app.router()->currentPage()));
     }

@@ -1,5 +1,6 @@
 #include "utilities/screen/screen_utilities.h"
 
+#include <QDialog>
 #include <QTest>
 #include <QWidget>
 
@@ -28,10 +29,9 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QCOMPARE(toString(ScreenUtilities::getDeviceType(width)), type);
         // Exactly one of the four tests holds.
-        const int holding = int(ScreenUtilities::isMobile(width)) +
-                            int(ScreenUtilities::isSmallTablet(width)) +
-                            int(ScreenUtilities::isTablet(width)) +
-                            int(ScreenUtilities::isDesktop(width));
+        const int holding =
+            int(ScreenUtilities::isMobile(width)) + int(ScreenUtilities::isSmallTablet(width)) +
+            int(ScreenUtilities::isTablet(width)) + int(ScreenUtilities::isDesktop(width));
         QCOMPARE(holding, 1);
     }
 
@@ -58,6 +58,22 @@ private Q_SLOTS:
                  QStringLiteral("DeviceOrientation.landscape"));
         window.resize(800, 800); // as wide as high
         QVERIFY(ScreenUtilities::getDeviceOrientation(child) == DeviceOrientation::portrait);
+    }
+
+    void aDialogBelongsToTheWindowItWasOpenedFrom() {
+        QWidget window;
+        window.resize(1200, 800);
+        auto *page = new QWidget(&window);
+        QDialog dialog(page);
+        dialog.resize(500, 700);
+        auto *content = new QWidget(&dialog);
+        QCOMPARE(ScreenUtilities::hostWindow(content), &window);
+        QVERIFY(ScreenUtilities::isDesktop(content));
+        QVERIFY(ScreenUtilities::getDeviceOrientation(content) == DeviceOrientation::landscape);
+        QDialog inner(content); // a dialog opened from a dialog
+        QCOMPARE(ScreenUtilities::hostWindow(&inner), &window);
+        QDialog alone;
+        QCOMPARE(ScreenUtilities::hostWindow(&alone), &alone);
     }
 };
 

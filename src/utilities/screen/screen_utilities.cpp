@@ -20,8 +20,9 @@ QString toString(DeviceType type) {
 }
 
 QString toString(DeviceOrientation orientation) {
-    return orientation == DeviceOrientation::portrait ? QStringLiteral("DeviceOrientation.portrait")
-                                                      : QStringLiteral("DeviceOrientation.landscape");
+    return orientation == DeviceOrientation::portrait
+               ? QStringLiteral("DeviceOrientation.portrait")
+               : QStringLiteral("DeviceOrientation.landscape");
 }
 
 DeviceType ScreenUtilities::getDeviceType(double w) {
@@ -37,12 +38,25 @@ DeviceType ScreenUtilities::getDeviceType(double w) {
 DeviceOrientation ScreenUtilities::getDeviceOrientation(const QWidget *context) {
     if (!context)
         return DeviceOrientation::landscape;
-    const QWidget *window = context->window();
+    const QWidget *window = hostWindow(context);
     return getDeviceOrientation(window->width(), window->height());
 }
 
 double ScreenUtilities::width(const QWidget *context) {
     if (!context)
         return std::numeric_limits<double>::quiet_NaN();
-    return context->window()->width();
+    return hostWindow(context)->width();
+}
+
+QWidget *ScreenUtilities::hostWindow(const QWidget *context) {
+    if (!context)
+        return nullptr;
+    QWidget *window = context->window();
+    // Dialogs and popups are separate windows here, but they belong to the window
+    // that opened them.
+    while (window->parentWidget() &&
+           (window->windowType() == Qt::Dialog || window->windowType() == Qt::Popup ||
+            window->windowType() == Qt::Sheet || window->windowType() == Qt::Tool))
+        window = window->parentWidget()->window();
+    return window;
 }

@@ -11,7 +11,8 @@ QString toString(DeviceType type);               // "DeviceType.mobile"
 QString toString(DeviceOrientation orientation); // "DeviceOrientation.portrait"
 
 // The width classes that views choose their layout by, from the width of the
-// window that holds the given widget at the moment of the call. A width that is
+// window that holds the given widget at the moment of the call (a dialog counts
+// as part of the window it was opened from). A width that is
 // not known (no widget, or NaN) belongs to no class, and its type is desktop.
 class ScreenUtilities {
 public:
@@ -23,7 +24,9 @@ public:
     static bool isSmallTablet(const QWidget *context) { return isSmallTablet(width(context)); }
     static bool isTablet(const QWidget *context) { return isTablet(width(context)); }
     static bool isDesktop(const QWidget *context) { return isDesktop(width(context)); }
-    static DeviceType getDeviceType(const QWidget *context) { return getDeviceType(width(context)); }
+    static DeviceType getDeviceType(const QWidget *context) {
+        return getDeviceType(width(context));
+    }
     static DeviceOrientation getDeviceOrientation(const QWidget *context);
 
     static bool isMobile(double w) { return w < smallTabletWidth; }
@@ -37,4 +40,7 @@ public:
 
     // The logical width of the context's window, NaN when there is none.
     static double width(const QWidget *context);
+    // The application window that shows `context`: for a widget inside a dialog,
+    // the window the dialog was opened from.
+    static QWidget *hostWindow(const QWidget *context);
 };

@@ -246,7 +246,9 @@ QList<InputFilter> FormValidator::inputIntValidator() {
 }
 
 QList<InputFilter> FormValidator::inputAlphabeticalValidator() {
-    return {InputFilter::allow(QStringLiteral("[a-zA-Z ]"))};
+    // Letters of any script with their accents, and the blank: place names such
+    // as "Cañar" must pass.
+    return {InputFilter::allow(QStringLiteral("[\\p{L}\\p{M} ]"))};
 }
 
 QList<InputFilter> FormValidator::inputTemplatesValidator() {

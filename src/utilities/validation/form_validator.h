@@ -49,6 +49,7 @@ public:
 
     static QList<InputFilter> inputDecimalValidator();
     static QList<InputFilter> inputIntValidator();
+    // Letters of any script (accents included) and the blank.
     static QList<InputFilter> inputAlphabeticalValidator();
     static QList<InputFilter> inputTemplatesValidator();
     // Digits and points, and no value above `limit`.

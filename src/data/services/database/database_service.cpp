@@ -4,8 +4,10 @@
 #include "data/services/database/vault_storage.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/auth/user_model.h"
+#include "domain/models/products/product_model.h"
 #include "domain/services/database/credential_store.h"
 #include "domain/services/database/vault_error.h"
+#include "platform/json/json.h"
 #include "utilities/user_roles/route_permission.h"
 
 #include <QLoggingCategory>
@@ -61,7 +63,7 @@ std::optional<QString> textEntry(Box &box, const QString &key) {
 // The coroutines take the storage by value: a temporary DatabaseService may be
 // gone before they finish.
 
-QCoro::Task<> open(Storage storage) {
+QCoro::Task<> openVault(Storage storage) {
     Box &box = storage->box();
     if (!box.contains(DatabaseService::companyKey))
         co_return;
@@ -86,7 +88,7 @@ void removeFromBox(VaultStorage &storage, const QString &key) {
     storage.box().flush();
 }
 
-QCoro::Task<> destroy(Storage storage) {
+QCoro::Task<> emptyVault(Storage storage) {
     std::optional<VaultError> firstFailure;
     const auto keep = [&firstFailure](const VaultError &error) {
         if (!firstFailure)
@@ -208,7 +210,7 @@ QCoro::Task<TokenModel> readCredentials(Storage storage) {
     if (!token || !refreshToken) {
         // Without a whole pair the user is signed out: empty the vault, without
         // making the caller wait for it.
-        auto emptying = destroy(storage);
+        auto emptying = emptyVault(storage);
         co_return TokenModel{};
     }
     co_return TokenModel{*token, *refreshToken};
@@ -250,11 +252,11 @@ std::shared_ptr<VaultStorage> DatabaseService::storage() const {
 }
 
 QCoro::Task<> DatabaseService::initDatabase() {
-    return open(storage());
+    return openVault(storage());
 }
 
 QCoro::Task<> DatabaseService::destroyDatabase() {
-    return destroy(storage());
+    return emptyVault(storage());
 }
 
 QCoro::Task<TokenModel> DatabaseService::getCredentials() {
@@ -296,6 +298,25 @@ void DatabaseService::setCompanyInformation(const UserModel &user) {
     vault->setSecret(electronicSignaturePasswordKey, signaturePassword);
     auto storingWs = storePassword(vault, wsPasswordKey, wsPassword);
     auto storingSignature = storePassword(vault, electronicSignaturePasswordKey, signaturePassword);
+}
+
+QList<ProductModel> DatabaseService::getProductsInPricesList() const {
+    const QVariant text = storage()->box().get(productsKey);
+    if (!text.isValid())
+        return {};
+    QString error;
+    std::optional<QList<ProductModel>> products =
+        Json::decode<QList<ProductModel>>(text.toString().toUtf8(), &error);
+    if (!products) {
+        // A cache that no longer reads (written by another version) is only a cache.
+        qCWarning(lcVault) << "The cached products could not be read:" << error;
+        return {};
+    }
+    return *products;
+}
+
+void DatabaseService::setProductsInPricesList(const QList<ProductModel> &products) {
+    storage()->box().put(productsKey, QString::fromUtf8(Json::encode(products)));
 }
 
 QCoro::Task<> DatabaseService::deleteProductsInPricesList() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/blocs/auth/current_user_data.h"
 #include "platform/bloc/bloc.h"
 
 class AuthEvents {};
@@ -27,8 +28,16 @@ class AuthBloc : public Bloc<AuthStates> {
 public:
     AuthBloc();
 
+    // The in-memory current user ("userData") for the whole run.
+    CurrentUserData &userData() { return _userData; }
+
 private:
     QCoro::Task<> _authenticateSplashUser(const AuthenticateSplashUser &event);
     QCoro::Task<> _setUnauthenticatedEvent(const SetUnauthenticatedEvent &event);
+<<<<<<< HEAD
     QCoro::Task<> _logoutEvent(const LogoutEvent &event);
+=======
+
+    CurrentUserData _userData;
+>>>>>>> main
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/models/orders/order_product_model.h"
 #include "platform/json/json.h"
 
 // One line of a document being saved: orders, invoices and credit notes send
@@ -10,6 +11,12 @@ template <typename Kind> struct DocumentProductRequest {
     double price = 0;
     double discount = 0; // the line's discount percentage
     double total = 0;
+
+    // The line as the editors hold it; the discount is the line's own discount
+    // field, not its discountPercent.
+    static DocumentProductRequest fromLine(const OrderProductModel &line) {
+        return {line.product.id, line.quantity, line.price, line.discount, line.total};
+    }
 
     void toJson(JsonWriter &json) const {
         json.write("productId", productId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/models/templates/template_model.h"
 #include "platform/json/json.h"
 
 #include <QString>
@@ -30,6 +31,9 @@ struct GenerateTemplateRequest {
     // The preview of a template row; a template without a default flag counts as not default.
     static GenerateTemplateRequest preview(qint64 templateId, std::optional<bool> byDefault,
                                            const QString &type);
+    static GenerateTemplateRequest preview(const TemplateModel &row) {
+        return preview(row.id, row.byDefault, row.type.value_or(QString()));
+    }
 
     void toJson(JsonWriter &json) const;
     bool operator==(const GenerateTemplateRequest &) const = default;

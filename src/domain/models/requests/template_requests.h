@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/models/templates/template_model.h"
 #include "platform/json/json.h"
 
 #include <QString>
@@ -25,6 +26,12 @@ struct UpdateTemplateRequest {
     qint64 id = 0;
     bool byDefault = false; // the template's flag inverted
     QString type{};
+
+    // The switch of `row` turned over; a template without the flag counts as
+    // not default.
+    static UpdateTemplateRequest switchDefault(const TemplateModel &row) {
+        return {row.id, !row.byDefault.value_or(false), row.type.value_or(QString())};
+    }
 
     void toJson(JsonWriter &json) const {
         json.write("id", id).write("byDefault", byDefault).write("type", type);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/company/users_selected_warehouses.h"
+#include "platform/json/json.h"
 
 #include <QList>
 
@@ -11,6 +12,11 @@ public:
 
     // No users.
     static CompanyStateModel empty() { return {}; }
+
+    // The answer's "usersSelectedWarehouses", required.
+    static CompanyStateModel fromJson(const JsonReader &json) {
+        return {json.required<QList<UsersSelectedWarehouses>>("usersSelectedWarehouses")};
+    }
 
     bool operator==(const CompanyStateModel &) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/families/family_model.h"
+#include "platform/json/json.h"
 
 #include <QList>
 
@@ -11,6 +12,11 @@ public:
 
     // No families.
     static FamiliesStateModel empty() { return {}; }
+
+    // The answer's "families", required.
+    static FamiliesStateModel fromJson(const JsonReader &json) {
+        return {json.required<QList<FamilyModel>>("families")};
+    }
 
     bool operator==(const FamiliesStateModel &) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/parameters/parameter_model.h"
+#include "platform/json/json.h"
 
 #include <QList>
 
@@ -16,6 +17,16 @@ public:
 
     // Six empty groups.
     static ParametersStateModel empty() { return {}; }
+
+    // The answer's six groups, each required.
+    static ParametersStateModel fromJson(const JsonReader &json) {
+        return {json.required<QList<ParameterModel>>("families"),
+                json.required<QList<ParameterModel>>("goods"),
+                json.required<QList<ParameterModel>>("warehouses"),
+                json.required<QList<ParameterModel>>("tax"),
+                json.required<QList<ParameterModel>>("brand"),
+                json.required<QList<ParameterModel>>("unitMeasurement")};
+    }
 
     bool operator==(const ParametersStateModel &) const = default;
 };

@@ -3,6 +3,7 @@
 #include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/models/prices_range/product_prices_list_model.h"
 #include "domain/models/products/product_model.h"
+#include "platform/json/json.h"
 
 #include <QList>
 
@@ -17,6 +18,13 @@ public:
 
     // No products, on the initial page.
     static ProductsStateModel initial() { return {{}, PaginationMetadataModel::initial(), {}}; }
+
+    // The answer's "products" and "metadata", and its "pricesList" when it has one.
+    static ProductsStateModel fromJson(const JsonReader &json) {
+        return {json.required<QList<ProductModel>>("products"),
+                json.required<PaginationMetadataModel>("metadata"),
+                json.optional<QList<ProductPricesListModel>>("pricesList")};
+    }
 
     bool operator==(const ProductsStateModel &) const = default;
 };

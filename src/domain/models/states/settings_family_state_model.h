@@ -2,6 +2,7 @@
 
 #include "domain/models/families/family_model.h"
 #include "domain/models/pagination/pagination_metadata_model.h"
+#include "platform/json/json.h"
 
 #include <QList>
 
@@ -13,6 +14,12 @@ public:
 
     // No families, on the initial page.
     static SettingsFamilyStateModel empty() { return {{}, PaginationMetadataModel::initial()}; }
+
+    // The answer's "families" and "metadata", both required.
+    static SettingsFamilyStateModel fromJson(const JsonReader &json) {
+        return {json.required<QList<FamilyModel>>("families"),
+                json.required<PaginationMetadataModel>("metadata")};
+    }
 
     bool operator==(const SettingsFamilyStateModel &) const = default;
 };

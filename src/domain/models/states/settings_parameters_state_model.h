@@ -2,6 +2,7 @@
 
 #include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/models/parameters/parameter_model.h"
+#include "platform/json/json.h"
 
 #include <QList>
 
@@ -13,6 +14,12 @@ public:
 
     // No parameters, on the initial page.
     static SettingsParametersStateModel empty() { return {{}, PaginationMetadataModel::initial()}; }
+
+    // The answer's "parameters" and "metadata", both required.
+    static SettingsParametersStateModel fromJson(const JsonReader &json) {
+        return {json.required<QList<ParameterModel>>("parameters"),
+                json.required<PaginationMetadataModel>("metadata")};
+    }
 
     bool operator==(const SettingsParametersStateModel &) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/models/taxes/tax_model.h"
+#include "platform/json/json.h"
 
 #include <QList>
 
@@ -13,6 +14,12 @@ public:
 
     // No taxes, on the initial page.
     static SettingsTaxesStateModel empty() { return {{}, PaginationMetadataModel::initial()}; }
+
+    // The answer's "taxes" and "metadata", both required.
+    static SettingsTaxesStateModel fromJson(const JsonReader &json) {
+        return {json.required<QList<TaxModel>>("taxes"),
+                json.required<PaginationMetadataModel>("metadata")};
+    }
 
     bool operator==(const SettingsTaxesStateModel &) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/taxes/tax_model.h"
+#include "platform/json/json.h"
 
 #include <QList>
 
@@ -11,6 +12,11 @@ public:
 
     // No taxes.
     static TaxesStateModel empty() { return {}; }
+
+    // The answer's "taxes", required.
+    static TaxesStateModel fromJson(const JsonReader &json) {
+        return {json.required<QList<TaxModel>>("taxes")};
+    }
 
     bool operator==(const TaxesStateModel &) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/warehouses/warehouse_model.h"
+#include "platform/json/json.h"
 
 #include <QList>
 
@@ -11,6 +12,11 @@ public:
 
     // No warehouses.
     static WarehousesStateModel empty() { return {}; }
+
+    // The answer's "warehouses", required.
+    static WarehousesStateModel fromJson(const JsonReader &json) {
+        return {json.required<QList<WarehouseModel>>("warehouses")};
+    }
 
     bool operator==(const WarehousesStateModel &) const = default;
 };

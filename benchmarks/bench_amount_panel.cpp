@@ -1,0 +1,86 @@
+// Every figure of a document's amount panel, as a view rebuild computes them, on
+// large documents: the cost must grow linearly with the number of lines.
+
+#include "domain/models/orders/order_product_model.h"
+#include "domain/utilities/calculations/ecuador/ecuadorian_calculations.h"
+#include "domain/utilities/calculations/order_calculations.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TaxModel tax(int id, const char *name, double value, bool useValue, const char *taxOnTax = "") {
+    TaxModel tax;
+    tax.id = id;
+    tax.type.id = id;
+    tax.type.name = QString::fromLatin1(name);
+    tax.value = value;
+    tax.taxOnTax = QString::fromLatin1(taxOnTax);
+    tax.useValue = useValue;
+    return tax;
+}
+
+// Each line carries three taxes: one of three VAT rates, a fixed amount per unit and
+// a tax on the other two; five distinct taxes over the document.
+QList<OrderProductModel> document(qsizetype size) {
+    const QList<TaxModel> rates{tax(1, "IVA", 0, false), tax(2, "IVA", 12, false),
+                                tax(3, "IVA", 15, false)};
+    const TaxModel perUnit = tax(4, "ICE", 0.35, true);
+    const TaxModel onTax = tax(5, "IRBPNR", 5, false, "TaxOnTax");
+    QList<OrderProductModel> lines;
+    lines.reserve(size);
+    for (qsizetype i = 0; i < size; ++i) {
+        ProductModel product;
+        product.id = int(i);
+        product.price = 0.25 + double(i % 97) * 1.13;
+        QList<ProductTaxModel> taxes;
+        for (const TaxModel &t : {rates[i % 3], perUnit, onTax}) {
+            ProductTaxModel productTax;
+            productTax.productId = product.id;
+            productTax.taxId = t.id;
+            productTax.tax = t;
+            taxes.append(productTax);
+        }
+        product.taxes = taxes;
+        lines.append(OrderProductModel::late(product, double(1 + i % 7), double(i % 4) * 2.5));
+    }
+    return lines;
+}
+
+// The panel: subtotal, discount, tax total, one row per distinct tax (by value, in
+// order of first appearance) and the total.
+void amountPanel(benchmark::State &state) {
+    const QList<OrderProductModel> lines = document(state.range(0));
+    const double clientDiscount = 5;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(OrderCalculations::calculateSubtotal(lines));
+        benchmark::DoNotOptimize(OrderCalculations::finalDiscount(lines, clientDiscount));
+        benchmark::DoNotOptimize(OrderCalculations::finalTax(lines, clientDiscount));
+        QList<TaxModel> distinct;
+        for (const OrderProductModel &line : lines) {
+            if (!line.product.taxes)
+                continue;
+            for (const ProductTaxModel &productTax : *line.product.taxes) {
+                if (!distinct.contains(productTax.tax))
+                    distinct.append(productTax.tax);
+            }
+        }
+        const EcuadorianCalculations calculations;
+        for (const TaxModel &t : distinct)
+            benchmark::DoNotOptimize(calculations.calculateProductsBaseRate(lines, t));
+        benchmark::DoNotOptimize(CalcUtilities::roundDouble(
+            OrderCalculations::calculateOrderTotal(lines, clientDiscount), 2));
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(amountPanel)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+BENCHMARK_MAIN();

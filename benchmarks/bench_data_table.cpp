@@ -1,0 +1,174 @@
+// A page of 10,000 rows going from the server's JSON to a table on screen:
+// decoding the page, handing the rows to the table and painting it once.
+
+#include "domain/models/pagination/pagination_metadata_model.h"
+#include "domain/models/products/product_model.h"
+#include "ui/widgets/misc/custom_data_table.h"
+
+#include <QApplication>
+#include <QByteArray>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A page of a list as the server sends it: the rows under the list's key,
+// then "metadata".
+template <typename Row, const char *Key> struct Page {
+    QList<Row> rows;
+    PaginationMetadataModel metadata;
+
+    static Page fromJson(const JsonReader &json) {
+        return {json.required<QList<Row>>(Key), json.required<PaginationMetadataModel>("metadata")};
+    }
+};
+constexpr char productsKey[] = "products";
+constexpr char parametersKey[] = "parameters";
+using ProductsPage = Page<ProductModel, productsKey>;
+using ParametersPage = Page<ParameterModel, parametersKey>;
+
+QByteArray productsJson(int count) {
+    QByteArray json = R"({"products":[)";
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            json += ',';
+        json += QStringLiteral(
+                    R"({"id":%1,"companyId":1,"code":"P%1","alternateCode":null,)"
+                    R"("name":"Product number %1 with a longer name","brandId":3,)"
+                    R"("brand":{"id":3,"companyId":1,"code":"B3","name":"Brand","type":"brand",)"
+                    R"("value":null,"valueStr":null},"familyId":null,"family":null,)"
+                    R"("unitMeasurementId":null,"unitMeasurement":null,"size":null,)"
+                    R"("price":%2,"stock":%3,"discount":0,"goodTypeId":null,"goodType":null,)"
+                    R"("photo":"","warehouseId":1,"warehouse":null,"warehouseCode":"W1",)"
+                    R"("taxes":null,"disableStockControl":false,"scaleValue":null})")
+                    .arg(i)
+                    .arg(1.25 + i % 100)
+                    .arg(i % 40)
+                    .toUtf8();
+    }
+    json += R"(],"metadata":{"baseUrl":"","currentPage":1,"totalCount":10000,)"
+            R"("totalPages":1,"hasPrevious":false,"previousUrl":null,"hasNext":false,)"
+            R"("nextUrl":null,"orderBy":null,"orderType":null,"query":null,"category":null,)"
+            R"("brand":null,"family":null,"unit":null,"minPrice":null,"maxPrice":null,)"
+            R"("minStock":null,"maxStock":null}})";
+    return json;
+}
+
+QList<TableColumn<ProductModel>> productColumns() {
+    return {
+        {.header = "Code", .text = [](const ProductModel &p) { return p.code; }, .sortKey = "Code"},
+        {.header = "Name", .text = [](const ProductModel &p) { return p.name; }, .sortKey = "Name"},
+        {.header = "Brand",
+         .text = [](const ProductModel &p) { return p.brand ? p.brand->name : QString(); }},
+        {.header = "Price",
+         .text = [](const ProductModel &p) { return QString::number(p.price, 'f', 2); },
+         .sortKey = "Price",
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.header = "Stock",
+         .text = [](const ProductModel &p) { return QString::number(p.stock, 'f', 2); },
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.header = "Warehouse", .text = [](const ProductModel &p) { return p.warehouseCode; }},
+    };
+}
+
+// A flat record of a short list row, for comparison.
+
+QByteArray parametersJson(int count) {
+    QByteArray json = R"({"parameters":[)";
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            json += ',';
+        json += QStringLiteral(R"({"id":%1,"companyId":1,"code":"U%1","name":"Unit %1",)"
+                               R"("type":"product_scale","value":%2,"valueStr":null})")
+                    .arg(i)
+                    .arg(i % 12)
+                    .toUtf8();
+    }
+    json += R"(],"metadata":{"baseUrl":"","currentPage":1,"totalCount":10000,"totalPages":1,)"
+            R"("hasPrevious":false,"hasNext":false}})";
+    return json;
+}
+
+QList<TableColumn<ParameterModel>> parameterColumns() {
+    return {
+        {.header = "Code",
+         .text = [](const ParameterModel &p) { return p.code; },
+         .sortKey = "Code"},
+        {.header = "Name",
+         .text = [](const ParameterModel &p) { return p.name; },
+         .sortKey = "Name"},
+        {.header = "Type", .text = [](const ParameterModel &p) { return p.type; }},
+        {.header = "Value",
+         .text = [](const ParameterModel &p) { return QString::number(p.value.value_or(0)); },
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+    };
+}
+
+template <typename ListPage, typename Row>
+void pageFromJsonToShownTable(benchmark::State &state, const QByteArray &json,
+                              const QList<TableColumn<Row>> &columns) {
+    CustomDataTable table;
+    table.resize(1200, 800);
+    table.show();
+    for (auto _ : state) {
+        std::optional<ListPage> page = Json::decode<ListPage>(json);
+        if (!page) {
+            state.SkipWithError("the page did not decode");
+            break;
+        }
+        table.setContent(columns, std::move(page->rows));
+        table.setSort(QStringLiteral("Name"), QStringLiteral("asc"), {});
+        table.repaint();
+        QCoreApplication::processEvents();
+    }
+    state.counters["json_bytes"] = double(json.size());
+}
+
+void BM_ParametersPageFromJsonToShownTable(benchmark::State &state) {
+    pageFromJsonToShownTable<ParametersPage>(state, parametersJson(int(state.range(0))),
+                                             parameterColumns());
+}
+BENCHMARK(BM_ParametersPageFromJsonToShownTable)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_ProductsPageFromJsonToShownTable(benchmark::State &state) {
+    pageFromJsonToShownTable<ProductsPage>(state, productsJson(int(state.range(0))),
+                                           productColumns());
+}
+BENCHMARK(BM_ProductsPageFromJsonToShownTable)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The table's part alone, without decoding: handing 10,000 rows over and painting.
+void BM_RowsToShownTable(benchmark::State &state) {
+    const std::optional<ProductsPage> page =
+        Json::decode<ProductsPage>(productsJson(int(state.range(0))));
+    CustomDataTable table;
+    table.resize(1200, 800);
+    table.show();
+    const QList<TableColumn<ProductModel>> columns = productColumns();
+    for (auto _ : state) {
+        table.setContent(columns, page->rows);
+        table.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RowsToShownTable)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The JSON text's parse alone, the larger part of the first figure.
+void BM_ParseOnly(benchmark::State &state) {
+    const QByteArray json = productsJson(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::parse(json));
+    state.counters["bytes"] = double(json.size());
+}
+BENCHMARK(BM_ParseOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,29 @@
+#include "domain/models/orders/order_detail_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+qint64 OrderDetailModel::undeliveredUnits() const {
+    if (!std::isfinite(quantity))
+        return 0;
+    return std::max<qint64>(0, qint64(std::trunc(quantity)) - deliveredCounter);
+}
+
+OrderDetailModel OrderDetailModel::fromJson(const JsonReader &json) {
+    return {json.required<qint64>("id"),
+            json.required<qint64>("companyId"),
+            json.required<qint64>("orderHeaderId"),
+            json.required<qint64>("productId"),
+            json.required<double>("quantity"),
+            json.required<double>("total"),
+            json.required<double>("discountTotal"),
+            json.required<double>("taxTotal"),
+            json.required<double>("subtotal"),
+            json.required<QString>("warehouseCode"),
+            json.optional<QList<OrderTaxDetailModel>>("orderTaxDetails"),
+            json.optional<ProductModel>("product"),
+            json.required<qint64>("deliveredCounter"),
+            json.required<bool>("orderStatus"),
+            json.required<double>("discountPercent"),
+            json.required<double>("price")};
+}

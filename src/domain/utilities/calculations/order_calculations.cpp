@@ -1,0 +1,23 @@
+#include "domain/utilities/calculations/order_calculations.h"
+
+#include "domain/models/orders/order_product_model.h"
+#include "domain/utilities/calculations/ecuador/ecuadorian_calculations.h"
+
+double OrderCalculations::calculateSubtotal(const QList<OrderProductModel> &lines) {
+    return EcuadorianCalculations().calculateSubtotal(lines);
+}
+
+double OrderCalculations::calculateOrderTotal(const QList<OrderProductModel> &lines,
+                                              double clientDiscount) {
+    return EcuadorianCalculations().calculateOrderTotal(lines, clientDiscount);
+}
+
+double OrderCalculations::finalTax(const QList<OrderProductModel> &lines,
+                                   std::optional<double> extraDiscount) {
+    return EcuadorianCalculations().finalTax(lines, extraDiscount);
+}
+
+double OrderCalculations::finalDiscount(const QList<OrderProductModel> &lines,
+                                        double clientDiscount) {
+    return EcuadorianCalculations().finalDiscount(lines, clientDiscount);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+
+#include <optional>
+
+class OrderProductModel;
+
+// The amount panel's entry points; each call uses a fresh EcuadorianCalculations.
+class OrderCalculations {
+public:
+    static double calculateSubtotal(const QList<OrderProductModel> &lines);
+    static double calculateOrderTotal(const QList<OrderProductModel> &lines, double clientDiscount);
+    static double finalTax(const QList<OrderProductModel> &lines,
+                           std::optional<double> extraDiscount);
+    static double finalDiscount(const QList<OrderProductModel> &lines, double clientDiscount);
+};

@@ -1,0 +1,214 @@
+#include "ui/widgets/misc/custom_data_table.h"
+
+#include "ui/widgets/misc/sort_icon.h"
+
+#include <QBoxLayout>
+#include <QContextMenuEvent>
+#include <QEasingCurve>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+constexpr int cellPadding = 8;
+
+// Rows as plain lines: no focus frame on a cell, a divider under each row.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~QStyle::State_HasFocus;
+        plain.rect.adjust(cellPadding, 0, -cellPadding, 0);
+        QStyledItemDelegate::paint(painter, plain, index);
+        painter->save();
+        QColor divider = option.palette.color(QPalette::Text);
+        divider.setAlphaF(0.12F);
+        painter->setPen(divider);
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * cellPadding, 0);
+    }
+};
+
+// The "ease" timing curve.
+QEasingCurve easeCurve() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.25, 0.1), QPointF(0.25, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+// Enough rows to size the columns; widths are capped anyway.
+constexpr int rowsMeasured = 100;
+} // namespace
+
+CustomDataTable::CustomDataTable(QWidget *parent)
+    : QTableView(parent)
+    , _model(new DataTableModel(this))
+    , _header(new DataTableHeader(this))
+    , _verticalAnimation(new QPropertyAnimation(this))
+    , _horizontalAnimation(new QPropertyAnimation(this)) {
+    setHorizontalHeader(_header);
+    setModel(_model);
+    setItemDelegate(new RowDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight);
+    verticalHeader()->setResizeContentsPrecision(rowsMeasured);
+    _header->setResizeContentsPrecision(rowsMeasured);
+
+    for (auto [animation, bar] : {std::pair{_verticalAnimation, verticalScrollBar()},
+                                  std::pair{_horizontalAnimation, horizontalScrollBar()}}) {
+        animation->setTargetObject(bar);
+        animation->setPropertyName("value");
+        animation->setDuration(animationMs);
+        animation->setEasingCurve(easeCurve());
+    }
+
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex &index) { Q_EMIT rowTapped(index.row()); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &CustomDataTable::createVisibleCellWidgets);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, _header,
+            &DataTableHeader::placeSortIcons);
+}
+
+void CustomDataTable::setColumns(int rowCount, QList<DataColumn> columns) {
+    _verticalAnimation->stop();
+    _horizontalAnimation->stop();
+    _rowsWithWidgets.clear();
+    _hasWidgetColumns = std::any_of(columns.cbegin(), columns.cend(),
+                                    [](const DataColumn &c) { return bool(c.widget); });
+    _model->setContent(rowCount, std::move(columns));
+    fitColumns();
+    _header->rebuildSortIcons();
+    createVisibleCellWidgets();
+}
+
+void CustomDataTable::setRowHeight(std::optional<int> height) {
+    verticalHeader()->setDefaultSectionSize(height.value_or(defaultRowHeight));
+}
+
+void CustomDataTable::setSort(const QString &orderBy, const QString &orderType,
+                              DataTableHeader::SortHandler onSort) {
+    _header->setSortState(orderBy, orderType, std::move(onSort));
+}
+
+SortIcon *CustomDataTable::sortIcon(int column) const {
+    return _header->sortIcon(column);
+}
+
+void CustomDataTable::fitColumns() {
+    const QList<DataColumn> &columns = _model->columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        resizeColumnToContents(i);
+        const int limit = columns.at(i).maxWidth;
+        if (limit > 0 && columnWidth(i) > limit)
+            setColumnWidth(i, limit);
+    }
+}
+
+void CustomDataTable::createVisibleCellWidgets() {
+    if (!_hasWidgetColumns || _model->rowCount() == 0)
+        return;
+    const int first = std::max(rowAt(0), 0);
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = _model->rowCount() - 1;
+    const QList<DataColumn> &columns = _model->columns();
+    for (int row = first; row <= last; ++row) {
+        if (_rowsWithWidgets.contains(row))
+            continue;
+        _rowsWithWidgets.insert(row);
+        for (int column = 0; column < columns.size(); ++column) {
+            if (columns.at(column).widget)
+                setIndexWidget(_model->index(row, column), cellWidget(columns.at(column), row));
+        }
+    }
+}
+
+QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row) {
+    // A frame keeps the widget at its own size, placed like the column's text.
+    auto *frame = new QWidget(viewport());
+    auto *layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(cellPadding, 2, cellPadding, 2);
+    layout->addWidget(column.widget(row, frame), 0, column.alignment);
+    return frame;
+}
+
+bool CustomDataTable::_handleKeyEvent(const QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        animateScroll(verticalScrollBar(), _verticalAnimation, -verticalStep);
+        return true;
+    case Qt::Key_Down:
+        animateScroll(verticalScrollBar(), _verticalAnimation, verticalStep);
+        return true;
+    case Qt::Key_Left:
+        animateScroll(horizontalScrollBar(), _horizontalAnimation, -horizontalStep);
+        return true;
+    case Qt::Key_Right:
+        animateScroll(horizontalScrollBar(), _horizontalAnimation, horizontalStep);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CustomDataTable::animateScroll(QScrollBar *bar, QPropertyAnimation *animation, int delta) {
+    // The offset is read when the key arrives, also in the middle of a scroll.
+    const int from = bar->value();
+    const int to = std::clamp(from + delta, bar->minimum(), bar->maximum());
+    animation->stop();
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->start();
+}
+
+void CustomDataTable::keyPressEvent(QKeyEvent *event) {
+    if (_handleKeyEvent(event))
+        event->accept();
+    else
+        QTableView::keyPressEvent(event);
+}
+
+// Releasing an arrow key scrolls as well: each key event moves the table.
+void CustomDataTable::keyReleaseEvent(QKeyEvent *event) {
+    if (_handleKeyEvent(event))
+        event->accept();
+    else
+        QTableView::keyReleaseEvent(event);
+}
+
+void CustomDataTable::showEvent(QShowEvent *event) {
+    QTableView::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+    createVisibleCellWidgets();
+}
+
+void CustomDataTable::resizeEvent(QResizeEvent *event) {
+    QTableView::resizeEvent(event);
+    createVisibleCellWidgets();
+}
+
+void CustomDataTable::contextMenuEvent(QContextMenuEvent *event) {
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid())
+        Q_EMIT rowLongPressed(index.row());
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/widgets/misc/data_table_header.h"
+#include "ui/widgets/misc/data_table_model.h"
+#include "ui/widgets/misc/table_column.h"
+
+#include <QSet>
+#include <QTableView>
+
+#include <optional>
+
+class QPropertyAnimation;
+class QScrollBar;
+class SortIcon;
+
+// The table of every list: columns declared as data (TableColumn), rows of any
+// record type, both scroll bars always shown, no selection, and scrolling by
+// the arrow keys (50 logical pixels up or down, 20 left or right, each as a
+// short animation). It takes the keyboard focus when shown. Taps on a row are
+// reported with its index; sorting is reported through the header's controls.
+class CustomDataTable : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int verticalStep = 50;
+    static constexpr int horizontalStep = 20;
+    static constexpr int animationMs = 30;
+    static constexpr int defaultRowHeight = 48;
+
+    explicit CustomDataTable(QWidget *parent = nullptr);
+
+    template <typename Row>
+    void setContent(const QList<TableColumn<Row>> &columns, QList<Row> rows) {
+        const auto shared = std::make_shared<const QList<Row>>(std::move(rows));
+        QList<DataColumn> erased;
+        erased.reserve(columns.size());
+        for (const TableColumn<Row> &column : columns)
+            erased.append(DataColumn::from(column, shared));
+        setColumns(int(shared->size()), std::move(erased));
+    }
+
+    // The largest height of a data row; none gives the default height.
+    void setRowHeight(std::optional<int> height);
+
+    // The list's current sort and what a header's sort control asks for.
+    void setSort(const QString &orderBy, const QString &orderType,
+                 DataTableHeader::SortHandler onSort);
+    SortIcon *sortIcon(int column) const;
+
+    DataTableModel *dataModel() const { return _model; }
+
+Q_SIGNALS:
+    void rowTapped(int row);
+    void rowLongPressed(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void setColumns(int rowCount, QList<DataColumn> columns);
+    // Scrolls for an arrow key; false for any other key.
+    bool _handleKeyEvent(const QKeyEvent *event);
+    void animateScroll(QScrollBar *bar, QPropertyAnimation *animation, int delta);
+    void fitColumns();
+    // Cell widgets are made only for rows that come into view.
+    void createVisibleCellWidgets();
+    QWidget *cellWidget(const DataColumn &column, int row);
+
+    DataTableModel *_model;
+    DataTableHeader *_header;
+    QPropertyAnimation *_verticalAnimation;
+    QPropertyAnimation *_horizontalAnimation;
+    QSet<int> _rowsWithWidgets;
+    bool _hasWidgetColumns = false;
+};

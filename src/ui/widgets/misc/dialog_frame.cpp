@@ -1,0 +1,122 @@
+#include "ui/widgets/misc/dialog_frame.h"
+
+#include "utilities/screen/screen_utilities.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+
+namespace {
+QPainterPath roundedRect(const QRectF &r, const DialogFrame::Corners &c) {
+    QPainterPath path;
+    path.moveTo(r.left() + c.topLeft, r.top());
+    path.lineTo(r.right() - c.topRight, r.top());
+    path.arcTo(r.right() - 2 * c.topRight, r.top(), 2 * c.topRight, 2 * c.topRight, 90, -90);
+    path.lineTo(r.right(), r.bottom() - c.bottomRight);
+    path.arcTo(r.right() - 2 * c.bottomRight, r.bottom() - 2 * c.bottomRight, 2 * c.bottomRight,
+               2 * c.bottomRight, 0, -90);
+    path.lineTo(r.left() + c.bottomLeft, r.bottom());
+    path.arcTo(r.left(), r.bottom() - 2 * c.bottomLeft, 2 * c.bottomLeft, 2 * c.bottomLeft, 270,
+               -90);
+    path.lineTo(r.left(), r.top() + c.topLeft);
+    path.arcTo(r.left(), r.top(), 2 * c.topLeft, 2 * c.topLeft, 180, -90);
+    path.closeSubpath();
+    return path;
+}
+} // namespace
+
+DialogFrame::DialogFrame(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , _host(ScreenUtilities::hostWindow(parent))
+    , _entrance(new QPropertyAnimation(this, "pos", this)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The surface is painted here, with its corners; the application's sheet
+    // would fill the whole rectangle.
+    setObjectName(QStringLiteral("dialogFrame"));
+    setStyleSheet(QStringLiteral("QDialog#dialogFrame { background: transparent; }"));
+    _entrance->setDuration(1000);
+    _entrance->setEasingCurve(QEasingCurve::OutBounce);
+    if (_host)
+        _host->installEventFilter(this);
+}
+
+double DialogFrame::widthShare(double windowWidth) {
+    switch (ScreenUtilities::getDeviceType(windowWidth)) {
+    case DeviceType::mobile:
+        return 0.9;
+    case DeviceType::smallTablet:
+        return 0.7;
+    case DeviceType::tablet:
+        return 0.6;
+    case DeviceType::desktop:
+        break;
+    }
+    return 0.45;
+}
+
+QWidget *DialogFrame::hostWindow() const {
+    return _host;
+}
+
+QWidget *DialogFrame::scrollable(QWidget *content) {
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
+                                         "{ background: transparent; }"));
+    scroll->setWidget(content);
+    return scroll;
+}
+
+int DialogFrame::neededHeight(const QWidget *content, int width) {
+    const int wanted = content->hasHeightForWidth() ? content->heightForWidth(width)
+                                                    : content->sizeHint().height();
+    return qMax(wanted, content->minimumSizeHint().height());
+}
+
+QRect DialogFrame::globalPlacement() const {
+    if (!_host)
+        return geometry();
+    const QRect host(_host->mapToGlobal(QPoint(0, 0)), _host->size());
+    return placement(QRect(QPoint(0, 0), host.size())).translated(host.topLeft());
+}
+
+void DialogFrame::place() {
+    if (_entrance->state() == QAbstractAnimation::Running)
+        _entrance->stop();
+    setGeometry(globalPlacement());
+}
+
+void DialogFrame::showEvent(QShowEvent *event) {
+    const QRect target = globalPlacement();
+    setGeometry(target);
+    QDialog::showEvent(event);
+    const QPoint offset = entranceOffset();
+    if (!offset.isNull()) {
+        _entrance->setStartValue(target.topLeft() + offset);
+        _entrance->setEndValue(target.topLeft());
+        move(target.topLeft() + offset);
+        _entrance->start();
+    }
+}
+
+bool DialogFrame::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == _host && isVisible() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        place();
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogFrame::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    // The theme's canvas colour; the dialog's own palette is transparent (see above).
+    painter.setBrush(QApplication::palette().color(QPalette::Window));
+    painter.drawPath(roundedRect(rect(), corners()));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QPropertyAnimation;
+
+// The common ground of the program's dialogs: a frameless surface in the theme's
+// canvas colour with rounded corners, placed over the window it was opened from
+// (and kept there when that window moves or is resized), which enters with a
+// bounce from a given offset. It is deleted when it closes. Open it with open(),
+// so the program keeps running while it shows.
+class DialogFrame : public QDialog {
+    Q_OBJECT
+public:
+    struct Corners {
+        int topLeft = 0;
+        int topRight = 0;
+        int bottomRight = 0;
+        int bottomLeft = 0;
+    };
+
+    // The width share of the window for the dialog frames, by the window's width
+    // class: 0.9 mobile, 0.7 small tablet, 0.6 tablet, 0.45 desktop.
+    static double widthShare(double windowWidth);
+    static int frameWidth(double windowWidth) {
+        return qRound(windowWidth * widthShare(windowWidth));
+    }
+
+    // The window the dialog belongs to.
+    QWidget *hostWindow() const;
+    QPropertyAnimation *entrance() const { return _entrance; }
+
+protected:
+    // `parent` is the view that opens the dialog: the dialog closes with it.
+    explicit DialogFrame(QWidget *parent);
+
+    // The dialog's place in the host window's coordinates.
+    virtual QRect placement(const QRect &host) const = 0;
+    virtual Corners corners() const = 0;
+    // Where the dialog starts its entrance, relative to its place; null: no entrance.
+    virtual QPoint entranceOffset() const { return {}; }
+
+    // Places the dialog again (after a change of its content's size).
+    void place();
+
+    // `content` in a frameless scroll area, so content taller than the window
+    // can still be reached.
+    static QWidget *scrollable(QWidget *content);
+    // The height `content` asks for at `width`.
+    static int neededHeight(const QWidget *content, int width);
+
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QRect globalPlacement() const;
+
+    QPointer<QWidget> _host;
+    QPropertyAnimation *_entrance;
+};

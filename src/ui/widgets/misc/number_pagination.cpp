@@ -1,0 +1,123 @@
+#include "ui/widgets/misc/number_pagination.h"
+
+#include "platform/localization/localization.h"
+#include "utilities/themes/app_theme.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+constexpr int iconSize = 24;
+constexpr int buttonWidth = 50;
+constexpr int circleSize = 36;
+
+QString pageButtonStyle(bool selected) {
+    const QColor fill = selected ? AppTheme::primary : QColor(Qt::gray);
+    return QStringLiteral("QPushButton { background: %1; color: white; font-size: 12pt;"
+                          " border: none; border-radius: %2px; padding: 0px;"
+                          " margin: 0px %3px; }")
+        .arg(AppTheme::css(fill))
+        .arg(circleSize / 2)
+        .arg((buttonWidth - circleSize) / 2);
+}
+
+void run(const std::function<void()> &action) {
+    if (action)
+        action();
+}
+} // namespace
+
+int NumberPagination::rangeStartFor(int currentPage) {
+    const int page = std::max(currentPage, 1);
+    return page % windowSize == 0 ? page - windowSize : page - page % windowSize;
+}
+
+int NumberPagination::pageButtonCount(int totalPages, int rangeEnd) {
+    if (totalPages < rangeEnd)
+        return std::max(totalPages, 0) % windowSize;
+    return windowSize;
+}
+
+void NumberPagination::_rangeSet(int currentPage) {
+    _rangeStart = rangeStartFor(currentPage);
+    _rangeEnd = _rangeStart + windowSize;
+}
+
+QToolButton *NumberPagination::iconButton(LineIcons::Shape shape,
+                                          const std::function<void()> &action) {
+    auto *button = new QToolButton(this);
+    button->setAutoRaise(true);
+    button->setIconSize(QSize(iconSize, iconSize));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(LineIcons::icon(shape, palette().color(QPalette::ButtonText)));
+    connect(button, &QToolButton::clicked, this, [action] { run(action); });
+    return button;
+}
+
+NumberPagination::NumberPagination(int totalPages, int currentPage, int totalResults, bool hasNext,
+                                   bool hasPrevious, Actions actions, QWidget *parent)
+    : QWidget(parent) {
+    _rangeSet(currentPage);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 5, 0, 0);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    buttons->addStretch();
+    _first = iconButton(LineIcons::Shape::FirstPage, actions.first);
+    _first->setToolTip(i18n("First page"));
+    buttons->addWidget(_first);
+    if (hasPrevious) {
+        buttons->addSpacing(4);
+        _previous = iconButton(LineIcons::Shape::ChevronLeft, actions.previous);
+        _previous->setToolTip(i18n("Previous page"));
+        buttons->addWidget(_previous);
+    }
+    buttons->addSpacing(10);
+
+    const int selected = (std::max(currentPage, 1) - 1) % windowSize;
+    const int count = pageButtonCount(totalPages, _rangeEnd);
+    for (int i = 0; i < count; ++i) {
+        const int page = _rangeStart + i + 1;
+        auto *button = new QPushButton(QString::number(page), this);
+        button->setFixedSize(buttonWidth, circleSize);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(pageButtonStyle(i == selected));
+        button->setProperty("selected", i == selected);
+        connect(button, &QPushButton::clicked, this, [action = actions.page, page] {
+            if (action)
+                action(page);
+        });
+        buttons->addWidget(button);
+        _pageButtons.append(button);
+    }
+
+    buttons->addSpacing(10);
+    if (hasNext) {
+        buttons->addSpacing(10);
+        _next = iconButton(LineIcons::Shape::ChevronRight, actions.next);
+        _next->setToolTip(i18n("Next page"));
+        buttons->addWidget(_next);
+    }
+    _last = iconButton(LineIcons::Shape::LastPage, actions.last);
+    _last->setToolTip(i18n("Last page"));
+    buttons->addWidget(_last);
+    buttons->addStretch();
+    column->addLayout(buttons);
+
+    auto *totals = new QHBoxLayout;
+    totals->addStretch();
+    _totalPages =
+        new QLabel(i18n("Total Pages") + QStringLiteral(": ") + QString::number(totalPages), this);
+    _totalPages->setContentsMargins(0, 0, 50, 0);
+    totals->addWidget(_totalPages);
+    _totalResults = new QLabel(
+        i18n("Total Results") + QStringLiteral(": ") + QString::number(totalResults), this);
+    _totalResults->setContentsMargins(50, 0, 0, 0);
+    totals->addWidget(_totalResults);
+    totals->addStretch();
+    column->addLayout(totals);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+// A column of a CustomDataTable over rows of type Row, declared as data. A
+// list page lists its columns once, e.g.
+//
+//     QList<TableColumn<ClientModel>> columns{
+//         {.header = "Name", .text = [](const ClientModel &c) { return c.name; },
+//          .sortKey = "Name"},
+//         {.header = "Actions", .widget = [this](const ClientModel &c, QWidget *parent) {
+//              return actionButtons(c, parent); }},
+//     };
+//     table->setContent(columns, clients);
+inline constexpr Qt::Alignment defaultCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+template <typename Row> struct TableColumn {
+    QString header; // a translation key, unless translateHeader is off
+    std::function<QString(const Row &)> text{};
+    QString sortKey{}; // when set, the header carries a sort control for this key
+    Qt::Alignment alignment = defaultCellAlignment;
+    int maxWidth = 150; // logical pixels; longer texts end in an ellipsis (0: no limit)
+    bool translateHeader = true;
+    std::function<QString(const Row &)> tooltip{};
+    std::function<QColor(const Row &)> color{}; // a status colour for the text
+    // A widget shown in the cell instead of the text (buttons, fields, chips).
+    std::function<QWidget *(const Row &, QWidget *parent)> widget{};
+};
+
+// The same column over row indexes, as the table's model reads it.
+struct DataColumn {
+    QString header;
+    QString sortKey;
+    Qt::Alignment alignment;
+    int maxWidth = 0;
+    bool translateHeader = true;
+    std::function<QString(int)> text;
+    std::function<QString(int)> tooltip;
+    std::function<QColor(int)> color;
+    std::function<QWidget *(int, QWidget *)> widget;
+
+    template <typename Row>
+    static DataColumn from(const TableColumn<Row> &column,
+                           const std::shared_ptr<const QList<Row>> &rows) {
+        DataColumn erased{column.header,
+                          column.sortKey,
+                          column.alignment,
+                          column.maxWidth,
+                          column.translateHeader,
+                          {},
+                          {},
+                          {},
+                          {}};
+        if (column.text)
+            erased.text = [rows, f = column.text](int row) { return f(rows->at(row)); };
+        if (column.tooltip)
+            erased.tooltip = [rows, f = column.tooltip](int row) { return f(rows->at(row)); };
+        if (column.color)
+            erased.color = [rows, f = column.color](int row) { return f(rows->at(row)); };
+        if (column.widget)
+            erased.widget = [rows, f = column.widget](int row, QWidget *parent) {
+                return f(rows->at(row), parent);
+            };
+        return erased;
+    }
+};

@@ -1,0 +1,177 @@
+#include "ui/widgets/misc/custom_dialog_desktop.h"
+#include "ui/widgets/misc/custom_dialog_general.h"
+#include "ui/widgets/misc/loading_widget.h"
+#include "ui/widgets/misc/progress_circle.h"
+
+#include "platform/localization/localization.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QTest>
+
+namespace {
+// A view of a fixed height, as a confirmation or a form would be.
+QWidget *content(int height = 200) {
+    auto *view = new QLabel(QStringLiteral("Are you sure?"));
+    view->setFixedHeight(height);
+    return view;
+}
+
+// Whether the dialog's surface covers the pixel (corners are transparent).
+bool painted(QWidget *dialog, QPoint at) {
+    return dialog->grab().toImage().pixelColor(at).alpha() > 0;
+}
+} // namespace
+
+class TestDialogFrames : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QWidget> _window;
+
+    QWidget *window(int width, int height) {
+        _window = std::make_unique<QWidget>();
+        _window->resize(width, height);
+        _window->show();
+        if (!QTest::qWaitForWindowExposed(_window.get()))
+            qWarning("window not exposed");
+        return _window.get();
+    }
+
+    static void settle(DialogFrame *dialog) {
+        QVERIFY(dialog->entrance()->state() == QAbstractAnimation::Running);
+        dialog->entrance()->setCurrentTime(dialog->entrance()->duration());
+    }
+
+    QRect inWindow(QWidget *dialog) const {
+        return QRect(_window->mapFromGlobal(dialog->pos()), dialog->size());
+    }
+
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
+    void cleanup() { _window.reset(); }
+
+    void widthFollowsTheWidthClass_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("frameWidth");
+        QTest::newRow("desktop 1000") << 1000 << 450;
+        QTest::newRow("tablet 800") << 800 << 480;
+        QTest::newRow("small tablet 650") << 650 << 455;
+        QTest::newRow("mobile 500") << 500 << 450;
+    }
+
+    void widthFollowsTheWidthClass() {
+        QFETCH(int, windowWidth);
+        QFETCH(int, frameWidth);
+        QCOMPARE(DialogFrame::frameWidth(windowWidth), frameWidth);
+        QWidget *host = window(windowWidth, 700);
+        auto *general = new CustomDialogGeneral(content(), host);
+        general->open();
+        QCOMPARE(general->width(), frameWidth);
+        auto *panel = new CustomDialogDesktop(content(), host);
+        panel->open();
+        QCOMPARE(panel->width(), frameWidth);
+    }
+
+    void generalDialogIsCentredAndBouncesInFromBelow() {
+        QWidget *host = window(1000, 700);
+        auto *dialog = new CustomDialogGeneral(content(200), host);
+        dialog->open();
+        QVERIFY(dialog->isModal());
+        QCOMPARE(dialog->entrance()->duration(), 1000);
+        QCOMPARE(dialog->entrance()->easingCurve().type(), QEasingCurve::OutBounce);
+        QCOMPARE(dialog->entrance()->startValue().toPoint() -
+                     dialog->entrance()->endValue().toPoint(),
+                 QPoint(0, 75));
+        settle(dialog);
+        const QRect r = inWindow(dialog);
+        QCOMPARE(r.height(), 220); // the content and 10 pixels around it
+        QCOMPARE(r.center(), QRect(0, 0, 1000, 700).center());
+        QVERIFY(!painted(dialog, {1, 1})); // rounded corners
+        QVERIFY(painted(dialog, {r.width() / 2, 1}));
+        QCOMPARE(dialog->grab().toImage().pixelColor(r.width() / 2, 1),
+                 QApplication::palette().color(QPalette::Window));
+        QCOMPARE(QRect(dialog->content()->mapTo(dialog, QPoint(0, 0)), dialog->content()->size()),
+                 QRect(10, 10, 430, 200));
+    }
+
+    void sidePanelStandsAgainstTheRightEdgeOnWideWindows() {
+        QWidget *host = window(1200, 700);
+        auto *panel = new CustomDialogDesktop(content(150), host);
+        panel->open();
+        QCOMPARE(panel->entrance()->startValue().toPoint() -
+                     panel->entrance()->endValue().toPoint(),
+                 QPoint(75, 0));
+        settle(panel);
+        QCOMPARE(inWindow(panel), QRect(1200 - 540, 0, 540, 700));
+        QVERIFY(!painted(panel, {1, 1}));                 // left corners curved
+        QVERIFY(painted(panel, {panel->width() - 1, 1})); // right corners flush
+        QVERIFY(painted(panel, {panel->width() - 1, 698}));
+        QCOMPARE(panel->page()->geometry(), QRect(10, 10, 520, 680));
+    }
+
+    void sidePanelIsCentredOnMobileWindows() {
+        QWidget *host = window(500, 900);
+        auto *panel = new CustomDialogDesktop(content(300), host);
+        panel->open();
+        settle(panel);
+        const QRect r = inWindow(panel);
+        QCOMPARE(r.size(), QSize(450, 320));
+        QCOMPARE(r.center(), QRect(0, 0, 500, 900).center());
+        QVERIFY(!painted(panel, {1, 1}));
+        QVERIFY(!painted(panel, {r.width() - 2, 1})); // all four corners curved
+        QVERIFY(!painted(panel, {r.width() - 2, r.height() - 2}));
+    }
+
+    void tallContentOnMobileKeepsTenPixelsAboveAndBelow() {
+        QWidget *host = window(500, 600);
+        auto *panel = new CustomDialogDesktop(content(2000), host);
+        panel->open();
+        settle(panel);
+        QCOMPARE(inWindow(panel).top(), 10);
+        QCOMPARE(inWindow(panel).height(), 580);
+        QCOMPARE(panel->content()->height(), 2000); // reached by scrolling
+    }
+
+    void framesFollowTheWindow() {
+        QWidget *host = window(1200, 700);
+        auto *panel = new CustomDialogDesktop(content(), host);
+        panel->open();
+        settle(panel);
+        host->resize(1000, 600);
+        QCOMPARE(inWindow(panel), QRect(550, 0, 450, 600));
+    }
+
+    void loadingIndicatorSizesItsCircleFromTheWindow_data() {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<int>("side");
+        QTest::newRow("landscape 1200") << QSize(1200, 800) << 120;
+        QTest::newRow("portrait 600") << QSize(600, 900) << 120;
+        QTest::newRow("square counts as portrait") << QSize(700, 700) << 140;
+    }
+
+    void loadingIndicatorSizesItsCircleFromTheWindow() {
+        QFETCH(QSize, windowSize);
+        QFETCH(int, side);
+        QWidget *host = window(windowSize.width(), windowSize.height());
+        auto *loading = new LoadingWidget(host);
+        loading->show();
+        QCOMPARE(loading->circle()->size(), QSize(side, side));
+        QVERIFY(loading->circle()->isTurning());
+        QCOMPARE(loading->label()->text(), QStringLiteral("Loading..."));
+        QCOMPARE(loading->label()->y() - loading->circle()->geometry().bottom() - 1, 20);
+    }
+
+    void loadingIndicatorFollowsAResize() {
+        QWidget *host = window(1200, 800);
+        auto *loading = new LoadingWidget(host);
+        loading->show();
+        host->resize(1000, 800);
+        QCOMPARE(loading->circle()->width(), 100);
+        loading->hide();
+        QVERIFY(!loading->circle()->isTurning());
+    }
+};
+
+QTEST_MAIN(TestDialogFrames)
+#include "tst_dialog_frames.moc"

@@ -1,0 +1,269 @@
+#include "platform/localization/localization.h"
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/sort_icon.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+struct Item {
+    QString code;
+    QString name;
+    double price = 0;
+    bool active = true;
+};
+
+QList<Item> items(int count) {
+    QList<Item> list;
+    for (int i = 0; i < count; ++i)
+        list.append({QStringLiteral("C%1").arg(i), QStringLiteral("Item number %1").arg(i), i * 1.5,
+                     i % 2 == 0});
+    return list;
+}
+
+QList<TableColumn<Item>> columns() {
+    return {
+        {.header = "Code", .text = [](const Item &i) { return i.code; }, .sortKey = "Code"},
+        {.header = "Name",
+         .text = [](const Item &i) { return i.name; },
+         .maxWidth = 60,
+         .tooltip = [](const Item &i) { return i.name; }},
+        {.header = "Price",
+         .text = [](const Item &i) { return QString::number(i.price, 'f', 2); },
+         .sortKey = "Price",
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .color = [](const Item &i) { return i.active ? QColor(Qt::green) : QColor(Qt::red); }},
+    };
+}
+} // namespace
+
+class TestCustomDataTable : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("es")); }
+
+    void showsDeclaredColumnsAndRows() {
+        CustomDataTable table;
+        table.setContent(columns(), items(3));
+        const QAbstractItemModel *model = table.model();
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(model->columnCount(), 3);
+        // Headers go through the translation lookup ("Name" has a Spanish text).
+        QCOMPARE(model->headerData(1, Qt::Horizontal).toString(), i18n("Name"));
+        QCOMPARE(model->data(model->index(2, 0)).toString(), QStringLiteral("C2"));
+        QCOMPARE(model->data(model->index(1, 2)).toString(), QStringLiteral("1.50"));
+        QCOMPARE(model->data(model->index(1, 1), Qt::ToolTipRole).toString(),
+                 QStringLiteral("Item number 1"));
+        QCOMPARE(model->data(model->index(1, 2), Qt::ForegroundRole).value<QColor>(),
+                 QColor(Qt::red));
+        QCOMPARE(model->data(model->index(0, 2), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::AlignRight | Qt::AlignVCenter);
+        QVERIFY(!model->data(model->index(0, 0), Qt::ToolTipRole).isValid());
+        QVERIFY(table.horizontalHeader()->font().bold());
+        QCOMPARE(table.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(table.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(table.selectionMode(), QAbstractItemView::NoSelection);
+    }
+
+    void untranslatedHeaderStaysAsWritten() {
+        CustomDataTable table;
+        table.setContent(QList<TableColumn<Item>>{{.header = "Name",
+                                                   .text = [](const Item &i) { return i.name; },
+                                                   .translateHeader = false}},
+                         items(1));
+        QCOMPARE(table.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    }
+
+    void longTextsAreCutAtTheColumnLimit() {
+        CustomDataTable table;
+        table.setContent(columns(), items(3));
+        QCOMPARE(table.columnWidth(1), 60);
+        QCOMPARE(table.textElideMode(), Qt::ElideRight);
+        QVERIFY(!table.wordWrap());
+    }
+
+    void rowHeight() {
+        CustomDataTable table;
+        table.setContent(columns(), items(3));
+        QCOMPARE(table.rowHeight(0), CustomDataTable::defaultRowHeight);
+        table.setRowHeight(70);
+        QCOMPARE(table.rowHeight(2), 70);
+        table.setRowHeight(std::nullopt);
+        QCOMPARE(table.rowHeight(2), CustomDataTable::defaultRowHeight);
+    }
+
+    void sortControlsOnlyOnSortableColumns() {
+        CustomDataTable table;
+        table.setContent(columns(), items(3));
+        table.setSort(QString(), QString(), {});
+        QVERIFY(table.sortIcon(0));
+        QVERIFY(!table.sortIcon(1));
+        QVERIFY(table.sortIcon(2));
+    }
+
+    void sortCycle_data() {
+        QTest::addColumn<QString>("orderBy");
+        QTest::addColumn<QString>("orderType");
+        QTest::addColumn<QString>("asked");
+        QTest::newRow("unsorted asks for descending") << ""
+                                                      << ""
+                                                      << "Code desc";
+        QTest::newRow("sorted by another column") << "Price"
+                                                  << "asc"
+                                                  << "Code desc";
+        QTest::newRow("descending asks for ascending") << "Code"
+                                                       << "desc"
+                                                       << "Code asc";
+        QTest::newRow("DESC in upper case") << "Code"
+                                            << "DESC"
+                                            << "Code asc";
+        QTest::newRow("ascending asks for no sort") << "Code"
+                                                    << "asc"
+                                                    << "Code ";
+        QTest::newRow("switched off asks for descending") << "Code"
+                                                          << ""
+                                                          << "Code desc";
+    }
+    void sortCycle() {
+        QFETCH(QString, orderBy);
+        QFETCH(QString, orderType);
+        QFETCH(QString, asked);
+        CustomDataTable table;
+        table.resize(600, 300);
+        table.setContent(columns(), items(3));
+        QString request;
+        table.setSort(orderBy, orderType, [&](const QString &key, const QString &direction) {
+            request = key + u' ' + direction;
+        });
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        SortIcon *icon = table.sortIcon(0);
+        QVERIFY(icon->isVisible());
+        // The control sits inside its column's header section.
+        const QRect section(table.horizontalHeader()->sectionViewportPosition(0), 0,
+                            table.columnWidth(0), table.horizontalHeader()->height());
+        QVERIFY(section.contains(icon->geometry().center()));
+        QTest::mouseClick(icon, Qt::LeftButton);
+        QCOMPARE(request, asked);
+    }
+
+    void rowTapReportsItsIndex() {
+        CustomDataTable table;
+        table.resize(600, 300);
+        table.setContent(columns(), items(5));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QSignalSpy tapped(&table, &CustomDataTable::rowTapped);
+        const QRect cell = table.visualRect(table.model()->index(3, 1));
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(tapped.size(), 1);
+        QCOMPARE(tapped.first().first().toInt(), 3);
+    }
+
+    void takesTheFocusWhenShown() {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *other = new QPushButton(QStringLiteral("x"), &window);
+        layout->addWidget(other);
+        other->setFocus();
+        auto *table = new CustomDataTable(&window);
+        layout->addWidget(table);
+        table->setContent(columns(), items(3));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_VERIFY(table->hasFocus());
+    }
+
+    void arrowKeysScroll_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("afterPress");
+        QTest::addColumn<int>("afterRelease");
+        QTest::newRow("down") << int(Qt::Key_Down) << true << 0 << 50 << 100;
+        QTest::newRow("up") << int(Qt::Key_Up) << true << 300 << 250 << 200;
+        QTest::newRow("up at the top") << int(Qt::Key_Up) << true << 20 << 0 << 0;
+        QTest::newRow("right") << int(Qt::Key_Right) << false << 0 << 20 << 40;
+        QTest::newRow("left") << int(Qt::Key_Left) << false << 60 << 40 << 20;
+    }
+    // A press and its release each move the table.
+    void arrowKeysScroll() {
+        QFETCH(int, key);
+        QFETCH(bool, vertical);
+        QFETCH(int, start);
+        QFETCH(int, afterPress);
+        QFETCH(int, afterRelease);
+        CustomDataTable table;
+        table.resize(120, 300);
+        QList<TableColumn<Item>> wide = columns();
+        for (TableColumn<Item> &column : wide)
+            column.maxWidth = 0;
+        table.setContent(wide, items(200));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QScrollBar *bar = vertical ? table.verticalScrollBar() : table.horizontalScrollBar();
+        QVERIFY(bar->maximum() > std::max(start, afterRelease));
+        bar->setValue(start);
+        QTest::keyPress(&table, Qt::Key(key));
+        QTRY_COMPARE(bar->value(), afterPress);
+        QTest::qWait(CustomDataTable::animationMs + 10);
+        QTest::keyRelease(&table, Qt::Key(key));
+        QTRY_COMPARE(bar->value(), afterRelease);
+    }
+
+    void otherKeysDoNotScroll() {
+        CustomDataTable table;
+        table.resize(200, 300);
+        table.setContent(columns(), items(200));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTest::keyClick(&table, Qt::Key_A);
+        QTest::qWait(CustomDataTable::animationMs * 2);
+        QCOMPARE(table.verticalScrollBar()->value(), 0);
+    }
+
+    void cellWidgetsAreMadeForRowsInView() {
+        CustomDataTable table;
+        table.resize(400, 300);
+        int made = 0;
+        QList<TableColumn<Item>> withButton = columns();
+        withButton.append(
+            {.header = "Actions", .widget = [&made](const Item &item, QWidget *parent) {
+                 ++made;
+                 return new QPushButton(item.code, parent);
+             }});
+        table.setContent(withButton, items(1000));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const int firstScreen = made;
+        QVERIFY(firstScreen > 0);
+        QVERIFY(firstScreen < 20);
+        auto *button = table.indexWidget(table.model()->index(0, 3))->findChild<QPushButton *>();
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("C0"));
+        // A widget cell shows no text of its own.
+        QVERIFY(!table.model()->data(table.model()->index(0, 3)).isValid());
+
+        table.verticalScrollBar()->setValue(table.verticalScrollBar()->maximum());
+        QVERIFY(made > firstScreen);
+        QVERIFY(made < 2 * firstScreen + 2);
+        QVERIFY(table.indexWidget(table.model()->index(999, 3)));
+        QVERIFY(!table.indexWidget(table.model()->index(500, 3)));
+    }
+
+    void newContentReplacesTheOld() {
+        CustomDataTable table;
+        table.setContent(columns(), items(10));
+        table.setSort(QStringLiteral("Code"), QStringLiteral("asc"), {});
+        table.setContent(columns(), items(2));
+        QCOMPARE(table.model()->rowCount(), 2);
+        QVERIFY(table.sortIcon(0));
+        QCOMPARE(table.sortIcon(0)->kind(), SortIcon::Kind::Ascending);
+    }
+};
+
+QTEST_MAIN(TestCustomDataTable)
+#include "tst_custom_data_table.moc"
