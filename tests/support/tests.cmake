@@ -2,14 +2,6 @@ kelo_add_test(tst_fake_server SOURCES tst_fake_server.cpp)
 
 # Sample server answers shared by the record and repository tests.
 target_sources(kelo_test_support PRIVATE
-<<<<<<< HEAD
-    ${CMAKE_CURRENT_LIST_DIR}/sample_records.h ${CMAKE_CURRENT_LIST_DIR}/sample_records.cpp)
-
-# The server client's surroundings: a test vault pointed at the fake server.
-target_sources(kelo_test_support PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp)
-target_sources(kelo_test_support PRIVATE ${CMAKE_CURRENT_LIST_DIR}/awaited.h)
-=======
     ${CMAKE_CURRENT_LIST_DIR}/sample_records.h ${CMAKE_CURRENT_LIST_DIR}/sample_records.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_documents.h ${CMAKE_CURRENT_LIST_DIR}/sample_documents.cpp)
 
@@ -18,4 +10,8 @@ target_sources(kelo_test_support PRIVATE ${CMAKE_CURRENT_LIST_DIR}/awaited.h)
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_pdf.h ${CMAKE_CURRENT_LIST_DIR}/sample_pdf.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_printers.h ${CMAKE_CURRENT_LIST_DIR}/test_printers.cpp)
->>>>>>> main
+
+# The server client's surroundings: a test vault pointed at the fake server.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/awaited.h)

@@ -34,10 +34,7 @@ public:
 private:
     QCoro::Task<> _authenticateSplashUser(const AuthenticateSplashUser &event);
     QCoro::Task<> _setUnauthenticatedEvent(const SetUnauthenticatedEvent &event);
-<<<<<<< HEAD
     QCoro::Task<> _logoutEvent(const LogoutEvent &event);
-=======
 
     CurrentUserData _userData;
->>>>>>> main
 };
