@@ -42,6 +42,9 @@ public:
     static QCoro::Task<Result> urlValidator(QString text,
                                             std::chrono::milliseconds limit = defaultUrlLimit);
     static constexpr std::chrono::milliseconds defaultUrlLimit{10000};
+    // The address that urlValidator probes: the text, with "http://" in front
+    // when it names no scheme.
+    static QString addressWithScheme(const QString &text);
 
     // Guesses the kind of an identification ("cc", "ruc", "id" or "passport")
     // from its text and the company's country.
