@@ -13,10 +13,8 @@
 using namespace SampleAnswers;
 
 namespace {
-const CreateClientRequest newClient{.key = "1710034065",
-                                    .ruc = "1710034065",
-                                    .name = "Ana Cevallos",
-                                    .email = "ana@correo.ec"};
+const CreateClientRequest newClient{
+    .key = "1710034065", .ruc = "1710034065", .name = "Ana Cevallos", .email = "ana@correo.ec"};
 }
 
 class TestClientsRepository : public RepositoryTest {
@@ -49,8 +47,9 @@ protected:
              .method = "POST",
              .path = "/clients/update",
              .body = Json::encode(UpdateClientRequest{31, newClient}),
-             .run = completes(
-                 [] { return ClientsRepository().update(UpdateClientRequest{31, newClient}); }),
+             .run = completes([] {
+                 return ClientsRepository().update(UpdateClientRequest{31, newClient});
+             }),
              .ownKey = "update_client_error"},
             // A client in use: the server says why.
             {.name = "delete",

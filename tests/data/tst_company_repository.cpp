@@ -21,17 +21,17 @@ class TestCompanyRepository : public RepositoryTest {
 protected:
     QList<OperationCase> operations() const override {
         // The answer holds the company too; only the warehouse choices are read.
-        const QByteArray info = object({{"company", SampleRecords::text(SampleRecords::company())},
-                                        {"usersSelectedWarehouses",
-                                         list({usersSelectedWarehouses()})}});
+        const QByteArray info =
+            object({{"company", SampleRecords::text(SampleRecords::company())},
+                    {"usersSelectedWarehouses", list({usersSelectedWarehouses()})}});
         return {
             {.name = "getCompanyInfo",
              .method = "GET",
              .path = "/companies/get",
              .answer = FakeAnswer::json(200, info),
-             .run = yields([] { return CompanyRepository().getCompanyInfo(); },
-                           CompanyStateModel{
-                               {decoded<UsersSelectedWarehouses>(usersSelectedWarehouses())}}),
+             .run = yields(
+                 [] { return CompanyRepository().getCompanyInfo(); },
+                 CompanyStateModel{{decoded<UsersSelectedWarehouses>(usersSelectedWarehouses())}}),
              .ownKey = "update_company_error",
              .decodes = true},
             {.name = "getCompanyInfo, no users",
@@ -52,7 +52,8 @@ protected:
              .method = "POST",
              .path = "/companies/uploadDigitalSignature",
              .body = Json::encode(signature),
-             .run = completes([] { return CompanyRepository().uploadElectronicSignature(signature); }),
+             .run =
+                 completes([] { return CompanyRepository().uploadElectronicSignature(signature); }),
              .ownKey = "update_company_error"},
             {.name = "clearTransactions",
              .method = "GET",

@@ -22,7 +22,9 @@ const CreateCreditNoteRequest cashRefund{.clientId = 31,
                                          .paymentType = "Cash",
                                          .valuePaid = 0.35};
 
-QByteArray payment() { return SampleRecords::text(SampleDocuments::payment()); }
+QByteArray payment() {
+    return SampleRecords::text(SampleDocuments::payment());
+}
 } // namespace
 
 class TestCreditNotesRepository : public RepositoryTest {

@@ -14,7 +14,9 @@ namespace {
 const QDateTime from(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC);
 const QDateTime to(QDate(2025, 3, 31), QTime(0, 0), Qt::UTC);
 
-QByteArray sale() { return R"({"month":3,"income":"1000.25"})"; }
+QByteArray sale() {
+    return R"({"month":3,"income":"1000.25"})";
+}
 QByteArray soldProduct() {
     return R"({"photo":null,"code":"PAN-01","name":"Pan de yuca","units":40.0,"sells":14.0})";
 }
@@ -114,8 +116,9 @@ protected:
              .path = "/Dashboard/GetStatsAdmin",
              .body = Json::encode(adminPeriod),
              .answer = FakeAnswer::json(200, adminStats(R"(["María Chávez"])")),
-             .run = yields([adminPeriod] { return DashboardRepository().getStatsAdmin(adminPeriod); },
-                           adminFigures),
+             .run =
+                 yields([adminPeriod] { return DashboardRepository().getStatsAdmin(adminPeriod); },
+                        adminFigures),
              .ownKey = "get_client_error",
              .decodes = true},
             {.name = "getStatsAdmin, no users chosen",
@@ -123,8 +126,9 @@ protected:
              .path = "/Dashboard/GetStatsAdmin",
              .body = Json::encode(adminPeriod),
              .answer = FakeAnswer::json(200, adminStats("")),
-             .run = yields([adminPeriod] { return DashboardRepository().getStatsAdmin(adminPeriod); },
-                           everyone),
+             .run =
+                 yields([adminPeriod] { return DashboardRepository().getStatsAdmin(adminPeriod); },
+                        everyone),
              .ownKey = "get_client_error",
              .decodes = true},
         };

@@ -64,8 +64,9 @@ protected:
              .method = "POST",
              .path = "/DrawerBalance/SaveBalance",
              .body = R"({"balance":150.0,"missing":0.0,"leftOver":0.0})",
-             .run = completes(
-                 [] { return DrawerBalanceRepository().saveBalance(SaveBalanceRequest{150, 0, 0}); }),
+             .run = completes([] {
+                 return DrawerBalanceRepository().saveBalance(SaveBalanceRequest{150, 0, 0});
+             }),
              .ownKey = "get_client_error"},
             {.name = "closeCashBox",
              .method = "POST",
@@ -108,7 +109,8 @@ private Q_SLOTS:
     // An empty JSON body is no text, unlike an empty JSON string.
     void anEmptyJsonBodyIsNoReport() {
         server().on("POST", api("/DrawerBalance/ReportPDF"), FakeAnswer::json(200, ""));
-        QCOMPARE(failureOf(completes([] { return DrawerBalanceRepository().generateReportPdf(report); })),
+        QCOMPARE(failureOf(
+                     completes([] { return DrawerBalanceRepository().generateReportPdf(report); })),
                  QStringLiteral("get_client_error"));
     }
 };

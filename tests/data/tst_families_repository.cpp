@@ -35,9 +35,9 @@ protected:
              .path = "/families/search/",
              .query = listQuery(),
              .answer = FakeAnswer::json(200, page("families", family())),
-             .run = yields([] { return FamiliesRepository().families(listArgument()); },
-                           SettingsFamilyStateModel{
-                               {panes}, decoded<PaginationMetadataModel>(metadata())}),
+             .run = yields(
+                 [] { return FamiliesRepository().families(listArgument()); },
+                 SettingsFamilyStateModel{{panes}, decoded<PaginationMetadataModel>(metadata())}),
              .ownKey = "get_family_error",
              .decodes = true},
             {.name = "create",
@@ -51,8 +51,9 @@ protected:
              .method = "POST",
              .path = "/families/update",
              .body = Json::encode(UpdateFamilyRequest{6, newFamily}),
-             .run = completes(
-                 [] { return FamiliesRepository().update(UpdateFamilyRequest{6, newFamily}); }),
+             .run = completes([] {
+                 return FamiliesRepository().update(UpdateFamilyRequest{6, newFamily});
+             }),
              .ownKey = "update_family_error"},
             {.name = "delete",
              .method = "POST",

@@ -23,7 +23,9 @@ const CreateInvoiceRequest cashPayment{.clientId = 31,
                                        .valuePaid = 1,
                                        .change = 0.3};
 
-QByteArray payment() { return SampleRecords::text(SampleDocuments::payment()); }
+QByteArray payment() {
+    return SampleRecords::text(SampleDocuments::payment());
+}
 } // namespace
 
 class TestInvoicesRepository : public RepositoryTest {
@@ -111,8 +113,8 @@ protected:
              .method = "GET",
              .path = "/invoices/Payments",
              .answer = FakeAnswer::json(200, "[]"),
-             .run = yields([] { return InvoicesRepository().getPayments(); },
-                           QList<PaymentModel>()),
+             .run =
+                 yields([] { return InvoicesRepository().getPayments(); }, QList<PaymentModel>()),
              .ownKey = "get_invoice_error",
              .decodes = true},
             {.name = "sendAllToSRI",

@@ -13,7 +13,9 @@
 using namespace SampleAnswers;
 
 namespace {
-QByteArray header() { return SampleRecords::text(SampleDocuments::orderHeader()); }
+QByteArray header() {
+    return SampleRecords::text(SampleDocuments::orderHeader());
+}
 
 QByteArray board() {
     return object({{"orders", list({header()})},
@@ -45,7 +47,9 @@ protected:
              .body = R"({"family":"Panes","isFamilySelected":true})",
              .answer = FakeAnswer::json(200, board()),
              .run = yields(
-                 [] { return KitchenRepository().fetchOrders(KitchenOrderRequest{"Panes", true}); },
+                 [] {
+                     return KitchenRepository().fetchOrders(KitchenOrderRequest{"Panes", true});
+                 },
                  full),
              .ownKey = "create_invoice_error",
              .decodes = true},

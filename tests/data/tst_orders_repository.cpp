@@ -125,8 +125,9 @@ private Q_SLOTS:
         QByteArray body = editOrder();
         body.replace(R"("2025-03-05T10:15:00.000Z")", "null");
         server().on("GET", api("/orders/order/57"), FakeAnswer::json(200, body));
-        QCOMPARE(failureOf(completes([] { return OrdersRepository().order(SearchOrderRequest{57}); })),
-                 QStringLiteral("get_order_error"));
+        QCOMPARE(
+            failureOf(completes([] { return OrdersRepository().order(SearchOrderRequest{57}); })),
+            QStringLiteral("get_order_error"));
     }
 };
 

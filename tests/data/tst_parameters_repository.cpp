@@ -37,9 +37,9 @@ class TestParametersRepository : public RepositoryTest {
 protected:
     QList<OperationCase> operations() const override {
         const auto one = [](const char *type) { return decoded<ParameterModel>(parameter(type)); };
-        const ParametersStateModel grouped{{one("families")}, {one("goods")},
+        const ParametersStateModel grouped{{one("families")},   {one("goods")},
                                            {one("warehouses")}, {one("tax")},
-                                           {one("brand")},    {one("unitMeasurement")}};
+                                           {one("brand")},      {one("unitMeasurement")}};
         const QList<ParameterModel> sellerTags{one("seller_1"), one("seller_2")};
         const QList<MigrateParameterRequest> brands{{"M-02", "Supan", "brand", {}}};
         return {
@@ -63,7 +63,8 @@ protected:
             {.name = "create",
              .method = "POST",
              .path = "/parameters/create",
-             .body = R"({"code":"M-01","name":"Bimbo","type":"brand","value":null,"valueStr":null})",
+             .body =
+                 R"({"code":"M-01","name":"Bimbo","type":"brand","value":null,"valueStr":null})",
              .run = completes([] { return ParametersRepository().create(newParameter); }),
              .ownKey = "create_parameter_error",
              .statuses = {StatusCase::fixed(406, "This_parameter_already_exists")}},
@@ -87,7 +88,8 @@ protected:
              .method = "POST",
              .path = "/parameters/migrateParameters",
              .body = R"([{"code":"M-02","name":"Supan","type":"brand","value":null}])",
-             .run = completes([brands] { return ParametersRepository().migrateParameters(brands); }),
+             .run =
+                 completes([brands] { return ParametersRepository().migrateParameters(brands); }),
              .ownKey = "migrate_parameters_error"},
             {.name = "checkSellers",
              .method = "GET",
@@ -121,7 +123,8 @@ protected:
 private Q_SLOTS:
     void everyGroupIsRequired_data() {
         QTest::addColumn<QByteArray>("body");
-        for (const char *key : {"families", "goods", "warehouses", "tax", "brand", "unitMeasurement"})
+        for (const char *key :
+             {"families", "goods", "warehouses", "tax", "brand", "unitMeasurement"})
             QTest::newRow(key) << groups(key);
     }
     void everyGroupIsRequired() {

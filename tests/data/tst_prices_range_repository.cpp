@@ -39,7 +39,9 @@ protected:
              .body = R"({"query":"pan"})",
              .answer = FakeAnswer::json(200, object({{"pricesRange", list({range()})}})),
              .run = yields(
-                 [] { return PricesRangeRepository().searchPricesRange(PricesRangeRequest{"pan"}); },
+                 [] {
+                     return PricesRangeRepository().searchPricesRange(PricesRangeRequest{"pan"});
+                 },
                  PricesRangeStateModel{{decoded<PricesRangeModel>(range())}}),
              .ownKey = "get_prices_range_error",
              .decodes = true},

@@ -17,9 +17,8 @@ namespace {
 const CreateProductRequest newProduct{.code = "PAN-02", .name = "Pan de agua", .price = 0.25};
 
 QByteArray productPage(const QByteArray &pricesList) {
-    return object({{"products", list({product()})},
-                   {"metadata", metadata()},
-                   {"pricesList", pricesList}});
+    return object(
+        {{"products", list({product()})}, {"metadata", metadata()}, {"pricesList", pricesList}});
 }
 } // namespace
 
@@ -54,8 +53,9 @@ protected:
              .method = "POST",
              .path = "/products/update",
              .body = Json::encode(UpdateProductRequest{1, newProduct}),
-             .run = completes(
-                 [] { return ProductsRepository().update(UpdateProductRequest{1, newProduct}); }),
+             .run = completes([] {
+                 return ProductsRepository().update(UpdateProductRequest{1, newProduct});
+             }),
              .ownKey = "update_product_error"},
             {.name = "delete",
              .method = "POST",
@@ -100,8 +100,7 @@ private Q_SLOTS:
     void pricesListMayBeAbsent() {
         QFETCH(QByteArray, body);
         server().on("GET", api("/products/"), FakeAnswer::json(200, body));
-        const ProductsStateModel found =
-            awaitTask(ProductsRepository().products(listArgument()));
+        const ProductsStateModel found = awaitTask(ProductsRepository().products(listArgument()));
         QVERIFY(!found.pricesList.has_value());
         QCOMPARE(found.metadata.totalCount, 41);
     }

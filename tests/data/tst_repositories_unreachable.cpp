@@ -47,12 +47,12 @@ private Q_SLOTS:
         QTest::newRow("a product creation")
             << Call([]() -> QCoro::Task<> { co_await ProductsRepository().create({}); })
             << "create_product_error";
-        QTest::newRow("a role creation")
-            << Call([]() -> QCoro::Task<> { co_await RolesRoutesRepository().createRoleRoutes({}); })
-            << "get_sellers_error";
-        QTest::newRow("a role deletion")
-            << Call([]() -> QCoro::Task<> { co_await RolesRoutesRepository().deleteRoleRoutes({}); })
-            << "get_sellers_error";
+        QTest::newRow("a role creation") << Call([]() -> QCoro::Task<> {
+            co_await RolesRoutesRepository().createRoleRoutes({});
+        }) << "get_sellers_error";
+        QTest::newRow("a role deletion") << Call([]() -> QCoro::Task<> {
+            co_await RolesRoutesRepository().deleteRoleRoutes({});
+        }) << "get_sellers_error";
         QTest::newRow("the order-number check") << Call([]() -> QCoro::Task<> {
             co_await OrdersRepository().checkOrderInvoiceNumber();
         }) << QString();

@@ -27,9 +27,9 @@ protected:
              .path = "/Roles/GetRolesRoutes",
              .answer = FakeAnswer::json(200, object({{"rolesRoutes", list({rolesRoutes()})},
                                                      {"appRoutes", list({appRoute()})}})),
-             .run = yields([] { return RolesRoutesRepository().getRolesRoutes(); },
-                           RolesPermissionsStateModel{
-                               {decoded<RolesRoutesModel>(rolesRoutes())}, {orders}}),
+             .run = yields(
+                 [] { return RolesRoutesRepository().getRolesRoutes(); },
+                 RolesPermissionsStateModel{{decoded<RolesRoutesModel>(rolesRoutes())}, {orders}}),
              .ownKey = "get_sellers_error",
              .decodes = true},
             // A refused role comes back in the server's words.
@@ -37,8 +37,8 @@ protected:
              .method = "POST",
              .path = "/Roles/CreateRoleRoutes",
              .body = R"({"roleName":"Bodega","routes":[{"id":9,"route":"/home/orders"}]})",
-             .run = completes(
-                 [newRole] { return RolesRoutesRepository().createRoleRoutes(newRole); }),
+             .run =
+                 completes([newRole] { return RolesRoutesRepository().createRoleRoutes(newRole); }),
              .ownKey = "get_sellers_error",
              .statuses = {StatusCase::serverText(422)}},
             {.name = "updateRoleRoutes",

@@ -29,17 +29,18 @@ protected:
              .path = "/sellers/search/",
              .query = listQuery(),
              .answer = FakeAnswer::json(200, page("sellers", seller())),
-             .run = yields([] { return SellersRepository().sellers(listArgument()); },
-                           SettingsSellerStateModel{
-                               {luis}, decoded<PaginationMetadataModel>(metadata())}),
+             .run = yields(
+                 [] { return SellersRepository().sellers(listArgument()); },
+                 SettingsSellerStateModel{{luis}, decoded<PaginationMetadataModel>(metadata())}),
              .ownKey = "get_sellers_error",
              .decodes = true},
             {.name = "create",
              .method = "POST",
              .path = "/sellers/create",
              .body = R"({"name":"Luis","sellerKey":"V-07"})",
-             .run = completes(
-                 [] { return SellersRepository().create(CreateSellerRequest{"Luis", "V-07"}); }),
+             .run = completes([] {
+                 return SellersRepository().create(CreateSellerRequest{"Luis", "V-07"});
+             }),
              .ownKey = "create_seller_error",
              .statuses = {StatusCase::fixed(406, "This_seller_already_exists")}},
             {.name = "update",

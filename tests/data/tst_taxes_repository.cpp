@@ -32,9 +32,9 @@ protected:
              .path = "/taxes/search/",
              .query = listQuery(),
              .answer = FakeAnswer::json(200, page("taxes", tax())),
-             .run = yields([] { return TaxesRepository().taxes(listArgument()); },
-                           SettingsTaxesStateModel{
-                               {iva}, decoded<PaginationMetadataModel>(metadata())}),
+             .run = yields(
+                 [] { return TaxesRepository().taxes(listArgument()); },
+                 SettingsTaxesStateModel{{iva}, decoded<PaginationMetadataModel>(metadata())}),
              .ownKey = "get_tax_error",
              .decodes = true},
             // No duplicate text for taxes: a 406 is the own key.
@@ -50,7 +50,9 @@ protected:
              .method = "POST",
              .path = "/taxes/update",
              .body = Json::encode(UpdateTaxRequest{3, newTax}),
-             .run = completes([] { return TaxesRepository().update(UpdateTaxRequest{3, newTax}); }),
+             .run = completes([] {
+                 return TaxesRepository().update(UpdateTaxRequest{3, newTax});
+             }),
              .ownKey = "update_tax_error"},
             {.name = "delete",
              .method = "POST",

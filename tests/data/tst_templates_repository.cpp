@@ -12,7 +12,9 @@ using namespace SampleAnswers;
 
 namespace {
 // Built when used: its labels are translated.
-GenerateTemplateRequest invoiceDocument() { return GenerateTemplateRequest::forInvoice(88); }
+GenerateTemplateRequest invoiceDocument() {
+    return GenerateTemplateRequest::forInvoice(88);
+}
 const CreateTemplateRequest newTemplate{"Factura A4", "IN", true, "PGh0bWw+ html"};
 const QString document = QStringLiteral("JVBERi0xLjcK");
 } // namespace
@@ -45,12 +47,11 @@ protected:
              .path = "/PrintTemplates/Search/",
              .query = listQuery(),
              .answer = FakeAnswer::json(200, found),
-             .run = yields(
-                 [] { return TemplatesRepository().paginatedTemplates(listArgument()); },
-                 TemplatesStateModel{{decoded<TemplateModel>(templateRecord())},
-                                     decoded<PaginationMetadataModel>(metadata()),
-                                     {},
-                                     {}}),
+             .run = yields([] { return TemplatesRepository().paginatedTemplates(listArgument()); },
+                           TemplatesStateModel{{decoded<TemplateModel>(templateRecord())},
+                                               decoded<PaginationMetadataModel>(metadata()),
+                                               {},
+                                               {}}),
              .ownKey = "get_Template_error",
              .decodes = true},
             {.name = "create",
@@ -72,8 +73,8 @@ protected:
              .method = "POST",
              .path = "/PrintTemplates/Delete",
              .body = R"({"id":14})",
-             .run = completes(
-                 [] { return TemplatesRepository().delete_(DeleteTemplateRequest{14}); }),
+             .run =
+                 completes([] { return TemplatesRepository().delete_(DeleteTemplateRequest{14}); }),
              .ownKey = "delete_Template_error"},
         };
     }
@@ -89,8 +90,9 @@ private Q_SLOTS:
     void printFailsOnAnythingButText() {
         QFETCH(QByteArray, body);
         server().on("POST", api("/PrintTemplates/Template"), FakeAnswer::json(200, body));
-        QCOMPARE(failureOf(completes([] { return TemplatesRepository().print(invoiceDocument()); })),
-                 QStringLiteral("update_Template_error"));
+        QCOMPARE(
+            failureOf(completes([] { return TemplatesRepository().print(invoiceDocument()); })),
+            QStringLiteral("update_Template_error"));
     }
 };
 

@@ -27,7 +27,9 @@ QJsonDocument parsed(const QByteArray &json) {
 RepositoryTest::RepositoryTest() = default;
 RepositoryTest::~RepositoryTest() = default;
 
-QString RepositoryTest::api(const QString &path) { return ServerSession::api(path); }
+QString RepositoryTest::api(const QString &path) {
+    return ServerSession::api(path);
+}
 
 QString RepositoryTest::failureOf(const std::function<QCoro::Task<bool>()> &run) {
     bool matches = false;
@@ -51,7 +53,9 @@ OperationCase RepositoryTest::operation(const QString &name) const {
     qFatal("no operation %s", qPrintable(name));
 }
 
-void RepositoryTest::initTestCase() { QVERIFY(_server.start()); }
+void RepositoryTest::initTestCase() {
+    QVERIFY(_server.start());
+}
 
 void RepositoryTest::init() {
     _server.clearRequests();
@@ -59,7 +63,9 @@ void RepositoryTest::init() {
     _session->storePair(accessToken, QStringLiteral("refresh-1"));
 }
 
-void RepositoryTest::cleanup() { _session.reset(); }
+void RepositoryTest::cleanup() {
+    _session.reset();
+}
 
 void RepositoryTest::sendsItsRequestAndDecodesTheAnswer_data() {
     QTest::addColumn<QString>("name");
@@ -108,19 +114,18 @@ void RepositoryTest::mapsFailures_data() {
             }
             return false;
         };
-        for (const StatusCase &common : {StatusCase::fixed(404, "not_found_error"),
-                                         StatusCase::fixed(422, "validation_error"),
-                                         StatusCase::fixed(201, operation.ownKey),
-                                         StatusCase::fixed(500, operation.ownKey)}) {
+        for (const StatusCase &common :
+             {StatusCase::fixed(404, "not_found_error"), StatusCase::fixed(422, "validation_error"),
+              StatusCase::fixed(201, operation.ownKey), StatusCase::fixed(500, operation.ownKey)}) {
             if (!mapsItself(common.status))
                 cases.append(common);
         }
         for (const StatusCase &mapped : cases) {
             const QString row = QStringLiteral("%1: %2").arg(operation.name).arg(mapped.status);
             if (mapped.fromBody) {
-                QTest::newRow(qPrintable(row)) << operation.name << mapped.status
-                                               << mapped.text.toUtf8()
-                                               << QByteArray("text/plain") << mapped.text;
+                QTest::newRow(qPrintable(row))
+                    << operation.name << mapped.status << mapped.text.toUtf8()
+                    << QByteArray("text/plain") << mapped.text;
             } else {
                 // 201 brings the body of a good answer: the server did the work.
                 const QByteArray body = mapped.status == 201 ? operation.answer.body

@@ -17,7 +17,7 @@ class ServerSession;
 // A status that an operation maps in its own way, with the text it must fail with.
 struct StatusCase {
     int status = 0;
-    QString text;         // the expected failure text
+    QString text;          // the expected failure text
     bool fromBody = false; // the answer carries `text` as its body
 
     // Fails with a fixed text or key.
@@ -32,10 +32,10 @@ struct StatusCase {
 // answer with the check of the result decoded from it, and how it fails.
 struct OperationCase {
     QString name;
-    QByteArray method;            // "GET" or "POST"
-    QString path;                 // what follows "/api/v1", e.g. "/orders/order/57"
-    QString query = {};           // the raw query, without "?"; empty: none
-    QByteArray body = {};         // the JSON it must send, compared as JSON; empty: none
+    QByteArray method;    // "GET" or "POST"
+    QString path;         // what follows "/api/v1", e.g. "/orders/order/57"
+    QString query = {};   // the raw query, without "?"; empty: none
+    QByteArray body = {}; // the JSON it must send, compared as JSON; empty: none
     FakeAnswer answer = FakeAnswer::json(200, QByteArray());
     // Runs the operation; true when its result is the one that `answer` holds.
     std::function<QCoro::Task<bool>()> run = {};

@@ -46,17 +46,29 @@ QByteArray object(std::initializer_list<std::pair<const char *, QByteArray>> mem
     return json + '}';
 }
 
-QByteArray client() { return SampleRecords::text(SampleDocuments::client()); }
-QByteArray seller() { return SampleRecords::text(SampleDocuments::seller(7)); }
+QByteArray client() {
+    return SampleRecords::text(SampleDocuments::client());
+}
+QByteArray seller() {
+    return SampleRecords::text(SampleDocuments::seller(7));
+}
 
 QByteArray parameter(const char *type) {
     return SampleRecords::text(SampleRecords::parameter(QString::fromUtf8(type)));
 }
 
-QByteArray tax() { return SampleRecords::text(SampleRecords::tax()); }
-QByteArray family() { return SampleRecords::text(SampleRecords::family()); }
-QByteArray product() { return SampleRecords::text(SampleRecords::product()); }
-QByteArray warehouse() { return SampleRecords::text(SampleRecords::warehouse()); }
+QByteArray tax() {
+    return SampleRecords::text(SampleRecords::tax());
+}
+QByteArray family() {
+    return SampleRecords::text(SampleRecords::family());
+}
+QByteArray product() {
+    return SampleRecords::text(SampleRecords::product());
+}
+QByteArray warehouse() {
+    return SampleRecords::text(SampleRecords::warehouse());
+}
 
 QByteArray pricesList() {
     return R"({"id":5,"warehouseId":2,"productId":1,"taxId":3,"price":0.3,"discount":0.0,)"
@@ -72,7 +84,9 @@ QByteArray appRole() {
     return R"({"id":2,"companyId":4,"name":"Cajero","normalizedName":"CAJERO"})";
 }
 
-QByteArray appRoute() { return R"({"id":9,"route":"/home/orders"})"; }
+QByteArray appRoute() {
+    return R"({"id":9,"route":"/home/orders"})";
+}
 
 QByteArray rolesRoutes() {
     return object({{"role", appRole()}, {"routes", list({appRoute()})}});

@@ -16,7 +16,8 @@ class DrawerBalanceRepositoryInterface {
 public:
     virtual ~DrawerBalanceRepositoryInterface() = default;
 
-    virtual QCoro::Task<DrawerBalanceStateModel> getBalance(const DrawerBalanceRequest &request) = 0;
+    virtual QCoro::Task<DrawerBalanceStateModel>
+    getBalance(const DrawerBalanceRequest &request) = 0;
     virtual QCoro::Task<> saveBalance(const SaveBalanceRequest &request) = 0;
     virtual QCoro::Task<> closeCashBox(const CloseCashBoxRequest &request) = 0;
     // The report's base64 text; empty when there is nothing to report.

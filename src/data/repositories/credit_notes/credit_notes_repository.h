@@ -6,7 +6,8 @@
 class CreditNotesRepository : public CreditNotesRepositoryInterfaces {
 public:
     QCoro::Task<CreditNoteStateModel> creditNotes(const PaginationMetadataModel &metadata) override;
-    QCoro::Task<ViewCreditNoteStateModel> creditNote(const SearchCreditNoteRequest &request) override;
+    QCoro::Task<ViewCreditNoteStateModel>
+    creditNote(const SearchCreditNoteRequest &request) override;
     QCoro::Task<NewCreditNoteStateModel>
     generateFromInvoice(const GenerateFromInvoiceRequest &request) override;
     QCoro::Task<PaymentModel> create(const CreateCreditNoteRequest &request) override;

@@ -6,7 +6,8 @@
 #include "domain/models/states/dashboard_state_model_admin.h"
 #include "utilities/endpoints/endpoints.h"
 
-QCoro::Task<DashboardStateModel> DashboardRepository::getStats(const DashboardStatsRequest &request) {
+QCoro::Task<DashboardStateModel>
+DashboardRepository::getStats(const DashboardStatsRequest &request) {
     return RequestPipeline::run<DashboardStateModel>({
         .verb = HttpVerb::Post,
         .url = Endpoints::getStats(),

@@ -40,7 +40,8 @@ QCoro::Task<> DrawerBalanceRepository::closeCashBox(const CloseCashBoxRequest &r
     });
 }
 
-QCoro::Task<QString> DrawerBalanceRepository::generateReportPdf(const GenerateReportRequest &request) {
+QCoro::Task<QString>
+DrawerBalanceRepository::generateReportPdf(const GenerateReportRequest &request) {
     return RequestPipeline::run<QString>({
         .verb = HttpVerb::Post,
         .url = Endpoints::getReportPdf(),

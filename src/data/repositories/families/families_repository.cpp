@@ -51,7 +51,8 @@ QCoro::Task<> FamiliesRepository::delete_(const DeleteFamilyRequest &request) {
     });
 }
 
-QCoro::Task<> FamiliesRepository::updateProductTaxes(const UpdateFamilyProductsTaxesRequest &request) {
+QCoro::Task<>
+FamiliesRepository::updateProductTaxes(const UpdateFamilyProductsTaxesRequest &request) {
     return RequestPipeline::run<void>({
         .verb = HttpVerb::Post,
         .url = Endpoints::updateFamilyProductTaxes(),

@@ -25,7 +25,8 @@ InvoicesRepository::completedInvoices(const PaginationMetadataModel &metadata) {
     });
 }
 
-QCoro::Task<ViewInvoiceStateModel> InvoicesRepository::invoice(const SearchInvoiceRequest &request) {
+QCoro::Task<ViewInvoiceStateModel>
+InvoicesRepository::invoice(const SearchInvoiceRequest &request) {
     return RequestPipeline::run<ViewInvoiceStateModel>({
         .url = RequestPipeline::withId(Endpoints::getInvoice(), request.id),
         .errorKey = "get_invoice_error",

@@ -13,7 +13,8 @@ QCoro::Task<TaxesStateModel> TaxesRepository::fetchTaxes() {
     });
 }
 
-QCoro::Task<SettingsTaxesStateModel> TaxesRepository::taxes(const PaginationMetadataModel &metadata) {
+QCoro::Task<SettingsTaxesStateModel>
+TaxesRepository::taxes(const PaginationMetadataModel &metadata) {
     return RequestPipeline::run<SettingsTaxesStateModel>({
         .url = RequestPipeline::withListQuery(Endpoints::searchTax(), metadata),
         .errorKey = "get_tax_error",

@@ -19,8 +19,8 @@ QCoro::Task<QString> TemplatesRepository::print(const GenerateTemplateRequest &r
 
 QCoro::Task<TemplatesStateModel>
 TemplatesRepository::paginatedTemplates(const PaginationMetadataModel &metadata) {
-    return RequestPipeline::run<TemplatesStateModel>(
-        {.url = RequestPipeline::withListQuery(Endpoints::searchTemplate(), metadata),
+    return RequestPipeline::run<TemplatesStateModel>({
+        .url = RequestPipeline::withListQuery(Endpoints::searchTemplate(), metadata),
         .errorKey = "get_Template_error",
     });
 }
