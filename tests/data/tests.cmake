@@ -1,8 +1,16 @@
 kelo_add_test(tst_box SOURCES tst_box.cpp)
+kelo_add_test(tst_http_client SOURCES tst_http_client.cpp)
+kelo_add_test(tst_request_pipeline SOURCES tst_request_pipeline.cpp)
+kelo_add_test(tst_token_refresh SOURCES tst_token_refresh.cpp)
+kelo_add_test(tst_auth_repository SOURCES tst_auth_repository.cpp)
+kelo_add_test(tst_server_unreachable SOURCES tst_server_unreachable.cpp)
 kelo_add_test(tst_database_service SOURCES tst_database_service.cpp)
-# The platform's credential store, inside a D-Bus session with a secret service
-# of its own; skipped where there is none.
+# The platform's credential store; on Linux inside a D-Bus session with a secret
+# service of its own. Skipped where there is none.
+if(UNIX AND NOT APPLE)
+    set(keyring_wrapper ${CMAKE_CURRENT_SOURCE_DIR}/with-keyring.sh)
+endif()
 kelo_add_test(tst_keychain_credential_store SOURCES tst_keychain_credential_store.cpp
-              WRAPPER ${CMAKE_CURRENT_SOURCE_DIR}/with-keyring.sh)
+              WRAPPER ${keyring_wrapper})
 set_tests_properties(tst_keychain_credential_store PROPERTIES
     SKIP_REGULAR_EXPRESSION "no secret service" RESOURCE_LOCK keyring)

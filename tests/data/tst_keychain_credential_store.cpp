@@ -30,8 +30,10 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
         if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
             QSKIP("no secret service: no D-Bus session (run through with-keyring.sh)");
+#endif
         // A plain write, to tell a missing secret service from a fault of ours.
         QKeychain::WritePasswordJob probe(_service);
         probe.setAutoDelete(false);

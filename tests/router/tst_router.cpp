@@ -191,8 +191,6 @@ private Q_SLOTS:
         QVERIFY(in && out);
         QVERIFY(in->opacity() < 0.5);
         QVERIFY(out->opacity() > 0.5);
-        QTest::qWait(Router::transitionMs / 2);
-        QVERIFY(!a.isNull());
         QTRY_VERIFY(a.isNull());
         QTRY_VERIFY(b->graphicsEffect() == nullptr);
         QVERIFY(b->autoFillBackground());

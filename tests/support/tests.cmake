@@ -4,3 +4,14 @@ kelo_add_test(tst_fake_server SOURCES tst_fake_server.cpp)
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_records.h ${CMAKE_CURRENT_LIST_DIR}/sample_records.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_documents.h ${CMAKE_CURRENT_LIST_DIR}/sample_documents.cpp)
+
+# Small PDF documents made on the spot, and printers that write PDF files, for
+# the document view and printing tests.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/sample_pdf.h ${CMAKE_CURRENT_LIST_DIR}/sample_pdf.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/test_printers.h ${CMAKE_CURRENT_LIST_DIR}/test_printers.cpp)
+
+# The server client's surroundings: a test vault pointed at the fake server.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/awaited.h)

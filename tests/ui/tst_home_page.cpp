@@ -1,9 +1,9 @@
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
+#include "domain/blocs/ui/ui_bloc.h"
 #include "router/app_router.h"
 #include "router/route_redirect.h"
 #include "router/router.h"
 #include "router/routes/framed_route.h"
+#include "ui/pages/auth/login/login_page.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/pages/home/navigation_rail.h"
 #include "ui/widgets/misc/no_access.h"
@@ -41,13 +41,8 @@ class TestHomePage : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestVault> _vault;
+    TestAuthBloc *_auth = nullptr;
     int _started = 0;
-
-    void storeUser(const QString &role, const QStringList &roleRoutes) {
-        _vault->storage()->box().put(QStringLiteral("UserInfo"),
-                                     QVariantMap{{QStringLiteral("role"), role},
-                                                 {QStringLiteral("roleRoutes"), roleRoutes}});
-    }
 
     // The program's routes plus one framed test row, on a signed-in router.
     Router *makeRouter(QWidget *window) {
@@ -69,7 +64,9 @@ private:
 private Q_SLOTS:
     void init() {
         _vault = std::make_unique<TestVault>();
-        TestAuthBloc::registerIn(locator)->setAuthenticated(true);
+        _auth = TestAuthBloc::registerIn(locator);
+        _auth->setAuthenticated(true);
+        locator.registerSingleton(std::make_unique<UIBloc>());
         _started = 0;
     }
     void cleanup() {
@@ -95,7 +92,7 @@ private Q_SLOTS:
     void railShowsTheGrantedHomePagesInOrder() {
         QFETCH(QStringList, granted);
         QFETCH(QStringList, shown);
-        storeUser("Seller", granted);
+        _vault->storeUser("Seller", granted);
         HomePage page(new QLabel("content"), NavigationItems::orders);
         QCOMPARE(page.grantedRoutes(), granted);
         QCOMPARE(tooltips(page.rail()->entryButtons()), shown);
@@ -104,7 +101,7 @@ private Q_SLOTS:
     }
 
     void entriesStand15PixelsApart() {
-        storeUser("Seller", {"/home/orders", "/home/chefview", "/home/dashboard"});
+        _vault->storeUser("Seller", {"/home/orders", "/home/chefview", "/home/dashboard"});
         HomePage page(new QLabel("content"), NavigationItems::orders);
         page.resize(1280, 800);
         page.show();
@@ -138,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QStringList, granted);
         QFETCH(int, current);
         QFETCH(QStringList, selectedTips);
-        storeUser("Seller", granted);
+        _vault->storeUser("Seller", granted);
         HomePage page(new QLabel("content"), NavigationItems(current));
         QCOMPARE(selected(page.rail()), selectedTips);
     }
@@ -159,7 +156,7 @@ private Q_SLOTS:
     void entriesGoToTheirPages() {
         QFETCH(int, item);
         QFETCH(QString, location);
-        storeUser("Seller", allHome);
+        _vault->storeUser("Seller", allHome);
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/home/orders");
@@ -183,7 +180,7 @@ private Q_SLOTS:
     void theSettingsButtonGoesToTheFirstGrantedSettingsPage() {
         QFETCH(QStringList, granted);
         QFETCH(QString, location);
-        storeUser("Seller", granted);
+        _vault->storeUser("Seller", granted);
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/home/orders");
@@ -203,7 +200,7 @@ private Q_SLOTS:
     void aHomeRowTestsTheStoredRoleAfterItsEvents() {
         QFETCH(QStringList, granted);
         QFETCH(bool, shown);
-        storeUser("Seller", granted);
+        _vault->storeUser("Seller", granted);
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/home/orders?query=ana%20m");
@@ -221,16 +218,29 @@ private Q_SLOTS:
     }
 
     void theFrameReadsTheGrantsWhenItIsMade() {
-        storeUser("Seller", {"/home/orders"});
+        _vault->storeUser("Seller", {"/home/orders"});
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/home/orders");
         auto *first = qobject_cast<HomePage *>(router->currentPage());
-        storeUser("Seller", {"/home/clients", "/home/orders"});
+        _vault->storeUser("Seller", {"/home/clients", "/home/orders"});
         QCOMPARE(first->rail()->entryButtons().size(), 1);
         router->go("/home/orders");
         auto *second = qobject_cast<HomePage *>(router->currentPage());
         QCOMPARE(tooltips(second->rail()->entryButtons()), (QStringList{"Clients", "Orders"}));
+    }
+
+    void losingTheSignInLeadsToTheLoginPage() {
+        _vault->storeUser("Seller", {"/home/orders"});
+        QWidget window;
+        Router *router = makeRouter(&window);
+        router->go("/home/orders");
+        // As when the sign-in is lost: the state turns first, then the channel redirects.
+        _auth->setAuthenticated(false);
+        locator.get<UIBloc>()->add(LoginRedirectEvent{});
+        QTRY_COMPARE(router->location(), QStringLiteral("/login"));
+        QVERIFY(qobject_cast<LoginPage *>(router->currentPage()));
+        QVERIFY(!router->canPop());
     }
 
     void noStoredUserLeavesTheRailEmpty() {

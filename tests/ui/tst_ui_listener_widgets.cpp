@@ -1,7 +1,13 @@
 #include "ui/widgets/misc/ui_listener_widgets.h"
 
+#include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/pages/auth/forgot_password/forgot_password_page.h"
+#include "ui/pages/auth/login/login_page.h"
+#include "ui/pages/auth/register/register_page.h"
+#include "ui/pages/auth/reset_password/reset_password_page.h"
+#include "ui/pages/home/home_page.h"
 #include "ui/widgets/misc/custom_dialog_general.h"
 #include "ui/widgets/misc/loading_dialog.h"
 #include "ui/widgets/misc/loading_widget.h"
@@ -32,7 +38,10 @@ QList<LoadingDialog *> openLoadingDialogs(QWidget *window) {
     }
     return open;
 }
+using PageFactory = std::function<QWidget *()>;
 } // namespace
+
+Q_DECLARE_METATYPE(PageFactory)
 
 class TestUIListenerWidgets : public QObject {
     Q_OBJECT
@@ -82,6 +91,7 @@ private Q_SLOTS:
     void cleanup() {
         _window.reset();
         _bloc.reset();
+        locator.reset();
     }
 
     void twoLoadingsOpenOneDialogThatHideCloses() {
@@ -203,6 +213,30 @@ private Q_SLOTS:
         post(LoginRedirectEvent{});
         QCOMPARE(_router->location(), QStringLiteral("/login"));
         QCOMPARE(_router->pages().size(), 1);
+    }
+
+    void theHomeFrameAndTheAccountPagesListen_data() {
+        QTest::addColumn<PageFactory>("make");
+        QTest::newRow("home frame") << PageFactory([] {
+            return new HomePage(new QLabel(QStringLiteral("content")), NavigationItems::orders);
+        });
+        QTest::newRow("login") << PageFactory([] { return new LoginPage; });
+        QTest::newRow("register") << PageFactory([] { return new RegisterPage; });
+        QTest::newRow("forgot password") << PageFactory([] { return new ForgotPasswordPage; });
+        QTest::newRow("reset password")
+            << PageFactory([] { return new ResetPasswordPage(QString(), QString()); });
+    }
+
+    void theHomeFrameAndTheAccountPagesListen() {
+        QFETCH(PageFactory, make);
+        UIBloc *channel = locator.registerSingleton(std::make_unique<UIBloc>());
+        QMainWindow window;
+        window.resize(1000, 700);
+        window.setCentralWidget(make());
+        window.show();
+        channel->add(MessageEvent(QStringLiteral("hello")));
+        QTRY_COMPARE(NotificationBar::barsOf(&window).size(), 1);
+        QCOMPARE(NotificationBar::barsOf(&window).first()->text(), QStringLiteral("hello"));
     }
 
     void aPageThatIsGoneHearsNothing() {

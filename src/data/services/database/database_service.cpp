@@ -63,7 +63,7 @@ std::optional<QString> textEntry(Box &box, const QString &key) {
 // The coroutines take the storage by value: a temporary DatabaseService may be
 // gone before they finish.
 
-QCoro::Task<> open(Storage storage) {
+QCoro::Task<> openVault(Storage storage) {
     Box &box = storage->box();
     if (!box.contains(DatabaseService::companyKey))
         co_return;
@@ -88,7 +88,7 @@ void removeFromBox(VaultStorage &storage, const QString &key) {
     storage.box().flush();
 }
 
-QCoro::Task<> destroy(Storage storage) {
+QCoro::Task<> emptyVault(Storage storage) {
     std::optional<VaultError> firstFailure;
     const auto keep = [&firstFailure](const VaultError &error) {
         if (!firstFailure)
@@ -210,7 +210,7 @@ QCoro::Task<TokenModel> readCredentials(Storage storage) {
     if (!token || !refreshToken) {
         // Without a whole pair the user is signed out: empty the vault, without
         // making the caller wait for it.
-        auto emptying = destroy(storage);
+        auto emptying = emptyVault(storage);
         co_return TokenModel{};
     }
     co_return TokenModel{*token, *refreshToken};
@@ -252,11 +252,11 @@ std::shared_ptr<VaultStorage> DatabaseService::storage() const {
 }
 
 QCoro::Task<> DatabaseService::initDatabase() {
-    return open(storage());
+    return openVault(storage());
 }
 
 QCoro::Task<> DatabaseService::destroyDatabase() {
-    return destroy(storage());
+    return emptyVault(storage());
 }
 
 QCoro::Task<TokenModel> DatabaseService::getCredentials() {

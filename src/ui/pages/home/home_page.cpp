@@ -2,6 +2,7 @@
 
 #include "data/services/database/database_service.h"
 #include "ui/pages/home/navigation_rail.h"
+#include "ui/widgets/misc/ui_listener_widgets.h"
 #include "utilities/user_roles/route_permission.h"
 
 #include <QHBoxLayout>
@@ -38,4 +39,5 @@ HomePage::HomePage(QWidget *content, NavigationItems current, QWidget *parent)
     layout->setSpacing(5);
     layout->addWidget(_rail);
     layout->addWidget(_content, 1);
+    UIListenerWidgets::listen(this);
 }

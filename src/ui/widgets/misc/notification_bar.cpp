@@ -23,7 +23,12 @@ QColor foregroundOf(NotificationBar::Kind kind) {
 
 NotificationBar *NotificationBar::display(QWidget *context, Kind kind, const QString &title,
                                           const QString &text) {
-    QWidget *window = ScreenUtilities::hostWindow(context);
+    return displayOver(ScreenUtilities::hostWindow(context), kind, title, text);
+}
+
+NotificationBar *NotificationBar::displayOver(QWidget *surface, Kind kind, const QString &title,
+                                              const QString &text) {
+    QWidget *window = surface ? surface->window() : nullptr;
     if (!window)
         return nullptr;
     auto *bar = new NotificationBar(window, kind, title, text);

@@ -24,6 +24,10 @@ public:
     // Shows a bar over `context`'s window; it deletes itself once it has left.
     static NotificationBar *display(QWidget *context, Kind kind, const QString &title,
                                     const QString &text);
+    // Shows a bar over `surface`'s own window, even when that is a dialog: for a
+    // view whose dialog covers the window beneath.
+    static NotificationBar *displayOver(QWidget *surface, Kind kind, const QString &title,
+                                        const QString &text);
 
     Kind kind() const { return _kind; }
     QString title() const;

@@ -29,8 +29,10 @@ void UIListenerWidgets::uiListener(QWidget *context, const UIBloc::StatePtr &sta
 }
 
 void UIListenerWidgets::listen(QWidget *page, UIBloc *bloc) {
-    if (!bloc)
+    if (!bloc && locator.isRegistered<UIBloc>())
         bloc = locator.get<UIBloc>();
+    if (!bloc)
+        return; // a page built without the registry (in a test) hears nothing
     bloc->listen(page, [page](const UIBloc::StatePtr &state) { uiListener(page, state); });
 }
 

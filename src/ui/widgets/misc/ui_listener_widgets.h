@@ -13,6 +13,7 @@ public:
     static void uiListener(QWidget *context, const UIBloc::StatePtr &state);
 
     // Makes `page` listen to `bloc` (the registry's by default) while it lives.
+    // Without a bloc and a registry that holds one, nothing happens.
     static void listen(QWidget *page, UIBloc *bloc = nullptr);
 
     // Closes the topmost dialog over `context`'s window; false when none is open.

@@ -5,8 +5,11 @@
 class SettingsUserEvents {};
 
 class SettingsUserStates : public BlocState {};
+// A new profile photo is being uploaded; the header shows a progress circle.
+class UpdateUserPhoto : public SettingsUserStates {};
 
 class SettingsUserBloc : public Bloc<SettingsUserStates> {
 public:
-    SettingsUserBloc() : Bloc(SettingsUserStates{}) {}
+    SettingsUserBloc()
+        : Bloc(SettingsUserStates{}) {}
 };

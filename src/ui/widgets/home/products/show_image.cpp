@@ -1,0 +1,77 @@
+#include "ui/widgets/home/products/show_image.h"
+
+#include "ui/widgets/home/products/zoomable_image_view.h"
+#include "ui/widgets/misc/custom_dialog_general.h"
+#include "ui/widgets/misc/network_image.h"
+#include "ui/widgets/misc/svg_pictures.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int placeholderSize = 100;
+const QColor brokenPictureColor(0x9E, 0x9E, 0x9E);
+} // namespace
+
+const QString ShowImage::placeholderPath = QStringLiteral(":/assets/pics/add-picture.svg");
+
+ShowImage::Source ShowImage::imageTypeSelector(const QString &address) {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    // A server-given address must not make the program read local files or
+    // other resources: only web pictures are fetched.
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+        !url.host().isEmpty())
+        return {{}, url};
+    return {placeholderPath, {}};
+}
+
+ShowImage::ShowImage(const QString &address, QWidget *parent)
+    : QWidget(parent)
+    , _source(imageTypeSelector(address))
+    , _view(new ZoomableImageView(this)) {
+    setObjectName(QStringLiteral("showImage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QWidget#showImage { background: palette(window); }"));
+    setMaximumSize(maxWidth, maxHeight);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_view);
+    if (_source.isNetwork())
+        fetch();
+    else
+        showPicture(SvgPictures::picture(_source.assetPath, placeholderSize));
+}
+
+CustomDialogGeneral *ShowImage::open(QWidget *context, const QString &address) {
+    auto *dialog = new CustomDialogGeneral(new ShowImage(address), context);
+    dialog->open();
+    return dialog;
+}
+
+QSize ShowImage::sizeHint() const {
+    return {maxWidth, maxHeight};
+}
+
+void ShowImage::fetch() {
+    _loading = true;
+    [](QPointer<ShowImage> self, QString address) -> QCoro::Task<> {
+        const QImage image = co_await NetworkImage::load(std::move(address));
+        if (self) // the dialog may have been closed meanwhile
+            self->showLoaded(image);
+    }(this, _source.url.toString(QUrl::FullyEncoded));
+}
+
+void ShowImage::showLoaded(const QImage &image) {
+    _loading = false;
+    _failed = image.isNull();
+    showPicture(_failed ? SvgPictures::tinted(QStringLiteral(":/assets/icons/error.svg"),
+                                              brokenPictureColor, placeholderSize)
+                        : QPixmap::fromImage(image));
+    Q_EMIT loaded();
+}
+
+void ShowImage::showPicture(const QPixmap &picture) {
+    _view->setPicture(picture);
+}

@@ -1,0 +1,111 @@
+#include "ui/widgets/misc/clock.h"
+
+#include "platform/localization/localization.h"
+#include "ui/widgets/misc/clock_painter.h"
+#include "utilities/general/clock.h"
+#include "utilities/themes/app_theme.h"
+
+#include <QBoxLayout>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QTimer>
+
+namespace page_header {
+namespace {
+constexpr int faceSize = 65;
+constexpr int tickMs = 1000;
+
+// The round face; its hands are drawn by ClockPainter.
+class Face : public QWidget {
+public:
+    explicit Face(const Clock *clock, QWidget *parent)
+        : QWidget(parent)
+        , _clock(clock) {
+        setFixedSize(faceSize, faceSize);
+        auto *shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setColor(QColor(0, 0, 0, qRound(0.14 * 255)));
+        shadow->setBlurRadius(64);
+        shadow->setOffset(0, 0);
+        setGraphicsEffect(shadow);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x4D, 0x4D, 0x4D));
+        painter.drawEllipse(rect());
+        ClockPainter(AppTheme::primary, _clock->dateTime().time()).paint(&painter, size());
+    }
+
+private:
+    const Clock *_clock;
+};
+} // namespace
+
+QString Clock::formatDate(const QDate &date, const QString &language) {
+    const QString pattern =
+        language == QLatin1String("es") ? QStringLiteral("d/M/yyyy") : QStringLiteral("M/d/yyyy");
+    return QLocale::c().toString(date, pattern);
+}
+
+QString Clock::formatTime(const QTime &time) {
+    return QLocale::c().toString(time, QStringLiteral("HH:mm:ss"));
+}
+
+Clock::Clock(QWidget *parent)
+    : QWidget(parent)
+    , _now(::Clock::now())
+    , _timer(new QTimer(this)) {
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("headerClock"));
+    setStyleSheet(QStringLiteral("#headerClock { background: %1; border-radius: 25px; }"
+                                 " QLabel { color: white; }")
+                      .arg(AppTheme::css(AppTheme::primary)));
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(10, 5, 10, 5);
+    row->setSpacing(10);
+    _face = new Face(this, this);
+    row->addWidget(_face);
+    auto *texts = new QVBoxLayout;
+    _date = new QLabel(this);
+    _time = new QLabel(this);
+    for (QLabel *label : {_date, _time}) {
+        label->setAlignment(Qt::AlignCenter);
+        texts->addWidget(label);
+    }
+    row->addLayout(texts);
+
+    _timer->setInterval(tickMs);
+    connect(_timer, &QTimer::timeout, this, &Clock::tick);
+    connect(&Localization::instance(), &Localization::languageChanged, this,
+            [this] { _date->setText(dateText()); });
+    _date->setText(dateText());
+    _time->setText(timeText());
+}
+
+QString Clock::dateText() const {
+    return i18n("Date:") + u' ' + formatDate(_now.date(), Localization::instance().language());
+}
+
+QString Clock::timeText() const {
+    return formatTime(_now.time());
+}
+
+void Clock::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!_timer->isActive())
+        _timer->start();
+}
+
+void Clock::tick() {
+    _now = ::Clock::now();
+    _date->setText(dateText());
+    _time->setText(timeText());
+    _face->update();
+}
+
+} // namespace page_header

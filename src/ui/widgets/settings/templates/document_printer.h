@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPdfDocument;
+class QPrinter;
+class QWidget;
+
+// Prints a PDF document: straight to the printer named in the user's settings
+// and, when the system has no such printer or it refuses the job, through the
+// print dialog set to A4 landscape with 2 cm margins. The outcome is reported
+// once, through finished(); the object deletes itself afterwards when it was
+// started with printLater().
+class DocumentPrinter : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { printed, failed, cancelled };
+    Q_ENUM(Outcome)
+
+    // Where the printers come from; tests give printers that write PDF files.
+    struct Printers {
+        // The printer of that name, or null when the system has none.
+        std::function<std::unique_ptr<QPrinter>(const QString &name)> named;
+        // A printer for the print dialog to set up.
+        std::function<std::unique_ptr<QPrinter>()> forDialog;
+
+        static Printers system();
+    };
+
+    // `dialogParent` is the view above which the print dialog opens.
+    DocumentPrinter(QByteArray document, QString printerName, Printers printers,
+                    QWidget *dialogParent);
+    ~DocumentPrinter() override;
+
+    // Starts printing, once; the direct print is done when this returns, the
+    // dialog may still be open.
+    void print();
+    // Starts printing on the next turn of the event loop, without anyone waiting
+    // for it, and deletes the printer once it has finished.
+    void printLater();
+
+    QPrintDialog *dialog() const { return _dialog; }
+    bool isFinished() const { return _finished; }
+
+    // Draws every page of `document` on `printer`, each page scaled to fit the
+    // printable area and centred. With `pageSizeFromDocument` each sheet takes
+    // the size of its page, so the document is printed as it is. False when the
+    // document cannot be read or the printer refuses.
+    static bool render(QPdfDocument &document, QPrinter &printer, bool pageSizeFromDocument);
+
+Q_SIGNALS:
+    void finished(DocumentPrinter::Outcome outcome);
+
+private:
+    // True when the named printer took the whole document.
+    bool printDirectly();
+    void openDialog();
+    void finish(Outcome outcome);
+
+    QByteArray _document;
+    QBuffer _buffer;
+    std::unique_ptr<QPdfDocument> _pdf;
+    QString _printerName;
+    Printers _printers;
+    QPointer<QWidget> _dialogParent;
+    std::unique_ptr<QPrinter> _dialogPrinter;
+    QPointer<QPrintDialog> _dialog;
+    bool _started = false;
+    bool _deleteWhenFinished = false;
+    bool _finished = false;
+};

@@ -1,0 +1,105 @@
+#include "platform/localization/localization.h"
+#include "ui/widgets/misc/clock.h"
+#include "ui/widgets/misc/clock_painter.h"
+#include "utilities/general/clock.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+class TestHeaderClock : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() {
+        Clock::setSource({});
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    void dateFormats_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English: month first") << "en" << QDate(2026, 3, 7) << "3/7/2026";
+        QTest::newRow("Spanish: day first") << "es" << QDate(2026, 3, 7) << "7/3/2026";
+        QTest::newRow("English, two-digit parts") << "en" << QDate(2026, 12, 14) << "12/14/2026";
+        QTest::newRow("Spanish, two-digit parts") << "es" << QDate(2026, 12, 14) << "14/12/2026";
+        QTest::newRow("the whole year") << "en" << QDate(2005, 1, 2) << "1/2/2005";
+    }
+    void dateFormats() {
+        QFETCH(QString, language);
+        QFETCH(QDate, date);
+        QFETCH(QString, expected);
+        QCOMPARE(page_header::Clock::formatDate(date, language), expected);
+    }
+
+    void shownTextsInBothLanguages() {
+        Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(9, 5, 3)); });
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        page_header::Clock english;
+        QCOMPARE(english.dateText(), i18n("Date:") + QStringLiteral(" 12/14/2026"));
+        QCOMPARE(english.timeText(), QStringLiteral("09:05:03"));
+        Localization::instance().init(nullptr, QStringLiteral("es"));
+        page_header::Clock spanish;
+        QCOMPARE(spanish.dateText(), QStringLiteral("Fecha: 14/12/2026"));
+        Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(21, 0, 0)); });
+        QCOMPARE(page_header::Clock().timeText(), QStringLiteral("21:00:00"));
+    }
+
+    void ticksEverySecondOnceShown() {
+        QDateTime now(QDate(2026, 1, 31), QTime(23, 59, 59));
+        Clock::setSource([&now] { return now; });
+        page_header::Clock clock;
+        now = now.addSecs(1);
+        QTest::qWait(1100);
+        QCOMPARE(clock.timeText(), QStringLiteral("23:59:59")); // not shown: no timer
+        clock.show();
+        QTRY_COMPARE_WITH_TIMEOUT(clock.timeText(), QStringLiteral("00:00:00"), 2500);
+        QCOMPARE(clock.dateText(), i18n("Date:") + QStringLiteral(" 2/1/2026"));
+    }
+
+    void handAngles_data() {
+        QTest::addColumn<QTime>("time");
+        QTest::addColumn<qreal>("hour");
+        QTest::addColumn<qreal>("minute");
+        QTest::addColumn<qreal>("second");
+        QTest::newRow("14:30:15") << QTime(14, 30, 15) << 435.0 << 180.0 << 90.0;
+        QTest::newRow("midnight") << QTime(0, 0, 0) << 0.0 << 0.0 << 0.0;
+        QTest::newRow("03:00:45") << QTime(3, 0, 45) << 90.0 << 0.0 << 270.0;
+    }
+    void handAngles() {
+        QFETCH(QTime, time);
+        QFETCH(qreal, hour);
+        QFETCH(qreal, minute);
+        QFETCH(qreal, second);
+        QCOMPARE(ClockPainter::hourAngle(time), hour);
+        QCOMPARE(ClockPainter::minuteAngle(time), minute);
+        QCOMPARE(ClockPainter::secondAngle(time), second);
+    }
+
+    // At 03:00:45 the hour hand points right and the second hand left.
+    void handsAreDrawnWhereTheyPoint() {
+        QImage image(200, 200, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        ClockPainter(Qt::blue, QTime(3, 0, 45)).paint(&painter, QSizeF(200, 200));
+        painter.end();
+        // Antialiased lines: a pixel on a hand is nearer its colour than white.
+        auto inked = [&image](int x, int y, const QColor &ink) {
+            const QColor c = image.pixelColor(x, y);
+            auto distance = [](const QColor &a, const QColor &b) {
+                return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                       std::abs(a.blue() - b.blue());
+            };
+            return distance(c, ink) < distance(c, Qt::white);
+        };
+        QVERIFY(inked(150, 100, Qt::blue));                     // hour hand, 60 long
+        QVERIFY(inked(100, 40, Qt::blue));                      // minute hand, 70 long
+        QVERIFY(inked(20, 100, ClockPainter::secondHandColor)); // second hand, 90 long
+        QVERIFY(!inked(175, 100, Qt::blue));                    // past the hour hand
+        QVERIFY(!inked(100, 20, Qt::blue));                     // past the minute hand
+        QCOMPARE(image.pixelColor(100, 100), ClockPainter::centerColor);
+    }
+};
+
+QTEST_MAIN(TestHeaderClock)
+#include "tst_header_clock.moc"

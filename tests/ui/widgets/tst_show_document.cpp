@@ -1,0 +1,344 @@
+#include "domain/blocs/ui/ui_bloc.h"
+#include "locators/locator.h"
+#include "router/router.h"
+#include "ui/widgets/misc/notification_bar.h"
+#include "ui/widgets/settings/templates/direct_print.h"
+#include "ui/widgets/settings/templates/document_dialog.h"
+#include "ui/widgets/settings/templates/show_document.h"
+
+#include "sample_pdf.h"
+#include "test_auth_bloc.h"
+#include "test_printers.h"
+#include "test_vault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(DocumentPrinter::Outcome)
+
+namespace {
+QStringList visibleTexts(const QWidget *root) {
+    QStringList texts;
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(root) && !label->text().isEmpty())
+            texts.append(label->text());
+    }
+    for (const QPushButton *button : root->findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(root))
+            texts.append(button->text());
+    }
+    return texts;
+}
+
+QStringList barTexts(QWidget *window) {
+    QStringList texts;
+    for (const NotificationBar *bar : NotificationBar::barsOf(window))
+        texts.append(bar->text());
+    return texts;
+}
+} // namespace
+
+class TestShowDocument : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir _home;
+    std::unique_ptr<TestVault> _vault;
+    std::unique_ptr<TestPrinters> _printers;
+    UIBloc *_ui = nullptr;
+
+    // "autoPrint" is read from the vault, the printer from the current user in
+    // memory, as a page header last fetched it.
+    void storeUser(bool autoPrint, const std::optional<QString> &printerName = "Office") {
+        _vault->putUserInformation(QVariantMap{{QStringLiteral("autoPrint"), autoPrint}});
+        locator.get<AuthBloc>()->userData().set(
+            CurrentUserModel{.user = UserModel{.printerName = printerName}});
+    }
+    std::unique_ptr<ShowDocument> makeView(const std::optional<QString> &returnRoute,
+                                           const QString &name = QStringLiteral("INV-001")) {
+        return std::make_unique<ShowDocument>(SamplePdf::document(2), returnRoute, name,
+                                              _printers->printers());
+    }
+    bool hideLoadingWasAdded() const { return _ui->stateAs<ui::HideLoading>() != nullptr; }
+
+private Q_SLOTS:
+    void initTestCase() {
+        qRegisterMetaType<DocumentPrinter::Outcome>();
+        // The downloads folder follows the home folder.
+        qputenv("HOME", _home.path().toUtf8());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    void init() {
+        _vault = std::make_unique<TestVault>();
+        _printers = std::make_unique<TestPrinters>();
+        TestAuthBloc::registerIn(locator);
+        _ui = locator.registerSingleton(std::make_unique<UIBloc>());
+        QDir(ShowDocument::downloadsFolder()).removeRecursively();
+    }
+    void cleanup() {
+        locator.reset();
+        _printers.reset();
+        _vault.reset();
+    }
+
+    void viewerOrAutomaticPrint_data() {
+        QTest::addColumn<std::optional<QString>>("returnRoute");
+        QTest::addColumn<bool>("autoPrint");
+        QTest::addColumn<bool>("printsAtOnce");
+        const std::optional<QString> none;
+        const std::optional<QString> templates = QStringLiteral("/settings/templates");
+        const std::optional<QString> orders = QStringLiteral("/home/orders");
+        QTest::newRow("template preview, automatic printing") << templates << true << false;
+        QTest::newRow("template preview") << templates << false << false;
+        QTest::newRow("order, automatic printing") << orders << true << true;
+        QTest::newRow("order") << orders << false << false;
+        QTest::newRow("report, automatic printing") << none << true << true;
+        QTest::newRow("report") << none << false << false;
+    }
+    void viewerOrAutomaticPrint() {
+        QFETCH(std::optional<QString>, returnRoute);
+        QFETCH(bool, autoPrint);
+        QFETCH(bool, printsAtOnce);
+        storeUser(autoPrint);
+        auto view = makeView(returnRoute);
+        view->resize(900, 700);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QCOMPARE(view->directPrint() != nullptr, printsAtOnce);
+        QCOMPARE(view->pdfView() != nullptr, !printsAtOnce);
+        if (printsAtOnce) {
+            QTRY_COMPARE(_printers->directPrints(), 1);
+            QCOMPARE(SamplePdf::pageCount(_printers->directFile()), 2);
+        } else {
+            QCOMPARE(view->pdfDocument()->pageCount(), 2);
+            QCOMPARE(visibleTexts(view.get()), (QStringList{"Document", "Download", "Print"}));
+            QTest::qWait(20);
+            QCOMPARE(_printers->directPrints(), 0);
+        }
+    }
+
+    void anUnreadableVaultMeansTheViewer() {
+        _vault->putUserInformation(QStringLiteral("garbage"));
+        auto view = makeView(QStringLiteral("/home/orders"));
+        QVERIFY(view->pdfView());
+    }
+
+    void downloadingTwiceLeavesOneFileWithTheLastWrite() {
+        storeUser(false);
+        auto view = makeView(QStringLiteral("/home/invoices"), QStringLiteral("INV-001"));
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        const QString target = QDir(ShowDocument::downloadsFolder()).filePath("INV-001.pdf");
+        QFile stale(target);
+        QVERIFY(QDir().mkpath(ShowDocument::downloadsFolder()));
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("old");
+        stale.close();
+
+        view->downloadButton()->click();
+        view->downloadButton()->click();
+        QCOMPARE(QDir(ShowDocument::downloadsFolder()).entryList(QDir::Files),
+                 QStringList{"INV-001.pdf"});
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), SamplePdf::document(2));
+        QCOMPARE(barTexts(view.get()), (QStringList{"Download INV-001", "Download INV-001"}));
+    }
+
+    void aHostileDocumentNumberCannotLeaveTheDownloadsFolder_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("parent folders") << "../../victim"
+                                        << "_._victim.pdf";
+        QTest::newRow("absolute") << "/tmp/victim"
+                                  << "_tmp_victim.pdf";
+        QTest::newRow("backslashes") << "..\\..\\victim"
+                                     << "_._victim.pdf";
+        QTest::newRow("nothing usable") << "../"
+                                        << "_.pdf";
+    }
+    void aHostileDocumentNumberCannotLeaveTheDownloadsFolder() {
+        QFETCH(QString, name);
+        QFETCH(QString, saved);
+        storeUser(false);
+        auto view = makeView(QStringLiteral("/home/orders"), name);
+        const std::optional<QString> path = view->download();
+        QVERIFY(path);
+        QCOMPARE(*path, QDir(ShowDocument::downloadsFolder()).filePath(saved));
+        QCOMPARE(QDir(ShowDocument::downloadsFolder()).entryList(QDir::Files), QStringList{saved});
+        QCOMPARE(QDir(_home.path()).entryList(QDir::Files), QStringList{});
+        QVERIFY(!QFile::exists(QDir(_home.path()).filePath("../victim.pdf")));
+    }
+
+    void aFailedDownloadIsReported() {
+        storeUser(false);
+        // A file where the downloads folder should be.
+        QFile blocker(ShowDocument::downloadsFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        auto view = makeView(std::nullopt);
+        QVERIFY(!view->download());
+        QCOMPARE(barTexts(view.get()), QStringList{"Download_error"});
+        QFile::remove(ShowDocument::downloadsFolder());
+    }
+
+    void printButtonPrintsOnTheUsersPrinter() {
+        storeUser(false, "Office");
+        auto view = makeView(QStringLiteral("/home/orders"));
+        QSignalSpy finished(view.get(), &ShowDocument::printFinished);
+        view->printButton()->click();
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().value<DocumentPrinter::Outcome>(),
+                 DocumentPrinter::Outcome::printed);
+        QCOMPARE(_printers->askedNames(), QStringList{"Office"});
+        QCOMPARE(SamplePdf::pageCount(_printers->directFile()), 2);
+        QCOMPARE(barTexts(view.get()), QStringList{});
+    }
+
+    // No printer set: the printer asked for has an empty name, there is none, and
+    // the print dialog opens.
+    void withoutAPrinterNameThePrintDialogOpens() {
+        storeUser(false, std::nullopt);
+        auto view = makeView(QStringLiteral("/home/orders"));
+        view->show();
+        view->printButton()->click();
+        QPrintDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = view->findChild<QPrintDialog *>()) != nullptr);
+        QCOMPARE(_printers->askedNames(), QStringList{QString()});
+        dialog->accept();
+        QTRY_COMPARE(SamplePdf::pageCount(_printers->dialogFile()), 2);
+    }
+
+    void aFailedPrintIsReported() {
+        storeUser(false);
+        auto view = std::make_unique<ShowDocument>(QByteArray("not a pdf"), std::nullopt, "X",
+                                                   _printers->printers());
+        QSignalSpy finished(view.get(), &ShowDocument::printFinished);
+        view->printButton()->click();
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(barTexts(view.get()), QStringList{"Print_error"});
+    }
+
+    void directPrintConfirmsOnlyWhatWasPrinted_data() {
+        QTest::addColumn<QString>("printerName");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("dialogResult"); // -1: no dialog
+        QTest::addColumn<QString>("status");
+        QTest::newRow("printed") << "Office" << false << -1 << "Success Print";
+        QTest::newRow("printed through the dialog")
+            << "Kitchen" << false << int(QDialog::Accepted) << "Success Print";
+        QTest::newRow("dialog cancelled")
+            << "Kitchen" << false << int(QDialog::Rejected) << "Print_cancelled";
+        QTest::newRow("printer refused, dialog cancelled")
+            << "Office" << true << int(QDialog::Rejected) << "Print_cancelled";
+    }
+    void directPrintConfirmsOnlyWhatWasPrinted() {
+        QFETCH(QString, printerName);
+        QFETCH(bool, refuse);
+        QFETCH(int, dialogResult);
+        QFETCH(QString, status);
+        storeUser(true, printerName);
+        _printers->refuseDirect = refuse;
+        auto view = makeView(QStringLiteral("/home/orders"));
+        view->show();
+        DirectPrint *direct = view->directPrint();
+        QVERIFY(direct);
+        QCOMPARE(direct->size(), QSize(550, 200));
+        QCOMPARE(direct->statusText(), QStringLiteral("Printing"));
+        if (dialogResult >= 0) {
+            QPrintDialog *dialog = nullptr;
+            QTRY_VERIFY((dialog = view->findChild<QPrintDialog *>()) != nullptr);
+            QCOMPARE(direct->statusText(), QStringLiteral("Printing")); // still waiting
+            dialog->done(dialogResult);
+        }
+        QTRY_VERIFY(direct->outcome().has_value());
+        QCOMPARE(direct->statusText(), status);
+        QCOMPARE(visibleTexts(direct), (QStringList{status, "Accept"}));
+    }
+
+    void directPrintFailureIsReported() {
+        storeUser(true);
+        auto view = std::make_unique<ShowDocument>(
+            QByteArray("%PDF-broken"), QStringLiteral("/home/orders"), "X", _printers->printers());
+        view->show();
+        QTRY_VERIFY(view->directPrint()->outcome().has_value());
+        QCOMPARE(view->directPrint()->statusText(), QStringLiteral("Print_error"));
+    }
+
+    void directPrintPrintsOnceHoweverOftenShown() {
+        storeUser(true);
+        auto view = makeView(std::nullopt);
+        view->show();
+        QTRY_VERIFY(view->directPrint()->outcome().has_value());
+        view->hide();
+        view->show();
+        QTest::qWait(20);
+        QCOMPARE(_printers->directPrints(), 1);
+    }
+
+    // The back button, and "Accept" of the automatic print, close the loading
+    // dialog and the document dialog, then go to the return route if there is one.
+    void leavingTheView_data() {
+        QTest::addColumn<std::optional<QString>>("returnRoute");
+        QTest::addColumn<bool>("autoPrint");
+        QTest::addColumn<QString>("location");
+        const std::optional<QString> none;
+        QTest::newRow("report") << none << false << "/drawer";
+        QTest::newRow("report, printed") << none << true << "/drawer";
+        QTest::newRow("order") << std::optional<QString>("/home/orders") << false << "/home/orders";
+        QTest::newRow("order, printed")
+            << std::optional<QString>("/home/orders") << true << "/home/orders";
+        QTest::newRow("template preview")
+            << std::optional<QString>("/settings/templates") << true << "/drawer";
+    }
+    void leavingTheView() {
+        QFETCH(std::optional<QString>, returnRoute);
+        QFETCH(bool, autoPrint);
+        QFETCH(QString, location);
+        storeUser(autoPrint);
+        QWidget window;
+        window.resize(1200, 800);
+        auto page = [](const QString &text) {
+            return [text](const RouterState &) { return std::make_unique<QLabel>(text); };
+        };
+        auto *router = new Router(
+            {Route::page("/drawer", page("drawer")), Route::page("/home/orders", page("orders"))},
+            [](const RouterState &, QWidget *) { return std::optional<QString>(); }, page("error"),
+            &window);
+        router->go("/drawer");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QPointer<DocumentDialog> dialog =
+            ShowDocument::open(router->currentPage(), SamplePdf::document(1), returnRoute, "INV-1",
+                               _printers->printers());
+        QVERIFY(dialog->isVisible());
+        auto *view = qobject_cast<ShowDocument *>(dialog->content());
+        QVERIFY(view);
+        if (view->directPrint()) {
+            QCOMPARE(dialog->size(), QSize(550, 200)); // just the confirmation
+            QTRY_VERIFY(view->directPrint()->outcome().has_value());
+            view->directPrint()->acceptButton()->click();
+        } else {
+            QCOMPARE(dialog->size(), window.size() - QSize(80, 48));
+            view->backButton()->click();
+            if (returnRoute && returnRoute != ShowDocument::templatesRoute)
+                QVERIFY(!view->pdfDocument()); // released on the way out
+        }
+        QCOMPARE(router->location(), location);
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY(hideLoadingWasAdded());
+    }
+};
+
+QTEST_MAIN(TestShowDocument)
+#include "tst_show_document.moc"

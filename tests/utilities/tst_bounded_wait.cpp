@@ -1,0 +1,55 @@
+#include "utilities/general/bounded_wait.h"
+
+#include <QCoroTimer>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+
+namespace {
+QCoro::Task<> sleepThenMark(std::chrono::milliseconds delay, bool *done) {
+    co_await QCoro::sleepFor(delay);
+    *done = true;
+}
+QCoro::Task<> immediately(bool *done) {
+    *done = true;
+    co_return;
+}
+QCoro::Task<> failing() {
+    co_await QCoro::sleepFor(10ms);
+    throw std::runtime_error("no");
+}
+} // namespace
+
+class TestBoundedWait : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void finishedInTime() {
+        bool done = false;
+        QVERIFY(QCoro::waitFor(finishesWithin(sleepThenMark(20ms, &done), 2s)));
+        QVERIFY(done);
+    }
+
+    void finishedBeforeWaiting() {
+        bool done = false;
+        QVERIFY(QCoro::waitFor(finishesWithin(immediately(&done), 2s)));
+        QVERIFY(done);
+    }
+
+    void tooLateStopsWaitingButNotTheTask() {
+        bool done = false;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!QCoro::waitFor(finishesWithin(sleepThenMark(400ms, &done), 50ms)));
+        QVERIFY(timer.elapsed() < 300);
+        QVERIFY(!done);
+        QTRY_VERIFY(done);
+    }
+
+    void failureCountsAsFinished() { QVERIFY(QCoro::waitFor(finishesWithin(failing(), 2s))); }
+};
+
+QTEST_GUILESS_MAIN(TestBoundedWait)
+#include "tst_bounded_wait.moc"
