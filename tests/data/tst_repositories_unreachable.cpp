@@ -1,7 +1,6 @@
-#include "await_task.h"
+#include "awaited.h"
 #include "server_session.h"
 
-#include "data/repositories/network/repository_error.h"
 #include "data/repositories/orders/orders_repository.h"
 #include "data/repositories/parameters/parameters_repository.h"
 #include "data/repositories/products/products_repository.h"
@@ -14,23 +13,14 @@
 
 #include <functional>
 
-Q_DECLARE_METATYPE(std::function<QCoro::Task<>()>)
+// Starts one operation and gives the text it failed with.
+using Call = std::function<QString()>;
+Q_DECLARE_METATYPE(Call)
 
 // With nothing answering at the server's address: most operations fail with
 // their own key, the reads without a key of their own with the reason itself.
 class TestRepositoriesUnreachable : public QObject {
     Q_OBJECT
-    using Call = std::function<QCoro::Task<>()>;
-
-    static QString failureOf(const Call &call) {
-        try {
-            awaitTask(call());
-            return QString();
-        } catch (const RepositoryError &error) {
-            return error.text();
-        }
-    }
-
     std::unique_ptr<ServerSession> _session;
 
 private Q_SLOTS:
@@ -42,31 +32,31 @@ private Q_SLOTS:
     void cleanup() { _session.reset(); }
 
     void failures_data() {
+        using Awaited::failureOf;
         QTest::addColumn<Call>("call");
         QTest::addColumn<QString>("text"); // empty: the reason, whatever it says
         QTest::newRow("a product creation")
-            << Call([]() -> QCoro::Task<> { co_await ProductsRepository().create({}); })
+            << Call([] { return failureOf(ProductsRepository().create({})); })
             << "create_product_error";
-        QTest::newRow("a role creation") << Call([]() -> QCoro::Task<> {
-            co_await RolesRoutesRepository().createRoleRoutes({});
-        }) << "get_sellers_error";
-        QTest::newRow("a role deletion") << Call([]() -> QCoro::Task<> {
-            co_await RolesRoutesRepository().deleteRoleRoutes({});
-        }) << "get_sellers_error";
-        QTest::newRow("the order-number check") << Call([]() -> QCoro::Task<> {
-            co_await OrdersRepository().checkOrderInvoiceNumber();
-        }) << QString();
-        QTest::newRow("the seller labels")
-            << Call([]() -> QCoro::Task<> { co_await ParametersRepository().checkSellers(); })
+        QTest::newRow("a role creation")
+            << Call([] { return failureOf(RolesRoutesRepository().createRoleRoutes({})); })
+            << "get_sellers_error";
+        QTest::newRow("a role deletion")
+            << Call([] { return failureOf(RolesRoutesRepository().deleteRoleRoutes({})); })
+            << "get_sellers_error";
+        QTest::newRow("the order-number check")
+            << Call([] { return failureOf(OrdersRepository().checkOrderInvoiceNumber()); })
             << QString();
+        QTest::newRow("the seller labels")
+            << Call([] { return failureOf(ParametersRepository().checkSellers()); }) << QString();
         QTest::newRow("the credit cards")
-            << Call([]() -> QCoro::Task<> { co_await ParametersRepository().getCreditcards(); })
+            << Call([] { return failureOf(ParametersRepository().getCreditcards()); })
             << QString();
     }
     void failures() {
         QFETCH(Call, call);
         QFETCH(QString, text);
-        const QString failure = failureOf(call);
+        const QString failure = call();
         if (text.isEmpty()) {
             QVERIFY2(!failure.isEmpty(), "the operation succeeded");
             QVERIFY2(!failure.contains("_error"), qPrintable(failure));
