@@ -376,7 +376,7 @@ private Q_SLOTS:
 
         const auto sent = _server.requestsTo("POST", ServerSession::api("/authentication/logout"));
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().body, QByteArray(R"({"refreshToken":"refresh-1"})"));
+        QVERIFY(sent.first().body == R"({"refreshToken":"refresh-1"})");
         QVERIFY(!sent.first().hasHeader("authorization"));
         QVERIFY(!_session->storedPair().isNotEmpty());
         QVERIFY(DatabaseService().getUserInformation().isEmpty());

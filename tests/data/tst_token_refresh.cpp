@@ -10,6 +10,8 @@
 #include <QTcpServer>
 #include <QTest>
 
+// Tokens and bodies that hold them are checked with QVERIFY, so that a failing
+// check prints no token.
 namespace {
 const QString refreshPath = ServerSession::api("/authentication/refreshToken");
 const QString logoutPath = ServerSession::api("/authentication/logout");
@@ -145,8 +147,8 @@ private Q_SLOTS:
                  QStringLiteral("create_thing_error"));
 
         QCOMPARE(_server.requestsTo("POST", "/things/create").size(), 1);
-        QCOMPARE(bodies(_server.requestsTo("POST", logoutPath)),
-                 (QList<QByteArray>{R"({"refreshToken":"refresh-1"})", R"({"refreshToken":""})"}));
+        QVERIFY(bodies(_server.requestsTo("POST", logoutPath)) ==
+                (QList<QByteArray>{R"({"refreshToken":"refresh-1"})", R"({"refreshToken":""})"}));
         QVERIFY(!_session->storedPair().isNotEmpty());
         QVERIFY(!DatabaseService().getKitchenFamily());
         QCOMPARE(DatabaseService().getCustomApiUrl(), std::optional<QString>(_server.url()));
@@ -190,8 +192,8 @@ private Q_SLOTS:
 
         QVERIFY(!QCoro::waitFor(AuthRepository().refreshToken()));
 
-        QCOMPARE(bodies(_server.requestsTo("POST", logoutPath)),
-                 (QList<QByteArray>{R"({"refreshToken":"zqimjyw-ewhix"})"}));
+        QVERIFY(bodies(_server.requestsTo("POST", logoutPath)) ==
+                (QList<QByteArray>{R"({"refreshToken":"zqimjyw-ewhix"})"}));
         QTRY_VERIFY(!_session->isAuthenticated());
     }
 

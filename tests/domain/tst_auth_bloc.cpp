@@ -119,7 +119,7 @@ private Q_SLOTS:
 
         const auto sent = _server.requestsTo("POST", logoutPath);
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().body, QByteArray(R"({"refreshToken":"refresh-1"})"));
+        QVERIFY(sent.first().body == R"({"refreshToken":"refresh-1"})");
         QVERIFY(!_session->storedPair().isNotEmpty());
         QVERIFY(!DatabaseService().getKitchenFamily());
         QVERIFY(DatabaseService().getUserInformation().isEmpty());
