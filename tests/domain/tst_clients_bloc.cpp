@@ -1,12 +1,15 @@
 #include "sample_clients.h"
 #include "server_session.h"
 
+#include "data/services/database/database_service.h"
 #include "domain/blocs/clients/clients_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
 #include "domain/blocs/ui/ui_bloc.h"
+#include "domain/models/auth/token_model.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -80,6 +83,20 @@ private:
         _states.clear();
         _ui.clear();
         _server.clearRequests();
+    }
+
+    // Posts the change `kind` ("create", "update", "delete") of client 31 and
+    // waits for its outcome.
+    void change(const QString &kind) {
+        const CreateClientRequest request{
+            .key = "1710034065", .ruc = "1710034065", .name = "Lucía Cevallos"};
+        if (kind == "create")
+            bloc()->add(clients::CreateClientEvent(request));
+        else if (kind == "update")
+            bloc()->add(UpdateClientEvent(UpdateClientRequest{31, request}));
+        else
+            bloc()->add(DeleteClientEvent(DeleteClientRequest{31}));
+        settle();
     }
 
 private Q_SLOTS:
@@ -177,15 +194,7 @@ private Q_SLOTS:
         _server.on("POST", ServerSession::api(path),
                    FakeAnswer::json(200, kind == "create" ? Json::encode(lucia) : QByteArray()));
         answerSearch(SampleClients::clients().mid(0, 2));
-        const CreateClientRequest request{
-            .key = "1710034065", .ruc = "1710034065", .name = "Lucía Cevallos"};
-        if (kind == "create")
-            bloc()->add(clients::CreateClientEvent(request));
-        else if (kind == "update")
-            bloc()->add(UpdateClientEvent(UpdateClientRequest{31, request}));
-        else
-            bloc()->add(DeleteClientEvent(DeleteClientRequest{31}));
-        settle();
+        change(kind);
         QCOMPARE(_states, (QStringList{"Message:" + message, "Loading", "List(2)"}));
         QCOMPARE(_ui, (QStringList{"Loading", "Hide"}));
         const QList<FakeRequest> writes = _server.requestsTo("POST", ServerSession::api(path));
@@ -210,14 +219,14 @@ private Q_SLOTS:
             << "create" << 422 << QByteArray()
             << "Error creating client. The data sent is not valid";
         QTest::newRow("create, other") << "create" << 500 << QByteArray()
-                                       << "Error creating client. The client could not be created";
+                                       << "Error creating client. Error creating the client";
         QTest::newRow("update") << "update" << 500 << QByteArray() << "Error updating client";
         // The server's own reason for refusing, as it came.
         QTest::newRow("delete, in use")
             << "delete" << 409 << QByteArray("The client has 3 orders <b>open</b>")
             << "Error deleting client: The client has 3 orders <b>open</b>";
         QTest::newRow("delete, other") << "delete" << 500 << QByteArray()
-                                       << "Error deleting client: The client could not be deleted";
+                                       << "Error deleting client: Error deleting the client";
     }
     void failedChangesShowTheirErrorAndKeepTheList() {
         QFETCH(QString, kind);
@@ -225,16 +234,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QString, error);
         loadClients();
-        const CreateClientRequest request{.key = "1710034065", .ruc = "1710034065"};
         _server.on("POST", ServerSession::api("/clients/" + kind),
                    FakeAnswer::text(status, answer));
-        if (kind == "create")
-            bloc()->add(clients::CreateClientEvent(request));
-        else if (kind == "update")
-            bloc()->add(UpdateClientEvent(UpdateClientRequest{31, request}));
-        else
-            bloc()->add(DeleteClientEvent(DeleteClientRequest{31}));
-        settle();
+        change(kind);
         QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:" + error}));
         QVERIFY(_states.isEmpty()); // the same list again: no new state
         QCOMPARE(bloc()->model().clients.size(), 3);

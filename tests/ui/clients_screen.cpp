@@ -3,6 +3,8 @@
 #include "sample_clients.h"
 #include "sample_records.h"
 
+#include "data/services/database/box.h"
+#include "data/services/database/vault_storage.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/clients/clients_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QTest>
 
 QStringList ClientsScreen::allGrants() {
@@ -40,7 +43,8 @@ ClientsScreen::ClientsScreen(FakeServer &server, const QStringList &grants, cons
                FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
     _session->storePair("access-1", "refresh-1");
     locator.get<AuthBloc>()->add(AuthenticateSplashUser{});
-    QTest::qWaitFor([this] { return _session->isAuthenticated(); });
+    if (!QTest::qWaitFor([this] { return _session->isAuthenticated(); }))
+        qWarning("the sign-in was not restored");
     _session->vault().storeUser("Seller", grants);
     locator.get<AuthBloc>()->userData().set(
         *Json::decode<CurrentUserModel>(QJsonDocument(user).toJson(QJsonDocument::Compact)));
@@ -60,7 +64,8 @@ ClientsScreen::ClientsScreen(FakeServer &server, const QStringList &grants, cons
     _router = AppRouter::create(&_window);
     _router->resize(_window.size());
     _window.show();
-    QTest::qWaitForWindowExposed(&_window);
+    if (!QTest::qWaitForWindowExposed(&_window))
+        qWarning("the window was not shown");
 }
 
 ClientsScreen::~ClientsScreen() {
@@ -90,10 +95,15 @@ ClientsPage *ClientsScreen::open(const QString &location) {
     return page();
 }
 
-QStringList ClientsScreen::takeSearches() {
+QStringList ClientsScreen::searches() const {
     QStringList queries;
     for (const FakeRequest &request : _server.requestsTo("GET", ServerSession::api("/clients/")))
         queries << request.query;
+    return queries;
+}
+
+QStringList ClientsScreen::takeSearches() {
+    const QStringList queries = searches();
     _server.clearRequests();
     return queries;
 }
@@ -103,10 +113,11 @@ void ClientsScreen::settle() {
         return locator.get<ClientsBloc>()->runningHandlers() == 0 &&
                locator.get<SellersBloc>()->runningHandlers() == 0;
     };
-    QTest::qWait(5);
-    QTest::qWaitFor(idle, 5000);
-    QTest::qWait(20);
-    QTest::qWaitFor(idle, 5000);
+    for (int round = 0; round < 2; ++round) {
+        QTest::qWait(10);
+        if (!QTest::qWaitFor(idle, 5000))
+            qWarning("the state holders are still busy");
+    }
 }
 
 DialogFrame *ClientsScreen::dialog() {
@@ -115,6 +126,15 @@ DialogFrame *ClientsScreen::dialog() {
             return frame;
     }
     return nullptr;
+}
+
+void ClientsScreen::type(QWidget *field, const QString &text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &release);
+    }
 }
 
 QStringList ClientsScreen::bars() const {

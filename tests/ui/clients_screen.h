@@ -4,6 +4,7 @@
 #include "server_session.h"
 
 #include "domain/models/clients/client_model.h"
+#include "ui/widgets/misc/dialog_frame.h"
 
 #include <QList>
 #include <QString>
@@ -41,6 +42,8 @@ public:
 
     // The queries of the client searches received since the last call.
     QStringList takeSearches();
+    // The same, without forgetting them.
+    QStringList searches() const;
     // Waits until no state holder handler runs and no reply is pending.
     void settle();
 
@@ -51,6 +54,8 @@ public:
         DialogFrame *frame = dialog();
         return frame ? frame->findChild<T *>() : nullptr;
     }
+    // Types `text` into `field` key by key, accented letters included.
+    static void type(QWidget *field, const QString &text);
     // The texts of the error and message bars on show.
     QStringList bars() const;
 

@@ -22,12 +22,14 @@
 #include "utilities/general/clock.h"
 #include "utilities/general/debouncer.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -43,7 +45,7 @@ QJsonObject sentBody(const FakeRequest &request) {
 void retype(QLineEdit *field, const QString &text) {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
+    ClientsScreen::type(field, text);
 }
 
 QToolButton *rowButton(ClientsPage *page, int row, const QString &name) {
@@ -64,7 +66,8 @@ private:
     // Opens the create dialog from the page's button.
     static ClientForm *openCreate(ClientsScreen &screen) {
         QTest::mouseClick(screen.page()->searchBar()->createButton(), Qt::LeftButton);
-        QTRY_VERIFY(ClientsScreen::dialogView<CreateClientView>());
+        if (!QTest::qWaitFor([] { return ClientsScreen::dialogView<CreateClientView>(); }))
+            qFatal("the create dialog did not open");
         return ClientsScreen::dialogView<CreateClientView>()->form();
     }
 
@@ -115,8 +118,8 @@ private Q_SLOTS:
                    FakeAnswer::json(200, Json::encode(SampleClients::clients().first())));
         ClientForm *form = openCreate(screen);
         QCOMPARE(form->identificationType(), QStringLiteral("cc"));
-        QTest::keyClicks(form->identification()->edit(), identification);
-        QTest::keyClicks(form->name()->edit(), "Lucía Cevallos");
+        ClientsScreen::type(form->identification()->edit(), identification);
+        ClientsScreen::type(form->name()->edit(), "Lucía Cevallos");
         // The type follows the text once typing has paused, in one step.
         QVERIFY(form->typeDebouncer()->isPending());
         QCOMPARE(form->identificationType(), QStringLiteral("cc"));
@@ -149,7 +152,7 @@ private Q_SLOTS:
         ClientsScreen screen(_server);
         screen.open();
         ClientForm *form = openCreate(screen);
-        QTest::keyClicks(form->identification()->edit(), SampleClients::validCedula);
+        ClientsScreen::type(form->identification()->edit(), SampleClients::validCedula);
         form->typeDebouncer()->flush();
         QCOMPARE(form->identificationType(), QStringLiteral("cc"));
         form->typePicker()->setCurrentIndex(form->typePicker()->findData("passport"));
@@ -157,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(form->identificationType(), QStringLiteral("passport"));
         QVERIFY(form->identification()->validate());
         // An 11th digit: the guess changes again, to a passport outside both lengths.
-        QTest::keyClicks(form->identification()->edit(), "1");
+        ClientsScreen::type(form->identification()->edit(), "1");
         form->typeDebouncer()->flush();
         QCOMPARE(form->identificationType(), QStringLiteral("passport"));
         retype(form->identification()->edit(), SampleClients::validRuc);
@@ -196,7 +199,7 @@ private Q_SLOTS:
         QTRY_VERIFY(ClientsScreen::dialogView<CreateClientView>());
         ClientForm *form = ClientsScreen::dialogView<CreateClientView>()->form();
         QCOMPARE(form->identificationType(), QStringLiteral("ruc"));
-        QTest::keyClicks(form->name()->edit(), "Pedro Mora");
+        ClientsScreen::type(form->name()->edit(), "Pedro Mora");
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         screen.settle();
         QCOMPARE(received.size(), 1);
@@ -210,8 +213,8 @@ private Q_SLOTS:
         screen.open();
         _server.on("POST", createPath, FakeAnswer::json(406, "{}"));
         ClientForm *form = openCreate(screen);
-        QTest::keyClicks(form->identification()->edit(), SampleClients::validCedula);
-        QTest::keyClicks(form->name()->edit(), "Lucía Cevallos");
+        ClientsScreen::type(form->identification()->edit(), SampleClients::validCedula);
+        ClientsScreen::type(form->name()->edit(), "Lucía Cevallos");
         screen.takeSearches();
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         screen.settle();
@@ -282,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(form->phone()->text(), QStringLiteral("0991"));
         retype(form->discount()->edit(), "1,5x");
         QCOMPARE(form->discount()->text(), QStringLiteral("15"));
-        QTest::keyClicks(form->identification()->edit(), QString(25, QLatin1Char('9')));
+        ClientsScreen::type(form->identification()->edit(), QString(25, QLatin1Char('9')));
         QCOMPARE(form->identification()->text().size(), 20);
     }
 
@@ -293,8 +296,8 @@ private Q_SLOTS:
         _server.on("POST", createPath,
                    FakeAnswer::json(200, Json::encode(SampleClients::clients().first())));
         ClientForm *form = openCreate(screen);
-        QTest::keyClicks(form->identification()->edit(), "AB123456");
-        QTest::keyClicks(form->name()->edit(), "Mario Paz");
+        ClientsScreen::type(form->identification()->edit(), "AB123456");
+        ClientsScreen::type(form->name()->edit(), "Mario Paz");
         form->dateOfBirth()->clear();
         form->discount()->edit()->clear();
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
@@ -321,7 +324,6 @@ private Q_SLOTS:
         QTest::mouseClick(picker->okButton(), Qt::LeftButton);
         QCOMPARE(form->dateOfBirth()->text(), QStringLiteral("12/05/1990"));
         QTRY_VERIFY(!form->findChild<DatePickerPopup *>());
-
         form->pickDate();
         QTRY_VERIFY(form->findChild<DatePickerPopup *>());
         QCOMPARE(form->findChild<DatePickerPopup *>()->calendar()->selectedDate(),
@@ -388,7 +390,8 @@ private Q_SLOTS:
                    FakeAnswer::text(409, "The client has <b>3</b> open orders"));
         const auto confirmation = [&] {
             QTest::mouseClick(rowButton(page, 0, "deleteButton"), Qt::LeftButton);
-            QTRY_VERIFY(ClientsScreen::dialogView<DeleteClientView>());
+            if (!QTest::qWaitFor([] { return ClientsScreen::dialogView<DeleteClientView>(); }))
+                qFatal("the delete confirmation did not open");
             return ClientsScreen::dialogView<DeleteClientView>()->confirmation();
         };
         // Cancel, the cancel icon and a click outside delete nothing.

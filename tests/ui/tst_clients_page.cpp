@@ -95,7 +95,7 @@ private Q_SLOTS:
         QLineEdit *field = page->searchBar()->field();
         Debouncer *wait = page->searchBar()->debouncer();
         QCOMPARE(wait->wait(), std::chrono::milliseconds(700));
-        QTest::keyClicks(field, "José & Co");
+        ClientsScreen::type(field, "José & Co");
         QVERIFY(wait->isPending());
         QTest::qWait(50);
         QVERIFY(screen.takeSearches().isEmpty());
@@ -112,20 +112,20 @@ private Q_SLOTS:
         screen.takeSearches();
         QLineEdit *field = page->searchBar()->field();
         QTest::keyClick(field, Qt::Key_End);
-        QTest::keyClicks(field, "x");
+        ClientsScreen::type(field, "x");
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(field, Qt::Key_Backspace);
         // The real wait, once: nothing happens before it ends.
         QTest::qWait(400);
-        QVERIFY(screen.takeSearches().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(screen.takeSearches(), QStringList{"page=1" + flags}, 2000);
+        QVERIFY(screen.searches().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(screen.searches(), QStringList{"page=1" + flags}, 2000);
     }
 
     void pageClosingDropsAPendingSearch() {
         ClientsScreen screen(_server);
         ClientsPage *page = screen.open();
         screen.takeSearches();
-        QTest::keyClicks(page->searchBar()->field(), "ana");
+        ClientsScreen::type(page->searchBar()->field(), "ana");
         screen.router()->go("/home/dashboard");
         QTest::qWait(900);
         QVERIFY(screen.takeSearches().isEmpty());

@@ -6,8 +6,11 @@
 #include "platform/localization/localization.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -50,6 +53,33 @@ private:
 private Q_SLOTS:
     void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
     void cleanup() { _window.reset(); }
+
+    // The click that closes the dialog reaches nothing beneath; clicks in the
+    // dialog and in a picker it opens keep it open.
+    void aClickBeneathClosesTheDialogAndStopsThere() {
+        QWidget *host = window(1000, 700);
+        auto *beneath = new QPushButton(QStringLiteral("beneath"), host);
+        beneath->setGeometry(10, 10, 120, 40);
+        beneath->show();
+        int clicked = 0;
+        connect(beneath, &QPushButton::clicked, host, [&] { ++clicked; });
+        auto *picker = new QComboBox;
+        picker->addItems({QStringLiteral("one"), QStringLiteral("two")});
+        QPointer<CustomDialogDesktop> panel = new CustomDialogDesktop(picker, host);
+        panel->setClosesOnOutsideClick();
+        panel->open();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QTest::mouseClick(picker, Qt::LeftButton);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTest::qWait(20);
+        QVERIFY(panel);
+        QTest::mouseClick(beneath, Qt::LeftButton);
+        QTRY_VERIFY(!panel);
+        QCOMPARE(clicked, 0);
+        QTest::mouseClick(beneath, Qt::LeftButton);
+        QCOMPARE(clicked, 1);
+    }
 
     void widthFollowsTheWidthClass_data() {
         QTest::addColumn<int>("windowWidth");

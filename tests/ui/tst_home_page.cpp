@@ -1,3 +1,5 @@
+#include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/sellers/sellers_bloc.h"
 #include "domain/blocs/ui/ui_bloc.h"
 #include "router/app_router.h"
 #include "router/route_redirect.h"
@@ -67,6 +69,9 @@ private Q_SLOTS:
         _auth = TestAuthBloc::registerIn(locator);
         _auth->setAuthenticated(true);
         locator.registerSingleton(std::make_unique<UIBloc>());
+        // The holders that the rows of the home pages post to.
+        locator.registerSingleton(std::make_unique<ClientsBloc>());
+        locator.registerSingleton(std::make_unique<SellersBloc>());
         _started = 0;
     }
     void cleanup() {

@@ -64,7 +64,8 @@ private Q_SLOTS:
 
     void showsTitleFieldsAndButton() {
         UpdateEndpoint *dialog = openDialog();
-        QVERIFY(dialog->isModal());
+        // Not modal: a click on the window beneath closes it instead.
+        QVERIFY(!dialog->isModal());
         const QStringList texts = [&] {
             QStringList list;
             for (const QLabel *label : dialog->findChildren<QLabel *>())

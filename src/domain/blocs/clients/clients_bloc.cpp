@@ -8,7 +8,7 @@
 #include "platform/localization/localization.h"
 
 namespace {
-UIBloc *ui() {
+UIBloc *uiChannel() {
     return locator.get<UIBloc>();
 }
 
@@ -78,22 +78,27 @@ QCoro::Task<> ClientsBloc::_deleteClientEvent(const DeleteClientEvent &event) {
         [](const QString &ownText) { return i18n("Error deleting client") + i18n(ownText); });
 }
 
-QCoro::Task<> ClientsBloc::change(std::function<QCoro::Task<>()> call, QString successKey,
-                                  FailureText failureText) {
+QCoro::Task<bool> ClientsBloc::withOverlay(const Call &call, const FailureText &failureText) {
     const ClientsStateModel current = model();
-    ui()->add(LoadingEvent());
+    uiChannel()->add(LoadingEvent());
     std::optional<QString> failure;
     try {
         co_await call();
     } catch (const std::exception &error) {
         failure = failureOf(error, QStringLiteral("Exception"));
     }
-    ui()->add(HideLoadingEvent());
+    uiChannel()->add(HideLoadingEvent());
     if (failure) {
-        ui()->add(ErrorEvent(failureText(*failure)));
+        uiChannel()->add(ErrorEvent(failureText(*failure)));
         emitState(ClientsStates(current));
-        co_return;
     }
+    co_return !failure;
+}
+
+QCoro::Task<> ClientsBloc::change(Call call, QString successKey, FailureText failureText) {
+    const ClientsStateModel current = model();
+    if (!co_await withOverlay(call, failureText))
+        co_return;
     add(SearchClientEvent(PaginationMetadataModel::initial()));
     emitState(ClientsMessage(current, i18n(successKey)));
 }
@@ -111,45 +116,29 @@ QCoro::Task<> ClientsBloc::_searchClientEvent(const SearchClientEvent &event) {
     emitState(ClientsStates(found.value_or(current)));
 }
 
+namespace {
+const ClientsBloc::FailureText migrationFailure = [](const QString &) {
+    return i18n("Error migrating clients");
+};
+} // namespace
+
 QCoro::Task<> ClientsBloc::_migrateClientsFromKELOERPEvent(const MigrateClientsFromKELOERPEvent &) {
-    const ClientsStateModel current = model();
-    ui()->add(LoadingEvent());
-    bool failed = false;
-    try {
-        co_await ClientsRepository().migrateClientsFromKELOERP();
-    } catch (const std::exception &) {
-        failed = true;
-    }
-    ui()->add(HideLoadingEvent());
-    if (failed) {
-        ui()->add(ErrorEvent(i18n("Error migrating clients")));
-        emitState(ClientsStates(current));
+    const Call pull = [] { return ClientsRepository().migrateClientsFromKELOERP(); };
+    if (!co_await withOverlay(pull, migrationFailure))
         co_return;
-    }
     // Reported on the UI channel, which every page shows: the pull is started
     // from the company settings.
-    ui()->add(MessageEvent(i18n("Clients migration sent successfully")));
+    uiChannel()->add(MessageEvent(i18n("Clients migration sent successfully")));
 }
 
 QCoro::Task<> ClientsBloc::_migrateClientsEvent(const MigrateClientsEvent &event) {
     const ClientsStateModel current = model();
-    const QList<MigrateClientRequest> rows = event.request;
-    ui()->add(LoadingEvent());
-    bool failed = false;
-    try {
-        co_await ClientsRepository().migrateClients(rows);
-    } catch (const std::exception &) {
-        failed = true;
-    }
-    ui()->add(HideLoadingEvent());
-    if (failed) {
-        ui()->add(ErrorEvent(i18n("Error migrating clients")));
-        emitState(ClientsStates(current));
+    const Call import = [rows = event.request] { return ClientsRepository().migrateClients(rows); };
+    if (!co_await withOverlay(import, migrationFailure))
         co_return;
-    }
     const QString message = i18n("Clients migration sent successfully");
     emitState(ClientsMessage(current, message));
     // The import starts from the company settings, where no view shows this
     // holder's messages: tell the user on the UI channel as well.
-    ui()->add(MessageEvent(message));
+    uiChannel()->add(MessageEvent(message));
 }

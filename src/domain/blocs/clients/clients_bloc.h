@@ -37,10 +37,18 @@ private:
         emitState(ClientsStates(current));
     }
 
-    // The failure text of a change from the failure's own text.
+public:
+    // A server call, and the failure text of a change from the failure's own text.
+    using Call = std::function<QCoro::Task<>()>;
     using FailureText = std::function<QString(const QString &ownText)>;
-    // Runs a create, update or delete: loading overlay, the call, then either the
-    // success message and a new search, or the error bar and the list unchanged.
-    QCoro::Task<> change(std::function<QCoro::Task<>()> call, QString successKey,
-                         FailureText failureText);
+
+private:
+    // The loading overlay around `call`; a failure shows the error bar with its
+    // text and the list again. True when the call succeeded.
+    // (The caller keeps both alive while it waits: GCC 12 mishandles temporaries
+    // made inside a co_await.)
+    QCoro::Task<bool> withOverlay(const Call &call, const FailureText &failureText);
+    // A create, update or delete: on success the message, then a new search of
+    // page 1 of everything.
+    QCoro::Task<> change(Call call, QString successKey, FailureText failureText);
 };

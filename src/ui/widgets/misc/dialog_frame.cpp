@@ -63,14 +63,17 @@ QWidget *DialogFrame::hostWindow() const {
 }
 
 void DialogFrame::setClosesOnOutsideClick() {
-    // A pop-up window closes itself on a press outside it; without the replay the
-    // press does not go on to the control beneath.
-    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_NoMouseReplay);
+    _closesOnOutsideClick = true;
 }
 
-bool DialogFrame::closesOnOutsideClick() const {
-    return windowType() == Qt::Popup;
+void DialogFrame::setVisible(bool visible) {
+    if (visible && _closesOnOutsideClick) {
+        setWindowModality(Qt::NonModal); // open() asks for a modal one
+        qApp->installEventFilter(this);
+    } else if (!visible) {
+        qApp->removeEventFilter(this);
+    }
+    QDialog::setVisible(visible);
 }
 
 QWidget *DialogFrame::scrollable(QWidget *content) {
@@ -122,6 +125,15 @@ void DialogFrame::showEvent(QShowEvent *event) {
 }
 
 bool DialogFrame::eventFilter(QObject *watched, QEvent *event) {
+    // The press lands on a widget of the window beneath: close, and let it go no
+    // further. Presses in the dialog and its own pickers pass.
+    if (_closesOnOutsideClick && event->type() == QEvent::MouseButtonPress && isVisible()) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && _host && widget->window() == _host) {
+            close();
+            return true;
+        }
+    }
     if (watched == _followed && event->type() == QEvent::LayoutRequest && isVisible() &&
         globalPlacement().size() != size())
         place();

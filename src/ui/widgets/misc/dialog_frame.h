@@ -30,10 +30,15 @@ public:
     // The window the dialog belongs to.
     QWidget *hostWindow() const;
 
-    // Makes a click outside the dialog close it; the click reaches nothing else.
-    // Call before the dialog opens.
+    // Makes a click on the window beneath close the dialog; the click reaches
+    // nothing else. Call before the dialog opens. Such a dialog is not modal (a
+    // modal one would never hear that click), and, unlike a pop-up window, it
+    // stays open when the user switches to another program and back, and it can
+    // open pickers of its own.
     void setClosesOnOutsideClick();
-    bool closesOnOutsideClick() const;
+    bool closesOnOutsideClick() const { return _closesOnOutsideClick; }
+
+    void setVisible(bool visible) override;
     QPropertyAnimation *entrance() const { return _entrance; }
 
 protected:
@@ -68,4 +73,5 @@ private:
     QPointer<QWidget> _host;
     QPointer<QWidget> _followed;
     QPropertyAnimation *_entrance;
+    bool _closesOnOutsideClick = false;
 };

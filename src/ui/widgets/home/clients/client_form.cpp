@@ -305,6 +305,8 @@ CreateClientRequest ClientForm::request() const {
 }
 
 void ClientForm::save() {
+    // A type still waiting for the pause in typing is the one the text gets.
+    _typeDebouncer->flush();
     if (!validate())
         return;
     const CreateClientRequest values = request();
