@@ -20,8 +20,8 @@ const std::vector<Route> &AuthenticationRoutes::routes() {
         Route::of<ForgotPasswordPage>(QStringLiteral("/forgotPassword")),
         Route::page(QStringLiteral("/resetPassword"),
                     [](const RouterState &state) {
-                        return std::make_unique<ResetPasswordPage>(state.queryText("email"),
-                                                                   state.queryText("token"));
+                        return std::make_unique<ResetPasswordPage>(state.queryText("token"),
+                                                                   state.queryText("email"));
                     }),
     };
     return list;

@@ -27,8 +27,13 @@ public:
     AccountLayout currentLayout() const { return _layout; }
 
 protected:
+    enum class TopBar {
+        transparent, // the page's background, with icons in the primary colour
+        primary,     // the primary colour, with white icons
+    };
+
     // `scaffoldKey` names the frame.
-    AccountPage(const QString &scaffoldKey, QWidget *parent);
+    AccountPage(const QString &scaffoldKey, QWidget *parent, TopBar topBar = TopBar::transparent);
 
     // Builds the content for `layout`; the page takes it as its own.
     virtual QWidget *buildContent(AccountLayout layout) = 0;
@@ -37,6 +42,8 @@ protected:
 
     // Builds the content when there is none yet or the arrangement has changed.
     void refresh();
+    // Builds the content again, whatever the arrangement (what it shows has changed).
+    void rebuild();
 
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

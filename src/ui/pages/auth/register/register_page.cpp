@@ -1,9 +1,54 @@
 #include "ui/pages/auth/register/register_page.h"
 
 #include "platform/localization/localization.h"
+#include "ui/views/auth/register/register_form.h"
+#include "ui/views/auth/register/register_view.h"
+#include "ui/views/auth/register/register_view_landscape.h"
+#include "ui/views/auth/register/register_view_portrait.h"
+#include "ui/widgets/auth/register/confirm_account_dialog.h"
 #include "ui/widgets/misc/ui_listener_widgets.h"
 
 RegisterPage::RegisterPage(QWidget *parent)
-    : TitleOnlyPage(i18n("Sign Up"), parent) {
+    : AccountPage(QStringLiteral("registerScaffold"), parent, TopBar::primary)
+    , _form(new RegisterForm(this)) {
+    setObjectName(QStringLiteral("RegisterPage"));
     UIListenerWidgets::listen(this);
+    refresh();
+}
+
+RegisterViewBase *RegisterPage::view() const {
+    return qobject_cast<RegisterViewBase *>(content());
+}
+
+QWidget *RegisterPage::buildContent(AccountLayout layout) {
+    RegisterViewBase *view = nullptr;
+    switch (layout) {
+    case AccountLayout::plain:
+        view = new RegisterView(_form);
+        break;
+    case AccountLayout::landscape:
+        view = new RegisterViewLandscape(_form);
+        break;
+    case AccountLayout::portrait:
+        view = new RegisterViewPortrait(_form);
+        break;
+    }
+    connect(view, &RegisterViewBase::registerPressed, this, &RegisterPage::registerUser);
+    return view;
+}
+
+void RegisterPage::releaseContent(QWidget *) {
+    _form->release();
+}
+
+void RegisterPage::registerUser() {
+    if (!_form->validate())
+        return;
+    Q_EMIT registerRequested(_form->request(Localization::instance().language()));
+}
+
+ConfirmAccountDialog *RegisterPage::openConfirmAccountDialog(const QString &email) {
+    auto *dialog = new ConfirmAccountDialog(email, this);
+    dialog->open();
+    return dialog;
 }
