@@ -22,6 +22,7 @@
 #include "utilities/themes/app_theme.h"
 
 #include "fake_server.h"
+#include "notification_bars.h"
 #include "sample_records.h"
 #include "server_session.h"
 
@@ -48,12 +49,6 @@ QByteArray currentUser(const QJsonArray &roleRoutes) {
     return SampleRecords::text(user);
 }
 
-QStringList barTexts(QWidget *window) {
-    QStringList texts;
-    for (const NotificationBar *bar : NotificationBar::barsOf(window))
-        texts.append(bar->text());
-    return texts;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(FakeAnswer)
