@@ -6,7 +6,9 @@
 #include "data/repositories/network/http_client.h"
 #include "data/repositories/network/session.h"
 #include "domain/models/auth/token_model.h"
+#include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/models/requests/logout_request.h"
+#include "domain/utilities/pagination/metadata_utilities.h"
 
 namespace {
 QString statusText(const Operation &operation, const HttpResponse &response) {
@@ -31,6 +33,24 @@ QString failureText(const Operation &operation, const HttpFailure &failure) {
 
 QString RequestPipeline::withId(const QString &endpoint, qint64 id) {
     return endpoint + QLatin1Char('/') + QString::number(id);
+}
+
+QString RequestPipeline::withQuery(const QString &endpoint,
+                                   const PaginationMetadataModel &metadata) {
+    return endpoint + MetadataUtilities::createSearchParameters(metadata.currentPage, metadata);
+}
+
+QString RequestPipeline::withListQuery(const QString &endpoint,
+                                       const PaginationMetadataModel &metadata) {
+    return withQuery(endpoint + QLatin1Char('/'), metadata);
+}
+
+Operation RequestPipeline::withServerWords(Operation operation) {
+    operation.otherStatuses = FailureText::serverText();
+    operation.otherSuccess = FailureText::serverText();
+    operation.noResponse = FailureText::failureText();
+    operation.undecodable = FailureText::failureText();
+    return operation;
 }
 
 QCoro::Task<std::optional<HttpResponse>> RequestPipeline::exchange(const Operation &operation) {

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class PaginationMetadataModel;
+
 #include <QCoroTask>
 
 #include <exception>
@@ -50,6 +52,19 @@ public:
 
     // An endpoint followed by "/" and an identifier.
     static QString withId(const QString &endpoint, qint64 id);
+    // An endpoint directly followed by the list query string of the page that
+    // `metadata` names ("/orders?page=2&..."): the document lists.
+    static QString withQuery(const QString &endpoint, const PaginationMetadataModel &metadata);
+    // An endpoint, "/" and the list query string ("/taxes/search/?page=2&..."):
+    // every other paged list.
+    static QString withListQuery(const QString &endpoint,
+                                 const PaginationMetadataModel &metadata);
+
+    // For the reads that have no key of their own: on any status but 404 and
+    // 422, success statuses other than 200 included, the failure is the
+    // server's own words; without an answer, or when the answer does not
+    // decode, it is the reason itself.
+    static Operation withServerWords(Operation operation);
 
 private:
     template <typename Result, typename Decode>
