@@ -300,8 +300,8 @@ private Q_SLOTS:
     void emailConfirmationReportsItsOutcomeOnly_data() {
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("log");
-        QTest::newRow("confirmed") << 200 << QStringList{"ConfirmEmailState(1)"};
-        QTest::newRow("refused") << 404 << QStringList{"ConfirmEmailState(0)"};
+        QTest::newRow("confirmed") << 200 << QStringList{"ConfirmEmailState(1)", "AuthStates(0)"};
+        QTest::newRow("refused") << 404 << QStringList{"ConfirmEmailState(0)", "AuthStates(0)"};
     }
     void emailConfirmationReportsItsOutcomeOnly() {
         QFETCH(int, status);
@@ -310,8 +310,11 @@ private Q_SLOTS:
         record();
         _auth->add(ConfirmEmail(ConfirmEmailRequest{"token+1", "maria@panaderia.ec"}));
         waitForHandlers();
+        // A second answer like the first is reported again.
+        _auth->add(ConfirmEmail(ConfirmEmailRequest{"token+1", "maria@panaderia.ec"}));
+        waitForHandlers();
         QTest::qWait(10); // the channel would have handled anything added
-        QCOMPARE(_log, log);
+        QCOMPARE(_log, log + log);
     }
 
     void passwordRecoveryReportsEachAnswer() {
@@ -348,7 +351,7 @@ private Q_SLOTS:
         QTRY_COMPARE(_log, log);
     }
 
-    void passwordResetIsReportedOnce() {
+    void eachPasswordResetIsReported() {
         _server.on("POST", resetPath, FakeAnswer::json(200, ""));
         record();
         const ResetPasswordRequest request{"token", "maria@panaderia.ec", "Secret1"};
@@ -356,8 +359,8 @@ private Q_SLOTS:
         waitForHandlers();
         _auth->add(ResetPasswordEvent(request));
         waitForHandlers();
-        QCOMPARE(_log, (QStringList{"+Loading", "+HideLoading", "PasswordReset", "+Loading",
-                                    "+HideLoading"}));
+        const QStringList once{"+Loading", "+HideLoading", "PasswordReset", "AuthStates(0)"};
+        QCOMPARE(_log, once + once);
     }
 
     void eachAskOpensTheServerAddressDialog() {

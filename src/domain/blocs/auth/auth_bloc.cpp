@@ -114,7 +114,10 @@ QCoro::Task<> AuthBloc::_confirmEmail(const ConfirmEmail &event) {
     } catch (...) {
         confirmed = false;
     }
+    // One-shot, so that the answer to every request reaches the page, also when
+    // it is the same as the last one.
     emitState(ConfirmEmailState(confirmed));
+    emitState(AuthStates(false));
 }
 
 QCoro::Task<> AuthBloc::_loginUser(const LoginUser &event) {
@@ -192,6 +195,9 @@ QCoro::Task<> AuthBloc::_forgotPasswordEvent(const ForgotPasswordEvent &event) {
         channel()->add(ErrorEvent(i18n("User not found")));
         co_return;
     }
+    // The page opens its dialog on EmailSent: the loading dialog must have gone
+    // first, or closing it would close the new dialog instead.
+    co_await pause(settleDelay);
     emitState(ForgotPasswordState(answer));
     emitState(EmailSent(answer));
 }
@@ -206,7 +212,9 @@ QCoro::Task<> AuthBloc::_resetPasswordEvent(const ResetPasswordEvent &event) {
     }
     channel()->add(HideLoadingEvent{});
     co_await pause(settleDelay);
+    // One-shot, so that a second reset in the same run is shown too.
     emitState(PasswordReset{});
+    emitState(AuthStates(false));
 }
 
 QCoro::Task<> AuthBloc::_showUpdateEndpointEvent(const ShowUpdateEndpointEvent &) {

@@ -94,6 +94,7 @@ public:
     QString email;
 };
 
+// One-shot: the outcome of an e-mail confirmation (true: confirmed).
 class ConfirmEmailState : public AuthStates {
 public:
     explicit ConfirmEmailState(bool confirmed)
@@ -128,6 +129,7 @@ public:
     using RecoveryAnswerState::RecoveryAnswerState;
 };
 
+// One-shot: the server has taken the new password.
 class PasswordReset : public AuthStates {};
 
 // The state holder of account access: whether a user is signed in, and every

@@ -64,11 +64,11 @@ AccountFrameView::AccountFrameView(const Frame &frame, QWidget *parent)
         _footer->setTextFormat(Qt::PlainText);
         _footer->setAlignment(Qt::AlignCenter);
         // Under the panel the footer stands on the primary colour.
-        _footer->setStyleSheet(
-            QStringLiteral("%1 font-size: %2px;")
-                .arg(frame.footer == Footer::underSurface ? QStringLiteral("color: white;")
-                                                          : QString())
-                .arg(frame.footerPixelSize));
+        _footer->setStyleSheet(QStringLiteral("%1 font-size: %2px;")
+                                   .arg(frame.footer == Footer::underSurface
+                                            ? QStringLiteral("color: white;")
+                                            : QString())
+                                   .arg(frame.footerPixelSize));
     }
     if (frame.footer == Footer::underSurface) {
         _footer->setParent(scrolled);

@@ -18,10 +18,10 @@ public:
     enum class Footer { none, underSurface, lastLine };
     struct Frame {
         Surface surface = Surface::bare;
-        int maxWidth = 0; // of the content; 0: as wide as the page allows
-        int outerMargin = 20; // left and right of the scrolling column
+        int maxWidth = 0;      // of the content; 0: as wide as the page allows
+        int outerMargin = 20;  // left and right of the scrolling column
         double outerShare = 0; // instead, a share of the window's width
-        int innerMargin = 30; // left and right inside the surface
+        int innerMargin = 30;  // left and right inside the surface
         double innerShare = 0; // instead, a share of the window's width
         Footer footer = Footer::none;
         int footerPixelSize = 14;

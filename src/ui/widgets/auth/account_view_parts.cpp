@@ -21,9 +21,8 @@ QLabel *AccountViewParts::title(const QString &text, int pixelSize, bool bold, Q
     title->setObjectName(QStringLiteral("title"));
     title->setTextFormat(Qt::PlainText);
     title->setWordWrap(true);
-    title->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: %2;")
-                             .arg(pixelSize)
-                             .arg(bold ? 700 : 400));
+    title->setStyleSheet(
+        QStringLiteral("font-size: %1px; font-weight: %2;").arg(pixelSize).arg(bold ? 700 : 400));
     return title;
 }
 

@@ -18,10 +18,10 @@ PasswordEye::PasswordEye(QLineEdit *edit)
 void PasswordEye::setHidden(bool hidden) {
     _edit->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     const QColor color = QApplication::palette().color(QPalette::Text);
-    _button->setIcon(SvgPictures::tintedIcon(hidden
-                                                 ? QStringLiteral(":/assets/icons/visibility.svg")
-                                                 : QStringLiteral(":/assets/icons/visibility_off.svg"),
-                                             color, 20));
+    _button->setIcon(
+        SvgPictures::tintedIcon(hidden ? QStringLiteral(":/assets/icons/visibility.svg")
+                                       : QStringLiteral(":/assets/icons/visibility_off.svg"),
+                                color, 20));
     _button->setToolTip(hidden ? i18n("Show") : i18n("Hide"));
     _button->setText(_button->toolTip());
 }

@@ -1,5 +1,7 @@
 #include "ui/pages/auth/confirm_email/confirm_email_page.h"
 
+#include "domain/blocs/auth/auth_bloc.h"
+#include "locators/locator.h"
 #include "ui/views/auth/confirm_email/confirm_email_landscape_view.h"
 #include "ui/views/auth/confirm_email/confirm_email_portrait_view.h"
 #include "ui/views/auth/confirm_email/confirm_email_view.h"
@@ -10,6 +12,14 @@ ConfirmEmailPage::ConfirmEmailPage(const QString &token, const QString &email, Q
     , _token(token)
     , _email(email) {
     setObjectName(QStringLiteral("ConfirmEmailPage"));
+    // Only an answer that comes while the page shows is this visit's: an outcome
+    // still held from an earlier confirmation belongs to another link.
+    if (locator.isRegistered<AuthBloc>()) {
+        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
+            if (const auto *answer = dynamic_cast<const ConfirmEmailState *>(state.get()))
+                setResult(answer->confirmed);
+        });
+    }
     refresh();
 }
 

@@ -9,7 +9,7 @@ class ConfirmEmailViewBase;
 // The page of "/confirmEmail", which the link in the confirmation mail opens
 // with the query values "token" and "email". The route sends the confirmation
 // once per visit; the page shows the loading indicator until the answer has
-// come and then whether the account is confirmed.
+// come and then whether the account is confirmed, for as long as it shows.
 class ConfirmEmailPage : public AccountPage {
     Q_OBJECT
 public:
@@ -20,7 +20,6 @@ public:
 
     // The answer to this visit's confirmation; none while it is awaited.
     std::optional<bool> result() const { return _result; }
-    void setResult(bool confirmed);
     // The outcome shown (ConfirmEmailView, ConfirmEmailLandscapeView or
     // ConfirmEmailPortraitView); null while the loading indicator shows.
     ConfirmEmailViewBase *view() const;
@@ -29,6 +28,8 @@ protected:
     QWidget *buildContent(AccountLayout layout) override;
 
 private:
+    void setResult(bool confirmed);
+
     QString _token;
     QString _email;
     std::optional<bool> _result;

@@ -37,7 +37,8 @@ DownloadMobilePosView::DownloadMobilePosView(QWidget *parent)
 
     QLabel *title = AccountViewParts::title(i18n("Welcome to KELO POS"), 30, true, this);
     title->setAlignment(Qt::AlignCenter);
-    QLabel *line = AccountViewParts::text(i18n("Easy selling and billing for your business!"), this);
+    QLabel *line =
+        AccountViewParts::text(i18n("Easy selling and billing for your business!"), this);
     line->setAlignment(Qt::AlignCenter);
     line->setStyleSheet(QStringLiteral("font-size: 20px;"));
     _android->setObjectName(QStringLiteral("androidButton"));

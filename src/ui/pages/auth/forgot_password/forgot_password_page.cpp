@@ -1,5 +1,7 @@
 #include "ui/pages/auth/forgot_password/forgot_password_page.h"
 
+#include "domain/blocs/auth/auth_bloc.h"
+#include "locators/locator.h"
 #include "ui/views/auth/forgot_password/forgot_password_form.h"
 #include "ui/views/auth/forgot_password/forgot_password_landscape_view.h"
 #include "ui/views/auth/forgot_password/forgot_password_portrait_view.h"
@@ -13,6 +15,12 @@ ForgotPasswordPage::ForgotPasswordPage(QWidget *parent)
     , _form(new ForgotPasswordForm(this)) {
     setObjectName(QStringLiteral("ForgotPasswordPage"));
     UIListenerWidgets::listen(this);
+    if (locator.isRegistered<AuthBloc>()) {
+        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
+            if (dynamic_cast<const EmailSent *>(state.get()))
+                openRecoverAccount();
+        });
+    }
     refresh();
 }
 
@@ -45,12 +53,12 @@ void ForgotPasswordPage::releaseContent(QWidget *) {
 
 void ForgotPasswordPage::requestRecovery(const QString &email) {
     _sentEmail = email;
-    Q_EMIT recoveryRequested(email);
+    locator.get<AuthBloc>()->add(ForgotPasswordEvent(ForgotPasswordRequest{email}));
 }
 
-RecoverAccount *ForgotPasswordPage::openRecoverAccount() {
+void ForgotPasswordPage::openRecoverAccount() {
+    // The server's answer is not an address: the dialog shows the one the user typed.
     auto *dialog = new RecoverAccount(_sentEmail, this);
     connect(dialog, &RecoverAccount::resendRequested, this, &ForgotPasswordPage::requestRecovery);
     dialog->open();
-    return dialog;
 }

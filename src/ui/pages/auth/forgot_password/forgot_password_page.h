@@ -19,20 +19,17 @@ public:
     // or ForgotPasswordPortraitView).
     CompactFormView *view() const;
 
-    // Opens the success dialog over the page for the address last sent.
-    RecoverAccount *openRecoverAccount();
-
-Q_SIGNALS:
-    void recoveryRequested(const QString &email);
-
 protected:
     QWidget *buildContent(AccountLayout layout) override;
     void releaseContent(QWidget *content) override;
 
 private:
     void requestRecovery(const QString &email);
+    // The success dialog over the page, for the address last sent.
+    void openRecoverAccount();
 
     ForgotPasswordForm *_form;
-    // The address of the last request: the one the mail went to.
+    // The address of the last request, the one the mail went to: the dialog
+    // shows it and sends it again on "Resend email".
     QString _sentEmail;
 };

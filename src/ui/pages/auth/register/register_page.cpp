@@ -1,5 +1,7 @@
 #include "ui/pages/auth/register/register_page.h"
 
+#include "domain/blocs/auth/auth_bloc.h"
+#include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "ui/views/auth/register/register_form.h"
 #include "ui/views/auth/register/register_view.h"
@@ -13,6 +15,12 @@ RegisterPage::RegisterPage(QWidget *parent)
     , _form(new RegisterForm(this)) {
     setObjectName(QStringLiteral("RegisterPage"));
     UIListenerWidgets::listen(this);
+    if (locator.isRegistered<AuthBloc>()) {
+        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
+            if (const auto *registered = dynamic_cast<const AuthSuccessRegistration *>(state.get()))
+                openConfirmAccountDialog(registered->email);
+        });
+    }
     refresh();
 }
 
@@ -44,11 +52,9 @@ void RegisterPage::releaseContent(QWidget *) {
 void RegisterPage::registerUser() {
     if (!_form->validate())
         return;
-    Q_EMIT registerRequested(_form->request(Localization::instance().language()));
+    locator.get<AuthBloc>()->add(RegisterUser(_form->request(Localization::instance().language())));
 }
 
-ConfirmAccountDialog *RegisterPage::openConfirmAccountDialog(const QString &email) {
-    auto *dialog = new ConfirmAccountDialog(email, this);
-    dialog->open();
-    return dialog;
+void RegisterPage::openConfirmAccountDialog(const QString &email) {
+    (new ConfirmAccountDialog(email, this))->open();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "domain/models/requests/register_user_request.h"
 #include "ui/pages/auth/account_page.h"
 
 class ConfirmAccountDialog;
@@ -20,18 +19,14 @@ public:
     // The arrangement shown now (RegisterView, RegisterViewLandscape or RegisterViewPortrait).
     RegisterViewBase *view() const;
 
-    // Opens the success dialog for the new account's address.
-    ConfirmAccountDialog *openConfirmAccountDialog(const QString &email);
-
-Q_SIGNALS:
-    void registerRequested(const RegisterUserRequest &request);
-
 protected:
     QWidget *buildContent(AccountLayout layout) override;
     void releaseContent(QWidget *content) override;
 
 private:
     void registerUser();
+    // The success dialog for the new account's address.
+    void openConfirmAccountDialog(const QString &email);
 
     RegisterForm *_form;
 };

@@ -1,5 +1,6 @@
 #include "ui/pages/auth/reset_password/reset_password_page.h"
 
+#include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/ui/ui_bloc.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
@@ -18,6 +19,12 @@ ResetPasswordPage::ResetPasswordPage(const QString &token, const QString &email,
     , _form(new ResetPasswordForm(this)) {
     setObjectName(QStringLiteral("ResetPasswordPage"));
     UIListenerWidgets::listen(this);
+    if (locator.isRegistered<AuthBloc>()) {
+        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
+            if (dynamic_cast<const PasswordReset *>(state.get()))
+                (new PasswordResetConfirmation(this))->open();
+        });
+    }
     refresh();
 }
 
@@ -51,16 +58,10 @@ void ResetPasswordPage::save() {
     const QString password = _form->password()->text();
     const QString confirmation = _form->confirmation()->text();
     if (password != confirmation) {
-        if (locator.isRegistered<UIBloc>())
-            locator.get<UIBloc>()->add(ErrorEvent(i18n("The password does not match")));
+        locator.get<UIBloc>()->add(ErrorEvent(i18n("The password does not match")));
         return;
     }
-    Q_EMIT resetRequested(
-        ResetPasswordRequest{.token = _token, .email = _email, .password = confirmation});
-}
-
-PasswordResetConfirmation *ResetPasswordPage::openPasswordResetConfirmation() {
-    auto *dialog = new PasswordResetConfirmation(this);
-    dialog->open();
-    return dialog;
+    // The token and the address as the link brought them, never decoded again.
+    const ResetPasswordRequest request{.token = _token, .email = _email, .password = confirmation};
+    locator.get<AuthBloc>()->add(ResetPasswordEvent(request));
 }

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "domain/models/requests/reset_password_request.h"
 #include "ui/pages/auth/account_page.h"
 
 class CompactFormView;
-class PasswordResetConfirmation;
 class ResetPasswordForm;
 
 // The page of "/resetPassword", which the link in the recovery mail opens with
@@ -22,11 +20,6 @@ public:
     // The arrangement shown now (ResetPasswordView, ResetPasswordLandscapeView or
     // ResetPasswordPortraitView).
     CompactFormView *view() const;
-
-    PasswordResetConfirmation *openPasswordResetConfirmation();
-
-Q_SIGNALS:
-    void resetRequested(const ResetPasswordRequest &request);
 
 protected:
     QWidget *buildContent(AccountLayout layout) override;

@@ -29,16 +29,18 @@ RegisterForm::RegisterForm(QWidget *owner)
     _lastName->setCheck([](const QString &text) {
         return FormValidator::requiredValidator(text, i18n("last_name"));
     });
-    _email->setCheck(
-        [](const QString &text) { return FormValidator::emailValidator(text, true, i18n("email")); });
+    _email->setCheck([](const QString &text) {
+        return FormValidator::emailValidator(text, true, i18n("email"));
+    });
     _username->setCheck([](const QString &text) {
         return FormValidator::minLengthValidator(text, usernameMinLength, i18n("Username"));
     });
     _companyCode->setCheck([](const QString &text) {
         return FormValidator::minLengthValidator(text, companyCodeMinLength, i18n("company_code"));
     });
-    _password->setCheck(
-        [](const QString &text) { return FormValidator::passwordValidator(text, i18n("password")); });
+    _password->setCheck([](const QString &text) {
+        return FormValidator::passwordValidator(text, i18n("password"));
+    });
     // Compared with the password as it is when the confirmation is checked.
     _confirmation->setCheck([this](const QString &text) {
         return FormValidator::matchValidator(text, _password->text(), i18n("password"),

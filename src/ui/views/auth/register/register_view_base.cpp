@@ -2,8 +2,8 @@
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
-#include "ui/widgets/auth/account_view_parts.h"
 #include "ui/views/auth/register/register_form.h"
+#include "ui/widgets/auth/account_view_parts.h"
 #include "ui/widgets/misc/column_form_text_field.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/text_link.h"
@@ -51,13 +51,13 @@ RegisterViewBase::RegisterViewBase(RegisterForm *form, const Frame &frame, bool 
 void RegisterViewBase::addFields(bool twoPerRow) {
     const QList<QList<FormTextField *>> rows =
         twoPerRow ? QList<QList<FormTextField *>>{{_form->firstName(), _form->lastName()},
-                                                   {_form->email()},
-                                                   {_form->username(), _form->companyCode()},
-                                                   {_form->password(), _form->confirmation()}}
+                                                  {_form->email()},
+                                                  {_form->username(), _form->companyCode()},
+                                                  {_form->password(), _form->confirmation()}}
                   : QList<QList<FormTextField *>>{{_form->firstName()},   {_form->lastName()},
-                                                   {_form->email()},       {_form->username()},
-                                                   {_form->companyCode()}, {_form->password()},
-                                                   {_form->confirmation()}};
+                                                  {_form->email()},       {_form->username()},
+                                                  {_form->companyCode()}, {_form->password()},
+                                                  {_form->confirmation()}};
     for (const QList<FormTextField *> &fields : rows) {
         auto *row = new QHBoxLayout;
         row->setSpacing(0);

@@ -16,13 +16,13 @@ ResetPasswordForm::ResetPasswordForm(QWidget *owner)
 }
 
 FormTextField *ResetPasswordForm::passwordField(const QString &objectName, const QString &hint) {
-    FormTextField *field =
-        addField(objectName, hint, 0, QStringLiteral(":/assets/icons/lock.svg"));
+    FormTextField *field = addField(objectName, hint, 0, QStringLiteral(":/assets/icons/lock.svg"));
     field->edit()->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText |
                                        Qt::ImhSensitiveData);
     // Each field checks only itself; "Save" compares the two.
-    field->setCheck(
-        [](const QString &text) { return FormValidator::passwordValidator(text, i18n("password")); });
+    field->setCheck([](const QString &text) {
+        return FormValidator::passwordValidator(text, i18n("password"));
+    });
     addMovable(field);
     return field;
 }
