@@ -21,3 +21,7 @@ target_sources(kelo_test_support PRIVATE
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/repository_test.h ${CMAKE_CURRENT_LIST_DIR}/repository_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_answers.h ${CMAKE_CURRENT_LIST_DIR}/sample_answers.cpp)
+
+# The program's routes in a window, for tests of whole pages.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/program_window.h ${CMAKE_CURRENT_LIST_DIR}/program_window.cpp)
