@@ -76,9 +76,29 @@ private:
     std::unique_ptr<ServerSession> _session;
     std::unique_ptr<ProgramWindow> _program;
 
+    std::unique_ptr<RegisterPage> _page;
+
+    // The page alone in its window, for what needs no navigation.
     RegisterPage *showPage(QSize size = QSize(1280, 800)) {
+        _page = std::make_unique<RegisterPage>();
+        _page->resize(size);
+        _page->show();
+        if (!QTest::qWaitForWindowExposed(_page.get()))
+            qWarning("page not exposed");
+        return _page.get();
+    }
+
+    // The page among the program's routes.
+    RegisterPage *showInProgram(QSize size = QSize(1280, 800)) {
         _program = std::make_unique<ProgramWindow>(size);
         return _program->go<RegisterPage>(QStringLiteral("/register"));
+    }
+
+    void resize(QSize size) {
+        if (_program)
+            resize(size);
+        else
+            _page->resize(size);
     }
 
     void submit(RegisterPage *page) {
@@ -96,6 +116,7 @@ private Q_SLOTS:
         _server.on("POST", registerPath, FakeAnswer::json(201, ""));
     }
     void cleanup() {
+        _page.reset();
         _program.reset();
         QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
         _session.reset();
@@ -143,14 +164,14 @@ private Q_SLOTS:
         QVERIFY(plain->registerButton()->width() >= RegisterViewBase::buttonMinWidth);
         QCOMPARE(plain->registerButton()->height(), RegisterViewBase::buttonHeight);
 
-        _program->resize(QSize(900, 600)); // tablet, landscape
+        resize(QSize(900, 600)); // tablet, landscape
         QCOMPARE(page->view()->objectName(), QStringLiteral("RegisterViewLandscape"));
         QCOMPARE(topLeftIn(form->firstName(), page).y(), topLeftIn(form->lastName(), page).y());
         // Side margins of 15 % of the window's width.
         QCOMPARE(topLeftIn(form->labelled(form->firstName()), page->view()).x(), 135);
         QVERIFY(page->view()->footer()->isVisible());
 
-        _program->resize(QSize(500, 900)); // mobile, portrait
+        resize(QSize(500, 900)); // mobile, portrait
         QCOMPARE(page->view()->objectName(), QStringLiteral("RegisterViewPortrait"));
         QVERIFY(topLeftIn(form->lastName(), page).y() > topLeftIn(form->firstName(), page).y());
         QVERIFY(topLeftIn(form->confirmation(), page).y() >
@@ -272,7 +293,7 @@ private Q_SLOTS:
     }
 
     void anyFailedCheckSendsNothing() {
-        RegisterPage *page = showPage();
+        RegisterPage *page = showInProgram();
         fillValid(page->form());
         type(page->form()->username(), QStringLiteral("abcd"));
         submit(page);
@@ -295,7 +316,7 @@ private Q_SLOTS:
     }
 
     void successfulRegistrationOpensTheConfirmationThenLeadsToLogin() {
-        RegisterPage *page = showPage();
+        RegisterPage *page = showInProgram();
         fillValid(page->form());
         submit(page);
 
@@ -329,7 +350,7 @@ private Q_SLOTS:
 
     void registrationCarriesTheLanguageInUse() {
         Localization::instance().init(nullptr, QStringLiteral("es"));
-        RegisterPage *page = showPage();
+        RegisterPage *page = showInProgram();
         fillValid(page->form());
         submit(page);
         QTRY_COMPARE(_server.requestsTo("POST", registerPath).size(), 1);
@@ -341,7 +362,7 @@ private Q_SLOTS:
 
     void refusedRegistrationShowsTheErrorAndKeepsTheForm() {
         _server.on("POST", registerPath, FakeAnswer::json(409, R"({"message":"exists"})"));
-        RegisterPage *page = showPage();
+        RegisterPage *page = showInProgram();
         fillValid(page->form());
         submit(page);
 
@@ -355,7 +376,7 @@ private Q_SLOTS:
     }
 
     void eachRegistrationOpensItsDialog() {
-        RegisterPage *page = showPage();
+        RegisterPage *page = showInProgram();
         fillValid(page->form());
         submit(page);
         QTRY_COMPARE(_program->openDialogs<ConfirmAccountDialog>().size(), 1);
@@ -391,7 +412,7 @@ private Q_SLOTS:
         page->form()->confirmationEye()->button()->trigger();
         for (const QSize size : {QSize(500, 900), QSize(900, 600), QSize(1280, 800)}) {
             RegisterViewBase *before = page->view();
-            _program->resize(size);
+            resize(size);
             QVERIFY(page->view() != before);
             QCOMPARE(page->form()->firstName()->text(), QStringLiteral("María José"));
             QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret1"));
