@@ -95,12 +95,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("intro");
         QTest::addColumn<bool>("plain");
         const QString search = QStringLiteral("Enter your e-mail address to find your account");
-        QTest::newRow("mobile portrait") << QSize(400, 800) << "ForgotPasswordPortraitView"
-                                         << search << false;
-        QTest::newRow("mobile landscape") << QSize(590, 400) << "ForgotPasswordLandscapeView"
-                                          << search << false;
-        QTest::newRow("tablet landscape") << QSize(900, 600) << "ForgotPasswordLandscapeView"
-                                          << search << false;
+        QTest::newRow("mobile portrait")
+            << QSize(400, 800) << "ForgotPasswordPortraitView" << search << false;
+        QTest::newRow("mobile landscape")
+            << QSize(590, 400) << "ForgotPasswordLandscapeView" << search << false;
+        QTest::newRow("tablet landscape")
+            << QSize(900, 600) << "ForgotPasswordLandscapeView" << search << false;
         QTest::newRow("small tablet") << QSize(650, 900) << "ForgotPasswordView"
                                       << "Enter your e-mail address" << true;
         QTest::newRow("desktop") << QSize(1280, 800) << "ForgotPasswordView"
@@ -137,9 +137,12 @@ private Q_SLOTS:
     void emailFieldChecksFromTheFirstEdit_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << "" << "Required: ";
-        QTest::newRow("malformed") << "maria@" << "Enter a valid e-mail address";
-        QTest::newRow("address") << "maria@panaderia.ec" << "";
+        QTest::newRow("empty") << ""
+                               << "Required: ";
+        QTest::newRow("malformed") << "maria@"
+                                   << "Enter a valid e-mail address";
+        QTest::newRow("address") << "maria@panaderia.ec"
+                                 << "";
     }
     void emailFieldChecksFromTheFirstEdit() {
         QFETCH(QString, text);
@@ -218,8 +221,8 @@ private Q_SLOTS:
         QTest::newRow("no such user") << FakeAnswer::text(200, "") << "User not found";
         QTest::newRow("server failure")
             << FakeAnswer::json(500, "") << "Server error, please try again later";
-        QTest::newRow("not found") << FakeAnswer::json(404, "")
-                                   << "The requested record was not found";
+        QTest::newRow("not found")
+            << FakeAnswer::json(404, "") << "The requested record was not found";
     }
     void failuresShowTheErrorBarAndKeepTheForm() {
         QFETCH(FakeAnswer, answer);

@@ -37,9 +37,9 @@ const QString registerPath = ServerSession::api("/authentication/register");
 
 // The form's fields by their object names.
 FormTextField *fieldOf(RegisterForm *form, const QString &name) {
-    for (FormTextField *field : {form->firstName(), form->lastName(), form->email(),
-                                 form->username(), form->companyCode(), form->password(),
-                                 form->confirmation()}) {
+    for (FormTextField *field :
+         {form->firstName(), form->lastName(), form->email(), form->username(), form->companyCode(),
+          form->password(), form->confirmation()}) {
         if (field->objectName() == name)
             return field;
     }
@@ -174,8 +174,7 @@ private Q_SLOTS:
         resize(QSize(500, 900)); // mobile, portrait
         QCOMPARE(page->view()->objectName(), QStringLiteral("RegisterViewPortrait"));
         QVERIFY(topLeftIn(form->lastName(), page).y() > topLeftIn(form->firstName(), page).y());
-        QVERIFY(topLeftIn(form->confirmation(), page).y() >
-                topLeftIn(form->password(), page).y());
+        QVERIFY(topLeftIn(form->confirmation(), page).y() > topLeftIn(form->password(), page).y());
         QCOMPARE(topLeftIn(form->firstName(), page).x(), topLeftIn(form->lastName(), page).x());
     }
 
@@ -183,9 +182,12 @@ private Q_SLOTS:
         RegisterPage *page = showPage();
         RegisterForm *form = page->form();
         const QList<QPair<FormTextField *, QString>> labels = {
-            {form->firstName(), "First name"}, {form->lastName(), "Last name"},
-            {form->email(), "E-mail"},         {form->username(), "Username"},
-            {form->companyCode(), "Company code"}, {form->password(), "Password"},
+            {form->firstName(), "First name"},
+            {form->lastName(), "Last name"},
+            {form->email(), "E-mail"},
+            {form->username(), "Username"},
+            {form->companyCode(), "Company code"},
+            {form->password(), "Password"},
             {form->confirmation(), "Confirm password"}};
         for (const auto &[field, text] : labels) {
             QCOMPARE(form->labelled(field)->label()->text(), text);
@@ -236,30 +238,58 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("first name empty") << "firstName" << "" << "Required: First name";
-        QTest::newRow("first name blank") << "firstName" << " " << "";
-        QTest::newRow("last name empty") << "lastName" << "" << "Required: Last name";
-        QTest::newRow("e-mail empty") << "email" << "" << "Required: E-mail";
-        QTest::newRow("e-mail malformed") << "email" << "maria@" << "Enter a valid e-mail address";
-        QTest::newRow("e-mail") << "email" << "maria@panaderia.ec" << "";
-        QTest::newRow("user name of 4") << "username" << "abcd"
+        QTest::newRow("first name empty") << "firstName"
+                                          << ""
+                                          << "Required: First name";
+        QTest::newRow("first name blank") << "firstName"
+                                          << " "
+                                          << "";
+        QTest::newRow("last name empty") << "lastName"
+                                         << ""
+                                         << "Required: Last name";
+        QTest::newRow("e-mail empty") << "email"
+                                      << ""
+                                      << "Required: E-mail";
+        QTest::newRow("e-mail malformed") << "email"
+                                          << "maria@"
+                                          << "Enter a valid e-mail address";
+        QTest::newRow("e-mail") << "email"
+                                << "maria@panaderia.ec"
+                                << "";
+        QTest::newRow("user name of 4") << "username"
+                                        << "abcd"
                                         << "Username needs at least 5 characters";
-        QTest::newRow("user name of 5") << "username" << "abcde" << "";
-        QTest::newRow("company code of 3")
-            << "companyCode" << "abc" << "Company code needs at least 4 characters";
-        QTest::newRow("company code of 4") << "companyCode" << "abcd" << "";
+        QTest::newRow("user name of 5") << "username"
+                                        << "abcde"
+                                        << "";
+        QTest::newRow("company code of 3") << "companyCode"
+                                           << "abc"
+                                           << "Company code needs at least 4 characters";
+        QTest::newRow("company code of 4") << "companyCode"
+                                           << "abcd"
+                                           << "";
         const QString weak =
             QStringLiteral("At least 6 characters, with an upper-case letter, a lower-case "
                            "letter and a digit");
-        QTest::newRow("password empty") << "password" << "" << "Required: Password";
-        QTest::newRow("password without digit") << "password" << "Secreto" << weak;
-        QTest::newRow("password of 5") << "password" << "Sec12" << weak;
-        QTest::newRow("password without capital") << "password" << "secret1" << weak;
-        QTest::newRow("password") << "password" << "Secret1" << "";
+        QTest::newRow("password empty") << "password"
+                                        << ""
+                                        << "Required: Password";
+        QTest::newRow("password without digit") << "password"
+                                                << "Secreto" << weak;
+        QTest::newRow("password of 5") << "password"
+                                       << "Sec12" << weak;
+        QTest::newRow("password without capital") << "password"
+                                                  << "secret1" << weak;
+        QTest::newRow("password") << "password"
+                                  << "Secret1"
+                                  << "";
         // Compared with the (empty) password, without a required check of its own.
-        QTest::newRow("confirmation empty") << "confirmation" << "" << "";
-        QTest::newRow("confirmation differs")
-            << "confirmation" << "abc" << "Password and Confirm password do not match";
+        QTest::newRow("confirmation empty") << "confirmation"
+                                            << ""
+                                            << "";
+        QTest::newRow("confirmation differs") << "confirmation"
+                                              << "abc"
+                                              << "Password and Confirm password do not match";
     }
     void fieldChecks() {
         QFETCH(QString, field);
@@ -355,8 +385,7 @@ private Q_SLOTS:
         submit(page);
         QTRY_COMPARE(_server.requestsTo("POST", registerPath).size(), 1);
         const QJsonObject body =
-            QJsonDocument::fromJson(_server.requestsTo("POST", registerPath).first().body)
-                .object();
+            QJsonDocument::fromJson(_server.requestsTo("POST", registerPath).first().body).object();
         QCOMPARE(body.value("language").toString(), QStringLiteral("es"));
     }
 

@@ -132,10 +132,12 @@ private Q_SLOTS:
         const QString weak =
             QStringLiteral("At least 6 characters, with an upper-case letter, a lower-case "
                            "letter and a digit");
-        QTest::newRow("empty") << "" << "Required: Password";
+        QTest::newRow("empty") << ""
+                               << "Required: Password";
         QTest::newRow("no digit") << "Secreto" << weak;
         QTest::newRow("five characters") << "Sec12" << weak;
-        QTest::newRow("strong") << "Secret1" << "";
+        QTest::newRow("strong") << "Secret1"
+                                << "";
     }
     void eachFieldChecksItselfOnly() {
         QFETCH(QString, text);
@@ -154,10 +156,14 @@ private Q_SLOTS:
     void differentTextsAreRefusedAndNothingIsSent_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("confirmation");
-        QTest::newRow("different") << "Secret1" << "Secret2";
-        QTest::newRow("letter case") << "Secret1" << "secret1";
-        QTest::newRow("trailing space") << "Secret1" << "Secret1 ";
-        QTest::newRow("one empty") << "Secret1" << "";
+        QTest::newRow("different") << "Secret1"
+                                   << "Secret2";
+        QTest::newRow("letter case") << "Secret1"
+                                     << "secret1";
+        QTest::newRow("trailing space") << "Secret1"
+                                        << "Secret1 ";
+        QTest::newRow("one empty") << "Secret1"
+                                   << "";
     }
     void differentTextsAreRefusedAndNothingIsSent() {
         QFETCH(QString, password);
@@ -193,12 +199,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("token");
         QTest::addColumn<QString>("email");
         // An escape is resolved once: "%25AF" stays "%AF", never a byte of its own.
-        QTest::newRow("plus and percent")
-            << "token=x+y%2Bz%25AF%3D&email=ana%40shop.ec" << "x+y+z%AF=" << "ana@shop.ec";
-        QTest::newRow("bare plus and lone percent")
-            << "token=a+b%c&email=ana+1%40shop.ec" << "a+b%c" << "ana+1@shop.ec";
-        QTest::newRow("no token") << "email=ana%40shop.ec" << "" << "ana@shop.ec";
-        QTest::newRow("no email") << "token=t0k" << "t0k" << "";
+        QTest::newRow("plus and percent") << "token=x+y%2Bz%25AF%3D&email=ana%40shop.ec"
+                                          << "x+y+z%AF="
+                                          << "ana@shop.ec";
+        QTest::newRow("bare plus and lone percent") << "token=a+b%c&email=ana+1%40shop.ec"
+                                                    << "a+b%c"
+                                                    << "ana+1@shop.ec";
+        QTest::newRow("no token") << "email=ana%40shop.ec"
+                                  << ""
+                                  << "ana@shop.ec";
+        QTest::newRow("no email") << "token=t0k"
+                                  << "t0k"
+                                  << "";
     }
     void linkValuesReachTheServerAsTheLinkCarriedThem() {
         QFETCH(QString, query);
@@ -238,9 +250,11 @@ private Q_SLOTS:
         QTRY_COMPARE(_program->openDialogs<PasswordResetConfirmation>().size(), 1);
         QCOMPARE(sent().size(), 2);
 
-        QTest::mouseClick(
-            _program->openDialogs<PasswordResetConfirmation>().first()->result()->getStartedButton(),
-            Qt::LeftButton);
+        QTest::mouseClick(_program->openDialogs<PasswordResetConfirmation>()
+                              .first()
+                              ->result()
+                              ->getStartedButton(),
+                          Qt::LeftButton);
         QCOMPARE(_program->router()->location(), QStringLiteral("/login"));
         QTRY_VERIFY(_program->openDialogs<PasswordResetConfirmation>().isEmpty());
     }
@@ -248,8 +262,8 @@ private Q_SLOTS:
     void refusalShowsTheErrorAndKeepsTheTexts_data() {
         QTest::addColumn<FakeAnswer>("answer");
         QTest::addColumn<QString>("error");
-        QTest::newRow("not found") << FakeAnswer::json(404, "")
-                                   << "The requested record was not found";
+        QTest::newRow("not found")
+            << FakeAnswer::json(404, "") << "The requested record was not found";
         QTest::newRow("invalid") << FakeAnswer::json(422, "") << "The data sent is not valid";
         QTest::newRow("server failure")
             << FakeAnswer::json(500, "") << "Server error, please try again later";
