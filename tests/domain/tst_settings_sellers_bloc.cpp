@@ -80,6 +80,17 @@ private:
         _server.clearRequests();
     }
 
+    // 0 creates, 1 updates, 2 deletes Ana (id 4), then waits for the outcome.
+    void postChange(int which) {
+        if (which == 0)
+            bloc()->add(CreateSellerEvent(CreateSellerRequest{"Ana", "AN"}));
+        else if (which == 1)
+            bloc()->add(UpdateSellerEvent(UpdateSellerRequest{4, "Ana", "AN"}));
+        else
+            bloc()->add(DeleteSellerEvent(DeleteSellerRequest{4}));
+        settle();
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(_server.start());
@@ -175,13 +186,7 @@ private Q_SLOTS:
         _server.clearRequests();
         _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, "{}"));
         _server.on("GET", searchPath, FakeAnswer::json(200, sellersPage(3, 1)));
-        if (which == 0)
-            bloc()->add(CreateSellerEvent(CreateSellerRequest{"Ana", "AN"}));
-        else if (which == 1)
-            bloc()->add(UpdateSellerEvent(UpdateSellerRequest{4, "Ana", "AN"}));
-        else
-            bloc()->add(DeleteSellerEvent(DeleteSellerRequest{4}));
-        settle();
+        postChange(which);
         QCOMPARE(_states, (QStringList{"Message:" + message, "Loading", "List(3)"}));
         QCOMPARE(_ui, (QStringList{"Loading", "Hide"}));
         const QList<FakeRequest> sent = _server.requestsTo("POST", ServerSession::api(path));
@@ -212,13 +217,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         loadSellers(2);
         _server.on("POST", ServerSession::api(path), FakeAnswer::json(status, "{}"));
-        if (which == 0)
-            bloc()->add(CreateSellerEvent(CreateSellerRequest{"Ana", "AN"}));
-        else if (which == 1)
-            bloc()->add(UpdateSellerEvent(UpdateSellerRequest{4, "Ana", "AN"}));
-        else
-            bloc()->add(DeleteSellerEvent(DeleteSellerRequest{4}));
-        settle();
+        postChange(which);
         QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:" + error}));
         QCOMPARE(bloc()->model().sellers.size(), 2);
         QVERIFY(_server.requestsTo("GET", searchPath).isEmpty());
