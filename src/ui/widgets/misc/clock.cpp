@@ -2,11 +2,11 @@
 
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/clock_painter.h"
+#include "ui/widgets/misc/soft_shadow.h"
 #include "utilities/general/clock.h"
 #include "utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -23,11 +23,7 @@ public:
         : QWidget(parent)
         , _clock(clock) {
         setFixedSize(faceSize, faceSize);
-        auto *shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setColor(QColor(0, 0, 0, qRound(0.14 * 255)));
-        shadow->setBlurRadius(64);
-        shadow->setOffset(0, 0);
-        setGraphicsEffect(shadow);
+        addSoftShadow(this);
     }
 
 protected:
