@@ -1,9 +1,6 @@
-#include "data/services/database/database_service.h"
 #include "data/services/database/vault_storage.h"
-#include "locators/locator.h"
-#include "locators/set_up_locators.h"
-#include "platform/localization/localization.h"
 #include "platform/preferences/preferences.h"
+#include "ui/app_startup.h"
 #include "ui/my_app.h"
 
 #include <QApplication>
@@ -15,17 +12,11 @@
 #include <memory>
 
 namespace {
-// Start-up after the toolkit: each step finishes before the next; the window
-// appears once the registry, the vault and the translations are ready.
+// The box store in the user's documents folder and the platform's credential
+// store; the window appears once start-up has finished.
 QCoro::Task<> startUp(Preferences *preferences, std::unique_ptr<MyApp> *window) {
-    // The box store in the user's documents folder, which the registry's vault
-    // service and every later one work on.
-    VaultStorage::install(VaultStorage::forUserDocuments());
-    setUpLocators();
-    co_await locator.get<DatabaseService>()->initDatabase();
-    Localization::instance().init(preferences, QLocale::system().name());
-    *window = std::make_unique<MyApp>(preferences);
-    (*window)->show();
+    *window = co_await AppStartup::start(preferences, VaultStorage::forUserDocuments(),
+                                         QLocale::system().name());
 }
 } // namespace
 
@@ -42,8 +33,6 @@ int main(int argc, char *argv[]) {
     startUp(&preferences, &window);
     const int result = QApplication::exec();
 
-    window.reset();
-    locator.reset();
-    VaultStorage::install(nullptr); // writes what is still pending
+    AppStartup::finish(std::move(window));
     return result;
 }

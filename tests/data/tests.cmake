@@ -1,4 +1,9 @@
 kelo_add_test(tst_box SOURCES tst_box.cpp)
+kelo_add_test(tst_http_client SOURCES tst_http_client.cpp)
+kelo_add_test(tst_request_pipeline SOURCES tst_request_pipeline.cpp)
+kelo_add_test(tst_token_refresh SOURCES tst_token_refresh.cpp)
+kelo_add_test(tst_auth_repository SOURCES tst_auth_repository.cpp)
+kelo_add_test(tst_server_unreachable SOURCES tst_server_unreachable.cpp)
 kelo_add_test(tst_database_service SOURCES tst_database_service.cpp)
 # The platform's credential store; on Linux inside a D-Bus session with a secret
 # service of its own. Skipped where there is none.
@@ -9,3 +14,11 @@ kelo_add_test(tst_keychain_credential_store SOURCES tst_keychain_credential_stor
               WRAPPER ${keyring_wrapper})
 set_tests_properties(tst_keychain_credential_store PROPERTIES
     SKIP_REGULAR_EXPRESSION "no secret service" RESOURCE_LOCK keyring)
+
+# One table test per repository against the fake server.
+foreach(repository clients company credit_notes dashboard drawer_balance families invoices
+        kitchen orders parameters prices_range products sellers taxes templates warehouses)
+    kelo_add_test(tst_${repository}_repository SOURCES tst_${repository}_repository.cpp)
+endforeach()
+kelo_add_test(tst_roles_repositories SOURCES tst_roles_repositories.cpp)
+kelo_add_test(tst_repositories_unreachable SOURCES tst_repositories_unreachable.cpp)

@@ -18,6 +18,15 @@ public:
     int delayMs = 0;
 };
 class Fail : public CounterEvents {};
+// Counts its destructions, to tell when the posted event is gone.
+int destroyedWatched = 0;
+class Watched : public CounterEvents {
+public:
+    Watched() = default;
+    Watched(const Watched &) = default;
+    Watched(Watched &&) = default;
+    ~Watched() { ++destroyedWatched; }
+};
 class Unhandled : public CounterEvents {};
 
 class CounterStates : public ModelState<int> {
@@ -35,10 +44,12 @@ public:
 
 class CounterBloc : public Bloc<CounterStates> {
 public:
-    CounterBloc() : Bloc(CounterStates(0)) {
+    CounterBloc()
+        : Bloc(CounterStates(0)) {
         on(&CounterBloc::_increment);
         on(&CounterBloc::_slowIncrement);
         on(&CounterBloc::_fail);
+        on(&CounterBloc::_watched);
     }
     template <typename S> void publish(S s) { emitState(std::move(s)); }
     template <typename S> void publishAlways(S s) { emitStateAlways(std::move(s)); }
@@ -59,6 +70,12 @@ private:
         timer.start(event.delayMs);
         co_await timer;
         emitState(CounterStates(state()->model + 1));
+    }
+    // Publishes how many events died while it waited.
+    QCoro::Task<> _watched(const Watched &) {
+        const int before = destroyedWatched;
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        emitState(CounterStates(destroyedWatched - before));
     }
     QCoro::Task<> _fail(const Fail &) {
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
@@ -90,9 +107,9 @@ private Q_SLOTS:
         CounterBloc bloc;
         QList<std::shared_ptr<const CounterStates>> seen;
         bloc.listen(this, [&](const auto &s) { seen.append(s); });
-        bloc.publish(CounterStates(0));   // equal to the initial state
-        bloc.publish(LoadingCounter(0));  // another class: delivered
-        bloc.publish(LoadingCounter(0));  // equal again
+        bloc.publish(CounterStates(0));  // equal to the initial state
+        bloc.publish(LoadingCounter(0)); // another class: delivered
+        bloc.publish(LoadingCounter(0)); // equal again
         bloc.publish(CounterStates(5));
         bloc.publishAlways(CounterStates(5));
         QCOMPARE(values(seen), (QList<int>{0, 5, 5}));
@@ -104,7 +121,7 @@ private Q_SLOTS:
         QStringList seen;
         bloc.listen(this, [&](const auto &s) {
             seen << (dynamic_cast<const ShowDialog *>(s.get()) ? QStringLiteral("show")
-                                                                 : QStringLiteral("plain"));
+                                                               : QStringLiteral("plain"));
         });
         bloc.oneShot();
         bloc.oneShot(); // a second dialog opens too
@@ -134,6 +151,15 @@ private Q_SLOTS:
         bloc.add(Increment{{}, 10}); // finishes while the slow one waits
         QTRY_COMPARE(bloc.runningHandlers(), 0);
         QCOMPARE(values(seen), (QList<int>{0, 10, 11}));
+    }
+
+    // Handlers read their event after awaiting; it must live until they end.
+    void eventOutlivesItsHandlersWait() {
+        CounterBloc bloc;
+        bloc.publish(CounterStates(-1));
+        bloc.add(Watched());
+        QTRY_COMPARE(bloc.runningHandlers(), 0);
+        QCOMPARE(bloc.state()->model, 0);
     }
 
     void listenerDiesWithItsContext() {

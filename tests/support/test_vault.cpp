@@ -16,6 +16,15 @@ TestVault::~TestVault() {
     VaultStorage::install(_previous);
 }
 
+void TestVault::putUserInformation(const QVariant &information) {
+    _storage->box().put(QStringLiteral("UserInfo"), information);
+}
+
+void TestVault::storeUser(const QString &role, const QStringList &roleRoutes) {
+    putUserInformation(
+        QVariantMap{{QStringLiteral("role"), role}, {QStringLiteral("roleRoutes"), roleRoutes}});
+}
+
 QString TestVault::boxFilePath() const {
     return _storage->boxes().filePathOf(VaultStorage::boxName);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <memory>
 
@@ -22,6 +24,11 @@ public:
     MemoryCredentialStore &credentials() const { return *_credentials; }
     QString directory() const { return _dir.path(); }
     QString boxFilePath() const;
+
+    // Stores the user information entry "UserInfo" as sign-in would, with only
+    // the values a test names.
+    void putUserInformation(const QVariant &information);
+    void storeUser(const QString &role, const QStringList &roleRoutes);
 
     // A fresh storage over the same folder, as after a restart of the program; it
     // keeps the protected entries and becomes the program's vault.

@@ -10,3 +10,13 @@ target_sources(kelo_test_support PRIVATE
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_pdf.h ${CMAKE_CURRENT_LIST_DIR}/sample_pdf.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_printers.h ${CMAKE_CURRENT_LIST_DIR}/test_printers.cpp)
+
+# The server client's surroundings: a test vault pointed at the fake server.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/awaited.h)
+
+# The shared table tests of the repositories, and their sample answers.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/repository_test.h ${CMAKE_CURRENT_LIST_DIR}/repository_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sample_answers.h ${CMAKE_CURRENT_LIST_DIR}/sample_answers.cpp)

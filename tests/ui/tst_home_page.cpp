@@ -1,5 +1,3 @@
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
 #include "domain/blocs/ui/ui_bloc.h"
 #include "router/app_router.h"
 #include "router/route_redirect.h"
@@ -45,12 +43,6 @@ private:
     std::unique_ptr<TestVault> _vault;
     TestAuthBloc *_auth = nullptr;
     int _started = 0;
-
-    void storeUser(const QString &role, const QStringList &roleRoutes) {
-        _vault->storage()->box().put(QStringLiteral("UserInfo"),
-                                     QVariantMap{{QStringLiteral("role"), role},
-                                                 {QStringLiteral("roleRoutes"), roleRoutes}});
-    }
 
     // The program's routes plus one framed test row, on a signed-in router.
     Router *makeRouter(QWidget *window) {
@@ -100,7 +92,7 @@ private Q_SLOTS:
     void railShowsTheGrantedHomePagesInOrder() {
         QFETCH(QStringList, granted);
         QFETCH(QStringList, shown);
-        storeUser("Seller", granted);
+        _vault->storeUser("Seller", granted);
         HomePage page(new QLabel("content"), NavigationItems::orders);
         QCOMPARE(page.grantedRoutes(), granted);
         QCOMPARE(tooltips(page.rail()->entryButtons()), shown);
@@ -109,7 +101,7 @@ private Q_SLOTS:
     }
 
     void entriesStand15PixelsApart() {
-        storeUser("Seller", {"/home/orders", "/home/chefview", "/home/dashboard"});
+        _vault->storeUser("Seller", {"/home/orders", "/home/chefview", "/home/dashboard"});
         HomePage page(new QLabel("content"), NavigationItems::orders);
         page.resize(1280, 800);
         page.show();
@@ -143,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QStringList, granted);
         QFETCH(int, current);
         QFETCH(QStringList, selectedTips);
-        storeUser("Seller", granted);
+        _vault->storeUser("Seller", granted);
         HomePage page(new QLabel("content"), NavigationItems(current));
         QCOMPARE(selected(page.rail()), selectedTips);
     }
@@ -164,7 +156,7 @@ private Q_SLOTS:
     void entriesGoToTheirPages() {
         QFETCH(int, item);
         QFETCH(QString, location);
-        storeUser("Seller", allHome);
+        _vault->storeUser("Seller", allHome);
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/home/orders");
@@ -188,7 +180,7 @@ private Q_SLOTS:
     void theSettingsButtonGoesToTheFirstGrantedSettingsPage() {
         QFETCH(QStringList, granted);
         QFETCH(QString, location);
-        storeUser("Seller", granted);
+        _vault->storeUser("Seller", granted);
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/home/orders");
@@ -208,7 +200,7 @@ private Q_SLOTS:
     void aHomeRowTestsTheStoredRoleAfterItsEvents() {
         QFETCH(QStringList, granted);
         QFETCH(bool, shown);
-        storeUser("Seller", granted);
+        _vault->storeUser("Seller", granted);
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/home/orders?query=ana%20m");
@@ -226,12 +218,12 @@ private Q_SLOTS:
     }
 
     void theFrameReadsTheGrantsWhenItIsMade() {
-        storeUser("Seller", {"/home/orders"});
+        _vault->storeUser("Seller", {"/home/orders"});
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/home/orders");
         auto *first = qobject_cast<HomePage *>(router->currentPage());
-        storeUser("Seller", {"/home/clients", "/home/orders"});
+        _vault->storeUser("Seller", {"/home/clients", "/home/orders"});
         QCOMPARE(first->rail()->entryButtons().size(), 1);
         router->go("/home/orders");
         auto *second = qobject_cast<HomePage *>(router->currentPage());
@@ -239,7 +231,7 @@ private Q_SLOTS:
     }
 
     void losingTheSignInLeadsToTheLoginPage() {
-        storeUser("Seller", {"/home/orders"});
+        _vault->storeUser("Seller", {"/home/orders"});
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/home/orders");

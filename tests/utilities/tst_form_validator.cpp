@@ -337,10 +337,27 @@ private Q_SLOTS:
                                              << ""
                                              << "1.5"
                                              << "15";
-        QTest::newRow("alphabetical") << "alpha"
-                                      << ""
-                                      << "Ana 2 Pérez"
-                                      << "Ana  Prez";
+        QTest::newRow("alphabetical drops digits") << "alpha"
+                                                   << ""
+                                                   << "Ana 2 Pérez"
+                                                   << "Ana  Pérez";
+        // Place names need letters beyond a to z.
+        QTest::newRow("alphabetical keeps Cañar") << "alpha"
+                                                  << "Ca"
+                                                  << "Cañar"
+                                                  << "Cañar";
+        QTest::newRow("alphabetical keeps other scripts") << "alpha"
+                                                          << ""
+                                                          << "Αθήνα Москва"
+                                                          << "Αθήνα Москва";
+        QTest::newRow("alphabetical keeps combining accents") << "alpha"
+                                                              << ""
+                                                              << "Loja\u0301"
+                                                              << "Loja\u0301";
+        QTest::newRow("alphabetical drops punctuation") << "alpha"
+                                                        << ""
+                                                        << "Sto. Domingo-1"
+                                                        << "Sto Domingo";
         QTest::newRow("template names") << "template"
                                         << ""
                                         << "my_tpl-1 x"

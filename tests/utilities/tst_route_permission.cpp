@@ -1,8 +1,6 @@
 #include "utilities/constants/app_routes.h"
 #include "utilities/user_roles/route_permission.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
 #include "test_vault.h"
 
 #include <QTest>
@@ -11,12 +9,6 @@ class TestRoutePermission : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestVault> _vault;
-
-    void storeUser(const QString &role, const QStringList &roleRoutes) {
-        _vault->storage()->box().put(QStringLiteral("UserInfo"),
-                                     QVariantMap{{QStringLiteral("role"), role},
-                                                 {QStringLiteral("roleRoutes"), roleRoutes}});
-    }
 
 private Q_SLOTS:
     void init() { _vault = std::make_unique<TestVault>(); }
@@ -157,8 +149,8 @@ private Q_SLOTS:
         QFETCH(QString, role);
         QFETCH(QString, route);
         QFETCH(bool, allowed);
-        storeUser(QStringLiteral("Cashier"),
-                  {QStringLiteral("/home/orders"), QStringLiteral("Action/orders/delete")});
+        _vault->storeUser(QStringLiteral("Cashier"),
+                          {QStringLiteral("/home/orders"), QStringLiteral("Action/orders/delete")});
         QCOMPARE(RoutePermission().checkRoutePermission(role, route), allowed);
     }
 
@@ -175,13 +167,13 @@ private Q_SLOTS:
     void actionCheckIgnoresTheRole() {
         QFETCH(QString, key);
         QFETCH(bool, allowed);
-        storeUser(QStringLiteral("Cashier"),
-                  {QStringLiteral("/home/orders"), QStringLiteral("Action/orders/delete")});
+        _vault->storeUser(QStringLiteral("Cashier"),
+                          {QStringLiteral("/home/orders"), QStringLiteral("Action/orders/delete")});
         QCOMPARE(RoutePermission().checkActionPermission(key), allowed);
     }
 
     void emptyGrantsAllowNothing() {
-        storeUser(QStringLiteral("Cashier"), {});
+        _vault->storeUser(QStringLiteral("Cashier"), {});
         for (const QString &permission : RoutePermission::knownPermissions()) {
             QVERIFY(!RoutePermission().checkRoutePermission(QStringLiteral("Cashier"), permission));
             QVERIFY(!RoutePermission().checkActionPermission(permission));
@@ -194,10 +186,10 @@ private Q_SLOTS:
     }
 
     void checksReadTheVaultEachTime() {
-        storeUser(QStringLiteral("Cashier"), {QStringLiteral("/home/orders")});
+        _vault->storeUser(QStringLiteral("Cashier"), {QStringLiteral("/home/orders")});
         const RoutePermission permission;
         QVERIFY(permission.checkActionPermission(QStringLiteral("/home/orders")));
-        storeUser(QStringLiteral("Cashier"), {QStringLiteral("/home/clients")});
+        _vault->storeUser(QStringLiteral("Cashier"), {QStringLiteral("/home/clients")});
         QVERIFY(!permission.checkActionPermission(QStringLiteral("/home/orders")));
         QVERIFY(permission.checkRoutePermission(QStringLiteral("Cashier"),
                                                 QStringLiteral("/home/clients")));

@@ -2,7 +2,9 @@
 
 #include <QMetaObject>
 
-BlocBase::BlocBase(QObject *parent) : QObject(parent) {}
+BlocBase::BlocBase(QObject *parent)
+    : QObject(parent) {
+}
 
 BlocBase::~BlocBase() = default;
 
@@ -30,7 +32,8 @@ void BlocBase::post(std::type_index type, std::shared_ptr<const void> event) {
     // Counted from now, so that close() before the turn comes keeps the holder alive.
     ++_running;
     QMetaObject::invokeMethod(
-        this, [this, handler = found->second, event = std::move(event)]() mutable {
+        this,
+        [this, handler = found->second, event = std::move(event)]() mutable {
             run(std::move(handler), std::move(event));
         },
         Qt::QueuedConnection);
@@ -39,7 +42,9 @@ void BlocBase::post(std::type_index type, std::shared_ptr<const void> event) {
 QCoro::Task<> BlocBase::run(Handler handler, std::shared_ptr<const void> event) {
     if (!_closed) {
         try {
-            co_await handler(std::move(event));
+            // The handler holds a reference to the event: keep the event alive
+            // here until the handler has finished, not only until it first waits.
+            co_await handler(event);
         } catch (...) {
             // A handler reports failures through its states; nothing may escape the loop.
         }

@@ -5,8 +5,7 @@
 #include "ui/widgets/misc/no_access.h"
 #include "utilities/user_roles/route_permission.h"
 
-Route FramedRoute::home(QString path, NavigationItems entry,
-                        std::function<PageFactory(const RouterState &)> start) {
+Route FramedRoute::home(QString path, NavigationItems entry, Start start) {
     return Route::page(path, [path, entry, start = std::move(start)](const RouterState &state) {
         const PageFactory page = start(state);
         return inHomeFrame(grantedOrNoAccess(storedRole(), path, page), entry);
@@ -16,10 +15,18 @@ Route FramedRoute::home(QString path, NavigationItems entry,
 std::unique_ptr<QWidget> FramedRoute::grantedOrNoAccess(const QString &role,
                                                         const QString &permissionPath,
                                                         const PageFactory &page) {
-    if (page && RoutePermission().checkRoutePermission(role, permissionPath)) {
+    if (page && isGranted(role, permissionPath)) {
         if (auto content = page())
             return content;
     }
+    return noAccess();
+}
+
+bool FramedRoute::isGranted(const QString &role, const QString &permissionPath) {
+    return RoutePermission().checkRoutePermission(role, permissionPath);
+}
+
+std::unique_ptr<QWidget> FramedRoute::noAccess() {
     return std::make_unique<NoAccess>();
 }
 

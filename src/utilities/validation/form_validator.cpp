@@ -202,13 +202,10 @@ QCoro::Task<FormValidator::Result> FormValidator::urlValidator(QString text,
         co_return QStringLiteral("URL cannot be empty");
     if (!address.match(text).hasMatch())
         co_return i18n("Invalid URL format");
-    // Only a scheme counts as one: a host name may begin with "http" too.
-    if (!text.startsWith(QStringLiteral("http://")) && !text.startsWith(QStringLiteral("https://")))
-        text.prepend(QStringLiteral("http://"));
 
     // Its own plain client, apart from the server pipeline: no token, no retry.
     QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(text)));
+    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(addressWithScheme(text))));
     const bool finished = co_await qCoro(reply).waitForFinished(limit);
     if (!finished) {
         reply->abort();
@@ -218,6 +215,13 @@ QCoro::Task<FormValidator::Result> FormValidator::urlValidator(QString text,
     if (status >= 200 && status <= 499)
         co_return std::nullopt;
     co_return i18n("Invalid URL");
+}
+
+QString FormValidator::addressWithScheme(const QString &text) {
+    // Only a scheme counts as one: a host name may begin with "http" too.
+    if (text.startsWith(QStringLiteral("http://")) || text.startsWith(QStringLiteral("https://")))
+        return text;
+    return QStringLiteral("http://") + text;
 }
 
 QString FormValidator::identificationTypes(const QString &text,
@@ -246,7 +250,9 @@ QList<InputFilter> FormValidator::inputIntValidator() {
 }
 
 QList<InputFilter> FormValidator::inputAlphabeticalValidator() {
-    return {InputFilter::allow(QStringLiteral("[a-zA-Z ]"))};
+    // Letters of any script with their accents, and the blank: place names such
+    // as "Cañar" must pass.
+    return {InputFilter::allow(QStringLiteral("[\\p{L}\\p{M} ]"))};
 }
 
 QList<InputFilter> FormValidator::inputTemplatesValidator() {

@@ -42,6 +42,9 @@ public:
     static QCoro::Task<Result> urlValidator(QString text,
                                             std::chrono::milliseconds limit = defaultUrlLimit);
     static constexpr std::chrono::milliseconds defaultUrlLimit{10000};
+    // The address that urlValidator probes: the text, with "http://" in front
+    // when it names no scheme.
+    static QString addressWithScheme(const QString &text);
 
     // Guesses the kind of an identification ("cc", "ruc", "id" or "passport")
     // from its text and the company's country.
@@ -49,6 +52,7 @@ public:
 
     static QList<InputFilter> inputDecimalValidator();
     static QList<InputFilter> inputIntValidator();
+    // Letters of any script (accents included) and the blank.
     static QList<InputFilter> inputAlphabeticalValidator();
     static QList<InputFilter> inputTemplatesValidator();
     // Digits and points, and no value above `limit`.

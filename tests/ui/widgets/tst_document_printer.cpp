@@ -4,8 +4,10 @@
 #include "sample_pdf.h"
 #include "test_printers.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalSpy>
@@ -153,6 +155,46 @@ private Q_SLOTS:
         QCOMPARE(SamplePdf::pageCount(printers.dialogFile()), 2);
         QVERIFY(SamplePdf::showsRedBox(printers.dialogFile(), 0));
         QVERIFY(SamplePdf::showsRedBox(printers.dialogFile(), 1));
+    }
+
+    // The print dialog offers the document's pages; the range chosen there is
+    // what is printed.
+    void thePagesChosenArePrinted_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("printed");
+        QTest::newRow("all") << 0 << 0 << 5;
+        QTest::newRow("two to three") << 2 << 3 << 2;
+        QTest::newRow("last only") << 5 << 5 << 1;
+        QTest::newRow("past the end") << 4 << 9 << 2;
+    }
+    void thePagesChosenArePrinted() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, printed);
+        TestPrinters printers;
+        const QByteArray bytes = SamplePdf::document(5);
+        DocumentPrinter dialogOwner(bytes, "Kitchen", printers.printers(), nullptr);
+        dialogOwner.print();
+        QVERIFY(dialogOwner.dialog());
+        QCOMPARE(dialogOwner.dialog()->minPage(), 1);
+        QCOMPARE(dialogOwner.dialog()->maxPage(), 5);
+
+        QTemporaryDir dir;
+        QPrinter target(QPrinter::HighResolution);
+        target.setOutputFormat(QPrinter::PdfFormat);
+        target.setOutputFileName(dir.filePath("range.pdf"));
+        if (from > 0) {
+            target.setPrintRange(QPrinter::PageRange);
+            target.setFromTo(from, to);
+        }
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument pdf;
+        pdf.load(&buffer);
+        QVERIFY(DocumentPrinter::render(pdf, target, false));
+        QCOMPARE(SamplePdf::pageCount(dir.filePath("range.pdf")), printed);
     }
 
     void aCancelledDialogIsReported() {

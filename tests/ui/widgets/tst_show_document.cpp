@@ -1,5 +1,3 @@
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
 #include "domain/blocs/ui/ui_bloc.h"
 #include "locators/locator.h"
 #include "router/router.h"
@@ -9,6 +7,7 @@
 #include "ui/widgets/settings/templates/show_document.h"
 
 #include "sample_pdf.h"
+#include "test_auth_bloc.h"
 #include "test_printers.h"
 #include "test_vault.h"
 
@@ -57,11 +56,12 @@ private:
     std::unique_ptr<TestPrinters> _printers;
     UIBloc *_ui = nullptr;
 
-    void storeUser(bool autoPrint, const QVariant &printerName = QStringLiteral("Office")) {
-        QVariantMap user{{QStringLiteral("autoPrint"), autoPrint}};
-        if (printerName.isValid())
-            user.insert(QStringLiteral("printerName"), printerName);
-        _vault->storage()->box().put(QStringLiteral("UserInfo"), user);
+    // "autoPrint" is read from the vault, the printer from the current user in
+    // memory, as a page header last fetched it.
+    void storeUser(bool autoPrint, const std::optional<QString> &printerName = "Office") {
+        _vault->putUserInformation(QVariantMap{{QStringLiteral("autoPrint"), autoPrint}});
+        locator.get<AuthBloc>()->userData().set(
+            CurrentUserModel{.user = UserModel{.printerName = printerName}});
     }
     std::unique_ptr<ShowDocument> makeView(const std::optional<QString> &returnRoute,
                                            const QString &name = QStringLiteral("INV-001")) {
@@ -80,6 +80,7 @@ private Q_SLOTS:
     void init() {
         _vault = std::make_unique<TestVault>();
         _printers = std::make_unique<TestPrinters>();
+        TestAuthBloc::registerIn(locator);
         _ui = locator.registerSingleton(std::make_unique<UIBloc>());
         QDir(ShowDocument::downloadsFolder()).removeRecursively();
     }
@@ -126,7 +127,7 @@ private Q_SLOTS:
     }
 
     void anUnreadableVaultMeansTheViewer() {
-        _vault->storage()->box().put(QStringLiteral("UserInfo"), QStringLiteral("garbage"));
+        _vault->putUserInformation(QStringLiteral("garbage"));
         auto view = makeView(QStringLiteral("/home/orders"));
         QVERIFY(view->pdfView());
     }
@@ -191,7 +192,7 @@ private Q_SLOTS:
     }
 
     void printButtonPrintsOnTheUsersPrinter() {
-        storeUser(false, QStringLiteral("Office"));
+        storeUser(false, "Office");
         auto view = makeView(QStringLiteral("/home/orders"));
         QSignalSpy finished(view.get(), &ShowDocument::printFinished);
         view->printButton()->click();
@@ -206,7 +207,7 @@ private Q_SLOTS:
     // No printer set: the printer asked for has an empty name, there is none, and
     // the print dialog opens.
     void withoutAPrinterNameThePrintDialogOpens() {
-        storeUser(false, QVariant());
+        storeUser(false, std::nullopt);
         auto view = makeView(QStringLiteral("/home/orders"));
         view->show();
         view->printButton()->click();
@@ -324,9 +325,11 @@ private Q_SLOTS:
         auto *view = qobject_cast<ShowDocument *>(dialog->content());
         QVERIFY(view);
         if (view->directPrint()) {
+            QCOMPARE(dialog->size(), QSize(550, 200)); // just the confirmation
             QTRY_VERIFY(view->directPrint()->outcome().has_value());
             view->directPrint()->acceptButton()->click();
         } else {
+            QCOMPARE(dialog->size(), window.size() - QSize(80, 48));
             view->backButton()->click();
             if (returnRoute && returnRoute != ShowDocument::templatesRoute)
                 QVERIFY(!view->pdfDocument()); // released on the way out

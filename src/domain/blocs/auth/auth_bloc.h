@@ -6,7 +6,9 @@
 class AuthEvents {};
 // Restores a stored sign-in at start-up (and on narrow windows while signed out).
 class AuthenticateSplashUser : public AuthEvents {};
+// Posted by the server client after every sign-out.
 class SetUnauthenticatedEvent : public AuthEvents {};
+// Signs the user out, on the server and here.
 class LogoutEvent : public AuthEvents {};
 
 class AuthStates : public BlocState {
@@ -20,6 +22,8 @@ public:
     bool isAuthenticated;
 };
 
+// Whether a user is signed in, and the account requests. The registry's
+// DatabaseService, UIBloc and CompanyBloc are its collaborators.
 class AuthBloc : public Bloc<AuthStates> {
 public:
     AuthBloc();
@@ -30,6 +34,7 @@ public:
 private:
     QCoro::Task<> _authenticateSplashUser(const AuthenticateSplashUser &event);
     QCoro::Task<> _setUnauthenticatedEvent(const SetUnauthenticatedEvent &event);
+    QCoro::Task<> _logoutEvent(const LogoutEvent &event);
 
     CurrentUserData _userData;
 };

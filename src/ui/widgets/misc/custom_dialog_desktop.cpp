@@ -18,6 +18,7 @@ CustomDialogDesktop::CustomDialogDesktop(QWidget *content, QWidget *parent)
     auto *pageLayout = new QVBoxLayout(_page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(scrollable(_content));
+    followContent(_content);
 }
 
 bool CustomDialogDesktop::onMobile() const {

@@ -12,6 +12,7 @@ CustomDialogGeneral::CustomDialogGeneral(QWidget *content, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(scrollable(_content));
+    followContent(_content);
 }
 
 QRect CustomDialogGeneral::placement(const QRect &host) const {

@@ -67,6 +67,13 @@ CustomScaffoldSimple::IconStyle CustomScaffoldSimple::activeIconStyle() const {
     return IconStyle{palette().color(QPalette::WindowText), 24};
 }
 
+void CustomScaffoldSimple::setBackgroundColor(const QColor &color) {
+    if (_background == color)
+        return;
+    _background = color;
+    update();
+}
+
 void CustomScaffoldSimple::showEvent(QShowEvent *event) {
     refresh();
     QWidget::showEvent(event);

@@ -29,6 +29,9 @@ public:
     QWidget *body() const { return _body; }
     QWidget *topBar() const { return _topBar; }
     QToolButton *backButton() const { return _back; }
+    QColor backgroundColor() const { return _background; }
+    // For pages whose background follows the window's width class or the theme.
+    void setBackgroundColor(const QColor &color);
     // The icon style in use for the current width of the window.
     IconStyle activeIconStyle() const;
 

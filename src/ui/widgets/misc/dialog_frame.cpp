@@ -62,6 +62,17 @@ QWidget *DialogFrame::hostWindow() const {
     return _host;
 }
 
+void DialogFrame::setClosesOnOutsideClick() {
+    // A pop-up window closes itself on a press outside it; without the replay the
+    // press does not go on to the control beneath.
+    setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_NoMouseReplay);
+}
+
+bool DialogFrame::closesOnOutsideClick() const {
+    return windowType() == Qt::Popup;
+}
+
 QWidget *DialogFrame::scrollable(QWidget *content) {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
@@ -92,6 +103,11 @@ void DialogFrame::place() {
     setGeometry(globalPlacement());
 }
 
+void DialogFrame::followContent(QWidget *content) {
+    _followed = content;
+    content->installEventFilter(this);
+}
+
 void DialogFrame::showEvent(QShowEvent *event) {
     const QRect target = globalPlacement();
     setGeometry(target);
@@ -106,6 +122,9 @@ void DialogFrame::showEvent(QShowEvent *event) {
 }
 
 bool DialogFrame::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == _followed && event->type() == QEvent::LayoutRequest && isVisible() &&
+        globalPlacement().size() != size())
+        place();
     if (watched == _host && isVisible() &&
         (event->type() == QEvent::Resize || event->type() == QEvent::Move))
         place();

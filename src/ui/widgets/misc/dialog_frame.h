@@ -29,6 +29,11 @@ public:
 
     // The window the dialog belongs to.
     QWidget *hostWindow() const;
+
+    // Makes a click outside the dialog close it; the click reaches nothing else.
+    // Call before the dialog opens.
+    void setClosesOnOutsideClick();
+    bool closesOnOutsideClick() const;
     QPropertyAnimation *entrance() const { return _entrance; }
 
 protected:
@@ -43,6 +48,9 @@ protected:
 
     // Places the dialog again (after a change of its content's size).
     void place();
+    // Places the dialog again whenever `content` comes to need another size (a
+    // field's message appears), so the dialog grows instead of scrolling.
+    void followContent(QWidget *content);
 
     // `content` in a frameless scroll area, so content taller than the window
     // can still be reached.
@@ -58,5 +66,6 @@ private:
     QRect globalPlacement() const;
 
     QPointer<QWidget> _host;
+    QPointer<QWidget> _followed;
     QPropertyAnimation *_entrance;
 };

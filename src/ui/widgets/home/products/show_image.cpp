@@ -2,12 +2,11 @@
 
 #include "ui/widgets/home/products/zoomable_image_view.h"
 #include "ui/widgets/misc/custom_dialog_general.h"
+#include "ui/widgets/misc/network_image.h"
 #include "ui/widgets/misc/svg_pictures.h"
 
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
@@ -56,27 +55,21 @@ QSize ShowImage::sizeHint() const {
 }
 
 void ShowImage::fetch() {
-    _network = new QNetworkAccessManager(this);
-    QNetworkRequest request(_source.url);
-    // A redirect may not lead from https to http, nor away from the web.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    _reply = _network->get(request);
-    connect(_reply, &QNetworkReply::finished, this, [this] {
-        QNetworkReply *reply = std::exchange(_reply, nullptr);
-        reply->deleteLater();
-        QImage image;
-        if (reply->error() == QNetworkReply::NoError)
-            image.loadFromData(reply->readAll());
-        if (image.isNull()) {
-            _failed = true;
-            showPicture(SvgPictures::tinted(QStringLiteral(":/assets/icons/error.svg"),
-                                            brokenPictureColor, placeholderSize));
-        } else {
-            showPicture(QPixmap::fromImage(image));
-        }
-        Q_EMIT loaded();
-    });
+    _loading = true;
+    [](QPointer<ShowImage> self, QString address) -> QCoro::Task<> {
+        const QImage image = co_await NetworkImage::load(std::move(address));
+        if (self) // the dialog may have been closed meanwhile
+            self->showLoaded(image);
+    }(this, _source.url.toString(QUrl::FullyEncoded));
+}
+
+void ShowImage::showLoaded(const QImage &image) {
+    _loading = false;
+    _failed = image.isNull();
+    showPicture(_failed ? SvgPictures::tinted(QStringLiteral(":/assets/icons/error.svg"),
+                                              brokenPictureColor, placeholderSize)
+                        : QPixmap::fromImage(image));
+    Q_EMIT loaded();
 }
 
 void ShowImage::showPicture(const QPixmap &picture) {

@@ -6,8 +6,7 @@
 #include <QWidget>
 
 class CustomDialogGeneral;
-class QNetworkAccessManager;
-class QNetworkReply;
+class QImage;
 class ZoomableImageView;
 
 // A picture from the server (a product's, a payment's) given by its address,
@@ -39,7 +38,7 @@ public:
     const Source &source() const { return _source; }
     ZoomableImageView *view() const { return _view; }
     // True while a picture is being fetched.
-    bool isLoading() const { return _reply != nullptr; }
+    bool isLoading() const { return _loading; }
     // True when the fetched picture could not be shown.
     bool failed() const { return _failed; }
 
@@ -51,11 +50,11 @@ Q_SIGNALS:
 
 private:
     void fetch();
+    void showLoaded(const QImage &image);
     void showPicture(const QPixmap &picture);
 
     Source _source;
     ZoomableImageView *_view;
-    QNetworkAccessManager *_network = nullptr;
-    QNetworkReply *_reply = nullptr;
+    bool _loading = false;
     bool _failed = false;
 };

@@ -20,6 +20,11 @@ void DocumentDialog::closeAround(const QWidget *view) {
 }
 
 QRect DocumentDialog::placement(const QRect &host) const {
-    return host.adjusted(qMin(40, host.width() / 10), qMin(24, host.height() / 10),
-                         -qMin(40, host.width() / 10), -qMin(24, host.height() / 10));
+    const QRect room =
+        host.adjusted(qMin(40, host.width() / 10), qMin(24, host.height() / 10),
+                      -qMin(40, host.width() / 10), -qMin(24, host.height() / 10));
+    // A content of bounded size (the print confirmation) gets a dialog of its size.
+    QRect place(QPoint(), room.size().boundedTo(_content->maximumSize()));
+    place.moveCenter(room.center());
+    return place;
 }

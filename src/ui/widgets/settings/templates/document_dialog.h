@@ -3,7 +3,8 @@
 #include "ui/widgets/misc/dialog_frame.h"
 
 // The modal dialog that holds a document view: it covers the window but for
-// a margin of 40 logical pixels at the sides and 24 above and below.
+// a margin of 40 logical pixels at the sides and 24 above and below, or, for a
+// content of bounded size, is that size and centred.
 class DocumentDialog : public DialogFrame {
     Q_OBJECT
 public:

@@ -101,6 +101,7 @@ void DocumentPrinter::openDialog() {
     _dialogPrinter->setPageLayout(dialogLayout());
     _dialog = new QPrintDialog(_dialogPrinter.get(), _dialogParent);
     _dialog->setAttribute(Qt::WA_DeleteOnClose);
+    _dialog->setMinMax(1, _pdf->pageCount());
     connect(_dialog, &QDialog::finished, this, [this](int result) {
         if (result != QDialog::Accepted)
             finish(Outcome::cancelled);
@@ -123,12 +124,19 @@ bool DocumentPrinter::render(QPdfDocument &document, QPrinter &printer, bool pag
     const int pages = document.pageCount();
     if (pages <= 0)
         return false;
+    // The pages the user chose in the print dialog, else all.
+    int first = 0;
+    int last = pages - 1;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = qBound(0, printer.fromPage() - 1, pages - 1);
+        last = qBound(first, printer.toPage() - 1, pages - 1);
+    }
     QPainter painter;
-    for (int page = 0; page < pages; ++page) {
+    for (int page = first; page <= last; ++page) {
         const QSizeF points = document.pagePointSize(page);
         if (pageSizeFromDocument)
             printer.setPageLayout(sheetFor(points));
-        if (page == 0) {
+        if (page == first) {
             if (!painter.begin(&printer))
                 return false;
         } else if (!printer.newPage()) {

@@ -1,6 +1,7 @@
 #include "ui/widgets/settings/templates/show_document.h"
 
 #include "data/services/database/database_service.h"
+#include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/ui/ui_bloc.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
@@ -38,9 +39,10 @@ QVariantMap storedUser() {
     }
 }
 
-// The printer named in the signed-in user's settings; empty when none is set.
+// The printer named in the current user's settings; empty when none is set or
+// the current user has not been fetched yet.
 QString userPrinterName() {
-    return storedUser().value(QStringLiteral("printerName")).toString();
+    return locator.get<AuthBloc>()->userData().get().user.printerName.value_or(QString());
 }
 } // namespace
 
@@ -61,7 +63,8 @@ ShowDocument::ShowDocument(QByteArray document, std::optional<QString> returnRou
     if (!isTemplatePreview() && storedUser().value(QStringLiteral("autoPrint")).toBool()) {
         _directPrint = new DirectPrint(_document, _returnRoute, userPrinterName(), _printers, this);
         connect(_directPrint, &DirectPrint::printFinished, this, &ShowDocument::printFinished);
-        layout->addWidget(_directPrint, 0, Qt::AlignCenter);
+        layout->addWidget(_directPrint);
+        setFixedSize(_directPrint->size());
         return;
     }
     buildViewer();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <optional>
+
+enum class HttpVerb { Get, Post };
+
+// One HTTP exchange as the client sends it: an absolute URL, the headers in the
+// order they go out, and a JSON body for a POST (none: an empty body).
+struct HttpRequest {
+    HttpVerb verb = HttpVerb::Get;
+    QString url;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    std::optional<QByteArray> body;
+
+    // A header's value (names compare case-insensitively); null when absent.
+    QByteArray header(const QByteArray &name) const;
+    // Replaces the header's value, or appends the header when absent.
+    void setHeader(const QByteArray &name, const QByteArray &value);
+
+    // A request with the two JSON headers, "content-type" and "accept".
+    static HttpRequest json(HttpVerb verb, QString url, std::optional<QByteArray> body = {});
+};

@@ -1,0 +1,27 @@
+#include "ui/app_startup.h"
+
+#include "data/services/database/database_service.h"
+#include "data/services/database/vault_storage.h"
+#include "locators/locator.h"
+#include "locators/set_up_locators.h"
+#include "platform/localization/localization.h"
+#include "ui/my_app.h"
+
+QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
+                                                      std::shared_ptr<VaultStorage> vault,
+                                                      QString systemLanguage) {
+    // Every DatabaseService, the registry's included, works on this vault.
+    VaultStorage::install(std::move(vault));
+    setUpLocators();
+    co_await locator.get<DatabaseService>()->initDatabase();
+    Localization::instance().init(preferences, systemLanguage);
+    auto window = std::make_unique<MyApp>(preferences);
+    window->show();
+    co_return window;
+}
+
+void AppStartup::finish(std::unique_ptr<MyApp> window) {
+    window.reset();
+    locator.reset();
+    VaultStorage::install(nullptr); // writes what is still pending
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class CustomScaffoldSimple;
+
+// The three arrangements of an account page's content.
+enum class AccountLayout {
+    plain,     // on a rounded panel, centred (small-tablet and desktop windows)
+    landscape, // one column without a panel (mobile and tablet windows, landscape)
+    portrait,  // one column without a panel (mobile and tablet windows, portrait)
+};
+
+// The frame of the account pages that show a form or a result: the simple
+// scaffold, on the canvas colour in the mobile and tablet width classes and on
+// the primary colour otherwise, around one of three arrangements of the
+// content. The arrangement is chosen again whenever the window changes its
+// width class or orientation; the page then builds the new one, and what it
+// keeps across arrangements (typed texts) it holds itself.
+class AccountPage : public QWidget {
+    Q_OBJECT
+public:
+    static AccountLayout layoutFor(const QWidget *context);
+
+    CustomScaffoldSimple *scaffold() const { return _scaffold; }
+    QWidget *content() const { return _content; }
+    AccountLayout currentLayout() const { return _layout; }
+
+protected:
+    // `scaffoldKey` names the frame.
+    AccountPage(const QString &scaffoldKey, QWidget *parent);
+
+    // Builds the content for `layout`; the page takes it as its own.
+    virtual QWidget *buildContent(AccountLayout layout) = 0;
+    // Called just before `content` is deleted for another arrangement.
+    virtual void releaseContent(QWidget *content) { Q_UNUSED(content) }
+
+    // Builds the content when there is none yet or the arrangement has changed.
+    void refresh();
+
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void paintBackground();
+
+    CustomScaffoldSimple *_scaffold;
+    QWidget *_body;
+    QWidget *_content = nullptr;
+    AccountLayout _layout = AccountLayout::plain;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class FormTextField;
+class QAction;
+class QWidget;
+
+// The sign-in form that the login page keeps for its whole life and hands to
+// whichever arrangement it shows: the user-name and password fields with their
+// checks, and the eye button of the password field. The fields move from one
+// arrangement to the next, so what was typed survives a resize or a rotation.
+class LoginForm : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int maxLength = 20;
+
+    // `owner` holds the fields while no arrangement does.
+    explicit LoginForm(QWidget *owner);
+
+    FormTextField *username() const { return _username; }
+    FormTextField *password() const { return _password; }
+    QAction *eyeButton() const { return _eye; }
+
+    // Hides or shows the password and sets the eye button to match.
+    void setPasswordHidden(bool hidden);
+    bool isPasswordHidden() const;
+
+    // Runs both checks, showing every message; true when both pass.
+    bool validate();
+    // Takes the fields back from an arrangement that is about to go.
+    void release();
+
+private:
+    QWidget *_owner;
+    FormTextField *_username;
+    FormTextField *_password;
+    QAction *_eye;
+};

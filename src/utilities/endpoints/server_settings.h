@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+
+// Settings of the server client that an installation may override in the
+// program's settings file; each has a built-in default.
+//   [server]
+//   defaultAddress=https://...            the base address when the vault holds none
+//   logoutPlaceholderToken=...            the refresh token a forced sign-out sends
+//                                         when none is stored
+class ServerSettings {
+public:
+    // The program's settings.
+    ServerSettings();
+    // Other settings, e.g. a file in a test's temporary folder.
+    explicit ServerSettings(std::unique_ptr<QSettings> settings);
+    ~ServerSettings();
+
+    QString defaultAddress() const;
+    QString logoutPlaceholderToken() const;
+
+    static QString builtInAddress();
+    static QString builtInPlaceholderToken();
+
+private:
+    std::unique_ptr<QSettings> _settings;
+};

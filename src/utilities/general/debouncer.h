@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+class QTimer;
+
+// Runs an action once the input has been quiet for a while: each trigger()
+// replaces the pending action and starts the wait again, so a burst of
+// keystrokes leads to one run, with the action of the last one. The search bars
+// wait 700 ms, the identification type of the client form too.
+//
+// The pending action is reachable (isPending(), flush()) so tests can let the
+// wait end at once instead of sleeping through it. Destroying the debouncer (or
+// its parent) drops a pending action without running it.
+class Debouncer : public QObject {
+    Q_OBJECT
+public:
+    explicit Debouncer(std::chrono::milliseconds wait, QObject *parent = nullptr);
+
+    void trigger(std::function<void()> action);
+    void cancel();
+
+    bool isPending() const;
+    std::chrono::milliseconds wait() const { return _wait; }
+    // Runs the pending action now, as if the wait had ended.
+    void flush();
+
+private:
+    void fire();
+
+    std::chrono::milliseconds _wait;
+    QTimer *_timer;
+    std::function<void()> _action;
+};

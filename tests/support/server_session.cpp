@@ -1,0 +1,68 @@
+#include "server_session.h"
+
+#include "data/services/database/database_service.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/models/auth/token_model.h"
+#include "locators/locator.h"
+#include "locators/set_up_locators.h"
+#include "platform/json/json.h"
+#include "sample_records.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTest>
+
+ServerSession::ServerSession(const FakeServer &server)
+    : ServerSession(server.url()) {
+}
+
+ServerSession::ServerSession(const QString &address)
+    : _vault(std::make_unique<TestVault>()) {
+    setUpLocators();
+    DatabaseService vault;
+    QCoro::waitFor(vault.initDatabase());
+    vault.setCustomApiUrl(address);
+}
+
+ServerSession::~ServerSession() {
+    locator.reset();
+    _vault.reset();
+}
+
+void ServerSession::storePair(const QString &token, const QString &refreshToken) {
+    QCoro::waitFor(DatabaseService().setCredentials(TokenModel{token, refreshToken}));
+}
+
+TokenModel ServerSession::storedPair() const {
+    return QCoro::waitFor(DatabaseService().getCredentials());
+}
+
+bool ServerSession::isAuthenticated() const {
+    return locator.get<AuthBloc>()->state()->isAuthenticated;
+}
+
+bool ServerSession::signIn(FakeServer &server, const QString &token, const QString &refreshToken) {
+    storePair(token, refreshToken);
+    server.on("GET", api(QStringLiteral("/authentication/CurrentUser")),
+              FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
+    locator.get<AuthBloc>()->add(AuthenticateSplashUser{});
+    const bool signedIn = QTest::qWaitFor([this] { return isAuthenticated(); });
+    server.clearRequests();
+    return signedIn;
+}
+
+QString ServerSession::api(const QString &path) {
+    return QStringLiteral("/api/v1") + path;
+}
+
+quint16 ServerSession::closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+QByteArray pairBody(const QString &token, const QString &refreshToken) {
+    return Json::encode(TokenModel{token, refreshToken});
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "fake_server.h"
+#include "test_vault.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+class TokenModel;
+
+// The server client's surroundings for one test: a test vault whose server
+// address is the fake server, and a filled registry (AuthBloc, DatabaseService,
+// UIBloc...). The endpoint table fixes its addresses at first use, so every test
+// of an executable talks to the same fake server.
+class ServerSession {
+public:
+    explicit ServerSession(const FakeServer &server);
+    // A server address where, for instance, nothing answers.
+    explicit ServerSession(const QString &address);
+    ~ServerSession();
+    ServerSession(const ServerSession &) = delete;
+    ServerSession &operator=(const ServerSession &) = delete;
+
+    TestVault &vault() { return *_vault; }
+
+    // Stores a token pair, as a sign-in does.
+    void storePair(const QString &token, const QString &refreshToken);
+    TokenModel storedPair() const;
+    bool isAuthenticated() const;
+    // Stores the pair and restores the sign-in as at start-up (the fake server
+    // answers the current user), so that AuthBloc is signed in; then forgets the
+    // requests that took.
+    bool signIn(FakeServer &server, const QString &token, const QString &refreshToken);
+
+    // "/api/v1" and `path`: what the fake server sees for an endpoint.
+    static QString api(const QString &path);
+    // A port on which nothing listens.
+    static quint16 closedPort();
+
+private:
+    std::unique_ptr<TestVault> _vault;
+};
+
+// The JSON body of a token pair.
+QByteArray pairBody(const QString &token, const QString &refreshToken);

@@ -1,0 +1,189 @@
+#include "platform/localization/localization.h"
+#include "ui/widgets/auth/login/update_endpoint.h"
+#include "ui/widgets/misc/form_text_field.h"
+
+#include "fake_server.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTcpServer>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+// A port on which nothing listens.
+quint16 closedPort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+} // namespace
+
+class TestUpdateEndpoint : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QWidget> _window;
+    FakeServer _server;
+
+    UpdateEndpoint *openDialog(int width = 1000, int height = 700) {
+        _window = std::make_unique<QWidget>();
+        _window->resize(width, height);
+        _window->show();
+        if (!QTest::qWaitForWindowExposed(_window.get()))
+            qWarning("window not exposed");
+        auto *dialog = new UpdateEndpoint(_window.get());
+        dialog->setClosesOnOutsideClick();
+        dialog->open();
+        dialog->entrance()->setCurrentTime(dialog->entrance()->duration());
+        return dialog;
+    }
+
+    static void fill(UpdateEndpoint *dialog, const QString &companyCode, const QString &url) {
+        QTest::keyClicks(dialog->companyCodeField()->edit(), companyCode);
+        QTest::keyClicks(dialog->urlField()->edit(), url);
+    }
+
+    // Presses "Save" and waits for the address check to end.
+    static void save(QPointer<UpdateEndpoint> dialog) {
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isChecking(), 12000);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        QVERIFY(_server.start());
+        _server.on("GET", "/", FakeAnswer::text(404, "no page here"));
+    }
+    void cleanup() { _window.reset(); }
+
+    void showsTitleFieldsAndButton() {
+        UpdateEndpoint *dialog = openDialog();
+        QVERIFY(dialog->isModal());
+        const QStringList texts = [&] {
+            QStringList list;
+            for (const QLabel *label : dialog->findChildren<QLabel *>())
+                list.append(label->text());
+            return list;
+        }();
+        QVERIFY(texts.contains(QStringLiteral("Update Web Service Endpoint")));
+        QVERIFY(texts.contains(QStringLiteral("Company code")));
+        QVERIFY(texts.contains(QStringLiteral("URL")));
+        QCOMPARE(dialog->companyCodeField()->edit()->placeholderText(),
+                 QStringLiteral("Company code"));
+        QCOMPARE(dialog->urlField()->edit()->placeholderText(), QStringLiteral("URL"));
+        QCOMPARE(dialog->saveButton()->text(), QStringLiteral("Save"));
+        QVERIFY(dialog->saveButton()->width() > dialog->width() - 60);
+        QVERIFY(!dialog->companyCodeField()->message());
+        QVERIFY(!dialog->urlField()->message());
+    }
+
+    void fieldChecksStopSave_data() {
+        QTest::addColumn<QString>("companyCode");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("companyMessage");
+        QTest::addColumn<QString>("urlMessage");
+        QTest::newRow("empty company code") << ""
+                                            << "localhost"
+                                            << "Please enter a company code"
+                                            << "";
+        QTest::newRow("empty address") << "ACME"
+                                       << ""
+                                       << ""
+                                       << "URL cannot be empty";
+        QTest::newRow("malformed address") << "ACME"
+                                           << "not an address"
+                                           << ""
+                                           << "Invalid URL format";
+        QTest::newRow("nothing answers")
+            << "ACME" << QStringLiteral("127.0.0.1:%1").arg(closedPort()) << ""
+            << "Invalid URL";
+    }
+    void fieldChecksStopSave() {
+        QFETCH(QString, companyCode);
+        QFETCH(QString, url);
+        QFETCH(QString, companyMessage);
+        QFETCH(QString, urlMessage);
+        QPointer<UpdateEndpoint> dialog = openDialog();
+        fill(dialog, companyCode, url);
+        save(dialog);
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->companyCodeField()->message().value_or(QString()), companyMessage);
+        QCOMPARE(dialog->urlField()->message().value_or(QString()), urlMessage);
+        QVERIFY(!dialog->urlField()->isBusy());
+    }
+
+    void companyCodeIsCheckedFromTheFirstEdit() {
+        UpdateEndpoint *dialog = openDialog();
+        QLineEdit *edit = dialog->companyCodeField()->edit();
+        QTest::keyClicks(edit, "A");
+        QVERIFY(!dialog->companyCodeField()->message());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(dialog->companyCodeField()->message(),
+                 std::optional<QString>(QStringLiteral("Please enter a company code")));
+    }
+
+    void editingTheAddressClearsAFailedCheck() {
+        QPointer<UpdateEndpoint> dialog = openDialog();
+        fill(dialog, "ACME", "not an address");
+        save(dialog);
+        QCOMPARE(dialog->urlField()->message(),
+                 std::optional<QString>(QStringLiteral("Invalid URL format")));
+        QTest::keyClick(dialog->urlField()->edit(), Qt::Key_Backspace);
+        QVERIFY(!dialog->urlField()->message());
+        QVERIFY(!dialog->urlField()->edit()->property("hasError").toBool());
+    }
+
+    void anAddressThatAnswersClosesTheDialog_data() {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("with scheme, 404") << _server.url();
+        QTest::newRow("without scheme, 404") << _server.url().mid(int(qstrlen("http://")));
+    }
+    void anAddressThatAnswersClosesTheDialog() {
+        QFETCH(QString, url);
+        QPointer<UpdateEndpoint> dialog = openDialog();
+        fill(dialog, "ACME", url);
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        QVERIFY(dialog->isChecking());
+        QVERIFY(dialog->urlField()->isBusy());
+        QTRY_VERIFY(!dialog);
+    }
+
+    void closeButtonClosesIt() {
+        QPointer<UpdateEndpoint> dialog = openDialog();
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!dialog);
+    }
+
+    void aClickOutsideClosesIt() {
+        QPointer<UpdateEndpoint> dialog = openDialog();
+        QVERIFY(dialog->closesOnOutsideClick());
+        QTest::mouseClick(_window->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!dialog);
+    }
+
+    void growsWithTheMessagesOfItsFields() {
+        QPointer<UpdateEndpoint> dialog = openDialog();
+        const int before = dialog->height();
+        save(dialog);
+        QTRY_VERIFY(dialog->height() > before);
+        auto *scroll = dialog->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+    }
+
+    void heightStaysWithin80PercentOfTheWindow() {
+        UpdateEndpoint *dialog = openDialog(1000, 300);
+        QCOMPARE(dialog->height(), 240);
+        QCOMPARE(dialog->geometry().center().y(), _window->geometry().center().y());
+    }
+};
+
+QTEST_MAIN(TestUpdateEndpoint)
+#include "tst_update_endpoint.moc"
