@@ -56,6 +56,7 @@ Clock::Clock(QWidget *parent)
     , _now(::Clock::now())
     , _timer(new QTimer(this)) {
     setAttribute(Qt::WA_StyledBackground);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setObjectName(QStringLiteral("headerClock"));
     setStyleSheet(QStringLiteral("#headerClock { background: %1; border-radius: 25px; }"
                                  " QLabel { color: white; }")
@@ -67,12 +68,15 @@ Clock::Clock(QWidget *parent)
     _face = new Face(this, this);
     row->addWidget(_face);
     auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addStretch();
     _date = new QLabel(this);
     _time = new QLabel(this);
     for (QLabel *label : {_date, _time}) {
         label->setAlignment(Qt::AlignCenter);
         texts->addWidget(label);
     }
+    texts->addStretch();
     row->addLayout(texts);
 
     _timer->setInterval(tickMs);
