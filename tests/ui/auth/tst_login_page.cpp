@@ -48,7 +48,6 @@ QByteArray currentUser(const QJsonArray &roleRoutes) {
     user.insert("roleRoutes", roleRoutes);
     return SampleRecords::text(user);
 }
-
 } // namespace
 
 Q_DECLARE_METATYPE(FakeAnswer)
@@ -365,6 +364,17 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
             QTRY_COMPARE(page->findChildren<UpdateEndpoint *>().size(), 0);
         }
+    }
+
+    void aLoginPageOnItsWayOutNoLongerReacts() {
+        Router *router = showProgram();
+        LoginPage *leaving = loginPageOf(router);
+        router->go(QStringLiteral("/login")); // a new page; the first fades out
+        LoginPage *shown = loginPageOf(router);
+        QVERIFY(shown != leaving);
+        locator.get<AuthBloc>()->add(ShowUpdateEndpointEvent{});
+        QTRY_COMPARE(shown->findChildren<UpdateEndpoint *>().size(), 1);
+        QCOMPARE(_window->findChildren<UpdateEndpoint *>().size(), 1);
     }
 
     void linksLeadToRecoveryAndRegistration() {

@@ -62,6 +62,11 @@ void LoginPage::logIn() {
 }
 
 void LoginPage::onAuthState(const AuthStates &state) {
+    // A login page that is fading out after a new one was opened leaves the
+    // reactions to the new one.
+    const Router *router = Router::of(this);
+    if (router && !router->pages().contains(this))
+        return;
     if (state.isAuthenticated)
         moveOn();
     else if (dynamic_cast<const ShowUpdateEndpointState *>(&state))
