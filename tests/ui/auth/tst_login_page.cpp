@@ -202,6 +202,23 @@ private Q_SLOTS:
         QVERIFY(page->view()->footer()->text().startsWith(QStringLiteral("Desarrollado por")));
     }
 
+    void tabLeadsThroughTheFormFromTheUserName() {
+        LoginPage *page = showPage(1280, 800);
+        QApplication::setActiveWindow(page);
+        QTRY_VERIFY(page->form()->username()->edit()->hasFocus());
+        QWidget *expected[] = {page->form()->password()->edit(), page->view()->logInButton(),
+                               page->view()->forgotPasswordLink(), page->view()->signUpButton(),
+                               page->view()->settingsButton()};
+        for (QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        page->resize(500, 900); // the fields move into another arrangement
+        page->form()->username()->edit()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->form()->password()->edit());
+    }
+
     void fieldsTakeNoTwentyFirstCharacter() {
         LoginPage *page = showPage(1280, 800);
         for (FormTextField *field : {page->form()->username(), page->form()->password()}) {

@@ -49,6 +49,15 @@ QWidget *LoginPage::buildContent(AccountLayout layout) {
     return view;
 }
 
+void LoginPage::showEvent(QShowEvent *event) {
+    AccountPage::showEvent(event);
+    // The cursor waits in the user-name field when the page first shows.
+    if (!_focused) {
+        _focused = true;
+        _form->username()->edit()->setFocus();
+    }
+}
+
 void LoginPage::releaseContent(QWidget *) {
     _form->release();
 }
