@@ -80,40 +80,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("out: welcome") << false << "/"
-                                      << "/login";
-        QTest::newRow("out: home with slash") << false << "/home/"
-                                              << "/login";
-        QTest::newRow("out: company settings") << false << "/settings/company"
-                                               << "/login";
-        QTest::newRow("out: order edit") << false << "/home/orders/edit?orderId=12"
-                                         << "/login";
-        QTest::newRow("out: register") << false << "/register"
-                                       << "/register";
-        QTest::newRow("out: error") << false << "/error"
-                                    << "/error";
-        QTest::newRow("out: no route") << false << "/nowhere"
-                                       << "/nowhere";
-        QTest::newRow("in: login") << true << "/login"
-                                   << "/";
-        QTest::newRow("in: register") << true << "/register"
-                                      << "/";
-        QTest::newRow("in: reset") << true << "/resetPassword?email=a&token=b"
-                                   << "/";
-        QTest::newRow("in: confirmation") << true << "/confirmEmail?email=a&token=b"
-                                          << "/";
-        QTest::newRow("in: mobile application") << true << "/mobilePlatformDownload"
-                                                << "/";
-        QTest::newRow("out: mobile application") << false << "/mobilePlatformDownload"
-                                                 << "/mobilePlatformDownload";
-        QTest::newRow("in: welcome") << true << "/"
-                                     << "/";
-        QTest::newRow("in: home") << true << "/home"
-                                  << "/home/dashboard";
-        QTest::newRow("in: home with slash") << true << "/home/"
-                                             << "/home/dashboard";
-        QTest::newRow("in: error") << true << "/error"
-                                   << "/error";
+        QTest::newRow("out: welcome") << false << "/" << "/login";
+        QTest::newRow("out: home with slash") << false << "/home/" << "/login";
+        QTest::newRow("out: company settings") << false << "/settings/company" << "/login";
+        QTest::newRow("out: order edit") << false << "/home/orders/edit?orderId=12" << "/login";
+        QTest::newRow("out: register") << false << "/register" << "/register";
+        QTest::newRow("out: error") << false << "/error" << "/error";
+        QTest::newRow("out: no route") << false << "/nowhere" << "/nowhere";
+        QTest::newRow("in: login") << true << "/login" << "/";
+        QTest::newRow("in: register") << true << "/register" << "/";
+        QTest::newRow("in: reset") << true << "/resetPassword?email=a&token=b" << "/";
+        QTest::newRow("in: confirmation") << true << "/confirmEmail?email=a&token=b" << "/";
+        QTest::newRow("in: mobile application") << true << "/mobilePlatformDownload" << "/";
+        QTest::newRow("out: mobile application")
+            << false << "/mobilePlatformDownload" << "/mobilePlatformDownload";
+        QTest::newRow("in: welcome") << true << "/" << "/";
+        QTest::newRow("in: home") << true << "/home" << "/home/dashboard";
+        QTest::newRow("in: home with slash") << true << "/home/" << "/home/dashboard";
+        QTest::newRow("in: error") << true << "/error" << "/error";
     }
     void theRouterFollowsTheRule() {
         QFETCH(bool, signedIn);

@@ -115,9 +115,13 @@ private Q_SLOTS:
 
         router = start(_vault->reopen());
         QTRY_COMPARE(router->location(), QStringLiteral("/home/orders"));
+        // Signing out from the signed-in page, once the login page has gone.
+        QTRY_VERIFY(!router->findChild<LoginPage *>());
         locator.get<AuthBloc>()->add(LogoutEvent{});
-        QTRY_COMPARE(router->location(), QStringLiteral("/login"));
+        QTRY_VERIFY(!locator.get<AuthBloc>()->state()->isAuthenticated);
+        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
         QCOMPARE(_server.requestsTo("POST", logoutPath).size(), 1);
+        QVERIFY(!awaitTask(DatabaseService().getCredentials()).isNotEmpty());
         stop();
 
         _server.clearRequests();

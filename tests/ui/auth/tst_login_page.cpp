@@ -48,7 +48,6 @@ QByteArray currentUser(const QJsonArray &roleRoutes) {
     user.insert("roleRoutes", roleRoutes);
     return SampleRecords::text(user);
 }
-
 } // namespace
 
 Q_DECLARE_METATYPE(FakeAnswer)
@@ -201,6 +200,23 @@ private Q_SLOTS:
         QCOMPARE(page->view()->forgotPasswordLink()->text(),
                  QStringLiteral("¿Olvidó su contraseña?"));
         QVERIFY(page->view()->footer()->text().startsWith(QStringLiteral("Desarrollado por")));
+    }
+
+    void tabLeadsThroughTheFormFromTheUserName() {
+        LoginPage *page = showPage(1280, 800);
+        QApplication::setActiveWindow(page);
+        QTRY_VERIFY(page->form()->username()->edit()->hasFocus());
+        QWidget *expected[] = {page->form()->password()->edit(), page->view()->logInButton(),
+                               page->view()->forgotPasswordLink(), page->view()->signUpButton(),
+                               page->view()->settingsButton()};
+        for (QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        page->resize(500, 900); // the fields move into another arrangement
+        page->form()->username()->edit()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->form()->password()->edit());
     }
 
     void fieldsTakeNoTwentyFirstCharacter() {
@@ -365,6 +381,17 @@ private Q_SLOTS:
             QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
             QTRY_COMPARE(page->findChildren<UpdateEndpoint *>().size(), 0);
         }
+    }
+
+    void aLoginPageOnItsWayOutNoLongerReacts() {
+        Router *router = showProgram();
+        LoginPage *leaving = loginPageOf(router);
+        router->go(QStringLiteral("/login")); // a new page; the first fades out
+        LoginPage *shown = loginPageOf(router);
+        QVERIFY(shown != leaving);
+        locator.get<AuthBloc>()->add(ShowUpdateEndpointEvent{});
+        QTRY_COMPARE(shown->findChildren<UpdateEndpoint *>().size(), 1);
+        QCOMPARE(_window->findChildren<UpdateEndpoint *>().size(), 1);
     }
 
     void linksLeadToRecoveryAndRegistration() {

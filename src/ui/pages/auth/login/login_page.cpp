@@ -49,6 +49,15 @@ QWidget *LoginPage::buildContent(AccountLayout layout) {
     return view;
 }
 
+void LoginPage::showEvent(QShowEvent *event) {
+    AccountPage::showEvent(event);
+    // The cursor waits in the user-name field when the page first shows.
+    if (!_focused) {
+        _focused = true;
+        _form->username()->edit()->setFocus();
+    }
+}
+
 void LoginPage::releaseContent(QWidget *) {
     _form->release();
 }
@@ -62,6 +71,11 @@ void LoginPage::logIn() {
 }
 
 void LoginPage::onAuthState(const AuthStates &state) {
+    // A login page that is fading out after a new one was opened leaves the
+    // reactions to the new one.
+    const Router *router = Router::of(this);
+    if (router && !router->pages().contains(this))
+        return;
     if (state.isAuthenticated)
         moveOn();
     else if (dynamic_cast<const ShowUpdateEndpointState *>(&state))

@@ -27,6 +27,7 @@ public:
 protected:
     QWidget *buildContent(AccountLayout layout) override;
     void releaseContent(QWidget *content) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void logIn();
@@ -35,4 +36,5 @@ private:
     void moveOn();
 
     LoginForm *_form;
+    bool _focused = false;
 };
