@@ -12,9 +12,7 @@
 #include "utilities/constants/app_constants.h"
 #include "utilities/themes/app_theme.h"
 
-#include "fake_server.h"
-#include "program_window.h"
-#include "server_session.h"
+#include "account_page_fixture.h"
 
 #include <QApplication>
 #include <QGraphicsEffect>
@@ -31,19 +29,15 @@ const QString confirmLink = QStringLiteral("/confirmEmail?token=tok-1&email=mari
 
 Q_DECLARE_METATYPE(FakeAnswer)
 
-class TestConfirmEmailPage : public QObject {
+class TestConfirmEmailPage : public QObject, private AccountPageFixture<ConfirmEmailPage> {
     Q_OBJECT
+public:
+    TestConfirmEmailPage()
+        : AccountPageFixture(confirmLink, [] {
+            return std::make_unique<ConfirmEmailPage>(QString(), QString());
+        }) {}
+
 private:
-    FakeServer _server;
-    std::unique_ptr<ServerSession> _session;
-    std::unique_ptr<ProgramWindow> _program;
-
-    ConfirmEmailPage *visit(const QString &location = confirmLink, QSize size = QSize(1280, 800)) {
-        if (!_program)
-            _program = std::make_unique<ProgramWindow>(size);
-        return _program->go<ConfirmEmailPage>(location);
-    }
-
     QList<QJsonObject> sent() const {
         QList<QJsonObject> bodies;
         for (const FakeRequest &request : _server.requestsTo("POST", confirmPath))
@@ -56,20 +50,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-        QVERIFY(_server.start());
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init() {
-        _session = std::make_unique<ServerSession>(_server);
-        _server.clearRequests();
+        beginSession();
         _server.on("POST", confirmPath, FakeAnswer::json(200, ""));
     }
-    void cleanup() {
-        _program.reset();
-        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
-        _session.reset();
-    }
+    void cleanup() { endSession(); }
 
     void pageShowsTheOutcomeOfItsConfirmation_data() {
         QTest::addColumn<FakeAnswer>("answer");
@@ -88,7 +74,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         answer.delayMs = 800; // longer than the previous page takes to leave
         _server.on("POST", confirmPath, answer);
-        ConfirmEmailPage *page = visit();
+        ConfirmEmailPage *page = showInProgram();
         QVERIFY(isLoading(page));
         QTRY_VERIFY(page->view());
 
@@ -113,7 +99,7 @@ private Q_SLOTS:
         _server.on("POST", confirmPath, [&](const FakeRequest &) {
             return FakeAnswer::json(answered++ == 0 ? 200 : 404, "");
         });
-        ConfirmEmailPage *page = visit();
+        ConfirmEmailPage *page = showInProgram();
         QTRY_VERIFY(page->view());
         for (const QSize size : {QSize(500, 900), QSize(900, 600), QSize(650, 900)})
             _program->resize(size);
@@ -127,28 +113,28 @@ private Q_SLOTS:
 
         // Each visit sends its own.
         _program->go<QWidget>(QStringLiteral("/login"));
-        page = visit();
+        page = showInProgram();
         QTRY_VERIFY(page->view());
         QCOMPARE(sent().size(), 2);
         QVERIFY(!page->view()->result()->isSuccess());
     }
 
     void anEarlierOutcomeIsNotShownForANewLink() {
-        ConfirmEmailPage *page = visit();
+        ConfirmEmailPage *page = showInProgram();
         QTRY_VERIFY(page->view());
         QVERIFY(page->view()->result()->isSuccess());
 
         FakeAnswer refused = FakeAnswer::json(404, "");
         refused.delayMs = 800;
         _server.on("POST", confirmPath, refused);
-        page = visit(QStringLiteral("/confirmEmail?token=other&email=ana%40shop.ec"));
+        page = showInProgram(QStringLiteral("/confirmEmail?token=other&email=ana%40shop.ec"));
         QTest::qWait(100);
         QVERIFY(isLoading(page));
         QTRY_VERIFY(page->view());
         QVERIFY(!page->view()->result()->isSuccess());
 
         // An answer like the last one is shown too.
-        page = visit(QStringLiteral("/confirmEmail?token=third&email=ana%40shop.ec"));
+        page = showInProgram(QStringLiteral("/confirmEmail?token=third&email=ana%40shop.ec"));
         QVERIFY(isLoading(page));
         QTRY_VERIFY(page->view());
         QVERIFY(!page->view()->result()->isSuccess());
@@ -175,7 +161,7 @@ private Q_SLOTS:
         QFETCH(QString, query);
         QFETCH(QString, token);
         QFETCH(QString, email);
-        ConfirmEmailPage *page = visit(QStringLiteral("/confirmEmail?") + query);
+        ConfirmEmailPage *page = showInProgram(QStringLiteral("/confirmEmail?") + query);
         QVERIFY(page);
         QTRY_COMPARE(sent().size(), 1);
         QCOMPARE(sent().first(), (QJsonObject{{"token", token}, {"email", email}}));
@@ -193,7 +179,7 @@ private Q_SLOTS:
         QFETCH(QSize, window);
         QFETCH(QString, view);
         QFETCH(bool, footerInside);
-        ConfirmEmailPage *page = visit(confirmLink, window);
+        ConfirmEmailPage *page = showInProgram(confirmLink, window);
         QTRY_VERIFY(page->view());
         ConfirmEmailViewBase *shown = page->view();
         QCOMPARE(shown->objectName(), view);
@@ -212,7 +198,7 @@ private Q_SLOTS:
     }
 
     void getStartedLeadsToTheLoginPageWithNoWayBack() {
-        ConfirmEmailPage *page = visit();
+        ConfirmEmailPage *page = showInProgram();
         QTRY_VERIFY(page->view());
         QTest::mouseClick(page->view()->result()->getStartedButton(), Qt::LeftButton);
         QCOMPARE(_program->router()->location(), QStringLiteral("/login"));

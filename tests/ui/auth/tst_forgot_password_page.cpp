@@ -14,9 +14,7 @@
 #include "utilities/constants/app_constants.h"
 #include "utilities/themes/app_theme.h"
 
-#include "fake_server.h"
-#include "program_window.h"
-#include "server_session.h"
+#include "account_page_fixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,40 +24,17 @@
 
 namespace {
 const QString forgotPath = ServerSession::api("/authentication/ForgotPassword");
-
-QStringList labelTexts(const QWidget *widget) {
-    QStringList texts;
-    for (const QLabel *label : widget->findChildren<QLabel *>())
-        texts.append(label->text());
-    return texts;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(FakeAnswer)
 
-class TestForgotPasswordPage : public QObject {
+class TestForgotPasswordPage : public QObject, private AccountPageFixture<ForgotPasswordPage> {
     Q_OBJECT
+public:
+    TestForgotPasswordPage()
+        : AccountPageFixture(QStringLiteral("/forgotPassword")) {}
+
 private:
-    FakeServer _server;
-    std::unique_ptr<ServerSession> _session;
-    std::unique_ptr<ProgramWindow> _program;
-    std::unique_ptr<ForgotPasswordPage> _page;
-
-    // The page alone in its window, for what needs no navigation.
-    ForgotPasswordPage *showPage(QSize size = QSize(1280, 800)) {
-        _page = std::make_unique<ForgotPasswordPage>();
-        _page->resize(size);
-        _page->show();
-        if (!QTest::qWaitForWindowExposed(_page.get()))
-            qWarning("page not exposed");
-        return _page.get();
-    }
-
-    ForgotPasswordPage *showInProgram() {
-        _program = std::make_unique<ProgramWindow>();
-        return _program->go<ForgotPasswordPage>(QStringLiteral("/forgotPassword"));
-    }
-
     static void find(ForgotPasswordPage *page, const QString &email) {
         QTest::keyClicks(page->form()->email()->edit(), email);
         QTest::mouseClick(page->view()->actionButton(), Qt::LeftButton);
@@ -73,21 +48,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-        QVERIFY(_server.start());
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init() {
-        _session = std::make_unique<ServerSession>(_server);
-        _server.clearRequests();
+        beginSession();
         _server.on("POST", forgotPath, FakeAnswer::text(200, "Recovery mail sent"));
     }
-    void cleanup() {
-        _page.reset();
-        _program.reset();
-        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
-        _session.reset();
-    }
+    void cleanup() { endSession(); }
 
     void layoutFollowsWidthClassAndOrientation_data() {
         QTest::addColumn<QSize>("window");

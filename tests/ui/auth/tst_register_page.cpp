@@ -18,9 +18,7 @@
 #include "utilities/constants/app_constants.h"
 #include "utilities/themes/app_theme.h"
 
-#include "fake_server.h"
-#include "program_window.h"
-#include "server_session.h"
+#include "account_page_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,59 +67,24 @@ QPoint topLeftIn(const QWidget *widget, const QWidget *ancestor) {
 }
 } // namespace
 
-class TestRegisterPage : public QObject {
+class TestRegisterPage : public QObject, private AccountPageFixture<RegisterPage> {
     Q_OBJECT
+public:
+    TestRegisterPage()
+        : AccountPageFixture(QStringLiteral("/register")) {}
+
 private:
-    FakeServer _server;
-    std::unique_ptr<ServerSession> _session;
-    std::unique_ptr<ProgramWindow> _program;
-
-    std::unique_ptr<RegisterPage> _page;
-
-    // The page alone in its window, for what needs no navigation.
-    RegisterPage *showPage(QSize size = QSize(1280, 800)) {
-        _page = std::make_unique<RegisterPage>();
-        _page->resize(size);
-        _page->show();
-        if (!QTest::qWaitForWindowExposed(_page.get()))
-            qWarning("page not exposed");
-        return _page.get();
-    }
-
-    // The page among the program's routes.
-    RegisterPage *showInProgram(QSize size = QSize(1280, 800)) {
-        _program = std::make_unique<ProgramWindow>(size);
-        return _program->go<RegisterPage>(QStringLiteral("/register"));
-    }
-
-    void resize(QSize size) {
-        if (_program)
-            resize(size);
-        else
-            _page->resize(size);
-    }
-
     void submit(RegisterPage *page) {
         QTest::mouseClick(page->view()->registerButton(), Qt::LeftButton);
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-        QVERIFY(_server.start());
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init() {
-        _session = std::make_unique<ServerSession>(_server);
-        _server.clearRequests();
+        beginSession();
         _server.on("POST", registerPath, FakeAnswer::json(201, ""));
     }
-    void cleanup() {
-        _page.reset();
-        _program.reset();
-        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
-        _session.reset();
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-    }
+    void cleanup() { endSession(); }
 
     void layoutFollowsWidthClassAndOrientation_data() {
         QTest::addColumn<QSize>("window");
@@ -164,14 +127,14 @@ private Q_SLOTS:
         QVERIFY(plain->registerButton()->width() >= RegisterViewBase::buttonMinWidth);
         QCOMPARE(plain->registerButton()->height(), RegisterViewBase::buttonHeight);
 
-        resize(QSize(900, 600)); // tablet, landscape
+        resizeWindow(QSize(900, 600)); // tablet, landscape
         QCOMPARE(page->view()->objectName(), QStringLiteral("RegisterViewLandscape"));
         QCOMPARE(topLeftIn(form->firstName(), page).y(), topLeftIn(form->lastName(), page).y());
         // Side margins of 15 % of the window's width.
         QCOMPARE(topLeftIn(form->labelled(form->firstName()), page->view()).x(), 135);
         QVERIFY(page->view()->footer()->isVisible());
 
-        resize(QSize(500, 900)); // mobile, portrait
+        resizeWindow(QSize(500, 900)); // mobile, portrait
         QCOMPARE(page->view()->objectName(), QStringLiteral("RegisterViewPortrait"));
         QVERIFY(topLeftIn(form->lastName(), page).y() > topLeftIn(form->firstName(), page).y());
         QVERIFY(topLeftIn(form->confirmation(), page).y() > topLeftIn(form->password(), page).y());
@@ -441,7 +404,7 @@ private Q_SLOTS:
         page->form()->confirmationEye()->button()->trigger();
         for (const QSize size : {QSize(500, 900), QSize(900, 600), QSize(1280, 800)}) {
             RegisterViewBase *before = page->view();
-            resize(size);
+            resizeWindow(size);
             QVERIFY(page->view() != before);
             QCOMPARE(page->form()->firstName()->text(), QStringLiteral("María José"));
             QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret1"));

@@ -13,9 +13,7 @@
 #include "ui/widgets/misc/password_eye.h"
 #include "utilities/themes/app_theme.h"
 
-#include "fake_server.h"
-#include "program_window.h"
-#include "server_session.h"
+#include "account_page_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,41 +27,20 @@
 namespace {
 const QString resetPath = ServerSession::api("/authentication/ResetPassword");
 const QString resetLink = QStringLiteral("/resetPassword?token=tok-1&email=maria%40panaderia.ec");
-
-QStringList labelTexts(const QWidget *widget) {
-    QStringList texts;
-    for (const QLabel *label : widget->findChildren<QLabel *>())
-        texts.append(label->text());
-    return texts;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(FakeAnswer)
 
-class TestResetPasswordPage : public QObject {
+class TestResetPasswordPage : public QObject, private AccountPageFixture<ResetPasswordPage> {
     Q_OBJECT
+public:
+    TestResetPasswordPage()
+        : AccountPageFixture(resetLink, [] {
+            return std::make_unique<ResetPasswordPage>(QStringLiteral("tok-1"),
+                                                       QStringLiteral("maria@panaderia.ec"));
+        }) {}
+
 private:
-    FakeServer _server;
-    std::unique_ptr<ServerSession> _session;
-    std::unique_ptr<ProgramWindow> _program;
-    std::unique_ptr<ResetPasswordPage> _page;
-
-    // The page alone in its window, for what needs no navigation.
-    ResetPasswordPage *showPage(QSize size = QSize(1280, 800)) {
-        _page = std::make_unique<ResetPasswordPage>(QStringLiteral("tok-1"),
-                                                    QStringLiteral("maria@panaderia.ec"));
-        _page->resize(size);
-        _page->show();
-        if (!QTest::qWaitForWindowExposed(_page.get()))
-            qWarning("page not exposed");
-        return _page.get();
-    }
-
-    ResetPasswordPage *showInProgram(const QString &location = resetLink) {
-        _program = std::make_unique<ProgramWindow>();
-        return _program->go<ResetPasswordPage>(location);
-    }
-
     static void save(ResetPasswordPage *page, const QString &password,
                      const QString &confirmation) {
         QTest::keyClicks(page->form()->password()->edit(), password);
@@ -79,21 +56,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-        QVERIFY(_server.start());
-    }
+    void initTestCase() { QVERIFY(startServer()); }
     void init() {
-        _session = std::make_unique<ServerSession>(_server);
-        _server.clearRequests();
+        beginSession();
         _server.on("POST", resetPath, FakeAnswer::json(200, ""));
     }
-    void cleanup() {
-        _page.reset();
-        _program.reset();
-        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
-        _session.reset();
-    }
+    void cleanup() { endSession(); }
 
     void layoutFollowsWidthClassAndOrientation_data() {
         QTest::addColumn<QSize>("window");

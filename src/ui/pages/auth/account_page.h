@@ -37,6 +37,21 @@ protected:
 
     // Builds the content for `layout`; the page takes it as its own.
     virtual QWidget *buildContent(AccountLayout layout) = 0;
+    // The one of three arrangements (classes derived from Base, made from the
+    // same arguments) that `layout` calls for.
+    template <typename Base, typename Plain, typename Landscape, typename Portrait,
+              typename... Args>
+    static Base *arrangement(AccountLayout layout, const Args &...args) {
+        switch (layout) {
+        case AccountLayout::plain:
+            return new Plain(args...);
+        case AccountLayout::landscape:
+            return new Landscape(args...);
+        case AccountLayout::portrait:
+            break;
+        }
+        return new Portrait(args...);
+    }
     // Called just before `content` is deleted for another arrangement.
     virtual void releaseContent(QWidget *content) { Q_UNUSED(content) }
 

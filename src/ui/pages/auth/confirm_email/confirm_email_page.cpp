@@ -37,13 +37,6 @@ ConfirmEmailViewBase *ConfirmEmailPage::view() const {
 QWidget *ConfirmEmailPage::buildContent(AccountLayout layout) {
     if (!_result)
         return new LoadingWidget;
-    switch (layout) {
-    case AccountLayout::plain:
-        return new ConfirmEmailView(*_result);
-    case AccountLayout::landscape:
-        return new ConfirmEmailLandscapeView(*_result);
-    case AccountLayout::portrait:
-        break;
-    }
-    return new ConfirmEmailPortraitView(*_result);
+    return arrangement<ConfirmEmailViewBase, ConfirmEmailView, ConfirmEmailLandscapeView,
+                       ConfirmEmailPortraitView>(layout, *_result);
 }

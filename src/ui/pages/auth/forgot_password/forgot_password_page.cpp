@@ -29,18 +29,8 @@ CompactFormView *ForgotPasswordPage::view() const {
 }
 
 QWidget *ForgotPasswordPage::buildContent(AccountLayout layout) {
-    CompactFormView *view = nullptr;
-    switch (layout) {
-    case AccountLayout::plain:
-        view = new ForgotPasswordView(_form);
-        break;
-    case AccountLayout::landscape:
-        view = new ForgotPasswordLandscapeView(_form);
-        break;
-    case AccountLayout::portrait:
-        view = new ForgotPasswordPortraitView(_form);
-        break;
-    }
+    auto *view = arrangement<CompactFormView, ForgotPasswordView, ForgotPasswordLandscapeView,
+                             ForgotPasswordPortraitView>(layout, _form);
     // The address goes out as typed, checked or not: the server decides.
     connect(view, &CompactFormView::actionPressed, this,
             [this] { requestRecovery(_form->email()->text()); });

@@ -29,18 +29,9 @@ RegisterViewBase *RegisterPage::view() const {
 }
 
 QWidget *RegisterPage::buildContent(AccountLayout layout) {
-    RegisterViewBase *view = nullptr;
-    switch (layout) {
-    case AccountLayout::plain:
-        view = new RegisterView(_form);
-        break;
-    case AccountLayout::landscape:
-        view = new RegisterViewLandscape(_form);
-        break;
-    case AccountLayout::portrait:
-        view = new RegisterViewPortrait(_form);
-        break;
-    }
+    auto *view =
+        arrangement<RegisterViewBase, RegisterView, RegisterViewLandscape, RegisterViewPortrait>(
+            layout, _form);
     connect(view, &RegisterViewBase::registerPressed, this, &RegisterPage::registerUser);
     return view;
 }

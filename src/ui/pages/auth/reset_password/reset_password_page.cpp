@@ -33,18 +33,8 @@ CompactFormView *ResetPasswordPage::view() const {
 }
 
 QWidget *ResetPasswordPage::buildContent(AccountLayout layout) {
-    CompactFormView *view = nullptr;
-    switch (layout) {
-    case AccountLayout::plain:
-        view = new ResetPasswordView(_form);
-        break;
-    case AccountLayout::landscape:
-        view = new ResetPasswordLandscapeView(_form);
-        break;
-    case AccountLayout::portrait:
-        view = new ResetPasswordPortraitView(_form);
-        break;
-    }
+    auto *view = arrangement<CompactFormView, ResetPasswordView, ResetPasswordLandscapeView,
+                             ResetPasswordPortraitView>(layout, _form);
     connect(view, &CompactFormView::actionPressed, this, &ResetPasswordPage::save);
     return view;
 }
