@@ -3,6 +3,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
+#include <QVariantAnimation>
 
 namespace {
 // More hops than any route table needs; beyond it the redirects are taken to loop.
@@ -176,9 +177,24 @@ void Router::present(QWidget *page) {
         if (!shown)
             return;
         // Full opacity needs no effect; drop it once the event that finished the
-        // animation is done with it. Pages stacked beneath need no painting.
+        // animation is done with it, unless the page has started to leave in the
+        // meantime: its fade-out runs on the same effect and would die with it,
+        // and the page would then never be deleted. Pages stacked beneath need no
+        // painting.
         QMetaObject::invokeMethod(
-            shown, [shown] { shown->setGraphicsEffect(nullptr); }, Qt::QueuedConnection);
+            shown,
+            [shown] {
+                QGraphicsEffect *effect = shown->graphicsEffect();
+                if (!effect)
+                    return;
+                for (const QVariantAnimation *running :
+                     effect->findChildren<QVariantAnimation *>()) {
+                    if (running->state() == QAbstractAnimation::Running)
+                        return;
+                }
+                shown->setGraphicsEffect(nullptr);
+            },
+            Qt::QueuedConnection);
         for (const Entry &entry : _stack) {
             if (entry.page && entry.page != shown && entry.page != currentPage())
                 entry.page->hide();

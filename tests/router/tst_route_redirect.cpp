@@ -90,6 +90,10 @@ private Q_SLOTS:
         QTest::newRow("in: login") << true << "/login" << "/";
         QTest::newRow("in: register") << true << "/register" << "/";
         QTest::newRow("in: reset") << true << "/resetPassword?email=a&token=b" << "/";
+        QTest::newRow("in: confirmation") << true << "/confirmEmail?email=a&token=b" << "/";
+        QTest::newRow("in: mobile application") << true << "/mobilePlatformDownload" << "/";
+        QTest::newRow("out: mobile application")
+            << false << "/mobilePlatformDownload" << "/mobilePlatformDownload";
         QTest::newRow("in: welcome") << true << "/" << "/";
         QTest::newRow("in: home") << true << "/home" << "/home/dashboard";
         QTest::newRow("in: home with slash") << true << "/home/" << "/home/dashboard";

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <stdexcept>
 
@@ -195,6 +196,19 @@ private Q_SLOTS:
         QTRY_VERIFY(b->graphicsEffect() == nullptr);
         QVERIFY(b->autoFillBackground());
         QCOMPARE(b->geometry(), router->rect());
+    }
+
+    void aPageLeftJustAsItsFadeInEndsIsStillDeleted() {
+        QWidget window;
+        Router *router = makeRouter(&window);
+        router->go("/a");
+        QPointer<QWidget> a = router->currentPage();
+        auto *fadeIn = a->graphicsEffect()->findChild<QVariantAnimation *>();
+        QVERIFY(fadeIn);
+        // Leaves in the very turn of the event loop in which the fade-in ends.
+        connect(fadeIn, &QVariantAnimation::finished, router, [router] { router->go("/b"); });
+        QTRY_COMPARE(router->location(), QStringLiteral("/b"));
+        QTRY_VERIFY(a.isNull());
     }
 
     void pathsWithoutARouteShowTheErrorPage_data() {

@@ -15,9 +15,15 @@ target_sources(kelo_test_support PRIVATE
 # The server client's surroundings: a test vault pointed at the fake server.
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/awaited.h)
+    ${CMAKE_CURRENT_LIST_DIR}/awaited.h
+    ${CMAKE_CURRENT_LIST_DIR}/notification_bars.h)
 
 # The shared table tests of the repositories, and their sample answers.
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/repository_test.h ${CMAKE_CURRENT_LIST_DIR}/repository_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_answers.h ${CMAKE_CURRENT_LIST_DIR}/sample_answers.cpp)
+
+# The program's routes in a window, for tests of whole pages.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/program_window.h ${CMAKE_CURRENT_LIST_DIR}/program_window.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/account_page_fixture.h)

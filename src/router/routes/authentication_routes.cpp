@@ -1,5 +1,7 @@
 #include "router/routes/authentication_routes.h"
 
+#include "domain/blocs/auth/auth_bloc.h"
+#include "locators/locator.h"
 #include "ui/pages/auth/confirm_email/confirm_email_page.h"
 #include "ui/pages/auth/download_mobile/download_mobile_pos_view.h"
 #include "ui/pages/auth/forgot_password/forgot_password_page.h"
@@ -12,16 +14,22 @@ const std::vector<Route> &AuthenticationRoutes::routes() {
         Route::of<DownloadMobilePosView>(QStringLiteral("/mobilePlatformDownload")),
         Route::of<LoginPage>(QStringLiteral("/login")),
         Route::of<RegisterPage>(QStringLiteral("/register")),
-        Route::page(QStringLiteral("/confirmEmail"),
-                    [](const RouterState &state) {
-                        return std::make_unique<ConfirmEmailPage>(state.queryText("token"),
-                                                                  state.queryText("email"));
-                    }),
+        // The confirmation goes out once per visit, here and not from the page,
+        // which a resize or a change of theme lays out again: the server takes a
+        // token only once. The values go as the router decoded them.
+        Route::page(
+            QStringLiteral("/confirmEmail"),
+            [](const RouterState &state) {
+                const QString token = state.queryText("token");
+                const QString email = state.queryText("email");
+                locator.get<AuthBloc>()->add(ConfirmEmail(ConfirmEmailRequest{token, email}));
+                return std::make_unique<ConfirmEmailPage>(token, email);
+            }),
         Route::of<ForgotPasswordPage>(QStringLiteral("/forgotPassword")),
         Route::page(QStringLiteral("/resetPassword"),
                     [](const RouterState &state) {
-                        return std::make_unique<ResetPasswordPage>(state.queryText("email"),
-                                                                   state.queryText("token"));
+                        return std::make_unique<ResetPasswordPage>(state.queryText("token"),
+                                                                   state.queryText("email"));
                     }),
     };
     return list;

@@ -1,26 +1,64 @@
+#include "data/services/database/box.h"
+#include "data/services/database/database_service.h"
+#include "data/services/database/vault_storage.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/parameters/parameters_bloc.h"
+#include "domain/models/auth/token_model.h"
+#include "locators/locator.h"
 #include "platform/localization/localization.h"
+#include "router/app_router.h"
+#include "router/router.h"
 #include "ui/pages/auth/login/login_page.h"
 #include "ui/views/auth/login/login_form.h"
 #include "ui/views/auth/login/login_view.h"
 #include "ui/views/auth/login/login_view_base.h"
 #include "ui/widgets/auth/login/forgot_password_link.h"
+#include "ui/widgets/auth/login/update_endpoint.h"
 #include "ui/widgets/misc/custom_scaffold_simple.h"
 #include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/loading_dialog.h"
+#include "ui/widgets/misc/notification_bar.h"
 #include "utilities/constants/app_constants.h"
 #include "utilities/themes/app_theme.h"
 
+#include "fake_server.h"
+#include "notification_bars.h"
+#include "sample_records.h"
+#include "server_session.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+
+namespace {
+const QString loginPath = ServerSession::api("/authentication/login");
+const QString currentUserPath = ServerSession::api("/authentication/CurrentUser");
+
+QByteArray currentUser(const QJsonArray &roleRoutes) {
+    QJsonObject user = SampleRecords::currentUser();
+    user.insert("roleRoutes", roleRoutes);
+    return SampleRecords::text(user);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(FakeAnswer)
 
 class TestLoginPage : public QObject {
     Q_OBJECT
 private:
+    FakeServer _server;
+    std::unique_ptr<ServerSession> _session;
     std::unique_ptr<LoginPage> _page;
+    std::unique_ptr<QWidget> _window;
 
     LoginPage *showPage(int width, int height) {
         _page = std::make_unique<LoginPage>();
@@ -31,13 +69,51 @@ private:
         return _page.get();
     }
 
+    // The program's routes in a desktop window; the router starts on "/", which
+    // leads a signed-out user to the login page.
+    Router *showProgram(QSize size = QSize(1280, 800)) {
+        _window = std::make_unique<QWidget>();
+        _window->resize(size);
+        Router *router = AppRouter::create(_window.get());
+        router->resize(size);
+        _window->show();
+        if (!QTest::qWaitForWindowExposed(_window.get()))
+            qWarning("window not exposed");
+        return router;
+    }
+
+    static LoginPage *loginPageOf(Router *router) {
+        return qobject_cast<LoginPage *>(router->currentPage());
+    }
+
+    static void logIn(LoginPage *page, const QString &username, const QString &password) {
+        QTest::keyClicks(page->form()->username()->edit(), username);
+        QTest::keyClicks(page->form()->password()->edit(), password);
+        QTest::mouseClick(page->view()->logInButton(), Qt::LeftButton);
+    }
+
     static QPoint topLeftIn(const QWidget *widget, const QWidget *ancestor) {
         return widget->mapTo(ancestor, QPoint(0, 0));
     }
 
 private Q_SLOTS:
-    void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
-    void cleanup() { _page.reset(); }
+    void initTestCase() {
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        QVERIFY(_server.start());
+    }
+    void init() {
+        _session = std::make_unique<ServerSession>(_server);
+        _server.clearRequests();
+        _server.on("POST", loginPath, FakeAnswer::json(200, pairBody("access-1", "refresh-1")));
+        _server.on("GET", currentUserPath,
+                   FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
+    }
+    void cleanup() {
+        _page.reset();
+        _window.reset();
+        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
+        _session.reset();
+    }
 
     void layoutFollowsWidthClassAndOrientation_data() {
         QTest::addColumn<QSize>("window");
@@ -126,6 +202,23 @@ private Q_SLOTS:
         QVERIFY(page->view()->footer()->text().startsWith(QStringLiteral("Desarrollado por")));
     }
 
+    void tabLeadsThroughTheFormFromTheUserName() {
+        LoginPage *page = showPage(1280, 800);
+        QApplication::setActiveWindow(page);
+        QTRY_VERIFY(page->form()->username()->edit()->hasFocus());
+        QWidget *expected[] = {page->form()->password()->edit(), page->view()->logInButton(),
+                               page->view()->forgotPasswordLink(), page->view()->signUpButton(),
+                               page->view()->settingsButton()};
+        for (QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        page->resize(500, 900); // the fields move into another arrangement
+        page->form()->username()->edit()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), page->form()->password()->edit());
+    }
+
     void fieldsTakeNoTwentyFirstCharacter() {
         LoginPage *page = showPage(1280, 800);
         for (FormTextField *field : {page->form()->username(), page->form()->password()}) {
@@ -158,13 +251,13 @@ private Q_SLOTS:
         QFETCH(QString, usernameMessage);
         QFETCH(QString, passwordMessage);
         LoginPage *page = showPage(1280, 800);
-        QSignalSpy sent(page, &LoginPage::logInRequested);
-        QTest::keyClicks(page->form()->username()->edit(), username);
-        QTest::keyClicks(page->form()->password()->edit(), password);
-        QTest::mouseClick(page->view()->logInButton(), Qt::LeftButton);
+        QSignalSpy added(locator.get<AuthBloc>(), &BlocBase::eventAdded);
+        logIn(page, username, password);
         QCOMPARE(page->form()->username()->message().value_or(QString()), usernameMessage);
         QCOMPARE(page->form()->password()->message().value_or(QString()), passwordMessage);
-        QCOMPARE(sent.size(), 0);
+        QCOMPARE(added.size(), 0);
+        QTest::qWait(50);
+        QVERIFY(_server.requests().isEmpty());
     }
 
     void messageFollowsTheTextFromTheFirstEdit() {
@@ -181,13 +274,138 @@ private Q_SLOTS:
 
     void textsAreSentAsTyped() {
         LoginPage *page = showPage(1280, 800);
-        QSignalSpy sent(page, &LoginPage::logInRequested);
-        QTest::keyClicks(page->form()->username()->edit(), QStringLiteral(" ada "));
-        QTest::keyClicks(page->form()->password()->edit(), QStringLiteral("Se cret"));
-        QTest::mouseClick(page->view()->logInButton(), Qt::LeftButton);
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().at(0).toString(), QStringLiteral(" ada "));
-        QCOMPARE(sent.first().at(1).toString(), QStringLiteral("Se cret"));
+        logIn(page, QStringLiteral(" ada "), QStringLiteral("Se cret"));
+        QTRY_COMPARE(_server.requestsTo("POST", loginPath).size(), 1);
+        QCOMPARE(
+            QJsonDocument::fromJson(_server.requestsTo("POST", loginPath).first().body).object(),
+            QJsonObject({{"username", " ada "}, {"password", "Se cret"}}));
+    }
+
+    void aSignInLandsOnTheFirstGrantedPage() {
+        Router *router = showProgram();
+        QCOMPARE(router->location(), QStringLiteral("/login"));
+        QSignalSpy parameters(locator.get<ParametersBloc>(), &BlocBase::eventAdded);
+        logIn(loginPageOf(router), QStringLiteral("maria"), QStringLiteral("Pw-4812"));
+        // The loading dialog covers the page while the sign-in runs.
+        QTRY_VERIFY(_window->findChild<LoadingDialog *>());
+        QTRY_COMPARE(router->location(), QStringLiteral("/home/orders"));
+        QTRY_VERIFY(!_window->findChild<LoadingDialog *>());
+        QCOMPARE(parameters.size(), 1);
+        QCOMPARE(parameters.first().first().toByteArray(),
+                 QByteArray(typeid(FetchParameters).name()));
+
+        // The vault holds the user and the company; the box file no secret.
+        DatabaseService vault;
+        QCOMPARE(vault.getUserInformation().value("userName").toString(), QStringLiteral("maria"));
+        QCOMPARE(vault.getCompanyInformation().value("name").toString(),
+                 QStringLiteral("Panadería Quito"));
+        QCOMPARE(_session->storedPair(), (TokenModel{"access-1", "refresh-1"}));
+        _session->vault().storage()->box().flush();
+        QFile file(_session->vault().boxFilePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray box = file.readAll();
+        QVERIFY(box.contains("Panadería Quito"));
+        for (const QByteArray secret :
+             {"access-1", "refresh-1", "ws-secret", "sign-secret", "secret\""})
+            QVERIFY2(!box.contains(secret), secret.constData());
+    }
+
+    void theFirstGrantedPageIsARoute_data() {
+        QTest::addColumn<QJsonArray>("granted");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("settings only")
+            << QJsonArray{"Action/orders/delete", "/settings/taxes"} << "/settings/taxes";
+        QTest::newRow("actions only") << QJsonArray{"Action/orders/delete"} << "/";
+        QTest::newRow("nothing") << QJsonArray{} << "/";
+    }
+    void theFirstGrantedPageIsARoute() {
+        QFETCH(QJsonArray, granted);
+        QFETCH(QString, location);
+        _server.on("GET", currentUserPath, FakeAnswer::json(200, currentUser(granted)));
+        Router *router = showProgram();
+        logIn(loginPageOf(router), QStringLiteral("maria"), QStringLiteral("secret"));
+        QTRY_COMPARE(router->location(), location);
+    }
+
+    void aRefusedSignInShowsWhyAndKeepsTheForm_data() {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unknown user") << FakeAnswer::json(404, "") << "en"
+                                      << "User not found";
+        QTest::newRow("unknown user, Spanish") << FakeAnswer::json(404, "") << "es"
+                                               << "Usuario no encontrado";
+        QTest::newRow("wrong password") << FakeAnswer::text(401, "Contraseña incorrecta") << "en"
+                                        << "Contraseña incorrecta";
+    }
+    void aRefusedSignInShowsWhyAndKeepsTheForm() {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        Localization::instance().init(nullptr, language);
+        _server.on("POST", loginPath, answer);
+        Router *router = showProgram();
+        LoginPage *page = loginPageOf(router);
+        logIn(page, QStringLiteral("maria"), QStringLiteral("secret"));
+        QTRY_COMPARE(barTexts(_window.get()), QStringList{shown});
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        QCOMPARE(NotificationBar::barsOf(_window.get()).first()->kind(),
+                 NotificationBar::Kind::error);
+        QTRY_VERIFY(!_window->findChild<LoadingDialog *>());
+        QCOMPARE(router->location(), QStringLiteral("/login"));
+        QCOMPARE(router->currentPage(), page);
+        QCOMPARE(page->form()->username()->text(), QStringLiteral("maria"));
+        QCOMPARE(page->form()->password()->text(), QStringLiteral("secret"));
+        QVERIFY(!_session->storedPair().isNotEmpty());
+        QVERIFY(page->view()->logInButton()->isEnabled());
+    }
+
+    void aRestoredSignInMovesOnWithoutInput() {
+        _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
+        Router *router = showProgram();
+        QCOMPARE(router->location(), QStringLiteral("/login"));
+        locator.get<AuthBloc>()->add(AuthenticateSplashUser{});
+        QTRY_COMPARE(router->location(), QStringLiteral("/home/orders"));
+        QVERIFY(!_window->findChild<LoadingDialog *>());
+    }
+
+    void eachPressOfTheSettingsButtonOpensTheDialog() {
+        Router *router = showProgram();
+        LoginPage *page = loginPageOf(router);
+        for (int press = 0; press < 2; ++press) {
+            QTest::mouseClick(page->view()->settingsButton(), Qt::LeftButton);
+            QTRY_COMPARE(page->findChildren<UpdateEndpoint *>().size(), 1);
+            auto *dialog = page->findChild<UpdateEndpoint *>();
+            QVERIFY(dialog->isVisible());
+            QVERIFY(dialog->closesOnOutsideClick());
+            QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+            QTRY_COMPARE(page->findChildren<UpdateEndpoint *>().size(), 0);
+        }
+    }
+
+    void aLoginPageOnItsWayOutNoLongerReacts() {
+        Router *router = showProgram();
+        LoginPage *leaving = loginPageOf(router);
+        router->go(QStringLiteral("/login")); // a new page; the first fades out
+        LoginPage *shown = loginPageOf(router);
+        QVERIFY(shown != leaving);
+        locator.get<AuthBloc>()->add(ShowUpdateEndpointEvent{});
+        QTRY_COMPARE(shown->findChildren<UpdateEndpoint *>().size(), 1);
+        QCOMPARE(_window->findChildren<UpdateEndpoint *>().size(), 1);
+    }
+
+    void linksLeadToRecoveryAndRegistration() {
+        Router *router = showProgram();
+        LoginPage *page = loginPageOf(router);
+        QTest::mouseClick(page->view()->signUpButton(), Qt::LeftButton);
+        QCOMPARE(router->location(), QStringLiteral("/register"));
+        // Registration opens above the login page, which can be returned to.
+        QVERIFY(router->canPop());
+        router->pop();
+        QCOMPARE(router->currentPage(), page);
+        QTest::mouseClick(page->view()->forgotPasswordLink(), Qt::LeftButton);
+        QCOMPARE(router->location(), QStringLiteral("/forgotPassword"));
+        QVERIFY(!router->canPop());
     }
 
     void eyeButtonShowsAndHidesThePassword() {

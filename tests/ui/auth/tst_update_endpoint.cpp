@@ -1,9 +1,15 @@
+#include "data/services/database/database_service.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "ui/widgets/auth/login/update_endpoint.h"
 #include "ui/widgets/misc/form_text_field.h"
 
 #include "fake_server.h"
+#include "server_session.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -11,17 +17,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTcpServer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
 namespace {
-// A port on which nothing listens.
-quint16 closedPort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
+const QString updateUrlPath = QStringLiteral("/api/v1/companies/updateApiUrl");
 } // namespace
 
 class TestUpdateEndpoint : public QObject {
@@ -29,6 +30,9 @@ class TestUpdateEndpoint : public QObject {
 private:
     std::unique_ptr<QWidget> _window;
     FakeServer _server;
+    std::unique_ptr<ServerSession> _session;
+    std::unique_ptr<QSignalSpy> _authEvents;
+    bool _ended = false;
 
     UpdateEndpoint *openDialog(int width = 1000, int height = 700) {
         _window = std::make_unique<QWidget>();
@@ -59,8 +63,22 @@ private Q_SLOTS:
         Localization::instance().init(nullptr, QStringLiteral("en"));
         QVERIFY(_server.start());
         _server.on("GET", "/", FakeAnswer::text(404, "no page here"));
+        _server.on("GET", "/slow", FakeAnswer{200, "", "text/plain", 400});
+        _server.on("POST", updateUrlPath, FakeAnswer::json(200, ""));
     }
-    void cleanup() { _window.reset(); }
+    void init() {
+        _session = std::make_unique<ServerSession>(QStringLiteral("http://old.example"));
+        _authEvents = std::make_unique<QSignalSpy>(locator.get<AuthBloc>(), &BlocBase::eventAdded);
+        _ended = false;
+        locator.get<AuthBloc>()->setQuit([this] { _ended = true; });
+        _server.clearRequests();
+    }
+    void cleanup() {
+        _window.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(locator.get<AuthBloc>()->runningHandlers(), 0, 4000);
+        _authEvents.reset();
+        _session.reset();
+    }
 
     void showsTitleFieldsAndButton() {
         UpdateEndpoint *dialog = openDialog();
@@ -102,7 +120,7 @@ private Q_SLOTS:
                                            << ""
                                            << "Invalid URL format";
         QTest::newRow("nothing answers")
-            << "ACME" << QStringLiteral("127.0.0.1:%1").arg(closedPort()) << ""
+            << "ACME" << QStringLiteral("127.0.0.1:%1").arg(ServerSession::closedPort()) << ""
             << "Invalid URL";
     }
     void fieldChecksStopSave() {
@@ -118,6 +136,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->companyCodeField()->message().value_or(QString()), companyMessage);
         QCOMPARE(dialog->urlField()->message().value_or(QString()), urlMessage);
         QVERIFY(!dialog->urlField()->isBusy());
+        QVERIFY(_authEvents->isEmpty());
     }
 
     void companyCodeIsCheckedFromTheFirstEdit() {
@@ -141,19 +160,44 @@ private Q_SLOTS:
         QVERIFY(!dialog->urlField()->edit()->property("hasError").toBool());
     }
 
-    void anAddressThatAnswersClosesTheDialog_data() {
-        QTest::addColumn<QString>("url");
-        QTest::newRow("with scheme, 404") << _server.url();
-        QTest::newRow("without scheme, 404") << _server.url().mid(int(qstrlen("http://")));
+    // The probe, the change request and the stored address are one address: a
+    // typed address without a scheme gets "http://" for all three.
+    void anAddressThatAnswersIsTheOneChangedTo_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("with scheme, answering 404") << _server.url();
+        QTest::newRow("without scheme, answering 404")
+            << _server.url().mid(int(qstrlen("http://")));
     }
-    void anAddressThatAnswersClosesTheDialog() {
-        QFETCH(QString, url);
+    void anAddressThatAnswersIsTheOneChangedTo() {
+        QFETCH(QString, typed);
         QPointer<UpdateEndpoint> dialog = openDialog();
-        fill(dialog, "ACME", url);
+        fill(dialog, "ACME", typed);
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         QVERIFY(dialog->isChecking());
         QVERIFY(dialog->urlField()->isBusy());
         QTRY_VERIFY(!dialog);
+
+        QCOMPARE(_authEvents->size(), 1);
+        QCOMPARE(_authEvents->first().first().toByteArray(),
+                 QByteArray(typeid(UpdateEndpointEvent).name()));
+        QTRY_COMPARE(_server.requestsTo("POST", updateUrlPath).size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(_server.requestsTo("POST", updateUrlPath).first().body)
+                     .object(),
+                 QJsonObject({{"companyCode", "ACME"}, {"apiUrl", _server.url()}}));
+        QTRY_COMPARE(DatabaseService().getCustomApiUrl(), std::optional<QString>(_server.url()));
+        QTRY_VERIFY_WITH_TIMEOUT(_ended, 4000);
+    }
+
+    void closingDuringTheCheckSendsNothing() {
+        QPointer<UpdateEndpoint> dialog = openDialog();
+        fill(dialog, "ACME", _server.url("/slow"));
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        QVERIFY(dialog->isChecking());
+        QTest::mouseClick(_window->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!dialog);
+        QTRY_COMPARE(_server.requestsTo("GET", "/slow").size(), 1);
+        QTest::qWait(600); // the answer has come
+        QVERIFY(_authEvents->isEmpty());
     }
 
     void closeButtonClosesIt() {

@@ -6,6 +6,7 @@
 #include "ui/widgets/settings/templates/document_dialog.h"
 #include "ui/widgets/settings/templates/show_document.h"
 
+#include "notification_bars.h"
 #include "sample_pdf.h"
 #include "test_auth_bloc.h"
 #include "test_printers.h"
@@ -37,13 +38,6 @@ QStringList visibleTexts(const QWidget *root) {
         if (button->isVisibleTo(root))
             texts.append(button->text());
     }
-    return texts;
-}
-
-QStringList barTexts(QWidget *window) {
-    QStringList texts;
-    for (const NotificationBar *bar : NotificationBar::barsOf(window))
-        texts.append(bar->text());
     return texts;
 }
 } // namespace

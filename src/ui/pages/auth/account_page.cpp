@@ -16,14 +16,17 @@ AccountLayout AccountPage::layoutFor(const QWidget *context) {
                : AccountLayout::landscape;
 }
 
-AccountPage::AccountPage(const QString &scaffoldKey, QWidget *parent)
+AccountPage::AccountPage(const QString &scaffoldKey, QWidget *parent, TopBar topBar)
     : QWidget(parent)
     , _body(new QWidget) {
     auto *bodyLayout = new QVBoxLayout(_body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
-    _scaffold =
-        new CustomScaffoldSimple(scaffoldKey, _body, std::nullopt, AppTheme::primary,
-                                 CustomScaffoldSimple::IconStyle{AppTheme::primary, 24}, this);
+    const bool primaryBar = topBar == TopBar::primary;
+    _scaffold = new CustomScaffoldSimple(
+        scaffoldKey, _body, primaryBar ? std::optional<QColor>(AppTheme::primary) : std::nullopt,
+        AppTheme::primary,
+        CustomScaffoldSimple::IconStyle{primaryBar ? QColor(Qt::white) : AppTheme::primary, 24},
+        this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(_scaffold);
@@ -42,6 +45,15 @@ void AccountPage::refresh() {
     _content = buildContent(layout);
     _body->layout()->addWidget(_content);
     _content->show(); // at once, not on the next turn of the event loop
+}
+
+void AccountPage::rebuild() {
+    if (_content) {
+        releaseContent(_content);
+        delete _content;
+        _content = nullptr;
+    }
+    refresh();
 }
 
 void AccountPage::paintBackground() {

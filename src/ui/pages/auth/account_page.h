@@ -27,16 +27,38 @@ public:
     AccountLayout currentLayout() const { return _layout; }
 
 protected:
+    enum class TopBar {
+        transparent, // the page's background, with icons in the primary colour
+        primary,     // the primary colour, with white icons
+    };
+
     // `scaffoldKey` names the frame.
-    AccountPage(const QString &scaffoldKey, QWidget *parent);
+    AccountPage(const QString &scaffoldKey, QWidget *parent, TopBar topBar = TopBar::transparent);
 
     // Builds the content for `layout`; the page takes it as its own.
     virtual QWidget *buildContent(AccountLayout layout) = 0;
+    // The one of three arrangements (classes derived from Base, made from the
+    // same arguments) that `layout` calls for.
+    template <typename Base, typename Plain, typename Landscape, typename Portrait,
+              typename... Args>
+    static Base *arrangement(AccountLayout layout, const Args &...args) {
+        switch (layout) {
+        case AccountLayout::plain:
+            return new Plain(args...);
+        case AccountLayout::landscape:
+            return new Landscape(args...);
+        case AccountLayout::portrait:
+            break;
+        }
+        return new Portrait(args...);
+    }
     // Called just before `content` is deleted for another arrangement.
     virtual void releaseContent(QWidget *content) { Q_UNUSED(content) }
 
     // Builds the content when there is none yet or the arrangement has changed.
     void refresh();
+    // Builds the content again, whatever the arrangement (what it shows has changed).
+    void rebuild();
 
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

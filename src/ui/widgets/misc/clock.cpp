@@ -2,11 +2,11 @@
 
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/clock_painter.h"
+#include "ui/widgets/misc/soft_shadow.h"
 #include "utilities/general/clock.h"
 #include "utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -23,11 +23,7 @@ public:
         : QWidget(parent)
         , _clock(clock) {
         setFixedSize(faceSize, faceSize);
-        auto *shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setColor(QColor(0, 0, 0, qRound(0.14 * 255)));
-        shadow->setBlurRadius(64);
-        shadow->setOffset(0, 0);
-        setGraphicsEffect(shadow);
+        addSoftShadow(this);
     }
 
 protected:
@@ -60,6 +56,7 @@ Clock::Clock(QWidget *parent)
     , _now(::Clock::now())
     , _timer(new QTimer(this)) {
     setAttribute(Qt::WA_StyledBackground);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setObjectName(QStringLiteral("headerClock"));
     setStyleSheet(QStringLiteral("#headerClock { background: %1; border-radius: 25px; }"
                                  " QLabel { color: white; }")
@@ -71,12 +68,15 @@ Clock::Clock(QWidget *parent)
     _face = new Face(this, this);
     row->addWidget(_face);
     auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addStretch();
     _date = new QLabel(this);
     _time = new QLabel(this);
     for (QLabel *label : {_date, _time}) {
         label->setAlignment(Qt::AlignCenter);
         texts->addWidget(label);
     }
+    texts->addStretch();
     row->addLayout(texts);
 
     _timer->setInterval(tickMs);

@@ -1,5 +1,11 @@
 #include "ui/pages/auth/login/login_page.h"
 
+#include "data/services/database/database_service.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/parameters/parameters_bloc.h"
+#include "locators/locator.h"
+#include "router/router.h"
+
 #include "ui/views/auth/login/login_form.h"
 #include "ui/views/auth/login/login_landscape_view.h"
 #include "ui/views/auth/login/login_portrait_view.h"
@@ -13,6 +19,10 @@ LoginPage::LoginPage(QWidget *parent)
     , _form(new LoginForm(this)) {
     setObjectName(QStringLiteral("LoginPage"));
     UIListenerWidgets::listen(this);
+    if (locator.isRegistered<AuthBloc>()) {
+        locator.get<AuthBloc>()->listen(
+            this, [this](const AuthBloc::StatePtr &state) { onAuthState(*state); });
+    }
     refresh();
 }
 
@@ -34,8 +44,18 @@ QWidget *LoginPage::buildContent(AccountLayout layout) {
         break;
     }
     connect(view, &LoginViewBase::logInPressed, this, &LoginPage::logIn);
-    connect(view, &LoginViewBase::settingsPressed, this, &LoginPage::settingsRequested);
+    connect(view, &LoginViewBase::settingsPressed, this,
+            [] { locator.get<AuthBloc>()->add(ShowUpdateEndpointEvent{}); });
     return view;
+}
+
+void LoginPage::showEvent(QShowEvent *event) {
+    AccountPage::showEvent(event);
+    // The cursor waits in the user-name field when the page first shows.
+    if (!_focused) {
+        _focused = true;
+        _form->username()->edit()->setFocus();
+    }
 }
 
 void LoginPage::releaseContent(QWidget *) {
@@ -45,7 +65,37 @@ void LoginPage::releaseContent(QWidget *) {
 void LoginPage::logIn() {
     if (!_form->validate())
         return;
-    Q_EMIT logInRequested(_form->username()->text(), _form->password()->text());
+    // The texts exactly as typed: a blank can belong to a user name or password.
+    locator.get<AuthBloc>()->add(
+        LoginUser(LoginRequest{_form->username()->text(), _form->password()->text()}));
+}
+
+void LoginPage::onAuthState(const AuthStates &state) {
+    // A login page that is fading out after a new one was opened leaves the
+    // reactions to the new one.
+    const Router *router = Router::of(this);
+    if (router && !router->pages().contains(this))
+        return;
+    if (state.isAuthenticated)
+        moveOn();
+    else if (dynamic_cast<const ShowUpdateEndpointState *>(&state))
+        openUpdateEndpoint();
+}
+
+void LoginPage::moveOn() {
+    locator.get<ParametersBloc>()->add(FetchParameters{});
+    const QStringList granted =
+        DatabaseService().getUserInformation().value(QStringLiteral("roleRoutes")).toStringList();
+    // The granted routes come before the action keys; a role that grants no
+    // page at all still signs in, to the welcome page.
+    QString first = QStringLiteral("/");
+    for (const QString &entry : granted) {
+        if (entry.startsWith(u'/')) {
+            first = entry;
+            break;
+        }
+    }
+    Router::go(this, first);
 }
 
 UpdateEndpoint *LoginPage::openUpdateEndpoint() {

@@ -1,11 +1,57 @@
 #include "ui/pages/auth/reset_password/reset_password_page.h"
 
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/ui/ui_bloc.h"
+#include "locators/locator.h"
 #include "platform/localization/localization.h"
+#include "ui/views/auth/reset_password/reset_password_form.h"
+#include "ui/views/auth/reset_password/reset_password_landscape_view.h"
+#include "ui/views/auth/reset_password/reset_password_portrait_view.h"
+#include "ui/views/auth/reset_password/reset_password_view.h"
+#include "ui/widgets/auth/reset_password/password_reset_confirmation.h"
+#include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/ui_listener_widgets.h"
 
-ResetPasswordPage::ResetPasswordPage(const QString &email, const QString &token, QWidget *parent)
-    : TitleOnlyPage(i18n("Reset Password"), parent)
+ResetPasswordPage::ResetPasswordPage(const QString &token, const QString &email, QWidget *parent)
+    : AccountPage(QStringLiteral("resetPasswordScaffold"), parent)
+    , _token(token)
     , _email(email)
-    , _token(token) {
+    , _form(new ResetPasswordForm(this)) {
+    setObjectName(QStringLiteral("ResetPasswordPage"));
     UIListenerWidgets::listen(this);
+    if (locator.isRegistered<AuthBloc>()) {
+        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
+            if (dynamic_cast<const PasswordReset *>(state.get()))
+                (new PasswordResetConfirmation(this))->open();
+        });
+    }
+    refresh();
+}
+
+CompactFormView *ResetPasswordPage::view() const {
+    return qobject_cast<CompactFormView *>(content());
+}
+
+QWidget *ResetPasswordPage::buildContent(AccountLayout layout) {
+    auto *view = arrangement<CompactFormView, ResetPasswordView, ResetPasswordLandscapeView,
+                             ResetPasswordPortraitView>(layout, _form);
+    connect(view, &CompactFormView::actionPressed, this, &ResetPasswordPage::save);
+    return view;
+}
+
+void ResetPasswordPage::releaseContent(QWidget *) {
+    _form->release();
+}
+
+void ResetPasswordPage::save() {
+    // The texts must be equal as typed; the field checks do not hold the pair back.
+    const QString password = _form->password()->text();
+    const QString confirmation = _form->confirmation()->text();
+    if (password != confirmation) {
+        locator.get<UIBloc>()->add(ErrorEvent(i18n("The password does not match")));
+        return;
+    }
+    // The token and the address as the link brought them, never decoded again.
+    const ResetPasswordRequest request{.token = _token, .email = _email, .password = confirmation};
+    locator.get<AuthBloc>()->add(ResetPasswordEvent(request));
 }

@@ -13,4 +13,5 @@ LoginLandscapeView::LoginLandscapeView(LoginForm *form, QWidget *parent)
     column->addStretch();
     // On the canvas colour, where white would not show in the light theme.
     addFooter(column, QApplication::palette().color(QPalette::WindowText));
+    orderTabs();
 }

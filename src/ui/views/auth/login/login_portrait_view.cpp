@@ -17,4 +17,5 @@ LoginPortraitView::LoginPortraitView(LoginForm *form, QWidget *parent)
     column->addStretch();
     // On the canvas colour, where white would not show in the light theme.
     addFooter(column, QApplication::palette().color(QPalette::WindowText));
+    orderTabs();
 }

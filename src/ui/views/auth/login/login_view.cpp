@@ -30,4 +30,5 @@ LoginView::LoginView(LoginForm *form, QWidget *parent)
     column->addStretch();
     // Under the panel, on the primary colour.
     addFooter(column, Qt::white);
+    orderTabs();
 }

@@ -80,6 +80,7 @@ LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth,
 
 QVBoxLayout *LoginViewBase::scrollingColumn(int sideMargin) {
     auto *scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -120,6 +121,15 @@ void LoginViewBase::addForm(QVBoxLayout *column) {
     column->addSpacing(10);
     column->addWidget(_divider);
     column->addSpacing(20);
+}
+
+void LoginViewBase::orderTabs() {
+    // The fields came from the page, the rest was made in another order.
+    QWidget::setTabOrder(_form->username()->edit(), _form->password()->edit());
+    QWidget::setTabOrder(_form->password()->edit(), _logIn);
+    QWidget::setTabOrder(_logIn, _forgotPassword);
+    QWidget::setTabOrder(_forgotPassword, _signUp);
+    QWidget::setTabOrder(_signUp, _settings);
 }
 
 QWidget *LoginViewBase::bottomRow(bool withSettings) {

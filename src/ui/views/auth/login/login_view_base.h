@@ -43,6 +43,8 @@ protected:
     void addForm(QVBoxLayout *column);
     // The footer in `color`, last in `column`.
     void addFooter(QVBoxLayout *column, const QColor &color);
+    // The tab order of the form; called once everything is in place.
+    void orderTabs();
     // "Sign Up" and, when asked, the settings button, side by side and centred.
     QWidget *bottomRow(bool withSettings);
 

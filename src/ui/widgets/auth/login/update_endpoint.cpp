@@ -1,5 +1,7 @@
 #include "ui/widgets/auth/login/update_endpoint.h"
 
+#include "domain/blocs/auth/auth_bloc.h"
+#include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/svg_pictures.h"
@@ -139,7 +141,9 @@ QCoro::Task<> UpdateEndpoint::save() {
     _url->validate();
     if (outcome)
         co_return;
-    // TODO(post-merge): post UpdateEndpointEvent with the address probed.
-    Q_UNUSED(companyCode)
+    // The address that answered is the one the change goes to and the one
+    // stored: a typed address without a scheme gets the probe's "http://".
+    locator.get<AuthBloc>()->add(UpdateEndpointEvent(
+        UpdateApiUrlRequest{companyCode, FormValidator::addressWithScheme(text)}));
     accept();
 }

@@ -1,0 +1,98 @@
+#include "ui/pages/settings/settings_page.h"
+
+#include "data/services/database/database_service.h"
+#include "platform/localization/localization.h"
+#include "router/router.h"
+#include "ui/widgets/misc/page_header.h"
+#include "utilities/constants/app_routes.h"
+#include "utilities/themes/app_theme.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// Tab labels (translation keys), by NavigationSettingsItems value.
+const char *const labels[] = {
+    "General",
+    "Families",
+    "Taxes",
+    "Sellers",
+    "Parameters",
+    "Warehouses",
+    "User",
+    "company",
+    "Templates",
+    "Roles/Permissions",
+    "Users Roles",
+    "Users Activation",
+    "Users Information Update",
+};
+
+QStringList storedRoleRoutes() {
+    try {
+        return DatabaseService()
+            .getUserInformation()
+            .value(QStringLiteral("roleRoutes"))
+            .toStringList();
+    } catch (...) {
+        // An unreadable vault shows no tabs; the page itself still shows.
+        return {};
+    }
+}
+} // namespace
+
+SettingsPage::SettingsPage(QWidget *content, NavigationSettingsItems current, QWidget *parent)
+    : QWidget(parent)
+    , _content(content) {
+    // Read before the header exists: its user menu may sign out (and empty the
+    // vault) at once when no token pair is stored.
+    const QStringList granted = storedRoleRoutes();
+    _header = new PageHeader(QStringLiteral(":/assets/icons/navigation/settings.svg"),
+                             QStringLiteral("Settings"), this);
+    auto *bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("settingsTabBar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    // The stored grants list the settings routes in the fixed order already;
+    // keeping their order keeps the tabs in it.
+    const QMap<int, QString> &routes = AppRoutes::settingsEnumToRoute();
+    for (const QString &route : granted) {
+        for (auto it = routes.cbegin(); it != routes.cend(); ++it) {
+            if (it.value() != route)
+                continue;
+            const auto item = NavigationSettingsItems(it.key());
+            _tabs.append(tabButton(item, route, item == current));
+            row->addWidget(_tabs.last(), 1);
+        }
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(_header);
+    layout->addWidget(bar);
+    if (_content)
+        layout->addWidget(_content, 1);
+}
+
+QToolButton *SettingsPage::tabButton(NavigationSettingsItems item, const QString &route,
+                                     bool current) {
+    auto *tab = new QToolButton(this);
+    tab->setText(i18n(labels[int(item)]));
+    tab->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    tab->setMinimumHeight(40);
+    tab->setCursor(Qt::PointingHandCursor);
+    tab->setProperty("selected", current);
+    tab->setStyleSheet(
+        current ? QStringLiteral("QToolButton { background: %1; color: white; border: none;"
+                                 " padding: 0 15px; }")
+                      .arg(AppTheme::primary.name())
+                : QStringLiteral("QToolButton { background: transparent; border: none;"
+                                 " padding: 0 15px; }"));
+    connect(tab, &QToolButton::clicked, this, [this, route] { Router::go(this, route); });
+    return tab;
+}

@@ -1,0 +1,51 @@
+#include "ui/widgets/auth/forgot_password/recover_account.h"
+
+#include "platform/localization/localization.h"
+#include "router/router.h"
+#include "ui/widgets/auth/account_view_parts.h"
+#include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/rounded_panel.h"
+#include "ui/widgets/misc/text_link.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+RecoverAccount::RecoverAccount(const QString &email, QWidget *parent)
+    : PageCoverDialog(parent, panelMaxWidth, panelMaxHeight, 14)
+    , _email(new FormTextField)
+    , _resend(new QPushButton(i18n("Resend email")))
+    , _logIn(new TextLink(i18n("Log In"))) {
+    setObjectName(QStringLiteral("RecoverAccount"));
+    QVBoxLayout *column = panel()->column();
+    column->addWidget(AccountViewParts::title(i18n("Recover Your Account"), 20, true, panel()));
+    column->addSpacing(8);
+    column->addWidget(AccountViewParts::divider(panel()));
+    column->addSpacing(15);
+    QLabel *sent = AccountViewParts::text(i18n("Email Sent"), panel());
+    sent->setAlignment(Qt::AlignCenter);
+    column->addWidget(sent);
+    column->addSpacing(15);
+
+    _email->setObjectName(QStringLiteral("email"));
+    _email->edit()->setPlaceholderText(i18n("Email"));
+    _email->edit()->setText(email);
+    _email->edit()->setReadOnly(true);
+    _email->setLeadingIcon(QStringLiteral(":/assets/icons/email.svg"));
+    _email->setFixedWidth(fieldWidth);
+    column->addWidget(_email, 0, Qt::AlignHCenter);
+    column->addSpacing(15);
+
+    _resend->setObjectName(QStringLiteral("resendButton"));
+    _resend->setFixedSize(fieldWidth, 45);
+    column->addWidget(_resend, 0, Qt::AlignHCenter);
+    column->addSpacing(8);
+    _logIn->setObjectName(QStringLiteral("logInLink"));
+    column->addWidget(_logIn, 0, Qt::AlignHCenter);
+
+    connect(_resend, &QPushButton::clicked, this,
+            [this] { Q_EMIT resendRequested(_email->text()); });
+    connect(_logIn, &QPushButton::clicked, this,
+            [this] { Router::go(this, QStringLiteral("/login")); });
+}

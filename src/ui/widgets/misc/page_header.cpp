@@ -1,0 +1,52 @@
+#include "ui/widgets/misc/page_header.h"
+
+#include "platform/localization/localization.h"
+#include "ui/widgets/misc/clock.h"
+#include "ui/widgets/misc/svg_pictures.h"
+#include "ui/widgets/misc/user_pop_up.h"
+#include "utilities/themes/app_theme.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+constexpr int iconSize = 50;
+constexpr int bottomMargin = 15;
+} // namespace
+
+PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *parent)
+    : QWidget(parent)
+    , _icon(new QLabel(this))
+    , _title(new QLabel(i18n(title), this))
+    , _clock(new page_header::Clock(this))
+    , _userPopUp(new UserPopUp(this)) {
+    _icon->setPixmap(SvgPictures::tinted(iconPath, AppTheme::primary, iconSize));
+    _icon->setContentsMargins(0, 0, 10, 0);
+    _title->setTextFormat(Qt::PlainText);
+    _title->setAlignment(Qt::AlignCenter);
+    QFont font = _title->font();
+    font.setPointSize(20);
+    font.setBold(true);
+    _title->setFont(font);
+
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, bottomMargin);
+    row->setSpacing(0);
+    row->addWidget(_icon);
+    row->addWidget(_title);
+    row->addStretch();
+    row->addWidget(_clock);
+    row->addSpacing(10);
+    row->addWidget(_userPopUp);
+}
+
+void PageHeader::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    QColor line = AppTheme::primary;
+    line.setAlphaF(0.8F);
+    painter.setPen(QPen(line, 1));
+    painter.drawLine(QPoint(0, height() - 1), QPoint(width(), height() - 1));
+}

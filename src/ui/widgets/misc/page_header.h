@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class UserPopUp;
+namespace page_header {
+class Clock;
+}
+
+// The head of the list and settings pages: the page's icon and translated
+// title on the left; the clock and the user's avatar (which opens the user
+// menu) on the right; a line in the primary colour under it.
+class PageHeader : public QWidget {
+    Q_OBJECT
+public:
+    // `iconPath` is an SVG drawn in the primary colour; `title` a translation key.
+    PageHeader(const QString &iconPath, const QString &title, QWidget *parent = nullptr);
+
+    QLabel *icon() const { return _icon; }
+    QLabel *title() const { return _title; }
+    page_header::Clock *clock() const { return _clock; }
+    UserPopUp *userPopUp() const { return _userPopUp; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QLabel *_icon;
+    QLabel *_title;
+    page_header::Clock *_clock;
+    UserPopUp *_userPopUp;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/widgets/misc/notification_bar.h"
+
+#include <QStringList>
+
+// The texts of the error and message bars shown over `window`, oldest first.
+inline QStringList barTexts(QWidget *window) {
+    QStringList texts;
+    for (const NotificationBar *bar : NotificationBar::barsOf(window))
+        texts.append(bar->text());
+    return texts;
+}

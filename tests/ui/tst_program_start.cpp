@@ -1,0 +1,138 @@
+#include "data/services/database/box.h"
+#include "data/services/database/database_service.h"
+#include "data/services/database/memory_credential_store.h"
+#include "data/services/database/vault_storage.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/models/auth/token_model.h"
+#include "locators/locator.h"
+#include "platform/preferences/preferences.h"
+#include "router/router.h"
+#include "ui/app_startup.h"
+#include "ui/my_app.h"
+#include "ui/pages/auth/login/login_page.h"
+#include "ui/views/auth/login/login_form.h"
+#include "ui/views/auth/login/login_view_base.h"
+#include "ui/widgets/misc/form_text_field.h"
+
+#include "await_task.h"
+#include "fake_server.h"
+#include "sample_records.h"
+#include "server_session.h"
+#include "test_vault.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString loginPath = ServerSession::api("/authentication/login");
+const QString currentUserPath = ServerSession::api("/authentication/CurrentUser");
+const QString logoutPath = ServerSession::api("/authentication/logout");
+} // namespace
+
+// The whole program, started as main() starts it, against the fake server.
+class TestProgramStart : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+    QTemporaryDir _home;
+    std::unique_ptr<TestVault> _vault;
+    std::unique_ptr<Preferences> _preferences;
+    std::unique_ptr<MyApp> _window;
+
+    // Starts the program on `vault`, as after a start of the computer.
+    Router *start(std::shared_ptr<VaultStorage> vault) {
+        _window = awaitTask(
+            AppStartup::start(_preferences.get(), std::move(vault), QStringLiteral("en_EC")));
+        if (!QTest::qWaitForWindowExposed(_window.get()))
+            qWarning("window not exposed");
+        return _window->router();
+    }
+
+    void stop() {
+        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
+        AppStartup::finish(std::move(_window));
+    }
+
+    void storePair(const QString &token, const QString &refreshToken) {
+        awaitTask(_vault->credentials().write(DatabaseService::userTokenKey, token));
+        awaitTask(_vault->credentials().write(DatabaseService::userRefreshTokenKey, refreshToken));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        _server.on("POST", loginPath, FakeAnswer::json(200, pairBody("access-1", "refresh-1")));
+        _server.on("GET", currentUserPath,
+                   FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
+        _server.on("POST", logoutPath, FakeAnswer::json(200, ""));
+    }
+    void init() {
+        _server.clearRequests();
+        _vault = std::make_unique<TestVault>();
+        // The address a change of server would have stored.
+        _vault->storage()->box().put(DatabaseService::customApiUrlKey, _server.url());
+        _preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
+            _home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    }
+    void cleanup() {
+        if (_window)
+            stop();
+        _preferences.reset();
+        _vault.reset();
+    }
+
+    void withAStoredSignInItOpensOnTheFirstGrantedPage() {
+        storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
+        Router *router = start(_vault->storage());
+        QCOMPARE(_window->windowTitle(), QStringLiteral("KELO POS"));
+        QTRY_COMPARE(router->location(), QStringLiteral("/home/orders"));
+        const auto sent = _server.requestsTo("GET", currentUserPath);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().header("authorization"), QByteArray("Bearer access-1"));
+        QVERIFY(_server.requestsTo("POST", loginPath).isEmpty());
+    }
+
+    void withoutTokensItOpensOnTheLoginPage() {
+        Router *router = start(_vault->storage());
+        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
+        QCOMPARE(router->location(), QStringLiteral("/login"));
+        QVERIFY(qobject_cast<LoginPage *>(router->currentPage()));
+        QVERIFY(_server.requests().isEmpty());
+    }
+
+    void aSignInSurvivesARestartAndASignOutDoesNot() {
+        Router *router = start(_vault->storage());
+        auto *page = qobject_cast<LoginPage *>(router->currentPage());
+        QVERIFY(page);
+        QTest::keyClicks(page->form()->username()->edit(), QStringLiteral("maria"));
+        QTest::keyClicks(page->form()->password()->edit(), QStringLiteral("Pw-4812"));
+        QTest::mouseClick(page->view()->logInButton(), Qt::LeftButton);
+        QTRY_COMPARE(router->location(), QStringLiteral("/home/orders"));
+        stop();
+
+        router = start(_vault->reopen());
+        QTRY_COMPARE(router->location(), QStringLiteral("/home/orders"));
+        // Signing out from the signed-in page, once the login page has gone.
+        QTRY_VERIFY(!router->findChild<LoginPage *>());
+        locator.get<AuthBloc>()->add(LogoutEvent{});
+        QTRY_VERIFY(!locator.get<AuthBloc>()->state()->isAuthenticated);
+        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
+        QCOMPARE(_server.requestsTo("POST", logoutPath).size(), 1);
+        QVERIFY(!awaitTask(DatabaseService().getCredentials()).isNotEmpty());
+        stop();
+
+        _server.clearRequests();
+        router = start(_vault->reopen());
+        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
+        QCOMPARE(router->location(), QStringLiteral("/login"));
+        QVERIFY(_server.requests().isEmpty());
+        // The server address outlives the sign-out.
+        QCOMPARE(DatabaseService().getCustomApiUrl(), std::optional<QString>(_server.url()));
+    }
+};
+
+QTEST_MAIN(TestProgramStart)
+#include "tst_program_start.moc"

@@ -1,0 +1,346 @@
+#include "data/services/database/database_service.h"
+#include "data/services/database/memory_credential_store.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/settings/user/settings_user_bloc.h"
+#include "domain/blocs/ui/ui_bloc.h"
+#include "domain/models/auth/token_model.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+#include "router/router.h"
+#include "sample_records.h"
+#include "server_session.h"
+#include "test_vault.h"
+#include "ui/widgets/misc/clock.h"
+#include "ui/widgets/misc/custom_dialog_general.h"
+#include "ui/widgets/misc/page_header.h"
+#include "ui/widgets/misc/user_pop_up.h"
+#include "ui/widgets/misc/window_close_guard.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace {
+const QString currentUserPath = QStringLiteral("/api/v1/authentication/CurrentUser");
+const QString logoutPath = QStringLiteral("/api/v1/authentication/logout");
+
+CurrentUserModel userNamed(const QString &name, const std::optional<QString> &photo) {
+    CurrentUserModel user = CurrentUserModel::empty();
+    user.user.name = name;
+    user.user.photo = photo;
+    return user;
+}
+
+QString entryText(QAction *action) {
+    return static_cast<QLabel *>(static_cast<QWidgetAction *>(action)->defaultWidget())->text();
+}
+
+// The profile holder, switched by the test.
+class TestSettingsUserBloc : public SettingsUserBloc {
+public:
+    void setUploading(bool uploading) {
+        if (uploading)
+            emitState(UpdateUserPhoto{});
+        else
+            emitState(SettingsUserStates{});
+    }
+};
+
+// A window holding a page with a header, as the home frame shows one.
+struct HeaderWindow {
+    QWidget window;
+    PageHeader *header;
+    explicit HeaderWindow(int width) {
+        auto *layout = new QVBoxLayout(&window);
+        header = new PageHeader(QStringLiteral(":/assets/icons/navigation/people.svg"),
+                                QStringLiteral("Clients"), &window);
+        layout->addWidget(header);
+        layout->addStretch();
+        window.resize(width, 700);
+        window.show();
+    }
+};
+} // namespace
+
+class TestPageHeader : public QObject {
+    Q_OBJECT
+private:
+    FakeServer server;
+    QJsonObject sampleUser;
+
+    void answerCurrentUser() {
+        server.on("GET", currentUserPath, FakeAnswer::json(200, SampleRecords::text(sampleUser)));
+    }
+    int currentUserRequests() const {
+        return int(server.requestsTo("GET", currentUserPath).size());
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        sampleUser = SampleRecords::currentUser();
+    }
+    void init() {
+        server.clearRequests();
+        answerCurrentUser();
+    }
+
+    void initials_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("defaultPicture");
+        QTest::newRow("three words") << "ana maría lópez"
+                                     << "" << QString::fromUtf8("AM") << true;
+        QTest::newRow("one word") << "Ana"
+                                  << ""
+                                  << "" << true;
+        QTest::newRow("two blanks after the first word") << "Ana  Lopez"
+                                                         << ""
+                                                         << "" << true;
+        QTest::newRow("leading blank") << " Ana Lopez"
+                                       << ""
+                                       << "" << true;
+        QTest::newRow("with a photo") << "Ana Lopez"
+                                      << "https://x.test/a.png"
+                                      << "" << false;
+        QTest::newRow("empty photo counts as none") << "Ana Lopez"
+                                                    << ""
+                                                    << "AL" << true;
+    }
+    void initials() {
+        QFETCH(QString, name);
+        QFETCH(QString, photo);
+        QFETCH(QString, expected);
+        QFETCH(bool, defaultPicture);
+        const CurrentUserModel user = userNamed(name, photo);
+        QCOMPARE(UserPopUp::initials(user), expected);
+        QCOMPARE(UserPopUp::usesDefaultPicture(user), defaultPicture);
+        QVERIFY(UserPopUp::usesDefaultPicture(userNamed(name, std::nullopt)));
+    }
+
+    void headerFetchesTheCurrentUserIntoMemoryAndVault() {
+        ServerSession session(server);
+        session.storePair(QStringLiteral("t"), QStringLiteral("r"));
+        HeaderWindow shown(1200);
+        QCOMPARE(shown.header->title()->text(), i18n("Clients"));
+        QVERIFY(!shown.header->icon()->pixmap().isNull());
+        QVERIFY(shown.header->clock());
+
+        const CurrentUserData &userData = locator.get<AuthBloc>()->userData();
+        QTRY_VERIFY(!userData.get().user.name.isEmpty());
+        QCOMPARE(currentUserRequests(), 1);
+        const QString expectedName = sampleUser.value("user").toObject().value("name").toString();
+        QCOMPARE(userData.get().user.name, expectedName);
+        DatabaseService vault;
+        QCOMPARE(vault.getUserInformation().value("name").toString(), expectedName);
+        QVERIFY(!vault.getCompanyInformation().isEmpty());
+
+        UserPopUp *popUp = shown.header->userPopUp();
+        const QString line =
+            userData.get().user.name + QStringLiteral(" - ") + userData.get().user.company.name;
+        QCOMPARE(popUp->avatar()->toolTip(), line);
+        QCOMPARE(popUp->entries().size(), 3);
+        QCOMPARE(entryText(popUp->entries().at(0)), line + u'\n' + userData.get().user.workstation);
+        QCOMPARE(entryText(popUp->entries().at(1)), i18n("User config"));
+        QCOMPARE(entryText(popUp->entries().at(2)), i18n("logout"));
+    }
+
+    void failedFetchShowsItsTextAndKeepsTheOldUser() {
+        ServerSession session(server);
+        session.storePair(QStringLiteral("t"), QStringLiteral("r"));
+        CurrentUserModel known = userNamed(QStringLiteral("Known User"), std::nullopt);
+        locator.get<AuthBloc>()->userData().set(known);
+        server.on("GET", currentUserPath, FakeAnswer::json(500, "{}"));
+        QStringList errors;
+        locator.get<UIBloc>()->listen(this, [&errors](const UIBloc::StatePtr &state) {
+            if (const auto *error = dynamic_cast<const ui::Error *>(state.get()))
+                errors << error->message;
+        });
+        HeaderWindow shown(1200);
+        QTRY_COMPARE(errors.size(), 1);
+        QVERIFY(!errors.first().isEmpty());
+        QCOMPARE(locator.get<AuthBloc>()->userData().get(), known);
+        QCOMPARE(shown.header->userPopUp()->shownInitials(), QStringLiteral("KU"));
+    }
+
+    void menuEntries() {
+        ServerSession session(server);
+        session.storePair(QStringLiteral("t"), QStringLiteral("r"));
+        std::vector<Route> routes;
+        routes.push_back(Route::page(QStringLiteral("/home/clients"), [](const RouterState &) {
+            auto page = std::make_unique<QWidget>();
+            auto *layout = new QVBoxLayout(page.get());
+            layout->addWidget(new PageHeader(QStringLiteral(":/assets/icons/navigation/people.svg"),
+                                             QStringLiteral("Clients"), page.get()));
+            return page;
+        }));
+        routes.push_back(Route::of<QLabel>(QStringLiteral("/settings/user")));
+        Router router(
+            std::move(routes), [](const RouterState &, QWidget *) { return std::nullopt; },
+            [](const RouterState &) { return std::make_unique<QLabel>(); });
+        router.resize(1200, 700);
+        router.show();
+        router.go(QStringLiteral("/home/clients"));
+        QTRY_VERIFY(router.currentPage());
+        UserPopUp *popUp = router.currentPage()->findChild<UserPopUp *>();
+        QVERIFY(popUp);
+        QTRY_COMPARE(currentUserRequests(), 1);
+        QSignalSpy added(locator.get<AuthBloc>(), &BlocBase::eventAdded);
+
+        // The user's line closes the menu and does nothing else.
+        popUp->openMenu();
+        QTRY_VERIFY(popUp->menu()->isVisible());
+        popUp->entries().at(0)->trigger();
+        QVERIFY(!popUp->menu()->isVisible());
+        QCOMPARE(router.location(), QStringLiteral("/home/clients"));
+        QCOMPARE(added.size(), 0);
+
+        // Sign out posts the sign-out to the account holder.
+        popUp->openMenu();
+        popUp->entries().at(2)->trigger();
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(added.first().first().toByteArray(), QByteArray(typeid(LogoutEvent).name()));
+
+        // The user's settings.
+        popUp->entries().at(1)->trigger();
+        QTRY_COMPARE(router.location(), QStringLiteral("/settings/user"));
+    }
+
+    void uploadingAPhotoShowsProgressAndFetchesNothing() {
+        TestVault vault;
+        DatabaseService database;
+        QCoro::waitFor(database.initDatabase());
+        database.setCustomApiUrl(server.url());
+        QCoro::waitFor(
+            database.setCredentials(TokenModel{QStringLiteral("t"), QStringLiteral("r")}));
+        locator.registerSingleton<AuthBloc>(std::make_unique<AuthBloc>());
+        locator.registerSingleton<UIBloc>(std::make_unique<UIBloc>());
+        locator.registerSingleton<DatabaseService>(std::make_unique<DatabaseService>());
+        auto *profile = new TestSettingsUserBloc;
+        locator.registerSingleton<SettingsUserBloc>(std::unique_ptr<SettingsUserBloc>(profile));
+        {
+            HeaderWindow shown(1200);
+            UserPopUp *popUp = shown.header->userPopUp();
+            QTRY_COMPARE(currentUserRequests(), 1);
+            QVERIFY(!popUp->showsProgress());
+
+            profile->setUploading(true);
+            QVERIFY(popUp->showsProgress());
+            QTest::qWait(100);
+            QCOMPARE(currentUserRequests(), 1);
+
+            // The upload is done: the avatar is back and the user is fetched again.
+            profile->setUploading(false);
+            QVERIFY(!popUp->showsProgress());
+            QTRY_COMPARE(currentUserRequests(), 2);
+        }
+        locator.reset();
+    }
+
+    void quitAsksThenSignsOutWithTheStoredTokenBeforeClearing() {
+        ServerSession session(server);
+        session.storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
+        // What the vault held when the server heard of the sign-out.
+        QString refreshInVault;
+        server.on("POST", logoutPath, [&](const FakeRequest &) {
+            refreshInVault =
+                session.vault().credentials().entries().value(DatabaseService::userRefreshTokenKey);
+            return FakeAnswer::json(200, "{}");
+        });
+        HeaderWindow shown(1200);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        WindowCloseGuard *guard = WindowCloseGuard::find(&shown.window);
+        QVERIFY(guard);
+        QVERIFY(guard->asksBeforeClosing());
+
+        // "No" keeps the window.
+        shown.window.close();
+        QVERIFY(shown.window.isVisible());
+        QTRY_VERIFY(guard->quitDialog());
+        QPushButton *no = guard->quitDialog()->findChild<QPushButton *>(QStringLiteral("no"));
+        QCOMPARE(no->text(), i18n("No"));
+        QTest::mouseClick(no, Qt::LeftButton);
+        QTRY_VERIFY(!guard->quitDialog());
+        QVERIFY(shown.window.isVisible());
+        QVERIFY(server.requestsTo("POST", logoutPath).isEmpty());
+
+        // "Yes": the server hears the stored refresh token, then the vault is cleared.
+        shown.window.close();
+        QTRY_VERIFY(guard->quitDialog());
+        QPushButton *yes = guard->quitDialog()->findChild<QPushButton *>(QStringLiteral("yes"));
+        QCOMPARE(yes->text(), i18n("Yes"));
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(!shown.window.isVisible());
+        const QList<FakeRequest> logouts = server.requestsTo("POST", logoutPath);
+        QCOMPARE(logouts.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(logouts.first().body).object().value("refreshToken"),
+                 QJsonValue(QStringLiteral("refresh-1")));
+        QCOMPARE(refreshInVault, QStringLiteral("refresh-1"));
+        QVERIFY(session.vault().credentials().entries().isEmpty());
+        QCOMPARE(session.storedPair().refreshToken, QString());
+    }
+
+    void quitDoesNotWaitLongForAnUnansweringServer() {
+        ServerSession session(server);
+        session.storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
+        FakeAnswer late = FakeAnswer::json(200, "{}");
+        late.delayMs = 8000;
+        server.on("POST", logoutPath, late);
+        HeaderWindow shown(1200);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        WindowCloseGuard *guard = WindowCloseGuard::find(&shown.window);
+        shown.window.close();
+        QTRY_VERIFY(guard->quitDialog());
+        QTest::mouseClick(guard->quitDialog()->findChild<QPushButton *>(QStringLiteral("yes")),
+                          Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.window.isVisible(), 6000);
+        QVERIFY(session.vault().credentials().entries().isEmpty());
+    }
+
+    void narrowWindowSignsOutWithoutAsking() {
+        ServerSession session(server);
+        session.storePair(QStringLiteral("access-2"), QStringLiteral("refresh-2"));
+        server.on("POST", logoutPath, FakeAnswer::json(200, "{}"));
+        HeaderWindow shown(500);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        WindowCloseGuard *guard = WindowCloseGuard::find(&shown.window);
+        QVERIFY(guard);
+        QVERIFY(!guard->asksBeforeClosing());
+        shown.window.close();
+        QVERIFY(!guard->quitDialog());
+        QTRY_VERIFY(!shown.window.isVisible());
+        QCOMPARE(server.requestsTo("POST", logoutPath).size(), 1);
+        QVERIFY(session.vault().credentials().entries().isEmpty());
+    }
+
+    void questionStaysOnceAskedWhenTheWindowNarrows() {
+        ServerSession session(server);
+        HeaderWindow shown(1200);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        shown.window.resize(500, 700);
+        QTest::qWait(20);
+        QVERIFY(WindowCloseGuard::find(&shown.window)->asksBeforeClosing());
+    }
+
+    void windowWithoutHeaderClosesAsUsual() {
+        ServerSession session(server);
+        QWidget window;
+        window.resize(1200, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!WindowCloseGuard::find(&window));
+        window.close();
+        QVERIFY(!window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestPageHeader)
+#include "tst_page_header.moc"
