@@ -18,6 +18,7 @@
 #include "ui/widgets/misc/notification_bar.h"
 
 #include <QApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -39,6 +40,10 @@ ClientsScreen::ClientsScreen(FakeServer &server, const QStringList &grants, cons
     company["country"] = country;
     inner["company"] = company;
     user["user"] = inner;
+    // The page header asks the server for the current user and stores its
+    // grants: the server grants what the test does.
+    user["role"] = "Seller";
+    user["roleRoutes"] = QJsonArray::fromStringList(grants);
     _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
                FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
     _session->storePair("access-1", "refresh-1");

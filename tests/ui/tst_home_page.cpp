@@ -1,5 +1,7 @@
+#include "data/services/database/database_service.h"
 #include "domain/blocs/clients/clients_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
+#include "domain/blocs/settings/user/settings_user_bloc.h"
 #include "domain/blocs/ui/ui_bloc.h"
 #include "router/app_router.h"
 #include "router/route_redirect.h"
@@ -72,6 +74,9 @@ private Q_SLOTS:
         // The holders that the rows of the home pages post to.
         locator.registerSingleton(std::make_unique<ClientsBloc>());
         locator.registerSingleton(std::make_unique<SellersBloc>());
+        // The page header's.
+        locator.registerSingleton(std::make_unique<SettingsUserBloc>());
+        locator.registerSingleton(std::make_unique<DatabaseService>());
         _started = 0;
     }
     void cleanup() {

@@ -9,6 +9,7 @@
 #include "ui/views/clients/update_client_view.h"
 #include "ui/widgets/home/clients/clients_search_bar.h"
 #include "ui/widgets/misc/list_page.h"
+#include "ui/widgets/misc/page_header.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -21,6 +22,8 @@ ClientsPage::ClientsPage(int page, std::optional<QString> orderBy, std::optional
           route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this))
     , _searchBar(new ClientsSearchBar(query))
     , _table(this) {
+    _list->setHeader(new PageHeader(QStringLiteral(":/assets/icons/navigation/people.svg"),
+                                    QStringLiteral("Clients")));
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
