@@ -1,5 +1,6 @@
 #include "sample_clients.h"
 #include "server_session.h"
+#include "ui_channel_words.h"
 
 #include "data/services/database/database_service.h"
 #include "domain/blocs/clients/clients_bloc.h"
@@ -33,18 +34,6 @@ QString describe(const ClientsBloc::StatePtr &state) {
     if (dynamic_cast<const LoadingClients *>(s))
         return "Loading";
     return QStringLiteral("List(%1)").arg(s->model.clients.size());
-}
-
-QString describe(const UIBloc::StatePtr &state) {
-    if (const auto *error = dynamic_cast<const ui::Error *>(state.get()))
-        return "Error:" + error->message;
-    if (const auto *message = dynamic_cast<const ui::Message *>(state.get()))
-        return "Message:" + message->message;
-    if (dynamic_cast<const ui::Loading *>(state.get()))
-        return "Loading";
-    if (dynamic_cast<const ui::HideLoading *>(state.get()))
-        return "Hide";
-    return QString(); // the rest state after a one-shot
 }
 
 const QString clientsPath = ServerSession::api("/clients/");
@@ -113,7 +102,7 @@ private Q_SLOTS:
         _ui.clear();
         bloc()->listen(_context, [this](const auto &state) { _states << describe(state); });
         locator.get<UIBloc>()->listen(_context, [this](const auto &state) {
-            if (const QString word = describe(state); !word.isEmpty())
+            if (const QString word = uiChannelWord(state); !word.isEmpty())
                 _ui << word;
         });
     }

@@ -1,4 +1,5 @@
 #include "server_session.h"
+#include "ui_channel_words.h"
 
 #include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
 #include "domain/blocs/ui/ui_bloc.h"
@@ -26,16 +27,6 @@ QString describe(const SettingsSellersBloc::StatePtr &state) {
     if (dynamic_cast<const LoadingSeller *>(s))
         return "Loading";
     return QStringLiteral("List(%1)").arg(s->model.sellers.size());
-}
-
-QString describe(const UIBloc::StatePtr &state) {
-    if (const auto *error = dynamic_cast<const ui::Error *>(state.get()))
-        return "Error:" + error->message;
-    if (dynamic_cast<const ui::Loading *>(state.get()))
-        return "Loading";
-    if (dynamic_cast<const ui::HideLoading *>(state.get()))
-        return "Hide";
-    return QString();
 }
 
 const QString searchPath = ServerSession::api("/sellers/search/");
@@ -105,7 +96,7 @@ private Q_SLOTS:
         _ui.clear();
         bloc()->listen(_context, [this](const auto &state) { _states << describe(state); });
         locator.get<UIBloc>()->listen(_context, [this](const auto &state) {
-            if (const QString word = describe(state); !word.isEmpty())
+            if (const QString word = uiChannelWord(state); !word.isEmpty())
                 _ui << word;
         });
     }
