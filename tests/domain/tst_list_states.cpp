@@ -6,6 +6,7 @@
 #include "domain/models/states/roles_permissions_state_model.h"
 #include "domain/models/states/seller_state_model.h"
 #include "domain/models/states/settings_seller_state_model.h"
+#include "domain/models/states/settings_user_state_model.h"
 #include "domain/models/states/templates_state_model.h"
 #include "domain/models/states/users_roles_state_model.h"
 #include "platform/localization/localization.h"
@@ -82,6 +83,13 @@ private Q_SLOTS:
         QCOMPARE(ClientsStateModel::initial().metadata, PaginationMetadataModel::initial());
         QVERIFY(SellerStateModel::empty().sellers.isEmpty());
         QVERIFY(!TemplatesStateModel::empty().pdfFile && !TemplatesStateModel::empty().fileName);
+        // The profile page's one value: a blank request that writes every key.
+        QCOMPARE(Json::encode(SettingsUserStateModel::empty().updateUserRequest),
+                 QByteArray(R"({"Name":"","Email":"","Username":"","Workstation":"",)"
+                            R"("OrderNumber":"","InvoiceNumber":"","CreditNoteNumber":"",)"
+                            R"("Company":"","CompanyRUC":"","EmissionPointAddress":"",)"
+                            R"("autoPrint":false,"restaurantMode":false,)"
+                            R"("disableAutoDocsView":false,"printerName":null})"));
     }
 
     void kitchenBoard() {

@@ -31,11 +31,13 @@ void ProgramWindow::goTo(const QString &location) {
     for (QWidget *page : _router->pages())
         leaving.append(page);
     _router->go(location);
-    QTest::qWaitFor([&] {
+    const bool gone = QTest::qWaitFor([&] {
         return std::all_of(leaving.cbegin(), leaving.cend(), [this](const QPointer<QWidget> &page) {
             return page.isNull() || page == _router->currentPage();
         });
     });
+    if (!gone)
+        qWarning("The page left behind did not go within the wait");
 }
 
 QWidget *ProgramWindow::currentPage() const {

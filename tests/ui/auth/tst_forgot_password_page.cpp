@@ -181,6 +181,20 @@ private Q_SLOTS:
         QTRY_VERIFY(_program->openDialogs<RecoverAccount>().isEmpty());
     }
 
+    void aFailedResendIsShownOverTheDialog() {
+        ForgotPasswordPage *page = showInProgram();
+        find(page, QStringLiteral("maria@panaderia.ec"));
+        QTRY_COMPARE(_program->openDialogs<RecoverAccount>().size(), 1);
+        RecoverAccount *dialog = _program->openDialogs<RecoverAccount>().first();
+        QTRY_VERIFY(_program->openDialogs<LoadingDialog>().isEmpty());
+
+        _server.on("POST", forgotPath, FakeAnswer::json(500, ""));
+        QTest::mouseClick(dialog->resendButton(), Qt::LeftButton);
+        QTRY_COMPARE(barTexts(dialog), QStringList{"Server error, please try again later"});
+        QTRY_VERIFY(_program->openDialogs<LoadingDialog>().isEmpty());
+        QCOMPARE(_program->openDialogs<RecoverAccount>(), QList<RecoverAccount *>{dialog});
+    }
+
     void failuresShowTheErrorBarAndKeepTheForm_data() {
         QTest::addColumn<FakeAnswer>("answer");
         QTest::addColumn<QString>("error");

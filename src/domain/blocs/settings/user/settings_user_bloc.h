@@ -1,15 +1,22 @@
 #pragma once
 
+#include "domain/models/states/settings_user_state_model.h"
 #include "platform/bloc/bloc.h"
 
 class SettingsUserEvents {};
 
-class SettingsUserStates : public BlocState {};
+class SettingsUserStates : public ModelState<SettingsUserStateModel> {
+public:
+    using ModelState::ModelState;
+};
 // A new profile photo is being uploaded; the header shows a progress circle.
-class UpdateUserPhoto : public SettingsUserStates {};
+class UpdateUserPhoto : public SettingsUserStates {
+public:
+    using SettingsUserStates::SettingsUserStates;
+};
 
 class SettingsUserBloc : public Bloc<SettingsUserStates> {
 public:
     SettingsUserBloc()
-        : Bloc(SettingsUserStates{}) {}
+        : Bloc(SettingsUserStates(SettingsUserStateModel::empty())) {}
 };

@@ -2,11 +2,9 @@
 
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/form_text_field.h"
-#include "ui/widgets/misc/svg_pictures.h"
+#include "ui/widgets/misc/password_eye.h"
 #include "utilities/validation/form_validator.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -28,28 +26,24 @@ LoginForm::LoginForm(QWidget *owner)
     , _username(
           field(owner, QStringLiteral("Username"), QStringLiteral(":/assets/icons/person.svg")))
     , _password(field(owner, QStringLiteral("password"), QStringLiteral(":/assets/icons/lock.svg")))
-    , _eye(_password->edit()->addAction(QIcon(), QLineEdit::TrailingPosition)) {
+    , _eye(new PasswordEye(_password->edit())) {
     _username->setObjectName(QStringLiteral("username"));
     _password->setObjectName(QStringLiteral("password"));
     _username->edit()->setInputMethodHints(Qt::ImhNoPredictiveText);
     _password->edit()->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText |
                                            Qt::ImhSensitiveData);
-    setPasswordHidden(true);
+}
+
+QAction *LoginForm::eyeButton() const {
+    return _eye->button();
 }
 
 void LoginForm::setPasswordHidden(bool hidden) {
-    _password->edit()->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
-    const QColor color = QApplication::palette().color(QPalette::Text);
-    _eye->setIcon(SvgPictures::tintedIcon(hidden
-                                              ? QStringLiteral(":/assets/icons/visibility.svg")
-                                              : QStringLiteral(":/assets/icons/visibility_off.svg"),
-                                          color, 20));
-    _eye->setToolTip(hidden ? i18n("Show") : i18n("Hide"));
-    _eye->setText(_eye->toolTip());
+    _eye->setHidden(hidden);
 }
 
 bool LoginForm::isPasswordHidden() const {
-    return _password->edit()->echoMode() == QLineEdit::Password;
+    return _eye->isHidden();
 }
 
 bool LoginForm::validate() {

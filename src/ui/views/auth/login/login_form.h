@@ -3,6 +3,7 @@
 #include <QObject>
 
 class FormTextField;
+class PasswordEye;
 class QAction;
 class QWidget;
 
@@ -20,7 +21,7 @@ public:
 
     FormTextField *username() const { return _username; }
     FormTextField *password() const { return _password; }
-    QAction *eyeButton() const { return _eye; }
+    QAction *eyeButton() const;
 
     // Hides or shows the password and sets the eye button to match.
     void setPasswordHidden(bool hidden);
@@ -35,5 +36,5 @@ private:
     QWidget *_owner;
     FormTextField *_username;
     FormTextField *_password;
-    QAction *_eye;
+    PasswordEye *_eye;
 };

@@ -9,7 +9,6 @@
 #include "utilities/constants/app_constants.h"
 #include "utilities/themes/app_theme.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -67,8 +66,6 @@ LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth,
 
     // A new arrangement starts with the password hidden.
     _form->setPasswordHidden(true);
-    connect(_form->eyeButton(), &QAction::triggered, this,
-            [this] { _form->setPasswordHidden(!_form->isPasswordHidden()); });
     connect(_logIn, &QPushButton::clicked, this, &LoginViewBase::logInPressed);
     // Enter in either field signs in, as "Log In" does.
     for (FormTextField *field : {_form->username(), _form->password()})

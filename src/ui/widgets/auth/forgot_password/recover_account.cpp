@@ -1,9 +1,12 @@
 #include "ui/widgets/auth/forgot_password/recover_account.h"
 
+#include "domain/blocs/ui/ui_bloc.h"
+#include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
 #include "ui/widgets/auth/account_view_parts.h"
 #include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/notification_bar.h"
 #include "ui/widgets/misc/rounded_panel.h"
 #include "ui/widgets/misc/text_link.h"
 
@@ -43,6 +46,19 @@ RecoverAccount::RecoverAccount(const QString &email, QWidget *parent)
     column->addSpacing(8);
     _logIn->setObjectName(QStringLiteral("logInLink"));
     column->addWidget(_logIn, 0, Qt::AlignHCenter);
+
+    // The dialog covers the page, whose bars would stand beneath it: the outcome
+    // of "Resend email" is shown over the dialog itself.
+    if (locator.isRegistered<UIBloc>()) {
+        locator.get<UIBloc>()->listen(this, [this](const UIBloc::StatePtr &state) {
+            if (const auto *error = dynamic_cast<const ui::Error *>(state.get()))
+                NotificationBar::displayOver(this, NotificationBar::Kind::error, i18n("Error"),
+                                             error->message);
+            else if (const auto *message = dynamic_cast<const ui::Message *>(state.get()))
+                NotificationBar::displayOver(this, NotificationBar::Kind::message, i18n("message"),
+                                             message->message);
+        });
+    }
 
     connect(_resend, &QPushButton::clicked, this,
             [this] { Q_EMIT resendRequested(_email->text()); });

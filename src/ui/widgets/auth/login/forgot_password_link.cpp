@@ -4,11 +4,8 @@
 #include "router/router.h"
 
 ForgotPasswordLink::ForgotPasswordLink(QWidget *parent)
-    : QPushButton(i18n("Forgot your Password?"), parent) {
+    : TextLink(i18n("Forgot your Password?"), parent) {
     setObjectName(QStringLiteral("forgotPasswordLink"));
-    setFlat(true);
-    setCursor(Qt::PointingHandCursor);
-    setStyleSheet(QStringLiteral("font-size: 12px;"));
     connect(this, &QPushButton::clicked, this,
             [this] { Router::go(this, QStringLiteral("/forgotPassword")); });
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QPushButton>
+#include "ui/widgets/misc/text_link.h"
 
-// The login page's link to the password recovery page: a centred text button
-// in the theme's body-text colour.
-class ForgotPasswordLink : public QPushButton {
+// The login page's link to the password recovery page.
+class ForgotPasswordLink : public TextLink {
     Q_OBJECT
 public:
     explicit ForgotPasswordLink(QWidget *parent = nullptr);
