@@ -108,6 +108,9 @@ private Q_SLOTS:
     }
     void cleanup() {
         delete _context;
+        // The registry's holders go with the session: let their calls end first.
+        QTRY_COMPARE(locator.get<SellersBloc>()->runningHandlers(), 0);
+        settle();
         _session.reset();
     }
 

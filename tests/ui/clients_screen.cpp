@@ -78,7 +78,8 @@ ClientsScreen::~ClientsScreen() {
         open->close();
     delete _router;
     _router = nullptr;
-    QTest::qWait(1);
+    // The registry's holders go with the session: let their calls end first.
+    settle();
     _session.reset();
 }
 

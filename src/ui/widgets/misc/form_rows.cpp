@@ -22,7 +22,8 @@ QLabel *FormRows::label(const QString &key, bool required, QWidget *parent) {
     auto *label = new QLabel(parent);
     const QString text = i18n(key).toHtmlEscaped();
     label->setTextFormat(Qt::RichText);
-    label->setText(required ? text + QStringLiteral("<span style=\"color:red\"> *</span>") : text);
+    label->setText(required ? text + QStringLiteral("<span style=\"color:red\">&nbsp;*</span>")
+                            : text);
     label->setWordWrap(true);
     label->setAccessibleName(i18n(key));
     return label;

@@ -51,7 +51,8 @@ QToolButton *NumberPagination::iconButton(LineIcons::Shape shape,
     button->setAutoRaise(true);
     button->setIconSize(QSize(iconSize, iconSize));
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(LineIcons::icon(shape, palette().color(QPalette::ButtonText)));
+    // The text colour of the theme: button text is white on the primary colour.
+    button->setIcon(LineIcons::icon(shape, palette().color(QPalette::WindowText)));
     connect(button, &QToolButton::clicked, this, [action] { run(action); });
     return button;
 }

@@ -77,6 +77,9 @@ ClientForm::ClientForm(const ClientFormValues &values, Options options, QWidget 
     _identification->edit()->setText(values.identification);
     _typePicker = new QComboBox(this);
     _typePicker->setObjectName(QStringLiteral("identificationType"));
+    // A part of the row, not the width of its longest type.
+    _typePicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    _typePicker->setMinimumContentsLength(4);
     for (const QString &type : identificationTypes())
         _typePicker->addItem(i18n(type), type);
     _typePicker->setCurrentIndex(int(identificationTypes().indexOf(_type)));
