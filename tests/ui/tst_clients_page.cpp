@@ -104,6 +104,12 @@ private Q_SLOTS:
         QCOMPARE(screen.takeSearches(), QStringList{"page=1&query=Jos%C3%A9%20%26%20Co" + flags});
         QCOMPARE(screen.router()->location(),
                  "/home/clients?page=1&query=Jos%C3%A9%20%26%20Co" + flags);
+        // Typing goes on in the new page's field, after its text.
+        QLineEdit *again = screen.page()->searchBar()->field();
+        QCOMPARE(again->text(), QStringLiteral("José & Co"));
+        QTRY_VERIFY(again->hasFocus());
+        ClientsScreen::type(again, "mpany");
+        QCOMPARE(again->text(), QStringLiteral("José & Company"));
     }
 
     void typingAndClearingSearchesEverything() {

@@ -2,11 +2,13 @@
 
 #include "ui/widgets/misc/sort_icon.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QEasingCurve>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollBar>
@@ -198,7 +200,9 @@ void CustomDataTable::keyReleaseEvent(QKeyEvent *event) {
 
 void CustomDataTable::showEvent(QShowEvent *event) {
     QTableView::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
+    // Not from a text field the user is typing in (a list's search field).
+    if (!qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     createVisibleCellWidgets();
 }
 

@@ -16,7 +16,8 @@ class SortIcon;
 // The table of every list: columns declared as data (TableColumn), rows of any
 // record type, both scroll bars always shown, no selection, and scrolling by
 // the arrow keys (50 logical pixels up or down, 20 left or right, each as a
-// short animation). It takes the keyboard focus when shown. Taps on a row are
+// short animation). It takes the keyboard focus when shown, unless the user is
+// typing in a text field. Taps on a row are
 // reported with its index; sorting is reported through the header's controls.
 class CustomDataTable : public QTableView {
     Q_OBJECT

@@ -57,6 +57,15 @@ QString ListSearchBar::searchTarget(const QString &route, const QString &text) {
     return route + MetadataUtilities::createSearchParameters(1, search);
 }
 
+void ListSearchBar::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!_field->text().isEmpty() && !_focused) {
+        _focused = true;
+        _field->setFocus(Qt::OtherFocusReason);
+        _field->end(false);
+    }
+}
+
 void ListSearchBar::_onSearchChanged(const QString &text) {
     _debouncer->trigger([this, text] {
         if (_navigate)

@@ -18,6 +18,8 @@ class QToolButton;
 // text has been still for 700 ms: the bar navigates to the list's own route with
 // page 1 and the typed text (an empty text searches everything), dropping any
 // sort; the route then posts the search. Closing the page drops a pending search.
+// A bar that starts with a search text has the focus, its cursor at the end, so
+// typing goes on where it paused.
 class ListSearchBar : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,9 @@ public:
     QToolButton *createButton() const { return _create; } // null when not granted
     Debouncer *debouncer() const { return _debouncer; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void _onSearchChanged(const QString &text);
 
@@ -48,4 +53,5 @@ private:
     QLineEdit *_field;
     QToolButton *_create = nullptr;
     Debouncer *_debouncer;
+    bool _focused = false; // the focus is given once, when first shown
 };
