@@ -3,28 +3,45 @@
 #include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
+#include "ui/views/settings/sellers/create_seller_view.h"
+#include "ui/views/settings/sellers/info_seller_view.h"
+#include "ui/views/settings/sellers/update_seller_view.h"
+#include "ui/widgets/misc/custom_dialog_desktop.h"
+#include "ui/widgets/misc/dialog_frame.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/settings/sellers/sellers_form.h"
 #include "ui/widgets/settings/sellers/sellers_form_read_only.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
-// The seller forms: the two required fields with their limits, what "Save"
-// sends in each mode, and the read-only form's buttons by action key.
+// The seller forms in their dialogs: the two required fields with their limits,
+// what "Save" sends in each mode, and the read-only form's buttons by action key.
 class TestSellersForms : public QObject {
     Q_OBJECT
 private:
     FakeServer _server;
     std::unique_ptr<ServerSession> _session;
 
+    QWidget _opener;
+
     SettingsSellersBloc *bloc() { return locator.get<SettingsSellersBloc>(); }
+
+    // The form of the create dialog, or of the edit dialog of seller 9 "Old", "OL".
+    SellersForm *openForm(bool create, QPointer<DialogFrame> &dialog) {
+        dialog =
+            create ? static_cast<DialogFrame *>(CreateSellerView::open(&_opener))
+                   : UpdateSellerView::open(&_opener, {.id = 9, .name = "Old", .sellerKey = "OL"});
+        return dialog->findChild<SellersForm *>();
+    }
 
 private Q_SLOTS:
     void initTestCase() {
+        _opener.resize(1280, 800);
+        _opener.show();
         QVERIFY(_server.start());
         Localization::instance().init(nullptr, QStringLiteral("en"));
     }
@@ -36,6 +53,8 @@ private Q_SLOTS:
         _server.on("POST", ServerSession::api("/sellers/update"), FakeAnswer::json(200, "{}"));
     }
     void cleanup() {
+        for (DialogFrame *open : _opener.findChildren<DialogFrame *>())
+            open->close();
         QTRY_COMPARE_WITH_TIMEOUT(bloc()->runningHandlers(), 0, 5000);
         _session.reset();
     }
@@ -71,14 +90,14 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, nameMessage);
         QFETCH(QString, keyMessage);
-        SellersForm form(SellersForm::Mode::Create);
-        QSignalSpy closing(&form, &SellersForm::closeRequested);
+        QPointer<DialogFrame> dialog;
+        SellersForm &form = *openForm(true, dialog);
         QTest::keyClicks(form.nameField()->edit(), name);
         QTest::keyClicks(form.sellerKeyField()->edit(), key);
         QTest::mouseClick(form.saveButton(), Qt::LeftButton);
         QCOMPARE(form.nameField()->message().value_or(QString()), nameMessage);
         QCOMPARE(form.sellerKeyField()->message().value_or(QString()), keyMessage);
-        QCOMPARE(closing.size(), 0);
+        QVERIFY(dialog && dialog->isVisible());
         QTest::qWait(50);
         QVERIFY(_server.requests().isEmpty());
     }
@@ -96,31 +115,30 @@ private Q_SLOTS:
         QFETCH(bool, create);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
-        SellersForm form(create ? SellersForm::Mode::Create : SellersForm::Mode::Edit, 9,
-                         create ? QString() : QStringLiteral("Old"),
-                         create ? QString() : QStringLiteral("OL"));
+        QPointer<DialogFrame> dialog;
+        SellersForm &form = *openForm(create, dialog);
         if (!create) {
             QCOMPARE(form.nameField()->text(), QStringLiteral("Old"));
+            QCOMPARE(form.sellerKeyField()->text(), QStringLiteral("OL"));
             form.nameField()->edit()->clear();
             form.sellerKeyField()->edit()->clear();
         }
-        QSignalSpy closing(&form, &SellersForm::closeRequested);
         QTest::keyClicks(form.nameField()->edit(), QStringLiteral("Ana Ruiz "));
         QTest::keyClicks(form.sellerKeyField()->edit(), QStringLiteral("AR 1"));
         QTest::mouseClick(form.saveButton(), Qt::LeftButton);
-        QCOMPARE(closing.size(), 1);
+        QTRY_VERIFY(!dialog);
         QTRY_COMPARE(_server.requestsTo("POST", ServerSession::api(path)).size(), 1);
         QCOMPARE(_server.requestsTo("POST", ServerSession::api(path)).first().body, body);
     }
 
     // A text of blanks passes the required check.
     void blanksPass() {
-        SellersForm form(SellersForm::Mode::Create);
+        QPointer<DialogFrame> dialog;
+        SellersForm &form = *openForm(true, dialog);
         QTest::keyClicks(form.nameField()->edit(), QStringLiteral("  "));
         QTest::keyClicks(form.sellerKeyField()->edit(), QStringLiteral(" "));
-        QSignalSpy closing(&form, &SellersForm::closeRequested);
         QTest::mouseClick(form.saveButton(), Qt::LeftButton);
-        QCOMPARE(closing.size(), 1);
+        QTRY_VERIFY(!dialog);
         QTRY_COMPARE(_server.requestsTo("POST", ServerSession::api("/sellers/create")).size(), 1);
     }
 
@@ -149,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(form.deleteButton() != nullptr, remove);
     }
 
-    void readOnlyEditClosesThenAsksForTheEditDialog() {
+    void readOnlyButtonsCloseThenAskForTheirDialog() {
         _session->vault().storeUser("Seller", {"Action/sellers/edit", "Action/sellers/delete"});
         const SellerModel luis{.id = 3, .name = "Luis", .sellerKey = "LU"};
         QStringList seen;
@@ -160,11 +178,12 @@ private Q_SLOTS:
             if (const auto *remove = dynamic_cast<const ShowDeleteSeller *>(state.get()))
                 seen << "Delete:" + remove->seller.name;
         });
-        SellersFormReadOnly form(luis);
-        QSignalSpy closing(&form, &SellersFormReadOnly::closeRequested);
-        QTest::mouseClick(form.editButton(), Qt::LeftButton);
-        QTest::mouseClick(form.deleteButton(), Qt::LeftButton);
-        QCOMPARE(closing.size(), 2);
+        for (const bool edit : {true, false}) {
+            QPointer<DialogFrame> dialog = InfoSellerView::open(&_opener, luis);
+            auto *form = dialog->findChild<SellersFormReadOnly *>();
+            QTest::mouseClick(edit ? form->editButton() : form->deleteButton(), Qt::LeftButton);
+            QTRY_VERIFY(!dialog);
+        }
         QTRY_COMPARE(seen, (QStringList{"Update:Luis", "Delete:Luis"}));
     }
 };

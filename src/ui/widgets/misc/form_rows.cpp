@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 FormRows::FormRows(QWidget *parent)
     : QWidget(parent)
@@ -27,6 +28,15 @@ QLabel *FormRows::label(const QString &key, bool required, QWidget *parent) {
     label->setWordWrap(true);
     label->setAccessibleName(i18n(key));
     return label;
+}
+
+QLineEdit *FormRows::readOnlyField(const QString &text, const QString &hintKey, QWidget *parent) {
+    auto *field = new QLineEdit(text, parent);
+    field->setReadOnly(true);
+    field->setPlaceholderText(i18n(hintKey));
+    field->setAccessibleName(i18n(hintKey));
+    field->setCursorPosition(0);
+    return field;
 }
 
 int FormRows::shortSpan() const {

@@ -6,6 +6,7 @@
 
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 
 // The rows of the record forms (clients, sellers): each row divides its width
 // into four equal parts. The label takes one; a long field takes the other
@@ -25,6 +26,10 @@ public:
     // A label for a row: the translated text, followed by a red " *" when the
     // field is required.
     static QLabel *label(const QString &key, bool required, QWidget *parent = nullptr);
+    // A read-only field of a record's view, showing `text` from its start, with
+    // the translated hint.
+    static QLineEdit *readOnlyField(const QString &text, const QString &hintKey,
+                                    QWidget *parent = nullptr);
 
     // Adds a row of `label` and `field`; takes both as its own.
     void addRow(QLabel *label, QWidget *field, Width width, QWidget *after = nullptr);

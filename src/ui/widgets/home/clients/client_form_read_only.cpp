@@ -19,15 +19,6 @@ namespace {
 constexpr int buttonSize = 35;
 constexpr int buttonGap = 20;
 
-QLineEdit *readOnlyField(const QString &text, const QString &hintKey, QWidget *parent) {
-    auto *field = new QLineEdit(text, parent);
-    field->setReadOnly(true);
-    field->setPlaceholderText(i18n(hintKey));
-    field->setAccessibleName(i18n(hintKey));
-    field->setCursorPosition(0);
-    return field;
-}
-
 ClientsBloc *clientsBloc() {
     return locator.get<ClientsBloc>();
 }
@@ -79,7 +70,7 @@ ClientFormReadOnly::ClientFormReadOnly(ClientModel client, QWidget *parent)
 
     auto *form = new FormRows(this);
     for (int i = 0; i < rows.size(); ++i) {
-        QLineEdit *field = readOnlyField(contents.at(i), rows.at(i).label, this);
+        QLineEdit *field = FormRows::readOnlyField(contents.at(i), rows.at(i).label, this);
         _fields.append(field);
         QLabel *label = FormRows::label(rows.at(i).label, false);
         QWidget *after = nullptr;

@@ -7,11 +7,14 @@ class QPushButton;
 
 // The seller form of the create and edit dialogs: name (at most 60 characters)
 // and seller key (at most 5), both required. "Save" checks both; when they pass
-// it asks its dialog to close and sends the change to SettingsSellersBloc.
+// it closes its dialog and sends the change to SettingsSellersBloc.
 class SellersForm : public QWidget {
     Q_OBJECT
 public:
     enum class Mode { Create, Edit };
+
+    static constexpr int nameLength = 60;
+    static constexpr int sellerKeyLength = 5;
 
     SellersForm(Mode mode, qint64 id = 0, const QString &name = {}, const QString &sellerKey = {},
                 QWidget *parent = nullptr);
@@ -19,13 +22,6 @@ public:
     FormTextField *nameField() const { return _name; }
     FormTextField *sellerKeyField() const { return _sellerKey; }
     QPushButton *saveButton() const { return _save; }
-
-    static constexpr int nameLength = 60;
-    static constexpr int sellerKeyLength = 5;
-
-Q_SIGNALS:
-    // Emitted before the change is sent: the dialog closes first.
-    void closeRequested();
 
 private:
     void save();

@@ -1,0 +1,19 @@
+#include "ui/views/settings/sellers/create_seller_view.h"
+
+#include "ui/widgets/misc/record_dialog.h"
+#include "ui/widgets/settings/sellers/sellers_form.h"
+
+#include <QVBoxLayout>
+
+CreateSellerView::CreateSellerView(QWidget *parent)
+    : QWidget(parent)
+    , _form(new SellersForm(SellersForm::Mode::Create, 0, {}, {}, this)) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_form);
+}
+
+CustomDialogDesktop *CreateSellerView::open(QWidget *opener) {
+    return RecordDialog::openSidePanel(QStringLiteral("Create Seller"), new CreateSellerView,
+                                       opener);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "domain/models/sellers/seller_model.h"
+#include "domain/models/states/settings_seller_state_model.h"
+#include "ui/widgets/misc/table_column.h"
+
+#include <QList>
+
+class ListPage;
+
+// The seller list of the sellers page: name and seller key, both sortable, and
+// the edit and delete buttons of each row for a user granted them. A tap on a
+// row opens the seller, whatever the user's grants.
+class SellersTable {
+public:
+    static QList<TableColumn<SellerModel>> columns();
+    // Shows the rows of `model` on `list`.
+    static void show(ListPage *list, const SettingsSellerStateModel &model);
+
+private:
+    static QWidget *actions(const SellerModel &seller, QWidget *parent);
+};
