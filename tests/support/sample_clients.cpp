@@ -92,6 +92,12 @@ QByteArray sellers(const QList<SellerModel> &sellers) {
     return QJsonDocument(QJsonObject{{"sellers", array(sellers)}}).toJson(QJsonDocument::Compact);
 }
 
+QByteArray sellersPage(const QList<SellerModel> &sellers, const PaginationMetadataModel &metadata) {
+    const QJsonObject body{{"sellers", array(sellers)},
+                           {"metadata", asJson(Json::encode(metadata))}};
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
 QByteArray sellerParameters(const QList<std::pair<QString, QString>> &typesAndNames) {
     QJsonArray list;
     int id = 50;

@@ -23,6 +23,8 @@ PaginationMetadataModel metadata(int page, int pages);
 QByteArray page(const QList<ClientModel> &clients, const PaginationMetadataModel &metadata);
 // {"sellers": [...]}
 QByteArray sellers(const QList<SellerModel> &sellers);
+// {"sellers": [...], "metadata": {...}}: a page of the seller search.
+QByteArray sellersPage(const QList<SellerModel> &sellers, const PaginationMetadataModel &metadata);
 // A list of seller parameters of the given types and names.
 QByteArray sellerParameters(const QList<std::pair<QString, QString>> &typesAndNames);
 

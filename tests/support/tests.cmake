@@ -26,4 +26,5 @@ target_sources(kelo_test_support PRIVATE
 # The program's routes in a window, for tests of whole pages.
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/program_window.h ${CMAKE_CURRENT_LIST_DIR}/program_window.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/account_page_fixture.h)
+    ${CMAKE_CURRENT_LIST_DIR}/account_page_fixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/signed_in_screen.h ${CMAKE_CURRENT_LIST_DIR}/signed_in_screen.cpp)

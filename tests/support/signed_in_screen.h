@@ -1,0 +1,77 @@
+#pragma once
+
+#include "fake_server.h"
+#include "program_window.h"
+#include "server_session.h"
+
+#include "ui/widgets/misc/dialog_frame.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class Router;
+
+// What a signed-in user sees: a ServerSession pointed at a fake server, the
+// current user (role "Seller" with `grants`) known to AuthBloc and stored in the
+// vault, the company's address stored, and, once the page's answers are set,
+// the program's routes in a window of 1280 × 800.
+class SignedInScreen {
+public:
+    // `server` must be started.
+    SignedInScreen(FakeServer &server, const QStringList &grants,
+                   const QString &country = QStringLiteral("Ecuador"));
+    ~SignedInScreen();
+    SignedInScreen(const SignedInScreen &) = delete;
+    SignedInScreen &operator=(const SignedInScreen &) = delete;
+
+    QWidget *window() const { return _program->window(); }
+    Router *router() const { return _program->router(); }
+    ServerSession &session() { return *_session; }
+
+    // The page of type P on show (inside the home and settings frames), once its
+    // fade has ended; null when there is none.
+    template <typename P> P *content() const {
+        QWidget *current = _program->currentPage();
+        if (auto *page = qobject_cast<P *>(current))
+            return page;
+        return current ? current->findChild<P *>() : nullptr;
+    }
+
+    // The queries of the GETs of `path` received since the requests were last
+    // cleared.
+    QStringList queriesTo(const QString &path) const;
+    // Waits until no watched state holder runs a handler.
+    void settle();
+
+    // The dialog on show, or null.
+    static DialogFrame *dialog();
+    // The view of type T of the dialog on show, or null.
+    template <typename T> static T *dialogView() {
+        DialogFrame *frame = dialog();
+        return frame ? frame->findChild<T *>() : nullptr;
+    }
+    // Types `text` into `field` key by key, accented letters included.
+    static void type(QWidget *field, const QString &text);
+    // The texts of the error and message bars on show.
+    QStringList bars() const { return _program->bars(); }
+
+protected:
+    // Shows the window, which opens the first granted route: call it once the
+    // server answers what that page asks for.
+    void showWindow();
+    // Goes to `location` and waits for its first requests and its fade.
+    void goTo(const QString &location);
+    // Adds the state holder whose handlers settle() waits for.
+    void watch(std::function<int()> runningHandlers);
+
+    FakeServer &_server;
+
+private:
+    std::unique_ptr<ServerSession> _session;
+    std::unique_ptr<ProgramWindow> _program;
+    QList<std::function<int()>> _watched;
+};

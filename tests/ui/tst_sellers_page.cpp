@@ -1,0 +1,383 @@
+#include "sample_clients.h"
+#include "signed_in_screen.h"
+
+#include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+#include "router/router.h"
+#include "ui/pages/settings/sellers/sellers_page.h"
+#include "ui/pages/settings/settings_page.h"
+#include "ui/views/settings/sellers/create_seller_view.h"
+#include "ui/views/settings/sellers/delete_seller_view.h"
+#include "ui/views/settings/sellers/info_seller_view.h"
+#include "ui/views/settings/sellers/update_seller_view.h"
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/delete_confirmation.h"
+#include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/list_page.h"
+#include "ui/widgets/misc/loading_widget.h"
+#include "ui/widgets/misc/no_access.h"
+#include "ui/widgets/misc/number_pagination.h"
+#include "ui/widgets/misc/paged_table.h"
+#include "ui/widgets/misc/sort_icon.h"
+#include "ui/widgets/settings/sellers/sellers_form.h"
+#include "ui/widgets/settings/sellers/sellers_form_read_only.h"
+#include "ui/widgets/settings/sellers/sellers_search_bar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QString flags = "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
+const QString searchPath = ServerSession::api("/sellers/search/");
+
+const QList<SellerModel> sellers = {
+    {.id = 4, .name = "Ana Ruiz", .sellerKey = "AR"},
+    {.id = 5, .name = "Pedro Andrés Villacís Cárdenas", .sellerKey = "PV"},
+};
+
+QStringList allGrants() {
+    return {"/settings/sellers", "Action/sellers/create", "Action/sellers/edit",
+            "Action/sellers/delete"};
+}
+
+// The sellers settings page as a signed-in user sees it, the server answering
+// the seller search with page `page` of `pages`.
+class SellersScreen : public SignedInScreen {
+public:
+    explicit SellersScreen(FakeServer &server, const QStringList &grants = allGrants())
+        : SignedInScreen(server, grants) {
+        watch([] { return locator.get<SettingsSellersBloc>()->runningHandlers(); });
+        answerSellers(1, 1);
+        showWindow();
+    }
+
+    void answerSellers(int page, int pages,
+                       const PaginationMetadataModel &echoed = PaginationMetadataModel()) {
+        PaginationMetadataModel metadata = echoed;
+        metadata.currentPage = page;
+        metadata.totalPages = pages;
+        metadata.totalCount = pages * 2;
+        metadata.hasPrevious = page > 1;
+        metadata.hasNext = page < pages;
+        _server.on("GET", searchPath,
+                   FakeAnswer::json(200, SampleClients::sellersPage(sellers, metadata)));
+    }
+
+    SellersPage *open(const QString &location = SellersPage::route) {
+        goTo(location);
+        return content<SellersPage>();
+    }
+
+    QStringList takeSearches() {
+        const QStringList queries = queriesTo(searchPath);
+        _server.clearRequests();
+        return queries;
+    }
+
+    // The body of the one POST to `path`; empty when there was none or more.
+    QByteArray posted(const QString &path) const {
+        const QList<FakeRequest> sent = _server.requestsTo("POST", ServerSession::api(path));
+        return sent.size() == 1 ? sent.first().body : QByteArray();
+    }
+};
+
+QStringList headers(const CustomDataTable *table) {
+    QStringList texts;
+    for (int column = 0; column < table->model()->columnCount(); ++column)
+        texts << table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return texts;
+}
+
+// The action button `name` of `row`, or null.
+QToolButton *actionOf(const CustomDataTable *table, int row, const QString &name) {
+    QWidget *cell = table->indexWidget(table->model()->index(row, 2));
+    return cell ? cell->findChild<QToolButton *>(name) : nullptr;
+}
+
+void tapRow(CustomDataTable *table, int row) {
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(row, 0)).center());
+}
+
+void fill(SellersForm *form, const QString &name, const QString &key) {
+    form->nameField()->edit()->clear();
+    form->sellerKeyField()->edit()->clear();
+    SignedInScreen::type(form->nameField()->edit(), name);
+    SignedInScreen::type(form->sellerKeyField()->edit(), key);
+}
+} // namespace
+
+// The sellers tab of the settings: the list reached through its route, its
+// search, sort and paging by navigation, the four dialogs and their outcome,
+// and what a user's grants show of it.
+class TestSellersPage : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    void routeValuesGoToTheSearchAndThePage() {
+        SellersScreen screen(_server);
+        screen.answerSellers(2, 3);
+        SellersPage *page = screen.open(
+            "/settings/sellers?page=2&orderBy=SellerKey&orderType=desc&query=Andr%C3%A9s");
+        QVERIFY(page);
+        QCOMPARE(screen.takeSearches(),
+                 QStringList{"page=2&orderBy=SellerKey&orderType=desc&query=Andr%C3%A9s" + flags});
+        QCOMPARE(page->searchBar()->field()->text(), QStringLiteral("Andrés"));
+        QCOMPARE(page->searchBar()->field()->placeholderText(), QStringLiteral("Code"));
+        CustomDataTable *table = page->list()->table();
+        QCOMPARE(headers(table), (QStringList{"Name", "Seller Key", "Actions"}));
+        QCOMPARE(table->model()->rowCount(), 2);
+        QCOMPARE(table->model()->index(1, 0).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("Pedro Andrés Villacís Cárdenas"));
+        QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("PV"));
+        // The settings frame marks the sellers tab.
+        auto *settings = screen.content<SettingsPage>();
+        QVERIFY(settings);
+        QStringList marked;
+        for (const QToolButton *tab : settings->tabs()) {
+            if (tab->property("selected").toBool())
+                marked << tab->text();
+        }
+        QCOMPARE(marked, QStringList{"Sellers"});
+        // The page bar follows the server: page 2 of 3 has both neighbours.
+        NumberPagination *bar = page->list()->pagedTable()->pagination();
+        QVERIFY(bar && bar->nextButton() && bar->previousButton());
+    }
+
+    // A press cycles the column from the route's own sort, back to page 1.
+    void sortKeysNavigate_data() {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("name, unsorted") << "/settings/sellers?page=3&query=ana" << 0
+                                        << "page=1&orderBy=Name&orderType=desc&query=ana";
+        QTest::newRow("key, descending") << "/settings/sellers?orderBy=SellerKey&orderType=desc"
+                                         << 1 << "page=1&orderBy=SellerKey&orderType=asc";
+        QTest::newRow("key, ascending") << "/settings/sellers?orderBy=SellerKey&orderType=asc" << 1
+                                        << "page=1&orderBy=SellerKey&orderType=";
+    }
+    void sortKeysNavigate() {
+        QFETCH(QString, route);
+        QFETCH(int, column);
+        QFETCH(QString, search);
+        SellersScreen screen(_server);
+        SellersPage *page = screen.open(route);
+        screen.takeSearches();
+        SortIcon *sort = page->list()->table()->sortIcon(column);
+        QVERIFY(sort);
+        QTest::mouseClick(sort, Qt::LeftButton);
+        screen.settle();
+        QCOMPARE(screen.takeSearches(), QStringList{search + flags});
+    }
+
+    // The first page has no previous button, the last no next; paging keeps
+    // what the server echoed.
+    void pagingFollowsTheServersFlags() {
+        SellersScreen screen(_server);
+        PaginationMetadataModel echoed;
+        echoed.query = "ana";
+        screen.answerSellers(1, 2, echoed);
+        SellersPage *page = screen.open("/settings/sellers?query=ana");
+        NumberPagination *bar = page->list()->pagedTable()->pagination();
+        QVERIFY(bar);
+        QVERIFY(!bar->previousButton());
+        QVERIFY(bar->nextButton());
+        screen.takeSearches();
+        screen.answerSellers(2, 2, echoed);
+        QTest::mouseClick(bar->nextButton(), Qt::LeftButton);
+        screen.settle();
+        QTest::qWait(Router::transitionMs + 50);
+        QCOMPARE(screen.takeSearches(), QStringList{"page=2&query=ana" + flags});
+        bar = screen.content<SellersPage>()->list()->pagedTable()->pagination();
+        QVERIFY(bar->previousButton());
+        QVERIFY(!bar->nextButton());
+    }
+
+    void loadingGivesWayToTheIndicator() {
+        SellersScreen screen(_server);
+        SellersPage *page = screen.open();
+        FakeAnswer slow = FakeAnswer::json(
+            200, SampleClients::sellersPage(sellers, SampleClients::metadata(1, 1)));
+        slow.delayMs = 300;
+        _server.on("GET", searchPath, slow);
+        locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(PaginationMetadataModel()));
+        QTRY_VERIFY(page->list()->isLoading());
+        QVERIFY(page->list()->loadingWidget()->isVisible());
+        QVERIFY(!page->list()->pagedTable()->pagination());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->list()->isLoading(), 3000);
+        QVERIFY(page->list()->pagedTable()->pagination());
+    }
+
+    // After a change the list shows page 1 of all sellers, while the route and
+    // the search field keep what the user had asked for.
+    void createShowsTheMessageAndPageOneOfAll() {
+        SellersScreen screen(_server);
+        screen.answerSellers(3, 4);
+        const QString location = "/settings/sellers?page=3&query=ana";
+        SellersPage *page = screen.open(location);
+        screen.takeSearches();
+        _server.on("POST", ServerSession::api("/sellers/create"), FakeAnswer::json(200, "{}"));
+        QTest::mouseClick(page->searchBar()->createButton(), Qt::LeftButton);
+        QTRY_VERIFY(SellersScreen::dialogView<CreateSellerView>());
+        DialogFrame *dialog = SellersScreen::dialog();
+        QCOMPARE(dialog->findChild<QLabel *>("dialogTitle")->text(),
+                 QStringLiteral("Create seller"));
+        SellersForm *form = SellersScreen::dialogView<CreateSellerView>()->form();
+        QVERIFY(form->nameField()->text().isEmpty());
+        fill(form, "Lucía Paz", "LPAZ12");
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!SellersScreen::dialog());
+        QTRY_VERIFY(screen.bars().contains("Seller created successfully"));
+        screen.settle();
+        QCOMPARE(screen.posted("/sellers/create"),
+                 QByteArray(R"({"name":"Lucía Paz","sellerKey":"LPAZ1"})"));
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + flags});
+        QCOMPARE(screen.router()->location(), location);
+        QCOMPARE(page->searchBar()->field()->text(), QStringLiteral("ana"));
+    }
+
+    void duplicateShowsTheTranslatedVerdictAndKeepsTheList() {
+        SellersScreen screen(_server);
+        SellersPage *page = screen.open();
+        screen.takeSearches();
+        _server.on("POST", ServerSession::api("/sellers/create"), FakeAnswer::json(406, "{}"));
+        QTest::mouseClick(page->searchBar()->createButton(), Qt::LeftButton);
+        QTRY_VERIFY(SellersScreen::dialogView<CreateSellerView>());
+        fill(SellersScreen::dialogView<CreateSellerView>()->form(), "Ana Ruiz", "AR");
+        QTest::mouseClick(SellersScreen::dialogView<CreateSellerView>()->form()->saveButton(),
+                          Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains("This seller already exists"));
+        screen.settle();
+        QVERIFY(screen.takeSearches().isEmpty());
+        QCOMPARE(page->list()->table()->model()->rowCount(), 2);
+    }
+
+    void editStartsFromTheSellerAndSendsItsId() {
+        SellersScreen screen(_server);
+        SellersPage *page = screen.open();
+        screen.takeSearches();
+        _server.on("POST", ServerSession::api("/sellers/update"), FakeAnswer::json(200, "{}"));
+        QTest::mouseClick(actionOf(page->list()->table(), 1, "editButton"), Qt::LeftButton);
+        QTRY_VERIFY(SellersScreen::dialogView<UpdateSellerView>());
+        SellersForm *form = SellersScreen::dialogView<UpdateSellerView>()->form();
+        QCOMPARE(form->nameField()->text(), QStringLiteral("Pedro Andrés Villacís Cárdenas"));
+        QCOMPARE(form->sellerKeyField()->text(), QStringLiteral("PV"));
+        fill(form, "Pedro Villacís", "PVC");
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains("Seller updated successfully"));
+        screen.settle();
+        QCOMPARE(screen.posted("/sellers/update"),
+                 QByteArray(R"({"id":5,"name":"Pedro Villacís","sellerKey":"PVC"})"));
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + flags});
+    }
+
+    void failedEditShowsTheErrorAndKeepsTheList() {
+        SellersScreen screen(_server);
+        SellersPage *page = screen.open();
+        screen.takeSearches();
+        _server.on("POST", ServerSession::api("/sellers/update"), FakeAnswer::json(500, "{}"));
+        QTest::mouseClick(actionOf(page->list()->table(), 0, "editButton"), Qt::LeftButton);
+        QTRY_VERIFY(SellersScreen::dialogView<UpdateSellerView>());
+        QTest::mouseClick(SellersScreen::dialogView<UpdateSellerView>()->form()->saveButton(),
+                          Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains("Error updating the seller"));
+        screen.settle();
+        QVERIFY(screen.takeSearches().isEmpty());
+        QCOMPARE(page->list()->table()->model()->rowCount(), 2);
+    }
+
+    // "Cancel" sends nothing; "Delete" sends the seller's id.
+    void deleteAsksFirst() {
+        SellersScreen screen(_server);
+        SellersPage *page = screen.open();
+        screen.takeSearches();
+        _server.on("POST", ServerSession::api("/sellers/delete"), FakeAnswer::json(200, "{}"));
+        for (const bool confirm : {false, true}) {
+            QTest::mouseClick(actionOf(page->list()->table(), 0, "deleteButton"), Qt::LeftButton);
+            QTRY_VERIFY(SellersScreen::dialogView<DeleteSellerView>());
+            DeleteConfirmation *confirmation =
+                SellersScreen::dialogView<DeleteSellerView>()->confirmation();
+            QCOMPARE(confirmation->message()->text(),
+                     QStringLiteral("Do you want to delete Ana Ruiz?"));
+            QTest::mouseClick(confirm ? confirmation->deleteButton() : confirmation->cancelButton(),
+                              Qt::LeftButton);
+            QTRY_VERIFY(!SellersScreen::dialog());
+            screen.settle();
+            if (!confirm)
+                QVERIFY(_server.requests().isEmpty());
+        }
+        QTRY_VERIFY(screen.bars().contains("Seller deleted successfully"));
+        QCOMPARE(screen.posted("/sellers/delete"), QByteArray(R"({"id":4})"));
+    }
+
+    // The info dialog opens for everyone; its buttons lead on to the other dialogs.
+    void infoShowsTheSellerAndLeadsOn() {
+        SellersScreen screen(_server);
+        SellersPage *page = screen.open();
+        tapRow(page->list()->table(), 0);
+        QTRY_VERIFY(SellersScreen::dialogView<InfoSellerView>());
+        SellersFormReadOnly *form = SellersScreen::dialogView<InfoSellerView>()->form();
+        QCOMPARE(form->nameEdit()->text(), QStringLiteral("Ana Ruiz"));
+        QCOMPARE(form->sellerKeyEdit()->text(), QStringLiteral("AR"));
+        QTest::mouseClick(form->deleteButton(), Qt::LeftButton);
+        QTRY_VERIFY(SellersScreen::dialogView<DeleteSellerView>());
+        QVERIFY(!SellersScreen::dialogView<InfoSellerView>());
+    }
+
+    void grantsDecideTheButtons_data() {
+        QTest::addColumn<QStringList>("grants");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("all") << allGrants() << true << true << true;
+        QTest::newRow("none") << QStringList{"/settings/sellers"} << false << false << false;
+        QTest::newRow("edit only")
+            << QStringList{"/settings/sellers", "Action/sellers/edit"} << false << true << false;
+        QTest::newRow("create and delete")
+            << QStringList{"/settings/sellers", "Action/sellers/create", "Action/sellers/delete"}
+            << true << false << true;
+    }
+    void grantsDecideTheButtons() {
+        QFETCH(QStringList, grants);
+        QFETCH(bool, create);
+        QFETCH(bool, edit);
+        QFETCH(bool, remove);
+        SellersScreen screen(_server, grants);
+        SellersPage *page = screen.open();
+        QVERIFY(page);
+        CustomDataTable *table = page->list()->table();
+        QCOMPARE(page->searchBar()->createButton() != nullptr, create);
+        QCOMPARE(actionOf(table, 0, "editButton") != nullptr, edit);
+        QCOMPARE(actionOf(table, 0, "deleteButton") != nullptr, remove);
+        tapRow(table, 1);
+        QTRY_VERIFY(SellersScreen::dialogView<InfoSellerView>());
+        SellersFormReadOnly *form = SellersScreen::dialogView<InfoSellerView>()->form();
+        QCOMPARE(form->editButton() != nullptr, edit);
+        QCOMPARE(form->deleteButton() != nullptr, remove);
+    }
+
+    // The search is posted all the same.
+    void withoutTheRouteNoAccessStandsInItsPlace() {
+        SellersScreen screen(_server, {"/settings/taxes"});
+        screen.open("/settings/sellers?query=ana");
+        auto *settings = screen.content<SettingsPage>();
+        QVERIFY(settings);
+        QVERIFY(qobject_cast<NoAccess *>(settings->content()));
+        QVERIFY(!screen.content<SellersPage>());
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1&query=ana" + flags});
+    }
+};
+
+QTEST_MAIN(TestSellersPage)
+#include "tst_sellers_page.moc"
