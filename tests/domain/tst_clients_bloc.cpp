@@ -1,11 +1,10 @@
+#include "bloc_recorder.h"
 #include "sample_clients.h"
 #include "server_session.h"
-#include "ui_channel_words.h"
 
 #include "data/services/database/database_service.h"
 #include "domain/blocs/clients/clients_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
-#include "domain/blocs/ui/ui_bloc.h"
 #include "domain/models/auth/token_model.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
@@ -13,8 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
-
-#include <memory>
 
 namespace {
 // What a listener saw, one word per state: "Loading", "List", "Message:<text>",
@@ -47,18 +44,9 @@ class TestClientsBloc : public QObject {
     Q_OBJECT
 private:
     FakeServer _server;
-    std::unique_ptr<ServerSession> _session;
-    QObject *_context = nullptr;
-    QStringList _states;
-    QStringList _ui;
+    BlocRecorder<ClientsBloc> _recorder{describe};
 
-    ClientsBloc *bloc() { return locator.get<ClientsBloc>(); }
-    // Waits until every handler has finished (a change posts a search).
-    void settle() {
-        QTRY_COMPARE_WITH_TIMEOUT(bloc()->runningHandlers(), 0, 5000);
-        QTest::qWait(20);
-        QTRY_COMPARE_WITH_TIMEOUT(bloc()->runningHandlers(), 0, 5000);
-    }
+    ClientsBloc *bloc() { return _recorder.bloc(); }
     void answerSearch(const QList<ClientModel> &clients) {
         _server.on(
             "GET", clientsPath,
@@ -68,9 +56,8 @@ private:
     void loadClients() {
         answerSearch(SampleClients::clients());
         bloc()->add(SearchClientEvent(PaginationMetadataModel::initial()));
-        settle();
-        _states.clear();
-        _ui.clear();
+        _recorder.settle();
+        _recorder.clear();
         _server.clearRequests();
     }
 
@@ -85,7 +72,7 @@ private:
             bloc()->add(UpdateClientEvent(UpdateClientRequest{31, request}));
         else
             bloc()->add(DeleteClientEvent(DeleteClientRequest{31}));
-        settle();
+        _recorder.settle();
     }
 
 private Q_SLOTS:
@@ -93,25 +80,11 @@ private Q_SLOTS:
         QVERIFY(_server.start());
         Localization::instance().init(nullptr, QStringLiteral("en"));
     }
-    void init() {
-        _server.clearRequests();
-        _session = std::make_unique<ServerSession>(_server);
-        _session->storePair("access-1", "refresh-1");
-        _context = new QObject(this);
-        _states.clear();
-        _ui.clear();
-        bloc()->listen(_context, [this](const auto &state) { _states << describe(state); });
-        locator.get<UIBloc>()->listen(_context, [this](const auto &state) {
-            if (const QString word = uiChannelWord(state); !word.isEmpty())
-                _ui << word;
-        });
-    }
+    void init() { _recorder.begin(_server); }
     void cleanup() {
-        delete _context;
         // The registry's holders go with the session: let their calls end first.
         QTRY_COMPARE(locator.get<SellersBloc>()->runningHandlers(), 0);
-        settle();
-        _session.reset();
+        _recorder.end();
     }
 
     void startsEmptyOnPageOne() {
@@ -124,8 +97,8 @@ private Q_SLOTS:
         const PaginationMetadataModel asked = PaginationMetadataModel::initial().copyWith(
             {.currentPage = 3, .orderBy = "Name", .orderType = "desc", .query = "José & Co"});
         bloc()->add(SearchClientEvent(asked));
-        settle();
-        QCOMPARE(_states, (QStringList{"Loading", "List(3)"}));
+        _recorder.settle();
+        QCOMPARE(_recorder.states(), (QStringList{"Loading", "List(3)"}));
         QCOMPARE(bloc()->model().clients, SampleClients::clients());
         const QList<FakeRequest> sent = _server.requestsTo("GET", clientsPath);
         QCOMPARE(sent.size(), 1);
@@ -133,17 +106,17 @@ private Q_SLOTS:
             sent.first().query,
             QStringLiteral("page=3&orderBy=Name&orderType=desc&query=Jos%C3%A9%20%26%20Co"
                            "&warehouseFilter=false&completeProductsList=false&isInvoice=false"));
-        QVERIFY(_ui.isEmpty());
+        QVERIFY(_recorder.ui().isEmpty());
     }
 
     void failedSearchKeepsTheListWithoutAWord() {
         loadClients();
         _server.on("GET", clientsPath, FakeAnswer::json(500, "{}"));
         bloc()->add(SearchClientEvent(PaginationMetadataModel::initial()));
-        settle();
-        QCOMPARE(_states, (QStringList{"Loading", "List(3)"}));
+        _recorder.settle();
+        QCOMPARE(_recorder.states(), (QStringList{"Loading", "List(3)"}));
         QCOMPARE(bloc()->model().clients.size(), 3);
-        QVERIFY(_ui.isEmpty());
+        QVERIFY(_recorder.ui().isEmpty());
     }
 
     // Each request is a change of state, so the same dialog opens again.
@@ -155,10 +128,11 @@ private Q_SLOTS:
         bloc()->add(ShowCreateClientEvent());
         bloc()->add(ShowUpdateClientEvent(lucia));
         bloc()->add(ShowDeleteClientEvent(lucia));
-        settle();
-        QCOMPARE(_states, (QStringList{"Info:Lucía Cevallos", "List(3)", "Info:Lucía Cevallos",
-                                       "List(3)", "Create", "List(3)", "Update:Lucía Cevallos",
-                                       "List(3)", "Delete:Lucía Cevallos", "List(3)"}));
+        _recorder.settle();
+        QCOMPARE(_recorder.states(),
+                 (QStringList{"Info:Lucía Cevallos", "List(3)", "Info:Lucía Cevallos", "List(3)",
+                              "Create", "List(3)", "Update:Lucía Cevallos", "List(3)",
+                              "Delete:Lucía Cevallos", "List(3)"}));
         QVERIFY(_server.requests().isEmpty());
     }
 
@@ -187,8 +161,8 @@ private Q_SLOTS:
                    FakeAnswer::json(200, kind == "create" ? Json::encode(lucia) : QByteArray()));
         answerSearch(SampleClients::clients().mid(0, 2));
         change(kind);
-        QCOMPARE(_states, (QStringList{"Message:" + message, "Loading", "List(2)"}));
-        QCOMPARE(_ui, (QStringList{"Loading", "Hide"}));
+        QCOMPARE(_recorder.states(), (QStringList{"Message:" + message, "Loading", "List(2)"}));
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide"}));
         const QList<FakeRequest> writes = _server.requestsTo("POST", ServerSession::api(path));
         QCOMPARE(writes.size(), 1);
         if (kind == "delete")
@@ -229,8 +203,8 @@ private Q_SLOTS:
         _server.on("POST", ServerSession::api("/clients/" + kind),
                    FakeAnswer::text(status, answer));
         change(kind);
-        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:" + error}));
-        QVERIFY(_states.isEmpty()); // the same list again: no new state
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Error:" + error}));
+        QVERIFY(_recorder.states().isEmpty()); // the same list again: no new state
         QCOMPARE(bloc()->model().clients.size(), 3);
         QVERIFY(_server.requestsTo("GET", clientsPath).isEmpty());
     }
@@ -241,11 +215,12 @@ private Q_SLOTS:
                    FakeAnswer::json(200, ""));
         bloc()->add(
             MigrateClientsEvent({MigrateClientRequest{.key = "0912345678", .name = "Pedro"}}));
-        settle();
-        QCOMPARE(_states, QStringList{"Message:The client import was sent successfully"});
+        _recorder.settle();
+        QCOMPARE(_recorder.states(),
+                 QStringList{"Message:The client import was sent successfully"});
         // Shown on the page that started it as well.
-        QCOMPARE(_ui, (QStringList{"Loading", "Hide",
-                                   "Message:The client import was sent successfully"}));
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide",
+                                              "Message:The client import was sent successfully"}));
         QVERIFY(_server.requestsTo("GET", clientsPath).isEmpty());
         const QJsonDocument sent = QJsonDocument::fromJson(_server.requests().first().body);
         QVERIFY(sent.isArray());
@@ -253,10 +228,10 @@ private Q_SLOTS:
 
         _server.on("POST", ServerSession::api("/clients/migrateclients"),
                    FakeAnswer::json(500, ""));
-        _ui.clear();
+        _recorder.clear();
         bloc()->add(MigrateClientsEvent({}));
-        settle();
-        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:Error importing clients"}));
+        _recorder.settle();
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Error:Error importing clients"}));
     }
 
     // The pull is reported on the UI channel, which every page shows.
@@ -264,17 +239,17 @@ private Q_SLOTS:
         loadClients();
         _server.on("GET", ServerSession::api("/clients/KELOClients"), FakeAnswer::json(200, ""));
         bloc()->add(MigrateClientsFromKELOERPEvent());
-        settle();
-        QCOMPARE(_ui, (QStringList{"Loading", "Hide",
-                                   "Message:The client import was sent successfully"}));
-        QVERIFY(_states.isEmpty());
+        _recorder.settle();
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide",
+                                              "Message:The client import was sent successfully"}));
+        QVERIFY(_recorder.states().isEmpty());
         QCOMPARE(bloc()->model().clients.size(), 3);
 
         _server.on("GET", ServerSession::api("/clients/KELOClients"), FakeAnswer::json(500, ""));
-        _ui.clear();
+        _recorder.clear();
         bloc()->add(MigrateClientsFromKELOERPEvent());
-        settle();
-        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:Error importing clients"}));
+        _recorder.settle();
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Error:Error importing clients"}));
     }
 
     // Without a stored sign-in nothing is sent and the change fails.
@@ -282,8 +257,8 @@ private Q_SLOTS:
         loadClients();
         QCoro::waitFor(DatabaseService().setCredentials(TokenModel{}));
         bloc()->add(UpdateClientEvent(UpdateClientRequest{31, {}}));
-        settle();
-        QVERIFY(_ui.contains("Error:Error updating client"));
+        _recorder.settle();
+        QVERIFY(_recorder.ui().contains("Error:Error updating client"));
         QVERIFY(_server.requestsTo("POST", ServerSession::api("/clients/update")).isEmpty());
     }
 
@@ -300,7 +275,7 @@ private Q_SLOTS:
         _server.on("GET", ServerSession::api("/sellers"), FakeAnswer::json(500, "{}"));
         sellers->add(FetchSellers());
         QTRY_VERIFY(sellers->sellers().isEmpty());
-        QVERIFY(_ui.isEmpty());
+        QVERIFY(_recorder.ui().isEmpty());
     }
 };
 

@@ -1,14 +1,10 @@
+#include "bloc_recorder.h"
 #include "server_session.h"
-#include "ui_channel_words.h"
 
 #include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
-#include "domain/blocs/ui/ui_bloc.h"
-#include "locators/locator.h"
 #include "platform/localization/localization.h"
 
 #include <QTest>
-
-#include <memory>
 
 namespace {
 // What a listener saw, one word per state.
@@ -51,23 +47,14 @@ class TestSettingsSellersBloc : public QObject {
     Q_OBJECT
 private:
     FakeServer _server;
-    std::unique_ptr<ServerSession> _session;
-    QObject *_context = nullptr;
-    QStringList _states;
-    QStringList _ui;
+    BlocRecorder<SettingsSellersBloc> _recorder{describe};
 
-    SettingsSellersBloc *bloc() { return locator.get<SettingsSellersBloc>(); }
-    void settle() {
-        QTRY_COMPARE_WITH_TIMEOUT(bloc()->runningHandlers(), 0, 5000);
-        QTest::qWait(20);
-        QTRY_COMPARE_WITH_TIMEOUT(bloc()->runningHandlers(), 0, 5000);
-    }
+    SettingsSellersBloc *bloc() { return _recorder.bloc(); }
     void loadSellers(int count) {
         _server.on("GET", searchPath, FakeAnswer::json(200, sellersPage(count, 1)));
         bloc()->add(SearchSellersEvent(PaginationMetadataModel::initial()));
-        settle();
-        _states.clear();
-        _ui.clear();
+        _recorder.settle();
+        _recorder.clear();
         _server.clearRequests();
     }
 
@@ -79,7 +66,7 @@ private:
             bloc()->add(UpdateSellerEvent(UpdateSellerRequest{4, "Ana", "AN"}));
         else
             bloc()->add(DeleteSellerEvent(DeleteSellerRequest{4}));
-        settle();
+        _recorder.settle();
     }
 
 private Q_SLOTS:
@@ -87,31 +74,16 @@ private Q_SLOTS:
         QVERIFY(_server.start());
         Localization::instance().init(nullptr, QStringLiteral("en"));
     }
-    void init() {
-        _session = std::make_unique<ServerSession>(_server);
-        _session->storePair("access-1", "refresh-1");
-        _server.clearRequests();
-        _context = new QObject(this);
-        _states.clear();
-        _ui.clear();
-        bloc()->listen(_context, [this](const auto &state) { _states << describe(state); });
-        locator.get<UIBloc>()->listen(_context, [this](const auto &state) {
-            if (const QString word = uiChannelWord(state); !word.isEmpty())
-                _ui << word;
-        });
-    }
-    void cleanup() {
-        delete _context;
-        _session.reset();
-    }
+    void init() { _recorder.begin(_server); }
+    void cleanup() { _recorder.end(); }
 
     void searchAsksForThePageOfTheRecord() {
         _server.on("GET", searchPath, FakeAnswer::json(200, sellersPage(2, 3)));
         const PaginationMetadataModel asked = PaginationMetadataModel::initial().copyWith(
             {.currentPage = 3, .orderBy = "Name", .orderType = "desc", .query = "Ana María"});
         bloc()->add(SearchSellersEvent(asked));
-        settle();
-        QCOMPARE(_states, (QStringList{"Loading", "List(2)"}));
+        _recorder.settle();
+        QCOMPARE(_recorder.states(), (QStringList{"Loading", "List(2)"}));
         QCOMPARE(bloc()->model().metadata.currentPage, 3);
         QCOMPARE(bloc()->model().sellers.first().sellerKey, QStringLiteral("K1"));
         const QList<FakeRequest> sent = _server.requestsTo("GET", searchPath);
@@ -119,17 +91,17 @@ private Q_SLOTS:
         QVERIFY2(sent.first().query.startsWith(
                      "page=3&orderBy=Name&orderType=desc&query=Ana%20Mar%C3%ADa"),
                  qPrintable(sent.first().query));
-        QVERIFY(_ui.isEmpty());
+        QVERIFY(_recorder.ui().isEmpty());
     }
 
     void failedSearchKeepsThePageWithoutAWord() {
         loadSellers(2);
         _server.on("GET", searchPath, FakeAnswer::json(500, "{}"));
         bloc()->add(SearchSellersEvent(PaginationMetadataModel::initial()));
-        settle();
-        QCOMPARE(_states, (QStringList{"Loading", "List(2)"}));
+        _recorder.settle();
+        QCOMPARE(_recorder.states(), (QStringList{"Loading", "List(2)"}));
         QCOMPARE(bloc()->model().sellers.size(), 2);
-        QVERIFY(_ui.isEmpty());
+        QVERIFY(_recorder.ui().isEmpty());
     }
 
     // Each request is followed by the plain state, so the same dialog opens again.
@@ -141,8 +113,8 @@ private Q_SLOTS:
         bloc()->add(ShowCreateSellerEvent());
         bloc()->add(ShowUpdateSellerEvent(ana));
         bloc()->add(ShowDeleteSellerEvent(ana));
-        settle();
-        QCOMPARE(_states,
+        _recorder.settle();
+        QCOMPARE(_recorder.states(),
                  (QStringList{"Info:Ana", "List(1)", "Info:Ana", "List(1)", "Create", "List(1)",
                               "Update:Ana", "List(1)", "Delete:Ana", "List(1)"}));
         QVERIFY(_server.requests().isEmpty());
@@ -171,15 +143,14 @@ private Q_SLOTS:
         _server.on("GET", searchPath, FakeAnswer::json(200, sellersPage(1, 3)));
         bloc()->add(SearchSellersEvent(
             PaginationMetadataModel::initial().copyWith({.currentPage = 3, .query = "x"})));
-        settle();
-        _states.clear();
-        _ui.clear();
+        _recorder.settle();
+        _recorder.clear();
         _server.clearRequests();
         _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, "{}"));
         _server.on("GET", searchPath, FakeAnswer::json(200, sellersPage(3, 1)));
         postChange(which);
-        QCOMPARE(_states, (QStringList{"Message:" + message, "Loading", "List(3)"}));
-        QCOMPARE(_ui, (QStringList{"Loading", "Hide"}));
+        QCOMPARE(_recorder.states(), (QStringList{"Message:" + message, "Loading", "List(3)"}));
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide"}));
         const QList<FakeRequest> sent = _server.requestsTo("POST", ServerSession::api(path));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body, body);
@@ -209,10 +180,10 @@ private Q_SLOTS:
         loadSellers(2);
         _server.on("POST", ServerSession::api(path), FakeAnswer::json(status, "{}"));
         postChange(which);
-        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:" + error}));
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Error:" + error}));
         QCOMPARE(bloc()->model().sellers.size(), 2);
         QVERIFY(_server.requestsTo("GET", searchPath).isEmpty());
-        for (const QString &state : std::as_const(_states))
+        for (const QString &state : _recorder.states())
             QVERIFY(!state.startsWith("Message"));
     }
 };
