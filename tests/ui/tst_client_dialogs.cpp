@@ -1,5 +1,6 @@
 #include "clients_screen.h"
 #include "sample_clients.h"
+#include "table_reading.h"
 
 #include "domain/blocs/clients/clients_bloc.h"
 #include "locators/locator.h"
@@ -49,10 +50,7 @@ void retype(QLineEdit *field, const QString &text) {
 }
 
 QToolButton *rowButton(ClientsPage *page, int row, const QString &name) {
-    CustomDataTable *table = page->list()->table();
-    QWidget *cell =
-        table->indexWidget(table->model()->index(row, table->model()->columnCount() - 1));
-    return cell ? cell->findChild<QToolButton *>(name) : nullptr;
+    return TableReading::action(page->list()->table(), row, name);
 }
 } // namespace
 
@@ -421,9 +419,7 @@ private Q_SLOTS:
     void infoShowsTheClientAndLeadsOn() {
         ClientsScreen screen(_server);
         ClientsPage *page = screen.open();
-        CustomDataTable *table = page->list()->table();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          table->visualRect(table->model()->index(0, 0)).center());
+        TableReading::tapRow(page->list()->table(), 0);
         QTRY_VERIFY(ClientsScreen::dialogView<InfoClientView>());
         ClientFormReadOnly *form = ClientsScreen::dialogView<InfoClientView>()->form();
         QStringList shown;

@@ -1,5 +1,6 @@
 #include "clients_screen.h"
 #include "sample_clients.h"
+#include "table_reading.h"
 
 #include "domain/blocs/clients/clients_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
@@ -26,24 +27,8 @@
 namespace {
 const QString flags = "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
 
-QStringList headers(const CustomDataTable *table) {
-    QStringList texts;
-    for (int column = 0; column < table->model()->columnCount(); ++column)
-        texts << table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    return texts;
-}
-
-// The names of the action buttons of a row.
-QStringList actionsOf(const CustomDataTable *table, int row) {
-    const int column = table->model()->columnCount() - 1;
-    QWidget *cell = table->indexWidget(table->model()->index(row, column));
-    QStringList names;
-    if (cell) {
-        for (const QToolButton *button : cell->findChildren<QToolButton *>())
-            names << button->objectName();
-    }
-    return names;
-}
+using TableReading::actionNames;
+using TableReading::headers;
 } // namespace
 
 // The clients page: its list, its search, sort and paging by navigation, and what
@@ -254,7 +239,7 @@ private Q_SLOTS:
         ClientsPage *page = screen.open();
         QVERIFY(page);
         QCOMPARE(page->searchBar()->createButton() != nullptr, create);
-        QCOMPARE(actionsOf(page->list()->table(), 0), actions);
+        QCOMPARE(actionNames(page->list()->table(), 0), actions);
     }
 
     // Without "Action/clients/view" a row does not open the client.
@@ -267,8 +252,7 @@ private Q_SLOTS:
                 opened += dynamic_cast<const ShowClientInfo *>(state.get()) != nullptr;
             });
             CustomDataTable *table = page->list()->table();
-            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                              table->visualRect(table->model()->index(0, 1)).center());
+            TableReading::tapRow(table, 0, 1);
             screen.settle();
             QCOMPARE(opened, 0);
         }
@@ -280,8 +264,7 @@ private Q_SLOTS:
                 opened << info->client.name;
         });
         CustomDataTable *table = page->list()->table();
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                          table->visualRect(table->model()->index(1, 1)).center());
+        TableReading::tapRow(table, 1, 1);
         screen.settle();
         QCOMPARE(opened, QStringList{"Jorge Mora"});
     }

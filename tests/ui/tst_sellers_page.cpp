@@ -1,5 +1,6 @@
 #include "sample_clients.h"
 #include "signed_in_screen.h"
+#include "table_reading.h"
 
 #include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
 #include "locators/locator.h"
@@ -85,23 +86,9 @@ public:
     }
 };
 
-QStringList headers(const CustomDataTable *table) {
-    QStringList texts;
-    for (int column = 0; column < table->model()->columnCount(); ++column)
-        texts << table->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    return texts;
-}
-
-// The action button `name` of `row`, or null.
-QToolButton *actionOf(const CustomDataTable *table, int row, const QString &name) {
-    QWidget *cell = table->indexWidget(table->model()->index(row, 2));
-    return cell ? cell->findChild<QToolButton *>(name) : nullptr;
-}
-
-void tapRow(CustomDataTable *table, int row) {
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
-                      table->visualRect(table->model()->index(row, 0)).center());
-}
+using TableReading::action;
+using TableReading::headers;
+using TableReading::tapRow;
 
 void fill(SellersForm *form, const QString &name, const QString &key) {
     form->nameField()->edit()->clear();
@@ -268,7 +255,7 @@ private Q_SLOTS:
         SellersPage *page = screen.open();
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/sellers/update"), FakeAnswer::json(200, "{}"));
-        QTest::mouseClick(actionOf(page->list()->table(), 1, "editButton"), Qt::LeftButton);
+        QTest::mouseClick(action(page->list()->table(), 1, "editButton"), Qt::LeftButton);
         QTRY_VERIFY(SellersScreen::dialogView<UpdateSellerView>());
         SellersForm *form = SellersScreen::dialogView<UpdateSellerView>()->form();
         QCOMPARE(form->nameField()->text(), QStringLiteral("Pedro Andrés Villacís Cárdenas"));
@@ -287,7 +274,7 @@ private Q_SLOTS:
         SellersPage *page = screen.open();
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/sellers/update"), FakeAnswer::json(500, "{}"));
-        QTest::mouseClick(actionOf(page->list()->table(), 0, "editButton"), Qt::LeftButton);
+        QTest::mouseClick(action(page->list()->table(), 0, "editButton"), Qt::LeftButton);
         QTRY_VERIFY(SellersScreen::dialogView<UpdateSellerView>());
         QTest::mouseClick(SellersScreen::dialogView<UpdateSellerView>()->form()->saveButton(),
                           Qt::LeftButton);
@@ -304,7 +291,7 @@ private Q_SLOTS:
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/sellers/delete"), FakeAnswer::json(200, "{}"));
         for (const bool confirm : {false, true}) {
-            QTest::mouseClick(actionOf(page->list()->table(), 0, "deleteButton"), Qt::LeftButton);
+            QTest::mouseClick(action(page->list()->table(), 0, "deleteButton"), Qt::LeftButton);
             QTRY_VERIFY(SellersScreen::dialogView<DeleteSellerView>());
             DeleteConfirmation *confirmation =
                 SellersScreen::dialogView<DeleteSellerView>()->confirmation();
@@ -358,8 +345,8 @@ private Q_SLOTS:
         QVERIFY(page);
         CustomDataTable *table = page->list()->table();
         QCOMPARE(page->searchBar()->createButton() != nullptr, create);
-        QCOMPARE(actionOf(table, 0, "editButton") != nullptr, edit);
-        QCOMPARE(actionOf(table, 0, "deleteButton") != nullptr, remove);
+        QCOMPARE(action(table, 0, "editButton") != nullptr, edit);
+        QCOMPARE(action(table, 0, "deleteButton") != nullptr, remove);
         tapRow(table, 1);
         QTRY_VERIFY(SellersScreen::dialogView<InfoSellerView>());
         SellersFormReadOnly *form = SellersScreen::dialogView<InfoSellerView>()->form();
