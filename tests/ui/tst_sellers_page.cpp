@@ -56,14 +56,10 @@ public:
         showWindow();
     }
 
-    void answerSellers(int page, int pages,
-                       const PaginationMetadataModel &echoed = PaginationMetadataModel()) {
-        PaginationMetadataModel metadata = echoed;
-        metadata.currentPage = page;
-        metadata.totalPages = pages;
-        metadata.totalCount = pages * 2;
-        metadata.hasPrevious = page > 1;
-        metadata.hasNext = page < pages;
+    // `query`: the search text the server echoes with the page.
+    void answerSellers(int page, int pages, const std::optional<QString> &query = std::nullopt) {
+        const PaginationMetadataModel metadata =
+            SampleClients::metadata(page, pages).copyWith({.query = query});
         _server.on("GET", searchPath,
                    FakeAnswer::json(200, SampleClients::sellersPage(sellers, metadata)));
     }
@@ -172,16 +168,14 @@ private Q_SLOTS:
     // what the server echoed.
     void pagingFollowsTheServersFlags() {
         SellersScreen screen(_server);
-        PaginationMetadataModel echoed;
-        echoed.query = "ana";
-        screen.answerSellers(1, 2, echoed);
+        screen.answerSellers(1, 2, "ana");
         SellersPage *page = screen.open("/settings/sellers?query=ana");
         NumberPagination *bar = page->list()->pagedTable()->pagination();
         QVERIFY(bar);
         QVERIFY(!bar->previousButton());
         QVERIFY(bar->nextButton());
         screen.takeSearches();
-        screen.answerSellers(2, 2, echoed);
+        screen.answerSellers(2, 2, "ana");
         QTest::mouseClick(bar->nextButton(), Qt::LeftButton);
         screen.settle();
         QTest::qWait(Router::transitionMs + 50);
