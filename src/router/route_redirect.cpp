@@ -2,7 +2,7 @@
 
 #include "domain/blocs/auth/auth_bloc.h"
 #include "locators/locator.h"
-#include "utilities/screen/screen_utilities.h"
+#include "ui/utilities/screen/screen_utilities.h"
 #include "utilities/user_roles/route_permission.h"
 
 const QStringList &RouteRedirect::publicRoutes() {

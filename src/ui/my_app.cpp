@@ -3,8 +3,8 @@
 #include "router/app_router.h"
 #include "router/router.h"
 #include "ui/widgets/misc/dismiss_keyboard.h"
-#include "utilities/providers/app_providers.h"
-#include "utilities/themes/theme_controller.h"
+#include "locators/app_providers.h"
+#include "ui/utilities/themes/theme_controller.h"
 
 #include <QApplication>
 

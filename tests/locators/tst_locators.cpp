@@ -1,6 +1,6 @@
 #include "locators/locator.h"
 #include "locators/set_up_locators.h"
-#include "utilities/providers/app_providers.h"
+#include "locators/app_providers.h"
 
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"

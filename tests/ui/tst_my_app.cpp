@@ -6,7 +6,7 @@
 #include "ui/my_app.h"
 #include "ui/pages/auth/login/login_page.h"
 #include "ui/widgets/misc/dismiss_keyboard.h"
-#include "utilities/themes/theme_controller.h"
+#include "ui/utilities/themes/theme_controller.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -19,7 +19,7 @@
 #include "ui/widgets/misc/loading_dialog.h"
 #include "ui/widgets/misc/notification_bar.h"
 #include "utilities/constants/app_constants.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include "fake_server.h"
 #include "notification_bars.h"

@@ -16,7 +16,7 @@
 #include "ui/widgets/misc/rounded_panel.h"
 #include "ui/widgets/misc/text_link.h"
 #include "utilities/constants/app_constants.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include "account_page_fixture.h"
 

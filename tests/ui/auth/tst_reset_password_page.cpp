@@ -11,7 +11,7 @@
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/loading_dialog.h"
 #include "ui/widgets/misc/password_eye.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include "account_page_fixture.h"
 

@@ -1,8 +1,8 @@
 #include "ui/pages/auth/account_page.h"
 
 #include "ui/widgets/misc/custom_scaffold_simple.h"
-#include "utilities/screen/screen_utilities.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/screen/screen_utilities.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -4,7 +4,7 @@
 #include "router/router.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "utilities/constants/app_routes.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -5,7 +5,7 @@
 #include "router/router.h"
 #include "ui/widgets/misc/page_header.h"
 #include "utilities/constants/app_routes.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>

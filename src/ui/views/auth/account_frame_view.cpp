@@ -3,7 +3,7 @@
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/rounded_panel.h"
 #include "utilities/constants/app_constants.h"
-#include "utilities/screen/screen_utilities.h"
+#include "ui/utilities/screen/screen_utilities.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

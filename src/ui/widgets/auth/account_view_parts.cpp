@@ -1,7 +1,7 @@
 #include "ui/widgets/auth/account_view_parts.h"
 
 #include "ui/widgets/misc/svg_pictures.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "ui/widgets/misc/clock_painter.h"
 #include "ui/widgets/misc/soft_shadow.h"
 #include "utilities/general/clock.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/widgets/misc/custom_dialog_desktop.h"
 
-#include "utilities/screen/screen_utilities.h"
+#include "ui/utilities/screen/screen_utilities.h"
 
 #include <QVBoxLayout>
 

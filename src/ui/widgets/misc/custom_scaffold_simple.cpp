@@ -3,8 +3,8 @@
 #include "platform/localization/localization.h"
 #include "router/router.h"
 #include "ui/widgets/misc/svg_pictures.h"
-#include "utilities/screen/screen_utilities.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/screen/screen_utilities.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

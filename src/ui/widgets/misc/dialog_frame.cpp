@@ -1,6 +1,6 @@
 #include "ui/widgets/misc/dialog_frame.h"
 
-#include "utilities/screen/screen_utilities.h"
+#include "ui/utilities/screen/screen_utilities.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "ui/widgets/misc/form_rows.h"
 
 #include "platform/localization/localization.h"
-#include "utilities/screen/screen_utilities.h"
+#include "ui/utilities/screen/screen_utilities.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "ui/widgets/misc/progress_circle.h"
 #include "ui/widgets/misc/svg_pictures.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/svg_pictures.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "utilities/user_roles/route_permission.h"
 
 #include <QBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/progress_circle.h"
-#include "utilities/screen/screen_utilities.h"
+#include "ui/utilities/screen/screen_utilities.h"
 
 #include <QEvent>
 #include <QLabel>

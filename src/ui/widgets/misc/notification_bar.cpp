@@ -1,7 +1,7 @@
 #include "ui/widgets/misc/notification_bar.h"
 
 #include "ui/widgets/misc/svg_pictures.h"
-#include "utilities/screen/screen_utilities.h"
+#include "ui/utilities/screen/screen_utilities.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "ui/widgets/misc/number_pagination.h"
 
 #include "platform/localization/localization.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/rounded_panel.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

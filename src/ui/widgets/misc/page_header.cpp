@@ -4,7 +4,7 @@
 #include "ui/widgets/misc/clock.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/user_pop_up.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ui/widgets/misc/progress_circle.h"
 
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QPainter>
 #include <QVariantAnimation>

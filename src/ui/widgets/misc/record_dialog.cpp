@@ -4,7 +4,7 @@
 #include "ui/widgets/misc/custom_dialog_desktop.h"
 #include "ui/widgets/misc/custom_dialog_general.h"
 #include "ui/widgets/misc/icon_actions.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
 #include <QFrame>

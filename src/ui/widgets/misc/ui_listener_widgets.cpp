@@ -5,7 +5,7 @@
 #include "router/router.h"
 #include "ui/widgets/misc/loading_dialog.h"
 #include "ui/widgets/misc/notification_bar.h"
-#include "utilities/screen/screen_utilities.h"
+#include "ui/utilities/screen/screen_utilities.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -12,8 +12,8 @@
 #include "ui/widgets/misc/soft_shadow.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/window_close_guard.h"
-#include "utilities/screen/screen_utilities.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/screen/screen_utilities.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -7,7 +7,7 @@
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "utilities/constants/app_constants.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

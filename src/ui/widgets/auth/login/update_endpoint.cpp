@@ -5,7 +5,7 @@
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/svg_pictures.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "utilities/validation/form_validator.h"
 
 #include <QFrame>

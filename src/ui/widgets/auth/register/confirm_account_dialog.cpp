@@ -5,7 +5,7 @@
 #include "ui/widgets/auth/account_view_parts.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/text_link.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -13,9 +13,9 @@
 #include "utilities/general/clock.h"
 #include "utilities/general/debouncer.h"
 #include "utilities/general/form_values.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "utilities/validation/form_validator.h"
-#include "utilities/validation/input_filter_validator.h"
+#include "ui/utilities/validation/input_filter_validator.h"
 
 #include <QComboBox>
 #include <QEvent>

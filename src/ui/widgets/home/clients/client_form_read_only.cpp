@@ -8,7 +8,7 @@
 #include "ui/widgets/misc/record_dialog.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "utilities/general/form_values.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
 #include <QLabel>

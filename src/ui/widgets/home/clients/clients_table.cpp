@@ -6,7 +6,7 @@
 #include "ui/widgets/misc/icon_actions.h"
 #include "ui/widgets/misc/list_page.h"
 #include "utilities/general/form_values.h"
-#include "utilities/screen/screen_utilities.h"
+#include "ui/utilities/screen/screen_utilities.h"
 #include "utilities/user_roles/route_permission.h"
 
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "router/router.h"
 #include "ui/widgets/settings/templates/document_dialog.h"
 #include "ui/widgets/settings/templates/document_view_style.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QFrame>
 #include <QLabel>

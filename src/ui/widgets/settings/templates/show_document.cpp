@@ -12,7 +12,7 @@
 #include "ui/widgets/settings/templates/document_dialog.h"
 #include "ui/widgets/settings/templates/document_file_name.h"
 #include "ui/widgets/settings/templates/document_view_style.h"
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 const QColor AppTheme::primary(0x69, 0xB1, 0xF5);
 const QColor AppTheme::primaryLight(0x78, 0xB9, 0xF6);

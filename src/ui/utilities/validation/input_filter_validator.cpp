@@ -1,4 +1,4 @@
-#include "utilities/validation/input_filter_validator.h"
+#include "ui/utilities/validation/input_filter_validator.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "utilities/themes/app_theme.h"
+#include "ui/utilities/themes/app_theme.h"
 
 class LightTheme {
 public:

@@ -1,4 +1,4 @@
-#include "utilities/providers/app_providers.h"
+#include "locators/app_providers.h"
 
 #include "locators/locator.h"
 

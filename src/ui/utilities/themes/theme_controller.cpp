@@ -1,8 +1,8 @@
-#include "utilities/themes/theme_controller.h"
+#include "ui/utilities/themes/theme_controller.h"
 
 #include "platform/preferences/preferences.h"
-#include "utilities/themes/dark_theme.h"
-#include "utilities/themes/light_theme.h"
+#include "ui/utilities/themes/dark_theme.h"
+#include "ui/utilities/themes/light_theme.h"
 
 #include <QGuiApplication>
 #include <QSettings>

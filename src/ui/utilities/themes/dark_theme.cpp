@@ -1,4 +1,4 @@
-#include "utilities/themes/dark_theme.h"
+#include "ui/utilities/themes/dark_theme.h"
 
 DarkTheme::DarkTheme() {
     ThemeColors c;

@@ -1,4 +1,4 @@
-#include "utilities/general/file_helper.h"
+#include "ui/utilities/general/file_helper.h"
 
 #include "domain/blocs/ui/ui_bloc.h"
 #include "platform/localization/localization.h"

@@ -1,4 +1,4 @@
-#include "utilities/screen/screen_utilities.h"
+#include "ui/utilities/screen/screen_utilities.h"
 
 #include <QDialog>
 #include <QTest>

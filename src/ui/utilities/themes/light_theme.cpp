@@ -1,4 +1,4 @@
-#include "utilities/themes/light_theme.h"
+#include "ui/utilities/themes/light_theme.h"
 
 LightTheme::LightTheme() {
     ThemeColors c;

@@ -1,7 +1,7 @@
 #include "platform/preferences/preferences.h"
-#include "utilities/themes/dark_theme.h"
-#include "utilities/themes/light_theme.h"
-#include "utilities/themes/theme_controller.h"
+#include "ui/utilities/themes/dark_theme.h"
+#include "ui/utilities/themes/light_theme.h"
+#include "ui/utilities/themes/theme_controller.h"
 
 #include <QApplication>
 #include <QCheckBox>
