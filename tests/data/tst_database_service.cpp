@@ -241,6 +241,11 @@ private Q_SLOTS:
         QCOMPARE(DatabaseService().getKitchenFamily(), std::optional<QString>("Postres"));
         QCOMPARE(DatabaseService().getCustomApiUrl(),
                  std::optional<QString>("http://192.168.1.20:5000"));
+        // Clearing the kitchen's family leaves nothing, also after a reopening.
+        DatabaseService().clearKitchenFamily();
+        QCOMPARE(DatabaseService().getKitchenFamily(), std::nullopt);
+        _vault->reopen();
+        QCOMPARE(DatabaseService().getKitchenFamily(), std::nullopt);
     }
 
     void productCacheRoundTrips() {

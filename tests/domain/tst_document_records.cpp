@@ -100,6 +100,10 @@ private Q_SLOTS:
         QTest::newRow("all delivered") << 2.0 << qint64(2) << qint64(0);
         QTest::newRow("more delivered than ordered") << 1.0 << qint64(3) << qint64(0);
         QTest::newRow("less than a unit") << 0.5 << qint64(0) << qint64(0);
+        QTest::newRow("negative quantity") << -2.5 << qint64(0) << qint64(0);
+        QTest::newRow("negative count") << 2.0 << qint64(-1) << qint64(2);
+        // A quantity no kitchen orders is bounded, never an overflow.
+        QTest::newRow("absurd quantity") << 1e300 << qint64(0) << qint64(1'000'000'000'000'000);
     }
     void undeliveredUnits() {
         QFETCH(double, quantity);

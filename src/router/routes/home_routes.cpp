@@ -1,11 +1,13 @@
 #include "router/routes/home_routes.h"
 
 #include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/kitchen/kitchen_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
 #include "locators/locator.h"
 #include "router/routes/framed_route.h"
 #include "router/routes/list_query.h"
 #include "ui/pages/home/clients/clients_page.h"
+#include "ui/pages/home/kitchen/kitchen_page.h"
 
 const std::vector<Route> &HomeRoutes::routes() {
     static const std::vector<Route> list = {
@@ -21,6 +23,14 @@ const std::vector<Route> &HomeRoutes::routes() {
                                   return std::make_unique<ClientsPage>(
                                       query.page, query.orderBy, query.orderType, query.query);
                               });
+                          }),
+        // Opening the board always shows every family; the stored family
+        // returns with the first refresh.
+        FramedRoute::home(KitchenPage::route, NavigationItems::chefView,
+                          [](const RouterState &) {
+                              locator.get<KitchenBloc>()->add(
+                                  FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
+                              return PageFactory([] { return std::make_unique<KitchenPage>(); });
                           }),
     };
     return list;

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -175,6 +176,26 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTRY_VERIFY(table->hasFocus());
+    }
+
+    // A table shown among others (a card of a board) leaves the focus alone.
+    void canLeaveTheFocusWhereItIs() {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *other = new QPushButton(QStringLiteral("x"), &window);
+        layout->addWidget(other);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QTRY_VERIFY(other->hasFocus());
+        auto *table = new CustomDataTable(&window);
+        table->setTakesFocusWhenShown(false);
+        table->setContent(columns(), items(3));
+        layout->addWidget(table);
+        table->show();
+        QTRY_VERIFY(table->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(other->hasFocus());
     }
 
     void arrowKeysScroll_data() {

@@ -331,6 +331,10 @@ void DatabaseService::setKitchenFamily(const QString &family) {
     storage()->box().put(kitchenFamilyKey, family);
 }
 
+void DatabaseService::clearKitchenFamily() {
+    storage()->box().remove(kitchenFamilyKey);
+}
+
 std::optional<QString> DatabaseService::getCustomApiUrl() const {
     return textEntry(storage()->box(), customApiUrlKey);
 }

@@ -68,6 +68,7 @@ public:
 
     std::optional<QString> getKitchenFamily() const;
     void setKitchenFamily(const QString &family);
+    void clearKitchenFamily(); // the board shows every family again
 
     std::optional<QString> getCustomApiUrl() const; // immediate
     void setCustomApiUrl(const QString &url);

@@ -1,13 +1,26 @@
 #pragma once
 
+#include "domain/models/states/families_state_model.h"
 #include "platform/bloc/bloc.h"
 
 class FamiliesEvents {};
+// Fetches every family of the company again.
 class FetchFamilies : public FamiliesEvents {};
 
-class FamiliesStates : public BlocState {};
+class FamiliesStates : public ModelState<FamiliesStateModel> {
+public:
+    using ModelState::ModelState;
+};
 
+// Every product family of the company, for the family choices of the product
+// pages. Readers take the list of the current state as it is; a failed fetch
+// leaves it empty, without a word to the user.
 class FamiliesBloc : public Bloc<FamiliesStates> {
 public:
-    FamiliesBloc() : Bloc(FamiliesStates{}) {}
+    FamiliesBloc();
+
+    const QList<FamilyModel> &families() const { return state()->model.families; }
+
+private:
+    QCoro::Task<> _fetchFamilies(const FetchFamilies &event);
 };

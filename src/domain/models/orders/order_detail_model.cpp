@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-qint64 OrderDetailModel::undeliveredUnits() const {
-    if (!std::isfinite(quantity))
+qint64 OrderDetailModel::wholeUnits() const {
+    // Far beyond any real order, and still a number that converts safely.
+    constexpr double limit = 1e15;
+    if (!std::isfinite(quantity) || quantity <= 0)
         return 0;
-    return std::max<qint64>(0, qint64(std::trunc(quantity)) - deliveredCounter);
+    return qint64(std::trunc(std::min(quantity, limit)));
+}
+
+qint64 OrderDetailModel::undeliveredUnits() const {
+    return std::max<qint64>(0, wholeUnits() - std::max<qint64>(0, deliveredCounter));
 }
 
 OrderDetailModel OrderDetailModel::fromJson(const JsonReader &json) {

@@ -29,6 +29,9 @@ public:
     double discountPercent = 0;
     double price = 0;
 
+    // The whole units ordered: the quantity cut towards zero (2.5 is 2); none for
+    // a quantity that is not a positive number.
+    qint64 wholeUnits() const;
     // Units still to deliver: the whole units ordered less those delivered. The
     // kitchen board shows one row for each.
     qint64 undeliveredUnits() const;

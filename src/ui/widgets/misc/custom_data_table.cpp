@@ -201,7 +201,7 @@ void CustomDataTable::keyReleaseEvent(QKeyEvent *event) {
 void CustomDataTable::showEvent(QShowEvent *event) {
     QTableView::showEvent(event);
     // Not from a text field the user is typing in (a list's search field).
-    if (!qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+    if (_takesFocusWhenShown && !qobject_cast<QLineEdit *>(QApplication::focusWidget()))
         setFocus(Qt::OtherFocusReason);
     createVisibleCellWidgets();
 }

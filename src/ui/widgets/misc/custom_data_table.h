@@ -17,7 +17,8 @@ class SortIcon;
 // record type, both scroll bars always shown, no selection, and scrolling by
 // the arrow keys (50 logical pixels up or down, 20 left or right, each as a
 // short animation). It takes the keyboard focus when shown, unless the user is
-// typing in a text field. Taps on a row are
+// typing in a text field or setTakesFocusWhenShown(false) was called (a table
+// among many, which must not pull the focus from where the user left it). Taps on a row are
 // reported with its index; sorting is reported through the header's controls.
 class CustomDataTable : public QTableView {
     Q_OBJECT
@@ -41,6 +42,8 @@ public:
 
     // The largest height of a data row; none gives the default height.
     void setRowHeight(std::optional<int> height);
+
+    void setTakesFocusWhenShown(bool takes) { _takesFocusWhenShown = takes; }
 
     // The list's current sort and what a header's sort control asks for.
     void setSort(const QString &orderBy, const QString &orderType,
@@ -76,4 +79,5 @@ private:
     QPropertyAnimation *_horizontalAnimation;
     QSet<int> _rowsWithWidgets;
     bool _hasWidgetColumns = false;
+    bool _takesFocusWhenShown = true;
 };

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <chrono>
+
+// The kitchen board's two waits; tests shorten them instead of sleeping.
+struct KitchenBoardTimings {
+    // The board asks the server again this long after it was made, and again
+    // after each period, while it is shown.
+    std::chrono::milliseconds refreshPeriod{20000};
+    // A delivery button shows its new colour this long before the delivery goes.
+    std::chrono::milliseconds deliveryDelay{300};
+};

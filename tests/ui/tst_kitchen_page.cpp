@@ -1,0 +1,343 @@
+#include "sample_kitchen.h"
+#include "signed_in_screen.h"
+#include "table_reading.h"
+
+#include "data/services/database/database_service.h"
+#include "domain/blocs/kitchen/kitchen_bloc.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+#include "router/router.h"
+#include "ui/pages/home/kitchen/kitchen_page.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "ui/views/kitchen/kitchen_main_view.h"
+#include "ui/views/kitchen/kitchen_main_view_mobile.h"
+#include "ui/widgets/home/kitchen/kitchen_products_families.h"
+#include "ui/widgets/home/kitchen/order_card.h"
+#include "ui/widgets/home/kitchen/order_card_button.h"
+#include "ui/widgets/misc/loading_widget.h"
+#include "ui/widgets/misc/page_header.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+using namespace SampleKitchen;
+using namespace std::chrono_literals;
+
+namespace {
+const QString fetchPath = ServerSession::api("/Kitchen/fetchOrders");
+const QString updatePath = ServerSession::api("/Kitchen/updateOrder");
+
+// Two orders: 001 with a bread and two coffees, one of them served; 002 with a juice.
+QByteArray twoOrders(const std::optional<QString> &family = {}) {
+    return board({order(21, "001", {line(31, "Pan de yuca", 1), line(32, "Café", 2, 1, 2)}),
+                  order(22, "002", {line(33, "Jugo de naranja", 1, 0, 3)})},
+                 family);
+}
+
+// Enough orders for the board to scroll: `count` orders of three units each.
+QList<QJsonObject> manyOrders(int count) {
+    QList<QJsonObject> orders;
+    for (int index = 0; index < count; ++index)
+        orders << order(100 + index, QStringLiteral("1%1").arg(index, 2, 10, QChar('0')),
+                        {line(200 + index, "Empanada", 3)});
+    return orders;
+}
+
+QStringList texts(const QList<QLabel *> &labels) {
+    QStringList words;
+    for (const QLabel *label : labels)
+        words << label->text();
+    return words;
+}
+
+// The colour a user sees in the middle of `widget`.
+QColor colourOf(QWidget *widget) {
+    const QImage image = widget->grab().toImage();
+    return image.pixelColor(image.width() / 2, 2);
+}
+
+// The kitchen board as the kitchen user sees it, on a fake server that answers
+// the board and the deliveries.
+class KitchenScreen : public SignedInScreen {
+public:
+    explicit KitchenScreen(FakeServer &server)
+        : SignedInScreen(server, {KitchenPage::route}) {
+        watch([] { return locator.get<KitchenBloc>()->runningHandlers(); });
+        answerBoard(twoOrders());
+        _server.on("POST", updatePath, FakeAnswer::json(200, ""));
+        showWindow();
+    }
+
+    void answerBoard(const QByteArray &body) {
+        _server.on("POST", fetchPath, FakeAnswer::json(200, body));
+    }
+
+    // Goes to the board; the requests that took are kept apart (openingFetches).
+    KitchenPage *open() {
+        _server.clearRequests();
+        goTo(KitchenPage::route);
+        _openingFetches = takeFetches();
+        return page();
+    }
+    const QStringList &openingFetches() const { return _openingFetches; }
+    KitchenPage *page() const { return content<KitchenPage>(); }
+    KitchenBoardView *board() const { return page() ? page()->board() : nullptr; }
+
+    // The bodies of the board requests since the requests were last forgotten.
+    QStringList fetches() const {
+        QStringList bodies;
+        for (const FakeRequest &request : _server.requestsTo("POST", fetchPath))
+            bodies << QString::fromUtf8(request.body);
+        return bodies;
+    }
+    // The same, forgetting them.
+    QStringList takeFetches() {
+        const QStringList bodies = fetches();
+        _server.clearRequests();
+        return bodies;
+    }
+    QList<FakeRequest> deliveries() const { return _server.requestsTo("POST", updatePath); }
+    void waitForTheServer() { settle(); }
+
+private:
+    QStringList _openingFetches;
+};
+} // namespace
+
+// The kitchen board against the fake server: what the cards show, the family
+// buttons and the stored family, deliveries, and the refresh.
+class TestKitchenPage : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    void boardAsTheUserSeesIt() {
+        KitchenScreen screen(_server);
+        KitchenPage *page = screen.open();
+        QVERIFY(page);
+        QCOMPARE(page->header()->title()->text(), QStringLiteral("Kitchen"));
+        QVERIFY(qobject_cast<KitchenMainView *>(page->board()));
+
+        const QList<OrderCard *> cards = page->board()->cards();
+        QCOMPARE(cards.size(), 2);
+        QCOMPARE(texts(cards.at(0)->texts()), (QStringList{"Order Number", "001", "Mesero",
+                                                           "Vendedor 4", "Cajero", "Vendedor 6"}));
+        CustomDataTable *table = cards.at(0)->table();
+        QCOMPARE(TableReading::headers(table), (QStringList{"Product", "Quantity", "Delivered"}));
+        QCOMPARE(table->model()->rowCount(), 2); // the bread and the coffee not yet served
+        QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("Pan de yuca"));
+        QCOMPARE(table->model()->index(1, 0).data().toString(), QStringLiteral("Café"));
+        QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("1"));
+        QCOMPARE(cards.at(0)->buttons().size(), 2);
+        QCOMPARE(cards.at(1)->table()->model()->index(0, 0).data().toString(),
+                 QStringLiteral("Jugo de naranja"));
+        QVERIFY(page->board()->emptyText()->isHidden());
+
+        QStringList families;
+        for (const QPushButton *button : page->board()->families()->buttons())
+            families << button->text();
+        QCOMPARE(families, (QStringList{"Panes", "Bebidas"}));
+    }
+
+    // Opening the board asks for every family, whatever family is stored.
+    void openingAsksForEveryFamily() {
+        KitchenScreen screen(_server);
+        DatabaseService().setKitchenFamily("Bebidas");
+        screen.open();
+        QCOMPARE(screen.openingFetches(),
+                 QStringList{R"({"family":null,"isFamilySelected":false})"});
+    }
+
+    void noOrders() {
+        KitchenScreen screen(_server);
+        screen.answerBoard(board({}));
+        KitchenPage *page = screen.open();
+        QVERIFY(page->board()->cards().isEmpty());
+        QVERIFY(page->board()->emptyText()->isVisible());
+        QCOMPARE(page->board()->emptyText()->text(), QStringLiteral("No orders found."));
+    }
+
+    // A card has a row per unit still to serve, and is as tall as every unit
+    // ordered, fractions cut.
+    void cardRowsAndHeight_data() {
+        QTest::addColumn<QList<double>>("quantities");
+        QTest::addColumn<QList<int>>("delivered");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("height");
+        QTest::newRow("3 with 1 served") << QList<double>{3} << QList<int>{1} << 2 << 315;
+        QTest::newRow("3 with 2 served") << QList<double>{3} << QList<int>{2} << 1 << 315;
+        QTest::newRow("all served") << QList<double>{3} << QList<int>{3} << 0 << 315;
+        QTest::newRow("2.5 counts as 2") << QList<double>{2.5} << QList<int>{0} << 2 << 265;
+        QTest::newRow("two lines") << QList<double>{1.9, 2} << QList<int>{0, 1} << 2 << 315;
+        QTest::newRow("less than a unit") << QList<double>{0.5} << QList<int>{0} << 0 << 165;
+        QTest::newRow("no lines") << QList<double>{} << QList<int>{} << 0 << 165;
+    }
+    void cardRowsAndHeight() {
+        QFETCH(QList<double>, quantities);
+        QFETCH(QList<int>, delivered);
+        QFETCH(int, rows);
+        QFETCH(int, height);
+        QList<QJsonObject> lines;
+        for (int index = 0; index < quantities.size(); ++index)
+            lines << line(31 + index, "Humita", quantities.at(index), delivered.at(index));
+        KitchenScreen screen(_server);
+        screen.answerBoard(board({order(21, "001", lines)}));
+        const OrderCard *card = screen.open()->board()->cards().value(0);
+        QVERIFY(card);
+        QCOMPARE(card->table()->model()->rowCount(), rows);
+        QCOMPARE(card->height(), height);
+        QCOMPARE(card->width(), 600);
+    }
+
+    // A tap narrows the board to a family and stores it for the refresh; a tap on
+    // the family shown shows every family again and forgets it.
+    void familyToggle() {
+        KitchenScreen screen(_server);
+        KitchenPage *page = screen.open();
+        screen.answerBoard(twoOrders("Bebidas"));
+        QTest::mouseClick(page->board()->families()->buttons().at(1), Qt::LeftButton);
+        screen.waitForTheServer();
+        QCOMPARE(screen.takeFetches(),
+                 QStringList{R"({"family":"Bebidas","isFamilySelected":true})"});
+        QCOMPARE(DatabaseService().getKitchenFamily(), std::optional<QString>("Bebidas"));
+
+        QTRY_VERIFY(page->board());
+        const QList<QPushButton *> buttons = page->board()->families()->buttons();
+        QCOMPARE(colourOf(buttons.at(1)), AppTheme::primary);
+        QVERIFY(colourOf(buttons.at(0)) != AppTheme::primary);
+
+        screen.answerBoard(twoOrders());
+        QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+        screen.waitForTheServer();
+        QCOMPARE(screen.takeFetches(), QStringList{R"({"family":null,"isFamilySelected":true})"});
+        QCOMPARE(DatabaseService().getKitchenFamily(), std::nullopt);
+    }
+
+    // The button turns green and deaf: a second press records nothing more. The
+    // board then reloads every family.
+    void onePressOneDelivery() {
+        KitchenScreen screen(_server);
+        DatabaseService().setKitchenFamily("Panes");
+        KitchenPage *page = screen.open();
+        OrderCardButton *button = page->board()->cards().at(0)->buttons().at(1);
+        const QColor before = colourOf(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(button->isDelivering());
+        QVERIFY(!button->isEnabled());
+        QVERIFY(colourOf(button) != before);
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        QTRY_COMPARE(screen.deliveries().size(), 1);
+        screen.waitForTheServer();
+        QCOMPARE(screen.deliveries().size(), 1);
+        QCOMPARE(screen.deliveries().first().body, QByteArray(R"({"id":32,"productId":2})"));
+        QCOMPARE(screen.takeFetches(), QStringList{R"({"family":null,"isFamilySelected":false})"});
+        QTRY_VERIFY(page->board());
+        for (const OrderCardButton *fresh : page->board()->cards().at(0)->buttons())
+            QVERIFY(fresh->isEnabled());
+    }
+
+    void failedDeliverySaysSo() {
+        KitchenScreen screen(_server);
+        KitchenPage *page = screen.open();
+        _server.on("POST", updatePath, FakeAnswer::json(500, "{}"));
+        QTest::mouseClick(page->board()->cards().at(1)->buttons().at(0), Qt::LeftButton);
+        QTRY_COMPARE(screen.bars(), QStringList{"Error recording delivery"});
+        screen.waitForTheServer();
+        QVERIFY(screen.takeFetches().isEmpty());
+        QTRY_VERIFY(page->board());
+        QCOMPARE(page->board()->cards().size(), 2);
+    }
+
+    // Every period the board asks again for the family stored in the vault.
+    void refreshAsksForTheStoredFamily() {
+        KitchenScreen screen(_server);
+        KitchenPage *page = screen.open();
+        DatabaseService().setKitchenFamily("Panes");
+        page->setTimings({.refreshPeriod = 30ms});
+        QTRY_VERIFY(!screen.fetches().isEmpty());
+        QCOMPARE(screen.fetches().first(),
+                 QStringLiteral(R"({"family":"Panes","isFamilySelected":false})"));
+    }
+
+    // An equal answer leaves every widget as it was; a changed one redraws only the
+    // card that changed, and the kitchen keeps its place and its focus.
+    void refreshKeepsTheBoardInPlace() {
+        KitchenScreen screen(_server);
+        QList<QJsonObject> orders = manyOrders(8);
+        screen.answerBoard(board(orders));
+        KitchenPage *page = screen.open();
+        KitchenBoardView *view = page->board();
+        screen.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.window()));
+        QScrollBar *bar = view->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 600);
+        bar->setValue(600);
+        QPointer<OrderCardButton> focused = view->cards().at(3)->buttons().at(0);
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused.data());
+        QList<QPointer<OrderCard>> cards;
+        for (OrderCard *card : view->cards())
+            cards << card;
+        const QPointer<QPushButton> family = view->families()->buttons().at(0);
+
+        page->setTimings({.refreshPeriod = 30ms});
+        QTRY_VERIFY(!screen.fetches().isEmpty());
+        screen.waitForTheServer();
+        QCOMPARE(page->board(), view);
+        for (const QPointer<OrderCard> &card : cards)
+            QVERIFY(!card.isNull());
+        QVERIFY(!family.isNull());
+
+        orders[0] = order(100, "100", {line(200, "Empanada", 3, 1)}); // one served elsewhere
+        orders.append(order(120, "120", {line(220, "Bolón", 1)}));
+        screen.answerBoard(board(orders));
+        QTRY_COMPARE(view->cards().size(), 9);
+        QTRY_VERIFY(view->cards().first()->table()->isVisible());
+        QTRY_VERIFY(view->cards().last()->table()->isVisible());
+        QCOMPARE(page->board(), view);
+        QVERIFY(cards.at(0).isNull());
+        QCOMPARE(view->cards().at(3), cards.at(3).data());
+        QCOMPARE(bar->value(), 600);
+        QCOMPARE(QApplication::focusWidget(), focused.data());
+    }
+
+    // The timer lives with the board view: a full load, a change of arrangement
+    // and leaving the page each end it.
+    void refreshStopsWithTheBoard() {
+        KitchenScreen screen(_server);
+        KitchenPage *page = screen.open();
+        QPointer<QTimer> timer = page->board()->refreshTimer();
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 20000);
+
+        QTest::mouseClick(page->board()->families()->buttons().at(0), Qt::LeftButton);
+        QTRY_VERIFY(timer.isNull());
+        QTRY_VERIFY(page->board());
+        timer = page->board()->refreshTimer();
+
+        screen.window()->resize(400, 700); // a phone held upright
+        QTRY_VERIFY(qobject_cast<KitchenMainViewMobile *>(page->board()));
+        QVERIFY(timer.isNull());
+        timer = page->board()->refreshTimer();
+        QVERIFY(timer->isActive());
+
+        Router::go(page, QStringLiteral("/nowhere"));
+        QTRY_VERIFY(timer.isNull());
+    }
+};
+
+QTEST_MAIN(TestKitchenPage)
+#include "tst_kitchen_page.moc"
