@@ -66,6 +66,19 @@ QJsonObject pairOf(const Sessions::Pair &pair) {
             {QStringLiteral("refreshToken"), pair.refreshToken}};
 }
 
+// The user of the "email" of a mailed link whose "token" is the one kept
+// under `tokenKey`; the token is used up.
+QJsonObject &linkedUser(Store &store, const Fields &body, const char *tokenKey) {
+    QJsonObject *user = userNamed(store, body.filledText("email"));
+    if (!user)
+        throw Refusal::notFound(QStringLiteral("There is no user with that e-mail address."));
+    const QString expected = user->value(QLatin1String(tokenKey)).toString();
+    if (expected.isEmpty() || body.text("token") != expected)
+        throw Refusal::badInput(QStringLiteral("The link is not valid or was used already."));
+    user->remove(QLatin1String(tokenKey));
+    return *user;
+}
+
 QString oneTimeToken() {
     return QString::fromLatin1(
         randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
@@ -154,14 +167,8 @@ void addAuthRoutes(Resources r) {
 
     r.api.post("/authentication/ConfirmEmail", Access::Anonymous, [r](const Call &call) {
         const Fields body = call.fields();
-        QJsonObject *user = userNamed(r.store, body.filledText("email"));
-        if (!user)
-            throw Refusal::notFound(QStringLiteral("There is no user with that e-mail address."));
-        const QString expected = user->value(QLatin1String("confirmationToken")).toString();
-        if (expected.isEmpty() || body.text("token") != expected)
-            throw Refusal::badInput(QStringLiteral("The confirmation link is not valid."));
-        user->insert(QStringLiteral("emailConfirmed"), true);
-        user->remove(QStringLiteral("confirmationToken"));
+        QJsonObject &user = linkedUser(r.store, body, "confirmationToken");
+        user.insert(QStringLiteral("emailConfirmed"), true);
         r.store.commit();
         return Reply::done();
     });
@@ -180,14 +187,8 @@ void addAuthRoutes(Resources r) {
 
     r.api.post("/authentication/ResetPassword", Access::Anonymous, [r](const Call &call) {
         const Fields body = call.fields();
-        QJsonObject *user = userNamed(r.store, body.filledText("email"));
-        if (!user)
-            throw Refusal::notFound(QStringLiteral("There is no user with that e-mail address."));
-        const QString expected = user->value(QLatin1String("resetToken")).toString();
-        if (expected.isEmpty() || body.text("token") != expected)
-            throw Refusal::badInput(QStringLiteral("The link to reset the password is not valid."));
-        user->insert(QStringLiteral("password"), hashed(body.filledText("password")));
-        user->remove(QStringLiteral("resetToken"));
+        QJsonObject &user = linkedUser(r.store, body, "resetToken");
+        user.insert(QStringLiteral("password"), hashed(body.filledText("password")));
         r.store.commit();
         return Reply::done();
     });

@@ -48,10 +48,8 @@ bool passes(const QJsonObject &product, const ListQuery &query, const QJsonArray
 template <typename Build>
 Reply pagedList(const Store &store, const QString &table, const Call &call, const QString &listKey,
                 const QStringList &searched, Build build) {
-    QList<QJsonObject> rows;
-    for (const QJsonObject &row : store.rows(table))
-        rows.append(build(row));
-    return Reply::json(ListPage::answer(listKey, rows, ListQuery::read(call.query()),
+    return Reply::json(ListPage::answer(listKey, ListPage::built(store.rows(table), build),
+                                        ListQuery::read(call.query()),
                                         QStringLiteral("/api/v1/%1/search").arg(table), searched));
 }
 } // namespace
@@ -117,9 +115,9 @@ void addCatalogRoutes(Resources r) {
     r.api.post("/PricesRange/GetProducts", Access::SignedIn, [r](const Call &call) {
         const QString text = call.fields().optionalText("query").value_or(QString());
         const Records records(r.store);
-        QList<QJsonObject> rows;
-        for (const QJsonObject &stored : r.store.rows(rangesTable))
-            rows.append(records.priceRange(stored));
+        const auto rows = ListPage::built(r.store.rows(rangesTable), [&](const QJsonObject &row) {
+            return records.priceRange(row);
+        });
         QJsonArray found;
         for (const QJsonObject &row : ListPage::matching(
                  rows, text, {QStringLiteral("product.code"), QStringLiteral("product.name")}))

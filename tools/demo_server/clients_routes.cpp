@@ -71,9 +71,9 @@ void refuseDuplicate(const Store &store, const QJsonObject &client) {
 void addClientsRoutes(Resources r) {
     r.api.get("/clients", Access::SignedIn, [r](const Call &call) {
         const Records records(r.store);
-        QList<QJsonObject> rows;
-        for (const QJsonObject &client : r.store.rows(clientsTable))
-            rows.append(records.client(client));
+        const auto rows = ListPage::built(r.store.rows(clientsTable), [&](const QJsonObject &row) {
+            return records.client(row);
+        });
         return Reply::json(ListPage::answer(
             QStringLiteral("clients"), rows, ListQuery::read(call.query()),
             QStringLiteral("/api/v1/clients"),

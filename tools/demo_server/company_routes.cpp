@@ -120,9 +120,9 @@ void addCompanyRoutes(Resources r) {
 
     r.api.get("/parameters/search", Access::SignedIn, [r](const Call &call) {
         const Records records(r.store);
-        QList<QJsonObject> rows;
-        for (const QJsonObject &parameter : r.store.rows(parametersTable))
-            rows.append(records.parameter(parameter));
+        const auto rows =
+            ListPage::built(r.store.rows(parametersTable),
+                            [&](const QJsonObject &row) { return records.parameter(row); });
         return Reply::json(ListPage::answer(
             QStringLiteral("parameters"), rows, ListQuery::read(call.query()),
             QStringLiteral("/api/v1/parameters/search"),

@@ -20,6 +20,16 @@ public:
                               const ListQuery &query, const QString &baseUrl,
                               const QStringList &searched);
 
+    // The answer rows of stored rows, each built by `build`.
+    template <typename Build>
+    static QList<QJsonObject> built(const QList<QJsonObject> &stored, Build build) {
+        QList<QJsonObject> rows;
+        rows.reserve(stored.size());
+        for (const QJsonObject &row : stored)
+            rows.append(build(row));
+        return rows;
+    }
+
     // Rows whose fields at `paths` hold `text`, ignoring case and accents.
     static QList<QJsonObject> matching(const QList<QJsonObject> &rows, const QString &text,
                                        const QStringList &paths);

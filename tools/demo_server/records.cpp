@@ -116,19 +116,8 @@ QJsonObject Records::warehouse(const QJsonObject &stored) const {
 
 QJsonObject Records::family(const QJsonObject &stored) const {
     const qint64 familyId = idOf(stored);
-    QJsonArray taxes;
-    for (const QJsonValue &taxId : field(stored, "taxIds").toArray()) {
-        const auto tax = _store.find(QStringLiteral("taxes"), taxId.toInteger());
-        if (!tax)
-            continue;
-        taxes.append(QJsonObject{
-            {QStringLiteral("id"), familyId * 1000 + taxId.toInteger()},
-            {QStringLiteral("familyId"), familyId},
-            {QStringLiteral("family"), QJsonValue::Null},
-            {QStringLiteral("taxId"), taxId.toInteger()},
-            {QStringLiteral("tax"), this->tax(*tax)},
-        });
-    }
+    const QJsonArray taxes =
+        linkedTaxes(QStringLiteral("family"), familyId, field(stored, "taxIds").toArray());
     return {
         {QStringLiteral("id"), familyId},
         {QStringLiteral("code"), text(stored, "code")},
@@ -138,16 +127,17 @@ QJsonObject Records::family(const QJsonObject &stored) const {
     };
 }
 
-QJsonArray Records::productTaxes(qint64 productId, const QJsonArray &taxIds) const {
+QJsonArray Records::linkedTaxes(const QString &owner, qint64 ownerId,
+                                const QJsonArray &taxIds) const {
     QJsonArray taxes;
     for (const QJsonValue &taxId : taxIds) {
         const auto tax = _store.find(QStringLiteral("taxes"), taxId.toInteger());
         if (!tax)
             continue;
         taxes.append(QJsonObject{
-            {QStringLiteral("id"), productId * 1000 + taxId.toInteger()},
-            {QStringLiteral("productId"), productId},
-            {QStringLiteral("product"), QJsonValue::Null},
+            {QStringLiteral("id"), ownerId * 1000 + taxId.toInteger()},
+            {owner + QStringLiteral("Id"), ownerId},
+            {owner, QJsonValue::Null},
             {QStringLiteral("taxId"), taxId.toInteger()},
             {QStringLiteral("tax"), this->tax(*tax)},
         });
@@ -161,7 +151,8 @@ QJsonObject Records::product(const QJsonObject &stored) const {
         _store.find(QStringLiteral("families"), field(stored, "familyId").toInteger());
     const auto warehouseRow =
         _store.find(QStringLiteral("warehouses"), field(stored, "warehouseId").toInteger());
-    const QJsonArray taxes = productTaxes(productId, field(stored, "taxIds").toArray());
+    const QJsonArray taxes =
+        linkedTaxes(QStringLiteral("product"), productId, field(stored, "taxIds").toArray());
     return {
         {QStringLiteral("id"), productId},
         {QStringLiteral("companyId"), integer(field(_store.company(), "id"))},

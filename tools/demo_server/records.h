@@ -44,7 +44,8 @@ public:
 
 private:
     QJsonValue parameterOrNull(const QJsonValue &id) const;
-    QJsonArray productTaxes(qint64 productId, const QJsonArray &taxIds) const;
+    // The taxes of a family or product ("family", "product") as their link records.
+    QJsonArray linkedTaxes(const QString &owner, qint64 ownerId, const QJsonArray &taxIds) const;
 
     const Store &_store;
 };

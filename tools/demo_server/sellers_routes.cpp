@@ -50,9 +50,9 @@ void addSellersRoutes(Resources r) {
 
     r.api.get("/sellers/search", Access::SignedIn, [r](const Call &call) {
         const Records records(r.store);
-        QList<QJsonObject> rows;
-        for (const QJsonObject &seller : r.store.rows(sellersTable))
-            rows.append(records.seller(seller));
+        const auto rows = ListPage::built(r.store.rows(sellersTable), [&](const QJsonObject &row) {
+            return records.seller(row);
+        });
         return Reply::json(ListPage::answer(QStringLiteral("sellers"), rows,
                                             ListQuery::read(call.query()),
                                             QStringLiteral("/api/v1/sellers/search"),
