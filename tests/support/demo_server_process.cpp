@@ -2,7 +2,8 @@
 
 #include <QDeadlineTimer>
 
-DemoServerProcess::DemoServerProcess(QStringList arguments) : _arguments(std::move(arguments)) {
+DemoServerProcess::DemoServerProcess(QStringList arguments)
+    : _arguments(std::move(arguments)) {
     _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
@@ -21,7 +22,8 @@ bool DemoServerProcess::start() {
         qWarning("KELO_DEMO_SERVER does not name the demo server");
         return false;
     }
-    _process.start(program, QStringList{QStringLiteral("--port"), QStringLiteral("0")} + _arguments);
+    _process.start(program,
+                   QStringList{QStringLiteral("--port"), QStringLiteral("0")} + _arguments);
     const QDeadlineTimer deadline(20000);
     while (!_process.canReadLine()) {
         if (deadline.hasExpired() || !_process.waitForReadyRead(int(deadline.remainingTime())))

@@ -17,6 +17,7 @@
 #include "data/repositories/taxes/taxes_repository.h"
 #include "data/repositories/templates/templates_repository.h"
 #include "data/repositories/warehouses/warehouses_repository.h"
+#include "domain/models/auth/current_user_model.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/requests/create_client_request.h"
 #include "domain/models/requests/create_order_request.h"
@@ -28,6 +29,18 @@
 #include "domain/models/requests/search_requests.h"
 #include "domain/models/requests/seller_requests.h"
 #include "domain/models/requests/update_kitchen_order_request.h"
+#include "domain/models/states/clients_state_model.h"
+#include "domain/models/states/company_state_model.h"
+#include "domain/models/states/edit_order_state_model.h"
+#include "domain/models/states/families_state_model.h"
+#include "domain/models/states/kitchen_state_model.h"
+#include "domain/models/states/orders_state_model.h"
+#include "domain/models/states/parameters_state_model.h"
+#include "domain/models/states/prices_range_state_model.h"
+#include "domain/models/states/products_state_model.h"
+#include "domain/models/states/seller_state_model.h"
+#include "domain/models/states/taxes_state_model.h"
+#include "domain/models/states/warehouses_state_model.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -52,7 +65,7 @@ Answer exchange(const QByteArray &verb, const QString &url, const QByteArray &bo
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     std::unique_ptr<QNetworkReply> reply(verb == "GET" ? network.get(request)
-                                                        : network.post(request, body));
+                                                       : network.post(request, body));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
     if (!reply->isFinished() && !finished.wait(10000))
         qWarning("no answer from %s", qPrintable(url));
@@ -123,8 +136,9 @@ private Q_SLOTS:
         const CurrentUserModel user = awaitTask(AuthRepository().currentUser());
         QCOMPARE(user.user.userName, QStringLiteral("admin"));
         QCOMPARE(user.roleRoutes.size(), 73);
-        QCOMPARE(awaitTask(ClientsRepository().clients(search(1, "Name", "asc"))).metadata.totalCount,
-                 30);
+        QCOMPARE(
+            awaitTask(ClientsRepository().clients(search(1, "Name", "asc"))).metadata.totalCount,
+            30);
         PaginationMetadataModel everything = PaginationMetadataModel::initial();
         everything.completeProductsList = true;
         const ProductsStateModel products = awaitTask(ProductsRepository().products(everything));
@@ -151,10 +165,14 @@ private Q_SLOTS:
     void pagesFollowTheSort_data() {
         QTest::addColumn<QString>("orderBy");
         QTest::addColumn<QString>("orderType");
-        QTest::newRow("name, ascending") << "Name" << "asc";
-        QTest::newRow("name, descending") << "Name" << "desc";
-        QTest::newRow("city") << "City" << "asc";
-        QTest::newRow("identification, descending") << "RUC" << "desc";
+        QTest::newRow("name, ascending") << "Name"
+                                         << "asc";
+        QTest::newRow("name, descending") << "Name"
+                                          << "desc";
+        QTest::newRow("city") << "City"
+                              << "asc";
+        QTest::newRow("identification, descending") << "RUC"
+                                                    << "desc";
     }
     void pagesFollowTheSort() {
         QFETCH(QString, orderBy);
@@ -224,8 +242,9 @@ private Q_SLOTS:
 
         // A client that orders name stays, with the server's reason.
         const DeleteClientRequest withOrders{2};
-        QVERIFY(textFailure([&] { awaitTask(ClientsRepository().delete_(withOrders)); })
-                    .contains(QStringLiteral("has orders")));
+        QVERIFY(textFailure([&] {
+                    awaitTask(ClientsRepository().delete_(withOrders));
+                }).contains(QStringLiteral("has orders")));
     }
 
     void badInputGetsItsStatus_data() {
@@ -235,8 +254,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("token"); // "signed in", "none" or another text
         QTest::addColumn<int>("status");
         const QString in = QStringLiteral("signed in");
-        QTest::newRow("malformed JSON") << QByteArray("POST") << "/clients/create"
-                                        << QByteArray(R"({"name": )") << in << 422;
+        QTest::newRow("malformed JSON")
+            << QByteArray("POST") << "/clients/create" << QByteArray(R"({"name": )") << in << 422;
         QTest::newRow("a field of another type")
             << QByteArray("POST") << "/orders/create"
             << QByteArray(R"({"clientId": "dos", "products": []})") << in << 422;
@@ -245,18 +264,18 @@ private Q_SLOTS:
         QTest::newRow("an order without lines")
             << QByteArray("POST") << "/orders/create"
             << QByteArray(R"({"clientId": 2, "products": []})") << in << 422;
-        QTest::newRow("an unknown client") << QByteArray("POST") << "/clients/delete"
-                                           << QByteArray(R"({"id": 999})") << in << 404;
-        QTest::newRow("an unknown order") << QByteArray("GET") << "/orders/order/999"
-                                          << QByteArray() << in << 404;
-        QTest::newRow("no identifier") << QByteArray("GET") << "/orders/order/uno" << QByteArray()
-                                       << in << 404;
-        QTest::newRow("an unknown operation") << QByteArray("GET") << "/recipes" << QByteArray()
-                                              << in << 404;
+        QTest::newRow("an unknown client")
+            << QByteArray("POST") << "/clients/delete" << QByteArray(R"({"id": 999})") << in << 404;
+        QTest::newRow("an unknown order")
+            << QByteArray("GET") << "/orders/order/999" << QByteArray() << in << 404;
+        QTest::newRow("no identifier")
+            << QByteArray("GET") << "/orders/order/uno" << QByteArray() << in << 404;
+        QTest::newRow("an unknown operation")
+            << QByteArray("GET") << "/recipes" << QByteArray() << in << 404;
         QTest::newRow("no token") << QByteArray("GET") << "/clients" << QByteArray() << "none"
                                   << 401;
-        QTest::newRow("a wrong token") << QByteArray("GET") << "/clients" << QByteArray()
-                                       << "not-a-token" << 401;
+        QTest::newRow("a wrong token")
+            << QByteArray("GET") << "/clients" << QByteArray() << "not-a-token" << 401;
         QTest::newRow("an unknown user") << QByteArray("POST") << "/authentication/login"
                                          << loginBody("nadie", "x") << "none" << 404;
         QTest::newRow("a wrong password") << QByteArray("POST") << "/authentication/login"
@@ -323,7 +342,8 @@ private Q_SLOTS:
         request.products = {{dish.id, 3, dish.price, 0, 3 * dish.price}};
         const qint64 id = awaitTask(OrdersRepository().create(request));
 
-        const EditOrderStateModel order = awaitTask(OrdersRepository().order(SearchOrderRequest{id}));
+        const EditOrderStateModel order =
+            awaitTask(OrdersRepository().order(SearchOrderRequest{id}));
         QCOMPARE(order.state, QStringLiteral("Active"));
         QCOMPARE(order.client.id, 5);
         QCOMPARE(order.products.size(), 1);
@@ -334,7 +354,8 @@ private Q_SLOTS:
             const KitchenOrderRequest kitchen{family, family.has_value()};
             return awaitTask(KitchenRepository().fetchOrders(kitchen));
         };
-        const auto onBoard = [&](const KitchenStateModel &state) -> std::optional<OrderHeaderModel> {
+        const auto onBoard =
+            [&](const KitchenStateModel &state) -> std::optional<OrderHeaderModel> {
             for (const OrderHeaderModel &header : state.orders) {
                 if (header.orderNumber == order.numberOrder)
                     return header;
@@ -353,7 +374,8 @@ private Q_SLOTS:
         awaitTask(KitchenRepository().updateOrderDetail(served));
         QCOMPARE(onBoard(board(std::nullopt))->orderDetails->first().deliveredCounter, 1);
 
-        const QString pdf = awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forOrder(id)));
+        const QString pdf =
+            awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forOrder(id)));
         QVERIFY(QByteArray::fromBase64(pdf.toLatin1()).startsWith("%PDF"));
 
         const DeleteOrderRequest cancel{id};

@@ -134,18 +134,20 @@ private Q_SLOTS:
         form->typeDebouncer()->flush();
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!SignedInScreen::dialog(), 10000);
-        QTRY_VERIFY(barTexts(_window.get()).contains(QStringLiteral("Client created successfully.")));
+        QTRY_VERIFY(
+            barTexts(_window.get()).contains(QStringLiteral("Client created successfully.")));
 
         // Finds it in the list by part of its name, typed without accents.
         QTRY_VERIFY(shown<ClientsPage>());
         ClientsSearchBar *search = shown<ClientsPage>()->searchBar();
         SignedInScreen::type(search->field(), QStringLiteral("benalcazar"));
         search->debouncer()->flush();
-        QTRY_VERIFY_WITH_TIMEOUT(shown<ClientsPage>() &&
-                                     shown<ClientsPage>()->list()->table()->model()->rowCount() == 1,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown<ClientsPage>() && shown<ClientsPage>()->list()->table()->model()->rowCount() == 1,
+            10000);
         const QStringList row = rowTexts(shown<ClientsPage>()->list()->table(), 0);
-        QVERIFY2(row.contains(QStringLiteral("Lucía Quiroga Benalcázar")), qPrintable(row.join(" | ")));
+        QVERIFY2(row.contains(QStringLiteral("Lucía Quiroga Benalcázar")),
+                 qPrintable(row.join(" | ")));
         QVERIFY(row.contains(QString::fromLatin1(SampleClients::validCedula)));
 
         // Signs out from the user menu; the server ends the sign-in.

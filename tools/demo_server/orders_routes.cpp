@@ -19,8 +19,9 @@ const QString ordersTable = QStringLiteral("orders");
 const QString activeState = QStringLiteral("Active");
 const QString createdState = QStringLiteral("Created");
 
-// The order number: establishment, emission point and a running number.
-QString nextOrderNumber(const Store &store) {
+// The order number: the user's establishment and emission point ("001-002-",
+// from the user's last order number) and the company's running number.
+QString nextOrderNumber(const Store &store, const QString &userId) {
     static const QRegularExpression trailingDigits(QStringLiteral("(\\d+)$"));
     qint64 highest = 0;
     for (const QJsonObject &order : store.rows(ordersTable)) {
@@ -29,7 +30,12 @@ QString nextOrderNumber(const Store &store) {
         if (match.hasMatch())
             highest = std::max(highest, match.captured(1).toLongLong());
     }
-    return QStringLiteral("001-001-%1").arg(highest + 1, 9, 10, QChar(u'0'));
+    const auto user = store.findUser(userId);
+    QString prefix = user ? user->value(QLatin1String("orderNumber")).toString() : QString();
+    prefix.remove(trailingDigits);
+    if (prefix.isEmpty())
+        prefix = QStringLiteral("001-001-");
+    return QStringLiteral("%1%2").arg(prefix).arg(highest + 1, 9, 10, QChar(u'0'));
 }
 
 qint64 nextLineId(const Store &store) {
@@ -123,7 +129,7 @@ void addOrdersRoutes(Resources r) {
     r.api.post("/orders/create", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
         QJsonObject order{
-            {QStringLiteral("orderNumber"), nextOrderNumber(r.store)},
+            {QStringLiteral("orderNumber"), nextOrderNumber(r.store, call.userId())},
             {QStringLiteral("userId"), call.userId()},
             {QStringLiteral("state"), activeState},
             {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
