@@ -115,10 +115,10 @@ private Q_SLOTS:
         QTest::keyClicks(login->form()->password()->edit(), QStringLiteral("Cajero-2026"));
         QTest::mouseClick(login->view()->logInButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(locator.get<AuthBloc>()->state()->isAuthenticated, 10000);
-        QTRY_VERIFY(!router()->location().startsWith(QStringLiteral("/login")));
 
-        // Opens the clients page: the first of three pages of the sample clients.
-        router()->go(QStringLiteral("/home/clients"));
+        // Lands on the clients page, the first page the role grants: the first of
+        // three pages of the sample clients.
+        QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/home/clients"), 10000);
         QTRY_VERIFY(shown<ClientsPage>());
         QTRY_COMPARE_WITH_TIMEOUT(shown<ClientsPage>()->list()->table()->model()->rowCount(), 10,
                                   10000);

@@ -19,6 +19,7 @@ void addCompanyRoutes(Resources resources);
 void addClientsRoutes(Resources resources);
 void addSellersRoutes(Resources resources);
 void addCatalogRoutes(Resources resources);
+void addCatalogEditingRoutes(Resources resources);
 void addOrdersRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
@@ -29,6 +30,7 @@ inline void addAllRoutes(Resources resources) {
     addClientsRoutes(resources);
     addSellersRoutes(resources);
     addCatalogRoutes(resources);
+    addCatalogEditingRoutes(resources);
     addOrdersRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);

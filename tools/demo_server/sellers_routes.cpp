@@ -3,34 +3,15 @@
 // name the seller).
 #include "list_page.h"
 #include "records.h"
-#include "refusal.h"
 #include "routes.h"
 #include "store.h"
+#include "table_editing.h"
 
 #include <QJsonArray>
 
 namespace {
 using Access = ApiServer::Access;
 const QString sellersTable = QStringLiteral("sellers");
-
-QJsonObject sellerFrom(const Fields &body, qint64 id) {
-    return {{QStringLiteral("id"), id},
-            {QStringLiteral("name"), body.filledText("name")},
-            {QStringLiteral("sellerKey"), body.filledText("sellerKey")}};
-}
-
-void refuseDuplicate(const Store &store, const QJsonObject &seller) {
-    const QString key = seller.value(QLatin1String("sellerKey")).toString().trimmed();
-    for (const QJsonObject &other : store.rows(sellersTable)) {
-        if (other.value(QLatin1String("id")).toInteger() !=
-                seller.value(QLatin1String("id")).toInteger() &&
-            other.value(QLatin1String("sellerKey"))
-                    .toString()
-                    .trimmed()
-                    .compare(key, Qt::CaseInsensitive) == 0)
-            throw Refusal(406, QStringLiteral("A seller with the code %1 exists.").arg(key));
-    }
-}
 
 bool names(const QJsonObject &row, qint64 sellerId) {
     return row.value(QLatin1String("sellerId")).toInteger(-1) == sellerId ||
@@ -59,37 +40,26 @@ void addSellersRoutes(Resources r) {
                                             {QStringLiteral("name"), QStringLiteral("sellerKey")}));
     });
 
-    r.api.post("/sellers/create", Access::SignedIn, [r](const Call &call) {
-        const QJsonObject seller = sellerFrom(call.fields(), r.store.nextId(sellersTable));
-        refuseDuplicate(r.store, seller);
-        r.store.insert(sellersTable, seller);
-        r.store.commit();
-        return Reply::done();
-    });
-
-    r.api.post("/sellers/update", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const qint64 id = body.integer("id");
-        r.store.row(sellersTable, id);
-        const QJsonObject seller = sellerFrom(body, id);
-        refuseDuplicate(r.store, seller);
-        r.store.replace(sellersTable, seller);
-        r.store.commit();
-        return Reply::done();
-    });
-
-    r.api.post("/sellers/delete", Access::SignedIn, [r](const Call &call) {
-        const qint64 id = call.fields().integer("id");
-        const QString name = r.store.row(sellersTable, id).value(QLatin1String("name")).toString();
-        for (const QString &table : {QStringLiteral("clients"), QStringLiteral("orders")}) {
-            for (const QJsonObject &row : r.store.rows(table)) {
-                if (names(row, id))
-                    throw Refusal(409, QStringLiteral("%1 is named by %2 and cannot be deleted.")
-                                           .arg(name, table));
+    TableEditing{
+        .table = sellersTable,
+        .path = QStringLiteral("/sellers"),
+        .row =
+            [](const Store &, const Fields &body, qint64 id) {
+                return QJsonObject{{QStringLiteral("id"), id},
+                                   {QStringLiteral("name"), body.filledText("name")},
+                                   {QStringLiteral("sellerKey"), body.filledText("sellerKey")}};
+            },
+        .uniqueKeys = {QStringLiteral("sellerKey")},
+        .inUse = [](const Store &store, qint64 id) -> std::optional<QString> {
+            for (const QString &table : {QStringLiteral("clients"), QStringLiteral("orders")}) {
+                for (const QJsonObject &row : store.rows(table)) {
+                    if (names(row, id))
+                        return QStringLiteral("The seller is named by %1 and cannot be deleted.")
+                            .arg(table);
+                }
             }
-        }
-        r.store.remove(sellersTable, id);
-        r.store.commit();
-        return Reply::done();
-    });
+            return std::nullopt;
+        },
+    }
+        .addTo(r);
 }
