@@ -43,15 +43,24 @@ QJsonArray taxIdsOf(const Store &store, const Fields &body) {
     return ids;
 }
 
-// Why a row may not go: the first row of `table` whose `key` names it.
-std::optional<QString> usedBy(const Store &store, const QString &table, const char *key, qint64 id,
+// A field of the rows of a table that may name a row (or list rows).
+struct Use {
+    const char *table;
+    const char *key;
+};
+
+// Why a row may not go: the first of `uses` that names it.
+std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> uses, qint64 id,
                               const QString &what) {
-    for (const QJsonObject &row : store.rows(table)) {
-        const QJsonValue value = row.value(QLatin1String(key));
-        const bool names =
-            value.isArray() ? value.toArray().contains(id) : value.toInteger(-1) == id;
-        if (names)
-            return QStringLiteral("%1 is used by %2 and cannot be deleted.").arg(what, table);
+    for (const Use &use : uses) {
+        const QString table = QLatin1String(use.table);
+        for (const QJsonObject &row : store.rows(table)) {
+            const QJsonValue value = row.value(QLatin1String(use.key));
+            const bool names =
+                value.isArray() ? value.toArray().contains(id) : value.toInteger(-1) == id;
+            if (names)
+                return QStringLiteral("%1 is used by %2 and cannot be deleted.").arg(what, table);
+        }
     }
     return std::nullopt;
 }
@@ -85,8 +94,7 @@ void addCatalogEditingRoutes(Resources r) {
         .uniqueKeys = {QStringLiteral("code")},
         .inUse =
             [](const Store &store, qint64 id) {
-                return usedBy(store, QStringLiteral("products"), "familyId", id,
-                              QStringLiteral("The family"));
+                return usedBy(store, {{"products", "familyId"}}, id, QStringLiteral("The family"));
             },
         .inUseStatus = 406,
     }
@@ -127,11 +135,8 @@ void addCatalogEditingRoutes(Resources r) {
         .uniqueKeys = {}, // two taxes may be alike
         .inUse =
             [](const Store &store, qint64 id) {
-                auto reason = usedBy(store, QStringLiteral("products"), "taxIds", id,
-                                     QStringLiteral("The tax"));
-                return reason ? reason
-                              : usedBy(store, QStringLiteral("families"), "taxIds", id,
-                                       QStringLiteral("The tax"));
+                return usedBy(store, {{"products", "taxIds"}, {"families", "taxIds"}}, id,
+                              QStringLiteral("The tax"));
             },
     }
         .addTo(r);
@@ -152,11 +157,8 @@ void addCatalogEditingRoutes(Resources r) {
         .uniqueKeys = {QStringLiteral("code")},
         .inUse =
             [](const Store &store, qint64 id) {
-                auto reason = usedBy(store, QStringLiteral("products"), "warehouseId", id,
-                                     QStringLiteral("The warehouse"));
-                return reason ? reason
-                              : usedBy(store, QStringLiteral("users"), "warehouseIds", id,
-                                       QStringLiteral("The warehouse"));
+                return usedBy(store, {{"products", "warehouseId"}, {"users", "warehouseIds"}}, id,
+                              QStringLiteral("The warehouse"));
             },
     }
         .addTo(r);
@@ -177,13 +179,12 @@ void addCatalogEditingRoutes(Resources r) {
         .uniqueKeys = {QStringLiteral("type"), QStringLiteral("code")},
         .inUse =
             [](const Store &store, qint64 id) {
-                for (const char *key : {"brandId", "unitMeasurementId", "goodTypeId"}) {
-                    if (auto reason = usedBy(store, QStringLiteral("products"), key, id,
-                                             QStringLiteral("The parameter")))
-                        return reason;
-                }
-                return usedBy(store, QStringLiteral("taxes"), "typeId", id,
-                              QStringLiteral("The parameter"));
+                return usedBy(store,
+                              {{"products", "brandId"},
+                               {"products", "unitMeasurementId"},
+                               {"products", "goodTypeId"},
+                               {"taxes", "typeId"}},
+                              id, QStringLiteral("The parameter"));
             },
     }
         .addTo(r);
@@ -222,8 +223,7 @@ void addCatalogEditingRoutes(Resources r) {
         .inUse = [](const Store &store, qint64 id) -> std::optional<QString> {
             if (isOrdered(store, id))
                 return QStringLiteral("The product is on orders and cannot be deleted.");
-            return usedBy(store, QStringLiteral("pricesRange"), "productId", id,
-                          QStringLiteral("The product"));
+            return usedBy(store, {{"pricesRange", "productId"}}, id, QStringLiteral("The product"));
         },
     }
         .addTo(r);
