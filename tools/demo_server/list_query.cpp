@@ -2,6 +2,8 @@
 
 #include "refusal.h"
 
+#include <algorithm>
+
 namespace {
 std::optional<QString> textOf(const QUrlQuery &query, const char *key) {
     const QString name = QLatin1String(key);
@@ -37,8 +39,10 @@ ListQuery ListQuery::read(const QUrlQuery &query) {
     if (const auto page = textOf(query, "page")) {
         bool ok = false;
         list.page = page->toInt(&ok);
-        if (!ok || list.page < 1)
-            throw Refusal::badInput(QStringLiteral("\"page\" must be a whole number from 1 up."));
+        if (!ok)
+            throw Refusal::badInput(QStringLiteral("\"page\" must be a whole number."));
+        // A page before the first is the first, as one after the last is the last.
+        list.page = std::max(list.page, 1);
     }
     list.orderBy = textOf(query, "orderBy");
     list.orderType = textOf(query, "orderType");
