@@ -9,3 +9,4 @@ endfunction()
 
 kelo_add_demo_server_test(tst_demo_server SOURCES tst_demo_server.cpp)
 kelo_add_demo_server_test(tst_whole_program SOURCES tst_whole_program.cpp)
+kelo_add_demo_server_test(tst_kitchen_demo SOURCES tst_kitchen_demo.cpp)
