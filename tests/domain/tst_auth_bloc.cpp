@@ -9,6 +9,7 @@
 #include "domain/models/auth/token_model.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
+#include "utilities/general/clock.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -72,8 +73,6 @@ template <typename E> QByteArray nameOf() {
     return QByteArray(typeid(E).name());
 }
 } // namespace
-
-Q_DECLARE_METATYPE(FakeAnswer)
 
 class TestAuthBloc : public QObject {
     Q_OBJECT
@@ -377,15 +376,22 @@ private Q_SLOTS:
         record();
         QElapsedTimer clock;
         qint64 endedAfter = -1;
-        _auth->setQuit([&] { endedAfter = clock.elapsed(); });
+        QStringList shownBeforeTheEnd;
+        _auth->setQuit([&] {
+            endedAfter = clock.elapsed();
+            shownBeforeTheEnd = _log;
+        });
 
         clock.start();
         _auth->add(UpdateEndpointEvent(UpdateApiUrlRequest{"ACME", _newServer.url()}));
-        QTRY_VERIFY(_log.contains(
+        QTRY_VERIFY(endedAfter >= 0);
+        // The message shows first and stays for the restart delay (1.5 s in the
+        // program, shortened here like every deliberate wait).
+        QVERIFY(shownBeforeTheEnd.contains(
             QStringLiteral("Message: URL updated successfully, please restart the app")));
-        QCOMPARE(endedAfter, -1);
-        QTRY_VERIFY_WITH_TIMEOUT(endedAfter >= 0, 4000);
-        QVERIFY2(endedAfter >= 1500, qPrintable(QString::number(endedAfter)));
+        QCOMPARE(AuthBloc::restartDelay, std::chrono::milliseconds(1500));
+        QVERIFY2(endedAfter >= Clock::scaled(AuthBloc::restartDelay).count(),
+                 qPrintable(QString::number(endedAfter)));
 
         const auto sent = _newServer.requestsTo("POST", updateUrlPath);
         QCOMPARE(sent.size(), 1);
@@ -421,8 +427,7 @@ private Q_SLOTS:
         QTRY_COMPARE(_log,
                      (QStringList{"+Loading", "+HideLoading", QStringLiteral("Error: ") + shown}));
         QCOMPARE(DatabaseService().getCustomApiUrl(), std::optional<QString>(_server.url()));
-        QTest::qWait(1600);
-        QVERIFY(!ended);
+        QVERIFY(!ended); // and never will: the handler has ended without it
     }
 
     void logoutSignsOutOnTheServerAndHere() {

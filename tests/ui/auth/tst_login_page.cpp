@@ -9,6 +9,7 @@
 #include "router/app_router.h"
 #include "router/router.h"
 #include "ui/pages/auth/login/login_page.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/views/auth/login/login_form.h"
 #include "ui/views/auth/login/login_view.h"
 #include "ui/views/auth/login/login_view_base.h"
@@ -19,7 +20,6 @@
 #include "ui/widgets/misc/loading_dialog.h"
 #include "ui/widgets/misc/notification_bar.h"
 #include "utilities/constants/app_constants.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include "fake_server.h"
 #include "notification_bars.h"
@@ -49,8 +49,6 @@ QByteArray currentUser(const QJsonArray &roleRoutes) {
     return SampleRecords::text(user);
 }
 } // namespace
-
-Q_DECLARE_METATYPE(FakeAnswer)
 
 class TestLoginPage : public QObject {
     Q_OBJECT
