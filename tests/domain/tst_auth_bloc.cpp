@@ -26,6 +26,7 @@ const QString confirmPath = ServerSession::api("/authentication/ConfirmEmail");
 const QString forgotPath = ServerSession::api("/authentication/ForgotPassword");
 const QString resetPath = ServerSession::api("/authentication/ResetPassword");
 const QString updateUrlPath = QStringLiteral("/api/v1/companies/updateApiUrl");
+const QString companyPath = ServerSession::api("/companies/get");
 
 // What a state says, for comparing sequences of states.
 QString describe(const AuthStates &state) {
@@ -102,6 +103,17 @@ private:
 
     void waitForHandlers() { QTRY_COMPARE(_auth->runningHandlers(), 0); }
 
+    // The company's data were asked for once, with `bearer`, and the company
+    // holder carries the answer.
+    void companyIsRead(const QByteArray &bearer) {
+        const CompanyBloc *company = locator.get<CompanyBloc>();
+        QTRY_COMPARE(company->model().usersSelectedWarehouses.size(), 1);
+        QTRY_COMPARE(company->runningHandlers(), 0);
+        const auto sent = _server.requestsTo("GET", companyPath);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().header("authorization"), bearer);
+    }
+
     void answerSignIn(const FakeAnswer &login, const FakeAnswer &currentUser) {
         _server.on("POST", loginPath, login);
         _server.on("GET", currentUserPath, currentUser);
@@ -121,6 +133,7 @@ private Q_SLOTS:
         _companyEvents =
             std::make_unique<QSignalSpy>(locator.get<CompanyBloc>(), &BlocBase::eventAdded);
         _server.on("POST", logoutPath, FakeAnswer::json(200, ""));
+        ServerSession::answerSignInReads(_server);
     }
     void cleanup() {
         if (_auth)
@@ -166,6 +179,7 @@ private Q_SLOTS:
                  SampleRecords::user().value("userName").toVariant());
         QVERIFY(!vault.getCompanyInformation().isEmpty());
         QCOMPARE(eventsOf(*_companyEvents), QList<QByteArray>{nameOf<GetCompanyDataEvent>()});
+        companyIsRead(QByteArray("Bearer access-1"));
         QVERIFY(_uiEvents->isEmpty());
     }
 
@@ -214,6 +228,7 @@ private Q_SLOTS:
         QCOMPARE(vault.getCompanyInformation().value("name").toString(),
                  QStringLiteral("Panadería Quito"));
         QCOMPARE(eventsOf(*_companyEvents), QList<QByteArray>{nameOf<GetCompanyDataEvent>()});
+        companyIsRead(QByteArray("Bearer access-1"));
         // The state turns before the loading dialog is told to close.
         QCOMPARE(_log, (QStringList{"+Loading", "AuthStates(1)", "+HideLoading"}));
     }
