@@ -295,10 +295,12 @@ private Q_SLOTS:
         QCOMPARE(parameters.first().first().toByteArray(),
                  QByteArray(typeid(FetchParameters).name()));
         // Both lists that a sign-in reads have come, with the new token.
-        QTRY_COMPARE(locator.get<ParametersBloc>()->model(),
-                     SampleAnswers::decoded<ParametersStateModel>(SampleAnswers::parameterGroups()));
+        QTRY_COMPARE(
+            locator.get<ParametersBloc>()->model(),
+            SampleAnswers::decoded<ParametersStateModel>(SampleAnswers::parameterGroups()));
         QTRY_COMPARE(locator.get<CompanyBloc>()->model().usersSelectedWarehouses.size(), 1);
-        for (const QString path : {QStringLiteral("/parameters"), QStringLiteral("/companies/get")}) {
+        for (const QString path :
+             {QStringLiteral("/parameters"), QStringLiteral("/companies/get")}) {
             const auto sent = _server.requestsTo("GET", ServerSession::api(path));
             QCOMPARE(sent.size(), 1);
             QCOMPARE(sent.first().header("authorization"), QByteArray("Bearer access-1"));
