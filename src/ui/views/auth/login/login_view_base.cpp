@@ -2,12 +2,12 @@
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
-#include "ui/utilities/themes/app_theme.h"
 #include "ui/views/auth/login/login_form.h"
 #include "ui/widgets/auth/login/forgot_password_link.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "utilities/constants/app_constants.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
