@@ -3,6 +3,7 @@
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/company/company_bloc.h"
+#include "domain/blocs/parameters/parameters_bloc.h"
 #include "domain/models/auth/token_model.h"
 #include "locators/locator.h"
 #include "locators/set_up_locators.h"
@@ -27,6 +28,14 @@ ServerSession::ServerSession(const QString &address)
 }
 
 ServerSession::~ServerSession() {
+    // The reads a sign-in starts may still be under way: the registry's holders
+    // must outlive their handlers.
+    const auto idle = [] {
+        return locator.get<CompanyBloc>()->runningHandlers() == 0 &&
+               locator.get<ParametersBloc>()->runningHandlers() == 0;
+    };
+    if (!QTest::qWaitFor(idle))
+        qWarning("the sign-in's reads were still running");
     locator.reset();
     _vault.reset();
 }

@@ -4,6 +4,7 @@
 #include "data/services/database/vault_storage.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/company/company_bloc.h"
+#include "domain/blocs/parameters/parameters_bloc.h"
 #include "domain/models/auth/token_model.h"
 #include "locators/locator.h"
 #include "platform/preferences/preferences.h"
@@ -54,6 +55,8 @@ private:
 
     void stop() {
         QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
+        QTRY_COMPARE(locator.get<CompanyBloc>()->runningHandlers(), 0);
+        QTRY_COMPARE(locator.get<ParametersBloc>()->runningHandlers(), 0);
         AppStartup::finish(std::move(_window));
     }
 
