@@ -20,6 +20,7 @@
 #include "utilities/general/debouncer.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -106,10 +107,13 @@ private Q_SLOTS:
         ClientsScreen::type(field, "x");
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(field, Qt::Key_Backspace);
-        // The real wait, once: nothing happens before it ends.
-        QTest::qWait(400);
+        // Nothing happens before the wait ends.
+        Debouncer *wait = page->searchBar()->debouncer();
+        QVERIFY(wait->isPending());
         QVERIFY(screen.searches().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(screen.searches(), QStringList{"page=1" + flags}, 2000);
+        wait->flush();
+        screen.settle();
+        QCOMPARE(screen.searches(), QStringList{"page=1" + flags});
     }
 
     void pageClosingDropsAPendingSearch() {
@@ -117,8 +121,10 @@ private Q_SLOTS:
         ClientsPage *page = screen.open();
         screen.takeSearches();
         ClientsScreen::type(page->searchBar()->field(), "ana");
+        const QPointer<Debouncer> pending = page->searchBar()->debouncer();
+        QVERIFY(pending->isPending());
         screen.router()->go("/home/dashboard");
-        QTest::qWait(900);
+        QTRY_VERIFY(pending.isNull()); // gone with the page, before its time was up
         QVERIFY(screen.takeSearches().isEmpty());
     }
 
@@ -261,7 +267,7 @@ private Q_SLOTS:
         QStringList opened;
         locator.get<ClientsBloc>()->listen(page, [&](const ClientsBloc::StatePtr &state) {
             if (const auto *info = dynamic_cast<const ShowClientInfo *>(state.get()))
-                opened << info->client.name;
+                opened << info->record.name;
         });
         CustomDataTable *table = page->list()->table();
         TableReading::tapRow(table, 1, 1);

@@ -27,6 +27,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -176,9 +177,10 @@ private Q_SLOTS:
         QVERIFY(bar->nextButton());
         screen.takeSearches();
         screen.answerSellers(2, 2, "ana");
+        const QPointer<SellersPage> first = page;
         QTest::mouseClick(bar->nextButton(), Qt::LeftButton);
         screen.settle();
-        QTest::qWait(Router::transitionMs + 50);
+        QTRY_VERIFY(first.isNull()); // the page it left has faded out
         QCOMPARE(screen.takeSearches(), QStringList{"page=2&query=ana" + flags});
         bar = screen.content<SellersPage>()->list()->pagedTable()->pagination();
         QVERIFY(bar->previousButton());
