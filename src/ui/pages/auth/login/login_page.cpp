@@ -16,6 +16,8 @@
 
 #include <QLineEdit>
 
+#include <QLineEdit>
+
 LoginPage::LoginPage(QWidget *parent)
     : AccountPage(QStringLiteral("loginScaffold"), parent)
     , _form(new LoginForm(this)) {
