@@ -16,8 +16,6 @@
 
 #include <QLineEdit>
 
-#include <QLineEdit>
-
 LoginPage::LoginPage(QWidget *parent)
     : AccountPage(QStringLiteral("loginScaffold"), parent)
     , _form(new LoginForm(this)) {
