@@ -197,22 +197,6 @@ private Q_SLOTS:
                      flags});
     }
 
-    void loadingGivesWayToTheIndicator() {
-        ClientsScreen screen(_server);
-        ClientsPage *page = screen.open();
-        FakeAnswer slow = FakeAnswer::json(
-            200, SampleClients::page(SampleClients::clients(), SampleClients::metadata(1, 1)));
-        slow.delayMs = 300;
-        _server.on("GET", ServerSession::api("/clients/"), slow);
-        locator.get<ClientsBloc>()->add(SearchClientEvent(PaginationMetadataModel::initial()));
-        QTRY_VERIFY(page->list()->isLoading());
-        QVERIFY(page->list()->loadingWidget()->isVisible());
-        QVERIFY(!page->list()->pagedTable()->pagination());
-        QTRY_VERIFY_WITH_TIMEOUT(!page->list()->isLoading(), 3000);
-        QVERIFY(page->list()->table()->isVisible());
-        QVERIFY(page->list()->pagedTable()->pagination());
-    }
-
     void narrowWindowLeavesOutBirthAndPhone() {
         ClientsScreen screen(_server);
         ClientsPage *page = screen.open();

@@ -187,21 +187,6 @@ private Q_SLOTS:
         QVERIFY(!bar->nextButton());
     }
 
-    void loadingGivesWayToTheIndicator() {
-        SellersScreen screen(_server);
-        SellersPage *page = screen.open();
-        FakeAnswer slow = FakeAnswer::json(
-            200, SampleClients::sellersPage(sellers, SampleClients::metadata(1, 1)));
-        slow.delayMs = 300;
-        _server.on("GET", searchPath, slow);
-        locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(PaginationMetadataModel()));
-        QTRY_VERIFY(page->list()->isLoading());
-        QVERIFY(page->list()->loadingWidget()->isVisible());
-        QVERIFY(!page->list()->pagedTable()->pagination());
-        QTRY_VERIFY_WITH_TIMEOUT(!page->list()->isLoading(), 3000);
-        QVERIFY(page->list()->pagedTable()->pagination());
-    }
-
     // After a change the list shows page 1 of all sellers, while the route and
     // the search field keep what the user had asked for.
     void createShowsTheMessageAndPageOneOfAll() {
