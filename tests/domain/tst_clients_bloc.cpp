@@ -189,8 +189,8 @@ private Q_SLOTS:
                    FakeAnswer::json(200, SampleClients::sellers(
                                              {SampleClients::ana(), SampleClients::pedro()})));
         sellers->add(FetchSellers());
-        QTRY_COMPARE(sellers->sellers().size(), 2);
-        QCOMPARE(sellers->sellers().first(), SampleClients::ana());
+        QTRY_COMPARE(sellers->sellers(),
+                     (QList<SellerModel>{SampleClients::ana(), SampleClients::pedro()}));
 
         _server.on("GET", ServerSession::api("/sellers"), FakeAnswer::json(500, "{}"));
         sellers->add(FetchSellers());

@@ -52,7 +52,10 @@ private Q_SLOTS:
         QCOMPARE(screen.takeSearches(), QStringList{"page=1" + flags});
         QVERIFY(page->searchBar()->field()->text().isEmpty());
         CustomDataTable *table = page->list()->table();
-        QCOMPARE(table->model()->rowCount(), 3);
+        QStringList identifications;
+        for (const ClientModel &client : SampleClients::clients())
+            identifications << client.ruc;
+        QCOMPARE(TableReading::column(table, 0), identifications);
         QCOMPARE(headers(table), (QStringList{"Identification", "Client name", "Date of birth",
                                               "City", "Address", "Phone number", "Actions"}));
         QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("09/03/1985"));
@@ -60,7 +63,8 @@ private Q_SLOTS:
         QCOMPARE(table->model()->index(0, 1).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Lucía Cevallos"));
         // Both seller pickers' list was asked for.
-        QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 2);
+        QTRY_COMPARE(locator.get<SellersBloc>()->sellers(),
+                     (QList<SellerModel>{SampleClients::ana(), SampleClients::pedro()}));
     }
 
     void routeValuesFillTheFieldAndTheSearch() {
@@ -294,7 +298,8 @@ private Q_SLOTS:
         QVERIFY(home);
         QVERIFY(qobject_cast<NoAccess *>(home->content()));
         QCOMPARE(screen.takeSearches(), QStringList{"page=1&query=ana" + flags});
-        QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 2);
+        QTRY_COMPARE(locator.get<SellersBloc>()->sellers(),
+                     (QList<SellerModel>{SampleClients::ana(), SampleClients::pedro()}));
     }
 
     void emptyListShowsTheHeadersOnly() {

@@ -41,6 +41,13 @@ const QList<SellerModel> sellers = {
     {.id = 5, .name = "Pedro Andrés Villacís Cárdenas", .sellerKey = "PV"},
 };
 
+QStringList sellerNames() {
+    QStringList names;
+    for (const SellerModel &seller : sellers)
+        names << seller.name;
+    return names;
+}
+
 QStringList allGrants() {
     return {"/settings/sellers", "Action/sellers/create", "Action/sellers/edit",
             "Action/sellers/delete"};
@@ -121,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(page->searchBar()->field()->placeholderText(), QStringLiteral("Code"));
         CustomDataTable *table = page->list()->table();
         QCOMPARE(headers(table), (QStringList{"Name", "Seller Key", "Actions"}));
-        QCOMPARE(table->model()->rowCount(), 2);
+        QCOMPARE(TableReading::column(table, 0), sellerNames());
         QCOMPARE(table->model()->index(1, 0).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Pedro Andrés Villacís Cárdenas"));
         QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("PV"));
@@ -228,7 +235,7 @@ private Q_SLOTS:
         QTRY_VERIFY(screen.bars().contains("This seller already exists"));
         screen.settle();
         QVERIFY(screen.takeSearches().isEmpty());
-        QCOMPARE(page->list()->table()->model()->rowCount(), 2);
+        QCOMPARE(TableReading::column(page->list()->table(), 0), sellerNames());
     }
 
     void editStartsFromTheSellerAndSendsItsId() {
@@ -262,7 +269,7 @@ private Q_SLOTS:
         QTRY_VERIFY(screen.bars().contains("Error updating the seller"));
         screen.settle();
         QVERIFY(screen.takeSearches().isEmpty());
-        QCOMPARE(page->list()->table()->model()->rowCount(), 2);
+        QCOMPARE(TableReading::column(page->list()->table(), 0), sellerNames());
     }
 
     // "Cancel" sends nothing; "Delete" sends the seller's id.
