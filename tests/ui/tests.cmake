@@ -28,6 +28,7 @@ kelo_add_test(tst_download_mobile_pos_view SOURCES auth/tst_download_mobile_pos_
 kelo_add_test(tst_settings_page SOURCES tst_settings_page.cpp)
 kelo_add_test(tst_sellers_forms SOURCES widgets/tst_sellers_forms.cpp)
 kelo_add_test(tst_sellers_page SOURCES tst_sellers_page.cpp)
+kelo_add_test(tst_list_pages SOURCES tst_list_pages.cpp clients_screen.h clients_screen.cpp)
 kelo_add_test(tst_screen_utilities SOURCES utilities/tst_screen_utilities.cpp)
 kelo_add_test(tst_themes SOURCES utilities/tst_themes.cpp)
 kelo_add_test(tst_input_filter_validator SOURCES utilities/tst_input_filter_validator.cpp)
