@@ -18,6 +18,7 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/awaited.h
     ${CMAKE_CURRENT_LIST_DIR}/bloc_recorder.h
+    ${CMAKE_CURRENT_LIST_DIR}/list_state_words.h
     ${CMAKE_CURRENT_LIST_DIR}/notification_bars.h)
 
 # The shared table tests of the repositories, and their sample answers.

@@ -2,6 +2,7 @@
 
 #include "domain/blocs/kitchen/kitchen_bloc.h"
 #include "ui/widgets/home/kitchen/kitchen_board_timings.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QWidget>
 
@@ -17,7 +18,7 @@ class QVBoxLayout;
 class KitchenPage : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/home/chefview");
+    static inline const QString &route = RoutePaths::chefView;
 
     explicit KitchenPage(QWidget *parent = nullptr);
 
