@@ -7,6 +7,7 @@
 #include "ui/views/kitchen/kitchen_main_view_mobile.h"
 #include "ui/widgets/misc/loading_widget.h"
 #include "ui/widgets/misc/page_header.h"
+#include "utilities/general/clock.h"
 
 #include <QBoxLayout>
 
@@ -15,7 +16,9 @@ KitchenPage::KitchenPage(QWidget *parent)
     , _bloc(locator.get<KitchenBloc>())
     , _header(new PageHeader(QStringLiteral(":/assets/icons/navigation/kitchen.svg"),
                              QStringLiteral("Kitchen"), this))
-    , _layout(new QVBoxLayout(this)) {
+    , _layout(new QVBoxLayout(this))
+    , _timings{Clock::scaled(KitchenBoardTimings{}.refreshPeriod),
+               Clock::scaled(KitchenBoardTimings{}.deliveryDelay)} {
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(0);
     _layout->addWidget(_header);

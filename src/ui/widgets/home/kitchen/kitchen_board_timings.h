@@ -2,7 +2,8 @@
 
 #include <chrono>
 
-// The kitchen board's two waits; tests shorten them instead of sleeping.
+// The kitchen board's two waits at their real lengths; the page runs them through
+// Clock::scaled, and a test may set its own.
 struct KitchenBoardTimings {
     // The board asks the server again this long after it was made, and again
     // after each period, while it is shown.
