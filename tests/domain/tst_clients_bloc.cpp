@@ -1,6 +1,7 @@
 #include "bloc_recorder.h"
 #include "sample_clients.h"
 #include "server_session.h"
+#include "test_settings.h"
 
 #include "data/services/database/database_service.h"
 #include "domain/blocs/clients/clients_bloc.h"
@@ -44,6 +45,7 @@ class TestClientsBloc : public QObject {
     Q_OBJECT
 private:
     FakeServer _server;
+    TestSettings _settings;
     BlocRecorder<ClientsBloc> _recorder{describe};
 
     ClientsBloc *bloc() { return _recorder.bloc(); }
@@ -85,6 +87,7 @@ private Q_SLOTS:
         // The registry's holders go with the session: let their calls end first.
         QTRY_COMPARE(locator.get<SellersBloc>()->runningHandlers(), 0);
         _recorder.end();
+        _settings.setTransferTimeout(30000);
     }
 
     void startsEmptyOnPageOne() {
@@ -207,6 +210,17 @@ private Q_SLOTS:
         QVERIFY(_recorder.states().isEmpty()); // the same list again: no new state
         QCOMPARE(bloc()->model().clients.size(), 3);
         QVERIFY(_server.requestsTo("GET", clientsPath).isEmpty());
+    }
+
+    // A server that takes the change and never answers: the loading dialog
+    // closes on the time-out and the change's own error is shown.
+    void aChangeWithoutAnswerShowsItsErrorOnTheTimeOut() {
+        _settings.setTransferTimeout(300);
+        loadClients();
+        _server.on("POST", ServerSession::api("/clients/update"), FakeAnswer::never());
+        change("update");
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Error:Error updating client"}));
+        QCOMPARE(bloc()->model().clients.size(), 3);
     }
 
     void fileImport() {

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
@@ -44,7 +46,9 @@ bool FakeRequest::hasHeader(const QByteArray &name) const {
     return false;
 }
 
-FakeServer::FakeServer(QObject *parent) : QAbstractHttpServer(parent) {}
+FakeServer::FakeServer(QObject *parent)
+    : QAbstractHttpServer(parent) {
+}
 
 bool FakeServer::start() {
     _port = listen(QHostAddress::LocalHost, 0);
@@ -73,15 +77,32 @@ QList<FakeRequest> FakeServer::requestsTo(const QByteArray &method, const QStrin
 }
 
 bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
-    FakeRequest received{methodName(request.method()), request.url().path(),
-                         request.url().query(QUrl::FullyEncoded), request.headers(),
-                         request.body()};
+    FakeRequest received{methodName(request.method()),
+                         request.url().path(),
+                         request.url().query(QUrl::FullyEncoded),
+                         request.headers(),
+                         request.body(),
+                         socket->peerPort()};
     _requests.append(received);
 
     FakeAnswer answer{404, {}, "application/json", 0};
     const auto found = _handlers.find({received.method, received.path});
     if (found != _handlers.end())
         answer = found->second(received);
+
+    switch (answer.delivery) {
+    case FakeAnswer::Delivery::Answer:
+        break;
+    case FakeAnswer::Delivery::Never:
+        return true;
+    case FakeAnswer::Delivery::CloseConnection:
+        // After the server has finished with the request it is reading.
+        QTimer::singleShot(0, socket, [socket = QPointer<QTcpSocket>(socket)] {
+            if (socket)
+                socket->disconnectFromHost();
+        });
+        return true;
+    }
 
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
     auto respond = [responder, answer] {
