@@ -29,6 +29,24 @@ QByteArray methodOf(HttpVerb verb) {
     return verb == HttpVerb::Get ? QByteArrayLiteral("GET") : QByteArrayLiteral("POST");
 }
 
+// A write takes a connection of its own that ends with it: a connection left
+// open by an earlier call may be closing at the server right now, and a write
+// lost that way fails, since it is never sent again by itself. The manager keeps
+// its connections by address and verified peer name, so naming the peer (the
+// host, as it is verified anyway) keeps writes apart from the reads' connections.
+QNetworkReply *startWrite(QNetworkAccessManager &network, QNetworkRequest request,
+                          const std::optional<QByteArray> &data) {
+    request.setPeerVerifyName(request.url().host());
+    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
+    request.setRawHeader("Connection", "close");
+    auto *body = new SingleSendBody(data.value_or(QByteArray()));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+    QNetworkReply *reply = network.post(request, body);
+    body->setParent(reply);
+    QObject::connect(reply, &QNetworkReply::requestSent, body, &SingleSendBody::markSent);
+    return reply;
+}
+
 // The network layer's error as its name: its text may repeat the whole address.
 const char *errorName(QNetworkReply::NetworkError error) {
     return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
@@ -71,38 +89,24 @@ QCoro::Task<HttpOutcome> HttpClient::exchange(const HttpRequest &request) {
     if (request.verb == HttpVerb::Get) {
         reply.reset(_network->get(networkRequest));
     } else {
-        // A write takes a connection of its own that ends with it: a connection
-        // left open by an earlier call may be closing at the server right now,
-        // and a write lost that way fails (it is never sent again by itself).
-        // The manager keeps its connections by address and verified peer name,
-        // so naming the peer (the host, as it is verified anyway) keeps writes
-        // apart from the reads' connections.
-        networkRequest.setPeerVerifyName(url.host());
-        networkRequest.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute,
-                                    0);
-        networkRequest.setRawHeader("Connection", "close");
-        auto *body = new SingleSendBody(request.body.value_or(QByteArray()));
-        networkRequest.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
-        reply.reset(_network->post(networkRequest, body));
-        body->setParent(reply.get());
-        QObject::connect(reply.get(), &QNetworkReply::requestSent, body, &SingleSendBody::markSent);
+        reply.reset(startWrite(*_network, std::move(networkRequest), request.body));
     }
 
     // The whole exchange, not only a pause in it: a server that trickles a byte
     // at a time is as stuck as one that says nothing.
     const std::chrono::milliseconds timeout = ServerSettings().transferTimeout();
+    // The timer belongs to the reply, not to this frame: breaking the reply off
+    // finishes this exchange at once, maybe before the timer's signal returns.
     bool timedOut = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&timedOut, &reply] {
-        if (reply->isFinished())
-            return;
+    auto *deadline = new QTimer(reply.get());
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply.get(), [&timedOut, network = reply.get()] {
         timedOut = true;
-        reply->abort();
+        network->abort();
     });
-    deadline.start(timeout);
+    deadline->start(timeout);
     co_await reply.get();
-    deadline.stop();
+    deadline->stop();
 
     const QByteArray method = methodOf(request.verb);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
