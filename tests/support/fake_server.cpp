@@ -104,10 +104,20 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         return true;
     }
 
+    // Like an HTTP/1.1 server, it ends the connection after answering a request
+    // that asks for that.
+    const bool close = received.header("connection").compare("close", Qt::CaseInsensitive) == 0;
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-    auto respond = [responder, answer] {
-        responder->write(answer.body, answer.contentType,
-                         static_cast<QHttpServerResponder::StatusCode>(answer.status));
+    auto respond = [responder, answer, close, socket = QPointer<QTcpSocket>(socket)] {
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(answer.status);
+        if (!close) {
+            responder->write(answer.body, answer.contentType, status);
+            return;
+        }
+        responder->write(answer.body,
+                         {{"Content-Type", answer.contentType}, {"Connection", "close"}}, status);
+        if (socket)
+            socket->disconnectFromHost();
     };
     if (answer.delayMs > 0)
         QTimer::singleShot(answer.delayMs, this, respond);

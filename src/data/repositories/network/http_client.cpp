@@ -43,7 +43,6 @@ QNetworkReply *startWrite(QNetworkAccessManager &network, QNetworkRequest reques
     request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
     QNetworkReply *reply = network.post(request, body);
     body->setParent(reply);
-    QObject::connect(reply, &QNetworkReply::requestSent, body, &SingleSendBody::markSent);
     return reply;
 }
 

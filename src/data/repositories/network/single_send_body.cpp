@@ -9,12 +9,6 @@ SingleSendBody::SingleSendBody(QByteArray data, QObject *parent)
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-bool SingleSendBody::seek(qint64 position) {
-    if (_sent || position != pos())
-        return false;
-    return QIODevice::seek(position);
-}
-
 qint64 SingleSendBody::readData(char *data, qint64 maxSize) {
     const qint64 count = std::min(maxSize, qint64(_data.size()) - pos());
     if (count <= 0)

@@ -6,7 +6,7 @@
 // The body of a write, read from its start once. When a connection closes before
 // any answer, Qt's network layer rewinds the body and sends the request again by
 // itself; this body refuses to rewind, so the write fails instead of reaching the
-// server twice.
+// server twice. (The first sending reads it without a rewind.)
 class SingleSendBody : public QIODevice {
     Q_OBJECT
 public:
@@ -14,12 +14,8 @@ public:
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return _data.size(); }
-    // Only to where it stands, and not at all once the request went out.
-    bool seek(qint64 position) override;
-
-    // The request is on its way: an empty body has nothing to read that would
-    // tell a second sending apart.
-    void markSent() { _sent = true; }
+    // Never: even an empty body, which stays at its start, must not go out again.
+    bool seek(qint64) override { return false; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;
@@ -27,5 +23,4 @@ protected:
 
 private:
     QByteArray _data;
-    bool _sent = false;
 };
