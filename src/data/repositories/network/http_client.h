@@ -16,11 +16,12 @@ class QNetworkAccessManager;
 // failure without one. Failures pass through the error hooks in the order they
 // were added before the caller sees them.
 //
-// Every client sends on the program's one access manager (NetworkAccess), so connections and TLS
-// sessions are reused, but an exchange is still its own: its headers, hooks and replay belong to
-// this client. An exchange that has not ended within the transfer time-out (ServerSettings) is
-// broken off and fails without a response. A write goes out once: it is never sent again on a new
-// connection without the caller asking.
+// Every client sends on the program's one access manager (NetworkAccess), so
+// connections and TLS sessions are reused, but an exchange is still its own: its
+// headers, hooks and replay belong to this client. An exchange that has not ended
+// within the transfer time-out (ServerSettings) is broken off and fails without a
+// response. A write goes out once: it is never sent again without the caller
+// asking.
 class HttpClient {
 public:
     HttpClient();

@@ -57,7 +57,8 @@ public:
     static QString withQuery(const QString &endpoint, const PaginationMetadataModel &metadata);
     // An endpoint, "/" and the list query string ("/taxes/search/?page=2&..."):
     // every other paged list.
-    static QString withListQuery(const QString &endpoint, const PaginationMetadataModel &metadata);
+    static QString withListQuery(const QString &endpoint,
+                                 const PaginationMetadataModel &metadata);
 
     // For the reads that have no key of their own: on any status but 404 and
     // 422, success statuses other than 200 included, the failure is the
