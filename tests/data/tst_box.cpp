@@ -128,6 +128,44 @@ private Q_SLOTS:
         QVERIFY(readFile(box->filePath()).contains("Postres"));
     }
 
+    // A write broken off between the temporary file and its rename leaves the
+    // temporary behind; opening the box removes its own, and nothing else.
+    void openingRemovesTheBoxsStaleTemporaries_data() {
+        QTest::addColumn<bool>("withBoxFile");
+        QTest::newRow("beside the box") << true;
+        QTest::newRow("before the first write") << false;
+    }
+    void openingRemovesTheBoxsStaleTemporaries() {
+        QFETCH(bool, withBoxFile);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        const QString path = folder.filePath(QStringLiteral("DIDOreze.box"));
+        const QByteArray stored = R"({"box": "DIDOreze", "version": 1, "entries": {"k": "v"}})";
+        if (withBoxFile)
+            writeFile(path, stored);
+        const QStringList stale{"DIDOreze.box.aB3xZq", "DIDOreze.box.QWERTY"};
+        const QStringList others{"DIDOreze.box.unreadable-20260101-101010",
+                                 "Other.box.aB3xZq",
+                                 "DIDOreze.box.notes",
+                                 "DIDOreze.box.1234567",
+                                 "DIDOreze.boxABCDEF",
+                                 "xDIDOreze.box.aB3xZq",
+                                 "notes.txt"};
+        for (const QString &name : stale + others)
+            writeFile(folder.filePath(name), "{\"half\": ");
+
+        BoxStore store(dir.path());
+        auto box = store.openBox(QStringLiteral("DIDOreze"));
+
+        for (const QString &name : stale)
+            QVERIFY2(!folder.exists(name), qPrintable(name));
+        for (const QString &name : others)
+            QVERIFY2(folder.exists(name), qPrintable(name));
+        QCOMPARE(box->get(QStringLiteral("k")),
+                 withBoxFile ? QVariant(QStringLiteral("v")) : QVariant());
+        QVERIFY(box->setAsidePath().isEmpty());
+    }
+
     void aBoxWithoutFolderStaysInMemory() {
         BoxStore store{QString()};
         auto box = store.openBox(QStringLiteral("DIDOreze"));

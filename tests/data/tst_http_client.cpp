@@ -1,8 +1,12 @@
 #include "fake_server.h"
 #include "server_session.h"
+#include "test_settings.h"
 
 #include "data/repositories/network/http_client.h"
 
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -34,13 +38,37 @@ private:
     Action _action;
     QList<int> *_seen;
 };
+
+// The lines written to the server exchanges' category while it lives.
+class ServerLog {
+public:
+    ServerLog() {
+        lines().clear();
+        _previous = qInstallMessageHandler(&ServerLog::capture);
+    }
+    ~ServerLog() { qInstallMessageHandler(_previous); }
+    static QStringList &lines() {
+        static QStringList captured;
+        return captured;
+    }
+
+private:
+    static void capture(QtMsgType, const QMessageLogContext &context, const QString &message) {
+        if (QByteArray(context.category) == "kelo.server")
+            lines().append(message);
+    }
+    QtMessageHandler _previous = nullptr;
+};
 } // namespace
 
 class TestHttpClient : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { QVERIFY(_server.start()); }
-    void init() { _server.clearRequests(); }
+    void init() {
+        _server.clearRequests();
+        _settings.setTransferTimeout(30000);
+    }
 
     void statusesSplitIntoResponsesAndFailures_data() {
         QTest::addColumn<int>("status");
@@ -187,8 +215,151 @@ private Q_SLOTS:
         QVERIFY(hookSaw.isEmpty());
     }
 
+    // Qt's network layer sends a request again by itself when the connection
+    // closes before an answer; a write must reach the server once all the same.
+    void aWriteWhoseConnectionClosesGoesOutOnce_data() {
+        QTest::addColumn<std::optional<QByteArray>>("body");
+        QTest::addColumn<bool>("afterARead");
+        const std::optional<QByteArray> body(R"({"total":12.5})");
+        QTest::newRow("with a body") << body << false;
+        QTest::newRow("without a body") << std::optional<QByteArray>() << false;
+        QTest::newRow("after a read left a connection open") << body << true;
+    }
+    void aWriteWhoseConnectionClosesGoesOutOnce() {
+        QFETCH(std::optional<QByteArray>, body);
+        QFETCH(bool, afterARead);
+        _server.on("GET", "/list", FakeAnswer::json(200, "[]"));
+        _server.on("POST", "/orders/create", FakeAnswer::closeConnection());
+        if (afterARead) {
+            QVERIFY(QCoro::waitFor(
+                        HttpClient().send(HttpRequest::json(HttpVerb::Get, _server.url("/list"))))
+                        .succeeded());
+        }
+
+        HttpClient client;
+        const HttpOutcome outcome = QCoro::waitFor(
+            client.send(HttpRequest::json(HttpVerb::Post, _server.url("/orders/create"), body)));
+
+        QVERIFY(!outcome.succeeded());
+        QVERIFY(!outcome.failure().response);
+        QVERIFY(!outcome.failure().reason.isEmpty());
+        // The server handles what it receives before the client can see the
+        // connection closed, so any second sending has arrived by now.
+        QCOMPARE(_server.requestsTo("POST", "/orders/create").size(), 1);
+    }
+
+    // A write never goes out on a connection that an earlier call left open,
+    // which the server may be closing at that very moment.
+    void writesGoOnAConnectionOfTheirOwn() {
+        _server.on("GET", "/list", FakeAnswer::json(200, "[]"));
+        _server.on("POST", "/create", FakeAnswer::json(200, "1"));
+        const auto send = [this](HttpVerb verb, const QString &path) {
+            return QCoro::waitFor(
+                       HttpClient().send(HttpRequest::json(verb, _server.url(path), "{}")))
+                .succeeded();
+        };
+        QVERIFY(send(HttpVerb::Get, "/list"));
+        QVERIFY(send(HttpVerb::Post, "/create"));
+        QVERIFY(send(HttpVerb::Post, "/create"));
+        QVERIFY(send(HttpVerb::Get, "/list"));
+
+        const QList<FakeRequest> &received = _server.requests();
+        QCOMPARE(received.size(), 4);
+        QCOMPARE(received.at(3).peerPort, received.at(0).peerPort);
+        QCOMPARE(QSet<quint16>(
+                     {received.at(0).peerPort, received.at(1).peerPort, received.at(2).peerPort})
+                     .size(),
+                 3);
+    }
+
+    void successiveReadsShareAConnection() {
+        _server.on("GET", "/list", FakeAnswer::json(200, "[]"));
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(QCoro::waitFor(
+                        HttpClient().send(HttpRequest::json(HttpVerb::Get, _server.url("/list"))))
+                        .succeeded());
+        }
+        QCOMPARE(_server.requests().size(), 3);
+        for (const FakeRequest &request : _server.requests())
+            QCOMPARE(request.peerPort, _server.requests().first().peerPort);
+    }
+
+    // A server that accepts and never answers: the call ends on the time-out
+    // as a failure without a response.
+    void aSilentServerTimesOut_data() {
+        QTest::addColumn<int>("verb");
+        QTest::newRow("GET") << int(HttpVerb::Get);
+        QTest::newRow("POST") << int(HttpVerb::Post);
+    }
+    void aSilentServerTimesOut() {
+        QFETCH(int, verb);
+        _settings.setTransferTimeout(300);
+        _server.on(verb == int(HttpVerb::Get) ? "GET" : "POST", "/stall", FakeAnswer::never());
+
+        QElapsedTimer clock;
+        clock.start();
+        HttpClient client;
+        const HttpOutcome outcome = QCoro::waitFor(
+            client.send(HttpRequest::json(HttpVerb(verb), _server.url("/stall"), "{}")));
+
+        QVERIFY(!outcome.succeeded());
+        QVERIFY(!outcome.failure().response);
+        QVERIFY(!outcome.failure().reason.isEmpty());
+        QVERIFY(clock.elapsed() >= 250);
+        QCOMPARE(_server.requests().size(), 1);
+    }
+
+    void anAnswerWithinTheTimeOutCompletes() {
+        _settings.setTransferTimeout(2000);
+        FakeAnswer late = FakeAnswer::json(200, "[]");
+        late.delayMs = 200;
+        _server.on("GET", "/late", late);
+        QVERIFY(QCoro::waitFor(
+                    HttpClient().send(HttpRequest::json(HttpVerb::Get, _server.url("/late"))))
+                    .succeeded());
+    }
+
+    // Off by default; once the logging rules turn it on, one line per exchange
+    // with the method, path, status and duration, and nothing secret.
+    void exchangesAreLoggedOnlyWhenAskedAndWithoutSecrets() {
+        _server.on("POST", "/authentication/login", FakeAnswer::json(200, R"({"token":"t-123"})"));
+        const QByteArray body = R"({"user":"ana","password":"s3cret-pw"})";
+        const QString url = _server.url("/authentication/login?token=q-456");
+        const auto login = [&] {
+            HttpRequest request = HttpRequest::json(HttpVerb::Post, url, body);
+            request.setHeader("Authorization", "Bearer b-789");
+            return QCoro::waitFor(HttpClient().send(request)).succeeded();
+        };
+
+        ServerLog log;
+        QVERIFY(login());
+        QCOMPARE(ServerLog::lines(), QStringList());
+
+        QLoggingCategory::setFilterRules(QStringLiteral("kelo.server.info=true"));
+        const bool sent = login();
+        _settings.setTransferTimeout(200);
+        _server.on("GET", "/stall", FakeAnswer::never());
+        QCoro::waitFor(HttpClient().send(HttpRequest::json(HttpVerb::Get, _server.url("/stall"))));
+        QLoggingCategory::setFilterRules(QString());
+
+        QVERIFY(sent);
+        const QStringList lines = ServerLog::lines();
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(QRegularExpression("^POST /authentication/login 200 \\d+ ms$")
+                     .match(lines.at(0))
+                     .hasMatch(),
+                 qPrintable(lines.at(0)));
+        QVERIFY2(QRegularExpression("^GET /stall no answer \\(timed out\\) \\d+ ms$")
+                     .match(lines.at(1))
+                     .hasMatch(),
+                 qPrintable(lines.at(1)));
+        for (const char *secret : {"t-123", "s3cret", "password", "q-456", "b-789", "token="})
+            QVERIFY2(!lines.join('\n').contains(QLatin1String(secret)), secret);
+    }
+
 private:
     FakeServer _server;
+    TestSettings _settings;
 };
 
 QTEST_GUILESS_MAIN(TestHttpClient)

@@ -1,6 +1,7 @@
 #include "awaited.h"
 #include "fake_server.h"
 #include "server_session.h"
+#include "test_settings.h"
 
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/network/request_pipeline.h"
@@ -54,7 +55,10 @@ private Q_SLOTS:
         QVERIFY(_session->signIn(_server, QStringLiteral("access-1"), QStringLiteral("refresh-1")));
         _server.on("POST", logoutPath, FakeAnswer::json(200, ""));
     }
-    void cleanup() { _session.reset(); }
+    void cleanup() {
+        _session.reset();
+        _settings.setTransferTimeout(30000);
+    }
 
     void a401IsRefreshedAndReplayedOnce() {
         _server.on("POST", "/things/create", acceptsOnly("access-2", FakeAnswer::json(200, "123")));
@@ -234,6 +238,32 @@ private Q_SLOTS:
         QVERIFY(_server.requestsTo("POST", logoutPath).isEmpty());
     }
 
+    // A refresh that never gets an answer times out like any call: the calls
+    // waiting for it fail with their own keys instead of waiting for ever.
+    void callsWaitingOnAHungRefreshFailWithTheirKeys() {
+        _settings.setTransferTimeout(500);
+        _server.on("GET", "/things", acceptsOnly("access-2", FakeAnswer::json(200, "1")));
+        _server.on("POST", refreshPath, FakeAnswer::never());
+
+        QList<QString> failures;
+        const Operation things{.url = _server.url("/things"), .errorKey = "things_error"};
+        auto call = [&]() -> QCoro::Task<> {
+            try {
+                co_await RequestPipeline::run<int>(things);
+                failures.append(QStringLiteral("completed"));
+            } catch (const RepositoryError &error) {
+                failures.append(error.text());
+            }
+        };
+        for (int i = 0; i < 3; ++i)
+            call();
+        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 3, 10000);
+
+        QCOMPARE(failures, QList<QString>(3, QStringLiteral("things_error")));
+        QCOMPARE(_server.requestsTo("POST", refreshPath).size(), 1);
+        QCOMPARE(_server.requestsTo("GET", "/things").size(), 3);
+    }
+
     void aLate401UsesThePairThatReplacedItsToken() {
         // Both calls go out with access-1; the slow one is rejected only after
         // the quick one's refresh has stored access-2.
@@ -283,6 +313,7 @@ private Q_SLOTS:
 
 private:
     FakeServer _server;
+    TestSettings _settings;
     std::unique_ptr<ServerSession> _session;
 };
 

@@ -2,6 +2,7 @@
 #include "list_state_words.h"
 #include "sample_clients.h"
 #include "server_session.h"
+#include "test_settings.h"
 
 #include "data/services/database/database_service.h"
 #include "domain/blocs/clients/clients_bloc.h"
@@ -32,6 +33,7 @@ class TestClientsBloc : public QObject {
     Q_OBJECT
 private:
     FakeServer _server;
+    TestSettings _settings;
     BlocRecorder<ClientsBloc> _recorder{describe};
 
     ClientsBloc *bloc() { return _recorder.bloc(); }
@@ -73,6 +75,7 @@ private Q_SLOTS:
         // The registry's holders go with the session: let their calls end first.
         QTRY_COMPARE(locator.get<SellersBloc>()->runningHandlers(), 0);
         _recorder.end();
+        _settings.setTransferTimeout(30000);
     }
 
     void startsEmptyOnPageOne() {
@@ -127,6 +130,17 @@ private Q_SLOTS:
         QVERIFY(_recorder.states().isEmpty()); // the same list again: no new state
         QCOMPARE(bloc()->model().clients, SampleClients::clients());
         QVERIFY(_server.requestsTo("GET", clientsPath).isEmpty());
+    }
+
+    // A server that takes the change and never answers: the loading dialog
+    // closes on the time-out and the change's own error is shown.
+    void aChangeWithoutAnswerShowsItsErrorOnTheTimeOut() {
+        _settings.setTransferTimeout(300);
+        loadClients();
+        _server.on("POST", ServerSession::api("/clients/update"), FakeAnswer::never());
+        change("update");
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Error:Error updating client"}));
+        QCOMPARE(bloc()->model().clients.size(), 3);
     }
 
     void fileImport() {

@@ -19,6 +19,7 @@ public:
     int delayMs = 0;
 };
 class Fail : public CounterEvents {};
+class FailOddly : public CounterEvents {};
 // Counts its destructions, to tell when the posted event is gone.
 int destroyedWatched = 0;
 class Watched : public CounterEvents {
@@ -50,6 +51,7 @@ public:
         on(&CounterBloc::_increment);
         on(&CounterBloc::_slowIncrement);
         on(&CounterBloc::_fail);
+        on(&CounterBloc::_failOddly);
         on(&CounterBloc::_watched);
     }
     template <typename S> void publish(S s) { emitState(std::move(s)); }
@@ -81,6 +83,10 @@ private:
     QCoro::Task<> _fail(const Fail &) {
         co_await QCoro::sleepFor(std::chrono::milliseconds(1));
         throw std::runtime_error("boom");
+    }
+    QCoro::Task<> _failOddly(const FailOddly &) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+        throw 42;
     }
 };
 
@@ -199,9 +205,30 @@ private Q_SLOTS:
 
     void failingHandlerDoesNotEscape() {
         CounterBloc bloc;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Fail.*boom"));
         bloc.add(Fail{});
         bloc.add(Increment{});
         QTRY_COMPARE(bloc.state()->model, 1);
+        QTRY_COMPARE(bloc.runningHandlers(), 0);
+    }
+
+    // A handler reports its failures through its states; one that throws all the
+    // same is a fault, reported with the event it was handling.
+    void failingHandlerIsReportedWithItsEvent_data() {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("standard exception") << true << "The handler of .*Fail failed: boom";
+        QTest::newRow("anything else") << false << "The handler of .*FailOddly failed";
+    }
+    void failingHandlerIsReportedWithItsEvent() {
+        QFETCH(bool, standard);
+        QFETCH(QString, warning);
+        CounterBloc bloc;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        if (standard)
+            bloc.add(Fail{});
+        else
+            bloc.add(FailOddly{});
         QTRY_COMPARE(bloc.runningHandlers(), 0);
     }
 

@@ -3,6 +3,8 @@
 #include <QHostAddress>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
+#include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include <memory>
@@ -75,9 +77,12 @@ QList<FakeRequest> FakeServer::requestsTo(const QByteArray &method, const QStrin
 }
 
 bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
-    FakeRequest received{methodName(request.method()), request.url().path(),
-                         request.url().query(QUrl::FullyEncoded), request.headers(),
-                         request.body()};
+    FakeRequest received{methodName(request.method()),
+                         request.url().path(),
+                         request.url().query(QUrl::FullyEncoded),
+                         request.headers(),
+                         request.body(),
+                         socket->peerPort()};
     _requests.append(received);
 
     FakeAnswer answer{404, {}, "application/json", 0};
@@ -85,11 +90,36 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     if (found != _handlers.end())
         answer = found->second(received);
 
+    switch (answer.delivery) {
+    case FakeAnswer::Delivery::Answer:
+        break;
+    case FakeAnswer::Delivery::Never:
+        return true;
+    case FakeAnswer::Delivery::CloseConnection:
+        // After the server has finished with the request it is reading.
+        QTimer::singleShot(0, socket, [socket = QPointer<QTcpSocket>(socket)] {
+            if (socket)
+                socket->disconnectFromHost();
+        });
+        return true;
+    }
+
+    // Like an HTTP/1.1 server, it ends the connection after answering a request
+    // that asks for that.
+    const bool close = received.header("connection").compare("close", Qt::CaseInsensitive) == 0;
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-    auto respond = [this, responder, answer] {
-        responder->write(answer.body, answer.contentType,
-                         static_cast<QHttpServerResponder::StatusCode>(answer.status));
+    auto respond = [this, responder, answer, close, socket = QPointer<QTcpSocket>(socket)] {
+        const auto status = static_cast<QHttpServerResponder::StatusCode>(answer.status);
+        if (!close) {
+            responder->write(answer.body, answer.contentType, status);
+            ++_answersSent;
+            return;
+        }
+        responder->write(answer.body,
+                         {{"Content-Type", answer.contentType}, {"Connection", "close"}}, status);
         ++_answersSent;
+        if (socket)
+            socket->disconnectFromHost();
     };
     if (answer.delayMs > 0)
         QTimer::singleShot(answer.delayMs, this, respond);

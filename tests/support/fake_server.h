@@ -19,6 +19,7 @@ struct FakeRequest {
     QString query;     // the raw query string, without "?", as sent
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    quint16 peerPort = 0; // the client's end of the connection: equal ports, one connection
 
     // A header's value (names compare case-insensitively); null when absent.
     QByteArray header(const QByteArray &name) const;
@@ -27,15 +28,24 @@ struct FakeRequest {
 
 // What the fake server answers.
 struct FakeAnswer {
+    // How the answer goes out: as it should, not at all while the connection
+    // stays open, or not at all with the connection closed.
+    enum class Delivery { Answer, Never, CloseConnection };
+
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
     int delayMs = 0; // answer later, to let calls overlap
+    Delivery delivery = Delivery::Answer;
 
     static FakeAnswer json(int status, const QByteArray &body) { return {status, body}; }
     static FakeAnswer text(int status, const QByteArray &body) {
         return {status, body, "text/plain"};
     }
+    // A server that accepts the request and never answers.
+    static FakeAnswer never() { return {0, {}, {}, 0, Delivery::Never}; }
+    // A server that reads the request and closes the connection without an answer.
+    static FakeAnswer closeConnection() { return {0, {}, {}, 0, Delivery::CloseConnection}; }
 };
 // For table tests' columns.
 Q_DECLARE_METATYPE(FakeAnswer)

@@ -32,6 +32,7 @@ private Q_SLOTS:
         QVERIFY(defaults.defaultAddress().startsWith("https://"));
         QVERIFY(!defaults.defaultAddress().endsWith('/'));
         QCOMPARE(defaults.logoutPlaceholderToken(), QStringLiteral("zqimjyw-ewhix"));
+        QCOMPARE(defaults.transferTimeout(), std::chrono::seconds(30));
     }
 
     void settingsCanBeOverridden() {
@@ -41,10 +42,27 @@ private Q_SLOTS:
             QSettings file(path, QSettings::IniFormat);
             file.setValue("server/defaultAddress", "https://pos.shop.example.net");
             file.setValue("server/logoutPlaceholderToken", "other-placeholder");
+            file.setValue("server/transferTimeout", 45000);
         }
         ServerSettings overridden(std::make_unique<QSettings>(path, QSettings::IniFormat));
         QCOMPARE(overridden.defaultAddress(), QStringLiteral("https://pos.shop.example.net"));
         QCOMPARE(overridden.logoutPlaceholderToken(), QStringLiteral("other-placeholder"));
+        QCOMPARE(overridden.transferTimeout(), std::chrono::seconds(45));
+    }
+
+    void anUnusableTimeOutKeepsTheBuiltInOne_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("zero") << QVariant(0);
+        QTest::newRow("negative") << QVariant(-5);
+        QTest::newRow("text") << QVariant("soon");
+    }
+    void anUnusableTimeOutKeepsTheBuiltInOne() {
+        QFETCH(QVariant, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("server.ini");
+        QSettings(path, QSettings::IniFormat).setValue("server/transferTimeout", value);
+        ServerSettings settings(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        QCOMPARE(settings.transferTimeout(), ServerSettings::builtInTransferTimeout);
     }
 
     void withoutAStoredAddressTheDefaultIsUsed() {

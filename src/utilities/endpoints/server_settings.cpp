@@ -5,6 +5,7 @@
 namespace {
 const QString addressKey = QStringLiteral("server/defaultAddress");
 const QString placeholderKey = QStringLiteral("server/logoutPlaceholderToken");
+const QString timeoutKey = QStringLiteral("server/transferTimeout");
 
 QString valueOr(const QSettings &settings, const QString &key, const QString &fallback) {
     const QString value = settings.value(key).toString();
@@ -36,4 +37,12 @@ QString ServerSettings::defaultAddress() const {
 
 QString ServerSettings::logoutPlaceholderToken() const {
     return valueOr(*_settings, placeholderKey, builtInPlaceholderToken());
+}
+
+std::chrono::milliseconds ServerSettings::transferTimeout() const {
+    bool isNumber = false;
+    const qint64 milliseconds = _settings->value(timeoutKey).toLongLong(&isNumber);
+    if (!isNumber || milliseconds <= 0)
+        return builtInTransferTimeout;
+    return std::chrono::milliseconds(milliseconds);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <memory>
 
 class QSettings;
@@ -12,6 +13,8 @@ class QSettings;
 //   defaultAddress=https://...            the base address when the vault holds none
 //   logoutPlaceholderToken=...            the refresh token a forced sign-out sends
 //                                         when none is stored
+//   transferTimeout=30000                 milliseconds a server exchange may take
+//                                         before it fails as unanswered
 class ServerSettings {
 public:
     // The program's settings.
@@ -22,9 +25,12 @@ public:
 
     QString defaultAddress() const;
     QString logoutPlaceholderToken() const;
+    // A value that is not a positive number keeps the built-in time-out.
+    std::chrono::milliseconds transferTimeout() const;
 
     static QString builtInAddress();
     static QString builtInPlaceholderToken();
+    static constexpr std::chrono::milliseconds builtInTransferTimeout{30000};
 
 private:
     std::unique_ptr<QSettings> _settings;

@@ -1,5 +1,6 @@
 #include "utilities/validation/form_validator.h"
 
+#include "data/repositories/network/network_access.h"
 #include "platform/localization/localization.h"
 #include "utilities/validation/ecuadorian_id_validator.h"
 #include "utilities/validation/email_validator.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 constexpr qsizetype maxDecimalPlaces = 7;
@@ -203,10 +205,11 @@ QCoro::Task<FormValidator::Result> FormValidator::urlValidator(QString text,
     if (!address.match(text).hasMatch())
         co_return i18n("Invalid URL format");
 
-    // Its own plain client, apart from the server pipeline: no token, no retry.
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(QUrl(addressWithScheme(text))));
-    const bool finished = co_await qCoro(reply).waitForFinished(limit);
+    // A plain exchange, apart from the server pipeline: no token, no retry.
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        NetworkAccess::manager()->get(QNetworkRequest(QUrl(addressWithScheme(text)))),
+        [](QNetworkReply *done) { done->deleteLater(); });
+    const bool finished = co_await qCoro(reply.get()).waitForFinished(limit);
     if (!finished) {
         reply->abort();
         co_return i18n("Invalid URL");

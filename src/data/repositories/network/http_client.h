@@ -4,17 +4,24 @@
 #include "data/repositories/network/http_outcome.h"
 #include "data/repositories/network/http_request.h"
 
-#include <QNetworkAccessManager>
-
 #include <QCoroTask>
 
 #include <memory>
 #include <vector>
 
+class QNetworkAccessManager;
+
 // The HTTP client of one operation: statuses 200 to 299 come back as responses,
 // any other status as a failure carrying the response, a connection problem as a
-// failure without one. No time-out of its own. Failures pass through the error
-// hooks in the order they were added before the caller sees them.
+// failure without one. Failures pass through the error hooks in the order they
+// were added before the caller sees them.
+//
+// Every client sends on the program's one access manager (NetworkAccess), so
+// connections and TLS sessions are reused, but an exchange is still its own: its
+// headers, hooks and replay belong to this client. An exchange that has not ended
+// within the transfer time-out (ServerSettings) is broken off and fails without a
+// response. A write goes out once: it is never sent again without the caller
+// asking.
 class HttpClient {
 public:
     HttpClient();
@@ -29,6 +36,6 @@ public:
 private:
     QCoro::Task<HttpOutcome> exchange(const HttpRequest &request);
 
-    QNetworkAccessManager _network;
+    QNetworkAccessManager *_network;
     std::vector<std::unique_ptr<ErrorHook>> _hooks;
 };

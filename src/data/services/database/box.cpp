@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -175,7 +176,10 @@ void Box::write() const {
 }
 
 void Box::load() {
-    if (_filePath.isEmpty() || !QFileInfo::exists(_filePath))
+    if (_filePath.isEmpty())
+        return;
+    removeStaleTemporaries();
+    if (!QFileInfo::exists(_filePath))
         return;
     QFile file(_filePath);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -198,6 +202,23 @@ void Box::load() {
     const QJsonObject entries = root.value(QStringLiteral("entries")).toObject();
     for (auto it = entries.begin(); it != entries.end(); ++it)
         _entries.insert(it.key(), fromJson(it.value()));
+}
+
+void Box::removeStaleTemporaries() {
+    // QSaveFile writes next to the box, in "<box file>.XXXXXX", and renames that
+    // over the box; a program stopped in between leaves it there.
+    const QFileInfo box(_filePath);
+    const QRegularExpression temporary(
+        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(box.fileName())));
+    QDir folder = box.absoluteDir();
+    const QStringList candidates = folder.entryList({box.fileName() + QStringLiteral(".??????")},
+                                                    QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : candidates) {
+        if (temporary.match(name).hasMatch() && !folder.remove(name))
+            qCWarning(lcBox).noquote()
+                << QStringLiteral("A stale temporary file of the box %1 could not be removed: %2")
+                       .arg(_name, folder.filePath(name));
+    }
 }
 
 void Box::setAside(const QString &reason) {

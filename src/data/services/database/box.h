@@ -40,6 +40,7 @@ public:
 
 private:
     void load();
+    void removeStaleTemporaries();
     void setAside(const QString &reason);
     void scheduleFlush();
     void write() const;

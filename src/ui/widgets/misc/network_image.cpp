@@ -1,18 +1,24 @@
 #include "ui/widgets/misc/network_image.h"
 
+#include "data/repositories/network/network_access.h"
+
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <memory>
+
 QCoro::Task<QImage> NetworkImage::load(QString address) {
     const QUrl url(address);
     if (!url.isValid() || url.scheme().isEmpty())
         co_return QImage();
-    QNetworkAccessManager manager;
-    QNetworkReply *reply = manager.get(QNetworkRequest(url));
-    if (!co_await qCoro(reply).waitForFinished(limit)) {
+    // The shared manager keeps its replies: each goes once read.
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        NetworkAccess::manager()->get(QNetworkRequest(url)),
+        [](QNetworkReply *done) { done->deleteLater(); });
+    if (!co_await qCoro(reply.get()).waitForFinished(limit)) {
         reply->abort();
         co_return QImage();
     }
