@@ -1,5 +1,6 @@
 #include "ui/widgets/misc/custom_dialog_desktop.h"
 #include "ui/widgets/misc/custom_dialog_general.h"
+#include "ui/widgets/misc/dim_overlay.h"
 #include "ui/widgets/misc/loading_widget.h"
 #include "ui/widgets/misc/progress_circle.h"
 
@@ -21,9 +22,11 @@ QWidget *content(int height = 200) {
     return view;
 }
 
-// Whether the dialog's surface covers the pixel (corners are transparent).
+// Whether the dialog's surface covers the pixel: the window is cut to its
+// rounded corners, never drawn on a transparent ground (black where no
+// compositor blends it).
 bool painted(QWidget *dialog, QPoint at) {
-    return dialog->grab().toImage().pixelColor(at).alpha() > 0;
+    return dialog->mask().isEmpty() || dialog->mask().contains(at);
 }
 } // namespace
 
@@ -123,6 +126,40 @@ private Q_SLOTS:
                  QApplication::palette().color(QPalette::Window));
         QCOMPARE(QRect(dialog->content()->mapTo(dialog, QPoint(0, 0)), dialog->content()->size()),
                  QRect(10, 10, 430, 200));
+    }
+
+    // The surface is opaque; the corners are cut from the window.
+    void framesAreOpaque() {
+        QWidget *host = window(1000, 700);
+        auto *dialog = new CustomDialogGeneral(content(200), host);
+        dialog->open();
+        settle(dialog);
+        QVERIFY(!dialog->testAttribute(Qt::WA_TranslucentBackground));
+        const QImage surface = dialog->grab().toImage();
+        QCOMPARE(surface.pixelColor(dialog->width() / 2, 1).alpha(), 255);
+        QVERIFY(!dialog->mask().contains(QPoint(0, 0)));
+        QVERIFY(dialog->mask().contains(QPoint(dialog->width() / 2, dialog->height() / 2)));
+    }
+
+    // While dialogs stand over a window, one veil dims it; it goes with the last.
+    void dialogsDimTheWindowBehind() {
+        QWidget *host = window(1000, 700);
+        auto *first = new CustomDialogGeneral(content(200), host);
+        first->open();
+        DimOverlay *veil = DimOverlay::of(host);
+        QVERIFY(veil && veil->isVisible());
+        QCOMPARE(veil->geometry(), host->rect());
+        QPointer<CustomDialogDesktop> second = new CustomDialogDesktop(content(100), host);
+        second->setClosesOnOutsideClick();
+        second->open();
+        QCOMPARE(host->findChildren<DimOverlay *>().size(), 1);
+        first->close();
+        QVERIFY(DimOverlay::of(host)->isVisible());
+        // A press on the veil is a press on the window beneath: it closes the panel.
+        QTest::mouseClick(DimOverlay::of(host), Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_VERIFY(!second);
+        QTRY_VERIFY(!DimOverlay::of(host));
+        host->resize(800, 600);
     }
 
     void sidePanelStandsAgainstTheRightEdgeOnWideWindows() {

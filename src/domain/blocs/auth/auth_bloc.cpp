@@ -8,7 +8,7 @@
 #include "domain/models/auth/current_user_model.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/requests/logout_request.h"
-#include "domain/services/database/vault_error.h"
+#include "domain/services/database/credential_store_error.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
 
@@ -38,11 +38,25 @@ QString failureText(std::exception_ptr failure, const char *fallbackKey) {
         std::rethrow_exception(failure);
     } catch (const RepositoryError &error) {
         return i18n(error.text());
+    } catch (const CredentialStoreError &error) {
+        // Trying again does not help: the user has to fix the system.
+        qCWarning(lcAuth) << error.what();
+        return i18n("The system's password store is not available");
     } catch (const std::exception &error) {
         qCWarning(lcAuth) << error.what();
     } catch (...) {
     }
     return i18n(fallbackKey);
+}
+
+bool isCredentialStoreFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CredentialStoreError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
 }
 
 // A wait that does not end early: the default coarse timers may fire up to 5 %
@@ -124,8 +138,10 @@ QCoro::Task<> AuthBloc::_loginUser(const LoginUser &event) {
     channel()->add(LoadingEvent{});
     std::optional<QString> failure;
     bool written = false;
+    bool storeRefused = false;
+    std::optional<TokenModel> tokens;
     try {
-        const std::optional<TokenModel> tokens = co_await AuthRepository().login(event.request);
+        tokens = co_await AuthRepository().login(event.request);
         co_await pause(settleDelay);
         if (!tokens || !tokens->isNotEmpty())
             throw RepositoryError(QStringLiteral("login_error"));
@@ -137,10 +153,16 @@ QCoro::Task<> AuthBloc::_loginUser(const LoginUser &event) {
         locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
     } catch (...) {
         failure = failureText(std::current_exception(), "login_error");
+        storeRefused = isCredentialStoreFailure(std::current_exception());
     }
     if (failure) {
         if (written)
             co_await forgetSignIn();
+        // The server opened a session that cannot be kept here: end it there.
+        if (storeRefused && tokens) {
+            const LogoutRequest request{tokens->refreshToken};
+            co_await AuthRepository().endSession(request);
+        }
         fail(*failure);
         co_return;
     }

@@ -1,4 +1,5 @@
 #include "ui/pages/dashboard/dashboard_page.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
@@ -27,8 +28,8 @@ DashboardPage::DashboardPage(QWidget *parent)
     logo->setAlignment(Qt::AlignCenter);
 
     // The arrow follows the text: a right-to-left button draws its icon last.
-    _continue->setIcon(
-        SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_forward.svg"), Qt::white, 24));
+    _continue->setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_forward.svg"),
+                                               AppTheme::onPrimary, 24));
     _continue->setIconSize(QSize(24, 24));
     _continue->setLayoutDirection(Qt::RightToLeft);
     _continue->setCursor(Qt::PointingHandCursor);
@@ -39,7 +40,8 @@ DashboardPage::DashboardPage(QWidget *parent)
     layout->addWidget(logo);
     layout->addSpacing(30);
     layout->addWidget(text(i18n("Welcome to KELO POS"),
-                           QStringLiteral("font-size: 30px; font-weight: 700; color: #0D58D9;"),
+                           QStringLiteral("font-size: 30px; font-weight: 700; color: %1;")
+                               .arg(AppTheme::css(AppTheme::active().accentText)),
                            this));
     layout->addSpacing(15);
     layout->addWidget(text(i18n("Easy selling and billing for your business!"),

@@ -1,29 +1,53 @@
 #include "ui/widgets/misc/date_picker_popup.h"
 
 #include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "utilities/general/form_values.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace {
-const QString dayFormat = QStringLiteral("dd/MM/yyyy");
-}
+const QString &dayFormat = FormValues::dayPattern;
+
+// A month calendar whose days outside the allowed range look disabled, as they
+// are: the stock calendar draws them like any other day.
+class BoundedCalendar : public QCalendarWidget {
+public:
+    using QCalendarWidget::QCalendarWidget;
+
+protected:
+    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override {
+        if (date >= minimumDate() && date <= maximumDate()) {
+            QCalendarWidget::paintCell(painter, rect, date);
+            return;
+        }
+        painter->save();
+        painter->setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        painter->drawText(rect, Qt::AlignCenter, locale().toString(date.day()));
+        painter->restore();
+    }
+};
+} // namespace
 
 DatePickerPopup::DatePickerPopup(QDate initial, QDate first, QDate last, Answer answer,
                                  QWidget *parent)
     : QWidget(parent, Qt::Popup)
-    , _calendar(new QCalendarWidget(this))
+    , _calendar(new BoundedCalendar(this))
     , _typed(new QLineEdit(this))
     , _ok(new QPushButton(i18n("OK"), this))
     , _cancel(new QPushButton(i18n("Cancel"), this))
     , _answer(std::move(answer)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("datePicker"));
-    setStyleSheet(QStringLiteral("QWidget#datePicker { border: 1px solid #69B1F5; }"));
+    setStyleSheet(QStringLiteral("QWidget#datePicker { border: 1px solid %1; }")
+                      .arg(AppTheme::css(AppTheme::primary)));
     _calendar->setLocale(QLocale(Localization::instance().language()));
     _calendar->setGridVisible(false);
     _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

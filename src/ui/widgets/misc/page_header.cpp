@@ -13,6 +13,7 @@
 namespace {
 constexpr int iconSize = 50;
 constexpr int bottomMargin = 15;
+constexpr int clockGap = 10; // least room between the title, the clock and the avatar
 } // namespace
 
 PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *parent)
@@ -37,9 +38,29 @@ PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *p
     row->addWidget(_icon);
     row->addWidget(_title);
     row->addStretch();
+    row->addSpacing(clockGap);
     row->addWidget(_clock);
-    row->addSpacing(10);
+    row->addSpacing(clockGap);
     row->addWidget(_userPopUp);
+}
+
+void PageHeader::fitClock() {
+    const int others = _icon->sizeHint().width() + _title->sizeHint().width() + clockGap +
+                       _userPopUp->sizeHint().width() + clockGap;
+    _clock->setCompact(false);
+    if (others + _clock->sizeHint().width() > width())
+        _clock->setCompact(true);
+    _clock->setVisible(others + _clock->sizeHint().width() <= width());
+}
+
+void PageHeader::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    fitClock();
+}
+
+void PageHeader::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    fitClock();
 }
 
 void PageHeader::paintEvent(QPaintEvent *event) {

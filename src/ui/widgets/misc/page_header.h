@@ -10,7 +10,9 @@ class Clock;
 
 // The head of the list and settings pages: the page's icon and translated
 // title on the left; the clock and the user's avatar (which opens the user
-// menu) on the right; a line in the primary colour under it.
+// menu) on the right; a line in the primary colour under it. On a narrow
+// window the clock gives way to the title: it shows the time alone, and no
+// clock at all where even that would crowd the title.
 class PageHeader : public QWidget {
     Q_OBJECT
 public:
@@ -24,8 +26,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void fitClock();
+
     QLabel *_icon;
     QLabel *_title;
     page_header::Clock *_clock;

@@ -1,4 +1,5 @@
 #include "ui/pages/auth/download_mobile/download_mobile_pos_view.h"
+#include "ui/utilities/themes/app_theme.h"
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
@@ -17,7 +18,7 @@ constexpr int iconSize = 20;
 // A store button: its text, then the store's icon.
 QPushButton *storeButton(const QString &text, const QString &icon, QWidget *parent) {
     auto *button = new QPushButton(text, parent);
-    button->setIcon(SvgPictures::tintedIcon(icon, Qt::white, iconSize));
+    button->setIcon(SvgPictures::tintedIcon(icon, AppTheme::onPrimary, iconSize));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setLayoutDirection(Qt::RightToLeft); // the icon after the text
     button->setMinimumHeight(45);

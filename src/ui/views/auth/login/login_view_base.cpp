@@ -18,7 +18,7 @@
 
 namespace {
 constexpr int signUpWidth = 120;
-const QColor signUpGreen(0x4C, 0xAF, 0x50);
+const QColor signUpGreen = AppTheme::positive;
 } // namespace
 
 LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth, QWidget *parent)
@@ -54,7 +54,7 @@ LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth,
     _settings->setObjectName(QStringLiteral("settingsButton"));
     _settings->setFixedSize(settingsWidth, buttonHeight);
     _settings->setIcon(SvgPictures::tintedIcon(
-        QStringLiteral(":/assets/icons/navigation/settings.svg"), Qt::white, 22));
+        QStringLiteral(":/assets/icons/navigation/settings.svg"), AppTheme::onPrimary, 22));
     _settings->setIconSize(QSize(22, 22));
     _settings->setToolTip(i18n("Update Web Service Endpoint"));
     _settings->setStyleSheet(QStringLiteral("QPushButton { padding: 0; }"));
