@@ -3,6 +3,7 @@
 #include "server_session.h"
 
 #include "data/services/database/database_service.h"
+#include "data/services/database/memory_credential_store.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/company/company_bloc.h"
 #include "domain/blocs/ui/ui_bloc.h"

@@ -65,7 +65,7 @@ DialogFrame *topDialog() {
 
 QList<ScreenTour::Stop> ScreenTour::stops() {
     return {
-        {"home", "/home"},
+        {"welcome", "/"},
         {"clients", "/home/clients"},
         {"clients-create", "/home/clients", &ScreenTour::openCreatePanel},
         {"clients-refused", "/home/clients",
@@ -145,7 +145,8 @@ bool ScreenTour::run(const QString &language, const QString &theme) {
         }
     }
     _window = nullptr;
-    QTest::qWaitFor([] { return locator.get<AuthBloc>()->runningHandlers() == 0; }, 5000);
+    if (!QTest::qWaitFor([] { return locator.get<AuthBloc>()->runningHandlers() == 0; }, 5000))
+        fail(QStringLiteral("the sign-in holder was still busy at the end"));
     AppStartup::finish(std::move(window));
     return ok;
 }

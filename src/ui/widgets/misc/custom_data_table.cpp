@@ -138,7 +138,7 @@ void CustomDataTable::measureColumns() {
     const QList<DataColumn> &columns = _model->columns();
     for (int i = 0; i < columns.size(); ++i) {
         const DataColumn &column = columns.at(i);
-        const int header = _header->sectionSizeFromContents(i).width();
+        const int header = _header->titleWidth(i);
         const bool widget = bool(column.widget);
         const int content = widget ? widgetColumnWidth(column) : sizeHintForColumn(i);
         const int limit = column.maxWidth;

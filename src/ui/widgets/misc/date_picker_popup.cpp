@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextCharFormat>
 #include <QToolButton>
 
 namespace {
@@ -20,7 +21,20 @@ const QString &dayFormat = FormValues::dayPattern;
 // are: the stock calendar draws them like any other day.
 class BoundedCalendar : public QCalendarWidget {
 public:
-    using QCalendarWidget::QCalendarWidget;
+    explicit BoundedCalendar(QWidget *parent)
+        : QCalendarWidget(parent) {
+        // Weekends in the text colour: the stock red is hard to read.
+        QTextCharFormat plain;
+        plain.setForeground(palette().color(QPalette::Text));
+        setWeekdayTextFormat(Qt::Saturday, plain);
+        setWeekdayTextFormat(Qt::Sunday, plain);
+        // The month's name alone, without a drop-down arrow over its last letters.
+        setStyleSheet(QStringLiteral(
+            "QToolButton#qt_calendar_monthbutton { padding: 0 6px; }"
+            "QToolButton#qt_calendar_monthbutton::menu-indicator { image: none; width: 0; }"
+            "QToolButton#qt_calendar_prevmonth, QToolButton#qt_calendar_nextmonth "
+            "{ min-width: 28px; }"));
+    }
 
 protected:
     void paintCell(QPainter *painter, const QRect &rect, QDate date) const override {
@@ -28,8 +42,11 @@ protected:
             QCalendarWidget::paintCell(painter, rect, date);
             return;
         }
+        // The style sheet gives every colour group the same text colour: fade it.
+        QColor faded = palette().color(QPalette::Text);
+        faded.setAlphaF(0.38F);
         painter->save();
-        painter->setPen(palette().color(QPalette::Disabled, QPalette::Text));
+        painter->setPen(faded);
         painter->drawText(rect, Qt::AlignCenter, locale().toString(date.day()));
         painter->restore();
     }

@@ -7,6 +7,7 @@
 #include "ui/widgets/misc/form_text_field.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -109,7 +110,27 @@ bool FormRows::revealFirstRefused() {
     return true;
 }
 
+namespace {
+// A field gives way to the row's share of a narrow window (a side panel on a
+// mobile-width window) instead of pushing the form past the panel's sides.
+void letShrink(QWidget *field) {
+    if (!field)
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(field)) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(4);
+    }
+    for (QLineEdit *edit : field->findChildren<QLineEdit *>())
+        edit->setMinimumWidth(40);
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->setMinimumWidth(40);
+}
+} // namespace
+
 void FormRows::place(int index, const Row &row) {
+    letShrink(row.field);
+    for (const auto &cell : row.cells)
+        letShrink(cell.first);
     if (!row.label) {
         _grid->addWidget(row.field, index, 0, 1, parts, row.alignment);
         return;

@@ -26,10 +26,8 @@ PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *p
     _icon->setContentsMargins(0, 0, 10, 0);
     _title->setTextFormat(Qt::PlainText);
     _title->setAlignment(Qt::AlignCenter);
-    QFont font = _title->font();
-    font.setPointSize(20);
-    font.setBold(true);
-    _title->setFont(font);
+    // The application's sheet sets every font; a sheet of its own beats it.
+    _title->setStyleSheet(QStringLiteral("font-size: 20pt; font-weight: 700;"));
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);

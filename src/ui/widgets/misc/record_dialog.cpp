@@ -35,10 +35,16 @@ public:
         body->installEventFilter(this);
     }
 
-    QSize sizeHint() const override { return widget()->sizeHint(); }
+    // Not a height for a width: the layout would take that as the least height
+    // and never let the body scroll.
+    QSize sizeHint() const override {
+        const QWidget *body = widget();
+        const int width = viewport()->width();
+        if (body->hasHeightForWidth() && width > 0)
+            return {body->sizeHint().width(), body->heightForWidth(width)};
+        return body->sizeHint();
+    }
     QSize minimumSizeHint() const override { return {0, 0}; }
-    bool hasHeightForWidth() const override { return widget()->hasHeightForWidth(); }
-    int heightForWidth(int width) const override { return widget()->heightForWidth(width); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
