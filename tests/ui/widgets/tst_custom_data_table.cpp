@@ -84,7 +84,10 @@ private Q_SLOTS:
         CustomDataTable table;
         table.resize(150, 200);
         table.setContent(columns(), items(3));
-        QCOMPARE(table.columnWidth(1), 60);
+        // No wider than the limit, or than the header where that is wider.
+        const int header = table.horizontalHeader()->sectionSizeHint(1);
+        QCOMPARE(table.columnWidth(1), std::max(60, header));
+        QVERIFY(table.columnWidth(1) < table.sizeHintForColumn(1));
         QCOMPARE(table.textElideMode(), Qt::ElideRight);
         QVERIFY(!table.wordWrap());
     }

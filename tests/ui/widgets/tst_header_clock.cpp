@@ -59,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(clock.timeText(), QStringLiteral("23:59:59")); // not shown: no timer
         clock.show();
         QTRY_COMPARE_WITH_TIMEOUT(clock.timeText(), QStringLiteral("00:00:00"), 2500);
-        QCOMPARE(clock.dateText(), i18n("Date:") + QStringLiteral(" 2/1/2026"));
+        QCOMPARE(clock.dateText(), i18n("Date:") + QStringLiteral(" 01/02/2026"));
     }
 
     void handAngles_data() {

@@ -43,6 +43,10 @@ PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *p
 }
 
 void PageHeader::fitClock() {
+    // Measured with the sheet's fonts, also before the first paint.
+    for (QWidget *part : {static_cast<QWidget *>(_icon), static_cast<QWidget *>(_title),
+                          static_cast<QWidget *>(_clock), static_cast<QWidget *>(_userPopUp)})
+        part->ensurePolished();
     const int others = _icon->sizeHint().width() + _title->sizeHint().width() + clockGap +
                        _userPopUp->sizeHint().width() + clockGap;
     _clock->setCompact(false);

@@ -36,6 +36,12 @@ public:
     // Closes the dialog that shows `inside`; nothing when it stands in none.
     static void closeDialogOf(QWidget *inside);
 
+    // The body scrolls inside: the frame's scroll area must not stretch the
+    // dialog to a height for its width (the body's whole height), or the buttons
+    // would scroll away with the fields.
+    bool hasHeightForWidth() const override { return false; }
+    int heightForWidth(int) const override { return -1; }
+
 private:
     QLabel *_title;
     QToolButton *_cancel;

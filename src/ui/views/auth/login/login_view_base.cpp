@@ -19,7 +19,6 @@
 
 namespace {
 constexpr int signUpWidth = 120;
-const QColor signUpGreen = AppTheme::positive;
 } // namespace
 
 LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth, QWidget *parent)
@@ -47,10 +46,10 @@ LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth,
 
     _signUp->setObjectName(QStringLiteral("signUpButton"));
     _signUp->setFixedSize(signUpWidth, buttonHeight);
-    _signUp->setStyleSheet(QStringLiteral("QPushButton { background: %1; }"
+    _signUp->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }"
                                           "QPushButton:hover { background: %2; }")
-                               .arg(AppTheme::css(signUpGreen))
-                               .arg(AppTheme::css(signUpGreen.lighter(110))));
+                               .arg(AppTheme::css(AppTheme::positive))
+                               .arg(AppTheme::css(AppTheme::positive.lighter(110))));
 
     _settings->setObjectName(QStringLiteral("settingsButton"));
     _settings->setFixedSize(settingsWidth, buttonHeight);
