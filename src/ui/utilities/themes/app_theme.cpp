@@ -109,6 +109,9 @@ QProgressBar::chunk { background: %INDICATOR%; border-radius: 3px; }
 QFrame[card="true"] { background: %BG%; border: 1px solid #69B1F5; border-radius: 5px; }
 QFrame[role="divider"] { background: %DIVIDER%; max-height: 1px; border: none; }
 QLabel[role="chip"] { background: %CHIP%; border-radius: 10px; padding: 4px 10px; font-weight: %CHIPWEIGHT%; }
+QCalendarWidget QWidget#qt_calendar_navigationbar { background: #69B1F5; }
+QCalendarWidget QToolButton { color: %ONPRIMARY%; }
+QCalendarWidget QToolButton:hover { background: #78B9F6; }
 QMenu { background: %BG%; border: 1px solid %DIVIDER%; }
 QMenu::item:selected { background: %HIGHLIGHT%; }
 QToolTip { background: %BG%; color: %TEXT%; border: 1px solid %DIVIDER%; }

@@ -11,8 +11,9 @@ class Clock;
 // The head of the list and settings pages: the page's icon and translated
 // title on the left; the clock and the user's avatar (which opens the user
 // menu) on the right; a line in the primary colour under it. On a narrow
-// window the clock gives way to the title: it shows the time alone, and no
-// clock at all where even that would crowd the title.
+// window the title takes a smaller size (and is cut only as a last resort),
+// and the clock gives way to it: the time alone, or no clock at all where even
+// that would crowd the title.
 class PageHeader : public QWidget {
     Q_OBJECT
 public:
@@ -31,8 +32,10 @@ protected:
 
 private:
     void fitClock();
+    void setTitleSize(int points);
 
     QLabel *_icon;
+    QString _titleText;
     QLabel *_title;
     page_header::Clock *_clock;
     UserPopUp *_userPopUp;
