@@ -364,6 +364,7 @@ private Q_SLOTS:
         PageHeader *header = shown.header;
         QTRY_COMPARE(header->clock()->isVisible(), clock);
         QCOMPARE(header->clock()->isCompact(), compact);
+        QCOMPARE(header->title()->text(), i18n("Clients")); // whole, maybe smaller
         if (clock) {
             const QRect title = header->title()->geometry();
             const QRect face = header->clock()->geometry();
