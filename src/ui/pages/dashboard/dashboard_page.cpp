@@ -1,8 +1,8 @@
 #include "ui/pages/dashboard/dashboard_page.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/svg_pictures.h"
 
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "ui/views/auth/account_frame_view.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include "platform/localization/localization.h"
+#include "ui/utilities/screen/screen_utilities.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/rounded_panel.h"
 #include "utilities/constants/app_constants.h"
-#include "ui/utilities/screen/screen_utilities.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,8 @@
 #include "ui/widgets/misc/form_rows.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include "platform/localization/localization.h"
 #include "ui/utilities/screen/screen_utilities.h"
-
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/form_text_field.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 #include "ui/widgets/misc/notification_bar.h"
-#include "ui/utilities/themes/app_theme.h"
 
-#include "ui/widgets/misc/svg_pictures.h"
 #include "ui/utilities/screen/screen_utilities.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/misc/svg_pictures.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

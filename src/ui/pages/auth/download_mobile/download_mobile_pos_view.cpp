@@ -1,8 +1,8 @@
 #include "ui/pages/auth/download_mobile/download_mobile_pos_view.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/auth/account_view_parts.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/text_link.h"

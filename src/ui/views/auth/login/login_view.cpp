@@ -1,4 +1,5 @@
 #include "ui/views/auth/login/login_view.h"
+
 #include "ui/utilities/themes/app_theme.h"
 
 #include <QFrame>
