@@ -87,7 +87,8 @@ private Q_SLOTS:
         // No wider than the limit, or than the header where that is wider.
         const int header = table.horizontalHeader()->sectionSizeHint(1);
         QCOMPARE(table.columnWidth(1), std::max(60, header));
-        QVERIFY(table.columnWidth(1) < table.sizeHintForColumn(1));
+        QVERIFY(table.columnWidth(1) <
+                table.fontMetrics().horizontalAdvance(QStringLiteral("Item number 1")));
         QCOMPARE(table.textElideMode(), Qt::ElideRight);
         QVERIFY(!table.wordWrap());
     }
