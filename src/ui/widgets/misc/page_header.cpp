@@ -46,6 +46,12 @@ PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *p
     row->addWidget(_userPopUp);
 }
 
+QSize PageHeader::minimumSizeHint() const {
+    const int width =
+        _icon->sizeHint().width() + clockGap + _userPopUp->sizeHint().width() + clockGap;
+    return {width, QWidget::minimumSizeHint().height()};
+}
+
 void PageHeader::setTitleSize(int points) {
     // The application's sheet sets every font; a sheet of its own beats it.
     _title->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: 700;").arg(points));

@@ -25,6 +25,10 @@ public:
     page_header::Clock *clock() const { return _clock; }
     UserPopUp *userPopUp() const { return _userPopUp; }
 
+    // No wider than the icon and the avatar need: the title and the clock give
+    // way on a narrow window instead of pushing the page past its sides.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;

@@ -256,4 +256,10 @@ void UserPopUp::openMenu() {
     const int left = area.left() + menuMargin;
     at.setX(std::clamp(at.x(), left, qMax(left, area.right() + 1 - menuMargin - width)));
     _menu->popup(at);
+    // Shown, the menu knows its real width: keep it inside the window.
+    const QRect shown = _menu->geometry();
+    const int x =
+        std::clamp(shown.x(), left, qMax(left, area.right() + 1 - menuMargin - shown.width()));
+    if (x != shown.x())
+        _menu->move(x, shown.y());
 }
