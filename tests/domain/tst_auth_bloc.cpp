@@ -3,6 +3,7 @@
 #include "server_session.h"
 
 #include "data/services/database/database_service.h"
+#include "data/services/database/memory_credential_store.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/company/company_bloc.h"
 #include "domain/blocs/ui/ui_bloc.h"
@@ -278,6 +279,29 @@ private Q_SLOTS:
         QVERIFY(_companyEvents->isEmpty());
         // The server address is not part of a sign-in.
         QCOMPARE(DatabaseService().getCustomApiUrl(), std::optional<QString>(_server.url()));
+    }
+
+    // Without the system's password store the pair cannot be kept: the user is
+    // told why, and the session the server opened is ended there.
+    void aSignInWithoutThePasswordStoreEndsTheNewSession() {
+        answerSignIn(FakeAnswer::json(200, pairBody("access-1", "refresh-1")),
+                     FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
+        _session->vault().credentials().setFailing(true);
+        record();
+
+        _auth->add(LoginUser(LoginRequest{QStringLiteral("maria"), QStringLiteral("secret")}));
+        QTRY_VERIFY(_log.size() >= 3);
+        waitForHandlers();
+        _session->vault().credentials().setFailing(false);
+
+        QCOMPARE(_log, (QStringList{"+Loading", "+HideLoading",
+                                    "Error: The system's password store is not available"}));
+        QVERIFY(!_session->isAuthenticated());
+        QVERIFY(_server.requestsTo("GET", currentUserPath).isEmpty());
+        const auto sent = _server.requestsTo("POST", logoutPath);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(jsonOf(sent.first().body), QJsonObject({{"refreshToken", "refresh-1"}}));
+        QVERIFY(DatabaseService().getUserInformation().isEmpty());
     }
 
     void failureTextsAreTranslated() {

@@ -1,17 +1,26 @@
 #include "ui/widgets/misc/custom_dialog_desktop.h"
 #include "ui/widgets/misc/custom_dialog_general.h"
+#include "ui/widgets/misc/dim_overlay.h"
+#include "ui/widgets/misc/form_rows.h"
+#include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/loading_widget.h"
 #include "ui/widgets/misc/progress_circle.h"
+#include "ui/widgets/misc/record_dialog.h"
 
 #include "platform/localization/localization.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 // A view of a fixed height, as a confirmation or a form would be.
@@ -21,9 +30,11 @@ QWidget *content(int height = 200) {
     return view;
 }
 
-// Whether the dialog's surface covers the pixel (corners are transparent).
+// Whether the dialog's surface covers the pixel: the window is cut to its
+// rounded corners, never drawn on a transparent ground (black where no
+// compositor blends it).
 bool painted(QWidget *dialog, QPoint at) {
-    return dialog->grab().toImage().pixelColor(at).alpha() > 0;
+    return dialog->mask().isEmpty() || dialog->mask().contains(at);
 }
 } // namespace
 
@@ -123,6 +134,90 @@ private Q_SLOTS:
                  QApplication::palette().color(QPalette::Window));
         QCOMPARE(QRect(dialog->content()->mapTo(dialog, QPoint(0, 0)), dialog->content()->size()),
                  QRect(10, 10, 430, 200));
+    }
+
+    // The surface is opaque; the corners are cut from the window.
+    void framesAreOpaque() {
+        QWidget *host = window(1000, 700);
+        auto *dialog = new CustomDialogGeneral(content(200), host);
+        dialog->open();
+        settle(dialog);
+        QVERIFY(!dialog->testAttribute(Qt::WA_TranslucentBackground));
+        const QImage surface = dialog->grab().toImage();
+        QCOMPARE(surface.pixelColor(dialog->width() / 2, 1).alpha(), 255);
+        QVERIFY(!dialog->mask().contains(QPoint(0, 0)));
+        QVERIFY(dialog->mask().contains(QPoint(dialog->width() / 2, dialog->height() / 2)));
+    }
+
+    // While dialogs stand over a window, one veil dims it; it goes with the last.
+    void dialogsDimTheWindowBehind() {
+        QWidget *host = window(1000, 700);
+        auto *first = new CustomDialogGeneral(content(200), host);
+        first->open();
+        DimOverlay *veil = DimOverlay::of(host);
+        QVERIFY(veil && veil->isVisible());
+        QCOMPARE(veil->geometry(), host->rect());
+        QPointer<CustomDialogDesktop> second = new CustomDialogDesktop(content(100), host);
+        second->setClosesOnOutsideClick();
+        second->open();
+        QCOMPARE(host->findChildren<DimOverlay *>().size(), 1);
+        first->close();
+        QVERIFY(DimOverlay::of(host)->isVisible());
+        // A press on the veil is a press on the window beneath: it closes the panel.
+        QTest::mouseClick(DimOverlay::of(host), Qt::LeftButton, {}, QPoint(10, 10));
+        QTRY_VERIFY(!second);
+        QTRY_VERIFY(!DimOverlay::of(host));
+        host->resize(800, 600);
+    }
+
+    // A form taller than the panel: the fields scroll, the title row with its
+    // cancel icon and the Save button stay; a refused Save shows the first
+    // refused field with the cursor in it.
+    void sidePanelFormKeepsItsButtonsAndShowsTheRefusedField() {
+        QWidget *host = window(500, 420);
+        auto *form = new QWidget;
+        auto *rows = new FormRows(form);
+        (new QVBoxLayout(form))->addWidget(rows);
+        QList<FormTextField *> fields;
+        for (int i = 0; i < 12; ++i) {
+            auto *field = new FormTextField;
+            field->edit()->setText(QStringLiteral("filled"));
+            field->setCheck([](const QString &text) -> std::optional<QString> {
+                if (text.isEmpty())
+                    return QStringLiteral("Required");
+                return std::nullopt;
+            });
+            rows->addRow(FormRows::label(QStringLiteral("Name"), true), field,
+                         FormRows::Width::Long);
+            fields.append(field);
+        }
+        auto *save = new QPushButton(QStringLiteral("Save"));
+        QObject::connect(save, &QPushButton::clicked, form, [fields] {
+            for (FormTextField *field : fields)
+                field->validate();
+        });
+        rows->addActions(save);
+        CustomDialogDesktop *panel =
+            RecordDialog::openSidePanel(QStringLiteral("Create"), form, host);
+        settle(panel);
+        auto *record = panel->findChild<RecordDialog *>();
+        QVERIFY(record);
+        const QRect inPanel(save->mapTo(panel, QPoint(0, 0)), save->size());
+        QVERIFY(panel->rect().contains(inPanel));
+        QVERIFY(!record->bodyScroll()->isAncestorOf(save));
+        QVERIFY(record->bodyScroll()->verticalScrollBar()->maximum() > 0);
+
+        fields.at(8)->edit()->clear();
+        fields.at(10)->edit()->clear();
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_VERIFY(fields.at(8)->edit()->hasFocus());
+        QScrollArea *scroll = record->bodyScroll();
+        const QRect shown(fields.at(8)->mapTo(scroll->viewport(), QPoint(0, 0)),
+                          fields.at(8)->edit()->size());
+        QVERIFY2(scroll->viewport()->rect().contains(shown),
+                 qPrintable(QStringLiteral("%1,%2").arg(shown.top()).arg(shown.bottom())));
+        QVERIFY(panel->rect().contains(QRect(record->cancelButton()->mapTo(panel, QPoint(0, 0)),
+                                             record->cancelButton()->size())));
     }
 
     void sidePanelStandsAgainstTheRightEdgeOnWideWindows() {

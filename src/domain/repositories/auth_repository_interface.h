@@ -19,7 +19,7 @@ struct UpdateUserPhotoRequest;
 struct UpdateUserRequest;
 
 // The account operations on the server. Each fails by throwing RepositoryError
-// with one text, except refreshToken and logout, which never fail.
+// with one text, except refreshToken, logout and endSession, which never fail.
 class AuthRepositoryInterface {
 public:
     virtual ~AuthRepositoryInterface() = default;
@@ -41,4 +41,7 @@ public:
     // Signs out on the server, then clears the vault and the sign-in state,
     // whatever the server answered.
     virtual QCoro::Task<> logout(const LogoutRequest &request) = 0;
+    // Ends a session at the server only (one that could not be kept locally);
+    // the vault and the sign-in state stay as they are. Never fails.
+    virtual QCoro::Task<> endSession(const LogoutRequest &request) = 0;
 };

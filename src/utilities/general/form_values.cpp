@@ -13,7 +13,7 @@ std::optional<double> FormValues::decimal(const QString &text) {
 }
 
 std::optional<QDateTime> FormValues::dayMonthYear(const QString &text) {
-    const QDate day = QDate::fromString(text.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    const QDate day = QDate::fromString(text.trimmed(), dayPattern);
     if (!day.isValid())
         return std::nullopt;
     return QDateTime(day, QTime(0, 0));
@@ -22,7 +22,7 @@ std::optional<QDateTime> FormValues::dayMonthYear(const QString &text) {
 QString FormValues::dayMonthYearText(const std::optional<QDateTime> &day) {
     if (!day || !day->isValid())
         return QString();
-    return day->date().toString(QStringLiteral("dd/MM/yyyy"));
+    return day->date().toString(dayPattern);
 }
 
 QString FormValues::plainDecimal(const std::optional<double> &value) {

@@ -9,6 +9,10 @@
 // How typed, picked and imported values go into the requests sent to the server.
 class FormValues {
 public:
+    // The one way a day is written on screen, in every language: forms, lists,
+    // the header's clock.
+    static inline const QString dayPattern = QStringLiteral("dd/MM/yyyy");
+
     // A decimal number written with a point ("12.5", " 3 "); none for anything else.
     static std::optional<double> decimal(const QString &text);
     // A day written "dd/MM/yyyy", at local midnight; none when empty or not a day.

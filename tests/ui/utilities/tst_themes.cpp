@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -12,7 +13,35 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
+// A translucent colour as it shows over an opaque one.
+QColor over(const QColor &top, const QColor &below) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(float(top.redF() * a + below.redF() * (1 - a)),
+                            float(top.greenF() * a + below.greenF() * (1 - a)),
+                            float(top.blueF() * a + below.blueF() * (1 - a)));
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines define them.
+double luminance(const QColor &color) {
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor &text, const QColor &background) {
+    const QColor ground = over(background, Qt::black);
+    const double a = luminance(over(text, ground));
+    const double b = luminance(ground);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+constexpr double normalText = 4.5; // large text (18 pt, or 14 pt bold) needs 3
+
 int pixelsOf(const QImage &image, const QColor &color) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -33,6 +62,19 @@ private:
     std::unique_ptr<Preferences> preferences() {
         return std::make_unique<Preferences>(std::make_unique<QSettings>(
             _dir.filePath(QStringLiteral("p%1.ini").arg(++_files)), QSettings::IniFormat));
+    }
+
+    // Rows for a test that runs in each theme, and the row's theme applied.
+    static void bothThemes() {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("light") << "light_theme";
+        QTest::newRow("dark") << "dark_theme";
+    }
+    static void applyFetchedTheme() {
+        QFETCH(QString, theme);
+        const AppTheme applied = theme == LightTheme::id ? LightTheme().theme : DarkTheme().theme;
+        qApp->setPalette(applied.palette);
+        qApp->setStyleSheet(applied.styleSheet);
     }
 
 private Q_SLOTS:
@@ -86,16 +128,69 @@ private Q_SLOTS:
         QVERIFY(!ThemeController::isDarkPalette(light.palette));
     }
 
-    void disabledSelectedCheckBoxIsNotAccented_data() {
-        QTest::addColumn<QString>("theme");
-        QTest::newRow("light") << "light_theme";
-        QTest::newRow("dark") << "dark_theme";
+    // Every text colour of a theme against the ground it is drawn on.
+    void textMeetsContrast_data() {
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("background");
+        for (const AppTheme &theme : {LightTheme().theme, DarkTheme().theme}) {
+            const ThemeColors &c = theme.colors;
+            const auto row = [&](const char *name, const QColor &text, const QColor &ground) {
+                QTest::addRow("%s: %s", qPrintable(theme.id), name) << text << ground;
+            };
+            row("text", c.text, c.background);
+            row("muted text", c.mutedText, c.background);
+            row("strong text", c.strongText, c.background);
+            row("accent headline", c.accentText, c.background);
+            row("field message", c.error, c.background);
+            row("typed text", c.inputText, c.inputFill);
+            row("hint", c.hint, c.inputFill);
+            row("chip", c.text, over(c.chipBackground, c.background));
+            row("neutral button", c.neutralButtonText, c.neutralButton);
+            row("button", AppTheme::onPrimary, AppTheme::primary);
+            row("button hovered", AppTheme::onPrimary, AppTheme::primaryLight);
+            row("button pressed", AppTheme::onPrimary, AppTheme::primaryDark);
+            row("unselected tab", AppTheme::onPrimaryMuted, AppTheme::primary);
+            row("error bar", AppTheme::onErrorBar, AppTheme::errorBar);
+            row("message bar", AppTheme::onMessageBar, AppTheme::messageBar);
+            row("destructive button", AppTheme::onErrorBar, AppTheme::errorBar);
+            row("sign up button", Qt::white, AppTheme::positive);
+            row("selection", theme.palette.color(QPalette::HighlightedText),
+                theme.palette.color(QPalette::Highlight));
+            row("link", theme.palette.color(QPalette::Link), c.background);
+            row("tooltip", theme.palette.color(QPalette::ToolTipText),
+                theme.palette.color(QPalette::ToolTipBase));
+        }
     }
+    void textMeetsContrast() {
+        QFETCH(QColor, text);
+        QFETCH(QColor, background);
+        const double ratio = contrast(text, background);
+        QVERIFY2(ratio >= normalText,
+                 qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                .arg(text.name(QColor::HexArgb), background.name(QColor::HexArgb))
+                                .arg(ratio, 0, 'f', 2)));
+    }
+
+    // The style sheet writes text on the primary colour in the theme's colour,
+    // not in white: a button's label as it is drawn.
+    void buttonLabelIsDrawnReadable_data() { bothThemes(); }
+    void buttonLabelIsDrawnReadable() {
+        applyFetchedTheme();
+        QPushButton button(QStringLiteral("WWWW"));
+        button.resize(120, 40);
+        const QImage image = button.grab().toImage();
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                best = std::max(best, contrast(image.pixelColor(x, y), AppTheme::primary));
+        }
+        QVERIFY2(best >= normalText, qPrintable(QString::number(best)));
+        qApp->setStyleSheet(QString());
+    }
+
+    void disabledSelectedCheckBoxIsNotAccented_data() { bothThemes(); }
     void disabledSelectedCheckBoxIsNotAccented() {
-        QFETCH(QString, theme);
-        const AppTheme applied = theme == LightTheme::id ? LightTheme().theme : DarkTheme().theme;
-        qApp->setPalette(applied.palette);
-        qApp->setStyleSheet(applied.styleSheet);
+        applyFetchedTheme();
         QCheckBox box;
         box.setChecked(true);
         box.resize(40, 30);

@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(!model->data(model->index(0, 0), Qt::ToolTipRole).isValid());
         QVERIFY(table.horizontalHeader()->font().bold());
         QCOMPARE(table.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-        QCOMPARE(table.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(table.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(table.selectionMode(), QAbstractItemView::NoSelection);
     }
 
@@ -94,12 +94,71 @@ private Q_SLOTS:
         QCOMPARE(table.model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
     }
 
+    // Where the room is short, a limited column is no wider than its limit and
+    // cuts longer texts.
     void longTextsAreCutAtTheColumnLimit() {
         CustomDataTable table;
+        table.resize(150, 200);
         table.setContent(columns(), items(3));
-        QCOMPARE(table.columnWidth(1), 60);
+        // No wider than the limit, or than the header where that is wider.
+        const int header = table.horizontalHeader()->sectionSizeHint(1);
+        QCOMPARE(table.columnWidth(1), std::max(60, header));
+        QVERIFY(table.columnWidth(1) <
+                table.fontMetrics().horizontalAdvance(QStringLiteral("Item number 1")));
         QCOMPARE(table.textElideMode(), Qt::ElideRight);
         QVERIFY(!table.wordWrap());
+    }
+
+    void columnsFillTheTable() {
+        CustomDataTable table;
+        table.resize(900, 300);
+        table.setContent(columns(), items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QHeaderView *header = table.horizontalHeader();
+        QCOMPARE(header->length(), table.viewport()->width());
+        QVERIFY(!table.horizontalScrollBar()->isVisible());
+        // The same after the window grows.
+        table.resize(1100, 300);
+        QTRY_COMPARE(header->length(), table.viewport()->width());
+    }
+
+    // Another page of the list, with other texts, keeps every column where it
+    // was: the sort control stays under the mouse.
+    void widthsDoNotDependOnTheRows() {
+        CustomDataTable table;
+        table.resize(900, 300);
+        table.setContent(columns(), items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QList<int> before;
+        for (int i = 0; i < 3; ++i)
+            before.append(table.columnWidth(i));
+        const QRect sortBefore = table.sortIcon(2)->geometry();
+        QList<Item> others{{QStringLiteral("A-000000001"), QStringLiteral("x"), 123456.5, true}};
+        table.setContent(columns(), others);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(table.columnWidth(i), before.at(i));
+        QCOMPARE(table.sortIcon(2)->geometry(), sortBefore);
+    }
+
+    // Columns that fit show no horizontal scroll bar; columns that do not, do.
+    void horizontalScrollBarOnlyWhenNeeded_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("room to spare") << 900 << false;
+        QTest::newRow("too narrow") << 120 << true;
+    }
+    void horizontalScrollBarOnlyWhenNeeded() {
+        QFETCH(int, width);
+        QFETCH(bool, scrolls);
+        CustomDataTable table;
+        table.resize(width, 300);
+        table.setContent(columns(), items(20));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_COMPARE(table.horizontalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(table.horizontalHeader()->length() > table.viewport()->width(), scrolls);
     }
 
     void rowHeight() {

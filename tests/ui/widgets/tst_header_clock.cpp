@@ -2,6 +2,7 @@
 #include "ui/widgets/misc/clock.h"
 #include "ui/widgets/misc/clock_painter.h"
 #include "utilities/general/clock.h"
+#include "utilities/general/form_values.h"
 
 #include <QImage>
 #include <QPainter>
@@ -19,24 +20,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("English: month first") << "en" << QDate(2026, 3, 7) << "3/7/2026";
-        QTest::newRow("Spanish: day first") << "es" << QDate(2026, 3, 7) << "7/3/2026";
-        QTest::newRow("English, two-digit parts") << "en" << QDate(2026, 12, 14) << "12/14/2026";
-        QTest::newRow("Spanish, two-digit parts") << "es" << QDate(2026, 12, 14) << "14/12/2026";
-        QTest::newRow("the whole year") << "en" << QDate(2005, 1, 2) << "1/2/2005";
+        // The forms' day/month/year in both languages: header and fields agree.
+        QTest::newRow("English") << "en" << QDate(2026, 3, 7) << "07/03/2026";
+        QTest::newRow("Spanish") << "es" << QDate(2026, 3, 7) << "07/03/2026";
+        QTest::newRow("two-digit parts") << "en" << QDate(2026, 12, 14) << "14/12/2026";
+        QTest::newRow("the whole year") << "es" << QDate(2005, 1, 2) << "02/01/2005";
     }
     void dateFormats() {
         QFETCH(QString, language);
         QFETCH(QDate, date);
         QFETCH(QString, expected);
-        QCOMPARE(page_header::Clock::formatDate(date, language), expected);
+        Localization::instance().init(nullptr, language);
+        Clock::setSource([date] { return QDateTime(date, QTime(9, 0)); });
+        QCOMPARE(page_header::Clock().dateText(), i18n("Date:") + u' ' + expected);
+        QCOMPARE(page_header::Clock::formatDate(date),
+                 FormValues::dayMonthYearText(QDateTime(date, QTime())));
     }
 
     void shownTextsInBothLanguages() {
         Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(9, 5, 3)); });
         Localization::instance().init(nullptr, QStringLiteral("en"));
         page_header::Clock english;
-        QCOMPARE(english.dateText(), i18n("Date:") + QStringLiteral(" 12/14/2026"));
+        QCOMPARE(english.dateText(), i18n("Date:") + QStringLiteral(" 14/12/2026"));
         QCOMPARE(english.timeText(), QStringLiteral("09:05:03"));
         Localization::instance().init(nullptr, QStringLiteral("es"));
         page_header::Clock spanish;
@@ -56,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(clock.timeText(), QStringLiteral("23:59:59")); // not shown: no timer
         clock.show();
         QTRY_COMPARE(clock.timeText(), QStringLiteral("00:00:00"));
-        QCOMPARE(clock.dateText(), i18n("Date:") + QStringLiteral(" 2/1/2026"));
+        QCOMPARE(clock.dateText(), i18n("Date:") + QStringLiteral(" 01/02/2026"));
     }
 
     void handAngles_data() {

@@ -1,6 +1,7 @@
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/number_pagination.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -101,6 +102,37 @@ private Q_SLOTS:
         QTest::mouseClick(bar.nextButton(), Qt::LeftButton);
         QTest::mouseClick(bar.lastButton(), Qt::LeftButton);
         QCOMPARE(calls, (QStringList{"first", "previous", "page 8", "next", "last"}));
+    }
+
+    // On a window of mobile width the bar closes up and fits, Spanish totals
+    // included.
+    void fitsAMobileWindow_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("desktop") << 1200 << false;
+        QTest::newRow("mobile") << 400 << true;
+    }
+    void fitsAMobileWindow() {
+        QFETCH(int, width);
+        QFETCH(bool, compact);
+        Localization::instance().init(nullptr, QStringLiteral("es"));
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *bar = new NumberPagination(12, 7, 1150, true, true, recorder(), &window);
+        column->addWidget(bar);
+        window.resize(width, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        QTRY_COMPARE(bar->isCompact(), compact);
+        QVERIFY2(bar->sizeHint().width() <= window.contentsRect().width() - 20,
+                 qPrintable(QString::number(bar->sizeHint().width())));
+        const QRect pages = bar->totalPagesLabel()->geometry();
+        const QRect results = bar->totalResultsLabel()->geometry();
+        QCOMPARE(results.top() > pages.top(), compact);
+        // Back on a wide window, side by side again.
+        window.resize(1200, 300);
+        QTRY_VERIFY(!bar->isCompact());
     }
 
     void totalsAreShown() {

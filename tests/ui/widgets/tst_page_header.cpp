@@ -341,6 +341,60 @@ private Q_SLOTS:
         window.close();
         QVERIFY(!window.isVisible());
     }
+
+    // Last: these leave the current user in memory.
+    // The clock gives way on a narrow window: never over the title, the
+    // avatar always there.
+    void clockGivesWayToTheTitle_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("clock");
+        QTest::addColumn<bool>("compact");
+        QTest::newRow("desktop") << 1200 << true << false;
+        QTest::newRow("narrow") << 430 << true << true;
+        QTest::newRow("very narrow") << 300 << false << true;
+    }
+    void clockGivesWayToTheTitle() {
+        QFETCH(int, width);
+        QFETCH(bool, clock);
+        QFETCH(bool, compact);
+        ServerSession session(server);
+        session.storePair(QStringLiteral("t"), QStringLiteral("r"));
+        HeaderWindow shown(width);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        PageHeader *header = shown.header;
+        QTRY_COMPARE(header->clock()->isVisible(), clock);
+        QCOMPARE(header->clock()->isCompact(), compact);
+        QCOMPARE(header->title()->text(), i18n("Clients")); // whole, maybe smaller
+        if (clock) {
+            const QRect title = header->title()->geometry();
+            const QRect face = header->clock()->geometry();
+            QVERIFY2(title.right() < face.left(),
+                     qPrintable(QStringLiteral("%1 %2").arg(title.right()).arg(face.left())));
+            QVERIFY(face.right() < header->userPopUp()->geometry().left());
+        }
+        QVERIFY(header->userPopUp()->geometry().right() <= header->width());
+    }
+
+    // At the window's right edge, the user menu opens inside the window.
+    void menuStaysInTheWindow() {
+        ServerSession session(server);
+        session.storePair(QStringLiteral("t"), QStringLiteral("r"));
+        HeaderWindow shown(400);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        UserPopUp *popUp = shown.header->userPopUp();
+        QTRY_COMPARE(currentUserRequests(), 1);
+        popUp->openMenu();
+        QTRY_VERIFY(popUp->menu()->isVisible());
+        const QRect window(shown.window.mapToGlobal(QPoint(0, 0)), shown.window.size());
+        const QRect menu = popUp->menu()->geometry();
+        QVERIFY2(window.contains(menu.topLeft()) && menu.right() <= window.right(),
+                 qPrintable(QStringLiteral("menu %1,%2 %3 wide; window %4 wide")
+                                .arg(menu.x())
+                                .arg(menu.y())
+                                .arg(menu.width())
+                                .arg(window.width())));
+        popUp->menu()->close();
+    }
 };
 
 QTEST_MAIN(TestPageHeader)

@@ -159,12 +159,17 @@ QCoro::Task<std::optional<TokenModel>> AuthRepository::refreshToken() {
     }
 }
 
-QCoro::Task<> AuthRepository::logout(const LogoutRequest &request) {
+QCoro::Task<> AuthRepository::endSession(const LogoutRequest &request) {
     try {
         co_await sendLogout(request);
     } catch (...) {
-        // The sign-out goes on whatever the server answered.
+        // Nothing more can be done about a session the server keeps.
     }
+}
+
+QCoro::Task<> AuthRepository::logout(const LogoutRequest &request) {
+    // The sign-out goes on whatever the server answered.
+    co_await endSession(request);
     try {
         co_await Session::clearVault();
     } catch (...) {

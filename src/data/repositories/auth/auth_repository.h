@@ -17,4 +17,5 @@ public:
     QCoro::Task<> updateUserPhoto(const UpdateUserPhotoRequest &request) override;
     QCoro::Task<std::optional<TokenModel>> refreshToken() override;
     QCoro::Task<> logout(const LogoutRequest &request) override;
+    QCoro::Task<> endSession(const LogoutRequest &request) override;
 };

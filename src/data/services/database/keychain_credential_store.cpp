@@ -1,6 +1,6 @@
 #include "data/services/database/keychain_credential_store.h"
 
-#include "domain/services/database/vault_error.h"
+#include "domain/services/database/credential_store_error.h"
 
 #include <QMetaObject>
 
@@ -33,10 +33,10 @@ QCoro::Task<> run(QKeychain::Job *job) {
     co_await qCoro(job, &QKeychain::Job::finished);
 }
 
-VaultError failure(const char *what, const QString &key, const QKeychain::Job &job) {
-    return VaultError(QStringLiteral("The protected credential store could not %1 %2: %3")
-                          .arg(QString::fromLatin1(what), key, job.errorString())
-                          .toStdString());
+CredentialStoreError failure(const char *what, const QString &key, const QKeychain::Job &job) {
+    return CredentialStoreError(QStringLiteral("The protected credential store could not %1 %2: %3")
+                                    .arg(QString::fromLatin1(what), key, job.errorString())
+                                    .toStdString());
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "data/services/database/memory_credential_store.h"
 
-#include "domain/services/database/vault_error.h"
+#include "domain/services/database/credential_store_error.h"
 
 QCoro::Task<std::optional<QString>> MemoryCredentialStore::read(QString key) {
     failIfAsked(QStringLiteral("read"), key);
@@ -24,7 +24,8 @@ QCoro::Task<> MemoryCredentialStore::remove(QString key) {
 
 void MemoryCredentialStore::failIfAsked(const QString &what, const QString &key) const {
     if (_failing)
-        throw VaultError(QStringLiteral("The credential store could not %1 %2: it is not available")
-                             .arg(what, key)
-                             .toStdString());
+        throw CredentialStoreError(
+            QStringLiteral("The credential store could not %1 %2: it is not available")
+                .arg(what, key)
+                .toStdString());
 }

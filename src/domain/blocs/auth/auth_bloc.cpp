@@ -8,7 +8,7 @@
 #include "domain/models/auth/current_user_model.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/requests/logout_request.h"
-#include "domain/services/database/vault_error.h"
+#include "domain/services/database/credential_store_error.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "utilities/general/clock.h"
@@ -39,6 +39,10 @@ QString failureText(std::exception_ptr failure, const char *fallbackKey) {
         std::rethrow_exception(failure);
     } catch (const RepositoryError &error) {
         return i18n(error.text());
+    } catch (const CredentialStoreError &error) {
+        // Trying again does not help: the user has to fix the system.
+        qCWarning(lcAuth) << error.what();
+        return i18n("The system's password store is not available");
     } catch (const std::exception &error) {
         qCWarning(lcAuth) << error.what();
     } catch (...) {
@@ -46,8 +50,18 @@ QString failureText(std::exception_ptr failure, const char *fallbackKey) {
     return i18n(fallbackKey);
 }
 
-// A deliberate wait of the clock that does not end early: the default coarse
-// timers may fire up to 5 % before their time.
+bool isCredentialStoreFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CredentialStoreError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A deliberate wait of the clock that does not end early: the default coarse timers may fire up to 5 %
+// before their time.
 QCoro::Task<> pause(std::chrono::milliseconds delay) {
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
@@ -125,8 +139,10 @@ QCoro::Task<> AuthBloc::_loginUser(const LoginUser &event) {
     channel()->add(LoadingEvent{});
     std::optional<QString> failure;
     bool written = false;
+    bool storeRefused = false;
+    std::optional<TokenModel> tokens;
     try {
-        const std::optional<TokenModel> tokens = co_await AuthRepository().login(event.request);
+        tokens = co_await AuthRepository().login(event.request);
         co_await pause(settleDelay);
         if (!tokens || !tokens->isNotEmpty())
             throw RepositoryError(QStringLiteral("login_error"));
@@ -138,10 +154,16 @@ QCoro::Task<> AuthBloc::_loginUser(const LoginUser &event) {
         locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
     } catch (...) {
         failure = failureText(std::current_exception(), "login_error");
+        storeRefused = isCredentialStoreFailure(std::current_exception());
     }
     if (failure) {
         if (written)
             co_await forgetSignIn();
+        // The server opened a session that cannot be kept here: end it there.
+        if (storeRefused && tokens) {
+            const LogoutRequest request{tokens->refreshToken};
+            co_await AuthRepository().endSession(request);
+        }
         fail(*failure);
         co_return;
     }

@@ -25,7 +25,7 @@ AccountPage::AccountPage(const QString &scaffoldKey, QWidget *parent, TopBar top
     _scaffold = new CustomScaffoldSimple(
         scaffoldKey, _body, primaryBar ? std::optional<QColor>(AppTheme::primary) : std::nullopt,
         AppTheme::primary,
-        CustomScaffoldSimple::IconStyle{primaryBar ? QColor(Qt::white) : AppTheme::primary, 24},
+        CustomScaffoldSimple::IconStyle{primaryBar ? AppTheme::onPrimary : AppTheme::primary, 24},
         this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "utilities/user_roles/route_paths.h"
 
@@ -28,8 +29,8 @@ DashboardPage::DashboardPage(QWidget *parent)
     logo->setAlignment(Qt::AlignCenter);
 
     // The arrow follows the text: a right-to-left button draws its icon last.
-    _continue->setIcon(
-        SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_forward.svg"), Qt::white, 24));
+    _continue->setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_forward.svg"),
+                                               AppTheme::onPrimary, 24));
     _continue->setIconSize(QSize(24, 24));
     _continue->setLayoutDirection(Qt::RightToLeft);
     _continue->setCursor(Qt::PointingHandCursor);
@@ -40,7 +41,8 @@ DashboardPage::DashboardPage(QWidget *parent)
     layout->addWidget(logo);
     layout->addSpacing(30);
     layout->addWidget(text(i18n("Welcome to KELO POS"),
-                           QStringLiteral("font-size: 30px; font-weight: 700; color: #0D58D9;"),
+                           QStringLiteral("font-size: 30px; font-weight: 700; color: %1;")
+                               .arg(AppTheme::css(AppTheme::active().accentText)),
                            this));
     layout->addSpacing(15);
     layout->addWidget(text(i18n("Easy selling and billing for your business!"),

@@ -115,7 +115,7 @@ QToolButton *NavigationRail::entryButton(NavigationItems item, NavigationItems c
     button->setIconSize(QSize(iconSize, iconSize));
     button->setIcon(SvgPictures::tintedIcon(
         QStringLiteral(":/assets/icons/navigation/%1.svg").arg(QLatin1String(entry.icon)),
-        selected ? AppTheme::primary : QColor(Qt::white), iconSize));
+        selected ? AppTheme::primary : AppTheme::onPrimary, iconSize));
     button->setProperty("selected", selected);
     button->setToolTip(i18n(entry.label));
     button->setAccessibleName(i18n(entry.label));

@@ -3,9 +3,10 @@
 #include "data/services/database/database_service.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
-#include "ui/widgets/misc/page_header.h"
-#include "utilities/constants/app_routes.h"
 #include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/misc/page_header.h"
+#include "ui/widgets/misc/scroll_strip.h"
+#include "utilities/constants/app_routes.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -50,7 +51,7 @@ SettingsPage::SettingsPage(QWidget *content, NavigationSettingsItems current, QW
     const QStringList granted = storedRoleRoutes();
     _header = new PageHeader(QStringLiteral(":/assets/icons/navigation/settings.svg"),
                              QStringLiteral("Settings"), this);
-    auto *bar = new QWidget(this);
+    auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("settingsTabBar"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -73,7 +74,9 @@ SettingsPage::SettingsPage(QWidget *content, NavigationSettingsItems current, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(_header);
-    layout->addWidget(bar);
+    // The tabs scroll sideways where they do not fit (a narrow window, Spanish).
+    _tabStrip = new ScrollStrip(bar, this);
+    layout->addWidget(_tabStrip);
     if (_content)
         layout->addWidget(_content, 1);
 }
@@ -88,11 +91,19 @@ QToolButton *SettingsPage::tabButton(NavigationSettingsItems item, const QString
     tab->setCursor(Qt::PointingHandCursor);
     tab->setProperty("selected", current);
     tab->setStyleSheet(
-        current ? QStringLiteral("QToolButton { background: %1; color: white; border: none;"
+        current ? QStringLiteral("QToolButton { background: %1; color: %2; border: none;"
                                  " padding: 0 15px; }")
-                      .arg(AppTheme::primary.name())
+                      .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::onPrimary))
                 : QStringLiteral("QToolButton { background: transparent; border: none;"
                                  " padding: 0 15px; }"));
     connect(tab, &QToolButton::clicked, this, [this, route] { Router::go(this, route); });
     return tab;
+}
+
+void SettingsPage::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    for (QToolButton *tab : std::as_const(_tabs)) {
+        if (tab->property("selected").toBool())
+            _tabStrip->ensureWidgetVisible(tab, 0, 0);
+    }
 }

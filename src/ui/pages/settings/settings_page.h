@@ -8,6 +8,7 @@
 
 class PageHeader;
 class QToolButton;
+class ScrollStrip;
 
 // The frame of every settings page: a page header titled "Settings", one tab
 // per settings route the stored role grants (in the fixed settings order), the
@@ -22,10 +23,14 @@ public:
     const QList<QToolButton *> &tabs() const { return _tabs; }
     QWidget *content() const { return _content; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QToolButton *tabButton(NavigationSettingsItems item, const QString &route, bool current);
 
     PageHeader *_header = nullptr;
     QList<QToolButton *> _tabs;
+    ScrollStrip *_tabStrip = nullptr;
     QWidget *_content;
 };

@@ -1,9 +1,27 @@
 #include "ui/utilities/themes/app_theme.h"
 
+#include "ui/utilities/themes/dark_theme.h"
+#include "ui/utilities/themes/light_theme.h"
+#include "ui/utilities/themes/theme_controller.h"
+
+#include <QApplication>
+
 const QColor AppTheme::primary(0x69, 0xB1, 0xF5);
 const QColor AppTheme::primaryLight(0x78, 0xB9, 0xF6);
 const QColor AppTheme::primaryDark(0x5F, 0x9F, 0xDD);
-const QColor AppTheme::hint(0xE0, 0xE0, 0xE0);
+const QColor AppTheme::onPrimary(0x0B, 0x25, 0x40);
+const QColor AppTheme::onPrimaryMuted(0x0B, 0x25, 0x40, 0xD1);
+const QColor AppTheme::errorBar(0xC6, 0x28, 0x28);
+const QColor AppTheme::onErrorBar(Qt::white);
+const QColor AppTheme::messageBar(0xFF, 0xC1, 0x07);
+const QColor AppTheme::onMessageBar(0x21, 0x21, 0x21);
+const QColor AppTheme::positive(0x2E, 0x7D, 0x32);
+
+const ThemeColors &AppTheme::active() {
+    static const ThemeColors light = LightTheme().theme.colors;
+    static const ThemeColors dark = DarkTheme().theme.colors;
+    return ThemeController::isDarkPalette(QApplication::palette()) ? dark : light;
+}
 
 QString AppTheme::css(const QColor &color) {
     if (color.alpha() == 255)
@@ -25,13 +43,13 @@ QPalette paletteFor(const ThemeColors &c) {
         p.setColor(group, QPalette::WindowText, c.text);
         p.setColor(group, QPalette::Text, c.inputText);
         p.setColor(group, QPalette::Button, AppTheme::primary);
-        p.setColor(group, QPalette::ButtonText, Qt::white);
+        p.setColor(group, QPalette::ButtonText, AppTheme::onPrimary);
         p.setColor(group, QPalette::Highlight, AppTheme::primary);
-        p.setColor(group, QPalette::HighlightedText, Qt::white);
-        p.setColor(group, QPalette::PlaceholderText, AppTheme::hint);
+        p.setColor(group, QPalette::HighlightedText, AppTheme::onPrimary);
+        p.setColor(group, QPalette::PlaceholderText, c.hint);
         p.setColor(group, QPalette::ToolTipBase, c.background);
         p.setColor(group, QPalette::ToolTipText, c.text);
-        p.setColor(group, QPalette::Link, AppTheme::primary);
+        p.setColor(group, QPalette::Link, c.accentText);
         p.setColor(group, QPalette::Mid, c.divider);
     }
     p.setColor(QPalette::Disabled, QPalette::WindowText, c.disabled);
@@ -53,17 +71,19 @@ QLabel:disabled { color: %DISABLED%; }
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit {
     background: %FILL%; color: %INPUT%; font-weight: %INPUTWEIGHT%;
     border: 1px solid %FILL%; border-radius: 10px; padding: 10px 12px;
-    selection-background-color: #69B1F5; selection-color: white;
+    selection-background-color: #69B1F5; selection-color: %ONPRIMARY%;
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: %FILL%; }
-QLineEdit[hasError="true"], QTextEdit[hasError="true"], QComboBox[hasError="true"] { border-color: red; }
+QLineEdit[hasError="true"], QTextEdit[hasError="true"], QComboBox[hasError="true"] { border-color: %ERROR%; }
 QComboBox::drop-down { border: none; width: 28px; }
 QComboBox::down-arrow { image: url(:/assets/icons/arrow_drop_down.svg); width: 24px; height: 24px; }
 QLineEdit:disabled, QComboBox:disabled, QTextEdit:disabled { color: %DISABLED%; }
-QLabel[role="fieldError"] { color: red; font-size: 10px; }
+QLabel[role="fieldError"] { color: %ERROR%; font-size: 10px; }
 QPushButton {
-    background: #69B1F5; color: white; border: none; border-radius: 5px; padding: 8px 16px;
+    background: #69B1F5; color: %ONPRIMARY%; border: none; border-radius: 5px; padding: 8px 16px;
 }
+QPushButton[role="neutral"] { background: %NEUTRAL%; color: %NEUTRALTEXT%; }
+QPushButton[role="destructive"] { background: %ERRORBAR%; color: %ONERRORBAR%; }
 QPushButton:hover { background: #78B9F6; }
 QPushButton:pressed { background: #5F9FDD; }
 QPushButton:disabled { background: %DISABLED%; color: %UNSELECTED%; }
@@ -82,13 +102,16 @@ QCheckBox::indicator:checked:disabled, QRadioButton::indicator:checked:disabled 
     background: %DISABLED%; border-color: %DISABLED%; image: url(:/assets/icons/check.svg);
 }
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { border-color: %DISABLED%; }
-QTabBar::tab { background: #69B1F5; color: rgba(255, 255, 255, 178); padding: 10px 16px; border: none; }
-QTabBar::tab:selected { color: white; border-bottom: 2px solid %INDICATOR%; }
+QTabBar::tab { background: #69B1F5; color: %ONPRIMARYMUTED%; padding: 10px 16px; border: none; }
+QTabBar::tab:selected { color: %ONPRIMARY%; border-bottom: 2px solid %INDICATOR%; }
 QProgressBar { border: none; background: %FILL%; border-radius: 3px; text-align: center; }
 QProgressBar::chunk { background: %INDICATOR%; border-radius: 3px; }
 QFrame[card="true"] { background: %BG%; border: 1px solid #69B1F5; border-radius: 5px; }
 QFrame[role="divider"] { background: %DIVIDER%; max-height: 1px; border: none; }
 QLabel[role="chip"] { background: %CHIP%; border-radius: 10px; padding: 4px 10px; font-weight: %CHIPWEIGHT%; }
+QCalendarWidget QWidget#qt_calendar_navigationbar { background: #69B1F5; }
+QCalendarWidget QToolButton { color: %ONPRIMARY%; }
+QCalendarWidget QToolButton:hover { background: #78B9F6; }
 QMenu { background: %BG%; border: 1px solid %DIVIDER%; }
 QMenu::item:selected { background: %HIGHLIGHT%; }
 QToolTip { background: %BG%; color: %TEXT%; border: 1px solid %DIVIDER%; }
@@ -111,6 +134,13 @@ QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selectio
         {"%CHIPWEIGHT%", QString::number(c.chipWeight)},
         {"%HIGHLIGHT%", AppTheme::css(c.highlight)},
         {"%SPLASH%", AppTheme::css(c.splash)},
+        {"%ERROR%", AppTheme::css(c.error)},
+        {"%NEUTRAL%", AppTheme::css(c.neutralButton)},
+        {"%NEUTRALTEXT%", AppTheme::css(c.neutralButtonText)},
+        {"%ONPRIMARYMUTED%", AppTheme::css(AppTheme::onPrimaryMuted)},
+        {"%ONPRIMARY%", AppTheme::css(AppTheme::onPrimary)},
+        {"%ONERRORBAR%", AppTheme::css(AppTheme::onErrorBar)},
+        {"%ERRORBAR%", AppTheme::css(AppTheme::errorBar)},
     };
     for (const auto &[placeholder, value] : values)
         sheet.replace(QLatin1String(placeholder), value);

@@ -17,7 +17,12 @@ struct ThemeColors {
     QColor indicator;      // tabs and progress
     QColor inputFill;
     QColor inputText;
+    QColor hint;           // placeholder text in a field
     int inputWeight = 300; // CSS weight of labels and typed text
+    QColor error;          // field messages, the required mark, sign-out
+    QColor neutralButton;  // filled buttons that are not the main action (Cancel)
+    QColor neutralButtonText;
+    QColor accentText; // headlines in an accent blue
     QColor chipBackground;
     int chipWeight = 300;
     QColor icon;
@@ -30,7 +35,17 @@ struct AppTheme {
     static const QColor primary;        // #69B1F5, shared by both themes
     static const QColor primaryLight;   // #78B9F6
     static const QColor primaryDark;    // #5F9FDD
-    static const QColor hint;           // #E0E0E0
+    // Text and icons on the primary colour (and its lighter and darker shades):
+    // white on the light blue falls short of a readable contrast.
+    static const QColor onPrimary;      // #0B2540
+    static const QColor onPrimaryMuted; // onPrimary at 82 %: unselected tabs
+    // The notification bars: errors and messages, with their text.
+    static const QColor errorBar;     // #C62828
+    static const QColor onErrorBar;   // white
+    static const QColor messageBar;   // #FFC107
+    static const QColor onMessageBar; // #212121
+    // A second call to action beside the primary one (sign up), white text.
+    static const QColor positive; // #2E7D32
     static constexpr int textPixelSize = 14;
 
     QString id; // "light_theme" or "dark_theme"
@@ -39,6 +54,9 @@ struct AppTheme {
     QString styleSheet;
 
     static AppTheme build(const QString &id, const ThemeColors &colors);
+    // The colours of the theme now applied to the application (judged by its
+    // palette), for widgets that paint or style a part themselves.
+    static const ThemeColors &active();
     // "#RRGGBB" or "rgba(r, g, b, a)" for style sheets.
     static QString css(const QColor &color);
 };

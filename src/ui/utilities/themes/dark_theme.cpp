@@ -13,6 +13,11 @@ DarkTheme::DarkTheme() {
     c.indicator = QColor(0x69, 0xB1, 0xF5);
     c.inputFill = QColor(0x4A, 0x4A, 0x4A);
     c.inputText = Qt::white;
+    c.hint = QColor(0xBD, 0xBD, 0xBD);
+    c.error = QColor(0xFF, 0x8A, 0x80);
+    c.neutralButton = QColor(0x5A, 0x5A, 0x5A);
+    c.neutralButtonText = Qt::white;
+    c.accentText = QColor(0x69, 0xB1, 0xF5);
     c.inputWeight = 400;
     c.chipBackground = QColor(255, 255, 255, 0x1F);
     c.chipWeight = 400;

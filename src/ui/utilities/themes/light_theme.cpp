@@ -13,6 +13,11 @@ LightTheme::LightTheme() {
     c.indicator = QColor(0xE3, 0xF2, 0xFD);
     c.inputFill = QColor(0xF5, 0xF5, 0xF5);
     c.inputText = QColor(0, 0, 0, 0xDD);
+    c.hint = QColor(0x6B, 0x6B, 0x6B);
+    c.error = QColor(0xC6, 0x28, 0x28);
+    c.neutralButton = QColor(0xE0, 0xE0, 0xE0);
+    c.neutralButtonText = QColor(0x21, 0x21, 0x21);
+    c.accentText = QColor(0x0D, 0x58, 0xD9);
     c.inputWeight = 300;
     c.chipBackground = QColor(0xF5, 0xF5, 0xF5);
     c.chipWeight = 300;

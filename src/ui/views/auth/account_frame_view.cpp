@@ -1,9 +1,10 @@
 #include "ui/views/auth/account_frame_view.h"
 
 #include "platform/localization/localization.h"
+#include "ui/utilities/screen/screen_utilities.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/rounded_panel.h"
 #include "utilities/constants/app_constants.h"
-#include "ui/utilities/screen/screen_utilities.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,11 +65,12 @@ AccountFrameView::AccountFrameView(const Frame &frame, QWidget *parent)
         _footer->setTextFormat(Qt::PlainText);
         _footer->setAlignment(Qt::AlignCenter);
         // Under the panel the footer stands on the primary colour.
-        _footer->setStyleSheet(QStringLiteral("%1 font-size: %2px;")
-                                   .arg(frame.footer == Footer::underSurface
-                                            ? QStringLiteral("color: white;")
-                                            : QString())
-                                   .arg(frame.footerPixelSize));
+        _footer->setStyleSheet(
+            QStringLiteral("%1 font-size: %2px;")
+                .arg(frame.footer == Footer::underSurface
+                         ? QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::onPrimary))
+                         : QString())
+                .arg(frame.footerPixelSize));
     }
     if (frame.footer == Footer::underSurface) {
         _footer->setParent(scrolled);

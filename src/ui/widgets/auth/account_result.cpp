@@ -43,7 +43,6 @@ AccountResult::AccountResult(const QString &title, bool success, const QString &
         _getStarted = new QPushButton(i18n("Get Started"), this);
         _getStarted->setObjectName(QStringLiteral("getStartedButton"));
         _getStarted->setFixedSize(200, 50);
-        _getStarted->setStyleSheet(QStringLiteral("QPushButton { color: white; }"));
         column->addSpacing(20);
         column->addWidget(_getStarted, 0, Qt::AlignHCenter);
         // The login page replaces everything, so no way back here remains.

@@ -42,11 +42,7 @@ QFrame *AccountViewParts::divider(QWidget *parent) {
 }
 
 QPushButton *AccountViewParts::greyButton(const QString &text, QWidget *parent) {
-    static const QColor grey(0x9E, 0x9E, 0x9E);
     auto *button = new QPushButton(text, parent);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }"
-                                         "QPushButton:hover { background: %2; }")
-                              .arg(AppTheme::css(grey))
-                              .arg(AppTheme::css(grey.lighter(110))));
+    button->setProperty("role", QStringLiteral("neutral"));
     return button;
 }

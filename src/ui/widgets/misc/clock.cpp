@@ -5,6 +5,7 @@
 #include "ui/widgets/misc/clock_painter.h"
 #include "ui/widgets/misc/soft_shadow.h"
 #include "utilities/general/clock.h"
+#include "utilities/general/form_values.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -40,10 +41,8 @@ private:
 };
 } // namespace
 
-QString Clock::formatDate(const QDate &date, const QString &language) {
-    const QString pattern =
-        language == QLatin1String("es") ? QStringLiteral("d/M/yyyy") : QStringLiteral("M/d/yyyy");
-    return QLocale::c().toString(date, pattern);
+QString Clock::formatDate(const QDate &date) {
+    return QLocale::c().toString(date, FormValues::dayPattern);
 }
 
 QString Clock::formatTime(const QTime &time) {
@@ -58,8 +57,8 @@ Clock::Clock(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setObjectName(QStringLiteral("headerClock"));
     setStyleSheet(QStringLiteral("#headerClock { background: %1; border-radius: 25px; }"
-                                 " QLabel { color: white; }")
-                      .arg(AppTheme::css(AppTheme::primary)));
+                                 " QLabel { color: %2; }")
+                      .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::onPrimary)));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 5, 10, 5);
@@ -87,11 +86,20 @@ Clock::Clock(QWidget *parent)
 }
 
 QString Clock::dateText() const {
-    return i18n("Date:") + u' ' + formatDate(_now.date(), Localization::instance().language());
+    return i18n("Date:") + u' ' + formatDate(_now.date());
 }
 
 QString Clock::timeText() const {
     return formatTime(_now.time());
+}
+
+void Clock::setCompact(bool compact) {
+    if (compact == _compact)
+        return;
+    _compact = compact;
+    _face->setVisible(!compact);
+    _date->setVisible(!compact);
+    adjustSize();
 }
 
 void Clock::showEvent(QShowEvent *event) {

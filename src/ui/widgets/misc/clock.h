@@ -26,10 +26,14 @@ public:
     QString dateText() const;
     QString timeText() const;
 
-    // The short numeric date of a language: month/day/year in English,
-    // day/month/year in Spanish, always with the whole year.
-    static QString formatDate(const QDate &date, const QString &language);
+    // The date as the forms write it, in every language (day/month/year), so
+    // the header and the fields under it never disagree.
+    static QString formatDate(const QDate &date);
     static QString formatTime(const QTime &time);
+
+    // The time alone, without the face and the date: for a narrow header.
+    void setCompact(bool compact);
+    bool isCompact() const { return _compact; }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -42,6 +46,7 @@ private:
     QWidget *_face;
     QLabel *_date;
     QLabel *_time;
+    bool _compact = false;
 };
 
 } // namespace page_header

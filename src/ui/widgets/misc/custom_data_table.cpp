@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <numeric>
+
 namespace {
 constexpr int cellPadding = 8;
 
@@ -68,12 +70,13 @@ CustomDataTable::CustomDataTable(QWidget *parent)
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(defaultRowHeight);
     verticalHeader()->setResizeContentsPrecision(rowsMeasured);
     _header->setResizeContentsPrecision(rowsMeasured);
+    _header->setSectionResizeMode(QHeaderView::Fixed); // the table sets the widths
 
     for (auto [animation, bar] : {std::pair{_verticalAnimation, verticalScrollBar()},
                                   std::pair{_horizontalAnimation, horizontalScrollBar()}}) {
@@ -98,6 +101,7 @@ void CustomDataTable::setColumns(int rowCount, QList<DataColumn> columns) {
     _hasWidgetColumns = std::any_of(columns.cbegin(), columns.cend(),
                                     [](const DataColumn &c) { return bool(c.widget); });
     _model->setContent(rowCount, std::move(columns));
+    measureColumns();
     fitColumns();
     _header->rebuildSortIcons();
     createVisibleCellWidgets();
@@ -116,14 +120,58 @@ SortIcon *CustomDataTable::sortIcon(int column) const {
     return _header->sortIcon(column);
 }
 
-void CustomDataTable::fitColumns() {
+int CustomDataTable::widgetColumnWidth(const DataColumn &column) const {
+    // The cells of one column hold the same kind of widget: one made aside
+    // tells their width before any comes into view.
+    if (_model->rowCount() == 0)
+        return 0;
+    const std::unique_ptr<QWidget> probe(column.widget(0, nullptr));
+    return probe ? probe->sizeHint().width() + 2 * cellPadding : 0;
+}
+
+void CustomDataTable::measureColumns() {
+    ensurePolished(); // the theme's font sizes, before the table is first shown
+    _header->ensurePolished();
+    _stableWidths.clear();
+    _contentWidths.clear();
+    _stretches.clear();
     const QList<DataColumn> &columns = _model->columns();
     for (int i = 0; i < columns.size(); ++i) {
-        resizeColumnToContents(i);
-        const int limit = columns.at(i).maxWidth;
-        if (limit > 0 && columnWidth(i) > limit)
-            setColumnWidth(i, limit);
+        const DataColumn &column = columns.at(i);
+        const int header = _header->titleWidth(i);
+        const bool widget = bool(column.widget);
+        const int content = widget ? widgetColumnWidth(column) : sizeHintForColumn(i);
+        const int limit = column.maxWidth;
+        const int fitted = std::max(header, limit > 0 ? std::min(limit, content) : content);
+        _contentWidths.append(fitted);
+        _stableWidths.append(limit > 0 && !widget ? std::max(header, limit) : fitted);
+        _stretches.append(!widget);
     }
+}
+
+void CustomDataTable::fitColumns() {
+    const auto total = [](const QList<int> &widths) {
+        return std::accumulate(widths.cbegin(), widths.cend(), 0);
+    };
+    const int room = viewport()->width();
+    QList<int> widths = total(_stableWidths) <= room ? _stableWidths : _contentWidths;
+    const int spare = room - total(widths);
+    if (spare > 0 && !widths.isEmpty()) {
+        QList<int> takers;
+        for (int i = 0; i < _stretches.size(); ++i) {
+            if (_stretches.at(i))
+                takers.append(i);
+        }
+        if (takers.isEmpty())
+            takers.append(int(widths.size()) - 1);
+        for (int n = 0; n < takers.size(); ++n) {
+            // The remainder goes to the last taker, so the columns end flush.
+            const int share = spare / int(takers.size());
+            widths[takers.at(n)] += n + 1 == takers.size() ? spare - share * n : share;
+        }
+    }
+    for (int i = 0; i < widths.size(); ++i)
+        setColumnWidth(i, widths.at(i));
 }
 
 void CustomDataTable::createVisibleCellWidgets() {
@@ -208,6 +256,7 @@ void CustomDataTable::showEvent(QShowEvent *event) {
 
 void CustomDataTable::resizeEvent(QResizeEvent *event) {
     QTableView::resizeEvent(event);
+    fitColumns();
     createVisibleCellWidgets();
 }
 

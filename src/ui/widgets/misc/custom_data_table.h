@@ -14,12 +14,20 @@ class QScrollBar;
 class SortIcon;
 
 // The table of every list: columns declared as data (TableColumn), rows of any
-// record type, both scroll bars always shown, no selection, and scrolling by
-// the arrow keys (50 logical pixels up or down, 20 left or right, each as a
-// short animation). It takes the keyboard focus when shown, unless the user is
-// typing in a text field or setTakesFocusWhenShown(false) was called (a table
-// among many, which must not pull the focus from where the user left it). Taps on a row are
-// reported with its index; sorting is reported through the header's controls.
+// record type, the vertical scroll bar always shown, no selection, and
+// scrolling by the arrow keys (50 logical pixels up or down, 20 left or right,
+// each as a short animation). It takes the keyboard focus when shown, unless
+// the user is typing in a text field or setTakesFocusWhenShown(false) was
+// called (a table among many, which must not pull the focus from where the user
+// left it). Taps on a row are reported with its
+// index; sorting is reported through the header's controls.
+//
+// The columns fill the table's width. Each is as wide as its header and its
+// limit (maxWidth), so the widths do not depend on the rows shown and stay put
+// from one page of a list to the next (a sort control never moves under the
+// mouse); widget and unlimited columns take their content's width. Only when
+// that does not fit do limited columns shrink to their content, and only when
+// even that does not fit does the horizontal scroll bar appear.
 class CustomDataTable : public QTableView {
     Q_OBJECT
 public:
@@ -68,7 +76,11 @@ private:
     // Scrolls for an arrow key; false for any other key.
     bool _handleKeyEvent(const QKeyEvent *event);
     void animateScroll(QScrollBar *bar, QPropertyAnimation *animation, int delta);
+    // The two widths of each column (see above) for the content now shown.
+    void measureColumns();
+    // Sets the widths for the table's width now.
     void fitColumns();
+    int widgetColumnWidth(const DataColumn &column) const;
     // Cell widgets are made only for rows that come into view.
     void createVisibleCellWidgets();
     QWidget *cellWidget(const DataColumn &column, int row);
@@ -78,6 +90,9 @@ private:
     QPropertyAnimation *_verticalAnimation;
     QPropertyAnimation *_horizontalAnimation;
     QSet<int> _rowsWithWidgets;
+    QList<int> _stableWidths;  // header and limit
+    QList<int> _contentWidths; // header and content, at most the limit
+    QList<bool> _stretches;    // text columns take the spare room
     bool _hasWidgetColumns = false;
     bool _takesFocusWhenShown = true;
 };

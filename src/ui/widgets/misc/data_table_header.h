@@ -27,6 +27,8 @@ public:
     void rebuildSortIcons();
     // Moves the sort controls onto their sections.
     void placeSortIcons();
+    // The width a column's title and sort control need.
+    int titleWidth(int logicalIndex) const { return sectionSizeFromContents(logicalIndex).width(); }
 
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;

@@ -1,29 +1,70 @@
 #include "ui/widgets/misc/date_picker_popup.h"
 
 #include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "utilities/general/form_values.h"
 
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
+#include <QTextCharFormat>
+#include <QToolButton>
 
 namespace {
-const QString dayFormat = QStringLiteral("dd/MM/yyyy");
-}
+const QString &dayFormat = FormValues::dayPattern;
+
+// A month calendar whose days outside the allowed range look disabled, as they
+// are: the stock calendar draws them like any other day.
+class BoundedCalendar : public QCalendarWidget {
+public:
+    explicit BoundedCalendar(QWidget *parent)
+        : QCalendarWidget(parent) {
+        // Weekends in the text colour: the stock red is hard to read.
+        QTextCharFormat plain;
+        plain.setForeground(palette().color(QPalette::Text));
+        setWeekdayTextFormat(Qt::Saturday, plain);
+        setWeekdayTextFormat(Qt::Sunday, plain);
+        // The month's name alone, without a drop-down arrow over its last letters.
+        setStyleSheet(QStringLiteral(
+            "QToolButton#qt_calendar_monthbutton { padding: 0 6px; }"
+            "QToolButton#qt_calendar_monthbutton::menu-indicator { image: none; width: 0; }"
+            "QToolButton#qt_calendar_prevmonth, QToolButton#qt_calendar_nextmonth "
+            "{ min-width: 28px; }"));
+    }
+
+protected:
+    void paintCell(QPainter *painter, const QRect &rect, QDate date) const override {
+        if (date >= minimumDate() && date <= maximumDate()) {
+            QCalendarWidget::paintCell(painter, rect, date);
+            return;
+        }
+        // The style sheet gives every colour group the same text colour: fade it.
+        QColor faded = palette().color(QPalette::Text);
+        faded.setAlphaF(0.38F);
+        painter->save();
+        painter->setPen(faded);
+        painter->drawText(rect, Qt::AlignCenter, locale().toString(date.day()));
+        painter->restore();
+    }
+};
+} // namespace
 
 DatePickerPopup::DatePickerPopup(QDate initial, QDate first, QDate last, Answer answer,
                                  QWidget *parent)
     : QWidget(parent, Qt::Popup)
-    , _calendar(new QCalendarWidget(this))
+    , _calendar(new BoundedCalendar(this))
     , _typed(new QLineEdit(this))
     , _ok(new QPushButton(i18n("OK"), this))
     , _cancel(new QPushButton(i18n("Cancel"), this))
     , _answer(std::move(answer)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("datePicker"));
-    setStyleSheet(QStringLiteral("QWidget#datePicker { border: 1px solid #69B1F5; }"));
+    setStyleSheet(QStringLiteral("QWidget#datePicker { border: 1px solid %1; }")
+                      .arg(AppTheme::css(AppTheme::primary)));
     _calendar->setLocale(QLocale(Localization::instance().language()));
     _calendar->setGridVisible(false);
     _calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -13,12 +13,11 @@ namespace {
 constexpr int binSize = 40;
 constexpr int messageSize = 25;
 
-QPushButton *filledButton(const QString &key, const QColor &fill, QWidget *parent) {
+// `role` picks the theme's colours: "destructive" or "neutral".
+QPushButton *filledButton(const QString &key, const char *role, QWidget *parent) {
     auto *button = new QPushButton(i18n(key), parent);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }"
-                                         "QPushButton:hover { background: %2; }")
-                              .arg(fill.name(), fill.lighter(110).name()));
+    button->setProperty("role", QString::fromLatin1(role));
     return button;
 }
 } // namespace
@@ -27,8 +26,8 @@ DeleteConfirmation::DeleteConfirmation(const QString &recordName, std::function<
                                        QWidget *parent)
     : QWidget(parent)
     , _message(new QLabel(i18n(QStringLiteral("delete_message"), {recordName}), this))
-    , _delete(filledButton(QStringLiteral("Delete"), ActionColors::redAccent(), this))
-    , _cancel(filledButton(QStringLiteral("Cancel"), QColor(0x9E, 0x9E, 0x9E), this)) {
+    , _delete(filledButton(QStringLiteral("Delete"), "destructive", this))
+    , _cancel(filledButton(QStringLiteral("Cancel"), "neutral", this)) {
     auto *bin = new QLabel(this);
     bin->setPixmap(SvgPictures::tinted(QStringLiteral(":/assets/icons/delete.svg"),
                                        ActionColors::redAccent(), binSize));

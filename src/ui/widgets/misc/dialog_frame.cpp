@@ -1,47 +1,29 @@
 #include "ui/widgets/misc/dialog_frame.h"
 
 #include "ui/utilities/screen/screen_utilities.h"
+#include "ui/widgets/misc/dim_overlay.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPropertyAnimation>
 #include <QScrollArea>
-
-namespace {
-QPainterPath roundedRect(const QRectF &r, const DialogFrame::Corners &c) {
-    QPainterPath path;
-    path.moveTo(r.left() + c.topLeft, r.top());
-    path.lineTo(r.right() - c.topRight, r.top());
-    path.arcTo(r.right() - 2 * c.topRight, r.top(), 2 * c.topRight, 2 * c.topRight, 90, -90);
-    path.lineTo(r.right(), r.bottom() - c.bottomRight);
-    path.arcTo(r.right() - 2 * c.bottomRight, r.bottom() - 2 * c.bottomRight, 2 * c.bottomRight,
-               2 * c.bottomRight, 0, -90);
-    path.lineTo(r.left() + c.bottomLeft, r.bottom());
-    path.arcTo(r.left(), r.bottom() - 2 * c.bottomLeft, 2 * c.bottomLeft, 2 * c.bottomLeft, 270,
-               -90);
-    path.lineTo(r.left(), r.top() + c.topLeft);
-    path.arcTo(r.left(), r.top(), 2 * c.topLeft, 2 * c.topLeft, 180, -90);
-    path.closeSubpath();
-    return path;
-}
-} // namespace
 
 DialogFrame::DialogFrame(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
     , _host(ScreenUtilities::hostWindow(parent))
     , _entrance(new QPropertyAnimation(this, "pos", this)) {
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The surface is painted here, with its corners; the application's sheet
-    // would fill the whole rectangle.
     setObjectName(QStringLiteral("dialogFrame"));
-    setStyleSheet(QStringLiteral("QDialog#dialogFrame { background: transparent; }"));
     _entrance->setDuration(1000);
     _entrance->setEasingCurve(QEasingCurve::OutBounce);
     if (_host)
         _host->installEventFilter(this);
+}
+
+DialogFrame::~DialogFrame() {
+    if (_dimming)
+        DimOverlay::release(_host);
 }
 
 double DialogFrame::widthShare(double windowWidth) {
@@ -72,6 +54,13 @@ void DialogFrame::setVisible(bool visible) {
         qApp->installEventFilter(this);
     } else if (!visible) {
         qApp->removeEventFilter(this);
+    }
+    if (visible != _dimming && _host) {
+        _dimming = visible;
+        if (visible)
+            DimOverlay::hold(_host);
+        else
+            DimOverlay::release(_host);
     }
     QDialog::setVisible(visible);
 }
@@ -144,10 +133,15 @@ bool DialogFrame::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void DialogFrame::paintEvent(QPaintEvent *) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    // The theme's canvas colour; the dialog's own palette is transparent (see above).
-    painter.setBrush(QApplication::palette().color(QPalette::Window));
-    painter.drawPath(roundedRect(rect(), corners()));
+    // Opaque: the mask gives the corners.
+    QPainter(this).fillRect(rect(), QApplication::palette().color(QPalette::Window));
+}
+
+void DialogFrame::resizeEvent(QResizeEvent *event) {
+    QDialog::resizeEvent(event);
+    const Corners c = corners();
+    if (c.topLeft || c.topRight || c.bottomRight || c.bottomLeft)
+        setMask(WindowShape::region(rect(), c));
+    else
+        clearMask();
 }

@@ -1,24 +1,24 @@
 #pragma once
 
+#include "ui/widgets/misc/window_shape.h"
+
 #include <QDialog>
 #include <QPointer>
 
 class QPropertyAnimation;
 
 // The common ground of the program's dialogs: a frameless surface in the theme's
-// canvas colour with rounded corners, placed over the window it was opened from
-// (and kept there when that window moves or is resized), which enters with a
-// bounce from a given offset. It is deleted when it closes. Open it with open(),
-// so the program keeps running while it shows.
+// canvas colour with rounded corners (a window shape, never a transparent
+// ground), placed over the window it was opened from (and kept there when that
+// window moves or is resized), which dims that window while it shows and enters
+// with a bounce from a given offset. It is deleted when it closes. Open it with
+// open(), so the program keeps running while it shows.
 class DialogFrame : public QDialog {
     Q_OBJECT
 public:
-    struct Corners {
-        int topLeft = 0;
-        int topRight = 0;
-        int bottomRight = 0;
-        int bottomLeft = 0;
-    };
+    using Corners = WindowShape::Corners;
+
+    ~DialogFrame() override;
 
     // The width share of the window for the dialog frames, by the window's width
     // class: 0.9 mobile, 0.7 small tablet, 0.6 tablet, 0.45 desktop.
@@ -64,6 +64,7 @@ protected:
     static int neededHeight(const QWidget *content, int width);
 
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -74,4 +75,5 @@ private:
     QPointer<QWidget> _followed;
     QPropertyAnimation *_entrance;
     bool _closesOnOutsideClick = false;
+    bool _dimming = false;
 };

@@ -2,11 +2,18 @@
 
 #include "platform/localization/localization.h"
 #include "ui/utilities/screen/screen_utilities.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/misc/form_text_field.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+
+#include <algorithm>
 
 FormRows::FormRows(QWidget *parent)
     : QWidget(parent)
@@ -23,7 +30,8 @@ QLabel *FormRows::label(const QString &key, bool required, QWidget *parent) {
     auto *label = new QLabel(parent);
     const QString text = i18n(key).toHtmlEscaped();
     label->setTextFormat(Qt::RichText);
-    label->setText(required ? text + QStringLiteral("<span style=\"color:red\">&nbsp;*</span>")
+    label->setText(required ? text + QStringLiteral("<span style=\"color:%1\">&nbsp;*</span>")
+                                         .arg(AppTheme::css(AppTheme::active().error))
                             : text);
     label->setWordWrap(true);
     label->setAccessibleName(i18n(key));
@@ -58,7 +66,70 @@ void FormRows::addFullRow(QWidget *widget, Qt::Alignment alignment) {
     place(int(_rows.size()) - 1, _rows.last());
 }
 
+void FormRows::addActions(QWidget *actions) {
+    _actions = actions;
+    addFullRow(actions, Qt::AlignHCenter);
+    // Connected after the form's own handlers, so this runs once the form has
+    // checked its fields.
+    QList<QAbstractButton *> buttons = actions->findChildren<QAbstractButton *>();
+    if (auto *button = qobject_cast<QAbstractButton *>(actions))
+        buttons.append(button);
+    for (QAbstractButton *button : buttons)
+        connect(button, &QAbstractButton::clicked, this, [this] { revealFirstRefused(); });
+}
+
+QWidget *FormRows::takeActions() {
+    if (_actions)
+        _grid->removeWidget(_actions);
+    return _actions;
+}
+
+bool FormRows::revealFirstRefused() {
+    QList<FormTextField *> refused;
+    for (FormTextField *field : findChildren<FormTextField *>()) {
+        if (field->isVisibleTo(this) && field->message())
+            refused.append(field);
+    }
+    if (refused.isEmpty())
+        return false;
+    const auto place = [this](const QWidget *field) {
+        const QPoint at = field->mapTo(this, QPoint(0, 0));
+        return std::pair(at.y(), at.x());
+    };
+    FormTextField *first =
+        *std::min_element(refused.cbegin(), refused.cend(),
+                          [&](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(up)) {
+            scroll->ensureWidgetVisible(first, 0, 20);
+            break;
+        }
+    }
+    first->edit()->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+namespace {
+// A field gives way to the row's share of a narrow window (a side panel on a
+// mobile-width window) instead of pushing the form past the panel's sides.
+void letShrink(QWidget *field) {
+    if (!field)
+        return;
+    if (auto *combo = qobject_cast<QComboBox *>(field)) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(4);
+    }
+    for (QLineEdit *edit : field->findChildren<QLineEdit *>())
+        edit->setMinimumWidth(40);
+    if (auto *edit = qobject_cast<QLineEdit *>(field))
+        edit->setMinimumWidth(40);
+}
+} // namespace
+
 void FormRows::place(int index, const Row &row) {
+    letShrink(row.field);
+    for (const auto &cell : row.cells)
+        letShrink(cell.first);
     if (!row.label) {
         _grid->addWidget(row.field, index, 0, 1, parts, row.alignment);
         return;

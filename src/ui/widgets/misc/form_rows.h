@@ -36,8 +36,19 @@ public:
     // Adds a row of `label` and widgets of fixed part counts (the identification
     // row: a picker of one part and a field of two).
     void addRow(QLabel *label, const QList<QPair<QWidget *, int>> &cells);
-    // Adds a widget over the whole width (the save button).
+    // Adds a widget over the whole width.
     void addFullRow(QWidget *widget, Qt::Alignment alignment = {});
+    // Adds the form's buttons (Save), centred under the fields. A dialog that
+    // lets the fields scroll keeps them in view under the fields (takeActions).
+    // After a press that the form refused, the first field showing a message
+    // comes into view with the cursor in it.
+    void addActions(QWidget *actions);
+    QWidget *actions() const { return _actions; }
+    // Hands the buttons over to the caller's layout; null when there are none.
+    QWidget *takeActions();
+    // Brings the first field (top to bottom) that shows a message into view and
+    // puts the cursor in it; false when no field shows one.
+    bool revealFirstRefused();
 
     // The part count a short field takes now.
     int shortSpan() const;
@@ -59,6 +70,7 @@ private:
     void relayout();
 
     QGridLayout *_grid;
+    QPointer<QWidget> _actions;
     QList<Row> _rows;
     QPointer<QWidget> _window;
     bool _mobile = false;

@@ -53,9 +53,10 @@ void FormTextField::setOutlined(int radius) {
     _edit->setStyleSheet(
         QStringLiteral("QLineEdit { background: transparent; border: 1px solid %1; "
                        "border-radius: %2px; }"
-                       "QLineEdit[hasError=\"true\"] { border-color: red; }")
+                       "QLineEdit[hasError=\"true\"] { border-color: %3; }")
             .arg(AppTheme::css(AppTheme::primary))
-            .arg(radius));
+            .arg(radius)
+            .arg(AppTheme::css(AppTheme::active().error)));
 }
 
 bool FormTextField::validate() {

@@ -5,6 +5,7 @@
 #include "router/router.h"
 #include "utilities/general/debouncer.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -57,10 +58,32 @@ QString ListSearchBar::searchTarget(const QString &route, const QString &text) {
     return route + MetadataUtilities::createSearchParameters(1, search);
 }
 
+const ListSearchBar *ListSearchBar::typingPredecessor() const {
+    const auto *typing = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    const auto *bar = typing ? qobject_cast<ListSearchBar *>(typing->parentWidget()) : nullptr;
+    if (!bar || bar == this || bar->_field != typing || bar->_route != _route)
+        return nullptr;
+    return bar;
+}
+
 void ListSearchBar::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (!_field->text().isEmpty() && !_focused) {
-        _focused = true;
+    if (_focused)
+        return;
+    _focused = true;
+    if (const ListSearchBar *before = typingPredecessor()) {
+        const QString typed = before->_field->text();
+        const int cursor = before->_field->cursorPosition();
+        _field->setFocus(Qt::OtherFocusReason);
+        if (typed != _field->text()) {
+            // Typed while the search went out: search that too.
+            _field->setText(typed);
+            _onSearchChanged(typed);
+        }
+        _field->setCursorPosition(cursor);
+        return;
+    }
+    if (!_field->text().isEmpty()) {
         _field->setFocus(Qt::OtherFocusReason);
         _field->end(false);
     }

@@ -19,7 +19,10 @@ class QToolButton;
 // page 1 and the typed text (an empty text searches everything), dropping any
 // sort; the route then posts the search. Closing the page drops a pending search.
 // A bar that starts with a search text has the focus, its cursor at the end, so
-// typing goes on where it paused.
+// typing goes on where it paused. A bar that replaces one of its own list while
+// the user types there (the page its search led to, also after clearing the
+// field) takes over the field as it stands: the focus, the cursor and whatever
+// was typed meanwhile, so no keystroke is lost.
 class ListSearchBar : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +50,9 @@ protected:
 
 private:
     void _onSearchChanged(const QString &text);
+    // The bar of the same list whose field has the focus, on the page that
+    // leaves; none when the user is not typing in one.
+    const ListSearchBar *typingPredecessor() const;
 
     QString _route;
     ListNavigation::Navigate _navigate;

@@ -1,7 +1,8 @@
 #include "ui/widgets/misc/notification_bar.h"
 
-#include "ui/widgets/misc/svg_pictures.h"
 #include "ui/utilities/screen/screen_utilities.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/misc/svg_pictures.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -12,12 +13,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor errorBackground(0xF4, 0x43, 0x36);   // red
-const QColor messageBackground(0xFF, 0xC1, 0x07); // amber
-constexpr int dismissDistance = 40;               // logical pixels of dragging that send a bar away
+constexpr int dismissDistance = 40; // logical pixels of dragging that send a bar away
 
 QColor foregroundOf(NotificationBar::Kind kind) {
-    return kind == NotificationBar::Kind::error ? QColor(Qt::white) : QColor(0x21, 0x21, 0x21);
+    return kind == NotificationBar::Kind::error ? AppTheme::onErrorBar : AppTheme::onMessageBar;
 }
 } // namespace
 
@@ -176,5 +175,5 @@ void NotificationBar::mouseReleaseEvent(QMouseEvent *) {
 
 void NotificationBar::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.fillRect(rect(), _kind == Kind::error ? errorBackground : messageBackground);
+    painter.fillRect(rect(), _kind == Kind::error ? AppTheme::errorBar : AppTheme::messageBar);
 }

@@ -1,9 +1,11 @@
 #include "ui/widgets/misc/number_pagination.h"
 
 #include "platform/localization/localization.h"
+#include "ui/utilities/screen/screen_utilities.h"
 #include "ui/utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -13,14 +15,19 @@ constexpr int iconSize = 24;
 constexpr int buttonWidth = 50;
 constexpr int circleSize = 36;
 
-QString pageButtonStyle(bool selected) {
-    const QColor fill = selected ? AppTheme::primary : QColor(Qt::gray);
-    return QStringLiteral("QPushButton { background: %1; color: white; font-size: 12pt;"
+constexpr int totalsGap = 50; // between the two totals side by side
+
+QString pageButtonStyle(bool selected, bool compact) {
+    const ThemeColors &theme = AppTheme::active();
+    const QColor fill = selected ? AppTheme::primary : theme.neutralButton;
+    const QColor text = selected ? AppTheme::onPrimary : theme.neutralButtonText;
+    return QStringLiteral("QPushButton { background: %1; color: %4; font-size: 12pt;"
                           " border: none; border-radius: %2px; padding: 0px;"
                           " margin: 0px %3px; }")
         .arg(AppTheme::css(fill))
         .arg(circleSize / 2)
-        .arg((buttonWidth - circleSize) / 2);
+        .arg(compact ? 1 : (buttonWidth - circleSize) / 2)
+        .arg(AppTheme::css(text));
 }
 
 void run(const std::function<void()> &action) {
@@ -84,9 +91,7 @@ NumberPagination::NumberPagination(int totalPages, int currentPage, int totalRes
     for (int i = 0; i < count; ++i) {
         const int page = _rangeStart + i + 1;
         auto *button = new QPushButton(QString::number(page), this);
-        button->setFixedSize(buttonWidth, circleSize);
         button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(pageButtonStyle(i == selected));
         button->setProperty("selected", i == selected);
         connect(button, &QPushButton::clicked, this, [action = actions.page, page] {
             if (action)
@@ -109,16 +114,52 @@ NumberPagination::NumberPagination(int totalPages, int currentPage, int totalRes
     buttons->addStretch();
     column->addLayout(buttons);
 
-    auto *totals = new QHBoxLayout;
-    totals->addStretch();
+    _totals = new QHBoxLayout;
     _totalPages =
         new QLabel(i18n("Total Pages") + QStringLiteral(": ") + QString::number(totalPages), this);
-    _totalPages->setContentsMargins(0, 0, 50, 0);
-    totals->addWidget(_totalPages);
     _totalResults = new QLabel(
         i18n("Total Results") + QStringLiteral(": ") + QString::number(totalResults), this);
-    _totalResults->setContentsMargins(50, 0, 0, 0);
-    totals->addWidget(_totalResults);
-    totals->addStretch();
-    column->addLayout(totals);
+    _totals->addWidget(_totalPages, 0, Qt::AlignHCenter);
+    _totals->addWidget(_totalResults, 0, Qt::AlignHCenter);
+    auto *centred = new QHBoxLayout;
+    centred->addStretch();
+    centred->addLayout(_totals);
+    centred->addStretch();
+    column->addLayout(centred);
+    const bool compact = parent && ScreenUtilities::isMobile(this);
+    _compact = !compact; // so that setCompact lays the buttons out
+    setCompact(compact);
+}
+
+void NumberPagination::setCompact(bool compact) {
+    if (compact == _compact)
+        return;
+    _compact = compact;
+    for (QPushButton *button : std::as_const(_pageButtons)) {
+        button->setFixedSize(compact ? circleSize + 2 : buttonWidth, circleSize);
+        button->setStyleSheet(pageButtonStyle(button->property("selected").toBool(), compact));
+    }
+    _totals->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    _totals->setSpacing(compact ? 2 : 0);
+    _totalPages->setContentsMargins(0, 0, compact ? 0 : totalsGap, 0);
+    _totalResults->setContentsMargins(compact ? 0 : totalsGap, 0, 0, 0);
+}
+
+void NumberPagination::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    // The bar follows the width class of its window.
+    QWidget *host = window();
+    if (host != _window) {
+        if (_window)
+            _window->removeEventFilter(this);
+        _window = host;
+        _window->installEventFilter(this);
+    }
+    setCompact(ScreenUtilities::isMobile(this));
+}
+
+bool NumberPagination::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == _window && event->type() == QEvent::Resize)
+        setCompact(ScreenUtilities::isMobile(this));
+    return QWidget::eventFilter(watched, event);
 }

@@ -3,10 +3,12 @@
 #include "ui/widgets/misc/line_icons.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
@@ -15,7 +17,8 @@ class QToolButton;
 // last page buttons, then the page and result totals. It shows the window of
 // five pages that holds the current page (1-5, 6-10, ...) and only reports
 // which page was asked for; the list page navigates. A fresh bar is built for
-// every loaded page.
+// every loaded page. On a window of mobile width it closes up: narrower page
+// buttons, and the two totals one above the other.
 class NumberPagination : public QWidget {
     Q_OBJECT
 public:
@@ -50,7 +53,14 @@ public:
     // How many numbered buttons a window ending at `rangeEnd` shows.
     static int pageButtonCount(int totalPages, int rangeEnd);
 
+    bool isCompact() const { return _compact; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void setCompact(bool compact);
     void _rangeSet(int currentPage);
     QToolButton *iconButton(LineIcons::Shape shape, const std::function<void()> &action);
 
@@ -63,4 +73,7 @@ private:
     QToolButton *_last = nullptr;
     QLabel *_totalPages = nullptr;
     QLabel *_totalResults = nullptr;
+    QBoxLayout *_totals = nullptr;
+    QPointer<QWidget> _window;
+    bool _compact = false;
 };

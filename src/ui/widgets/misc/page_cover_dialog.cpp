@@ -19,7 +19,9 @@ PageCoverDialog::PageCoverDialog(QWidget *parent, int panelMaxWidth, int panelMa
     _footer->setObjectName(QStringLiteral("footer"));
     _footer->setTextFormat(Qt::PlainText);
     _footer->setAlignment(Qt::AlignCenter);
-    _footer->setStyleSheet(QStringLiteral("color: white; font-size: %1px;").arg(footerPixelSize));
+    _footer->setStyleSheet(QStringLiteral("color: %1; font-size: %2px;")
+                               .arg(AppTheme::css(AppTheme::onPrimary))
+                               .arg(footerPixelSize));
 
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);

@@ -10,25 +10,28 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr int iconSize = 50;
 constexpr int bottomMargin = 15;
+constexpr int clockGap = 10; // least room between the title, the clock and the avatar
+constexpr int titleSizes[] = {20, 16, 13}; // points, the first where room allows
 } // namespace
 
 PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *parent)
     : QWidget(parent)
     , _icon(new QLabel(this))
-    , _title(new QLabel(i18n(title), this))
+    , _titleText(i18n(title))
+    , _title(new QLabel(_titleText, this))
     , _clock(new page_header::Clock(this))
     , _userPopUp(new UserPopUp(this)) {
     _icon->setPixmap(SvgPictures::tinted(iconPath, AppTheme::primary, iconSize));
     _icon->setContentsMargins(0, 0, 10, 0);
     _title->setTextFormat(Qt::PlainText);
     _title->setAlignment(Qt::AlignCenter);
-    QFont font = _title->font();
-    font.setPointSize(20);
-    font.setBold(true);
-    _title->setFont(font);
+    _title->setToolTip(_titleText);
+    setTitleSize(titleSizes[0]);
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
@@ -37,9 +40,61 @@ PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *p
     row->addWidget(_icon);
     row->addWidget(_title);
     row->addStretch();
+    row->addSpacing(clockGap);
     row->addWidget(_clock);
-    row->addSpacing(10);
+    row->addSpacing(clockGap);
     row->addWidget(_userPopUp);
+}
+
+QSize PageHeader::minimumSizeHint() const {
+    const int width =
+        _icon->sizeHint().width() + clockGap + _userPopUp->sizeHint().width() + clockGap;
+    return {width, QWidget::minimumSizeHint().height()};
+}
+
+void PageHeader::setTitleSize(int points) {
+    // The application's sheet sets every font; a sheet of its own beats it.
+    _title->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: 700;").arg(points));
+    _title->ensurePolished();
+}
+
+void PageHeader::fitClock() {
+    // Measured with the sheet's fonts, also before the first paint.
+    for (QWidget *part : {static_cast<QWidget *>(_icon), static_cast<QWidget *>(_clock),
+                          static_cast<QWidget *>(_userPopUp)})
+        part->ensurePolished();
+    const int fixed =
+        _icon->sizeHint().width() + clockGap + _userPopUp->sizeHint().width() + clockGap;
+    // The title takes a smaller size on a narrow window, and is cut only when
+    // even the smallest does not fit.
+    const int room = std::max(0, width() - fixed);
+    int titleWidth = 0;
+    for (const int points : titleSizes) {
+        setTitleSize(points);
+        _title->setText(_titleText);
+        titleWidth = _title->sizeHint().width();
+        if (titleWidth <= room)
+            break;
+    }
+    if (titleWidth > room) {
+        _title->setText(_title->fontMetrics().elidedText(_titleText, Qt::ElideRight, room));
+        titleWidth = room;
+    }
+    const int others = fixed + titleWidth;
+    _clock->setCompact(false);
+    if (others + _clock->sizeHint().width() > width())
+        _clock->setCompact(true);
+    _clock->setVisible(others + _clock->sizeHint().width() <= width());
+}
+
+void PageHeader::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    fitClock();
+}
+
+void PageHeader::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    fitClock();
 }
 
 void PageHeader::paintEvent(QPaintEvent *event) {

@@ -10,7 +10,10 @@ class Clock;
 
 // The head of the list and settings pages: the page's icon and translated
 // title on the left; the clock and the user's avatar (which opens the user
-// menu) on the right; a line in the primary colour under it.
+// menu) on the right; a line in the primary colour under it. On a narrow
+// window the title takes a smaller size (and is cut only as a last resort),
+// and the clock gives way to it: the time alone, or no clock at all where even
+// that would crowd the title.
 class PageHeader : public QWidget {
     Q_OBJECT
 public:
@@ -22,11 +25,21 @@ public:
     page_header::Clock *clock() const { return _clock; }
     UserPopUp *userPopUp() const { return _userPopUp; }
 
+    // No wider than the icon and the avatar need: the title and the clock give
+    // way on a narrow window instead of pushing the page past its sides.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void fitClock();
+    void setTitleSize(int points);
+
     QLabel *_icon;
+    QString _titleText;
     QLabel *_title;
     page_header::Clock *_clock;
     UserPopUp *_userPopUp;

@@ -1,20 +1,59 @@
 #include "ui/widgets/misc/record_dialog.h"
 
 #include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/custom_dialog_desktop.h"
 #include "ui/widgets/misc/custom_dialog_general.h"
+#include "ui/widgets/misc/form_rows.h"
 #include "ui/widgets/misc/icon_actions.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 namespace {
 constexpr int sideMargin = 20;
 constexpr int titleSize = 20;
 constexpr int cancelSize = 28;
+
+// The body's scroll area asks for the body's whole height, so the dialog grows
+// with its content up to its frame's limit and scrolls only beyond it.
+class BodyScroll : public QScrollArea {
+public:
+    explicit BodyScroll(QWidget *body, QWidget *parent)
+        : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
+                                     "{ background: transparent; }"));
+        setWidget(body);
+        body->installEventFilter(this);
+    }
+
+    // Not a height for a width: the layout would take that as the least height
+    // and never let the body scroll.
+    QSize sizeHint() const override {
+        const QWidget *body = widget();
+        const int width = viewport()->width();
+        if (body->hasHeightForWidth() && width > 0)
+            return {body->sizeHint().width(), body->heightForWidth(width)};
+        return body->sizeHint();
+    }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        // A message appearing under a field: the dialog may grow.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+};
 } // namespace
 
 RecordDialog::RecordDialog(const QString &titleKey, QWidget *body, QWidget *parent)
@@ -45,8 +84,13 @@ RecordDialog::RecordDialog(const QString &titleKey, QWidget *body, QWidget *pare
     column->setSpacing(10);
     column->addLayout(titleRow);
     column->addWidget(divider);
-    _body->setParent(this);
-    column->addWidget(_body, 1);
+    _scroll = new BodyScroll(_body, this);
+    column->addWidget(_scroll, 1);
+    auto *rows = qobject_cast<FormRows *>(_body);
+    if (!rows)
+        rows = _body->findChild<FormRows *>();
+    if (QWidget *actions = rows ? rows->takeActions() : nullptr)
+        column->addWidget(actions, 0, Qt::AlignHCenter);
 }
 
 CustomDialogDesktop *RecordDialog::openSidePanel(const QString &titleKey, QWidget *body,

@@ -15,6 +15,7 @@
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/window_close_guard.h"
 #include "utilities/user_roles/route_paths.h"
+#include "ui/widgets/misc/window_shape.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -26,9 +27,13 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
+#include <algorithm>
+
 namespace {
 constexpr int progressSize = 75;
 constexpr int entryHeight = 48;
+constexpr int menuRadius = 25;
+constexpr int menuMargin = 8; // between the menu and the window's sides
 const QString defaultPicture = QStringLiteral(":/assets/pics/default_user_pop.svg");
 
 // A menu line: a label that triggers its action when clicked.
@@ -38,6 +43,7 @@ public:
         : QLabel(parent)
         , _action(action) {
         setTextFormat(Qt::PlainText);
+        setWordWrap(true); // a long name and company on a narrow window
         setMinimumHeight(entryHeight);
         setContentsMargins(16, 4, 16, 4);
         setCursor(Qt::PointingHandCursor);
@@ -90,7 +96,7 @@ protected:
             font.setPointSize(25);
             font.setBold(true);
             painter.setFont(font);
-            painter.setPen(Qt::white);
+            painter.setPen(AppTheme::onPrimary);
             painter.drawText(rect(), Qt::AlignCenter, _initials);
         }
     }
@@ -129,9 +135,10 @@ UserPopUp::UserPopUp(QWidget *parent)
     _menu->setObjectName(QStringLiteral("userMenu"));
     _menu->setWindowFlag(Qt::FramelessWindowHint);
     _menu->setWindowFlag(Qt::NoDropShadowWindowHint);
-    _menu->setAttribute(Qt::WA_TranslucentBackground);
+    WindowShape::follow(_menu, menuRadius);
     _menu->setStyleSheet(QStringLiteral("#userMenu { background: palette(window);"
-                                        " border-radius: 25px; padding: 12px 0px; }"));
+                                        " border-radius: %1px; padding: 12px 0px; }")
+                             .arg(menuRadius));
 
     QAction *userLine = addEntry(QString(), QString());
     connect(userLine, &QAction::triggered, _menu, &QMenu::close);
@@ -140,7 +147,8 @@ UserPopUp::UserPopUp(QWidget *parent)
         _menu->close();
         Router::go(this, RoutePaths::user);
     });
-    QAction *logout = addEntry(i18n("logout"), QStringLiteral("color: red;"));
+    QAction *logout = addEntry(
+        i18n("logout"), QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::active().error)));
     connect(logout, &QAction::triggered, this, [this] {
         _menu->close();
         locator.get<AuthBloc>()->add(LogoutEvent{});
@@ -238,5 +246,21 @@ void UserPopUp::showEvent(QShowEvent *event) {
 }
 
 void UserPopUp::openMenu() {
-    _menu->popup(_avatar->mapToGlobal(QPoint(0, _avatar->height())));
+    // Under the avatar, its right edge on the avatar's, and never past the
+    // window's sides: the avatar sits at the window's right edge.
+    const QWidget *window = this->window();
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    _menu->setMaximumWidth(qMax(0, area.width() - 2 * menuMargin));
+    _menu->adjustSize();
+    const int width = _menu->sizeHint().width();
+    QPoint at = _avatar->mapToGlobal(QPoint(_avatar->width() - width, _avatar->height()));
+    const int left = area.left() + menuMargin;
+    at.setX(std::clamp(at.x(), left, qMax(left, area.right() + 1 - menuMargin - width)));
+    _menu->popup(at);
+    // Shown, the menu knows its real width: keep it inside the window.
+    const QRect shown = _menu->geometry();
+    const int x =
+        std::clamp(shown.x(), left, qMax(left, area.right() + 1 - menuMargin - shown.width()));
+    if (x != shown.x())
+        _menu->move(x, shown.y());
 }

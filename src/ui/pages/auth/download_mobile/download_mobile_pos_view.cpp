@@ -2,6 +2,7 @@
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/auth/account_view_parts.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/text_link.h"
@@ -18,7 +19,7 @@ constexpr int iconSize = 20;
 // A store button: its text, then the store's icon.
 QPushButton *storeButton(const QString &text, const QString &icon, QWidget *parent) {
     auto *button = new QPushButton(text, parent);
-    button->setIcon(SvgPictures::tintedIcon(icon, Qt::white, iconSize));
+    button->setIcon(SvgPictures::tintedIcon(icon, AppTheme::onPrimary, iconSize));
     button->setIconSize(QSize(iconSize, iconSize));
     button->setLayoutDirection(Qt::RightToLeft); // the icon after the text
     button->setMinimumHeight(45);

@@ -1,5 +1,7 @@
 #include "ui/views/auth/login/login_view.h"
 
+#include "ui/utilities/themes/app_theme.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -29,6 +31,6 @@ LoginView::LoginView(LoginForm *form, QWidget *parent)
     column->addLayout(centred);
     column->addStretch();
     // Under the panel, on the primary colour.
-    addFooter(column, Qt::white);
+    addFooter(column, AppTheme::onPrimary);
     orderTabs();
 }

@@ -20,7 +20,6 @@
 
 namespace {
 constexpr int signUpWidth = 120;
-const QColor signUpGreen(0x4C, 0xAF, 0x50);
 } // namespace
 
 LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth, QWidget *parent)
@@ -48,15 +47,15 @@ LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth,
 
     _signUp->setObjectName(QStringLiteral("signUpButton"));
     _signUp->setFixedSize(signUpWidth, buttonHeight);
-    _signUp->setStyleSheet(QStringLiteral("QPushButton { background: %1; }"
+    _signUp->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }"
                                           "QPushButton:hover { background: %2; }")
-                               .arg(AppTheme::css(signUpGreen))
-                               .arg(AppTheme::css(signUpGreen.lighter(110))));
+                               .arg(AppTheme::css(AppTheme::positive))
+                               .arg(AppTheme::css(AppTheme::positive.lighter(110))));
 
     _settings->setObjectName(QStringLiteral("settingsButton"));
     _settings->setFixedSize(settingsWidth, buttonHeight);
     _settings->setIcon(SvgPictures::tintedIcon(
-        QStringLiteral(":/assets/icons/navigation/settings.svg"), Qt::white, 22));
+        QStringLiteral(":/assets/icons/navigation/settings.svg"), AppTheme::onPrimary, 22));
     _settings->setIconSize(QSize(22, 22));
     _settings->setToolTip(i18n("Update Web Service Endpoint"));
     _settings->setStyleSheet(QStringLiteral("QPushButton { padding: 0; }"));

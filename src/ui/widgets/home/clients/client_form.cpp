@@ -191,7 +191,7 @@ ClientForm::ClientForm(const ClientFormValues &values, Options options, QWidget 
     _save->setCursor(Qt::PointingHandCursor);
     _save->setMinimumWidth(120);
     connect(_save, &QPushButton::clicked, this, &ClientForm::save);
-    _rows->addFullRow(_save, Qt::AlignHCenter);
+    _rows->addActions(_save);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 10, 0, 10);

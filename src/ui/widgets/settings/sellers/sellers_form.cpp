@@ -46,7 +46,7 @@ SellersForm::SellersForm(Mode mode, qint64 id, const QString &name, const QStrin
     rows->addRow(FormRows::label(QStringLiteral("Name"), true), _name, FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Seller Key"), true), _sellerKey,
                  FormRows::Width::Long);
-    rows->addFullRow(_save, Qt::AlignHCenter);
+    rows->addActions(_save);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 10, 0, 10);

@@ -22,7 +22,7 @@ DirectPrint::DirectPrint(QByteArray document, std::optional<QString> returnRoute
     , _printerName(std::move(printerName))
     , _printers(std::move(printers))
     , _status(new QLabel(i18n("Printing")))
-    , _accept(DocumentViewStyle::blueButton(i18n("Accept"))) {
+    , _accept(DocumentViewStyle::button(i18n("Accept"))) {
     setFixedSize(boxWidth, boxHeight);
 
     auto *column = new QWidget;

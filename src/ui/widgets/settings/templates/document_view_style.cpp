@@ -2,13 +2,10 @@
 
 #include <QPushButton>
 
-QPushButton *DocumentViewStyle::blueButton(const QString &text) {
+QPushButton *DocumentViewStyle::button(const QString &text) {
     auto *button = new QPushButton(text);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #2196F3; color: white; border: none; border-radius: 4px; "
-        "padding: 8px 16px; font-weight: 500; }"
-        "QPushButton:hover { background: #1E88E5; }"
-        "QPushButton:pressed { background: #1976D2; }"));
+    button->setProperty("role", QStringLiteral("neutral"));
+    button->setStyleSheet(QStringLiteral("QPushButton { font-weight: 500; }"));
     return button;
 }

@@ -7,6 +7,7 @@ class QPushButton;
 // The look shared by the document view and the print confirmation.
 class DocumentViewStyle {
 public:
-    // A blue button with white text.
-    static QPushButton *blueButton(const QString &text);
+    // A button in the theme's neutral fill, which stands out on the
+    // primary-coloured bar.
+    static QPushButton *button(const QString &text);
 };

@@ -118,8 +118,8 @@ QWidget *ShowDocument::topBar() {
                                       "border-bottom-right-radius: 20px; }")
                            .arg(AppTheme::css(AppTheme::primary)));
     _back = new QToolButton(bar);
-    _back->setIcon(
-        SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_back.svg"), Qt::white, 24));
+    _back->setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_back.svg"),
+                                           AppTheme::onPrimary, 24));
     _back->setIconSize(QSize(24, 24));
     _back->setAutoRaise(true);
     _back->setStyleSheet(
@@ -145,9 +145,10 @@ QWidget *ShowDocument::header() {
     row->setSpacing(10);
     auto *label = new QLabel(i18n("Document"));
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: white; font-size: 20px; background: transparent;"));
-    _download = DocumentViewStyle::blueButton(i18n("Download"));
-    _print = DocumentViewStyle::blueButton(i18n("Print"));
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; background: transparent;")
+                             .arg(AppTheme::css(AppTheme::onPrimary)));
+    _download = DocumentViewStyle::button(i18n("Download"));
+    _print = DocumentViewStyle::button(i18n("Print"));
     row->addWidget(label);
     row->addStretch();
     row->addWidget(_download);

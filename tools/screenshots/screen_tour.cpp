@@ -1,0 +1,224 @@
+#include "screen_tour.h"
+
+#include "data/services/database/box.h"
+#include "data/services/database/database_service.h"
+#include "data/services/database/vault_storage.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "locators/locator.h"
+#include "platform/preferences/preferences.h"
+#include "router/router.h"
+#include "ui/app_startup.h"
+#include "ui/my_app.h"
+#include "ui/pages/auth/login/login_page.h"
+#include "ui/views/auth/login/login_form.h"
+#include "ui/views/auth/login/login_view_base.h"
+#include "ui/widgets/misc/dialog_frame.h"
+#include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/list_search_bar.h"
+#include "ui/widgets/misc/loading_widget.h"
+#include "ui/widgets/misc/user_pop_up.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QToolButton>
+
+#include <QCoroTask>
+
+namespace {
+constexpr int pageSettleMs = 900;    // the page's fade and its first answer
+constexpr int dialogSettleMs = 1300; // a dialog's bouncing entrance
+constexpr int waitLimitMs = 15000;
+
+QTextStream &err() {
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// The loading indicators still on screen.
+bool loading(const QWidget *page) {
+    if (!page)
+        return true;
+    for (const LoadingWidget *indicator : page->findChildren<LoadingWidget *>()) {
+        if (indicator->isVisible())
+            return true;
+    }
+    return false;
+}
+
+DialogFrame *topDialog() {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<DialogFrame *>(top); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+} // namespace
+
+QList<ScreenTour::Stop> ScreenTour::stops() {
+    return {
+        {"welcome", "/"},
+        {"clients", "/home/clients"},
+        {"clients-create", "/home/clients", &ScreenTour::openCreatePanel},
+        {"clients-refused", "/home/clients",
+         [](ScreenTour &tour) { return tour.openCreatePanel() && tour.pressSaveInDialog(); }},
+        {"clients-date-picker", "/home/clients",
+         [](ScreenTour &tour) {
+             return tour.openCreatePanel() && tour.pressInDialog("calendarButton");
+         }},
+        {"sellers", "/settings/sellers"},
+        {"sellers-create", "/settings/sellers", &ScreenTour::openCreatePanel},
+        {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
+    };
+}
+
+ScreenTour::ScreenTour(Settings settings)
+    : _settings(std::move(settings)) {
+}
+
+bool ScreenTour::fail(const QString &what) {
+    err() << "screenshots: " << what << Qt::endl;
+    return false;
+}
+
+void ScreenTour::settle(int ms) {
+    QTest::qWait(ms);
+}
+
+QWidget *ScreenTour::currentPage() const {
+    return _window && _window->router() ? _window->router()->currentPage() : nullptr;
+}
+
+void ScreenTour::shoot(const QString &name, const QString &tag, QSize size) {
+    const QString file = QDir(_settings.outFolder)
+                             .filePath(QStringLiteral("%1_%2_%3x%4.png")
+                                           .arg(name, tag)
+                                           .arg(size.width())
+                                           .arg(size.height()));
+    const QRect area(_window->mapToGlobal(QPoint(0, 0)), _window->size());
+    const QPixmap shot =
+        _window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (!shot.save(file))
+        fail(QStringLiteral("could not write %1").arg(file));
+    else
+        QTextStream(stdout) << file << Qt::endl;
+}
+
+bool ScreenTour::run(const QString &language, const QString &theme) {
+    QTemporaryDir home;
+    Preferences preferences(std::make_unique<QSettings>(
+        home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    preferences.setLanguage(language);
+    preferences.setTheme(theme + QStringLiteral("_theme"));
+    // A vault of its own, in memory: the tour never touches the user's vault or
+    // the system's password store.
+    std::shared_ptr<VaultStorage> vault = VaultStorage::inMemory();
+    vault->box().put(DatabaseService::customApiUrlKey, _settings.server);
+
+    std::unique_ptr<MyApp> window =
+        QCoro::waitFor(AppStartup::start(&preferences, vault, language));
+    _window = window.get();
+    _window->move(0, 0);
+    const QString tag = language + u'_' + theme;
+    bool ok = true;
+
+    for (const QSize size : std::as_const(_settings.sizes)) {
+        _window->resize(size);
+        settle(pageSettleMs);
+        if (_settings.only.isEmpty() || _settings.only.contains(QStringLiteral("login")))
+            shoot(QStringLiteral("login"), tag, size);
+    }
+    if (!signIn()) {
+        ok = false;
+    } else {
+        for (const Stop &stop : stops()) {
+            if (_settings.only.isEmpty() || _settings.only.contains(stop.name))
+                ok = visit(stop, tag) && ok;
+        }
+    }
+    _window = nullptr;
+    if (!QTest::qWaitFor([] { return locator.get<AuthBloc>()->runningHandlers() == 0; }, 5000))
+        fail(QStringLiteral("the sign-in holder was still busy at the end"));
+    AppStartup::finish(std::move(window));
+    return ok;
+}
+
+bool ScreenTour::signIn() {
+    _window->resize(_settings.sizes.value(0, QSize(1280, 800)));
+    auto *login = qobject_cast<LoginPage *>(currentPage());
+    if (!login)
+        return fail(QStringLiteral("the login page did not show"));
+    login->form()->username()->edit()->setText(_settings.user);
+    login->form()->password()->edit()->setText(_settings.password);
+    login->view()->logInButton()->click();
+    if (!QTest::qWaitFor([this] { return _window->router()->location() != "/login"; }, waitLimitMs))
+        return fail(
+            QStringLiteral("signing in as %1 did not leave the login page").arg(_settings.user));
+    return true;
+}
+
+bool ScreenTour::visit(const Stop &stop, const QString &tag) {
+    for (const QSize size : std::as_const(_settings.sizes)) {
+        _window->resize(size);
+        _window->router()->go(stop.location);
+        settle(pageSettleMs);
+        if (!QTest::qWaitFor([this] { return !loading(currentPage()); }, waitLimitMs))
+            return fail(QStringLiteral("%1 kept loading").arg(stop.location));
+        if (stop.prepare && !stop.prepare(*this))
+            return fail(QStringLiteral("%1: its dialog or menu did not open").arg(stop.name));
+        shoot(stop.name, tag, size);
+        // Close what the stop opened before the next one.
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        while (DialogFrame *dialog = topDialog()) {
+            dialog->close();
+            QApplication::processEvents();
+        }
+        settle(100);
+    }
+    return true;
+}
+
+bool ScreenTour::openCreatePanel() {
+    ListSearchBar *bar = currentPage() ? currentPage()->findChild<ListSearchBar *>() : nullptr;
+    if (!bar || !bar->createButton())
+        return fail(QStringLiteral("no create button (is the user granted it?)"));
+    bar->createButton()->click();
+    if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+        return false;
+    settle(dialogSettleMs);
+    return true;
+}
+
+bool ScreenTour::pressSaveInDialog() {
+    return pressInDialog(QStringLiteral("saveButton"));
+}
+
+bool ScreenTour::pressInDialog(const QString &buttonName) {
+    DialogFrame *dialog = topDialog();
+    auto *button = dialog ? dialog->findChild<QAbstractButton *>(buttonName) : nullptr;
+    if (!button)
+        return fail(QStringLiteral("no %1 in the dialog").arg(buttonName));
+    button->click();
+    settle(400);
+    return true;
+}
+
+bool ScreenTour::openUserMenu() {
+    UserPopUp *avatar = currentPage() ? currentPage()->findChild<UserPopUp *>() : nullptr;
+    if (!avatar)
+        return fail(QStringLiteral("no user menu on the page"));
+    avatar->openMenu();
+    if (!QTest::qWaitFor([avatar] { return avatar->menu()->isVisible(); }, waitLimitMs))
+        return false;
+    settle(300);
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class MyApp;
+class QWidget;
+
+// Walks the signed-in program through its screens and saves a picture of the
+// window at each stop, for one language and one theme at a time. Meant for a
+// display of its own (Xvfb): the pictures are taken from the screen, so
+// dialogs, menus and pickers above the window are in them.
+class ScreenTour {
+public:
+    struct Settings {
+        QString server; // the server the program talks to
+        QString user;   // who signs in
+        QString password;
+        QString outFolder;  // where the pictures go
+        QStringList only;   // stops to visit; empty: all
+        QList<QSize> sizes; // window sizes, each stop at each size
+    };
+
+    // A place in the program: the location to show, then what to do there
+    // (open a dialog, press a button) before the picture; "name" names the
+    // picture. Adding a page to the tour is adding a line to stops().
+    struct Stop {
+        QString name;
+        QString location;
+        std::function<bool(ScreenTour &)> prepare{};
+    };
+    static QList<Stop> stops();
+
+    explicit ScreenTour(Settings settings);
+
+    // Starts the program in `language` and `theme` ("light" or "dark"), takes
+    // the login page, signs in and visits every stop. False when something the
+    // tour needs did not appear (the failure is printed).
+    bool run(const QString &language, const QString &theme);
+
+    // Steps for the stops.
+    bool openCreatePanel();
+    bool pressSaveInDialog();
+    bool pressInDialog(const QString &buttonName);
+    bool openUserMenu();
+
+private:
+    bool visit(const Stop &stop, const QString &tag);
+    bool signIn();
+    void shoot(const QString &name, const QString &tag, QSize size);
+    void settle(int ms);
+    QWidget *currentPage() const;
+    bool fail(const QString &what);
+
+    Settings _settings;
+    MyApp *_window = nullptr;
+};
