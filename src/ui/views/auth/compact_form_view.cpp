@@ -6,6 +6,7 @@
 #include "ui/widgets/misc/form_text_field.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>

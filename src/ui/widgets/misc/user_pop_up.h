@@ -6,6 +6,8 @@
 #include <QList>
 #include <QWidget>
 
+#include <QCoroTask>
+
 class ProgressCircle;
 class QAction;
 class QMenu;

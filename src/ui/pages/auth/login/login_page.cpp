@@ -14,6 +14,8 @@
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/ui_listener_widgets.h"
 
+#include <QLineEdit>
+
 LoginPage::LoginPage(QWidget *parent)
     : AccountPage(QStringLiteral("loginScaffold"), parent)
     , _form(new LoginForm(this)) {
