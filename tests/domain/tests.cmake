@@ -23,3 +23,4 @@ kelo_add_test(tst_ecuadorian_calculations SOURCES tst_ecuadorian_calculations.cp
 kelo_add_test(tst_document_states SOURCES tst_document_states.cpp)
 kelo_add_test(tst_clients_bloc SOURCES tst_clients_bloc.cpp)
 kelo_add_test(tst_settings_sellers_bloc SOURCES tst_settings_sellers_bloc.cpp)
+kelo_add_test(tst_new_order_bloc SOURCES tst_new_order_bloc.cpp)

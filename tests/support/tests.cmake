@@ -4,7 +4,8 @@ kelo_add_test(tst_fake_server SOURCES tst_fake_server.cpp)
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_records.h ${CMAKE_CURRENT_LIST_DIR}/sample_records.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_documents.h ${CMAKE_CURRENT_LIST_DIR}/sample_documents.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/sample_clients.h ${CMAKE_CURRENT_LIST_DIR}/sample_clients.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/sample_clients.h ${CMAKE_CURRENT_LIST_DIR}/sample_clients.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sample_products.h ${CMAKE_CURRENT_LIST_DIR}/sample_products.cpp)
 
 # Small PDF documents made on the spot, and printers that write PDF files, for
 # the document view and printing tests.
