@@ -6,6 +6,7 @@
 #include "router/routes/framed_route.h"
 #include "router/routes/list_query.h"
 #include "ui/pages/home/clients/clients_page.h"
+#include "ui/pages/home/new_order/new_order_page.h"
 
 const std::vector<Route> &HomeRoutes::routes() {
     static const std::vector<Route> list = {
@@ -20,6 +21,17 @@ const std::vector<Route> &HomeRoutes::routes() {
                               return PageFactory([query] {
                                   return std::make_unique<ClientsPage>(
                                       query.page, query.orderBy, query.orderType, query.query);
+                              });
+                          }),
+        // "clientId" carries a client's identification and "productId" a product
+        // code, both taken as texts.
+        FramedRoute::home(NewOrderPage::route, NavigationItems::orders,
+                          [](const RouterState &state) {
+                              locator.get<SellersBloc>()->add(FetchSellers());
+                              const auto client = state.queryParameter("clientId");
+                              const auto product = state.queryParameter("productId");
+                              return PageFactory([client, product] {
+                                  return std::make_unique<NewOrderPage>(client, product);
                               });
                           }),
     };
