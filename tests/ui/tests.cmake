@@ -32,5 +32,6 @@ kelo_add_test(tst_input_filter_validator SOURCES utilities/tst_input_filter_vali
 kelo_add_test(tst_file_helper SOURCES utilities/tst_file_helper.cpp)
 kelo_add_test(tst_order_lines_table SOURCES widgets/tst_order_lines_table.cpp)
 kelo_add_test(tst_amount_details SOURCES widgets/tst_amount_details.cpp)
+kelo_add_test(tst_new_order_program SOURCES tst_new_order_program.cpp)
 kelo_add_test(tst_order_editor_panels SOURCES widgets/tst_order_editor_panels.cpp)
 kelo_add_test(tst_new_order_page SOURCES tst_new_order_page.cpp)
