@@ -2,6 +2,7 @@
 
 #include "domain/models/auth/current_user_model.h"
 
+#include <QCoroTask>
 #include <QImage>
 #include <QList>
 #include <QWidget>
