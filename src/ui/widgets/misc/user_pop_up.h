@@ -7,8 +7,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <QCoroTask>
-
 class ProgressCircle;
 class QAction;
 class QMenu;
