@@ -22,8 +22,11 @@ template <typename Holder> class BlocRecorder {
 public:
     using Describe = std::function<QString(const typename Holder::StatePtr &)>;
 
-    explicit BlocRecorder(Describe describe)
-        : _describe(std::move(describe)) {}
+    // The holder is the registry's, unless `holder` names another one (a
+    // page's own holder, which the test makes).
+    explicit BlocRecorder(Describe describe, std::function<Holder *()> holder = {})
+        : _describe(std::move(describe))
+        , _holder(std::move(holder)) {}
 
     // A new session with a stored token pair, and listeners on the fresh registry.
     void begin(FakeServer &server) {
@@ -45,7 +48,7 @@ public:
         _session.reset();
     }
 
-    Holder *bloc() const { return locator.get<Holder>(); }
+    Holder *bloc() const { return _holder ? _holder() : locator.get<Holder>(); }
     ServerSession &session() { return *_session; }
     const QStringList &states() const { return _states; }
     const QStringList &ui() const { return _ui; }
@@ -64,6 +67,7 @@ public:
 
 private:
     Describe _describe;
+    std::function<Holder *()> _holder;
     std::unique_ptr<ServerSession> _session;
     std::unique_ptr<QObject> _context;
     QStringList _states;

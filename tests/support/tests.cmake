@@ -5,7 +5,9 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_records.h ${CMAKE_CURRENT_LIST_DIR}/sample_records.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_documents.h ${CMAKE_CURRENT_LIST_DIR}/sample_documents.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_clients.h ${CMAKE_CURRENT_LIST_DIR}/sample_clients.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/sample_kitchen.h ${CMAKE_CURRENT_LIST_DIR}/sample_kitchen.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/sample_kitchen.h ${CMAKE_CURRENT_LIST_DIR}/sample_kitchen.cpp
+
+    ${CMAKE_CURRENT_LIST_DIR}/sample_products.h ${CMAKE_CURRENT_LIST_DIR}/sample_products.cpp)
 
 # Small PDF documents made on the spot, and printers that write PDF files, for
 # the document view and printing tests.

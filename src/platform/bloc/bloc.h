@@ -58,6 +58,12 @@ public:
     // Stops all delivery and frees the holder once no handler is running.
     void close();
 
+    // Adds an event; its handler runs on the next turn of the event loop. Views
+    // shared by several holders post through this base.
+    template <typename E> void add(E event) {
+        post(std::type_index(typeid(E)), std::make_shared<const E>(std::move(event)));
+    }
+
 Q_SIGNALS:
     // After every delivered state, for observers that only need "something changed".
     void stateChanged();
@@ -89,11 +95,6 @@ public:
 
     // The current state as S, or null when it is of another class.
     template <typename S> const S *stateAs() const { return dynamic_cast<const S *>(_state.get()); }
-
-    // Adds an event; its handler runs on the next turn of the event loop.
-    template <typename E> void add(E event) {
-        post(std::type_index(typeid(E)), std::make_shared<const E>(std::move(event)));
-    }
 
     // Calls `listener` with every state emitted from now on, while `context` lives.
     void listen(QObject *context, Listener listener) {

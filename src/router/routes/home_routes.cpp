@@ -9,6 +9,7 @@
 #include "ui/pages/home/clients/clients_page.h"
 #include "ui/pages/home/kitchen/kitchen_page.h"
 #include "utilities/user_roles/route_paths.h"
+#include "ui/pages/home/new_order/new_order_page.h"
 
 const std::vector<Route> &HomeRoutes::routes() {
     static const std::vector<Route> list = {
@@ -32,6 +33,17 @@ const std::vector<Route> &HomeRoutes::routes() {
                               locator.get<KitchenBloc>()->add(
                                   FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
                               return PageFactory([] { return std::make_unique<KitchenPage>(); });
+                          }),
+        // "clientId" carries a client's identification and "productId" a product
+        // code, both taken as texts.
+        FramedRoute::home(NewOrderPage::route, NavigationItems::orders,
+                          [](const RouterState &state) {
+                              locator.get<SellersBloc>()->add(FetchSellers());
+                              const auto client = state.queryParameter("clientId");
+                              const auto product = state.queryParameter("productId");
+                              return PageFactory([client, product] {
+                                  return std::make_unique<NewOrderPage>(client, product);
+                              });
                           }),
     };
     return list;

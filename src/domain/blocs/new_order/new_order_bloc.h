@@ -1,12 +1,34 @@
 #pragma once
 
-#include "platform/bloc/bloc.h"
+#include "domain/blocs/new_order/new_order_events.h"
+#include "domain/blocs/new_order/new_order_states.h"
+#include "domain/blocs/order_editor/order_editor_bloc.h"
 
-class NewOrderEvents {};
-
-class NewOrderStates : public BlocState {};
-
-class NewOrderBloc : public Bloc<NewOrderStates> {
+// The order a new-order page gathers before it exists: the client, at most two
+// sellers, the lines with their prices and the price-range rows that priced
+// them; "Save" creates it on the server and fetches its printed document.
+// Each page makes its own and closes it when it leaves.
+class NewOrderBloc : public OrderEditorBloc<NewOrderStates> {
 public:
-    NewOrderBloc() : Bloc(NewOrderStates{}) {}
+    NewOrderBloc();
+
+    // The request "Save" sends for `model`: its client, the first two sellers
+    // and one product line per order line, in order.
+    static CreateOrderRequest createRequest(const NewOrderStateModel &model);
+
+    bool save() override;
+
+protected:
+    NewOrderStateModel emptyModel() const override { return {}; }
+    QList<SellerModel> sellersOf(const NewOrderStateModel &model) const override {
+        return model.sellers;
+    }
+    void setSellers(NewOrderStateModel &model, const QList<SellerModel> &sellers) const override {
+        model.sellers = sellers;
+    }
+    // A new order has nothing of its own besides its content.
+    NewOrderStateModel sameOrder(const NewOrderStateModel &) const override { return {}; }
+
+private:
+    QCoro::Task<> _createOrderEvent(const CreateOrderEvent &event);
 };

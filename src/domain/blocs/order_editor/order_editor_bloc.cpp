@@ -1,0 +1,378 @@
+#include "domain/blocs/order_editor/order_editor_bloc.h"
+
+#include "data/repositories/auth/auth_repository.h"
+#include "data/repositories/clients/clients_repository.h"
+#include "data/repositories/products/products_repository.h"
+#include "data/repositories/templates/templates_repository.h"
+#include "data/services/database/database_service.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/new_order/new_order_states.h"
+#include "domain/blocs/order_editor/order_lines.h"
+#include "domain/blocs/ui/ui_bloc.h"
+#include "domain/models/requests/generate_template_request.h"
+#include "domain/models/states/templates_state_model.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+
+#include <algorithm>
+
+using namespace order_editor;
+
+namespace {
+UIBloc *uiChannel() {
+    return locator.get<UIBloc>();
+}
+
+// Page 1 of a fresh search for `text`.
+PaginationMetadataModel searchFor(const QString &text) {
+    return PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = text});
+}
+
+// The client's sellers, in slot order.
+QList<SellerModel> sellersOfClient(const ClientModel &client) {
+    QList<SellerModel> sellers;
+    if (client.sellerId && client.seller)
+        sellers.append(*client.seller);
+    if (client.secondSellerId && client.secondSeller)
+        sellers.append(*client.secondSeller);
+    return sellers;
+}
+
+// The products of an answer that a price-range row names.
+QList<ProductModel> productsWithRanges(const ProductsStateModel &answer) {
+    QList<ProductModel> products;
+    for (const ProductModel &product : answer.products) {
+        const bool ranged = std::any_of(
+            answer.pricesList->begin(), answer.pricesList->end(),
+            [&product](const ProductPricesListModel &row) { return row.productId == product.id; });
+        if (ranged)
+            products.append(product);
+    }
+    return products;
+}
+
+// The answer of a search, or nothing when it failed: a failed search shows no
+// message.
+template <typename T> QCoro::Task<std::optional<T>> answerOf(QCoro::Task<T> search) {
+    try {
+        co_return co_await std::move(search);
+    } catch (const std::exception &) {
+        co_return std::nullopt;
+    }
+}
+
+template <template <typename> class S, typename Base> bool is(const Base &state) {
+    return dynamic_cast<const S<Base> *>(&state) != nullptr;
+}
+
+// The PDF of the server's base64 text; a text that is not base64 fails like a
+// failed call.
+QByteArray documentBytes(const QString &base64) {
+    const auto decoded = QByteArray::fromBase64Encoding(
+        base64.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw std::runtime_error("The document is not base64");
+    return *decoded;
+}
+} // namespace
+
+template <typename Base>
+OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial)
+    : Bloc<Base>(Base(std::move(initial)))
+    , _options(std::move(options)) {
+    this->on(&OrderEditorBloc::_searchOrderClientEvent);
+    this->on(&OrderEditorBloc::_addOrderClientEvent);
+    this->on(&OrderEditorBloc::_showAddClientEvent);
+    this->on(&OrderEditorBloc::_createClientEvent);
+    this->on(&OrderEditorBloc::_searchOrderProductEvent);
+    this->on(&OrderEditorBloc::_addOrderProductEvent);
+    this->on(&OrderEditorBloc::_clearOrderEvent);
+    this->on(&OrderEditorBloc::_addOrderSellerEvent);
+    this->on(&OrderEditorBloc::_removeOrderSellerEvent);
+    this->on(&OrderEditorBloc::_searchOrderProductPopupEvent);
+    this->on(&OrderEditorBloc::_searchOrderClientPopupEvent);
+}
+
+template <typename Base> OrderEditor::Signal OrderEditorBloc<Base>::signalOf(const Base &state) {
+    if (typeid(state) == typeid(Base))
+        return Signal::Plain;
+    if (is<OrderClientLoading>(state))
+        return Signal::ClientLoading;
+    if (is<ShowSearchOrderClient>(state))
+        return Signal::ClientsFound;
+    if (is<ShowSearchOrderClientPopup>(state))
+        return Signal::ClientsPopup;
+    if (is<ClearOrderClient>(state))
+        return Signal::ClientChosen;
+    if (is<ShowAddClient>(state))
+        return Signal::AddClient;
+    if (is<OrderProductLoading>(state))
+        return Signal::ProductLoading;
+    if (is<ShowSearchOrderProduct>(state))
+        return Signal::ProductsFound;
+    if (is<ShowSearchOrderProductPopup>(state))
+        return Signal::ProductsPopup;
+    if (is<ClearOrderProduct>(state))
+        return Signal::LineChanged;
+    if (is<RefreshNewOrderState>(state))
+        return Signal::SellersChanged;
+    if (is<ShowOrder>(state))
+        return Signal::ShowOrder;
+    if (is<RedirectOnSuccess>(state))
+        return Signal::Redirect;
+    return Signal::Other;
+}
+
+template <typename Base>
+void OrderEditorBloc<Base>::onChange(QObject *context, std::function<void(Signal)> react) {
+    this->listen(context,
+                 [react = std::move(react)](const StatePtr &state) { react(signalOf(*state)); });
+}
+
+template <typename Base>
+typename OrderEditorBloc<Base>::Model
+OrderEditorBloc<Base>::withContent(ClientModel client, QList<OrderProductModel> lines,
+                                   QList<SellerModel> sellers,
+                                   std::optional<QList<ProductPricesListModel>> pricesList) const {
+    Model next = sameOrder(model());
+    next.client = std::move(client);
+    next.products = std::move(lines);
+    setSellers(next, sellers);
+    next.pricesList = std::move(pricesList);
+    return next;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_searchOrderClientEvent(const SearchOrderClientEvent &event) {
+    const QString text = event.text;
+    this->emitState(OrderClientLoading<Base>(model()));
+    const PaginationMetadataModel search =
+        searchFor(text).copyWith({.completeProductsList = _options.clientSearchCompleteList});
+    const std::optional<ClientsStateModel> found =
+        co_await answerOf(ClientsRepository().clients(search));
+    if (this->isClosed())
+        co_return;
+    if (!found) {
+        this->emitState(Base(model()));
+    } else if (found->clients.size() == 1) {
+        this->add(AddOrderClientEvent(found->clients.first()));
+    } else {
+        Model current = model();
+        current.searchClientRuc = text;
+        this->emitState(ShowSearchOrderClient<Base>(current, *found));
+    }
+}
+
+template <typename Base>
+QCoro::Task<>
+OrderEditorBloc<Base>::_searchOrderClientPopupEvent(const SearchOrderClientPopupEvent &event) {
+    const PaginationMetadataModel search = searchFor(event.text);
+    this->emitState(OrderClientLoading<Base>(model()));
+    const std::optional<ClientsStateModel> found =
+        co_await answerOf(ClientsRepository().clients(search));
+    showAnswer<ShowSearchOrderClientPopup>(found);
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_addOrderClientEvent(const AddOrderClientEvent &event) {
+    // The chosen client's sellers replace those picked before.
+    const Model next = withContent(event.client, model().products, sellersOfClient(event.client));
+    this->emitState(ClearOrderClient<Base>(next));
+    if (_options.plainAfterClientChoice)
+        this->emitState(Base(next));
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_showAddClientEvent(const ShowAddClientEvent &event) {
+    Model current = model();
+    current.searchClientRuc = event.identification;
+    signalThenPlain<ShowAddClient>(current);
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_createClientEvent(const CreateClientEvent &event) {
+    const CreateClientRequest request = event.request;
+    uiChannel()->add(LoadingEvent());
+    std::optional<ClientModel> created;
+    try {
+        created = co_await ClientsRepository().create(request);
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed())
+        co_return;
+    uiChannel()->add(HideLoadingEvent());
+    if (created) {
+        this->add(AddOrderClientEvent(*created));
+    } else {
+        uiChannel()->add(ErrorEvent(i18n("Error creating client")));
+        this->emitState(Base(model()));
+    }
+}
+
+template <typename Base>
+QCoro::Task<>
+OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &event) {
+    this->emitState(OrderProductLoading<Base>(model()));
+    PaginationMetadataModel search = searchFor(event.text);
+    if (_options.productSearchInStock)
+        search = search.copyWith({.minStock = 1,
+                                  .warehouseFilter = true,
+                                  .completeProductsList = event.completeList,
+                                  .isInvoice = false});
+    std::optional<ProductsStateModel> found;
+    try {
+        found = co_await ProductsRepository().products(search);
+        co_await DatabaseService().deleteProductsInPricesList();
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed())
+        co_return;
+    if (!found) {
+        this->emitState(Base(model()));
+        co_return;
+    }
+    if (found->products.size() == 1) {
+        const ProductModel product = found->products.first();
+        DatabaseService().setProductsInPricesList({product});
+        const std::optional<double> quantity =
+            _options.oneHitTakesScale ? product.scaleValue : std::nullopt;
+        if (quantity && *quantity <= 0) {
+            // A scale that weighed nothing adds no line.
+            this->emitState(Base(model()));
+            co_return;
+        }
+        this->add(AddOrderProductEvent(product, quantity, product.discount, found->pricesList));
+        co_return;
+    }
+    if (found->pricesList)
+        DatabaseService().setProductsInPricesList(productsWithRanges(*found));
+    this->emitState(ShowSearchOrderProduct<Base>(model(), *found));
+}
+
+template <typename Base>
+QCoro::Task<>
+OrderEditorBloc<Base>::_searchOrderProductPopupEvent(const SearchOrderProductPopupEvent &event) {
+    const PaginationMetadataModel search =
+        searchFor(event.text)
+            .copyWith({.orderBy = event.metadata.orderBy,
+                       .orderType = event.metadata.orderType,
+                       .minStock = 1,
+                       .warehouseFilter = event.metadata.warehouseFilter,
+                       .completeProductsList = event.metadata.completeProductsList});
+    this->emitState(OrderProductLoading<Base>(model()));
+    const std::optional<ProductsStateModel> found =
+        co_await answerOf(ProductsRepository().products(search));
+    showAnswer<ShowSearchOrderProductPopup>(found);
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProductEvent &event) {
+    const Model &current = model();
+    const QList<ProductModel> copies =
+        event.pricesList ? DatabaseService().getProductsInPricesList() : QList<ProductModel>();
+    const Model next =
+        withContent(current.client, OrderLines::apply(current.products, event, copies),
+                    sellersOf(current), event.pricesList);
+    signalThenPlain<ClearOrderProduct>(next);
+    co_return;
+}
+
+template <typename Base> void OrderEditorBloc<Base>::sellersChanged(QList<SellerModel> sellers) {
+    const Model next = withContent(model().client, model().products, std::move(sellers));
+    signalThenPlain<RefreshNewOrderState>(next);
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_addOrderSellerEvent(const AddOrderSellerEvent &event) {
+    QList<SellerModel> sellers = sellersOf(model()).mid(0, 2);
+    if (sellers.size() < 2)
+        sellers.append(event.seller);
+    sellersChanged(sellers);
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_removeOrderSellerEvent(const RemoveOrderSellerEvent &event) {
+    QList<SellerModel> sellers = sellersOf(model());
+    sellers.removeOne(event.seller);
+    sellersChanged(sellers);
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_clearOrderEvent(const ClearOrderEvent &) {
+    this->emitState(Base(emptyModel()));
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>()> write,
+                                               qint64 clientId) {
+    // A second press while the first save runs, or after the order was written,
+    // would write the same order twice.
+    if (!canSave())
+        co_return;
+    _saving = true;
+    Model saved = model();
+    uiChannel()->add(LoadingEvent());
+
+    std::optional<qint64> id;
+    try {
+        id = co_await write();
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed())
+        co_return;
+    if (!id) {
+        _saving = false;
+        uiChannel()->add(HideLoadingEvent());
+        uiChannel()->add(ErrorEvent(i18n(_options.saveErrorKey)));
+        // Delivered even though the model did not change: the views read that
+        // the save has ended.
+        this->emitStateAlways(Base(saved));
+        co_return;
+    }
+    _written = true;
+
+    CurrentUserData &user = locator.get<AuthBloc>()->userData();
+    if (user.get().user.disableAutoDocsView) {
+        _saving = false;
+        if (_options.redirectStays) {
+            this->emitStateAlways(Base(saved));
+            this->emitState(RedirectOnSuccess<Base>(saved));
+        } else {
+            signalThenPlain<RedirectOnSuccess>(saved);
+        }
+        co_return;
+    }
+
+    bool printed = false;
+    try {
+        const GenerateTemplateRequest request = GenerateTemplateRequest::forOrder(*id, clientId);
+        const QString document = co_await TemplatesRepository().print(request);
+        saved.pdfFile = documentBytes(document);
+        const CurrentUserModel current = co_await AuthRepository().currentUser();
+        if (this->isClosed())
+            co_return;
+        user.set(current);
+        saved.fileName = TemplatesStateModel::documentName(QStringLiteral("OR"), current.user);
+        printed = true;
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed())
+        co_return;
+    _saving = false;
+    if (printed) {
+        signalThenPlain<ShowOrder>(saved);
+        co_return;
+    }
+    // The order exists on the server: say so, and leave for the order list,
+    // where it can be printed, instead of offering to write it again.
+    uiChannel()->add(HideLoadingEvent());
+    uiChannel()->add(ErrorEvent(i18n(_options.savedWithoutDocumentKey)));
+    signalThenPlain<RedirectOnSuccess>(saved);
+}
+
+template class OrderEditorBloc<NewOrderStates>;

@@ -1,0 +1,86 @@
+#include "domain/blocs/order_editor/order_lines.h"
+
+#include "domain/blocs/order_editor/order_editor_events.h"
+#include "domain/utilities/calculations/calc_utilities.h"
+#include "utilities/general/prices_list_helper.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The quantity field takes at most seven decimals, so a remainder is rounded
+// there (2.3 less 2 is 0.3, not 0.29999999999999982).
+constexpr int quantityPlaces = 7;
+
+OrderProductModel lineOf(ProductModel product, double quantity, double discount) {
+    return OrderProductModel::late(product, quantity, discount);
+}
+} // namespace
+
+double OrderLines::totalOf(const OrderProductModel &line) {
+    const double gross = line.price * line.quantity;
+    return gross - (line.discountPercent / 100) * gross;
+}
+
+QList<OrderProductModel> OrderLines::apply(QList<OrderProductModel> lines,
+                                           const order_editor::AddOrderProductEvent &change,
+                                           const QList<ProductModel> &copies) {
+    const ProductModel &product = change.product;
+    const double quantity = change.quantity.value_or(1);
+    const double discount = change.discount;
+    const auto sameProduct = [&product](const OrderProductModel &line) {
+        return line.product == product;
+    };
+
+    const auto found = std::find_if(lines.begin(), lines.end(), sameProduct);
+    if (found != lines.end()) {
+        const double merged = found->quantity + quantity;
+        if (merged > 0)
+            *found = lineOf(product, merged, discount);
+        else
+            lines.erase(found);
+    } else if (quantity > 0) {
+        // A change that finds no line to take it from makes no line of zero or
+        // fewer units.
+        lines.append(lineOf(product, quantity, discount));
+    }
+
+    if (change.split) {
+        const double whole = std::trunc(quantity);
+        if (whole > 0) {
+            lines.removeIf(sameProduct);
+            QList<OrderProductModel> units;
+            for (int i = 0; i < static_cast<int>(whole); ++i)
+                units.append(lineOf(product, 1, discount));
+            // The fraction stays as a line of its own, so no quantity is lost.
+            const double rest = CalcUtilities::roundDouble(quantity - whole, quantityPlaces);
+            if (rest > 0)
+                units.append(lineOf(product, rest, discount));
+            lines = units + lines;
+        }
+    }
+
+    if (!lines.isEmpty() && change.pricesList)
+        reprice(lines, *change.pricesList, copies, Reprice::Change);
+    return lines;
+}
+
+void OrderLines::reprice(QList<OrderProductModel> &lines, const QList<ProductPricesListModel> &rows,
+                         const QList<ProductModel> &copies, Reprice how) {
+    for (OrderProductModel &line : lines) {
+        const auto copy =
+            std::find_if(copies.begin(), copies.end(),
+                         [&line](const ProductModel &p) { return p.id == line.product.id; });
+        if (copy == copies.end())
+            continue;
+        if (!PricesListHelper::updateProductPrices(line, rows)) {
+            line.price = copy->price;
+            line.product.price = copy->price;
+            line.discount = copy->discount;
+            line.product.discount = copy->discount;
+        }
+        if (how == Reprice::Change)
+            line.discountPercent = line.discount;
+        line.total = totalOf(line);
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "domain/models/orders/order_product_model.h"
+#include "domain/models/prices_range/product_prices_list_model.h"
+
+#include <QList>
+
+namespace order_editor {
+class AddOrderProductEvent;
+}
+
+// The rules of an order's lines that both order editors share: repeated products
+// merge into one line, a line falls away at zero units, a breakdown turns a line
+// into single units, and the quantity price ranges price the lines.
+class OrderLines {
+public:
+    // How a repricing treats a line's discount percent.
+    enum class Reprice {
+        Change, // a line change: the range's discount becomes the line's percent too
+        Load,   // an order as loaded: the percent the server sent stays
+    };
+
+    // The lines after `change`. `copies` are the vault's product copies, read
+    // only when the change carries price-range rows.
+    static QList<OrderProductModel> apply(QList<OrderProductModel> lines,
+                                          const order_editor::AddOrderProductEvent &change,
+                                          const QList<ProductModel> &copies);
+
+    // Prices every line that has a product copy from the first matching range,
+    // or from the copy when no range holds its quantity; lines without a copy
+    // keep their price. The total follows the new price.
+    static void reprice(QList<OrderProductModel> &lines, const QList<ProductPricesListModel> &rows,
+                        const QList<ProductModel> &copies, Reprice how);
+
+    // quantity × price less the discount percent of it.
+    static double totalOf(const OrderProductModel &line);
+};

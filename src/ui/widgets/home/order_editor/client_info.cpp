@@ -1,0 +1,96 @@
+#include "ui/widgets/home/order_editor/client_info.h"
+
+#include "domain/blocs/order_editor/order_editor.h"
+#include "platform/localization/localization.h"
+#include "ui/utilities/screen/screen_utilities.h"
+#include "ui/widgets/misc/svg_pictures.h"
+#include "utilities/general/clock.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace {
+constexpr int gap = 10;
+const QColor blue(0x21, 0x96, 0xF3);
+} // namespace
+
+namespace order_editor {
+
+ClientInfo::ClientInfo(OrderEditor *editor, Options options, QWidget *parent)
+    : QWidget(parent)
+    , _editor(editor)
+    , _options(std::move(options))
+    , _column(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("clientInfo"));
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(2);
+    _editor->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
+    rebuild();
+}
+
+void ClientInfo::addLine(const QString &text, const QString &name) {
+    auto *line = new QLabel(this);
+    line->setObjectName(name);
+    // Client texts come from users: shown as they are, never as markup.
+    line->setTextFormat(Qt::PlainText);
+    line->setText(text);
+    line->setWordWrap(true);
+    line->setMaximumHeight(line->fontMetrics().lineSpacing() * 2 + 2);
+    const bool narrow = ScreenUtilities::isMobile(this) || ScreenUtilities::isSmallTablet(this);
+    line->setAlignment(narrow ? Qt::AlignHCenter : Qt::AlignLeft);
+    _column->addWidget(line);
+}
+
+void ClientInfo::rebuild() {
+    while (QLayoutItem *item = _column->takeAt(0)) {
+        if (QWidget *widget = item->widget())
+            delete widget;
+        delete item;
+    }
+    const ClientModel &client = _editor->orderClient();
+    if (client.id == 0)
+        return;
+    const auto line = [this](const char *label, const QString &value) {
+        addLine(i18n(QString::fromLatin1(label)) + QStringLiteral(": ") + value);
+    };
+    _column->addSpacing(gap);
+    line("id", client.ruc);
+    addLine(i18n(_options.nameLabel) + QStringLiteral(": ") + client.name);
+    line("Phone Number", client.phoneNumber);
+    line("Email", client.email);
+    line("Address", client.address);
+    line("City", client.city);
+    _column->addSpacing(gap);
+    if (_options.birthdayMark && client.dateOfBirth &&
+        client.dateOfBirth->date().month() == Clock::today().month()) {
+        auto *mark = new QWidget(this);
+        mark->setObjectName(QStringLiteral("birthdayMark"));
+        auto *row = new QHBoxLayout(mark);
+        row->setContentsMargins(0, 0, 0, 0);
+        auto *cake = new QLabel(mark);
+        cake->setPixmap(SvgPictures::tinted(QStringLiteral(":/assets/icons/cake.svg"), blue, 20));
+        auto *text = new QLabel(i18n("Birthday Month"), mark);
+        text->setStyleSheet(QStringLiteral("color: %1;").arg(blue.name()));
+        row->addWidget(cake);
+        row->addWidget(text, 1);
+        _column->addWidget(mark);
+    }
+    if (_options.orderFacts) {
+        for (const auto &[label, value] : _options.orderFacts())
+            addLine(i18n(label) + QStringLiteral(": ") + value);
+        _column->addSpacing(gap);
+    }
+}
+
+QStringList ClientInfo::shownLines() const {
+    QStringList lines;
+    for (const QLabel *label : findChildren<QLabel *>()) {
+        if (!label->text().isEmpty() && label->parent() == this)
+            lines << label->text();
+    }
+    if (findChild<QWidget *>(QStringLiteral("birthdayMark")))
+        lines << i18n("Birthday Month");
+    return lines;
+}
+
+} // namespace order_editor

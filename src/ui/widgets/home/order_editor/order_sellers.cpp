@@ -1,0 +1,73 @@
+#include "ui/widgets/home/order_editor/order_sellers.h"
+
+#include "domain/blocs/order_editor/order_editor.h"
+#include "domain/blocs/order_editor/order_editor_events.h"
+#include "platform/bloc/bloc.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/misc/svg_pictures.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+
+namespace order_editor {
+
+OrderSellers::OrderSellers(OrderEditor *editor, QWidget *parent)
+    : QWidget(parent)
+    , _editor(editor)
+    , _row(new QHBoxLayout(this)) {
+    _row->setContentsMargins(0, 0, 0, 0);
+    _row->setSpacing(6);
+    _editor->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
+    rebuild();
+}
+
+void OrderSellers::rebuild() {
+    while (QLayoutItem *item = _row->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const SellerModel &seller : _editor->orderSellers()) {
+        if (seller.name.isEmpty())
+            continue;
+        auto *chip = new QWidget(this);
+        chip->setObjectName(QStringLiteral("sellerChip"));
+        chip->setAttribute(Qt::WA_StyledBackground);
+        chip->setStyleSheet(QStringLiteral("#sellerChip { background: %1; border-radius: 14px; }"
+                                           "QLabel { color: white; }")
+                                .arg(AppTheme::primary.name()));
+        auto *layout = new QHBoxLayout(chip);
+        layout->setContentsMargins(12, 4, 6, 4);
+        layout->setSpacing(4);
+        auto *name = new QLabel(chip);
+        name->setTextFormat(Qt::PlainText);
+        name->setText(seller.name);
+        auto *remove = new QToolButton(chip);
+        remove->setAutoRaise(true);
+        remove->setCursor(Qt::PointingHandCursor);
+        remove->setIcon(
+            SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/cancel.svg"), Qt::white, 16));
+        connect(remove, &QToolButton::clicked, this,
+                [this, seller] { _editor->holder().add(RemoveOrderSellerEvent(seller)); });
+        layout->addWidget(name);
+        layout->addWidget(remove);
+        _row->addWidget(chip);
+    }
+    _row->addStretch(1);
+}
+
+QStringList OrderSellers::names() const {
+    QStringList names;
+    for (int i = 0; i < _row->count(); ++i) {
+        if (QWidget *chip = _row->itemAt(i)->widget())
+            names << chip->findChild<QLabel *>()->text();
+    }
+    return names;
+}
+
+QToolButton *OrderSellers::removeButton(int index) const {
+    QLayoutItem *item = _row->itemAt(index);
+    return item && item->widget() ? item->widget()->findChild<QToolButton *>() : nullptr;
+}
+
+} // namespace order_editor

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class OrderEditor;
+class QHBoxLayout;
+class QToolButton;
+
+namespace order_editor {
+
+// The order's sellers as chips; the delete control of a chip takes the seller
+// off the order. A seller without a name gets no chip.
+class OrderSellers : public QWidget {
+    Q_OBJECT
+public:
+    explicit OrderSellers(OrderEditor *editor, QWidget *parent = nullptr);
+
+    // The names on the chips, in order.
+    QStringList names() const;
+    // The delete control of chip `index`.
+    QToolButton *removeButton(int index) const;
+
+private:
+    void rebuild();
+
+    OrderEditor *_editor;
+    QHBoxLayout *_row;
+};
+
+} // namespace order_editor

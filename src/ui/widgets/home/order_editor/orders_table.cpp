@@ -1,0 +1,314 @@
+#include "ui/widgets/home/order_editor/orders_table.h"
+
+#include "domain/blocs/order_editor/order_editor.h"
+#include "domain/blocs/order_editor/order_editor_events.h"
+#include "platform/bloc/bloc.h"
+#include "platform/localization/localization.h"
+#include "ui/utilities/validation/input_filter_validator.h"
+#include "ui/widgets/home/products/show_image.h"
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/icon_actions.h"
+#include "utilities/general/debouncer.h"
+#include "utilities/general/format_currency.h"
+#include "utilities/validation/form_validator.h"
+
+#include <QBoxLayout>
+#include <QHash>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace order_editor {
+
+namespace {
+constexpr int iconSize = 20;
+constexpr int fieldWidth = 64;
+constexpr const char *keyProduct = "orderLineProduct";
+constexpr const char *keyOrdinal = "orderLineOrdinal";
+constexpr const char *keyField = "orderLineField";
+// A field of rows made before the last rebuild, on its way out: it may still
+// lose the focus to its successor, which is no end of editing.
+constexpr const char *keyStale = "orderLineStale";
+
+QString money(double value) {
+    return FormatCurrency::format(value);
+}
+
+double discountTotal(const OrderProductModel &line) {
+    return line.price * line.discountPercent / 100 * line.quantity;
+}
+
+double lineTotal(const OrderProductModel &line) {
+    return line.quantity * (line.price - line.discountPercent / 100 * line.price);
+}
+} // namespace
+
+QString OrdersTable::decimalText(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(value, 'f', 1);
+    return QString::number(value, 'g', 15);
+}
+
+OrdersTable::OrdersTable(OrderEditor *editor, QWidget *parent)
+    : QWidget(parent)
+    , _editor(editor)
+    , _table(new CustomDataTable(this))
+    , _discountWait(new Debouncer(discountWait, this))
+    , _quantityPause(new Debouncer(quantityPause, this)) {
+    _table->setObjectName(QStringLiteral("orderLines"));
+    _table->setRowHeight(rowHeight);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_table);
+
+    connect(_table, &CustomDataTable::rowTapped, this, [this](int index) {
+        if (index < 0 || index >= _rows.size())
+            return;
+        const QString photo = _rows.at(index).line.product.photo.value_or(QString());
+        if (!photo.isEmpty())
+            ShowImage::open(this, photo);
+    });
+    _editor->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
+    rebuild(true);
+}
+
+Debouncer *OrdersTable::pendingWait() const {
+    return _quantityPause->isPending() ? _quantityPause : _discountWait;
+}
+
+std::optional<OrdersTable::Row> OrdersTable::rowOf(const Key &key) const {
+    const auto found =
+        std::find_if(_rows.begin(), _rows.end(), [&key](const Row &row) { return row.key == key; });
+    if (found == _rows.end())
+        return std::nullopt;
+    return *found;
+}
+
+void OrdersTable::rebuild(bool force) {
+    const QList<OrderProductModel> &lines = _editor->orderLines();
+    if (!force && _shown == lines)
+        return;
+    _shown = lines;
+
+    // Which of our fields is being typed in, to give it back its focus.
+    _focus.reset();
+    if (QWidget *focused = window()->focusWidget();
+        focused && isAncestorOf(focused) && focused->property(keyField).isValid()) {
+        _focus = std::make_pair(
+            Key{focused->property(keyProduct).toInt(), focused->property(keyOrdinal).toInt()},
+            Field(focused->property(keyField).toInt()));
+    }
+
+    QHash<int, int> ordinals;
+    _rows.clear();
+    for (const OrderProductModel &line : lines)
+        _rows.prepend(Row{line, Key{line.product.id, ordinals[line.product.id]++}});
+
+    for (QLineEdit *old : _table->findChildren<QLineEdit *>())
+        old->setProperty(keyStale, true);
+
+    const QString discount = i18n("Discount");
+    const QList<TableColumn<Row>> columns{
+        {.header = "Item",
+         .text = [](const Row &row) { return row.line.product.name; },
+         .maxWidth = 200,
+         .tooltip = [](const Row &row) { return row.line.product.name; }},
+        {.header = "Quantity",
+         .maxWidth = 0,
+         .widget = [this](const Row &row, QWidget *parent) { return quantityCell(row, parent); }},
+        {.header = "Unit Price",
+         .text = [](const Row &row) { return money(row.line.price); },
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.header = discount + QStringLiteral(" %"),
+         .maxWidth = 0,
+         .translateHeader = false,
+         .widget = [this](const Row &row, QWidget *parent) { return discountCell(row, parent); }},
+        {.header = discount + QLatin1Char(' ') + i18n("Total"),
+         .text = [](const Row &row) { return money(discountTotal(row.line)); },
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .translateHeader = false},
+        {.header = "Total",
+         .text = [](const Row &row) { return money(lineTotal(row.line)); },
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.header = "Actions",
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .widget = [this](const Row &row, QWidget *parent) { return actionsCell(row, parent); }},
+    };
+    _table->setContent(columns, _rows);
+}
+
+FormTextField *OrdersTable::field(const Row &row, Field which, const QString &value,
+                                  QWidget *parent) {
+    auto *made = new FormTextField(parent);
+    QLineEdit *edit = made->edit();
+    edit->setObjectName(which == Field::Quantity ? QStringLiteral("quantityField")
+                                                 : QStringLiteral("discountField"));
+    edit->setProperty(keyProduct, row.key.productId);
+    edit->setProperty(keyOrdinal, row.key.ordinal);
+    edit->setProperty(keyField, int(which));
+    edit->setFixedWidth(fieldWidth);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    InputFilterValidator::install(edit, which == Field::Quantity
+                                            ? FormValidator::inputDecimalValidator()
+                                            : FormValidator::stockValidator(100));
+    made->setCheck([](const QString &text) { return FormValidator::decimalValidator(text); });
+
+    // A field being typed in keeps what was typed, unless the state now holds
+    // another value.
+    QString text = value;
+    if (_edit && _edit->key == row.key && _edit->field == which) {
+        const auto typed = FormValidator::parseNumber(_edit->text);
+        const auto shown = FormValidator::parseNumber(value);
+        if (_edit->pending || (typed && shown && *typed == *shown))
+            text = _edit->text;
+    }
+    edit->setText(text);
+
+    connect(edit, &QLineEdit::textEdited, made,
+            [this, row, which, made] { edited(row, which, made); });
+    connect(edit, &QLineEdit::editingFinished, made, [this, row, which, edit] {
+        if (edit->property(keyStale).toBool())
+            return;
+        if (_edit && _edit->key == row.key && _edit->field == which)
+            postPending(true);
+    });
+    if (_focus && _focus->first == row.key && _focus->second == which) {
+        QTimer::singleShot(0, edit, [edit] {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->end(false);
+        });
+    }
+    return made;
+}
+
+QWidget *OrdersTable::quantityCell(const Row &row, QWidget *parent) {
+    auto *cell = new QWidget(parent);
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    const auto step = [this, key = row.key](double change) {
+        postPending(true);
+        if (const std::optional<Row> current = rowOf(key))
+            post(current->line, change, current->line.discount);
+    };
+    QToolButton *minus =
+        IconActions::button({.tooltip = "Subtract",
+                             .iconPath = QStringLiteral(":/assets/icons/remove.svg"),
+                             .color = ActionColors::redAccent(),
+                             .onPressed = [step] { step(-1); },
+                             .name = QStringLiteral("subtractButton")},
+                            iconSize, cell);
+    QToolButton *plus = IconActions::button({.tooltip = "Add",
+                                             .iconPath = QStringLiteral(":/assets/icons/add.svg"),
+                                             .color = ActionColors::green(),
+                                             .onPressed = [step] { step(1); },
+                                             .name = QStringLiteral("addButton")},
+                                            iconSize, cell);
+    layout->addWidget(minus, 0, Qt::AlignTop);
+    layout->addWidget(field(row, Field::Quantity, decimalText(row.line.quantity), cell));
+    layout->addWidget(plus, 0, Qt::AlignTop);
+    return cell;
+}
+
+QWidget *OrdersTable::discountCell(const Row &row, QWidget *parent) {
+    return field(row, Field::Discount, decimalText(row.line.discount), parent);
+}
+
+QWidget *OrdersTable::actionsCell(const Row &row, QWidget *parent) {
+    QToolButton *split = IconActions::button(
+        {.tooltip = "Product Breakdown",
+         .iconPath = QStringLiteral(":/assets/icons/split.svg"),
+         .color = ActionColors::primary(),
+         .onPressed =
+             [this, key = row.key] {
+                 const std::optional<Row> current = rowOf(key);
+                 if (!current)
+                     return;
+                 // The quantity as typed, pending or not.
+                 QString text = decimalText(current->line.quantity);
+                 const bool typedHere =
+                     _edit && _edit->key == key && _edit->field == Field::Quantity;
+                 if (typedHere)
+                     text = _edit->text;
+                 if (FormValidator::decimalValidator(text))
+                     return;
+                 const double units = FormValidator::parseNumber(text).value_or(1);
+                 if (units <= 1)
+                     return;
+                 if (typedHere)
+                     _edit->pending = false; // the breakdown takes it
+                 else
+                     postPending(true);
+                 post(current->line, units, current->line.discount, true);
+             },
+         .name = QStringLiteral("breakdownButton")},
+        iconSize, parent);
+    split->setEnabled(row.line.quantity > 1);
+    return split;
+}
+
+void OrdersTable::edited(const Row &row, Field which, FormTextField *field) {
+    const bool sameField = _edit && _edit->key == row.key && _edit->field == which;
+    if (!sameField)
+        postPending(true);
+    // The check runs as the user types; a text that fails it posts nothing.
+    const bool valid = field->validate();
+    _edit = Edit{row.key, which, field->text(), valid};
+    cancelWaits();
+    if (!valid)
+        return;
+    // A discount posts after a short wait; a quantity after a pause, when it is
+    // complete, and whenever its field is left.
+    Debouncer *wait = which == Field::Discount ? _discountWait : _quantityPause;
+    wait->trigger([this] { postPending(false); });
+}
+
+void OrdersTable::cancelWaits() {
+    _discountWait->cancel();
+    _quantityPause->cancel();
+}
+
+void OrdersTable::postPending(bool finished) {
+    if (!_edit || !_edit->pending)
+        return;
+    const std::optional<Row> row = rowOf(_edit->key);
+    if (!row) {
+        _edit.reset();
+        return;
+    }
+    const QString text = _edit->text;
+    if (_edit->field == Field::Discount) {
+        _edit->pending = false;
+        cancelWaits();
+        // An emptied discount is no discount.
+        const double percent = std::clamp(
+            text.isEmpty() ? 0.0 : FormValidator::parseNumber(text).value_or(0.0), 0.0, 100.0);
+        post(row->line, 0, percent);
+        return;
+    }
+    const std::optional<double> typed = FormValidator::parseNumber(text);
+    // While the field is still being typed in, only a whole, positive number
+    // is posted: "0" of "0.5" or an emptied field removes nothing.
+    if (!finished && !(typed && *typed > 0))
+        return;
+    _edit->pending = false;
+    cancelWaits();
+    const double quantity = text.isEmpty() ? 1.0 : typed.value_or(1.0);
+    const double change = quantity - row->line.quantity;
+    if (change != 0)
+        post(row->line, change, row->line.discount);
+}
+
+void OrdersTable::post(const OrderProductModel &line, std::optional<double> change, double discount,
+                       bool split) {
+    _editor->holder().add(
+        AddOrderProductEvent(line.product, change, discount, _editor->orderPricesList(), split));
+}
+
+} // namespace order_editor

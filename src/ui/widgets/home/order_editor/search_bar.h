@@ -1,0 +1,88 @@
+#pragma once
+
+#include "domain/utilities/sellers/seller_labels.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
+class Debouncer;
+class FormTextField;
+class OrderEditor;
+class QGridLayout;
+class QToolButton;
+
+namespace order_editor {
+
+class ClientInfo;
+class OrderSellers;
+
+// The top of an order editor: the client field (a client by identification),
+// the product code field (a product by code or by a scanned code) and the seller
+// row, with the chosen client's panel beside or below them. A search with one
+// hit is taken by the editor's state holder; the pop-ups for the other answers
+// belong to the page.
+class SearchBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds clientWait{700};
+    static constexpr std::chrono::milliseconds productWait{400};
+
+    struct Options {
+        // Texts to start from (the route's), searched as if typed.
+        std::optional<QString> clientText{};
+        std::optional<QString> productText{};
+        // The product code field takes the keyboard focus when shown.
+        bool focusProduct = true;
+        // "Create Client" hands an identification typed in the client field on
+        // to the client form.
+        bool passIdentification = true;
+        // Add-seller is off while the order has two sellers.
+        bool limitSellers = true;
+        // The client panel stands below the bar on narrow windows.
+        bool clientInfoBelow = true;
+    };
+
+    SearchBar(OrderEditor *editor, Options options, QWidget *parent = nullptr);
+
+    FormTextField *clientField() const { return _client; }
+    FormTextField *productField() const { return _product; }
+    QToolButton *addSellerButton() const { return _addSeller; }
+    Debouncer *clientSearch() const { return _clientSearch; }
+    Debouncer *productSearch() const { return _productSearch; }
+    const SellerLabels &labels() const { return _labels; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *clientRow();
+    QWidget *productRow();
+    QWidget *sellerRow();
+    void scheduleClientSearch();
+    void scheduleProductSearch();
+    void createClient();
+    void react(int signal);
+    void arrange();
+    void showLabels();
+
+    OrderEditor *_editor;
+    Options _options;
+    FormTextField *_client;
+    FormTextField *_product;
+    QToolButton *_addSeller = nullptr;
+    Debouncer *_clientSearch;
+    Debouncer *_productSearch;
+    ClientInfo *_info;
+    OrderSellers *_sellers;
+    QGridLayout *_grid;
+    SellerLabels _labels;
+    bool _focused = false;
+    bool _wide = true;
+};
+
+} // namespace order_editor

@@ -1,0 +1,607 @@
+#include "bloc_recorder.h"
+#include "sample_products.h"
+#include "sample_records.h"
+#include "server_session.h"
+
+#include "data/services/database/database_service.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/new_order/new_order_bloc.h"
+#include "domain/blocs/order_editor/product_pick.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+#include "utilities/general/clock.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace order_editor;
+
+namespace {
+// (product id, units) per line.
+using Lines = QList<std::pair<int, double>>;
+
+// One word per state: "Plain", "ClientLoading", "Clients(2)", "LineChanged"...
+QString describe(const NewOrderBloc::StatePtr &state) {
+    using S = OrderEditor::Signal;
+    switch (NewOrderBloc::signalOf(*state)) {
+    case S::Plain:
+        return "Plain";
+    case S::ClientLoading:
+        return "ClientLoading";
+    case S::ClientsFound:
+        return QStringLiteral("Clients(%1)")
+            .arg(static_cast<const new_order::ShowSearchOrderClient &>(*state)
+                     .clients()
+                     .clients.size());
+    case S::ClientsPopup:
+        return "ClientsPopup";
+    case S::ClientChosen:
+        return "ClientChosen";
+    case S::AddClient:
+        return "AddClient";
+    case S::ProductLoading:
+        return "ProductLoading";
+    case S::ProductsFound:
+        return QStringLiteral("Products(%1)")
+            .arg(static_cast<const new_order::ShowSearchOrderProduct &>(*state)
+                     .products()
+                     .products.size());
+    case S::ProductsPopup:
+        return "ProductsPopup";
+    case S::LineChanged:
+        return "LineChanged";
+    case S::SellersChanged:
+        return "SellersChanged";
+    case S::ShowOrder:
+        return "ShowOrder";
+    case S::Redirect:
+        return "Redirect";
+    case S::Other:
+        return "Other";
+    }
+    return {};
+}
+
+// Products of warehouse 2: bread at 1.50, milk at 0.90 and cheese at 4.00.
+ProductModel product(int id) {
+    static const QMap<int, std::pair<QString, double>> catalog{
+        {1, {"Pan", 1.5}}, {2, {"Leche", 0.9}}, {3, {"Queso", 4.0}}};
+    return ProductModel{.id = id,
+                        .code = QStringLiteral("P%1").arg(id),
+                        .name = catalog.value(id).first,
+                        .price = catalog.value(id).second,
+                        .warehouseId = 2};
+}
+
+// Bread sells at 1.20 with 5 % off from 1 to 5 units and at 1.00 with 10 % off
+// from 6 to 10.
+QList<ProductPricesListModel> breadRanges() {
+    return {{.id = 1,
+             .warehouseId = 2,
+             .productId = 1,
+             .price = 1.2,
+             .discount = 5,
+             .initialRange = 1,
+             .finalRange = 5},
+            {.id = 2,
+             .warehouseId = 2,
+             .productId = 1,
+             .price = 1.0,
+             .discount = 10,
+             .initialRange = 6,
+             .finalRange = 10}};
+}
+
+// "name×quantity" per line, in order.
+QStringList linesOf(const NewOrderStateModel &model) {
+    QStringList lines;
+    for (const OrderProductModel &line : model.products)
+        lines << QStringLiteral("%1×%2").arg(line.product.name).arg(line.quantity);
+    return lines;
+}
+
+SellerModel seller(int id, const QString &name) {
+    return {.id = id, .name = name, .sellerKey = QStringLiteral("S%1").arg(id)};
+}
+
+ClientModel lucia() {
+    return {.id = 31,
+            .ruc = "1710034065",
+            .name = "Lucía Cevallos",
+            .sellerId = 7,
+            .seller = seller(7, "Ana"),
+            .secondSellerId = 8,
+            .secondSeller = seller(8, "Pedro")};
+}
+
+QByteArray clientsAnswer(const QList<ClientModel> &clients) {
+    return "{\"clients\":" + Json::encode(clients) +
+           ",\"metadata\":" + Json::encode(PaginationMetadataModel::initial()) + "}";
+}
+
+const QString clientsPath = ServerSession::api("/clients/");
+const QString productsPath = ServerSession::api("/products/");
+const QString createPath = ServerSession::api("/orders/create");
+const QString printPath = ServerSession::api("/PrintTemplates/Template");
+const QString userPath = ServerSession::api("/authentication/CurrentUser");
+} // namespace
+
+// The new-order state holder against the fake server: lines, prices, sellers,
+// client and product searches, and the creation of the order with its document.
+class TestNewOrderBloc : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+    BlocOwner<NewOrderBloc> _owner;
+    BlocRecorder<NewOrderBloc> _recorder{describe, [this] { return _owner.get(); }};
+
+    NewOrderBloc *bloc() { return _owner.get(); }
+    const NewOrderStateModel &model() { return bloc()->model(); }
+
+    void post(const AddOrderProductEvent &event) {
+        bloc()->add(event);
+        _recorder.settle();
+    }
+    // Adds `quantity` units of each product without price ranges.
+    void addLines(const Lines &lines) {
+        for (const auto &[id, quantity] : lines)
+            bloc()->add(AddOrderProductEvent(product(id), quantity, 0));
+        _recorder.settle();
+        _recorder.clear();
+    }
+    // Whether the user views documents after saving, as the server reports it.
+    void setDocumentsShown(bool shown) {
+        QJsonObject answer = SampleRecords::currentUser();
+        QJsonObject user = answer.value("user").toObject();
+        user["disableAutoDocsView"] = !shown;
+        user["orderNumber"] = "001-014";
+        answer["user"] = user;
+        const QByteArray body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+        locator.get<AuthBloc>()->userData().set(*Json::decode<CurrentUserModel>(body));
+        _server.on("GET", userPath, FakeAnswer::json(200, body));
+    }
+    // A client and two lines, ready to save.
+    void fillOrder() {
+        bloc()->add(AddOrderClientEvent(lucia()));
+        addLines({{1, 2}, {2, 1}});
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        Clock::setSource([] { return QDateTime(QDate(2026, 3, 7), QTime(10, 0)); });
+    }
+    void cleanupTestCase() { Clock::setSource({}); }
+    void init() {
+        _owner.reset(new NewOrderBloc);
+        _recorder.begin(_server);
+    }
+    void cleanup() {
+        _recorder.end();
+        _owner.reset();
+    }
+
+    void startsAsAnEmptyOrder() {
+        QCOMPARE(model(), NewOrderStateModel{});
+        QCOMPARE(model().client, ClientModel::blank());
+        QVERIFY(bloc()->canSave());
+    }
+
+    // Each row adds (product, change) pairs to the lines of the row's start.
+    void linesMergeAndFallAway_data() {
+        QTest::addColumn<Lines>("start");
+        QTest::addColumn<int>("productId");
+        QTest::addColumn<double>("change");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("new product goes last")
+            << Lines{{1, 1}} << 2 << 3.0 << QStringList{"Pan×1", "Leche×3"};
+        QTest::newRow("same product adds up")
+            << Lines{{1, 2}, {2, 1}} << 1 << 1.0 << QStringList{"Pan×3", "Leche×1"};
+        QTest::newRow("minus one on one unit removes")
+            << Lines{{1, 1}, {2, 1}} << 1 << -1.0 << QStringList{"Leche×1"};
+        QTest::newRow("below zero removes") << Lines{{1, 2}} << 1 << -5.0 << QStringList{};
+        QTest::newRow("fraction") << Lines{{1, 1}} << 1 << 1.5 << QStringList{"Pan×2.5"};
+        QTest::newRow("nothing to take from makes no line")
+            << Lines{{2, 1}} << 1 << -1.0 << QStringList{"Leche×1"};
+        QTest::newRow("zero units make no line") << Lines{} << 3 << 0.0 << QStringList{};
+    }
+    void linesMergeAndFallAway() {
+        QFETCH(Lines, start);
+        QFETCH(int, productId);
+        QFETCH(double, change);
+        QFETCH(QStringList, lines);
+        addLines(start);
+        post(AddOrderProductEvent(product(productId), change, 0));
+        QCOMPARE(linesOf(model()), lines);
+        QCOMPARE(_recorder.states(), (QStringList{"LineChanged", "Plain"}));
+        QVERIFY(_server.requests().isEmpty());
+    }
+
+    // A discount change (no units) rebuilds the line with the new discount and
+    // a total that agrees with it.
+    void discountChangeKeepsTheQuantity() {
+        addLines({{1, 4}});
+        post(AddOrderProductEvent(model().products.first().product, 0, 25));
+        QCOMPARE(model().products.size(), 1);
+        const OrderProductModel &line = model().products.first();
+        QCOMPARE(line.quantity, 4.0);
+        QCOMPARE(line.discount, 25.0);
+        QCOMPARE(line.discountPercent, 25.0);
+        QCOMPARE(line.total, 4.5);
+    }
+
+    void breakdownLeavesSingleUnitsFirst_data() {
+        QTest::addColumn<double>("quantity");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("whole") << 3.0 << QStringList{"Pan×1", "Pan×1", "Pan×1", "Leche×1"};
+        // The fraction keeps a line of its own: no quantity vanishes.
+        QTest::newRow("fractional") << 2.5 << QStringList{"Pan×1", "Pan×1", "Pan×0.5", "Leche×1"};
+        QTest::newRow("odd fraction") << 2.3 << QStringList{"Pan×1", "Pan×1", "Pan×0.3", "Leche×1"};
+    }
+    void breakdownLeavesSingleUnitsFirst() {
+        QFETCH(double, quantity);
+        QFETCH(QStringList, lines);
+        addLines({{2, 1}, {1, quantity}});
+        const OrderProductModel bread = model().products.last();
+        post(AddOrderProductEvent(bread.product, bread.quantity, bread.discount, std::nullopt,
+                                  true));
+        QCOMPARE(linesOf(model()), lines);
+        double units = 0;
+        for (const OrderProductModel &line : model().products)
+            units += line.product.id == 1 ? line.quantity : 0;
+        QCOMPARE(units, quantity);
+    }
+
+    // Bread was found by the last product search, which stored its vault copy
+    // and brought the ranges; milk has no copy.
+    void rangesRepriceLinesWithACopy_data() {
+        QTest::addColumn<double>("breadUnits");
+        QTest::addColumn<bool>("withCopy");
+        QTest::addColumn<double>("price");
+        QTest::addColumn<double>("discount");
+        QTest::newRow("first range") << 5.0 << true << 1.2 << 5.0;
+        QTest::newRow("second range") << 6.0 << true << 1.0 << 10.0;
+        QTest::newRow("outside every range: the copy") << 11.0 << true << 1.5 << 0.0;
+        QTest::newRow("no copy: unchanged") << 6.0 << false << 1.5 << 0.0;
+    }
+    void rangesRepriceLinesWithACopy() {
+        QFETCH(double, breadUnits);
+        QFETCH(bool, withCopy);
+        QFETCH(double, price);
+        QFETCH(double, discount);
+        if (withCopy)
+            DatabaseService().setProductsInPricesList({product(1)});
+        addLines({{2, 2}});
+        post(AddOrderProductEvent(product(1), breadUnits - 1, 0, breadRanges()));
+        post(AddOrderProductEvent(model().products.last().product, 1, 0, breadRanges()));
+        const OrderProductModel bread = model().products.last();
+        QCOMPARE(bread.quantity, breadUnits);
+        QCOMPARE(bread.price, price);
+        QCOMPARE(bread.product.price, price);
+        QCOMPARE(bread.discount, discount);
+        QCOMPARE(bread.discountPercent, discount);
+        // The total follows the new price and discount.
+        QCOMPARE(bread.total, breadUnits * price * (1 - discount / 100));
+        // Milk has no copy and keeps its price.
+        QCOMPARE(model().products.first().price, 0.9);
+        QCOMPARE(model().pricesList, std::optional(breadRanges()));
+    }
+
+    // After a seller change the model holds no ranges: the next change leaves
+    // the prices alone.
+    void sellerChangeForgetsTheRanges() {
+        DatabaseService().setProductsInPricesList({product(1)});
+        post(AddOrderProductEvent(product(1), 5, 0, breadRanges()));
+        QCOMPARE(model().products.first().price, 1.2);
+        post(AddOrderProductEvent(model().products.first().product, 0, 5));
+        bloc()->add(AddOrderSellerEvent(seller(7, "Ana")));
+        _recorder.settle();
+        QVERIFY(!model().pricesList);
+        post(AddOrderProductEvent(model().products.first().product, 1, 5, model().pricesList));
+        QCOMPARE(model().products.first().quantity, 6.0);
+        QCOMPARE(model().products.first().price, 1.2);
+    }
+
+    void sellersAtMostTwo() {
+        for (const SellerModel &s : {seller(7, "Ana"), seller(8, "Pedro"), seller(9, "Rosa")})
+            bloc()->add(AddOrderSellerEvent(s));
+        _recorder.settle();
+        QCOMPARE(model().sellers, (QList<SellerModel>{seller(7, "Ana"), seller(8, "Pedro")}));
+        QVERIFY(!bloc()->acceptsSeller());
+        QCOMPARE(_recorder.states().mid(0, 2), (QStringList{"SellersChanged", "Plain"}));
+        bloc()->add(RemoveOrderSellerEvent(seller(7, "Ana")));
+        _recorder.settle();
+        QCOMPARE(model().sellers, QList<SellerModel>{seller(8, "Pedro")});
+        QVERIFY(bloc()->acceptsSeller());
+    }
+
+    void clientBringsItsSellers_data() {
+        QTest::addColumn<ClientModel>("client");
+        QTest::addColumn<QStringList>("sellers");
+        QTest::newRow("both") << lucia() << QStringList{"Ana", "Pedro"};
+        ClientModel second = lucia();
+        second.sellerId.reset();
+        QTest::newRow("only the second") << second << QStringList{"Pedro"};
+        ClientModel none = lucia();
+        none.sellerId.reset();
+        none.secondSellerId.reset();
+        QTest::newRow("none, replacing those picked") << none << QStringList{};
+    }
+    void clientBringsItsSellers() {
+        QFETCH(ClientModel, client);
+        QFETCH(QStringList, sellers);
+        bloc()->add(AddOrderSellerEvent(seller(9, "Rosa")));
+        addLines({{1, 1}});
+        bloc()->add(AddOrderClientEvent(client));
+        _recorder.settle();
+        QStringList names;
+        for (const SellerModel &s : model().sellers)
+            names << s.name;
+        QCOMPARE(names, sellers);
+        QCOMPARE(linesOf(model()), QStringList{"Pan×1"});
+        QCOMPARE(_recorder.states(), (QStringList{"ClientChosen", "Plain"}));
+    }
+
+    void clearEmptiesTheOrder() {
+        fillOrder();
+        bloc()->add(AddOrderSellerEvent(seller(9, "Rosa")));
+        bloc()->add(ClearOrderEvent());
+        _recorder.settle();
+        QCOMPARE(model(), NewOrderStateModel{});
+    }
+
+    void clientSearchOneHitOrPopUp_data() {
+        QTest::addColumn<QList<ClientModel>>("found");
+        QTest::addColumn<QStringList>("states");
+        QTest::addColumn<std::optional<QString>>("typed");
+        QTest::newRow("one hit") << QList<ClientModel>{lucia()}
+                                 << QStringList{"ClientLoading", "ClientChosen", "Plain"}
+                                 << std::optional<QString>();
+        QTest::newRow("none") << QList<ClientModel>{} << QStringList{"ClientLoading", "Clients(0)"}
+                              << std::optional<QString>("1710034065");
+    }
+    void clientSearchOneHitOrPopUp() {
+        QFETCH(QList<ClientModel>, found);
+        QFETCH(QStringList, states);
+        QFETCH(std::optional<QString>, typed);
+        _server.on("GET", clientsPath, FakeAnswer::json(200, clientsAnswer(found)));
+        bloc()->add(SearchOrderClientEvent("1710034065"));
+        _recorder.settle();
+        QCOMPARE(_recorder.states(), states);
+        QCOMPARE(model().searchClientRuc, typed);
+        QCOMPARE(_server.requestsTo("GET", clientsPath).first().query,
+                 QStringLiteral("page=1&query=1710034065&warehouseFilter=false"
+                                "&completeProductsList=false&isInvoice=false"));
+    }
+
+    // A one-hit product search adds the product's scale quantity; a scale that
+    // weighed nothing adds no line.
+    void productSearchOneHit_data() {
+        QTest::addColumn<std::optional<double>>("scale");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("states");
+        QTest::newRow("no scale: one unit")
+            << std::optional<double>() << QStringList{"Pan×1"}
+            << QStringList{"ProductLoading", "LineChanged", "Plain"};
+        QTest::newRow("scale") << std::optional<double>(0.75) << QStringList{"Pan×0.75"}
+                               << QStringList{"ProductLoading", "LineChanged", "Plain"};
+        QTest::newRow("scale of zero")
+            << std::optional<double>(0) << QStringList{} << QStringList{"ProductLoading", "Plain"};
+        QTest::newRow("negative scale")
+            << std::optional<double>(-1) << QStringList{} << QStringList{"ProductLoading", "Plain"};
+    }
+    void productSearchOneHit() {
+        QFETCH(std::optional<double>, scale);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, states);
+        ProductModel bread = product(1);
+        bread.scaleValue = scale;
+        _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({bread})));
+        bloc()->add(SearchOrderProductEvent("P1"));
+        _recorder.settle();
+        QCOMPARE(linesOf(model()), lines);
+        QCOMPARE(_recorder.states(), states);
+        QCOMPARE(DatabaseService().getProductsInPricesList(), QList<ProductModel>{bread});
+        QCOMPARE(_server.requestsTo("GET", productsPath).first().query,
+                 QStringLiteral("page=1&query=P1&minStock=1.0&warehouseFilter=true"
+                                "&completeProductsList=false&isInvoice=false"));
+    }
+
+    // Several hits open the pop-up; the copies kept are those a range names.
+    void productSearchManyHitsKeepsRangedCopies() {
+        DatabaseService().setProductsInPricesList({product(3)});
+        _server.on(
+            "GET", productsPath,
+            FakeAnswer::json(200, SampleProducts::page({product(1), product(2)}, breadRanges())));
+        bloc()->add(SearchOrderProductEvent("P", true));
+        _recorder.settle();
+        QCOMPARE(_recorder.states(), (QStringList{"ProductLoading", "Products(2)"}));
+        QCOMPARE(DatabaseService().getProductsInPricesList(), QList<ProductModel>{product(1)});
+        QVERIFY(_server.requestsTo("GET", productsPath)
+                    .first()
+                    .query.contains("completeProductsList=true"));
+    }
+
+    void createShowsTheDocumentOrGoesToTheList_data() {
+        QTest::addColumn<bool>("documentsShown");
+        QTest::addColumn<QStringList>("states");
+        QTest::addColumn<int>("prints");
+        QTest::newRow("document view") << true << QStringList{"ShowOrder", "Plain"} << 1;
+        QTest::newRow("straight to the list") << false << QStringList{"Redirect", "Plain"} << 0;
+    }
+    void createShowsTheDocumentOrGoesToTheList() {
+        QFETCH(bool, documentsShown);
+        QFETCH(QStringList, states);
+        QFETCH(int, prints);
+        setDocumentsShown(documentsShown);
+        fillOrder();
+        _server.on("POST", createPath, FakeAnswer::json(200, "57"));
+        _server.on("POST", printPath, FakeAnswer::json(200, "\"JVBERi0xLjQK\""));
+        bloc()->save();
+        _recorder.settle();
+        QCOMPARE(_recorder.states(), states);
+        // The overlay stays under the document view, which closes it.
+        QCOMPARE(_recorder.ui(), QStringList{"Loading"});
+        const QList<FakeRequest> created = _server.requestsTo("POST", createPath);
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(created.first().body,
+                 QByteArray(
+                     R"({"clientId":31,"comment":"","state":"Created","sellerId":7,)"
+                     R"("secondSellerId":8,"products":[)"
+                     R"({"productId":1,"quantity":2.0,"price":1.5,"discount":0.0,"total":3.0},)"
+                     R"({"productId":2,"quantity":1.0,"price":0.9,"discount":0.0,"total":0.9}]})"));
+        const QList<FakeRequest> printed = _server.requestsTo("POST", printPath);
+        QCOMPARE(printed.size(), prints);
+        if (documentsShown) {
+            QVERIFY(printed.first().body.contains(R"("type":"OR")"));
+            QVERIFY(printed.first().body.contains(R"("orderId":57)"));
+            QVERIFY(printed.first().body.contains(R"("clientId":31)"));
+            QCOMPARE(model().pdfFile, std::optional(QByteArray("%PDF-1.4\n")));
+            QCOMPARE(model().fileName, std::optional<QString>("Order_001-014_7-3-2026"));
+        }
+        // The order exists: this editor does not write it again.
+        QVERIFY(!bloc()->canSave());
+        bloc()->save();
+        _recorder.settle();
+        QCOMPARE(_server.requestsTo("POST", createPath).size(), 1);
+    }
+
+    void createFailureKeepsTheOrder() {
+        setDocumentsShown(true);
+        fillOrder();
+        const NewOrderStateModel before = model();
+        _server.on("POST", createPath, FakeAnswer::json(500, "{}"));
+        bloc()->save();
+        _recorder.settle();
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Error:Error creating order"}));
+        QCOMPARE(_recorder.states(), QStringList{"Plain"});
+        QCOMPARE(model(), before);
+        // The editor may try again.
+        QVERIFY(bloc()->canSave());
+    }
+
+    // Once the server has created the order, a failed document or user refresh
+    // is told on its own, and the editor leaves instead of offering to create
+    // the same order again.
+    void documentFailureAfterCreationLeavesForTheList_data() {
+        QTest::addColumn<QString>("failing");
+        QTest::newRow("document") << printPath;
+        QTest::newRow("document not base64") << QString("garbled");
+        QTest::newRow("current user") << userPath;
+    }
+    void documentFailureAfterCreationLeavesForTheList() {
+        QFETCH(QString, failing);
+        setDocumentsShown(true);
+        fillOrder();
+        _server.on("POST", createPath, FakeAnswer::json(200, "57"));
+        _server.on("POST", printPath,
+                   FakeAnswer::json(200, failing == "garbled" ? "\"%%not base64%%\""
+                                                              : "\"JVBERi0xLjQK\""));
+        if (failing == printPath)
+            _server.on("POST", printPath, FakeAnswer::json(500, "{}"));
+        if (failing == userPath)
+            _server.on("GET", userPath, FakeAnswer::json(500, "{}"));
+        bloc()->save();
+        _recorder.settle();
+        QCOMPARE(_recorder.ui(),
+                 (QStringList{"Loading", "Hide",
+                              "Error:The order was created, but its document could not be "
+                              "loaded. You can print it from the order list."}));
+        QCOMPARE(_recorder.states(), (QStringList{"Redirect", "Plain"}));
+        QVERIFY(!bloc()->canSave());
+        bloc()->save();
+        _recorder.settle();
+        QCOMPARE(_server.requestsTo("POST", createPath).size(), 1);
+    }
+
+    // Two presses before the first answer make one order.
+    void doublePressCreatesOneOrder() {
+        setDocumentsShown(false);
+        fillOrder();
+        FakeAnswer slow = FakeAnswer::json(200, "57");
+        slow.delayMs = 100;
+        _server.on("POST", createPath, slow);
+        bloc()->save();
+        bloc()->save();
+        _recorder.settle();
+        QCOMPARE(_server.requestsTo("POST", createPath).size(), 1);
+    }
+
+    void saveWithoutClientSendsNothing() {
+        addLines({{1, 1}});
+        bloc()->save();
+        _recorder.settle();
+        QCOMPARE(_recorder.ui(), QStringList{"Error:No Client selected"});
+        QVERIFY(_server.requests().isEmpty());
+    }
+
+    // Sellers without a name are not saved.
+    void unnamedSellersAreNotSent() {
+        ClientModel client = lucia();
+        client.seller = seller(7, "");
+        NewOrderStateModel order;
+        order.client = client;
+        order.sellers = {seller(7, ""), seller(8, "Pedro")};
+        const CreateOrderRequest request = NewOrderBloc::createRequest(order);
+        QCOMPARE(request.sellerId, std::optional<qint64>(8));
+        QVERIFY(!request.secondSellerId);
+    }
+
+    // A pick hands over the product priced for its quantity, then starts again
+    // from one unit at the product's own price: two picks of one unit carry the
+    // same record and merge into one line.
+    void pickResetsPriceWithQuantity() {
+        ProductPick pick(product(1), breadRanges());
+        QCOMPARE(pick.product().price, 1.2);
+        pick.setQuantity(7);
+        QCOMPARE(pick.product().price, 1.0);
+        const auto first = pick.take();
+        QVERIFY(first);
+        QCOMPARE(first->quantity, std::optional<double>(7));
+        QCOMPARE(first->product.price, 1.0);
+        QCOMPARE(first->discount, 10.0);
+        QCOMPARE(pick.quantity(), 1.0);
+        QCOMPARE(pick.product().price, 1.2);
+        QCOMPARE(pick.product().discount, 5.0);
+
+        ProductPick plain(product(2), std::nullopt);
+        const auto one = plain.take();
+        const auto again = plain.take();
+        QVERIFY(one && again);
+        QCOMPARE(one->product, again->product);
+        post(*one);
+        post(*again);
+        QCOMPARE(linesOf(model()), QStringList{"Leche×2"});
+    }
+
+    void pickOfNoUnitsAddsNothing() {
+        ProductPick pick(product(2), std::nullopt);
+        pick.step(-1);
+        QCOMPARE(pick.quantity(), 0.0);
+        QVERIFY(!pick.take());
+        QCOMPARE(pick.quantity(), 1.0);
+    }
+
+    // The page closed while the server was answering: nothing more happens.
+    void answerAfterCloseDoesNothing() {
+        setDocumentsShown(false);
+        fillOrder();
+        FakeAnswer slow = FakeAnswer::json(200, "57");
+        slow.delayMs = 150;
+        _server.on("POST", createPath, slow);
+        QPointer<NewOrderBloc> holder = bloc();
+        bloc()->save();
+        QTRY_COMPARE(_server.requestsTo("POST", createPath).size(), 1);
+        _recorder.clear();
+        _owner.reset();
+        QTRY_VERIFY(holder.isNull());
+        QCOMPARE(_recorder.states(), QStringList{});
+        QCOMPARE(_recorder.ui(), QStringList{});
+        _owner.reset(new NewOrderBloc);
+    }
+};
+
+QTEST_MAIN(TestNewOrderBloc)
+#include "tst_new_order_bloc.moc"

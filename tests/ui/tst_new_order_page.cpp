@@ -1,0 +1,110 @@
+#include "sample_clients.h"
+#include "sample_products.h"
+#include "signed_in_screen.h"
+
+#include "domain/blocs/sellers/sellers_bloc.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+#include "router/router.h"
+#include "ui/pages/home/new_order/new_order_page.h"
+#include "ui/views/clients/create_client_view.h"
+#include "ui/views/order_editor/order_editor_main_view.h"
+#include "ui/widgets/home/order_editor/search_bar.h"
+#include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/no_access.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QToolButton>
+#include <QUrlQuery>
+
+namespace {
+// The new-order page as a signed-in user sees it.
+class NewOrderScreen : public SignedInScreen {
+public:
+    NewOrderScreen(FakeServer &server, const QStringList &grants)
+        : SignedInScreen(server, grants) {
+        watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
+        SampleProducts::answerOrderEditor(_server);
+        ProductModel bread{.id = 1, .code = "P-1", .name = "Pan", .price = 1.5, .scaleValue = 0.5};
+        _server.on("GET", ServerSession::api("/products/"),
+                   FakeAnswer::json(200, SampleProducts::page({bread})));
+        showWindow();
+    }
+    NewOrderPage *open(const QString &location) {
+        goTo(location);
+        return content<NewOrderPage>();
+    }
+};
+} // namespace
+
+// The page of "/home/orders/create": its route, its query values and its own
+// state holder.
+class TestNewOrderPage : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    // The client's identification and the product code of the query are
+    // searched as if typed, and one hit each is taken at once.
+    void queryValuesArePrefilled() {
+        NewOrderScreen screen(_server, {"/home/orders/create"});
+        NewOrderPage *page = screen.open("/home/orders/create?clientId=1710034065&productId=P-1");
+        QVERIFY(page);
+        QTRY_COMPARE(page->bloc()->model().client.id, SampleClients::clients().first().id);
+        QTRY_COMPARE(page->bloc()->model().products.size(), 1);
+        // One hit adds its scale quantity.
+        QCOMPARE(page->bloc()->model().products.first().quantity, 0.5);
+        const QStringList clientSearches = screen.queriesTo(ServerSession::api("/clients/"));
+        QCOMPARE(clientSearches.size(), 1);
+        QCOMPARE(QUrlQuery(clientSearches.first()).queryItemValue("query"),
+                 QStringLiteral("1710034065"));
+        QCOMPARE(QUrlQuery(screen.queriesTo(ServerSession::api("/products/")).first())
+                     .queryItemValue("query"),
+                 QStringLiteral("P-1"));
+        // The route asked for the sellers.
+        QCOMPARE(screen.queriesTo(ServerSession::api("/sellers")).size(), 1);
+    }
+
+    void withoutTheGrantItShowsNoAccess() {
+        NewOrderScreen screen(_server, {"/home/clients"});
+        QVERIFY(!screen.open("/home/orders/create"));
+        QVERIFY(screen.content<NoAccess>());
+    }
+
+    // Each visit has its own state holder: a half-taken order is gone when
+    // the user comes back, and the first page's holder is closed with it.
+    void comingBackStartsAnEmptyOrder() {
+        NewOrderScreen screen(_server, {"/home/orders/create", "/home/clients"});
+        NewOrderPage *page = screen.open("/home/orders/create?productId=P-1");
+        QTRY_COMPARE(page->bloc()->model().products.size(), 1);
+        QPointer<NewOrderBloc> first = page->bloc();
+        screen.open("/home/clients");
+        QTRY_VERIFY(first.isNull());
+        page = screen.open("/home/orders/create");
+        QVERIFY(page);
+        QCOMPARE(page->bloc()->model(), NewOrderStateModel{});
+    }
+
+    // "Create Client" hands a typed identification on to the client form.
+    void createClientTakesTheTypedIdentification() {
+        NewOrderScreen screen(_server, {"/home/orders/create"});
+        NewOrderPage *page = screen.open("/home/orders/create");
+        order_editor::SearchBar *bar = page->mainView()->searchBar();
+        bar->clientField()->edit()->setText(SampleClients::validCedula);
+        bar->findChild<QToolButton *>("createClientButton")->click();
+        QTRY_VERIFY(SignedInScreen::dialogView<CreateClientView>());
+        QCOMPARE(page->bloc()->model().searchClientRuc,
+                 std::optional<QString>(SampleClients::validCedula));
+    }
+};
+
+QTEST_MAIN(TestNewOrderPage)
+#include "tst_new_order_page.moc"

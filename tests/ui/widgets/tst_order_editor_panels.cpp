@@ -1,0 +1,224 @@
+#include "fake_server.h"
+#include "sample_clients.h"
+#include "server_session.h"
+#include "ui_channel_words.h"
+
+#include "domain/blocs/new_order/new_order_bloc.h"
+#include "domain/blocs/sellers/sellers_bloc.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+#include "ui/widgets/home/order_editor/client_info.h"
+#include "ui/widgets/home/order_editor/order_not_found.h"
+#include "ui/widgets/home/order_editor/order_seller_dialog.h"
+#include "ui/widgets/home/order_editor/order_sellers.h"
+#include "ui/widgets/home/order_editor/orders_buttons.h"
+#include "ui/widgets/home/order_editor/search_bar.h"
+#include "ui/widgets/misc/form_text_field.h"
+#include "utilities/general/clock.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace order_editor;
+
+namespace {
+SellerModel seller(int id, const QString &name) {
+    return {.id = id, .name = name, .sellerKey = QStringLiteral("S%1").arg(id)};
+}
+ClientModel client(std::optional<QDateTime> born = std::nullopt) {
+    return {.id = 31,
+            .ruc = "1710034065",
+            .name = "Lucía Cevallos",
+            .address = "Av. Amazonas",
+            .city = "Quito",
+            .phoneNumber = "0991234567",
+            .email = "lucia@correo.ec",
+            .dateOfBirth = born};
+}
+} // namespace
+
+// The panels of the order editor on a new-order state holder: the client panel,
+// the seller chips and picker, and Clear and Save.
+class TestOrderEditorPanels : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+    std::unique_ptr<ServerSession> _session;
+    BlocOwner<NewOrderBloc> _bloc;
+    QObject _context;
+    QStringList _ui;
+
+    void settle() { QTRY_COMPARE(_bloc->runningHandlers(), 0); }
+    // The bar asks for the seller labels when it is made.
+    void waitForLabels(const SearchBar &bar) {
+        QTRY_COMPARE(bar.labels().first, QStringLiteral("seller_1"));
+    }
+    void post(const auto &event) {
+        _bloc->add(event);
+        settle();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        Clock::setSource([] { return QDateTime(QDate(2026, 3, 7), QTime(10, 0)); });
+        _server.on(
+            "GET", ServerSession::api("/sellers"),
+            FakeAnswer::json(200, SampleClients::sellers(
+                                      {seller(7, "Ana"), seller(8, "Pedro"), seller(9, "Rosa")})));
+        _server.on("GET", ServerSession::api("/parameters/Sellers"),
+                   FakeAnswer::json(200, SampleClients::sellerParameters({})));
+    }
+    void cleanupTestCase() { Clock::setSource({}); }
+    void init() {
+        _session = std::make_unique<ServerSession>(_server);
+        _session->storePair("access-1", "refresh-1");
+        _bloc.reset(new NewOrderBloc);
+        _ui.clear();
+        locator.get<UIBloc>()->listen(&_context, [this](const auto &state) {
+            if (const QString word = uiChannelWord(state); !word.isEmpty())
+                _ui << word;
+        });
+    }
+    void cleanup() {
+        _bloc.reset();
+        QTRY_COMPARE(locator.get<SellersBloc>()->runningHandlers(), 0);
+        _session.reset();
+    }
+
+    void clientInfoShowsNothingWithoutAClient() {
+        ClientInfo info(_bloc.get());
+        QCOMPARE(info.shownLines(), QStringList{});
+        post(AddOrderClientEvent(client()));
+        const auto line = [](const char *label, const QString &value) {
+            return i18n(QString::fromLatin1(label)) + QStringLiteral(": ") + value;
+        };
+        QCOMPARE(info.shownLines(),
+                 (QStringList{line("id", "1710034065"), line("Client Name", "Lucía Cevallos"),
+                              line("Phone Number", "0991234567"), line("Email", "lucia@correo.ec"),
+                              line("Address", "Av. Amazonas"), line("City", "Quito")}));
+    }
+
+    void birthdayMarkInTheMonthOfBirth_data() {
+        QTest::addColumn<std::optional<QDateTime>>("born");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("this month")
+            << std::optional(QDateTime(QDate(1990, 3, 28), QTime())) << true;
+        QTest::newRow("another month")
+            << std::optional(QDateTime(QDate(1990, 4, 7), QTime())) << false;
+        QTest::newRow("no date") << std::optional<QDateTime>() << false;
+    }
+    void birthdayMarkInTheMonthOfBirth() {
+        QFETCH(std::optional<QDateTime>, born);
+        QFETCH(bool, marked);
+        ClientInfo info(_bloc.get());
+        post(AddOrderClientEvent(client(born)));
+        QCOMPARE(info.shownLines().contains("Birthday Month"), marked);
+        // The order-editing panel never marks it.
+        ClientInfo edit(_bloc.get(), {.nameLabel = "Name & LastName", .birthdayMark = false});
+        post(AddOrderClientEvent(client(born)));
+        QVERIFY(!edit.shownLines().contains("Birthday Month"));
+    }
+
+    void chipsRemoveTheirSeller() {
+        OrderSellers chips(_bloc.get());
+        post(AddOrderSellerEvent(seller(7, "Ana")));
+        post(AddOrderSellerEvent(seller(8, "")));
+        post(AddOrderSellerEvent(seller(9, "Rosa")));
+        // A seller without a name gets no chip; a third seller is ignored.
+        QCOMPARE(chips.names(), QStringList{"Ana"});
+        chips.removeButton(0)->click();
+        settle();
+        QCOMPARE(_bloc->model().sellers, QList<SellerModel>{seller(8, "")});
+        QCOMPARE(chips.names(), QStringList{});
+    }
+
+    void pickerListsTheOtherSellers() {
+        locator.get<SellersBloc>()->add(FetchSellers());
+        QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 3);
+        post(AddOrderSellerEvent(seller(8, "Pedro")));
+        QWidget context;
+        context.resize(800, 600);
+        context.show();
+        OrderSellerDialog::open(&context, _bloc.get());
+        OrderSellerDialog *picker = nullptr;
+        QTRY_VERIFY((picker = context.findChild<OrderSellerDialog *>()));
+        QCOMPARE(picker->list()->count(), 2);
+        QCOMPARE(picker->list()->item(0)->text(), QString("Ana"));
+        QCOMPARE(picker->list()->item(1)->text(), QString("Rosa"));
+        emit picker->list()->itemClicked(picker->list()->item(1));
+        settle();
+        QCOMPARE(_bloc->model().sellers,
+                 (QList<SellerModel>{seller(8, "Pedro"), seller(9, "Rosa")}));
+        QTRY_VERIFY(!context.findChild<OrderSellerDialog *>());
+    }
+
+    void pickerWithoutSellersSaysSo() {
+        QWidget context;
+        OrderSellerDialog::open(&context, _bloc.get());
+        QTRY_COMPARE(_ui, QStringList{"Error:There are no sellers"});
+        QVERIFY(!context.findChild<OrderSellerDialog *>());
+    }
+
+    void addSellerIsOffAtTwoSellers() {
+        SearchBar bar(_bloc.get(), {.focusProduct = false});
+        waitForLabels(bar);
+        QVERIFY(bar.addSellerButton()->isEnabled());
+        post(AddOrderSellerEvent(seller(7, "Ana")));
+        post(AddOrderSellerEvent(seller(8, "Pedro")));
+        QVERIFY(!bar.addSellerButton()->isEnabled());
+        post(RemoveOrderSellerEvent(seller(7, "Ana")));
+        QVERIFY(bar.addSellerButton()->isEnabled());
+    }
+
+    void saveWithoutClientSaysSo() {
+        OrdersButtons buttons(_bloc.get());
+        buttons.saveButton()->click();
+        QTRY_COMPARE(_ui, QStringList{"Error:No Client selected"});
+        QVERIFY(buttons.saveButton()->isEnabled());
+        QVERIFY(_server.requestsTo("POST", ServerSession::api("/orders/create")).isEmpty());
+    }
+
+    // Save is off from the press until the save ends: a double press makes one order.
+    void doublePressSavesOnce() {
+        FakeAnswer slow = FakeAnswer::json(500, "{}");
+        slow.delayMs = 100;
+        _server.on("POST", ServerSession::api("/orders/create"), slow);
+        OrdersButtons buttons(_bloc.get());
+        post(AddOrderClientEvent(client()));
+        QTest::mouseDClick(buttons.saveButton(), Qt::LeftButton);
+        buttons.saveButton()->click();
+        QVERIFY(!buttons.saveButton()->isEnabled());
+        settle();
+        QCOMPARE(_server.requestsTo("POST", ServerSession::api("/orders/create")).size(), 1);
+        // The failed save may be tried again.
+        QTRY_VERIFY(buttons.saveButton()->isEnabled());
+    }
+
+    void clearEmptiesTheOrderButNotTheSearchFields() {
+        SearchBar bar(_bloc.get(), {.focusProduct = false});
+        waitForLabels(bar);
+        OrdersButtons buttons(_bloc.get());
+        post(AddOrderClientEvent(client()));
+        post(AddOrderSellerEvent(seller(7, "Ana")));
+        bar.clientField()->edit()->setText("Jor");
+        buttons.clearButton()->click();
+        settle();
+        QCOMPARE(_bloc->model(), NewOrderStateModel{});
+        QCOMPARE(bar.clientField()->edit()->text(), QString("Jor"));
+    }
+
+    void notFoundSaysSo() {
+        OrderNotFound panel;
+        QCOMPARE(panel.findChild<QLabel *>("orderNotFoundText")->text(),
+                 QString("Order has not been found"));
+    }
+};
+
+QTEST_MAIN(TestOrderEditorPanels)
+#include "tst_order_editor_panels.moc"

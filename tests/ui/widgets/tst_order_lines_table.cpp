@@ -1,0 +1,249 @@
+#include "table_reading.h"
+
+#include "domain/blocs/new_order/new_order_bloc.h"
+#include "platform/localization/localization.h"
+#include "ui/widgets/home/order_editor/orders_table.h"
+#include "utilities/general/debouncer.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <QToolButton>
+
+using namespace order_editor;
+
+namespace {
+ProductModel product(int id, const QString &name) {
+    return ProductModel{.id = id, .code = name.left(3), .name = name, .price = 2.5};
+}
+
+enum Column { item = 0, quantity = 1, unitPrice = 2, discount = 3, discountTotal = 4, total = 5 };
+} // namespace
+
+// The order lines table on a new-order state holder: what a row shows and what
+// each control changes.
+class TestOrderLinesTable : public QObject {
+    Q_OBJECT
+private:
+    BlocOwner<NewOrderBloc> _bloc;
+    std::unique_ptr<OrdersTable> _table;
+
+    CustomDataTable *table() const { return _table->table(); }
+    QString cell(int row, int column) const {
+        return table()->model()->index(row, column).data().toString();
+    }
+    QLineEdit *fieldOf(int row, Column column) const {
+        QWidget *widget = table()->indexWidget(table()->model()->index(row, column));
+        return widget ? widget->findChild<QLineEdit *>() : nullptr;
+    }
+    QToolButton *button(int row, Column column, const QString &name) const {
+        QWidget *widget = table()->indexWidget(table()->model()->index(row, column));
+        return widget ? widget->findChild<QToolButton *>(name) : nullptr;
+    }
+    QToolButton *breakdown(int row) const {
+        return TableReading::action(table(), row, QStringLiteral("breakdownButton"));
+    }
+    const QList<OrderProductModel> &lines() const { return _bloc->model().products; }
+    // "name×quantity" per line of the state.
+    QStringList shownLines() const {
+        QStringList shown;
+        for (const OrderProductModel &line : lines())
+            shown << QStringLiteral("%1×%2").arg(line.product.name).arg(line.quantity);
+        return shown;
+    }
+    void add(const ProductModel &p, double units, double discount = 0) {
+        _bloc->add(AddOrderProductEvent(p, units, discount));
+        QTRY_COMPARE(_bloc->runningHandlers(), 0);
+    }
+    void settle() { QTRY_COMPARE(_bloc->runningHandlers(), 0); }
+    void typeInto(QLineEdit *field, const QString &text) {
+        field->setFocus();
+        field->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, text);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
+    void init() {
+        _bloc.reset(new NewOrderBloc);
+        _table = std::make_unique<OrdersTable>(_bloc.get());
+        _table->resize(1100, 500);
+        _table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(_table.get()));
+    }
+    void cleanup() {
+        _table.reset();
+        _bloc.reset();
+    }
+
+    void emptyOrderShowsTheHeaderOnly() {
+        QCOMPARE(TableReading::headers(table()),
+                 (QStringList{"Item", "Quantity", "Unit price", "Discount %", "Discount Total",
+                              "Total", "Actions"}));
+        QCOMPARE(table()->model()->rowCount(), 0);
+    }
+
+    void newestLineFirst() {
+        add(product(1, "Arroz"), 1);
+        add(product(2, "Banano"), 1);
+        add(product(3, "Café"), 1);
+        QCOMPARE(cell(0, item), QString("Café"));
+        QCOMPARE(cell(1, item), QString("Banano"));
+        QCOMPARE(cell(2, item), QString("Arroz"));
+    }
+
+    void rowShowsItsAmounts() {
+        add(product(1, "Arroz"), 3, 10);
+        QTRY_VERIFY(fieldOf(0, quantity));
+        QCOMPARE(fieldOf(0, quantity)->text(), QString("3.0"));
+        QCOMPARE(fieldOf(0, discount)->text(), QString("10.0"));
+        QCOMPARE(cell(0, unitPrice), QString("$ 2.50"));
+        QCOMPARE(cell(0, discountTotal), QString("$ 0.75"));
+        QCOMPARE(cell(0, total), QString("$ 6.75"));
+    }
+
+    void subtractOnOneUnitRemovesTheRow() {
+        add(product(1, "Arroz"), 1);
+        QTRY_VERIFY(button(0, quantity, "subtractButton"));
+        button(0, quantity, "subtractButton")->click();
+        settle();
+        QCOMPARE(lines().size(), 0);
+        QTRY_COMPARE(table()->model()->rowCount(), 0);
+    }
+
+    void addAddsOneUnit() {
+        add(product(1, "Arroz"), 1);
+        QTRY_VERIFY(button(0, quantity, "addButton"));
+        button(0, quantity, "addButton")->click();
+        settle();
+        QCOMPARE(shownLines(), QStringList{"Arroz×2"});
+    }
+
+    // The quantity posts when the field is left or Enter is pressed.
+    void quantityPostsWhenEditingEnds_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("2.5 adds 1.5") << "2.5" << QStringList{"Arroz×2.5"};
+        QTest::newRow("0 removes") << "0" << QStringList{};
+        QTest::newRow("emptied is one unit") << "" << QStringList{"Arroz×1"};
+    }
+    void quantityPostsWhenEditingEnds() {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, lines);
+        add(product(1, "Arroz"), 3);
+        QTRY_VERIFY(fieldOf(0, quantity));
+        typeInto(fieldOf(0, quantity), typed);
+        settle();
+        QCOMPARE(shownLines(), QStringList{"Arroz×3"}); // nothing posted while typing
+        QTest::keyClick(fieldOf(0, quantity), Qt::Key_Return);
+        settle();
+        QCOMPARE(shownLines(), lines);
+    }
+
+    // A pause posts a complete quantity, but never removes the line for a text
+    // still being typed: "0" on its way to "0.5" is no removal.
+    void pauseNeverRemovesWhileTyping() {
+        add(product(1, "Arroz"), 1);
+        QTRY_VERIFY(fieldOf(0, quantity));
+        typeInto(fieldOf(0, quantity), "0");
+        _table->pendingWait()->flush();
+        settle();
+        QCOMPARE(shownLines(), QStringList{"Arroz×1"});
+        QTest::keyClicks(fieldOf(0, quantity), ".5");
+        _table->pendingWait()->flush();
+        settle();
+        QCOMPARE(shownLines(), QStringList{"Arroz×0.5"});
+        // The field keeps what was typed, and the focus.
+        QTRY_COMPARE(fieldOf(0, quantity)->text(), QString("0.5"));
+        QTRY_COMPARE(_table->window()->focusWidget(), static_cast<QWidget *>(fieldOf(0, quantity)));
+    }
+
+    // A state that comes while a field is being typed in leaves its text alone.
+    void typingSurvivesAnotherChange() {
+        add(product(1, "Arroz"), 1);
+        QTRY_VERIFY(fieldOf(0, quantity));
+        typeInto(fieldOf(0, quantity), "4");
+        add(product(2, "Banano"), 1);
+        QTRY_COMPARE(cell(0, item), QString("Banano"));
+        QTRY_VERIFY(fieldOf(1, quantity));
+        QCOMPARE(fieldOf(1, quantity)->text(), QString("4"));
+        QTest::keyClick(fieldOf(1, quantity), Qt::Key_Return);
+        settle();
+        QCOMPARE(shownLines(), (QStringList{"Arroz×4", "Banano×1"}));
+    }
+
+    void discountPostsAfterItsWait_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("percent");
+        QTest::newRow("typed") << "12.5" << 12.5;
+        // An emptied discount is no discount.
+        QTest::newRow("emptied") << "" << 0.0;
+    }
+    void discountPostsAfterItsWait() {
+        QFETCH(QString, typed);
+        QFETCH(double, percent);
+        add(product(1, "Arroz"), 2, 5);
+        QTRY_VERIFY(fieldOf(0, discount));
+        typeInto(fieldOf(0, discount), typed);
+        settle();
+        QCOMPARE(lines().first().discount, 5.0);
+        QVERIFY(_table->pendingWait()->isPending());
+        _table->pendingWait()->flush();
+        settle();
+        QCOMPARE(lines().first().discount, percent);
+        QCOMPARE(lines().first().discountPercent, percent);
+        QCOMPARE(lines().first().quantity, 2.0);
+    }
+
+    void discountAbove100IsRefused() {
+        add(product(1, "Arroz"), 1, 15);
+        QTRY_VERIFY(fieldOf(0, discount));
+        QLineEdit *field = fieldOf(0, discount);
+        typeInto(field, "150");
+        QCOMPARE(field->text(), QString("15"));
+    }
+
+    // A quick change in a second row does not drop the first row's discount.
+    void secondRowNeverDropsTheFirst() {
+        add(product(1, "Arroz"), 1);
+        add(product(2, "Banano"), 1);
+        QTRY_VERIFY(fieldOf(1, discount));
+        typeInto(fieldOf(1, discount), "5");
+        typeInto(fieldOf(0, discount), "7");
+        _table->pendingWait()->flush();
+        settle();
+        QCOMPARE(lines().at(0).discount, 5.0); // Arroz
+        QCOMPARE(lines().at(1).discount, 7.0); // Banano
+    }
+
+    void breakdownNeedsMoreThanOneUnit() {
+        add(product(1, "Arroz"), 1);
+        add(product(2, "Banano"), 2);
+        QTRY_VERIFY(breakdown(1));
+        QVERIFY(breakdown(0)->isEnabled());
+        QVERIFY(!breakdown(1)->isEnabled());
+    }
+
+    void breakdownLeavesSingleUnits_data() {
+        QTest::addColumn<double>("units");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("3") << 3.0 << QStringList{"Arroz×1", "Arroz×1", "Arroz×1"};
+        QTest::newRow("2.5 keeps its half")
+            << 2.5 << QStringList{"Arroz×1", "Arroz×1", "Arroz×0.5"};
+    }
+    void breakdownLeavesSingleUnits() {
+        QFETCH(double, units);
+        QFETCH(QStringList, lines);
+        add(product(1, "Arroz"), units);
+        QTRY_VERIFY(breakdown(0));
+        breakdown(0)->click();
+        settle();
+        QCOMPARE(shownLines(), lines);
+        QTRY_COMPARE(table()->model()->rowCount(), lines.size());
+    }
+};
+
+QTEST_MAIN(TestOrderLinesTable)
+#include "tst_order_lines_table.moc"
