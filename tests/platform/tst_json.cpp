@@ -192,6 +192,47 @@ private Q_SLOTS:
         QVERIFY((noParent == Node{1, std::nullopt}));
     }
 
+    // Numbers and texts read as they always have: whole numbers beyond 64 bits as
+    // reals, "-0" as an integer, a byte order mark before the text allowed.
+    void numbersReadAsBefore_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("isInteger");
+        QTest::addColumn<double>("value");
+        QTest::newRow("negative zero") << QByteArray("-0") << true << 0.0;
+        QTest::newRow("beyond 64 bits") << QByteArray("123456789012345678901234") << false
+                                        << 123456789012345678901234.0;
+        QTest::newRow("largest unsigned") << QByteArray("18446744073709551615") << false
+                                          << 18446744073709551615.0;
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF 7") << true << 7.0;
+        QTest::newRow("underflow") << QByteArray("1e-400") << false << 0.0;
+    }
+    void numbersReadAsBefore() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, isInteger);
+        QFETCH(double, value);
+        QCOMPARE(Json::decode<qint64>(text).has_value(), isInteger);
+        QCOMPARE(Json::decode<double>(text), std::optional(value));
+    }
+
+    // Only numbers are widened, never a text that looks like one.
+    void hugeIntegerBesideTexts() {
+        const auto line = Json::decode<Line>(
+            "{\"id\":1,\"name\":\"12345678901234567890123 \\\"-99999999999999999999\\\"\","
+            "\"price\":-99999999999999999999}");
+        QVERIFY(line);
+        QCOMPARE(line->name, QString("12345678901234567890123 \"-99999999999999999999\""));
+        QCOMPARE(line->price, -99999999999999999999.0);
+    }
+
+    // A key written twice reads its last value, wherever the reader is.
+    void repeatedKeyReadsLastValue() {
+        const auto line = Json::decode<Line>(R"({"id":1,"name":"a","price":2,"id":7,"note":"x"})");
+        QVERIFY(line);
+        QCOMPARE(line->id, 7);
+        QCOMPARE(line->note, QString("x"));
+        QVERIFY(!Json::decode<Line>(R"({"id":1,"name":"a","price":2,"id":"7"})"));
+    }
+
     void isoDates_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDateTime>("expected");
