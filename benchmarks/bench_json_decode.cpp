@@ -27,7 +27,9 @@ std::optional<QString> optionalText(od::value value) {
         return std::nullopt;
     return text(value);
 }
-int integer(od::value value) { return int(std::int64_t(value.get_int64())); }
+int integer(od::value value) {
+    return int(std::int64_t(value.get_int64()));
+}
 std::optional<int> optionalInteger(od::value value) {
     if (value.is_null())
         return std::nullopt;
@@ -45,9 +47,12 @@ void nullOnly(od::value value) {
 
 ParameterModel parameter(od::object object) {
     return {
-        integer(object["id"]),          integer(object["companyId"]),
-        text(object["code"]),           text(object["name"]),
-        text(object["type"]),           optionalReal(object["value"]),
+        integer(object["id"]),
+        integer(object["companyId"]),
+        text(object["code"]),
+        text(object["name"]),
+        text(object["type"]),
+        optionalReal(object["value"]),
         optionalText(object["valueStr"]),
     };
 }

@@ -68,8 +68,8 @@ Lines randomDocument(quint32 seed) {
     QRandomGenerator random(seed);
     TaxModel iva12Renamed = iva12;
     iva12Renamed.type.name = QStringLiteral("IVA 12");
-    const QList<TaxModel> pool{fixedHalf,  onTax15,     zeroRate,    fixedOnTax,
-                               iva12,      lowerCase15, zeroOnTax,   iva12Renamed};
+    const QList<TaxModel> pool{fixedHalf, onTax15,     zeroRate,  fixedOnTax,
+                               iva12,     lowerCase15, zeroOnTax, iva12Renamed};
     const QList<double> prices{0.1, 0.2, 0.3, 1.005, 2.675, 4.99, 10, 0, -3.5, 1e-9, 123456.789};
     const QList<double> discounts{0, 0, 5, 10, 12.5, 33.333, 100, -10};
     Lines lines;
@@ -82,7 +82,8 @@ Lines randomDocument(quint32 seed) {
             for (int t = random.bounded(shape == 1 ? 0 : 1, 5); t > 0; --t)
                 taxes->append(pool[random.bounded(pool.size())]);
         }
-        const double quantity = random.bounded(2) ? random.bounded(1, 50) : random.generateDouble() * 7;
+        const double quantity =
+            random.bounded(2) ? random.bounded(1, 50) : random.generateDouble() * 7;
         lines.append(line(prices[random.bounded(prices.size())] * (1 + random.bounded(3)), quantity,
                           discounts[random.bounded(discounts.size())], taxes));
     }
@@ -248,7 +249,8 @@ private Q_SLOTS:
         QCOMPARE(exact(panel.total), exact(OrderCalculations::calculateOrderTotal(lines, percent)));
         QList<TaxModel> distinct;
         for (const OrderProductModel &line : lines) {
-            for (const ProductTaxModel &productTax : line.product.taxes.value_or(QList<ProductTaxModel>{})) {
+            for (const ProductTaxModel &productTax :
+                 line.product.taxes.value_or(QList<ProductTaxModel>{})) {
                 if (!distinct.contains(productTax.tax))
                     distinct.append(productTax.tax);
             }

@@ -35,6 +35,7 @@
 #include "domain/blocs/ui/ui_bloc.h"
 #include "domain/blocs/warehouses/warehouses_bloc.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {

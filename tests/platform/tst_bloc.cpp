@@ -2,6 +2,7 @@
 
 #include <QCoroTimer>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 

@@ -52,8 +52,8 @@ struct JsonTape {
     }
 
     static std::string_view text(const Document &document, std::size_t index) {
-        const std::uint8_t *at =
-            document.string_buf.get() + (word(document, index) & simdjson::internal::JSON_VALUE_MASK);
+        const std::uint8_t *at = document.string_buf.get() +
+                                 (word(document, index) & simdjson::internal::JSON_VALUE_MASK);
         std::uint32_t length;
         std::memcpy(&length, at, sizeof length);
         return {reinterpret_cast<const char *>(at + sizeof length), length};
@@ -120,9 +120,15 @@ std::uint64_t keyMark(std::string_view key) {
 
 // --- values -----------------------------------------------------------------
 
-bool JsonValue::isNull() const { return JsonTape::type(*this) == 'n'; }
-bool JsonValue::isObject() const { return JsonTape::type(*this) == '{'; }
-bool JsonValue::isArray() const { return JsonTape::type(*this) == '['; }
+bool JsonValue::isNull() const {
+    return JsonTape::type(*this) == 'n';
+}
+bool JsonValue::isObject() const {
+    return JsonTape::type(*this) == '{';
+}
+bool JsonValue::isArray() const {
+    return JsonTape::type(*this) == '[';
+}
 
 std::size_t JsonValue::size() const {
     const std::uint64_t word = JsonTape::word(*this);
@@ -160,7 +166,9 @@ const char *JsonValue::typeName() const {
     }
 }
 
-JsonValue JsonValue::firstItem() const { return JsonTape::at(*this, _index + 1); }
+JsonValue JsonValue::firstItem() const {
+    return JsonTape::at(*this, _index + 1);
+}
 
 JsonValue JsonValue::nextItem() const {
     return JsonTape::at(*this, JsonTape::after(JsonTape::document(*this), _index));
@@ -172,7 +180,9 @@ bool JsonValue::isItem() const {
 }
 
 JsonNode::JsonNode(std::unique_ptr<Document> document)
-    : JsonValue(&document->parsed, 1), _document(std::move(document)) {}
+    : JsonValue(&document->parsed, 1)
+    , _document(std::move(document)) {
+}
 JsonNode::JsonNode(JsonNode &&) noexcept = default;
 JsonNode::~JsonNode() = default;
 
@@ -254,7 +264,8 @@ void JsonList::failAt(qsizetype index, const JsonError &error) {
 
 // --- reader -----------------------------------------------------------------
 
-JsonReader::JsonReader(const JsonValue &node) : _object(node) {
+JsonReader::JsonReader(const JsonValue &node)
+    : _object(node) {
     if (!node.isObject())
         mismatch("an object", node);
     const JsonTape::Document &document = JsonTape::document(node);
@@ -326,7 +337,9 @@ JsonValue JsonReader::requiredValue(const char *key) const {
     return value;
 }
 
-bool JsonReader::has(const char *key) const { return find(key) != 0; }
+bool JsonReader::has(const char *key) const {
+    return find(key) != 0;
+}
 
 void JsonReader::failAt(const char *key, const JsonError &error) {
     throw JsonError(std::string(key) + ": " + error.what());
@@ -355,9 +368,13 @@ double JsonReader::requiredReal(const char *key) const {
 
 // --- writer -----------------------------------------------------------------
 
-void JsonOutput::null() { _text += "null"; }
+void JsonOutput::null() {
+    _text += "null";
+}
 
-void JsonOutput::boolean(bool value) { _text += value ? "true" : "false"; }
+void JsonOutput::boolean(bool value) {
+    _text += value ? "true" : "false";
+}
 
 void JsonOutput::integer(qint64 value) {
     std::array<char, 24> digits;
@@ -373,7 +390,8 @@ void JsonOutput::real(double value) {
     // The same digits the former writer gave: the shortest that read back
     // exactly, decimal between 1e-5 and 1e15, ".0" for whole numbers.
     std::array<char, 64> digits;
-    const char *end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+    const char *end =
+        nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
     _text.append(digits.data(), end - digits.data());
 }
 
@@ -422,10 +440,18 @@ void JsonOutput::quoted(const char *utf8, qsizetype size) {
     _text += '"';
 }
 
-void JsonOutput::beginObject() { _text += '{'; }
-void JsonOutput::endObject() { _text += '}'; }
-void JsonOutput::beginList() { _text += '['; }
-void JsonOutput::endList() { _text += ']'; }
+void JsonOutput::beginObject() {
+    _text += '{';
+}
+void JsonOutput::endObject() {
+    _text += '}';
+}
+void JsonOutput::beginList() {
+    _text += '[';
+}
+void JsonOutput::endList() {
+    _text += ']';
+}
 
 void JsonOutput::separate(bool first) {
     if (!first)

@@ -62,7 +62,9 @@ public:
     bool isItem() const;
 
 protected:
-    JsonValue(const void *document, std::size_t index) : _document(document), _index(index) {}
+    JsonValue(const void *document, std::size_t index)
+        : _document(document)
+        , _index(index) {}
 
 private:
     friend struct JsonTape;
@@ -91,7 +93,9 @@ concept JsonReadable = requires(const JsonReader &reader) {
     { T::fromJson(reader) } -> std::convertible_to<T>;
 };
 template <typename T>
-concept JsonWritable = requires(const T &value, JsonWriter &writer) { value.toJson(writer); };
+concept JsonWritable = requires(const T &value, JsonWriter &writer) {
+    value.toJson(writer);
+};
 
 // The JSON text being written: values are appended in the order they come.
 class JsonOutput {
@@ -248,7 +252,8 @@ private:
 // optionals are written as null.
 class JsonWriter {
 public:
-    explicit JsonWriter(JsonOutput &out) : _out(out) {}
+    explicit JsonWriter(JsonOutput &out)
+        : _out(out) {}
 
     template <typename T> JsonWriter &write(const char *key, const T &value) {
         member(key);
@@ -273,16 +278,12 @@ private:
 
 // Records: any type with fromJson/toJson.
 template <typename T>
-    requires JsonReadable<T> || JsonWritable<T>
+requires JsonReadable<T> || JsonWritable<T>
 struct JsonCodec<T> {
-    static T read(const JsonValue &node)
-        requires JsonReadable<T>
-    {
+    static T read(const JsonValue &node) requires JsonReadable<T> {
         return T::fromJson(JsonReader(node));
     }
-    static void write(JsonOutput &out, const T &value)
-        requires JsonWritable<T>
-    {
+    static void write(JsonOutput &out, const T &value) requires JsonWritable<T> {
         out.beginObject();
         JsonWriter writer(out);
         value.toJson(writer);

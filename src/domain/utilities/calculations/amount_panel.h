@@ -16,9 +16,9 @@ public:
         bool operator==(const TaxRow &) const = default;
     };
 
-    double subtotal = 0;  // calculateSubtotal
-    double discount = 0;  // finalDiscount with the client discount (0 when none)
-    double taxTotal = 0;  // finalTax with the client discount
+    double subtotal = 0; // calculateSubtotal
+    double discount = 0; // finalDiscount with the client discount (0 when none)
+    double taxTotal = 0; // finalTax with the client discount
     QList<TaxRow> taxes{};
     double total = 0; // calculateOrderTotal with the client discount (0 when none), to 4 places
 

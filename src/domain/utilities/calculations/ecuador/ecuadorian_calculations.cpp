@@ -218,10 +218,9 @@ AmountPanel EcuadorianCalculations::amountPanel(const QList<OrderProductModel> &
     panel.taxTotal = roundDouble(taxes, 3);
     const double share = percent / 100;
     const double discount = lineDiscounts + lineDiscounts * share;
-    panel.discount = discount > 0 ? roundDouble(discount, 3)
-                                  : roundDouble(lineDiscounts * share +
-                                                    roundDouble(untaxed, 4) * share,
-                                                3);
+    panel.discount = discount > 0
+                         ? roundDouble(discount, 3)
+                         : roundDouble(lineDiscounts * share + roundDouble(untaxed, 4) * share, 3);
     panel.taxes.reserve(groups.size());
     for (const TaxGroup &group : groups)
         panel.taxes.append({*group.tax, roundDouble(group.sum, 3)});
