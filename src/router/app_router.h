@@ -1,6 +1,7 @@
 #pragma once
 
 #include "router/route.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ class QWidget;
 // without a route. The root view creates it once and keeps it for the run.
 class AppRouter {
 public:
-    static QString initialLocation() { return QStringLiteral("/"); }
+    static QString initialLocation() { return RoutePaths::root; }
 
     static std::vector<Route> routes();
     // A router in `parent`, already on the first location.

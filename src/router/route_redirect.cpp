@@ -3,32 +3,29 @@
 #include "domain/blocs/auth/auth_bloc.h"
 #include "locators/locator.h"
 #include "ui/utilities/screen/screen_utilities.h"
+#include "utilities/user_roles/route_paths.h"
 #include "utilities/user_roles/route_permission.h"
 
 const QStringList &RouteRedirect::publicRoutes() {
     static const QStringList routes = {
-        QStringLiteral("/mobilePlatformDownload"),
-        QStringLiteral("/login"),
-        QStringLiteral("/register"),
-        QStringLiteral("/confirmEmail"),
-        QStringLiteral("/forgotPassword"),
-        QStringLiteral("/resetPassword"),
+        RoutePaths::mobilePlatformDownload, RoutePaths::login,          RoutePaths::register_,
+        RoutePaths::confirmEmail,           RoutePaths::forgotPassword, RoutePaths::resetPassword,
     };
     return routes;
 }
 
 const QStringList &RouteRedirect::protectedRoutes() {
     static const QStringList routes =
-        QStringList{QStringLiteral("/"), QStringLiteral("/home")} + RoutePermission::homeRoutes() +
+        QStringList{RoutePaths::root, RoutePaths::home} + RoutePermission::homeRoutes() +
         RoutePermission::documentRoutes() + RoutePermission::settingsRoutes();
     return routes;
 }
 
 std::optional<QString> RouteRedirect::target(const QString &path, bool isAuthenticated) {
     if (isAuthenticated && publicRoutes().contains(path))
-        return QStringLiteral("/");
+        return RoutePaths::root;
     if (!isAuthenticated && protectedRoutes().contains(path))
-        return QStringLiteral("/login");
+        return RoutePaths::login;
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "router/router.h"
 
+#include "utilities/general/clock.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
@@ -220,7 +222,9 @@ QVariantAnimation *Router::fade(QWidget *page, qreal to) {
     for (QVariantAnimation *running : effect->findChildren<QVariantAnimation *>())
         running->stop();
     auto *animation = new QPropertyAnimation(effect, "opacity", effect);
-    animation->setDuration(transitionMs);
+    // A deliberate wait of the program's clock: tests run it short.
+    const std::chrono::milliseconds length = Clock::scaled(std::chrono::milliseconds(transitionMs));
+    animation->setDuration(static_cast<int>(length.count()));
     animation->setStartValue(effect->opacity());
     animation->setEndValue(to);
     animation->start(QAbstractAnimation::DeleteWhenStopped);

@@ -21,9 +21,7 @@ class TestCompanyRepository : public RepositoryTest {
 protected:
     QList<OperationCase> operations() const override {
         // The answer holds the company too; only the warehouse choices are read.
-        const QByteArray info =
-            object({{"company", SampleRecords::text(SampleRecords::company())},
-                    {"usersSelectedWarehouses", list({usersSelectedWarehouses()})}});
+        const QByteArray info = companyData();
         return {
             {.name = "getCompanyInfo",
              .method = "GET",

@@ -13,19 +13,6 @@ using namespace SampleAnswers;
 namespace {
 const CreateParameterRequest newParameter{"M-01", "Bimbo", "brand", {}, {}};
 
-// The six groups of the product form's pickers, each holding one parameter.
-QByteArray groups(const char *leftOut = "") {
-    QByteArray json = "{";
-    for (const char *key : {"families", "goods", "warehouses", "tax", "brand", "unitMeasurement"}) {
-        if (qstrcmp(key, leftOut) == 0)
-            continue;
-        if (json.size() > 1)
-            json += ',';
-        json += '"' + QByteArray(key) + "\":" + list({parameter(key)});
-    }
-    return json + '}';
-}
-
 // The reads without a key of their own fail with the server's words on any
 // status but 404 and 422, 201 included.
 const QList<StatusCase> serverWords{StatusCase::serverText(201), StatusCase::serverText(406),
@@ -46,7 +33,7 @@ protected:
             {.name = "fetchParameters",
              .method = "GET",
              .path = "/parameters",
-             .answer = FakeAnswer::json(200, groups()),
+             .answer = FakeAnswer::json(200, parameterGroups()),
              .run = yields([] { return ParametersRepository().fetchParameters(); }, grouped),
              .ownKey = "get_parameters_error",
              .decodes = true},
@@ -125,7 +112,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("body");
         for (const char *key :
              {"families", "goods", "warehouses", "tax", "brand", "unitMeasurement"})
-            QTest::newRow(key) << groups(key);
+            QTest::newRow(key) << parameterGroups(key);
     }
     void everyGroupIsRequired() {
         QFETCH(QByteArray, body);

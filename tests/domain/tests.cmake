@@ -23,3 +23,6 @@ kelo_add_test(tst_ecuadorian_calculations SOURCES tst_ecuadorian_calculations.cp
 kelo_add_test(tst_document_states SOURCES tst_document_states.cpp)
 kelo_add_test(tst_clients_bloc SOURCES tst_clients_bloc.cpp)
 kelo_add_test(tst_settings_sellers_bloc SOURCES tst_settings_sellers_bloc.cpp)
+kelo_add_test(tst_company_bloc SOURCES tst_company_bloc.cpp)
+kelo_add_test(tst_parameters_bloc SOURCES tst_parameters_bloc.cpp)
+kelo_add_test(tst_list_blocs SOURCES tst_list_blocs.cpp)

@@ -9,6 +9,7 @@
 #include "domain/models/auth/token_model.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
+#include "utilities/general/clock.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -25,6 +26,7 @@ const QString confirmPath = ServerSession::api("/authentication/ConfirmEmail");
 const QString forgotPath = ServerSession::api("/authentication/ForgotPassword");
 const QString resetPath = ServerSession::api("/authentication/ResetPassword");
 const QString updateUrlPath = QStringLiteral("/api/v1/companies/updateApiUrl");
+const QString companyPath = ServerSession::api("/companies/get");
 
 // What a state says, for comparing sequences of states.
 QString describe(const AuthStates &state) {
@@ -73,8 +75,6 @@ template <typename E> QByteArray nameOf() {
 }
 } // namespace
 
-Q_DECLARE_METATYPE(FakeAnswer)
-
 class TestAuthBloc : public QObject {
     Q_OBJECT
 private:
@@ -103,6 +103,17 @@ private:
 
     void waitForHandlers() { QTRY_COMPARE(_auth->runningHandlers(), 0); }
 
+    // The company's data were asked for once, with `bearer`, and the company
+    // holder carries the answer.
+    void companyIsRead(const QByteArray &bearer) {
+        const CompanyBloc *company = locator.get<CompanyBloc>();
+        QTRY_COMPARE(company->model().usersSelectedWarehouses.size(), 1);
+        QTRY_COMPARE(company->runningHandlers(), 0);
+        const auto sent = _server.requestsTo("GET", companyPath);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().header("authorization"), bearer);
+    }
+
     void answerSignIn(const FakeAnswer &login, const FakeAnswer &currentUser) {
         _server.on("POST", loginPath, login);
         _server.on("GET", currentUserPath, currentUser);
@@ -122,6 +133,7 @@ private Q_SLOTS:
         _companyEvents =
             std::make_unique<QSignalSpy>(locator.get<CompanyBloc>(), &BlocBase::eventAdded);
         _server.on("POST", logoutPath, FakeAnswer::json(200, ""));
+        ServerSession::answerSignInReads(_server);
     }
     void cleanup() {
         if (_auth)
@@ -167,6 +179,7 @@ private Q_SLOTS:
                  SampleRecords::user().value("userName").toVariant());
         QVERIFY(!vault.getCompanyInformation().isEmpty());
         QCOMPARE(eventsOf(*_companyEvents), QList<QByteArray>{nameOf<GetCompanyDataEvent>()});
+        companyIsRead(QByteArray("Bearer access-1"));
         QVERIFY(_uiEvents->isEmpty());
     }
 
@@ -215,6 +228,7 @@ private Q_SLOTS:
         QCOMPARE(vault.getCompanyInformation().value("name").toString(),
                  QStringLiteral("Panadería Quito"));
         QCOMPARE(eventsOf(*_companyEvents), QList<QByteArray>{nameOf<GetCompanyDataEvent>()});
+        companyIsRead(QByteArray("Bearer access-1"));
         // The state turns before the loading dialog is told to close.
         QCOMPARE(_log, (QStringList{"+Loading", "AuthStates(1)", "+HideLoading"}));
     }
@@ -377,15 +391,22 @@ private Q_SLOTS:
         record();
         QElapsedTimer clock;
         qint64 endedAfter = -1;
-        _auth->setQuit([&] { endedAfter = clock.elapsed(); });
+        QStringList shownBeforeTheEnd;
+        _auth->setQuit([&] {
+            endedAfter = clock.elapsed();
+            shownBeforeTheEnd = _log;
+        });
 
         clock.start();
         _auth->add(UpdateEndpointEvent(UpdateApiUrlRequest{"ACME", _newServer.url()}));
-        QTRY_VERIFY(_log.contains(
+        QTRY_VERIFY(endedAfter >= 0);
+        // The message shows first and stays for the restart delay (1.5 s in the
+        // program, shortened here like every deliberate wait).
+        QVERIFY(shownBeforeTheEnd.contains(
             QStringLiteral("Message: URL updated successfully, please restart the app")));
-        QCOMPARE(endedAfter, -1);
-        QTRY_VERIFY_WITH_TIMEOUT(endedAfter >= 0, 4000);
-        QVERIFY2(endedAfter >= 1500, qPrintable(QString::number(endedAfter)));
+        QCOMPARE(AuthBloc::restartDelay, std::chrono::milliseconds(1500));
+        QVERIFY2(endedAfter >= Clock::scaled(AuthBloc::restartDelay).count(),
+                 qPrintable(QString::number(endedAfter)));
 
         const auto sent = _newServer.requestsTo("POST", updateUrlPath);
         QCOMPARE(sent.size(), 1);
@@ -421,8 +442,7 @@ private Q_SLOTS:
         QTRY_COMPARE(_log,
                      (QStringList{"+Loading", "+HideLoading", QStringLiteral("Error: ") + shown}));
         QCOMPARE(DatabaseService().getCustomApiUrl(), std::optional<QString>(_server.url()));
-        QTest::qWait(1600);
-        QVERIFY(!ended);
+        QVERIFY(!ended); // and never will: the handler has ended without it
     }
 
     void logoutSignsOutOnTheServerAndHere() {

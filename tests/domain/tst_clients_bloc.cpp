@@ -1,4 +1,5 @@
 #include "bloc_recorder.h"
+#include "list_state_words.h"
 #include "sample_clients.h"
 #include "server_session.h"
 
@@ -17,29 +18,16 @@ namespace {
 // What a listener saw, one word per state: "Loading", "List", "Message:<text>",
 // "Info:<name>"...
 QString describe(const ClientsBloc::StatePtr &state) {
-    const ClientsStates *s = state.get();
-    if (const auto *message = dynamic_cast<const ClientsMessage *>(s))
-        return "Message:" + message->message;
-    if (const auto *info = dynamic_cast<const ShowClientInfo *>(s))
-        return "Info:" + info->client.name;
-    if (const auto *update = dynamic_cast<const ShowUpdateClient *>(s))
-        return "Update:" + update->client.name;
-    if (const auto *remove = dynamic_cast<const ShowDeleteClient *>(s))
-        return "Delete:" + remove->client.name;
-    if (dynamic_cast<const ShowCreateClient *>(s))
-        return "Create";
-    if (dynamic_cast<const LoadingClients *>(s))
-        return "Loading";
-    return QStringLiteral("List(%1)").arg(s->model.clients.size());
+    return listStateWord<ClientsBloc, ShowClientInfo, ShowCreateClient, ShowUpdateClient,
+                         ShowDeleteClient>(state, state->model.clients.size());
 }
 
 const QString clientsPath = ServerSession::api("/clients/");
-const QString firstPageQuery =
-    "page=1&warehouseFilter=false&completeProductsList=false&isInvoice=false";
 } // namespace
 
-// The clients state holder against the fake server: searches, dialog requests and
-// the changes with their messages and errors.
+// The clients state holder against the fake server: the texts of its failed
+// changes, its imports and the seller list. What every list holder does is
+// tst_list_blocs.
 class TestClientsBloc : public QObject {
     Q_OBJECT
 private:
@@ -92,85 +80,17 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<const ClientsStates *>(bloc()->state().get()));
     }
 
-    void searchAsksForThePageOfTheRecord() {
+    // A deletion sends the client's id (the message and the search after a write
+    // are the shared list tests').
+    void deleteSendsTheId() {
+        loadClients();
+        _server.on("POST", ServerSession::api("/clients/delete"), FakeAnswer::json(200, ""));
         answerSearch(SampleClients::clients());
-        const PaginationMetadataModel asked = PaginationMetadataModel::initial().copyWith(
-            {.currentPage = 3, .orderBy = "Name", .orderType = "desc", .query = "José & Co"});
-        bloc()->add(SearchClientEvent(asked));
-        _recorder.settle();
-        QCOMPARE(_recorder.states(), (QStringList{"Loading", "List(3)"}));
-        QCOMPARE(bloc()->model().clients, SampleClients::clients());
-        const QList<FakeRequest> sent = _server.requestsTo("GET", clientsPath);
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(
-            sent.first().query,
-            QStringLiteral("page=3&orderBy=Name&orderType=desc&query=Jos%C3%A9%20%26%20Co"
-                           "&warehouseFilter=false&completeProductsList=false&isInvoice=false"));
-        QVERIFY(_recorder.ui().isEmpty());
-    }
-
-    void failedSearchKeepsTheListWithoutAWord() {
-        loadClients();
-        _server.on("GET", clientsPath, FakeAnswer::json(500, "{}"));
-        bloc()->add(SearchClientEvent(PaginationMetadataModel::initial()));
-        _recorder.settle();
-        QCOMPARE(_recorder.states(), (QStringList{"Loading", "List(3)"}));
-        QCOMPARE(bloc()->model().clients.size(), 3);
-        QVERIFY(_recorder.ui().isEmpty());
-    }
-
-    // Each request is a change of state, so the same dialog opens again.
-    void dialogRequestsAreOneShot() {
-        loadClients();
-        const ClientModel lucia = SampleClients::clients().first();
-        bloc()->add(ShowClientInfoEvent(lucia));
-        bloc()->add(ShowClientInfoEvent(lucia));
-        bloc()->add(ShowCreateClientEvent());
-        bloc()->add(ShowUpdateClientEvent(lucia));
-        bloc()->add(ShowDeleteClientEvent(lucia));
-        _recorder.settle();
-        QCOMPARE(_recorder.states(),
-                 (QStringList{"Info:Lucía Cevallos", "List(3)", "Info:Lucía Cevallos", "List(3)",
-                              "Create", "List(3)", "Update:Lucía Cevallos", "List(3)",
-                              "Delete:Lucía Cevallos", "List(3)"}));
-        QVERIFY(_server.requests().isEmpty());
-    }
-
-    // A change shows its message, then the list searches page 1 of everything.
-    void successfulChangesSearchPageOneAgain_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("create") << "create"
-                                << "/clients/create"
-                                << "Client created successfully.";
-        QTest::newRow("update") << "update"
-                                << "/clients/update"
-                                << "Client updated successfully.";
-        QTest::newRow("delete") << "delete"
-                                << "/clients/delete"
-                                << "Client deleted successfully.";
-    }
-    void successfulChangesSearchPageOneAgain() {
-        QFETCH(QString, kind);
-        QFETCH(QString, path);
-        QFETCH(QString, message);
-        loadClients();
-        const ClientModel lucia = SampleClients::clients().first();
-        _server.on("POST", ServerSession::api(path),
-                   FakeAnswer::json(200, kind == "create" ? Json::encode(lucia) : QByteArray()));
-        answerSearch(SampleClients::clients().mid(0, 2));
-        change(kind);
-        QCOMPARE(_recorder.states(), (QStringList{"Message:" + message, "Loading", "List(2)"}));
-        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide"}));
-        const QList<FakeRequest> writes = _server.requestsTo("POST", ServerSession::api(path));
+        change("delete");
+        const QList<FakeRequest> writes =
+            _server.requestsTo("POST", ServerSession::api("/clients/delete"));
         QCOMPARE(writes.size(), 1);
-        if (kind == "delete")
-            QCOMPARE(writes.first().body, QByteArray(R"({"id":31})"));
-        // Page 1 without sort or search, whatever the route showed.
-        const QList<FakeRequest> searches = _server.requestsTo("GET", clientsPath);
-        QCOMPARE(searches.size(), 1);
-        QCOMPARE(searches.first().query, firstPageQuery);
+        QCOMPARE(writes.first().body, QByteArray(R"({"id":31})"));
     }
 
     void failedChangesShowTheirErrorAndKeepTheList_data() {
@@ -205,7 +125,7 @@ private Q_SLOTS:
         change(kind);
         QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Error:" + error}));
         QVERIFY(_recorder.states().isEmpty()); // the same list again: no new state
-        QCOMPARE(bloc()->model().clients.size(), 3);
+        QCOMPARE(bloc()->model().clients, SampleClients::clients());
         QVERIFY(_server.requestsTo("GET", clientsPath).isEmpty());
     }
 
@@ -243,7 +163,7 @@ private Q_SLOTS:
         QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide",
                                               "Message:The client import was sent successfully"}));
         QVERIFY(_recorder.states().isEmpty());
-        QCOMPARE(bloc()->model().clients.size(), 3);
+        QCOMPARE(bloc()->model().clients, SampleClients::clients());
 
         _server.on("GET", ServerSession::api("/clients/KELOClients"), FakeAnswer::json(500, ""));
         _recorder.clear();
@@ -269,8 +189,8 @@ private Q_SLOTS:
                    FakeAnswer::json(200, SampleClients::sellers(
                                              {SampleClients::ana(), SampleClients::pedro()})));
         sellers->add(FetchSellers());
-        QTRY_COMPARE(sellers->sellers().size(), 2);
-        QCOMPARE(sellers->sellers().first(), SampleClients::ana());
+        QTRY_COMPARE(sellers->sellers(),
+                     (QList<SellerModel>{SampleClients::ana(), SampleClients::pedro()}));
 
         _server.on("GET", ServerSession::api("/sellers"), FakeAnswer::json(500, "{}"));
         sellers->add(FetchSellers());

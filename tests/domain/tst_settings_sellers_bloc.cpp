@@ -1,4 +1,5 @@
 #include "bloc_recorder.h"
+#include "list_state_words.h"
 #include "server_session.h"
 
 #include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
@@ -9,20 +10,8 @@
 namespace {
 // What a listener saw, one word per state.
 QString describe(const SettingsSellersBloc::StatePtr &state) {
-    const SettingsSellersStates *s = state.get();
-    if (const auto *message = dynamic_cast<const SellersMessage *>(s))
-        return "Message:" + message->message;
-    if (const auto *info = dynamic_cast<const ShowSellerInfo *>(s))
-        return "Info:" + info->seller.name;
-    if (const auto *update = dynamic_cast<const ShowUpdateSeller *>(s))
-        return "Update:" + update->seller.name;
-    if (const auto *remove = dynamic_cast<const ShowDeleteSeller *>(s))
-        return "Delete:" + remove->seller.name;
-    if (dynamic_cast<const ShowCreateSeller *>(s))
-        return "Create";
-    if (dynamic_cast<const LoadingSeller *>(s))
-        return "Loading";
-    return QStringLiteral("List(%1)").arg(s->model.sellers.size());
+    return listStateWord<SettingsSellersBloc, ShowSellerInfo, ShowCreateSeller, ShowUpdateSeller,
+                         ShowDeleteSeller>(state, state->model.sellers.size());
 }
 
 const QString searchPath = ServerSession::api("/sellers/search/");
@@ -41,8 +30,8 @@ QByteArray sellersPage(int count, int page) {
 }
 } // namespace
 
-// The sellers settings holder against the fake server: paged searches, dialog
-// requests and the three changes with their messages and errors.
+// The sellers settings holder against the fake server: what its writes send and
+// the texts of their failures. What every list holder does is tst_list_blocs.
 class TestSettingsSellersBloc : public QObject {
     Q_OBJECT
 private:
@@ -77,88 +66,28 @@ private Q_SLOTS:
     void init() { _recorder.begin(_server); }
     void cleanup() { _recorder.end(); }
 
-    void searchAsksForThePageOfTheRecord() {
-        _server.on("GET", searchPath, FakeAnswer::json(200, sellersPage(2, 3)));
-        const PaginationMetadataModel asked = PaginationMetadataModel::initial().copyWith(
-            {.currentPage = 3, .orderBy = "Name", .orderType = "desc", .query = "Ana María"});
-        bloc()->add(SearchSellersEvent(asked));
-        _recorder.settle();
-        QCOMPARE(_recorder.states(), (QStringList{"Loading", "List(2)"}));
-        QCOMPARE(bloc()->model().metadata.currentPage, 3);
-        QCOMPARE(bloc()->model().sellers.first().sellerKey, QStringLiteral("K1"));
-        const QList<FakeRequest> sent = _server.requestsTo("GET", searchPath);
-        QCOMPARE(sent.size(), 1);
-        QVERIFY2(sent.first().query.startsWith(
-                     "page=3&orderBy=Name&orderType=desc&query=Ana%20Mar%C3%ADa"),
-                 qPrintable(sent.first().query));
-        QVERIFY(_recorder.ui().isEmpty());
-    }
-
-    void failedSearchKeepsThePageWithoutAWord() {
-        loadSellers(2);
-        _server.on("GET", searchPath, FakeAnswer::json(500, "{}"));
-        bloc()->add(SearchSellersEvent(PaginationMetadataModel::initial()));
-        _recorder.settle();
-        QCOMPARE(_recorder.states(), (QStringList{"Loading", "List(2)"}));
-        QCOMPARE(bloc()->model().sellers.size(), 2);
-        QVERIFY(_recorder.ui().isEmpty());
-    }
-
-    // Each request is followed by the plain state, so the same dialog opens again.
-    void dialogRequestsAreOneShot() {
-        loadSellers(1);
-        const SellerModel ana{.id = 4, .name = "Ana", .sellerKey = "AN"};
-        bloc()->add(ShowSellerInfoEvent(ana));
-        bloc()->add(ShowSellerInfoEvent(ana));
-        bloc()->add(ShowCreateSellerEvent());
-        bloc()->add(ShowUpdateSellerEvent(ana));
-        bloc()->add(ShowDeleteSellerEvent(ana));
-        _recorder.settle();
-        QCOMPARE(_recorder.states(),
-                 (QStringList{"Info:Ana", "List(1)", "Info:Ana", "List(1)", "Create", "List(1)",
-                              "Update:Ana", "List(1)", "Delete:Ana", "List(1)"}));
-        QVERIFY(_server.requests().isEmpty());
-    }
-
-    void successfulChangeShowsTheMessageAndPageOne_data() {
+    // What each write sends (its message and the search after it are the
+    // shared list tests').
+    void writesSendTheirRequest_data() {
         QTest::addColumn<int>("which");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("message");
         QTest::newRow("create") << 0 << "/sellers/create"
-                                << QByteArray(R"({"name":"Ana","sellerKey":"AN"})")
-                                << "Seller created successfully";
+                                << QByteArray(R"({"name":"Ana","sellerKey":"AN"})");
         QTest::newRow("update") << 1 << "/sellers/update"
-                                << QByteArray(R"({"id":4,"name":"Ana","sellerKey":"AN"})")
-                                << "Seller updated successfully";
-        QTest::newRow("delete") << 2 << "/sellers/delete" << QByteArray(R"({"id":4})")
-                                << "Seller deleted successfully";
+                                << QByteArray(R"({"id":4,"name":"Ana","sellerKey":"AN"})");
+        QTest::newRow("delete") << 2 << "/sellers/delete" << QByteArray(R"({"id":4})");
     }
-    void successfulChangeShowsTheMessageAndPageOne() {
+    void writesSendTheirRequest() {
         QFETCH(int, which);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
-        QFETCH(QString, message);
-        // The page showed page 3 of a search; the change brings back page 1 of all.
-        _server.on("GET", searchPath, FakeAnswer::json(200, sellersPage(1, 3)));
-        bloc()->add(SearchSellersEvent(
-            PaginationMetadataModel::initial().copyWith({.currentPage = 3, .query = "x"})));
-        _recorder.settle();
-        _recorder.clear();
-        _server.clearRequests();
+        loadSellers(1);
         _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, "{}"));
-        _server.on("GET", searchPath, FakeAnswer::json(200, sellersPage(3, 1)));
         postChange(which);
-        QCOMPARE(_recorder.states(), (QStringList{"Message:" + message, "Loading", "List(3)"}));
-        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide"}));
         const QList<FakeRequest> sent = _server.requestsTo("POST", ServerSession::api(path));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().body, body);
-        const QList<FakeRequest> searched = _server.requestsTo("GET", searchPath);
-        QCOMPARE(searched.size(), 1);
-        QVERIFY(searched.first().query.startsWith("page=1"));
-        QVERIFY(!searched.first().query.contains("query="));
-        QCOMPARE(bloc()->model().metadata.currentPage, 1);
     }
 
     void failedChangeShowsItsTextAndKeepsTheList_data() {
@@ -181,10 +110,10 @@ private Q_SLOTS:
         _server.on("POST", ServerSession::api(path), FakeAnswer::json(status, "{}"));
         postChange(which);
         QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Error:" + error}));
-        QCOMPARE(bloc()->model().sellers.size(), 2);
+        QCOMPARE(bloc()->model().sellers.first().name, QStringLiteral("Seller 1"));
+        QCOMPARE(bloc()->model().sellers.last().sellerKey, QStringLiteral("K2"));
         QVERIFY(_server.requestsTo("GET", searchPath).isEmpty());
-        for (const QString &state : _recorder.states())
-            QVERIFY(!state.startsWith("Message"));
+        QVERIFY(_recorder.states().isEmpty()); // the same list again: no new state
     }
 };
 

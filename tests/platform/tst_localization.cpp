@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,14 @@
 #include "platform/bloc/bloc.h"
 #include "router/router.h"
+#include "utilities/general/clock.h"
+
+#include "program_window.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -139,8 +143,9 @@ private Q_SLOTS:
         QCOMPARE(router->location(), QStringLiteral("/b"));
         QVERIFY(router->canPop());
         QCOMPARE(router->pages(), (QList<QWidget *>{a, b}));
-        QTest::qWait(Router::transitionMs * 2);
+        QVERIFY(ProgramWindow::waitForFades(router));
         QVERIFY(!a.isNull());
+        QVERIFY(a->isHidden()); // beneath: not painted
 
         router->pop();
         QCOMPARE(router->location(), QStringLiteral("/a"));
@@ -197,6 +202,23 @@ private Q_SLOTS:
         QTRY_VERIFY(b->graphicsEffect() == nullptr);
         QVERIFY(b->autoFillBackground());
         QCOMPARE(b->geometry(), router->rect());
+    }
+
+    // A fade is 300 ms long in the program; tests run it at their time scale.
+    void fadesLastTheTransitionAtTheClocksScale() {
+        const auto restore =
+            qScopeGuard([scale = Clock::timeScale()] { Clock::setTimeScale(scale); });
+        const auto fadeOf = [](const QWidget *page) {
+            return page->graphicsEffect()->findChild<QVariantAnimation *>()->duration();
+        };
+        QWidget window;
+        Router *router = makeRouter(&window);
+        router->go("/a");
+        QCOMPARE(fadeOf(router->currentPage()),
+                 Clock::scaled(std::chrono::milliseconds(Router::transitionMs)).count());
+        Clock::setTimeScale(1.0);
+        router->go("/b");
+        QCOMPARE(fadeOf(router->currentPage()), 300);
     }
 
     void aPageLeftJustAsItsFadeInEndsIsStillDeleted() {

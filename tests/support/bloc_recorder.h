@@ -46,6 +46,7 @@ public:
     }
 
     Holder *bloc() const { return locator.get<Holder>(); }
+    ServerSession &session() { return *_session; }
     const QStringList &states() const { return _states; }
     const QStringList &ui() const { return _ui; }
     void clear() {

@@ -44,7 +44,9 @@ bool FakeRequest::hasHeader(const QByteArray &name) const {
     return false;
 }
 
-FakeServer::FakeServer(QObject *parent) : QAbstractHttpServer(parent) {}
+FakeServer::FakeServer(QObject *parent)
+    : QAbstractHttpServer(parent) {
+}
 
 bool FakeServer::start() {
     _port = listen(QHostAddress::LocalHost, 0);
@@ -84,9 +86,10 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         answer = found->second(received);
 
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-    auto respond = [responder, answer] {
+    auto respond = [this, responder, answer] {
         responder->write(answer.body, answer.contentType,
                          static_cast<QHttpServerResponder::StatusCode>(answer.status));
+        ++_answersSent;
     };
     if (answer.delayMs > 0)
         QTimer::singleShot(answer.delayMs, this, respond);
@@ -97,4 +100,5 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
 
 void FakeServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+    ++_answersSent;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractHttpServer>
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QPair>
 #include <QString>
 #include <QUrl>
@@ -36,6 +37,8 @@ struct FakeAnswer {
         return {status, body, "text/plain"};
     }
 };
+// For table tests' columns.
+Q_DECLARE_METATYPE(FakeAnswer)
 
 // A REST server on 127.0.0.1 at a port the system chooses. A test registers the
 // answer for a method and a path, runs the code under test, then reads every
@@ -59,6 +62,8 @@ public:
     const QList<FakeRequest> &requests() const { return _requests; }
     QList<FakeRequest> requestsTo(const QByteArray &method, const QString &path) const;
     void clearRequests() { _requests.clear(); }
+    // How many answers have been written, the delayed ones once they have gone.
+    int answersSent() const { return _answersSent; }
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -68,4 +73,5 @@ private:
     std::map<std::pair<QByteArray, QString>, Handler> _handlers;
     QList<FakeRequest> _requests;
     quint16 _port = 0;
+    int _answersSent = 0;
 };

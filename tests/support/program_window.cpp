@@ -4,8 +4,9 @@
 #include "router/router.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QTest>
+
+#include <algorithm>
 
 ProgramWindow::ProgramWindow(QSize size)
     : _window(std::make_unique<QWidget>()) {
@@ -27,17 +28,25 @@ void ProgramWindow::resize(QSize size) {
 void ProgramWindow::goTo(const QString &location) {
     // The page that leaves still hears the UI channel while it fades out: wait
     // until it has gone, so that what the test does next is shown once.
-    QList<QPointer<QWidget>> leaving;
-    for (QWidget *page : _router->pages())
-        leaving.append(page);
     _router->go(location);
-    const bool gone = QTest::qWaitFor([&] {
-        return std::all_of(leaving.cbegin(), leaving.cend(), [this](const QPointer<QWidget> &page) {
-            return page.isNull() || page == _router->currentPage();
+    waitForFades(_router);
+}
+
+bool ProgramWindow::waitForFades(const Router *router) {
+    // A page fades on an effect of its own, which the router removes when the
+    // fade-in ends; a page that leaves is deleted when its fade-out ends.
+    const auto still = [router] {
+        const QList<QWidget *> shown = router->pages();
+        const QList<QWidget *> children =
+            router->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        return std::all_of(children.cbegin(), children.cend(), [&shown](const QWidget *page) {
+            return shown.contains(page) && !page->graphicsEffect();
         });
-    });
-    if (!gone)
-        qWarning("The page left behind did not go within the wait");
+    };
+    if (QTest::qWaitFor(still))
+        return true;
+    qWarning("The pages were still fading at the end of the wait");
+    return false;
 }
 
 QWidget *ProgramWindow::currentPage() const {

@@ -44,6 +44,11 @@ public:
     // The texts of the error and message bars.
     QStringList bars() const { return barTexts(_window.get()); }
 
+    // Waits until `router` has no page fading: the pages that left are gone and
+    // those it shows have ended their fade. Warns and answers false when that
+    // takes longer than the wait.
+    static bool waitForFades(const Router *router);
+
 private:
     void goTo(const QString &location);
 

@@ -103,6 +103,23 @@ QByteArray usersSelectedWarehouses() {
                    {"selectedValues", R"(["Bodega"])"}});
 }
 
+QByteArray companyData() {
+    return object({{"company", SampleRecords::text(SampleRecords::company())},
+                   {"usersSelectedWarehouses", list({usersSelectedWarehouses()})}});
+}
+
+QByteArray parameterGroups(const char *leftOut) {
+    QByteArray json = "{";
+    for (const char *key : {"families", "goods", "warehouses", "tax", "brand", "unitMeasurement"}) {
+        if (qstrcmp(key, leftOut) == 0)
+            continue;
+        if (json.size() > 1)
+            json += ',';
+        json += '"' + QByteArray(key) + "\":" + list({parameter(key)});
+    }
+    return json + '}';
+}
+
 QByteArray documentLine() {
     return object({{"product", product()},
                    {"quantity", "2.0"},

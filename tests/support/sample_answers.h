@@ -41,6 +41,12 @@ QByteArray appRoute();
 QByteArray rolesRoutes();
 QByteArray userRole();
 QByteArray usersSelectedWarehouses();
+// The answer of "/companies/get": the company, and one user with the
+// warehouses granted.
+QByteArray companyData();
+// The answer of "/parameters": the six groups, each holding one parameter of
+// its own name, but for the group `leftOut`.
+QByteArray parameterGroups(const char *leftOut = "");
 
 // Documents opened whole: a line, and the bodies of an order for editing, a new
 // invoice or credit note drawn up by the server, an invoice and a credit note.

@@ -2,10 +2,13 @@
 
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/company/company_bloc.h"
+#include "domain/blocs/parameters/parameters_bloc.h"
 #include "domain/models/auth/token_model.h"
 #include "locators/locator.h"
 #include "locators/set_up_locators.h"
 #include "platform/json/json.h"
+#include "sample_answers.h"
 #include "sample_records.h"
 
 #include <QHostAddress>
@@ -25,6 +28,14 @@ ServerSession::ServerSession(const QString &address)
 }
 
 ServerSession::~ServerSession() {
+    // The reads a sign-in starts may still be under way: the registry's holders
+    // must outlive their handlers.
+    const auto idle = [] {
+        return locator.get<CompanyBloc>()->runningHandlers() == 0 &&
+               locator.get<ParametersBloc>()->runningHandlers() == 0;
+    };
+    if (!QTest::qWaitFor(idle))
+        qWarning("the sign-in's reads were still running");
     locator.reset();
     _vault.reset();
 }
@@ -45,10 +56,24 @@ bool ServerSession::signIn(FakeServer &server, const QString &token, const QStri
     storePair(token, refreshToken);
     server.on("GET", api(QStringLiteral("/authentication/CurrentUser")),
               FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
+    answerSignInReads(server);
     locator.get<AuthBloc>()->add(AuthenticateSplashUser{});
-    const bool signedIn = QTest::qWaitFor([this] { return isAuthenticated(); });
+    // The sign-in reads the company at once: wait for that too, so that the
+    // requests forgotten are all of the sign-in's.
+    const QString companyPath = api(QStringLiteral("/companies/get"));
+    const bool signedIn = QTest::qWaitFor([this, &server, &companyPath] {
+        return isAuthenticated() && !server.requestsTo("GET", companyPath).isEmpty() &&
+               locator.get<CompanyBloc>()->runningHandlers() == 0;
+    });
     server.clearRequests();
     return signedIn;
+}
+
+void ServerSession::answerSignInReads(FakeServer &server) {
+    server.on("GET", api(QStringLiteral("/companies/get")),
+              FakeAnswer::json(200, SampleAnswers::companyData()));
+    server.on("GET", api(QStringLiteral("/parameters")),
+              FakeAnswer::json(200, SampleAnswers::parameterGroups()));
 }
 
 QString ServerSession::api(const QString &path) {

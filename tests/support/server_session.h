@@ -33,6 +33,9 @@ public:
     // answers the current user), so that AuthBloc is signed in; then forgets the
     // requests that took.
     bool signIn(FakeServer &server, const QString &token, const QString &refreshToken);
+    // Answers the two reads that every sign-in starts: the company's data and
+    // the grouped parameter lists (SampleAnswers::companyData, parameterGroups).
+    static void answerSignInReads(FakeServer &server);
 
     // "/api/v1" and `path`: what the fake server sees for an endpoint.
     static QString api(const QString &path);

@@ -5,6 +5,7 @@
 #include "data/services/database/box.h"
 #include "data/services/database/vault_storage.h"
 #include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/company/company_bloc.h"
 #include "domain/models/auth/current_user_model.h"
 #include "locators/locator.h"
 #include "router/router.h"
@@ -34,6 +35,7 @@ SignedInScreen::SignedInScreen(FakeServer &server, const QStringList &grants,
     const QByteArray userBody = QJsonDocument(user).toJson(QJsonDocument::Compact);
     _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
                FakeAnswer::json(200, userBody));
+    ServerSession::answerSignInReads(_server);
     _session->storePair("access-1", "refresh-1");
     locator.get<AuthBloc>()->add(AuthenticateSplashUser{});
     if (!QTest::qWaitFor([this] { return _session->isAuthenticated(); }))
@@ -46,6 +48,9 @@ SignedInScreen::SignedInScreen(FakeServer &server, const QStringList &grants,
                                                                   {"email", "caja@panaderia.ec"},
                                                                   {"country", country}});
     watch([] { return locator.get<AuthBloc>()->runningHandlers(); });
+    // The sign-in's read of the company goes out at once: let it end here.
+    watch([] { return locator.get<CompanyBloc>()->runningHandlers(); });
+    settle();
 }
 
 SignedInScreen::~SignedInScreen() {
@@ -65,7 +70,7 @@ void SignedInScreen::showWindow() {
 void SignedInScreen::goTo(const QString &location) {
     _program->router()->go(location);
     settle();
-    QTest::qWait(Router::transitionMs + 50);
+    ProgramWindow::waitForFades(_program->router());
 }
 
 void SignedInScreen::watch(std::function<int()> runningHandlers) {

@@ -16,6 +16,14 @@ inline QStringList headers(const CustomDataTable *table) {
     return texts;
 }
 
+// The texts of `column`, row by row.
+inline QStringList column(const CustomDataTable *table, int column) {
+    QStringList texts;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        texts << table->model()->index(row, column).data().toString();
+    return texts;
+}
+
 // The action buttons of `row`, in the table's last column, by object name.
 inline QList<QToolButton *> actions(const CustomDataTable *table, int row) {
     const int column = table->model()->columnCount() - 1;

@@ -17,6 +17,7 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/awaited.h
     ${CMAKE_CURRENT_LIST_DIR}/bloc_recorder.h
+    ${CMAKE_CURRENT_LIST_DIR}/list_state_words.h
     ${CMAKE_CURRENT_LIST_DIR}/notification_bars.h)
 
 # The shared table tests of the repositories, and their sample answers.
@@ -30,3 +31,8 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/account_page_fixture.h
     ${CMAKE_CURRENT_LIST_DIR}/signed_in_screen.h ${CMAKE_CURRENT_LIST_DIR}/signed_in_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/table_reading.h)
+
+# The demo server in a process of its own (tests/tools/).
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.h
+    ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.cpp)

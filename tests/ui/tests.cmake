@@ -12,7 +12,9 @@ kelo_add_test(tst_network_image SOURCES widgets/tst_network_image.cpp)
 kelo_add_test(tst_document_printer SOURCES widgets/tst_document_printer.cpp)
 kelo_add_test(tst_show_document SOURCES widgets/tst_show_document.cpp)
 kelo_add_test(tst_show_image SOURCES widgets/tst_show_image.cpp)
-kelo_add_test(tst_clients_page SOURCES tst_clients_page.cpp clients_screen.h clients_screen.cpp)
+# Two of its searches check the real 700 ms wait of the search bar.
+kelo_add_test(tst_clients_page SOURCES tst_clients_page.cpp clients_screen.h clients_screen.cpp
+              REAL_WAITS)
 kelo_add_test(tst_client_dialogs SOURCES tst_client_dialogs.cpp clients_screen.h clients_screen.cpp)
 kelo_add_test(tst_update_endpoint SOURCES auth/tst_update_endpoint.cpp)
 kelo_add_test(tst_login_page SOURCES auth/tst_login_page.cpp)
@@ -26,6 +28,7 @@ kelo_add_test(tst_download_mobile_pos_view SOURCES auth/tst_download_mobile_pos_
 kelo_add_test(tst_settings_page SOURCES tst_settings_page.cpp)
 kelo_add_test(tst_sellers_forms SOURCES widgets/tst_sellers_forms.cpp)
 kelo_add_test(tst_sellers_page SOURCES tst_sellers_page.cpp)
+kelo_add_test(tst_list_pages SOURCES tst_list_pages.cpp clients_screen.h clients_screen.cpp)
 kelo_add_test(tst_screen_utilities SOURCES utilities/tst_screen_utilities.cpp)
 kelo_add_test(tst_themes SOURCES utilities/tst_themes.cpp)
 kelo_add_test(tst_input_filter_validator SOURCES utilities/tst_input_filter_validator.cpp)

@@ -20,6 +20,7 @@
 #include "utilities/general/debouncer.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -51,7 +52,10 @@ private Q_SLOTS:
         QCOMPARE(screen.takeSearches(), QStringList{"page=1" + flags});
         QVERIFY(page->searchBar()->field()->text().isEmpty());
         CustomDataTable *table = page->list()->table();
-        QCOMPARE(table->model()->rowCount(), 3);
+        QStringList identifications;
+        for (const ClientModel &client : SampleClients::clients())
+            identifications << client.ruc;
+        QCOMPARE(TableReading::column(table, 0), identifications);
         QCOMPARE(headers(table), (QStringList{"Identification", "Client name", "Date of birth",
                                               "City", "Address", "Phone number", "Actions"}));
         QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("09/03/1985"));
@@ -59,7 +63,8 @@ private Q_SLOTS:
         QCOMPARE(table->model()->index(0, 1).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Lucía Cevallos"));
         // Both seller pickers' list was asked for.
-        QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 2);
+        QTRY_COMPARE(locator.get<SellersBloc>()->sellers(),
+                     (QList<SellerModel>{SampleClients::ana(), SampleClients::pedro()}));
     }
 
     void routeValuesFillTheFieldAndTheSearch() {
@@ -106,10 +111,13 @@ private Q_SLOTS:
         ClientsScreen::type(field, "x");
         for (int i = 0; i < 4; ++i)
             QTest::keyClick(field, Qt::Key_Backspace);
-        // The real wait, once: nothing happens before it ends.
-        QTest::qWait(400);
+        // Nothing happens before the wait ends.
+        Debouncer *wait = page->searchBar()->debouncer();
+        QVERIFY(wait->isPending());
         QVERIFY(screen.searches().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(screen.searches(), QStringList{"page=1" + flags}, 2000);
+        wait->flush();
+        screen.settle();
+        QCOMPARE(screen.searches(), QStringList{"page=1" + flags});
     }
 
     void pageClosingDropsAPendingSearch() {
@@ -117,8 +125,10 @@ private Q_SLOTS:
         ClientsPage *page = screen.open();
         screen.takeSearches();
         ClientsScreen::type(page->searchBar()->field(), "ana");
+        const QPointer<Debouncer> pending = page->searchBar()->debouncer();
+        QVERIFY(pending->isPending());
         screen.router()->go("/home/dashboard");
-        QTest::qWait(900);
+        QTRY_VERIFY(pending.isNull()); // gone with the page, before its time was up
         QVERIFY(screen.takeSearches().isEmpty());
     }
 
@@ -191,22 +201,6 @@ private Q_SLOTS:
                      flags});
     }
 
-    void loadingGivesWayToTheIndicator() {
-        ClientsScreen screen(_server);
-        ClientsPage *page = screen.open();
-        FakeAnswer slow = FakeAnswer::json(
-            200, SampleClients::page(SampleClients::clients(), SampleClients::metadata(1, 1)));
-        slow.delayMs = 300;
-        _server.on("GET", ServerSession::api("/clients/"), slow);
-        locator.get<ClientsBloc>()->add(SearchClientEvent(PaginationMetadataModel::initial()));
-        QTRY_VERIFY(page->list()->isLoading());
-        QVERIFY(page->list()->loadingWidget()->isVisible());
-        QVERIFY(!page->list()->pagedTable()->pagination());
-        QTRY_VERIFY_WITH_TIMEOUT(!page->list()->isLoading(), 3000);
-        QVERIFY(page->list()->table()->isVisible());
-        QVERIFY(page->list()->pagedTable()->pagination());
-    }
-
     void narrowWindowLeavesOutBirthAndPhone() {
         ClientsScreen screen(_server);
         ClientsPage *page = screen.open();
@@ -261,7 +255,7 @@ private Q_SLOTS:
         QStringList opened;
         locator.get<ClientsBloc>()->listen(page, [&](const ClientsBloc::StatePtr &state) {
             if (const auto *info = dynamic_cast<const ShowClientInfo *>(state.get()))
-                opened << info->client.name;
+                opened << info->record.name;
         });
         CustomDataTable *table = page->list()->table();
         TableReading::tapRow(table, 1, 1);
@@ -304,7 +298,8 @@ private Q_SLOTS:
         QVERIFY(home);
         QVERIFY(qobject_cast<NoAccess *>(home->content()));
         QCOMPARE(screen.takeSearches(), QStringList{"page=1&query=ana" + flags});
-        QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 2);
+        QTRY_COMPARE(locator.get<SellersBloc>()->sellers(),
+                     (QList<SellerModel>{SampleClients::ana(), SampleClients::pedro()}));
     }
 
     void emptyListShowsTheHeadersOnly() {

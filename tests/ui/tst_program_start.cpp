@@ -3,6 +3,8 @@
 #include "data/services/database/memory_credential_store.h"
 #include "data/services/database/vault_storage.h"
 #include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/company/company_bloc.h"
+#include "domain/blocs/parameters/parameters_bloc.h"
 #include "domain/models/auth/token_model.h"
 #include "locators/locator.h"
 #include "platform/preferences/preferences.h"
@@ -53,6 +55,8 @@ private:
 
     void stop() {
         QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
+        QTRY_COMPARE(locator.get<CompanyBloc>()->runningHandlers(), 0);
+        QTRY_COMPARE(locator.get<ParametersBloc>()->runningHandlers(), 0);
         AppStartup::finish(std::move(_window));
     }
 
@@ -68,6 +72,7 @@ private Q_SLOTS:
         _server.on("GET", currentUserPath,
                    FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
         _server.on("POST", logoutPath, FakeAnswer::json(200, ""));
+        ServerSession::answerSignInReads(_server);
     }
     void init() {
         _server.clearRequests();
@@ -93,6 +98,9 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().header("authorization"), QByteArray("Bearer access-1"));
         QVERIFY(_server.requestsTo("POST", loginPath).isEmpty());
+        // The restored sign-in reads the company's data as well.
+        QTRY_COMPARE(locator.get<CompanyBloc>()->model().usersSelectedWarehouses.size(), 1);
+        QCOMPARE(_server.requestsTo("GET", ServerSession::api("/companies/get")).size(), 1);
     }
 
     void withoutTokensItOpensOnTheLoginPage() {

@@ -27,6 +27,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -39,6 +40,13 @@ const QList<SellerModel> sellers = {
     {.id = 4, .name = "Ana Ruiz", .sellerKey = "AR"},
     {.id = 5, .name = "Pedro Andrés Villacís Cárdenas", .sellerKey = "PV"},
 };
+
+QStringList sellerNames() {
+    QStringList names;
+    for (const SellerModel &seller : sellers)
+        names << seller.name;
+    return names;
+}
 
 QStringList allGrants() {
     return {"/settings/sellers", "Action/sellers/create", "Action/sellers/edit",
@@ -120,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(page->searchBar()->field()->placeholderText(), QStringLiteral("Code"));
         CustomDataTable *table = page->list()->table();
         QCOMPARE(headers(table), (QStringList{"Name", "Seller Key", "Actions"}));
-        QCOMPARE(table->model()->rowCount(), 2);
+        QCOMPARE(TableReading::column(table, 0), sellerNames());
         QCOMPARE(table->model()->index(1, 0).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Pedro Andrés Villacís Cárdenas"));
         QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("PV"));
@@ -176,28 +184,14 @@ private Q_SLOTS:
         QVERIFY(bar->nextButton());
         screen.takeSearches();
         screen.answerSellers(2, 2, "ana");
+        const QPointer<SellersPage> first = page;
         QTest::mouseClick(bar->nextButton(), Qt::LeftButton);
         screen.settle();
-        QTest::qWait(Router::transitionMs + 50);
+        QTRY_VERIFY(first.isNull()); // the page it left has faded out
         QCOMPARE(screen.takeSearches(), QStringList{"page=2&query=ana" + flags});
         bar = screen.content<SellersPage>()->list()->pagedTable()->pagination();
         QVERIFY(bar->previousButton());
         QVERIFY(!bar->nextButton());
-    }
-
-    void loadingGivesWayToTheIndicator() {
-        SellersScreen screen(_server);
-        SellersPage *page = screen.open();
-        FakeAnswer slow = FakeAnswer::json(
-            200, SampleClients::sellersPage(sellers, SampleClients::metadata(1, 1)));
-        slow.delayMs = 300;
-        _server.on("GET", searchPath, slow);
-        locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(PaginationMetadataModel()));
-        QTRY_VERIFY(page->list()->isLoading());
-        QVERIFY(page->list()->loadingWidget()->isVisible());
-        QVERIFY(!page->list()->pagedTable()->pagination());
-        QTRY_VERIFY_WITH_TIMEOUT(!page->list()->isLoading(), 3000);
-        QVERIFY(page->list()->pagedTable()->pagination());
     }
 
     // After a change the list shows page 1 of all sellers, while the route and
@@ -241,7 +235,7 @@ private Q_SLOTS:
         QTRY_VERIFY(screen.bars().contains("This seller already exists"));
         screen.settle();
         QVERIFY(screen.takeSearches().isEmpty());
-        QCOMPARE(page->list()->table()->model()->rowCount(), 2);
+        QCOMPARE(TableReading::column(page->list()->table(), 0), sellerNames());
     }
 
     void editStartsFromTheSellerAndSendsItsId() {
@@ -275,7 +269,7 @@ private Q_SLOTS:
         QTRY_VERIFY(screen.bars().contains("Error updating the seller"));
         screen.settle();
         QVERIFY(screen.takeSearches().isEmpty());
-        QCOMPARE(page->list()->table()->model()->rowCount(), 2);
+        QCOMPARE(TableReading::column(page->list()->table(), 0), sellerNames());
     }
 
     // "Cancel" sends nothing; "Delete" sends the seller's id.

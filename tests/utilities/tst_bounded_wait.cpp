@@ -1,8 +1,9 @@
 #include "utilities/general/bounded_wait.h"
 
+#include <QCoroSignal>
 #include <QCoroTimer>
-#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -11,6 +12,11 @@ using namespace std::chrono_literals;
 namespace {
 QCoro::Task<> sleepThenMark(std::chrono::milliseconds delay, bool *done) {
     co_await QCoro::sleepFor(delay);
+    *done = true;
+}
+// Ends only when `release` times out.
+QCoro::Task<> markWhenReleased(QTimer *release, bool *done) {
+    co_await qCoro(release, &QTimer::timeout);
     *done = true;
 }
 QCoro::Task<> immediately(bool *done) {
@@ -39,12 +45,13 @@ private Q_SLOTS:
     }
 
     void tooLateStopsWaitingButNotTheTask() {
+        QTimer release;
+        release.setSingleShot(true);
         bool done = false;
-        QElapsedTimer timer;
-        timer.start();
-        QVERIFY(!QCoro::waitFor(finishesWithin(sleepThenMark(400ms, &done), 50ms)));
-        QVERIFY(timer.elapsed() < 300);
+        // The task cannot end before its release: only the limit ends the wait.
+        QVERIFY(!QCoro::waitFor(finishesWithin(markWhenReleased(&release, &done), 50ms)));
         QVERIFY(!done);
+        release.start(0);
         QTRY_VERIFY(done);
     }
 

@@ -1,6 +1,8 @@
+#include "utilities/general/clock.h"
 #include "utilities/general/debouncer.h"
 
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono_literals;
 
@@ -19,6 +21,18 @@ private Q_SLOTS:
         QVERIFY(!debouncer.isPending());
         QTest::qWait(40);
         QCOMPARE(runs, QStringList{"abc"});
+    }
+
+    // The search bars' 700 ms is a deliberate wait of the clock: tests run it
+    // at their time scale, and the debouncer still tells the designed length.
+    void theWaitFollowsTheClocksScale() {
+        Debouncer debouncer(700ms);
+        QCOMPARE(debouncer.wait(), 700ms);
+        QCOMPARE(debouncer.findChild<QTimer *>()->intervalAsDuration(), Clock::scaled(700ms));
+        int runs = 0;
+        debouncer.trigger([&] { ++runs; });
+        QVERIFY(debouncer.isPending());
+        QTRY_COMPARE(runs, 1);
     }
 
     void flushRunsThePendingActionAtOnce() {

@@ -1,9 +1,102 @@
 #include "utilities/constants/app_routes.h"
+#include "utilities/user_roles/action_keys.h"
+#include "utilities/user_roles/route_paths.h"
 #include "utilities/user_roles/route_permission.h"
 
 #include "test_vault.h"
 
 #include <QTest>
+
+namespace {
+struct Named {
+    const char *name;
+    QString text;
+};
+#define NAMED(constant)                                                                            \
+    Named {                                                                                        \
+#constant, constant                                                                        \
+    }
+// Every named permission, by its name.
+const QList<Named> &namedPermissions() {
+    static const QList<Named> all{
+        NAMED(RoutePaths::dashboard),
+        NAMED(RoutePaths::clients),
+        NAMED(RoutePaths::products),
+        NAMED(RoutePaths::pricesRange),
+        NAMED(RoutePaths::orders),
+        NAMED(RoutePaths::invoices),
+        NAMED(RoutePaths::creditNotes),
+        NAMED(RoutePaths::drawerBalance),
+        NAMED(RoutePaths::chefView),
+        NAMED(RoutePaths::createOrder),
+        NAMED(RoutePaths::editOrder),
+        NAMED(RoutePaths::viewOrder),
+        NAMED(RoutePaths::createInvoice),
+        NAMED(RoutePaths::viewInvoice),
+        NAMED(RoutePaths::createCreditNote),
+        NAMED(RoutePaths::viewCreditNote),
+        NAMED(RoutePaths::settings),
+        NAMED(RoutePaths::families),
+        NAMED(RoutePaths::taxes),
+        NAMED(RoutePaths::sellers),
+        NAMED(RoutePaths::parameters),
+        NAMED(RoutePaths::warehouses),
+        NAMED(RoutePaths::user),
+        NAMED(RoutePaths::company),
+        NAMED(RoutePaths::templates),
+        NAMED(RoutePaths::rolesPermissions),
+        NAMED(RoutePaths::usersRoles),
+        NAMED(RoutePaths::usersActivation),
+        NAMED(RoutePaths::usersUpdate),
+        NAMED(ActionKeys::Dashboard::userFilter),
+        NAMED(ActionKeys::Clients::create),
+        NAMED(ActionKeys::Clients::edit),
+        NAMED(ActionKeys::Clients::view),
+        NAMED(ActionKeys::Clients::delete_),
+        NAMED(ActionKeys::Clients::order),
+        NAMED(ActionKeys::Clients::invoice),
+        NAMED(ActionKeys::Products::create),
+        NAMED(ActionKeys::Products::filter),
+        NAMED(ActionKeys::Products::edit),
+        NAMED(ActionKeys::Products::view),
+        NAMED(ActionKeys::Products::delete_),
+        NAMED(ActionKeys::Products::order),
+        NAMED(ActionKeys::Products::invoice),
+        NAMED(ActionKeys::Orders::delete_),
+        NAMED(ActionKeys::Invoices::cancel),
+        NAMED(ActionKeys::CreditNotes::cancel),
+        NAMED(ActionKeys::DrawerBalance::userFilter),
+        NAMED(ActionKeys::DrawerBalance::documentFilter),
+        NAMED(ActionKeys::DrawerBalance::pdfExport),
+        NAMED(ActionKeys::DrawerBalance::excelExport),
+        NAMED(ActionKeys::Families::create),
+        NAMED(ActionKeys::Families::edit),
+        NAMED(ActionKeys::Families::delete_),
+        NAMED(ActionKeys::Families::productTaxes),
+        NAMED(ActionKeys::Taxes::create),
+        NAMED(ActionKeys::Taxes::edit),
+        NAMED(ActionKeys::Taxes::delete_),
+        NAMED(ActionKeys::Sellers::create),
+        NAMED(ActionKeys::Sellers::edit),
+        NAMED(ActionKeys::Sellers::delete_),
+        NAMED(ActionKeys::Parameters::create),
+        NAMED(ActionKeys::Parameters::edit),
+        NAMED(ActionKeys::Parameters::delete_),
+        NAMED(ActionKeys::Warehouses::create),
+        NAMED(ActionKeys::Warehouses::edit),
+        NAMED(ActionKeys::Warehouses::delete_),
+        NAMED(ActionKeys::Templates::create),
+        NAMED(ActionKeys::Templates::view),
+        NAMED(ActionKeys::Templates::delete_),
+        NAMED(ActionKeys::Roles::create),
+        NAMED(ActionKeys::Roles::edit),
+        NAMED(ActionKeys::Roles::delete_),
+        NAMED(ActionKeys::RolesUsers::edit),
+    };
+    return all;
+}
+#undef NAMED
+} // namespace
 
 class TestRoutePermission : public QObject {
     Q_OBJECT
@@ -88,6 +181,24 @@ private Q_SLOTS:
                                   "Action/roles/delete",
                                   "Action/rolesUsers/edit"};
         QCOMPARE(RoutePermission::actionKeys(), actions);
+    }
+
+    // A typo in a name would silently hide a page or a button: each named
+    // permission must be one of the fixed list, and every text of the list has a name.
+    void namedPermissionsAreTheFixedList_data() {
+        QTest::addColumn<QString>("text");
+        for (const Named &named : namedPermissions())
+            QTest::newRow(named.name) << named.text;
+    }
+    void namedPermissionsAreTheFixedList() {
+        QFETCH(QString, text);
+        QVERIFY(RoutePermission::knownPermissions().contains(text));
+    }
+    void everyPermissionHasAName() {
+        QStringList named;
+        for (const Named &entry : namedPermissions())
+            named << entry.text;
+        QCOMPARE(named, RoutePermission::knownPermissions());
     }
 
     void appRoutesNumberTheRailAndTheTabs() {

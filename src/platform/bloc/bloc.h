@@ -36,9 +36,11 @@ public:
 };
 
 // A state that carries its feature's state model.
-template <typename Model> class ModelState : public BlocState {
+template <typename M> class ModelState : public BlocState {
 public:
-    explicit ModelState(Model model = {}) : model(std::move(model)) {}
+    using Model = M;
+    explicit ModelState(Model model = {})
+        : model(std::move(model)) {}
     bool equals(const BlocState &other) const override {
         return BlocState::equals(other) && static_cast<const ModelState &>(other).model == model;
     }
@@ -100,14 +102,15 @@ public:
 
 protected:
     explicit Bloc(StatePtr initial, QObject *parent = nullptr)
-        : BlocBase(parent), _state(std::move(initial)) {}
+        : BlocBase(parent)
+        , _state(std::move(initial)) {}
 
-    template <typename S> explicit Bloc(S initial, QObject *parent = nullptr)
+    template <typename S>
+    explicit Bloc(S initial, QObject *parent = nullptr)
         : Bloc(StatePtr(std::make_shared<const S>(std::move(initial))), parent) {}
 
     // Registers the handler of event type E; a handler returns a coroutine.
-    template <typename E, typename Derived>
-    void on(QCoro::Task<> (Derived::*handler)(const E &)) {
+    template <typename E, typename Derived> void on(QCoro::Task<> (Derived::*handler)(const E &)) {
         auto *self = static_cast<Derived *>(this);
         registerHandler(std::type_index(typeid(E)),
                         [self, handler](std::shared_ptr<const void> event) {
@@ -173,7 +176,8 @@ private:
 template <typename B> class BlocOwner {
 public:
     BlocOwner() = default;
-    explicit BlocOwner(B *bloc) : _bloc(bloc) {}
+    explicit BlocOwner(B *bloc)
+        : _bloc(bloc) {}
     BlocOwner(const BlocOwner &) = delete;
     BlocOwner &operator=(const BlocOwner &) = delete;
     ~BlocOwner() { reset(); }

@@ -8,25 +8,26 @@
 #include "ui/pages/auth/login/login_page.h"
 #include "ui/pages/auth/register/register_page.h"
 #include "ui/pages/auth/reset_password/reset_password_page.h"
+#include "utilities/user_roles/route_paths.h"
 
 const std::vector<Route> &AuthenticationRoutes::routes() {
     static const std::vector<Route> list = {
-        Route::of<DownloadMobilePosView>(QStringLiteral("/mobilePlatformDownload")),
-        Route::of<LoginPage>(QStringLiteral("/login")),
-        Route::of<RegisterPage>(QStringLiteral("/register")),
+        Route::of<DownloadMobilePosView>(RoutePaths::mobilePlatformDownload),
+        Route::of<LoginPage>(RoutePaths::login),
+        Route::of<RegisterPage>(RoutePaths::register_),
         // The confirmation goes out once per visit, here and not from the page,
         // which a resize or a change of theme lays out again: the server takes a
         // token only once. The values go as the router decoded them.
         Route::page(
-            QStringLiteral("/confirmEmail"),
+            RoutePaths::confirmEmail,
             [](const RouterState &state) {
                 const QString token = state.queryText("token");
                 const QString email = state.queryText("email");
                 locator.get<AuthBloc>()->add(ConfirmEmail(ConfirmEmailRequest{token, email}));
                 return std::make_unique<ConfirmEmailPage>(token, email);
             }),
-        Route::of<ForgotPasswordPage>(QStringLiteral("/forgotPassword")),
-        Route::page(QStringLiteral("/resetPassword"),
+        Route::of<ForgotPasswordPage>(RoutePaths::forgotPassword),
+        Route::page(RoutePaths::resetPassword,
                     [](const RouterState &state) {
                         return std::make_unique<ResetPasswordPage>(state.queryText("token"),
                                                                    state.queryText("email"));

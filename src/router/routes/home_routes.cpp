@@ -6,11 +6,12 @@
 #include "router/routes/framed_route.h"
 #include "router/routes/list_query.h"
 #include "ui/pages/home/clients/clients_page.h"
+#include "utilities/user_roles/route_paths.h"
 
 const std::vector<Route> &HomeRoutes::routes() {
     static const std::vector<Route> list = {
         // "/home" has no page of its own.
-        Route::redirectTo(QStringLiteral("/home"), QStringLiteral("/home/dashboard")),
+        Route::redirectTo(RoutePaths::home, RoutePaths::dashboard),
         FramedRoute::home(ClientsPage::route, NavigationItems::clients,
                           [](const RouterState &state) {
                               const ListQuery query = ListQuery::read(state);

@@ -1,5 +1,7 @@
 #include "utilities/general/debouncer.h"
 
+#include "utilities/general/clock.h"
+
 #include <QTimer>
 
 Debouncer::Debouncer(std::chrono::milliseconds wait, QObject *parent)
@@ -7,7 +9,7 @@ Debouncer::Debouncer(std::chrono::milliseconds wait, QObject *parent)
     , _wait(wait)
     , _timer(new QTimer(this)) {
     _timer->setSingleShot(true);
-    _timer->setInterval(wait);
+    _timer->setInterval(Clock::scaled(wait));
     connect(_timer, &QTimer::timeout, this, &Debouncer::fire);
 }
 

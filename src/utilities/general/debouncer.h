@@ -12,9 +12,10 @@ class QTimer;
 // keystrokes leads to one run, with the action of the last one. The search bars
 // wait 700 ms, the identification type of the client form too.
 //
-// The pending action is reachable (isPending(), flush()) so tests can let the
-// wait end at once instead of sleeping through it. Destroying the debouncer (or
-// its parent) drops a pending action without running it.
+// The wait is a deliberate one of the clock (Clock::scaled), so tests run it
+// short; the pending action is reachable too (isPending(), flush()), so a test
+// can let the wait end at once. Destroying the debouncer (or its parent) drops a
+// pending action without running it.
 class Debouncer : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +25,7 @@ public:
     void cancel();
 
     bool isPending() const;
+    // The designed wait (the one the program waits).
     std::chrono::milliseconds wait() const { return _wait; }
     // Runs the pending action now, as if the wait had ended.
     void flush();

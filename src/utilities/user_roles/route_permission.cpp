@@ -1,6 +1,8 @@
 #include "utilities/user_roles/route_permission.h"
 
 #include "data/services/database/database_service.h"
+#include "utilities/user_roles/action_keys.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QSet>
 
@@ -11,72 +13,78 @@ QStringList storedGrants(const QVariantMap &userInformation) {
 } // namespace
 
 const QStringList &RoutePermission::homeRoutes() {
-    static const QStringList routes{
-        QStringLiteral("/home/dashboard"),   QStringLiteral("/home/clients"),
-        QStringLiteral("/home/products"),    QStringLiteral("/home/pricesrange"),
-        QStringLiteral("/home/orders"),      QStringLiteral("/home/invoices"),
-        QStringLiteral("/home/creditnotes"), QStringLiteral("/home/drawerbalance"),
-        QStringLiteral("/home/chefview"),
-    };
+    using namespace RoutePaths;
+    static const QStringList routes{dashboard, clients,     products,      pricesRange, orders,
+                                    invoices,  creditNotes, drawerBalance, chefView};
     return routes;
 }
 
 const QStringList &RoutePermission::documentRoutes() {
-    static const QStringList routes{
-        QStringLiteral("/home/orders/create"),    QStringLiteral("/home/orders/edit"),
-        QStringLiteral("/home/orders/view"),      QStringLiteral("/home/invoices/create"),
-        QStringLiteral("/home/invoices/view"),    QStringLiteral("/home/creditnotes/create"),
-        QStringLiteral("/home/creditnotes/view"),
-    };
+    using namespace RoutePaths;
+    static const QStringList routes{createOrder, editOrder,        viewOrder,     createInvoice,
+                                    viewInvoice, createCreditNote, viewCreditNote};
     return routes;
 }
 
 const QStringList &RoutePermission::settingsRoutes() {
+    using namespace RoutePaths;
     static const QStringList routes{
-        QStringLiteral("/settings"),
-        QStringLiteral("/settings/families"),
-        QStringLiteral("/settings/taxes"),
-        QStringLiteral("/settings/sellers"),
-        QStringLiteral("/settings/parameters"),
-        QStringLiteral("/settings/warehouses"),
-        QStringLiteral("/settings/user"),
-        QStringLiteral("/settings/company"),
-        QStringLiteral("/settings/templates"),
-        QStringLiteral("/settings/rolespermissions"),
-        QStringLiteral("/settings/usersroles"),
-        QStringLiteral("/settings/usersactivation"),
-        QStringLiteral("/settings/usersupdate"),
+        settings,    families, taxes,     sellers,          parameters, warehouses,
+        user,        company,  templates, rolesPermissions, usersRoles, usersActivation,
+        usersUpdate,
     };
     return routes;
 }
 
 const QStringList &RoutePermission::actionKeys() {
+    using namespace ActionKeys;
     // Module, then its actions in order.
-    static const QStringList keys = [] {
-        const std::pair<const char *, QStringList> modules[] = {
-            {"dashboard", {"userFilter"}},
-            {"clients", {"create", "edit", "view", "delete", "order", "invoice"}},
-            {"products", {"create", "filter", "edit", "view", "delete", "order", "invoice"}},
-            {"orders", {"delete"}},
-            {"invoices", {"cancel"}},
-            {"creditnotes", {"cancel"}},
-            {"drawerbalance", {"userFilter", "documentFilter", "pdfExport", "excelExport"}},
-            {"families", {"create", "edit", "delete", "productTaxes"}},
-            {"taxes", {"create", "edit", "delete"}},
-            {"sellers", {"create", "edit", "delete"}},
-            {"parameters", {"create", "edit", "delete"}},
-            {"warehouses", {"create", "edit", "delete"}},
-            {"templates", {"create", "view", "delete"}},
-            {"roles", {"create", "edit", "delete"}},
-            {"rolesUsers", {"edit"}},
-        };
-        QStringList all;
-        for (const auto &[module, actions] : modules) {
-            for (const QString &action : actions)
-                all.append(QStringLiteral("Action/%1/%2").arg(QLatin1String(module), action));
-        }
-        return all;
-    }();
+    static const QStringList keys{
+        Dashboard::userFilter,
+        Clients::create,
+        Clients::edit,
+        Clients::view,
+        Clients::delete_,
+        Clients::order,
+        Clients::invoice,
+        Products::create,
+        Products::filter,
+        Products::edit,
+        Products::view,
+        Products::delete_,
+        Products::order,
+        Products::invoice,
+        Orders::delete_,
+        Invoices::cancel,
+        CreditNotes::cancel,
+        DrawerBalance::userFilter,
+        DrawerBalance::documentFilter,
+        DrawerBalance::pdfExport,
+        DrawerBalance::excelExport,
+        Families::create,
+        Families::edit,
+        Families::delete_,
+        Families::productTaxes,
+        Taxes::create,
+        Taxes::edit,
+        Taxes::delete_,
+        Sellers::create,
+        Sellers::edit,
+        Sellers::delete_,
+        Parameters::create,
+        Parameters::edit,
+        Parameters::delete_,
+        Warehouses::create,
+        Warehouses::edit,
+        Warehouses::delete_,
+        Templates::create,
+        Templates::view,
+        Templates::delete_,
+        Roles::create,
+        Roles::edit,
+        Roles::delete_,
+        RolesUsers::edit,
+    };
     return keys;
 }
 

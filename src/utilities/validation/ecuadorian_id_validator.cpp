@@ -9,7 +9,7 @@ constexpr int lastProvince = 24;
 } // namespace
 
 bool EcuadorianIDValidator::validate(const QString &text) {
-    if (text.size() != idLength)
+    if (text.size() < idLength)
         return false;
     std::array<int, idLength> digits{};
     for (qsizetype i = 0; i < idLength; ++i) {

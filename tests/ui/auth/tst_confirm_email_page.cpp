@@ -4,13 +4,13 @@
 #include "router/router.h"
 #include "ui/pages/auth/confirm_email/confirm_email_page.h"
 #include "ui/pages/auth/login/login_page.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/views/auth/confirm_email/confirm_email_view_base.h"
 #include "ui/widgets/auth/account_result.h"
 #include "ui/widgets/misc/custom_scaffold_simple.h"
 #include "ui/widgets/misc/loading_widget.h"
 #include "ui/widgets/misc/rounded_panel.h"
 #include "utilities/constants/app_constants.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include "account_page_fixture.h"
 
@@ -26,8 +26,6 @@ namespace {
 const QString confirmPath = ServerSession::api("/authentication/ConfirmEmail");
 const QString confirmLink = QStringLiteral("/confirmEmail?token=tok-1&email=maria%40panaderia.ec");
 } // namespace
-
-Q_DECLARE_METATYPE(FakeAnswer)
 
 class TestConfirmEmailPage : public QObject, private AccountPageFixture<ConfirmEmailPage> {
     Q_OBJECT

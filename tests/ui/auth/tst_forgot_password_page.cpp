@@ -3,6 +3,7 @@
 #include "platform/localization/localization.h"
 #include "router/router.h"
 #include "ui/pages/auth/forgot_password/forgot_password_page.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/views/auth/compact_form_view.h"
 #include "ui/views/auth/forgot_password/forgot_password_form.h"
 #include "ui/widgets/auth/forgot_password/recover_account.h"
@@ -12,7 +13,6 @@
 #include "ui/widgets/misc/rounded_panel.h"
 #include "ui/widgets/misc/text_link.h"
 #include "utilities/constants/app_constants.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include "account_page_fixture.h"
 
@@ -25,8 +25,6 @@
 namespace {
 const QString forgotPath = ServerSession::api("/authentication/ForgotPassword");
 } // namespace
-
-Q_DECLARE_METATYPE(FakeAnswer)
 
 class TestForgotPasswordPage : public QObject, private AccountPageFixture<ForgotPasswordPage> {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "data/services/database/database_service.h"
 #include "data/services/database/vault_storage.h"
 #include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/company/company_bloc.h"
 #include "domain/blocs/parameters/parameters_bloc.h"
 #include "domain/models/auth/token_model.h"
 #include "locators/locator.h"
@@ -9,6 +10,7 @@
 #include "router/app_router.h"
 #include "router/router.h"
 #include "ui/pages/auth/login/login_page.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/views/auth/login/login_form.h"
 #include "ui/views/auth/login/login_view.h"
 #include "ui/views/auth/login/login_view_base.h"
@@ -19,10 +21,10 @@
 #include "ui/widgets/misc/loading_dialog.h"
 #include "ui/widgets/misc/notification_bar.h"
 #include "utilities/constants/app_constants.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include "fake_server.h"
 #include "notification_bars.h"
+#include "sample_answers.h"
 #include "sample_records.h"
 #include "server_session.h"
 
@@ -49,8 +51,6 @@ QByteArray currentUser(const QJsonArray &roleRoutes) {
     return SampleRecords::text(user);
 }
 } // namespace
-
-Q_DECLARE_METATYPE(FakeAnswer)
 
 class TestLoginPage : public QObject {
     Q_OBJECT
@@ -107,6 +107,7 @@ private Q_SLOTS:
         _server.on("POST", loginPath, FakeAnswer::json(200, pairBody("access-1", "refresh-1")));
         _server.on("GET", currentUserPath,
                    FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
+        ServerSession::answerSignInReads(_server);
     }
     void cleanup() {
         _page.reset();
@@ -293,6 +294,17 @@ private Q_SLOTS:
         QCOMPARE(parameters.size(), 1);
         QCOMPARE(parameters.first().first().toByteArray(),
                  QByteArray(typeid(FetchParameters).name()));
+        // Both lists that a sign-in reads have come, with the new token.
+        QTRY_COMPARE(
+            locator.get<ParametersBloc>()->model(),
+            SampleAnswers::decoded<ParametersStateModel>(SampleAnswers::parameterGroups()));
+        QTRY_COMPARE(locator.get<CompanyBloc>()->model().usersSelectedWarehouses.size(), 1);
+        for (const QString path :
+             {QStringLiteral("/parameters"), QStringLiteral("/companies/get")}) {
+            const auto sent = _server.requestsTo("GET", ServerSession::api(path));
+            QCOMPARE(sent.size(), 1);
+            QCOMPARE(sent.first().header("authorization"), QByteArray("Bearer access-1"));
+        }
 
         // The vault holds the user and the company; the box file no secret.
         DatabaseService vault;

@@ -3,6 +3,7 @@
 #include "platform/localization/localization.h"
 #include "router/router.h"
 #include "ui/pages/auth/reset_password/reset_password_page.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/views/auth/compact_form_view.h"
 #include "ui/views/auth/reset_password/reset_password_form.h"
 #include "ui/widgets/auth/account_result.h"
@@ -11,7 +12,6 @@
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/loading_dialog.h"
 #include "ui/widgets/misc/password_eye.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include "account_page_fixture.h"
 
@@ -28,8 +28,6 @@ namespace {
 const QString resetPath = ServerSession::api("/authentication/ResetPassword");
 const QString resetLink = QStringLiteral("/resetPassword?token=tok-1&email=maria%40panaderia.ec");
 } // namespace
-
-Q_DECLARE_METATYPE(FakeAnswer)
 
 class TestResetPasswordPage : public QObject, private AccountPageFixture<ResetPasswordPage> {
     Q_OBJECT

@@ -189,6 +189,7 @@ private Q_SLOTS:
     }
 
     void closingDuringTheCheckSendsNothing() {
+        const int answered = _server.answersSent();
         QPointer<UpdateEndpoint> dialog = openDialog();
         fill(dialog, "ACME", _server.url("/slow"));
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
@@ -196,7 +197,8 @@ private Q_SLOTS:
         QTest::mouseClick(_window->windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
         QTRY_VERIFY(!dialog);
         QTRY_COMPARE(_server.requestsTo("GET", "/slow").size(), 1);
-        QTest::qWait(600); // the answer has come
+        QTRY_COMPARE(_server.answersSent(), answered + 1);
+        QTest::qWait(50); // the answer has reached the check
         QVERIFY(_authEvents->isEmpty());
     }
 

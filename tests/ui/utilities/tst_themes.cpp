@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QSignalSpy>

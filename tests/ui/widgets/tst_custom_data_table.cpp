@@ -2,6 +2,7 @@
 #include "ui/widgets/misc/custom_data_table.h"
 #include "ui/widgets/misc/sort_icon.h"
 
+#include <QAbstractItemModelTester>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -45,6 +46,21 @@ class TestCustomDataTable : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("es")); }
+
+    // The model keeps Qt's contract for item models through every change of content.
+    void modelPassesTheItemModelTester() {
+        CustomDataTable table;
+        QAbstractItemModelTester tester(table.model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        table.setContent(columns(), items(3));
+        table.setContent(columns(), items(0));
+        table.setContent(columns(), items(7));
+        table.setContent(columns().mid(0, 2), items(2));
+        QCOMPARE(table.model()->rowCount(), 2);
+        QCOMPARE(table.model()->columnCount(), 2);
+        QCOMPARE(table.model()->data(table.model()->index(1, 1)).toString(),
+                 QStringLiteral("Item number 1"));
+    }
 
     void showsDeclaredColumnsAndRows() {
         CustomDataTable table;

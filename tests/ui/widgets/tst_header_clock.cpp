@@ -50,10 +50,12 @@ private Q_SLOTS:
         Clock::setSource([&now] { return now; });
         page_header::Clock clock;
         now = now.addSecs(1);
-        QTest::qWait(1100);
+        QCOMPARE(page_header::Clock::tickInterval, std::chrono::milliseconds(1000));
+        const qint64 tick = ::Clock::scaled(page_header::Clock::tickInterval).count();
+        QTest::qWait(3 * tick);
         QCOMPARE(clock.timeText(), QStringLiteral("23:59:59")); // not shown: no timer
         clock.show();
-        QTRY_COMPARE_WITH_TIMEOUT(clock.timeText(), QStringLiteral("00:00:00"), 2500);
+        QTRY_COMPARE(clock.timeText(), QStringLiteral("00:00:00"));
         QCOMPARE(clock.dateText(), i18n("Date:") + QStringLiteral(" 2/1/2026"));
     }
 

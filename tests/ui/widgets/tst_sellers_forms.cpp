@@ -174,9 +174,9 @@ private Q_SLOTS:
         QObject context;
         bloc()->listen(&context, [&seen](const SettingsSellersBloc::StatePtr &state) {
             if (const auto *update = dynamic_cast<const ShowUpdateSeller *>(state.get()))
-                seen << "Update:" + update->seller.name;
+                seen << "Update:" + update->record.name;
             if (const auto *remove = dynamic_cast<const ShowDeleteSeller *>(state.get()))
-                seen << "Delete:" + remove->seller.name;
+                seen << "Delete:" + remove->record.name;
         });
         for (const bool edit : {true, false}) {
             QPointer<DialogFrame> dialog = InfoSellerView::open(&_opener, luis);

@@ -10,3 +10,9 @@ RepositoryError RepositoryError::general() {
     error._general = true;
     return error;
 }
+
+QString RepositoryError::textOf(const std::exception &error) {
+    if (const auto *failure = dynamic_cast<const RepositoryError *>(&error))
+        return failure->text();
+    return general().text();
+}

@@ -25,6 +25,9 @@ public:
 
     // The failure of a call made without both stored tokens.
     static RepositoryError general();
+    // The text any failure of a call carries: a RepositoryError's own text; any
+    // other exception is the general failure, "Exception".
+    static QString textOf(const std::exception &error);
 
     const QString &text() const { return _text; }
     bool isGeneral() const { return _general; }

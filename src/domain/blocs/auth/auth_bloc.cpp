@@ -11,6 +11,7 @@
 #include "domain/services/database/vault_error.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
+#include "utilities/general/clock.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -45,13 +46,13 @@ QString failureText(std::exception_ptr failure, const char *fallbackKey) {
     return i18n(fallbackKey);
 }
 
-// A wait that does not end early: the default coarse timers may fire up to 5 %
-// before their time.
+// A deliberate wait of the clock that does not end early: the default coarse
+// timers may fire up to 5 % before their time.
 QCoro::Task<> pause(std::chrono::milliseconds delay) {
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
     timer.setSingleShot(true);
-    timer.start(delay);
+    timer.start(Clock::scaled(delay));
     co_await timer;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "domain/blocs/list/list_states.h"
+#include "domain/models/clients/client_model.h"
 #include "domain/models/states/clients_state_model.h"
 #include "platform/bloc/bloc.h"
-
-#include <QString>
 
 // Every state of ClientsBloc carries the page of clients on show; the plain
 // ClientsStates means "show the list".
@@ -19,34 +19,15 @@ public:
 };
 
 // A change succeeded; the text is translated already.
-class ClientsMessage : public ClientsStates {
+class ClientsMessage : public ListMessage<ClientsStates> {
 public:
-    ClientsMessage(ClientsStateModel model, QString message)
-        : ClientsStates(std::move(model))
-        , message(std::move(message)) {}
-    bool equals(const BlocState &other) const override {
-        return ClientsStates::equals(other) &&
-               static_cast<const ClientsMessage &>(other).message == message;
-    }
-    QString message;
+    using ListMessage::ListMessage;
 };
 
 // One-shot states that open a dialog; each is followed at once by ClientsStates.
-class ClientDialogState : public ClientsStates {
+class ShowClientInfo : public ListDialogState<ClientsStates, ClientModel> {
 public:
-    ClientDialogState(ClientsStateModel model, ClientModel client)
-        : ClientsStates(std::move(model))
-        , client(std::move(client)) {}
-    bool equals(const BlocState &other) const override {
-        return ClientsStates::equals(other) &&
-               static_cast<const ClientDialogState &>(other).client == client;
-    }
-    ClientModel client;
-};
-
-class ShowClientInfo : public ClientDialogState {
-public:
-    using ClientDialogState::ClientDialogState;
+    using ListDialogState::ListDialogState;
 };
 
 class ShowCreateClient : public ClientsStates {
@@ -54,12 +35,12 @@ public:
     using ClientsStates::ClientsStates;
 };
 
-class ShowUpdateClient : public ClientDialogState {
+class ShowUpdateClient : public ListDialogState<ClientsStates, ClientModel> {
 public:
-    using ClientDialogState::ClientDialogState;
+    using ListDialogState::ListDialogState;
 };
 
-class ShowDeleteClient : public ClientDialogState {
+class ShowDeleteClient : public ListDialogState<ClientsStates, ClientModel> {
 public:
-    using ClientDialogState::ClientDialogState;
+    using ListDialogState::ListDialogState;
 };

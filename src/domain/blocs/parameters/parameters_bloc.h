@@ -1,13 +1,30 @@
 #pragma once
 
+#include "domain/models/states/parameters_state_model.h"
 #include "platform/bloc/bloc.h"
 
 class ParametersEvents {};
+// Fetches the grouped parameter lists again.
 class FetchParameters : public ParametersEvents {};
 
-class ParametersStates : public BlocState {};
+class ParametersStates : public ModelState<ParametersStateModel> {
+public:
+    using ModelState::ModelState;
+};
 
+// The company's parameters grouped by the server (goods, brands, units of
+// measurement, taxes, families, warehouses), which the catalog forms offer as
+// choices. Signing in on the login page and the catalog routes fetch them; a
+// failed fetch leaves six empty lists, without a word.
 class ParametersBloc : public Bloc<ParametersStates> {
 public:
-    ParametersBloc() : Bloc(ParametersStates{}) {}
+    ParametersBloc();
+
+    const ParametersStateModel &model() const { return state()->model; }
+
+private:
+    QCoro::Task<> _fetchParameters(const FetchParameters &event);
+
+    // Counts the fetches, so that only the latest one's answer is kept.
+    quint64 _fetches = 0;
 };

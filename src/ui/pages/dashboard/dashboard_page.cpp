@@ -3,6 +3,7 @@
 #include "platform/localization/localization.h"
 #include "router/router.h"
 #include "ui/widgets/misc/svg_pictures.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,7 +33,7 @@ DashboardPage::DashboardPage(QWidget *parent)
     _continue->setIconSize(QSize(24, 24));
     _continue->setLayoutDirection(Qt::RightToLeft);
     _continue->setCursor(Qt::PointingHandCursor);
-    connect(_continue, &QPushButton::clicked, this, [this] { Router::go(this, "/home/"); });
+    connect(_continue, &QPushButton::clicked, this, [this] { Router::go(this, RoutePaths::home); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();

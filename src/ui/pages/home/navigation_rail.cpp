@@ -2,9 +2,10 @@
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "utilities/constants/app_routes.h"
-#include "ui/utilities/themes/app_theme.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -15,21 +16,21 @@ namespace {
 struct Entry {
     const char *label; // translation key
     const char *icon;
-    const char *location;
+    QString location;
 };
 
 // By NavigationItems value.
 const Entry entries[] = {
-    {"Dashboard", "dashboard", "/home/dashboard"},
-    {"Clients", "people", "/home/clients/?page=1"},
-    {"Products", "assignment", "/home/products?page=1"},
-    {"Prices Range", "price_change", "/home/pricesrange"},
-    {"Orders", "shopping_bag", "/home/orders"},
-    {"Invoices", "shopping_cart", "/home/invoices"},
-    {"Credit Notes", "invoice", "/home/creditnotes"},
-    {"Drawer_Balance", "inbox_trays", "/home/drawerbalance"},
-    {"Kitchen", "kitchen", "/home/chefview"},
-    {"Settings", "settings", ""},
+    {"Dashboard", "dashboard", RoutePaths::dashboard},
+    {"Clients", "people", RoutePaths::clients + QStringLiteral("/?page=1")},
+    {"Products", "assignment", RoutePaths::products + QStringLiteral("?page=1")},
+    {"Prices Range", "price_change", RoutePaths::pricesRange},
+    {"Orders", "shopping_bag", RoutePaths::orders},
+    {"Invoices", "shopping_cart", RoutePaths::invoices},
+    {"Credit Notes", "invoice", RoutePaths::creditNotes},
+    {"Drawer_Balance", "inbox_trays", RoutePaths::drawerBalance},
+    {"Kitchen", "kitchen", RoutePaths::chefView},
+    {"Settings", "settings", {}},
 };
 
 const Entry &entryOf(NavigationItems item) {
@@ -103,7 +104,7 @@ NavigationRail::NavigationRail(const QStringList &permittedHomeRoutes,
 }
 
 QString NavigationRail::locationOf(NavigationItems item) {
-    return QString::fromLatin1(entryOf(item).location);
+    return entryOf(item).location;
 }
 
 QToolButton *NavigationRail::entryButton(NavigationItems item, NavigationItems current) {

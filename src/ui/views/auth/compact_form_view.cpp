@@ -4,6 +4,7 @@
 #include "router/router.h"
 #include "ui/widgets/auth/account_view_parts.h"
 #include "ui/widgets/misc/form_text_field.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,7 +60,6 @@ CompactFormView::CompactFormView(AccountLayout layout, const QString &title, con
     content->addSpacing(5);
     content->addWidget(buttons, 0, Qt::AlignHCenter);
 
-    connect(_cancel, &QPushButton::clicked, this,
-            [this] { Router::go(this, QStringLiteral("/login")); });
+    connect(_cancel, &QPushButton::clicked, this, [this] { Router::go(this, RoutePaths::login); });
     connect(_action, &QPushButton::clicked, this, &CompactFormView::actionPressed);
 }

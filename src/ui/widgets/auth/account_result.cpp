@@ -4,6 +4,7 @@
 #include "router/router.h"
 #include "ui/widgets/auth/account_view_parts.h"
 #include "ui/widgets/misc/svg_pictures.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -47,6 +48,6 @@ AccountResult::AccountResult(const QString &title, bool success, const QString &
         column->addWidget(_getStarted, 0, Qt::AlignHCenter);
         // The login page replaces everything, so no way back here remains.
         connect(_getStarted, &QPushButton::clicked, this,
-                [this] { Router::go(this, QStringLiteral("/login")); });
+                [this] { Router::go(this, RoutePaths::login); });
     }
 }

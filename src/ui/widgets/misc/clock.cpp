@@ -1,10 +1,10 @@
 #include "ui/widgets/misc/clock.h"
 
 #include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/clock_painter.h"
 #include "ui/widgets/misc/soft_shadow.h"
 #include "utilities/general/clock.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -14,7 +14,6 @@
 namespace page_header {
 namespace {
 constexpr int faceSize = 65;
-constexpr int tickMs = 1000;
 
 // The round face; its hands are drawn by ClockPainter.
 class Face : public QWidget {
@@ -79,7 +78,7 @@ Clock::Clock(QWidget *parent)
     texts->addStretch();
     row->addLayout(texts);
 
-    _timer->setInterval(tickMs);
+    _timer->setInterval(::Clock::scaled(tickInterval));
     connect(_timer, &QTimer::timeout, this, &Clock::tick);
     connect(&Localization::instance(), &Localization::languageChanged, this,
             [this] { _date->setText(dateText()); });

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include <chrono>
+
 class QLabel;
 class QTimer;
 
@@ -14,6 +16,10 @@ namespace page_header {
 class Clock : public QWidget {
     Q_OBJECT
 public:
+    // How often a shown clock reads the time (a deliberate wait of the
+    // program's clock, Clock::scaled).
+    static constexpr std::chrono::milliseconds tickInterval{1000};
+
     explicit Clock(QWidget *parent = nullptr);
 
     QDateTime dateTime() const { return _now; }

@@ -3,9 +3,10 @@
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/utilities/screen/screen_utilities.h"
 #include "ui/widgets/misc/loading_dialog.h"
 #include "ui/widgets/misc/notification_bar.h"
-#include "ui/utilities/screen/screen_utilities.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -24,7 +25,7 @@ void UIListenerWidgets::uiListener(QWidget *context, const UIBloc::StatePtr &sta
         NotificationBar::display(context, NotificationBar::Kind::message, i18n("message"),
                                  message->message);
     } else if (dynamic_cast<const ui::LoginRedirect *>(state.get())) {
-        Router::go(context, QStringLiteral("/login"));
+        Router::go(context, RoutePaths::login);
     }
 }
 

@@ -7,13 +7,14 @@
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/utilities/screen/screen_utilities.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/network_image.h"
 #include "ui/widgets/misc/progress_circle.h"
 #include "ui/widgets/misc/soft_shadow.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/window_close_guard.h"
-#include "ui/utilities/screen/screen_utilities.h"
-#include "ui/utilities/themes/app_theme.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -137,7 +138,7 @@ UserPopUp::UserPopUp(QWidget *parent)
     QAction *settings = addEntry(i18n("User config"), QString());
     connect(settings, &QAction::triggered, this, [this] {
         _menu->close();
-        Router::go(this, QStringLiteral("/settings/user"));
+        Router::go(this, RoutePaths::user);
     });
     QAction *logout = addEntry(i18n("logout"), QStringLiteral("color: red;"));
     connect(logout, &QAction::triggered, this, [this] {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "domain/blocs/list/list_states.h"
+#include "domain/models/sellers/seller_model.h"
 #include "domain/models/states/settings_seller_state_model.h"
 #include "platform/bloc/bloc.h"
-
-#include <QString>
 
 // Every state carries the page of sellers on show; the plain one means "show the list".
 class SettingsSellersStates : public ModelState<SettingsSellerStateModel> {
@@ -18,34 +18,15 @@ public:
 };
 
 // A change succeeded; the text is translated already.
-class SellersMessage : public SettingsSellersStates {
+class SellersMessage : public ListMessage<SettingsSellersStates> {
 public:
-    SellersMessage(SettingsSellerStateModel model, QString message)
-        : SettingsSellersStates(std::move(model))
-        , message(std::move(message)) {}
-    bool equals(const BlocState &other) const override {
-        return SettingsSellersStates::equals(other) &&
-               static_cast<const SellersMessage &>(other).message == message;
-    }
-    QString message;
+    using ListMessage::ListMessage;
 };
 
 // One-shot states that open a dialog; each is followed at once by the plain state.
-class SellerDialogState : public SettingsSellersStates {
+class ShowSellerInfo : public ListDialogState<SettingsSellersStates, SellerModel> {
 public:
-    SellerDialogState(SettingsSellerStateModel model, SellerModel seller)
-        : SettingsSellersStates(std::move(model))
-        , seller(std::move(seller)) {}
-    bool equals(const BlocState &other) const override {
-        return SettingsSellersStates::equals(other) &&
-               static_cast<const SellerDialogState &>(other).seller == seller;
-    }
-    SellerModel seller;
-};
-
-class ShowSellerInfo : public SellerDialogState {
-public:
-    using SellerDialogState::SellerDialogState;
+    using ListDialogState::ListDialogState;
 };
 
 class ShowCreateSeller : public SettingsSellersStates {
@@ -53,12 +34,12 @@ public:
     using SettingsSellersStates::SettingsSellersStates;
 };
 
-class ShowUpdateSeller : public SellerDialogState {
+class ShowUpdateSeller : public ListDialogState<SettingsSellersStates, SellerModel> {
 public:
-    using SellerDialogState::SellerDialogState;
+    using ListDialogState::ListDialogState;
 };
 
-class ShowDeleteSeller : public SellerDialogState {
+class ShowDeleteSeller : public ListDialogState<SettingsSellersStates, SellerModel> {
 public:
-    using SellerDialogState::SellerDialogState;
+    using ListDialogState::ListDialogState;
 };

@@ -5,6 +5,7 @@
 #include "ui/widgets/auth/account_view_parts.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/text_link.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -72,5 +73,5 @@ DownloadMobilePosView::DownloadMobilePosView(QWidget *parent)
 
     // The store buttons are there to be seen; they open nothing.
     connect(_continue, &QPushButton::clicked, this,
-            [this] { Router::go(this, QStringLiteral("/login")); });
+            [this] { Router::go(this, RoutePaths::login); });
 }

@@ -5,7 +5,6 @@
 #include "domain/blocs/parameters/parameters_bloc.h"
 #include "locators/locator.h"
 #include "router/router.h"
-
 #include "ui/views/auth/login/login_form.h"
 #include "ui/views/auth/login/login_landscape_view.h"
 #include "ui/views/auth/login/login_portrait_view.h"
@@ -13,6 +12,7 @@
 #include "ui/widgets/auth/login/update_endpoint.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/ui_listener_widgets.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QLineEdit>
 
@@ -90,7 +90,7 @@ void LoginPage::moveOn() {
         DatabaseService().getUserInformation().value(QStringLiteral("roleRoutes")).toStringList();
     // The granted routes come before the action keys; a role that grants no
     // page at all still signs in, to the welcome page.
-    QString first = QStringLiteral("/");
+    QString first = RoutePaths::root;
     for (const QString &entry : granted) {
         if (entry.startsWith(u'/')) {
             first = entry;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "domain/blocs/clients/clients_bloc.h"
-#include "ui/widgets/home/clients/clients_table.h"
+#include "utilities/user_roles/route_paths.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -19,7 +18,7 @@ class ListPage;
 class ClientsPage : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/home/clients");
+    static inline const QString &route = RoutePaths::clients;
 
     ClientsPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
                 std::optional<QString> query, QWidget *parent = nullptr);
@@ -27,21 +26,7 @@ public:
     ListPage *list() const { return _list; }
     ClientsSearchBar *searchBar() const { return _searchBar; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-
 private:
-    // Shows the state; the rows are made again only when they changed (or the
-    // columns did), so opening a dialog keeps the table where it was.
-    void build(const ClientsBloc::StatePtr &state, bool force = false);
-    void listen(const ClientsBloc::StatePtr &state);
-
-    ClientsBloc *_bloc;
     ListPage *_list;
     ClientsSearchBar *_searchBar;
-    ClientsTable _table;
-    std::optional<ClientsStateModel> _shown;
-    QPointer<QWidget> _window;
-    bool _wide = false;
 };

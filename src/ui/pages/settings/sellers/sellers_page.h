@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QWidget>
 
@@ -17,7 +18,7 @@ class SellersSearchBar;
 class SellersPage : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/settings/sellers");
+    static inline const QString &route = RoutePaths::sellers;
 
     SellersPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
                 std::optional<QString> query, QWidget *parent = nullptr);
@@ -26,13 +27,6 @@ public:
     SellersSearchBar *searchBar() const { return _searchBar; }
 
 private:
-    // Shows the state; the rows are made again only when they changed, so
-    // opening a dialog keeps the table where it was.
-    void build(const SettingsSellersBloc::StatePtr &state);
-    void listen(const SettingsSellersBloc::StatePtr &state);
-
-    SettingsSellersBloc *_bloc;
     ListPage *_list;
     SellersSearchBar *_searchBar;
-    std::optional<SettingsSellerStateModel> _shown;
 };

@@ -2,12 +2,13 @@
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/views/auth/login/login_form.h"
 #include "ui/widgets/auth/login/forgot_password_link.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "utilities/constants/app_constants.h"
-#include "ui/utilities/themes/app_theme.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -73,7 +74,7 @@ LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth,
         connect(field->edit(), &QLineEdit::returnPressed, this, &LoginViewBase::logInPressed);
     connect(_settings, &QPushButton::clicked, this, &LoginViewBase::settingsPressed);
     connect(_signUp, &QPushButton::clicked, this,
-            [this] { Router::push(this, QStringLiteral("/register")); });
+            [this] { Router::push(this, RoutePaths::register_); });
 }
 
 QVBoxLayout *LoginViewBase::scrollingColumn(int sideMargin) {

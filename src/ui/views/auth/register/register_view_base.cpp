@@ -7,6 +7,7 @@
 #include "ui/widgets/misc/column_form_text_field.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/text_link.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,8 +45,7 @@ RegisterViewBase::RegisterViewBase(RegisterForm *form, const Frame &frame, bool 
     // A new arrangement starts with both passwords hidden.
     _form->hidePasswords();
     connect(_register, &QPushButton::clicked, this, &RegisterViewBase::registerPressed);
-    connect(_logIn, &QPushButton::clicked, this,
-            [this] { Router::go(this, QStringLiteral("/login")); });
+    connect(_logIn, &QPushButton::clicked, this, [this] { Router::go(this, RoutePaths::login); });
 }
 
 void RegisterViewBase::addFields(bool twoPerRow) {

@@ -9,6 +9,7 @@
 #include "ui/widgets/misc/notification_bar.h"
 #include "ui/widgets/misc/rounded_panel.h"
 #include "ui/widgets/misc/text_link.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,5 @@ RecoverAccount::RecoverAccount(const QString &email, QWidget *parent)
 
     connect(_resend, &QPushButton::clicked, this,
             [this] { Q_EMIT resendRequested(_email->text()); });
-    connect(_logIn, &QPushButton::clicked, this,
-            [this] { Router::go(this, QStringLiteral("/login")); });
+    connect(_logIn, &QPushButton::clicked, this, [this] { Router::go(this, RoutePaths::login); });
 }

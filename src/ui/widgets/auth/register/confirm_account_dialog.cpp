@@ -2,10 +2,11 @@
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/auth/account_view_parts.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/text_link.h"
-#include "ui/utilities/themes/app_theme.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,8 +48,7 @@ ConfirmAccountDialog::ConfirmAccountDialog(const QString &email, QWidget *parent
 
     _logIn->setObjectName(QStringLiteral("logInLink"));
     column->addWidget(_logIn, 0, Qt::AlignHCenter);
-    connect(_logIn, &QPushButton::clicked, this,
-            [this] { Router::go(this, QStringLiteral("/login")); });
+    connect(_logIn, &QPushButton::clicked, this, [this] { Router::go(this, RoutePaths::login); });
 }
 
 QRect ConfirmAccountDialog::placement(const QRect &host) const {

@@ -3,12 +3,13 @@
 #include "domain/blocs/clients/clients_bloc.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/form_rows.h"
 #include "ui/widgets/misc/icon_actions.h"
 #include "ui/widgets/misc/record_dialog.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "utilities/general/form_values.h"
-#include "ui/utilities/themes/app_theme.h"
+#include "utilities/user_roles/action_keys.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -99,7 +100,7 @@ ClientFormReadOnly::ClientFormReadOnly(ClientModel client, QWidget *parent)
     _edit = IconActions::button({.tooltip = QStringLiteral("Edit"),
                                  .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
                                  .color = ActionColors::primary(),
-                                 .actionKey = QStringLiteral("Action/clients/edit"),
+                                 .actionKey = ActionKeys::Clients::edit,
                                  .onPressed =
                                      [this, shown] {
                                          RecordDialog::closeDialogOf(this);
@@ -117,7 +118,7 @@ ClientFormReadOnly::ClientFormReadOnly(ClientModel client, QWidget *parent)
     _delete = IconActions::button({.tooltip = QStringLiteral("Delete"),
                                    .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
                                    .color = ActionColors::redAccent(),
-                                   .actionKey = QStringLiteral("Action/clients/delete"),
+                                   .actionKey = ActionKeys::Clients::delete_,
                                    .onPressed =
                                        [this, shown] {
                                            RecordDialog::closeDialogOf(this);

@@ -1,12 +1,13 @@
 #include "ui/widgets/home/clients/clients_table.h"
 
 #include "domain/blocs/clients/clients_bloc.h"
-#include "locators/locator.h"
 #include "router/router.h"
+#include "ui/utilities/screen/screen_utilities.h"
 #include "ui/widgets/misc/icon_actions.h"
 #include "ui/widgets/misc/list_page.h"
 #include "utilities/general/form_values.h"
-#include "ui/utilities/screen/screen_utilities.h"
+#include "utilities/user_roles/action_keys.h"
+#include "utilities/user_roles/route_paths.h"
 #include "utilities/user_roles/route_permission.h"
 
 #include <QPointer>
@@ -15,14 +16,11 @@
 namespace {
 constexpr int actionIconSize = 22;
 constexpr int nameWidth = 190;
-
-ClientsBloc *clientsBloc() {
-    return locator.get<ClientsBloc>();
-}
 } // namespace
 
-ClientsTable::ClientsTable(QWidget *page)
-    : _page(page) {
+ClientsTable::ClientsTable(QWidget *page, ClientsBloc *bloc)
+    : _page(page)
+    , _bloc(bloc) {
 }
 
 bool ClientsTable::isWide(const QWidget *context) {
@@ -71,6 +69,7 @@ QList<TableColumn<ClientModel>> ClientsTable::columns(bool wide) const {
 
 QWidget *ClientsTable::actions(const ClientModel &client, QWidget *parent) const {
     const QPointer<QWidget> page(_page);
+    ClientsBloc *bloc = _bloc;
     const auto go = [page](const QString &location) {
         if (page)
             Router::go(page, location);
@@ -80,30 +79,26 @@ QWidget *ClientsTable::actions(const ClientModel &client, QWidget *parent) const
             {.tooltip = QStringLiteral("Edit"),
              .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
              .color = ActionColors::primary(),
-             .actionKey = QStringLiteral("Action/clients/edit"),
-             .onPressed = [client] { clientsBloc()->add(ShowUpdateClientEvent(client)); },
+             .actionKey = ActionKeys::Clients::edit,
+             .onPressed = [bloc, client] { bloc->add(ShowUpdateClientEvent(client)); },
              .name = QStringLiteral("editButton")},
             {.tooltip = QStringLiteral("Orders"),
              .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
              .color = ActionColors::primary(),
-             .actionKey = QStringLiteral("Action/clients/order"),
-             .onPressed =
-                 [go, client] { go(documentLink(QStringLiteral("/home/orders/create"), client)); },
+             .actionKey = ActionKeys::Clients::order,
+             .onPressed = [go, client] { go(documentLink(RoutePaths::createOrder, client)); },
              .name = QStringLiteral("ordersButton")},
             {.tooltip = QStringLiteral("Invoices"),
              .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
              .color = ActionColors::primary(),
-             .actionKey = QStringLiteral("Action/clients/invoice"),
-             .onPressed =
-                 [go, client] {
-                     go(documentLink(QStringLiteral("/home/invoices/create"), client));
-                 },
+             .actionKey = ActionKeys::Clients::invoice,
+             .onPressed = [go, client] { go(documentLink(RoutePaths::createInvoice, client)); },
              .name = QStringLiteral("invoicesButton")},
             {.tooltip = QStringLiteral("Delete"),
              .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
              .color = ActionColors::redAccent(),
-             .actionKey = QStringLiteral("Action/clients/delete"),
-             .onPressed = [client] { clientsBloc()->add(ShowDeleteClientEvent(client)); },
+             .actionKey = ActionKeys::Clients::delete_,
+             .onPressed = [bloc, client] { bloc->add(ShowDeleteClientEvent(client)); },
              .name = QStringLiteral("deleteButton")},
         },
         actionIconSize, 4, parent);
@@ -111,7 +106,9 @@ QWidget *ClientsTable::actions(const ClientModel &client, QWidget *parent) const
 
 void ClientsTable::show(ListPage *list, const ClientsStateModel &model) const {
     std::function<void(const ClientModel &)> open;
-    if (RoutePermission().checkActionPermission(QStringLiteral("Action/clients/view")))
-        open = [](const ClientModel &client) { clientsBloc()->add(ShowClientInfoEvent(client)); };
+    if (RoutePermission().checkActionPermission(ActionKeys::Clients::view))
+        open = [bloc = _bloc](const ClientModel &client) {
+            bloc->add(ShowClientInfoEvent(client));
+        };
     list->showPage(columns(isWide(list)), model.clients, model.metadata, open);
 }

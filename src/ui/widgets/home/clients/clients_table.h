@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+class ClientsBloc;
 class ListPage;
 class QWidget;
 
@@ -19,8 +20,8 @@ class ClientsTable {
 public:
     static constexpr int wideWindow = 1024;
 
-    // `page` is the view the actions navigate from.
-    explicit ClientsTable(QWidget *page);
+    // `page` is the view the actions navigate from; `bloc` hears the dialog requests.
+    ClientsTable(QWidget *page, ClientsBloc *bloc);
 
     // Whether the window of `context` is wide enough for every column.
     static bool isWide(const QWidget *context);
@@ -37,4 +38,5 @@ private:
     QWidget *actions(const ClientModel &client, QWidget *parent) const;
 
     QWidget *_page;
+    ClientsBloc *_bloc;
 };

@@ -5,6 +5,7 @@
 #include "ui/widgets/misc/form_rows.h"
 #include "ui/widgets/misc/icon_actions.h"
 #include "ui/widgets/misc/record_dialog.h"
+#include "utilities/user_roles/action_keys.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@ SellersFormReadOnly::SellersFormReadOnly(SellerModel seller, QWidget *parent)
     _edit = IconActions::button({.tooltip = QStringLiteral("Edit"),
                                  .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
                                  .color = ActionColors::primary(),
-                                 .actionKey = QStringLiteral("Action/sellers/edit"),
+                                 .actionKey = ActionKeys::Sellers::edit,
                                  .onPressed =
                                      [this, shown] {
                                          RecordDialog::closeDialogOf(this);
@@ -37,7 +38,7 @@ SellersFormReadOnly::SellersFormReadOnly(SellerModel seller, QWidget *parent)
     _delete = IconActions::button({.tooltip = QStringLiteral("Delete"),
                                    .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
                                    .color = ActionColors::redAccent(),
-                                   .actionKey = QStringLiteral("Action/sellers/delete"),
+                                   .actionKey = ActionKeys::Sellers::delete_,
                                    .onPressed =
                                        [this, shown] {
                                            RecordDialog::closeDialogOf(this);

@@ -1,20 +1,16 @@
 #include "ui/widgets/settings/sellers/sellers_table.h"
 
 #include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
-#include "locators/locator.h"
 #include "ui/widgets/misc/icon_actions.h"
 #include "ui/widgets/misc/list_page.h"
+#include "utilities/user_roles/action_keys.h"
 
 namespace {
 constexpr int actionIconSize = 22;
 constexpr int actionGap = 4;
-
-SettingsSellersBloc *sellersBloc() {
-    return locator.get<SettingsSellersBloc>();
-}
 } // namespace
 
-QList<TableColumn<SellerModel>> SellersTable::columns() {
+QList<TableColumn<SellerModel>> SellersTable::columns(SettingsSellersBloc *bloc) {
     using Column = TableColumn<SellerModel>;
     return {
         Column{.header = QStringLiteral("Name"),
@@ -27,31 +23,34 @@ QList<TableColumn<SellerModel>> SellersTable::columns() {
         Column{.header = QStringLiteral("Actions"),
                .alignment = Qt::AlignCenter,
                .maxWidth = 0,
-               .widget = &SellersTable::actions},
+               .widget = [bloc](const SellerModel &seller,
+                                QWidget *parent) { return actions(seller, bloc, parent); }},
     };
 }
 
-QWidget *SellersTable::actions(const SellerModel &seller, QWidget *parent) {
+QWidget *SellersTable::actions(const SellerModel &seller, SettingsSellersBloc *bloc,
+                               QWidget *parent) {
     return IconActions::row(
         {
             {.tooltip = QStringLiteral("Edit"),
              .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
              .color = ActionColors::primary(),
-             .actionKey = QStringLiteral("Action/sellers/edit"),
-             .onPressed = [seller] { sellersBloc()->add(ShowUpdateSellerEvent(seller)); },
+             .actionKey = ActionKeys::Sellers::edit,
+             .onPressed = [bloc, seller] { bloc->add(ShowUpdateSellerEvent(seller)); },
              .name = QStringLiteral("editButton")},
             {.tooltip = QStringLiteral("Delete"),
              .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
              .color = ActionColors::redAccent(),
-             .actionKey = QStringLiteral("Action/sellers/delete"),
-             .onPressed = [seller] { sellersBloc()->add(ShowDeleteSellerEvent(seller)); },
+             .actionKey = ActionKeys::Sellers::delete_,
+             .onPressed = [bloc, seller] { bloc->add(ShowDeleteSellerEvent(seller)); },
              .name = QStringLiteral("deleteButton")},
         },
         actionIconSize, actionGap, parent);
 }
 
-void SellersTable::show(ListPage *list, const SettingsSellerStateModel &model) {
+void SellersTable::show(ListPage *list, const SettingsSellerStateModel &model,
+                        SettingsSellersBloc *bloc) {
     list->showPage<SellerModel>(
-        columns(), model.sellers, model.metadata,
-        [](const SellerModel &seller) { sellersBloc()->add(ShowSellerInfoEvent(seller)); });
+        columns(bloc), model.sellers, model.metadata,
+        [bloc](const SellerModel &seller) { bloc->add(ShowSellerInfoEvent(seller)); });
 }

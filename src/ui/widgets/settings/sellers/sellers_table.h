@@ -7,16 +7,19 @@
 #include <QList>
 
 class ListPage;
+class SettingsSellersBloc;
 
 // The seller list of the sellers page: name and seller key, both sortable, and
 // the edit and delete buttons of each row for a user granted them. A tap on a
 // row opens the seller, whatever the user's grants.
 class SellersTable {
 public:
-    static QList<TableColumn<SellerModel>> columns();
+    // `bloc` hears the rows' requests to open a dialog.
+    static QList<TableColumn<SellerModel>> columns(SettingsSellersBloc *bloc);
     // Shows the rows of `model` on `list`.
-    static void show(ListPage *list, const SettingsSellerStateModel &model);
+    static void show(ListPage *list, const SettingsSellerStateModel &model,
+                     SettingsSellersBloc *bloc);
 
 private:
-    static QWidget *actions(const SellerModel &seller, QWidget *parent);
+    static QWidget *actions(const SellerModel &seller, SettingsSellersBloc *bloc, QWidget *parent);
 };

@@ -6,13 +6,14 @@
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/notification_bar.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/settings/templates/direct_print.h"
 #include "ui/widgets/settings/templates/document_dialog.h"
 #include "ui/widgets/settings/templates/document_file_name.h"
 #include "ui/widgets/settings/templates/document_view_style.h"
-#include "ui/utilities/themes/app_theme.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -46,7 +47,7 @@ QString userPrinterName() {
 }
 } // namespace
 
-const QString ShowDocument::templatesRoute = QStringLiteral("/settings/templates");
+const QString ShowDocument::templatesRoute = RoutePaths::templates;
 
 ShowDocument::ShowDocument(QByteArray document, std::optional<QString> returnRoute,
                            QString documentName, DocumentPrinter::Printers printers,

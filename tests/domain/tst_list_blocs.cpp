@@ -1,0 +1,367 @@
+#include "bloc_recorder.h"
+#include "list_state_words.h"
+#include "sample_clients.h"
+#include "server_session.h"
+
+#include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/sellers/sellers_bloc.h"
+#include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+// What every list holder does (search, one-shot dialog states, writes), run
+// over each list feature. A feature's own texts and calls are tested in its own
+// test; a new list holder adds a feature below and a row to addFeatures().
+
+namespace {
+const QString flags = "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
+
+template <typename Row> QStringList namesOf(const QList<Row> &rows) {
+    QStringList names;
+    for (const Row &row : rows)
+        names << row.name;
+    return names;
+}
+
+// One list feature as the shared tests drive it.
+class ListFeature {
+public:
+    virtual ~ListFeature() = default;
+
+    virtual void begin(FakeServer &server) = 0;
+    virtual void end() = 0;
+    virtual void settle() = 0;
+    virtual void clear() = 0;
+    virtual QStringList states() const = 0;
+    virtual QStringList ui() const = 0;
+
+    virtual QString searchPath() const = 0;
+    // The search's answer: page `page` holding the first `rows` sample records (up to 3).
+    virtual QByteArray searchAnswer(int rows, int page) const = 0;
+    virtual void search(const PaginationMetadataModel &page) = 0;
+    // The names of the records on show, and those of the first `rows` samples.
+    virtual QStringList shownNames() const = 0;
+    virtual QStringList sampleNames(int rows) const = 0;
+    virtual PaginationMetadataModel shownMetadata() const = 0;
+
+    // Asks for the dialogs of the first sample record: info twice, create,
+    // update, delete.
+    virtual void askEveryDialog() = 0;
+    virtual QString firstName() const = 0;
+
+    // Posts "create", "update" or "delete" of the first sample record.
+    virtual void write(const QString &kind) = 0;
+    virtual QString writePath(const QString &kind) const = 0;
+    virtual QByteArray writeAnswer(const QString &kind) const = 0;
+    virtual QString successMessage(const QString &kind) const = 0;
+};
+
+// The recording half that every feature shares.
+template <typename Holder> class RecordedFeature : public ListFeature {
+public:
+    explicit RecordedFeature(typename BlocRecorder<Holder>::Describe describe)
+        : _recorder(std::move(describe)) {}
+
+    void begin(FakeServer &server) override { _recorder.begin(server); }
+    void end() override {
+        // The registry's holders go with the session: let their calls end first.
+        QTRY_COMPARE(locator.get<SellersBloc>()->runningHandlers(), 0);
+        _recorder.end();
+    }
+    void settle() override { _recorder.settle(); }
+    void clear() override { _recorder.clear(); }
+    QStringList states() const override { return _recorder.states(); }
+    QStringList ui() const override { return _recorder.ui(); }
+    PaginationMetadataModel shownMetadata() const override { return bloc()->model().metadata; }
+
+protected:
+    Holder *bloc() const { return _recorder.bloc(); }
+
+private:
+    BlocRecorder<Holder> _recorder;
+};
+
+class ClientsFeature : public RecordedFeature<ClientsBloc> {
+public:
+    ClientsFeature()
+        : RecordedFeature([](const ClientsBloc::StatePtr &state) {
+            return listStateWord<ClientsBloc, ShowClientInfo, ShowCreateClient, ShowUpdateClient,
+                                 ShowDeleteClient>(state, state->model.clients.size());
+        }) {}
+
+    QString searchPath() const override { return ServerSession::api("/clients/"); }
+    QByteArray searchAnswer(int rows, int page) const override {
+        return SampleClients::page(SampleClients::clients().mid(0, rows),
+                                   SampleClients::metadata(page, 3));
+    }
+    void search(const PaginationMetadataModel &page) override {
+        bloc()->add(SearchClientEvent(page));
+    }
+    QStringList shownNames() const override { return namesOf(bloc()->model().clients); }
+    QStringList sampleNames(int rows) const override {
+        return namesOf(SampleClients::clients().mid(0, rows));
+    }
+
+    void askEveryDialog() override {
+        const ClientModel first = SampleClients::clients().first();
+        bloc()->add(ShowClientInfoEvent(first));
+        bloc()->add(ShowClientInfoEvent(first));
+        bloc()->add(ShowCreateClientEvent());
+        bloc()->add(ShowUpdateClientEvent(first));
+        bloc()->add(ShowDeleteClientEvent(first));
+    }
+    QString firstName() const override { return SampleClients::clients().first().name; }
+
+    void write(const QString &kind) override {
+        const CreateClientRequest request{
+            .key = "1710034065", .ruc = "1710034065", .name = "Lucía Cevallos"};
+        if (kind == "create")
+            bloc()->add(clients::CreateClientEvent(request));
+        else if (kind == "update")
+            bloc()->add(UpdateClientEvent(UpdateClientRequest{31, request}));
+        else
+            bloc()->add(DeleteClientEvent(DeleteClientRequest{31}));
+    }
+    QString writePath(const QString &kind) const override {
+        return ServerSession::api("/clients/" + kind);
+    }
+    QByteArray writeAnswer(const QString &kind) const override {
+        // A creation answers with the new client.
+        return kind == "create" ? Json::encode(SampleClients::clients().first()) : QByteArray();
+    }
+    QString successMessage(const QString &kind) const override {
+        return kind == "create"   ? "Client created successfully."
+               : kind == "update" ? "Client updated successfully."
+                                  : "Client deleted successfully.";
+    }
+};
+
+class SellersFeature : public RecordedFeature<SettingsSellersBloc> {
+public:
+    SellersFeature()
+        : RecordedFeature([](const SettingsSellersBloc::StatePtr &state) {
+            return listStateWord<SettingsSellersBloc, ShowSellerInfo, ShowCreateSeller,
+                                 ShowUpdateSeller, ShowDeleteSeller>(state,
+                                                                     state->model.sellers.size());
+        }) {}
+
+    static QList<SellerModel> samples() {
+        return {SampleClients::ana(),
+                SampleClients::pedro(),
+                {.id = 9, .name = "Rosa Vélez", .sellerKey = "RV"}};
+    }
+
+    QString searchPath() const override { return ServerSession::api("/sellers/search/"); }
+    QByteArray searchAnswer(int rows, int page) const override {
+        return SampleClients::sellersPage(samples().mid(0, rows), SampleClients::metadata(page, 3));
+    }
+    void search(const PaginationMetadataModel &page) override {
+        bloc()->add(SearchSellersEvent(page));
+    }
+    QStringList shownNames() const override { return namesOf(bloc()->model().sellers); }
+    QStringList sampleNames(int rows) const override { return namesOf(samples().mid(0, rows)); }
+
+    void askEveryDialog() override {
+        const SellerModel first = samples().first();
+        bloc()->add(ShowSellerInfoEvent(first));
+        bloc()->add(ShowSellerInfoEvent(first));
+        bloc()->add(ShowCreateSellerEvent());
+        bloc()->add(ShowUpdateSellerEvent(first));
+        bloc()->add(ShowDeleteSellerEvent(first));
+    }
+    QString firstName() const override { return samples().first().name; }
+
+    void write(const QString &kind) override {
+        if (kind == "create")
+            bloc()->add(CreateSellerEvent(CreateSellerRequest{"Ana", "AN"}));
+        else if (kind == "update")
+            bloc()->add(UpdateSellerEvent(UpdateSellerRequest{7, "Ana", "AN"}));
+        else
+            bloc()->add(DeleteSellerEvent(DeleteSellerRequest{7}));
+    }
+    QString writePath(const QString &kind) const override {
+        return ServerSession::api("/sellers/" + kind);
+    }
+    QByteArray writeAnswer(const QString &) const override { return "{}"; }
+    QString successMessage(const QString &kind) const override {
+        return kind == "create"   ? "Seller created successfully"
+               : kind == "update" ? "Seller updated successfully"
+                                  : "Seller deleted successfully";
+    }
+};
+
+using FeatureFactory = std::function<std::unique_ptr<ListFeature>()>;
+} // namespace
+
+Q_DECLARE_METATYPE(FeatureFactory)
+
+class TestListBlocs : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+    std::unique_ptr<ListFeature> _feature;
+
+    // Starts the row's feature on a fresh signed-in session.
+    ListFeature &feature() {
+        QFETCH(FeatureFactory, make);
+        _feature = make();
+        _feature->begin(_server);
+        return *_feature;
+    }
+    // Loads page 1 holding `rows` records, then forgets what that took.
+    void load(ListFeature &feature, int rows) {
+        _server.on("GET", feature.searchPath(),
+                   FakeAnswer::json(200, feature.searchAnswer(rows, 1)));
+        feature.search(PaginationMetadataModel::initial());
+        feature.settle();
+        QCOMPARE(feature.shownNames(), feature.sampleNames(rows));
+        feature.clear();
+        _server.clearRequests();
+    }
+
+    static void addFeatures() {
+        QTest::addColumn<FeatureFactory>("make");
+        QTest::newRow("clients") << FeatureFactory(
+            [] { return std::make_unique<ClientsFeature>(); });
+        QTest::newRow("sellers") << FeatureFactory(
+            [] { return std::make_unique<SellersFeature>(); });
+    }
+    // Every feature with every write.
+    static void addFeaturesAndWrites() {
+        QTest::addColumn<FeatureFactory>("make");
+        QTest::addColumn<QString>("kind");
+        for (const QString kind : {"create", "update", "delete"}) {
+            QTest::addRow("clients %s", qPrintable(kind))
+                << FeatureFactory([] { return std::make_unique<ClientsFeature>(); }) << kind;
+            QTest::addRow("sellers %s", qPrintable(kind))
+                << FeatureFactory([] { return std::make_unique<SellersFeature>(); }) << kind;
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+    void cleanup() {
+        if (_feature)
+            _feature->end();
+        _feature.reset();
+    }
+
+    void searchAsksForThePageOfTheRecord_data() { addFeatures(); }
+    void searchAsksForThePageOfTheRecord() {
+        ListFeature &list = feature();
+        _server.on("GET", list.searchPath(), FakeAnswer::json(200, list.searchAnswer(2, 3)));
+        const PaginationMetadataModel asked = PaginationMetadataModel::initial().copyWith(
+            {.currentPage = 3, .orderBy = "Name", .orderType = "desc", .query = "José & Co"});
+        list.search(asked);
+        list.settle();
+        QCOMPARE(list.states(), (QStringList{"Loading", "List(2)"}));
+        QCOMPARE(list.shownNames(), list.sampleNames(2));
+        QCOMPARE(list.shownMetadata().currentPage, 3);
+        const QList<FakeRequest> sent = _server.requestsTo("GET", list.searchPath());
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().query,
+                 "page=3&orderBy=Name&orderType=desc&query=Jos%C3%A9%20%26%20Co" + flags);
+        QVERIFY(list.ui().isEmpty());
+    }
+
+    void failedSearchKeepsThePageWithoutAWord_data() { addFeatures(); }
+    void failedSearchKeepsThePageWithoutAWord() {
+        ListFeature &list = feature();
+        load(list, 2);
+        _server.on("GET", list.searchPath(), FakeAnswer::json(500, "{}"));
+        list.search(PaginationMetadataModel::initial());
+        list.settle();
+        QCOMPARE(list.states(), (QStringList{"Loading", "List(2)"}));
+        QCOMPARE(list.shownNames(), list.sampleNames(2));
+        QVERIFY(list.ui().isEmpty());
+    }
+
+    // An earlier search that answers after a later one never replaces its list.
+    void onlyTheLatestSearchIsShown_data() { addFeatures(); }
+    void onlyTheLatestSearchIsShown() {
+        ListFeature &list = feature();
+        load(list, 1);
+        const QByteArray slow = list.searchAnswer(3, 1);
+        const QByteArray quick = list.searchAnswer(2, 2);
+        _server.on("GET", list.searchPath(), [slow, quick](const FakeRequest &request) {
+            if (request.query.startsWith("page=1"))
+                return FakeAnswer{.status = 200, .body = slow, .delayMs = 150};
+            return FakeAnswer::json(200, quick);
+        });
+        list.search(PaginationMetadataModel::initial());
+        list.search(PaginationMetadataModel::initial().copyWith({.currentPage = 2}));
+        list.settle();
+        QCOMPARE(_server.requestsTo("GET", list.searchPath()).size(), 2);
+        QCOMPARE(list.states(), (QStringList{"Loading", "List(2)"}));
+        QCOMPARE(list.shownNames(), list.sampleNames(2));
+        QCOMPARE(list.shownMetadata().currentPage, 2);
+    }
+
+    // Each request is followed by the plain state, so the same dialog opens again.
+    void dialogRequestsAreOneShot_data() { addFeatures(); }
+    void dialogRequestsAreOneShot() {
+        ListFeature &list = feature();
+        load(list, 3);
+        list.askEveryDialog();
+        list.settle();
+        const QString name = list.firstName();
+        QCOMPARE(list.states(), (QStringList{"Info:" + name, "List(3)", "Info:" + name, "List(3)",
+                                             "Create", "List(3)", "Update:" + name, "List(3)",
+                                             "Delete:" + name, "List(3)"}));
+        QVERIFY(_server.requests().isEmpty());
+    }
+
+    // The page showed page 3 of a search; the write brings back page 1 of everything.
+    void successfulWriteShowsItsMessageThenPageOne_data() { addFeaturesAndWrites(); }
+    void successfulWriteShowsItsMessageThenPageOne() {
+        QFETCH(QString, kind);
+        ListFeature &list = feature();
+        _server.on("GET", list.searchPath(), FakeAnswer::json(200, list.searchAnswer(1, 3)));
+        list.search(PaginationMetadataModel::initial().copyWith(
+            {.currentPage = 3, .orderBy = "Name", .query = "x"}));
+        list.settle();
+        list.clear();
+        _server.clearRequests();
+        _server.on("POST", list.writePath(kind), FakeAnswer::json(200, list.writeAnswer(kind)));
+        _server.on("GET", list.searchPath(), FakeAnswer::json(200, list.searchAnswer(3, 1)));
+        list.write(kind);
+        list.settle();
+        QCOMPARE(list.states(),
+                 (QStringList{"Message:" + list.successMessage(kind), "Loading", "List(3)"}));
+        QCOMPARE(list.ui(), (QStringList{"Loading", "Hide"}));
+        QCOMPARE(_server.requestsTo("POST", list.writePath(kind)).size(), 1);
+        const QList<FakeRequest> searched = _server.requestsTo("GET", list.searchPath());
+        QCOMPARE(searched.size(), 1);
+        QCOMPARE(searched.first().query, "page=1" + flags);
+        QCOMPARE(list.shownNames(), list.sampleNames(3));
+        QCOMPARE(list.shownMetadata().currentPage, 1);
+    }
+
+    // The error bar tells (each feature's texts are its own test's); the list stays.
+    void failedWriteKeepsTheList_data() { addFeaturesAndWrites(); }
+    void failedWriteKeepsTheList() {
+        QFETCH(QString, kind);
+        ListFeature &list = feature();
+        load(list, 2);
+        _server.on("POST", list.writePath(kind), FakeAnswer::json(500, "{}"));
+        list.write(kind);
+        list.settle();
+        QCOMPARE(list.ui().mid(0, 2), (QStringList{"Loading", "Hide"}));
+        QCOMPARE(list.ui().size(), 3);
+        QVERIFY(list.ui().last().startsWith("Error:"));
+        QVERIFY(list.states().isEmpty()); // the same list again: no new state
+        QCOMPARE(list.shownNames(), list.sampleNames(2));
+        QVERIFY(_server.requestsTo("GET", list.searchPath()).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestListBlocs)
+#include "tst_list_blocs.moc"

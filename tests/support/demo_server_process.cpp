@@ -1,0 +1,38 @@
+#include "demo_server_process.h"
+
+#include <QDeadlineTimer>
+
+DemoServerProcess::DemoServerProcess(QStringList arguments)
+    : _arguments(std::move(arguments)) {
+    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+}
+
+DemoServerProcess::~DemoServerProcess() {
+    if (_process.state() == QProcess::NotRunning)
+        return;
+    _process.terminate();
+    if (!_process.waitForFinished(5000))
+        _process.kill();
+    _process.waitForFinished(5000);
+}
+
+bool DemoServerProcess::start() {
+    const QString program = qEnvironmentVariable("KELO_DEMO_SERVER");
+    if (program.isEmpty()) {
+        qWarning("KELO_DEMO_SERVER does not name the demo server");
+        return false;
+    }
+    _process.start(program,
+                   QStringList{QStringLiteral("--port"), QStringLiteral("0")} + _arguments);
+    const QDeadlineTimer deadline(20000);
+    while (!_process.canReadLine()) {
+        if (deadline.hasExpired() || !_process.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    }
+    _url = QString::fromUtf8(_process.readLine()).trimmed();
+    return _url.startsWith(QStringLiteral("http://127.0.0.1:"));
+}
+
+QString DemoServerProcess::api(const QString &path) const {
+    return _url + QStringLiteral("/api/v1") + path;
+}

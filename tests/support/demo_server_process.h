@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// The demo server (kelo-demo-server, named by the environment variable
+// KELO_DEMO_SERVER) in a process of its own, for tests against the sample shop.
+// It takes a free port and says its address on its first line; it is stopped
+// when the object goes.
+class DemoServerProcess {
+public:
+    explicit DemoServerProcess(QStringList arguments = {});
+    ~DemoServerProcess();
+    DemoServerProcess(const DemoServerProcess &) = delete;
+    DemoServerProcess &operator=(const DemoServerProcess &) = delete;
+
+    // Starts it and waits for its address; false when it does not come.
+    bool start();
+    // "http://127.0.0.1:<port>".
+    QString url() const { return _url; }
+    // The address of an operation: "/api/v1" and `path` after url().
+    QString api(const QString &path) const;
+
+private:
+    QStringList _arguments;
+    QProcess _process;
+    QString _url;
+};

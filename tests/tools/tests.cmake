@@ -1,0 +1,11 @@
+# Tests that run against the demo server (tools/demo_server) in a process of
+# its own: the server's behaviour and the whole program with the sample shop.
+function(kelo_add_demo_server_test name)
+    kelo_add_test(${name} ${ARGN})
+    add_dependencies(${name} kelo-demo-server)
+    set_property(TEST ${name} APPEND PROPERTY
+        ENVIRONMENT "KELO_DEMO_SERVER=$<TARGET_FILE:kelo-demo-server>")
+endfunction()
+
+kelo_add_demo_server_test(tst_demo_server SOURCES tst_demo_server.cpp)
+kelo_add_demo_server_test(tst_whole_program SOURCES tst_whole_program.cpp)

@@ -1,0 +1,391 @@
+#include "await_task.h"
+#include "demo_server_process.h"
+#include "sample_clients.h"
+#include "server_session.h"
+
+#include "data/repositories/auth/auth_repository.h"
+#include "data/repositories/clients/clients_repository.h"
+#include "data/repositories/company/company_repository.h"
+#include "data/repositories/families/families_repository.h"
+#include "data/repositories/kitchen/kitchen_repository.h"
+#include "data/repositories/network/repository_error.h"
+#include "data/repositories/orders/orders_repository.h"
+#include "data/repositories/parameters/parameters_repository.h"
+#include "data/repositories/prices_range/prices_range_repository.h"
+#include "data/repositories/products/products_repository.h"
+#include "data/repositories/sellers/sellers_repository.h"
+#include "data/repositories/taxes/taxes_repository.h"
+#include "data/repositories/templates/templates_repository.h"
+#include "data/repositories/warehouses/warehouses_repository.h"
+#include "domain/models/auth/current_user_model.h"
+#include "domain/models/auth/token_model.h"
+#include "domain/models/requests/create_client_request.h"
+#include "domain/models/requests/create_order_request.h"
+#include "domain/models/requests/generate_template_request.h"
+#include "domain/models/requests/identifier_requests.h"
+#include "domain/models/requests/kitchen_order_request.h"
+#include "domain/models/requests/login_request.h"
+#include "domain/models/requests/prices_range_requests.h"
+#include "domain/models/requests/search_requests.h"
+#include "domain/models/requests/seller_requests.h"
+#include "domain/models/requests/update_kitchen_order_request.h"
+#include "domain/models/states/clients_state_model.h"
+#include "domain/models/states/company_state_model.h"
+#include "domain/models/states/edit_order_state_model.h"
+#include "domain/models/states/families_state_model.h"
+#include "domain/models/states/kitchen_state_model.h"
+#include "domain/models/states/orders_state_model.h"
+#include "domain/models/states/parameters_state_model.h"
+#include "domain/models/states/prices_range_state_model.h"
+#include "domain/models/states/products_state_model.h"
+#include "domain/models/states/seller_state_model.h"
+#include "domain/models/states/taxes_state_model.h"
+#include "domain/models/states/warehouses_state_model.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+struct Answer {
+    int status = 0;
+    QJsonObject json;
+};
+
+// One raw exchange with the server, as any HTTP client would make it.
+Answer exchange(const QByteArray &verb, const QString &url, const QByteArray &body = {},
+                const QString &token = {}) {
+    QNetworkAccessManager network;
+    QNetworkRequest request{QUrl(url)};
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    std::unique_ptr<QNetworkReply> reply(verb == "GET" ? network.get(request)
+                                                       : network.post(request, body));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (!reply->isFinished() && !finished.wait(10000))
+        qWarning("no answer from %s", qPrintable(url));
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+            QJsonDocument::fromJson(reply->readAll()).object()};
+}
+
+QByteArray loginBody(const QString &user, const QString &password) {
+    return QJsonDocument(QJsonObject{{"username", user}, {"password", password}}).toJson();
+}
+
+QByteArray refreshBody(const QString &refreshToken) {
+    return QJsonDocument(QJsonObject{{"token", ""}, {"refreshToken", refreshToken}}).toJson();
+}
+
+// Sorting and searching ignore case and accents.
+QString folded(const QString &text) {
+    QString plain;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    return plain.toCaseFolded();
+}
+
+PaginationMetadataModel search(int page, const QString &orderBy, const QString &orderType,
+                               const std::optional<QString> &query = std::nullopt) {
+    PaginationMetadataModel record = PaginationMetadataModel::initial();
+    record.currentPage = page;
+    record.orderBy = orderBy;
+    record.orderType = orderType;
+    record.query = query;
+    return record;
+}
+
+QString textFailure(const std::function<void()> &call) {
+    try {
+        call();
+    } catch (const RepositoryError &error) {
+        return error.text();
+    }
+    return QStringLiteral("(no failure)");
+}
+} // namespace
+
+// The demo server as the client meets it, through the client's own
+// repositories where they exist: the sample shop decodes, lists page and sort
+// as asked, duplicates and bad input get their statuses, tokens expire and
+// refresh, and an order travels from creation to the kitchen.
+class TestDemoServer : public QObject {
+    Q_OBJECT
+private:
+    DemoServerProcess _server;
+    std::unique_ptr<ServerSession> _session;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        _session = std::make_unique<ServerSession>(_server.url());
+        const LoginRequest request{QStringLiteral("admin"), QStringLiteral("Admin-2026")};
+        const auto pair = awaitTask(AuthRepository().login(request));
+        QVERIFY(pair);
+        _session->storePair(pair->token, pair->refreshToken);
+    }
+    void cleanupTestCase() { _session.reset(); }
+
+    void theSampleShopDecodesInTheClient() {
+        const CurrentUserModel user = awaitTask(AuthRepository().currentUser());
+        QCOMPARE(user.user.userName, QStringLiteral("admin"));
+        QCOMPARE(user.roleRoutes.first(), QStringLiteral("/home/clients"));
+        QCOMPARE(
+            awaitTask(ClientsRepository().clients(search(1, "Name", "asc"))).metadata.totalCount,
+            30);
+        PaginationMetadataModel everything = PaginationMetadataModel::initial();
+        everything.completeProductsList = true;
+        const ProductsStateModel products = awaitTask(ProductsRepository().products(everything));
+        QCOMPARE(products.products.size(), 40);
+        QVERIFY(products.pricesList && !products.pricesList->isEmpty());
+        QCOMPARE(awaitTask(FamiliesRepository().fetchFamilies()).families.size(), 5);
+        QCOMPARE(awaitTask(TaxesRepository().fetchTaxes()).taxes.size(), 3);
+        QCOMPARE(awaitTask(WarehousesRepository().fetchWarehouses()).warehouses.size(), 2);
+        QCOMPARE(awaitTask(SellersRepository().fetchSellers()).sellers.size(), 3);
+        QCOMPARE(awaitTask(ParametersRepository().checkSellers()).size(), 2);
+        QVERIFY(!awaitTask(ParametersRepository().fetchParameters()).brand.isEmpty());
+        const PricesRangeRequest bread{QStringLiteral("pan de yuca")};
+        QCOMPARE(awaitTask(PricesRangeRepository().searchPricesRange(bread)).pricesRange.size(), 2);
+        QCOMPARE(awaitTask(CompanyRepository().getCompanyInfo()).usersSelectedWarehouses.size(), 3);
+        QCOMPARE(awaitTask(OrdersRepository().checkOrderInvoiceNumber()), QStringLiteral("OK"));
+        const OrdersStateModel orders = awaitTask(OrdersRepository().orders(search(1, "", "")));
+        QCOMPARE(orders.metadata.totalCount, 11);
+        QSet<QString> states;
+        for (const OrderModel &row : orders.orders)
+            states.insert(row.order.state);
+        QCOMPARE(states.size(), 4); // the newest page shows every state of the sample
+    }
+
+    void pagesFollowTheSort_data() {
+        QTest::addColumn<QString>("orderBy");
+        QTest::addColumn<QString>("orderType");
+        QTest::newRow("name, ascending") << "Name"
+                                         << "asc";
+        QTest::newRow("name, descending") << "Name"
+                                          << "desc";
+        QTest::newRow("city") << "City"
+                              << "asc";
+        QTest::newRow("identification, descending") << "RUC"
+                                                    << "desc";
+    }
+    void pagesFollowTheSort() {
+        QFETCH(QString, orderBy);
+        QFETCH(QString, orderType);
+        const auto sortedBy = [&](const ClientModel &client) {
+            return orderBy == "Name" ? client.name : orderBy == "City" ? client.city : client.ruc;
+        };
+        QStringList values;
+        QSet<qint64> ids;
+        int pages = 1;
+        for (int page = 1; page <= pages; ++page) {
+            const ClientsStateModel answer =
+                awaitTask(ClientsRepository().clients(search(page, orderBy, orderType)));
+            pages = answer.metadata.totalPages;
+            QCOMPARE(answer.metadata.currentPage, page);
+            QCOMPARE(answer.metadata.hasPrevious, page > 1);
+            QCOMPARE(answer.metadata.hasNext, page < pages);
+            QCOMPARE(answer.metadata.orderBy, std::optional<QString>(orderBy));
+            QCOMPARE(answer.metadata.orderType, std::optional<QString>(orderType));
+            QVERIFY(answer.clients.size() <= 10);
+            for (const ClientModel &client : answer.clients) {
+                ids.insert(client.id);
+                values.append(folded(sortedBy(client)));
+            }
+        }
+        QCOMPARE(ids.size(), values.size()); // no client twice
+        QCOMPARE(pages, (values.size() + 9) / 10);
+        for (qsizetype i = 1; i < values.size(); ++i) {
+            const int order = values.at(i - 1).localeAwareCompare(values.at(i));
+            QVERIFY2(orderType == "asc" ? order <= 0 : order >= 0,
+                     qPrintable(values.at(i - 1) + " before " + values.at(i)));
+        }
+        // A page past the last shows the last.
+        QCOMPARE(awaitTask(ClientsRepository().clients(search(99, orderBy, orderType)))
+                     .metadata.currentPage,
+                 pages);
+    }
+
+    void searchIgnoresCaseAndAccents() {
+        CreateClientRequest client;
+        client.key = client.ruc = QString::fromLatin1(SampleClients::validCedula);
+        client.name = QStringLiteral("Inés Núñez Tapia");
+        awaitTask(ClientsRepository().create(client));
+        for (const QString &typed : {QStringLiteral("nunez tapia"), QStringLiteral("INÉS NÚÑEZ")}) {
+            const ClientsStateModel found =
+                awaitTask(ClientsRepository().clients(search(1, "Name", "asc", typed)));
+            QCOMPARE(found.clients.size(), 1);
+            QCOMPARE(found.clients.first().name, client.name);
+            QCOMPARE(found.metadata.query, std::optional<QString>(typed));
+        }
+    }
+
+    void duplicatesAreRefused() {
+        CreateClientRequest client;
+        client.key = client.ruc = QString::fromLatin1(SampleClients::validRuc);
+        client.name = QStringLiteral("Distribuidora Ñandú S.A.");
+        const ClientModel created = awaitTask(ClientsRepository().create(client));
+        QCOMPARE(created.ruc, client.ruc);
+        QCOMPARE(textFailure([&] { awaitTask(ClientsRepository().create(client)); }),
+                 QStringLiteral("The client already exists"));
+
+        const CreateSellerRequest seller{QStringLiteral("Pablo Zambrano"), QStringLiteral("V900")};
+        awaitTask(SellersRepository().create(seller));
+        const CreateSellerRequest sameCode{QStringLiteral("Otro"), QStringLiteral("v900")};
+        QCOMPARE(textFailure([&] { awaitTask(SellersRepository().create(sameCode)); }),
+                 QStringLiteral("This_seller_already_exists"));
+
+        // A client that orders name stays, with the server's reason.
+        const DeleteClientRequest withOrders{2};
+        QVERIFY(textFailure([&] {
+                    awaitTask(ClientsRepository().delete_(withOrders));
+                }).contains(QStringLiteral("has orders")));
+    }
+
+    void badInputGetsItsStatus_data() {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("token"); // "signed in", "none" or another text
+        QTest::addColumn<int>("status");
+        const QString in = QStringLiteral("signed in");
+        QTest::newRow("malformed JSON")
+            << QByteArray("POST") << "/clients/create" << QByteArray(R"({"name": )") << in << 422;
+        QTest::newRow("a field of another type")
+            << QByteArray("POST") << "/orders/create"
+            << QByteArray(R"({"clientId": "dos", "products": []})") << in << 422;
+        QTest::newRow("a missing field") << QByteArray("POST") << "/sellers/create"
+                                         << QByteArray(R"({"name": "Ana"})") << in << 422;
+        QTest::newRow("an order without lines")
+            << QByteArray("POST") << "/orders/create"
+            << QByteArray(R"({"clientId": 2, "products": []})") << in << 422;
+        QTest::newRow("an unknown client")
+            << QByteArray("POST") << "/clients/delete" << QByteArray(R"({"id": 999})") << in << 404;
+        QTest::newRow("an unknown order")
+            << QByteArray("GET") << "/orders/order/999" << QByteArray() << in << 404;
+        QTest::newRow("no identifier")
+            << QByteArray("GET") << "/orders/order/uno" << QByteArray() << in << 404;
+        QTest::newRow("an unknown operation")
+            << QByteArray("GET") << "/recipes" << QByteArray() << in << 404;
+        QTest::newRow("no token") << QByteArray("GET") << "/clients" << QByteArray() << "none"
+                                  << 401;
+        QTest::newRow("a wrong token")
+            << QByteArray("GET") << "/clients" << QByteArray() << "not-a-token" << 401;
+        QTest::newRow("an unknown user") << QByteArray("POST") << "/authentication/login"
+                                         << loginBody("nadie", "x") << "none" << 404;
+        QTest::newRow("a wrong password") << QByteArray("POST") << "/authentication/login"
+                                          << loginBody("cajero", "cajero") << "none" << 401;
+    }
+    void badInputGetsItsStatus() {
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, token);
+        QFETCH(int, status);
+        const QString bearer = token == "signed in" ? _session->storedPair().token
+                               : token == "none"    ? QString()
+                                                    : token;
+        QCOMPARE(exchange(verb, _server.api(path), body, bearer).status, status);
+        // The server goes on.
+        QCOMPARE(exchange("GET", _server.api("/clients"), {}, _session->storedPair().token).status,
+                 200);
+    }
+
+    void accessTokensExpireAndRefreshTokensServeOnce() {
+        DemoServerProcess shortLived({QStringLiteral("--token-lifetime"), QStringLiteral("2")});
+        QVERIFY(shortLived.start());
+        const QString me = shortLived.api("/authentication/CurrentUser");
+        const Answer signIn = exchange("POST", shortLived.api("/authentication/login"),
+                                       loginBody("cajero", "Cajero-2026"));
+        QCOMPARE(signIn.status, 200);
+        const QString token = signIn.json.value("token").toString();
+        const QString refreshToken = signIn.json.value("refreshToken").toString();
+        QCOMPARE(exchange("GET", me, {}, token).status, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(exchange("GET", me, {}, token).status, 401, 10000);
+
+        const QString refresh = shortLived.api("/authentication/refreshToken");
+        const Answer renewed = exchange("POST", refresh, refreshBody(refreshToken));
+        QCOMPARE(renewed.status, 200);
+        const QString newToken = renewed.json.value("token").toString();
+        const QString newRefreshToken = renewed.json.value("refreshToken").toString();
+        QVERIFY(newToken != token && newRefreshToken != refreshToken);
+        QCOMPARE(exchange("GET", me, {}, newToken).status, 200);
+        // A refresh token serves once.
+        QCOMPARE(exchange("POST", refresh, refreshBody(refreshToken)).status, 401);
+        // Signing out ends the refresh token and its access tokens.
+        QCOMPARE(exchange("POST", shortLived.api("/authentication/logout"),
+                          QJsonDocument(QJsonObject{{"refreshToken", newRefreshToken}}).toJson())
+                     .status,
+                 200);
+        QCOMPARE(exchange("GET", me, {}, newToken).status, 401);
+        QCOMPARE(exchange("POST", refresh, refreshBody(newRefreshToken)).status, 401);
+    }
+
+    void anOrderGoesFromCreationToTheKitchen() {
+        PaginationMetadataModel editorSearch = PaginationMetadataModel::initial();
+        editorSearch.query = QStringLiteral("llapingachos");
+        editorSearch.warehouseFilter = true;
+        editorSearch.minStock = 1.0;
+        const ProductsStateModel found = awaitTask(ProductsRepository().products(editorSearch));
+        QCOMPARE(found.products.size(), 1);
+        const ProductModel dish = found.products.first();
+        QVERIFY(dish.taxes && !dish.taxes->isEmpty());
+
+        CreateOrderRequest request;
+        request.clientId = 5;
+        request.sellerId = 1;
+        request.products = {{dish.id, 3, dish.price, 0, 3 * dish.price}};
+        const qint64 id = awaitTask(OrdersRepository().create(request));
+
+        const EditOrderStateModel order =
+            awaitTask(OrdersRepository().order(SearchOrderRequest{id}));
+        QCOMPARE(order.state, QStringLiteral("Active"));
+        QCOMPARE(order.client.id, 5);
+        QCOMPARE(order.products.size(), 1);
+        QCOMPARE(order.products.first().quantity, 3.0);
+        QCOMPARE(order.seller->id, 1);
+
+        const auto board = [](const std::optional<QString> &family) {
+            const KitchenOrderRequest kitchen{family, family.has_value()};
+            return awaitTask(KitchenRepository().fetchOrders(kitchen));
+        };
+        const auto onBoard =
+            [&](const KitchenStateModel &state) -> std::optional<OrderHeaderModel> {
+            for (const OrderHeaderModel &header : state.orders) {
+                if (header.orderNumber == order.numberOrder)
+                    return header;
+            }
+            return std::nullopt;
+        };
+        const KitchenStateModel dishes = board(QStringLiteral("Platos fuertes"));
+        QCOMPARE(dishes.family, std::optional<QString>(QStringLiteral("Platos fuertes")));
+        const auto header = onBoard(dishes);
+        QVERIFY(header && header->orderDetails);
+        const OrderDetailModel line = header->orderDetails->first();
+        QCOMPARE(line.deliveredCounter, 0);
+        QVERIFY(!onBoard(board(QStringLiteral("Postres"))));
+
+        const UpdateKitchenOrderRequest served{line.id, line.productId};
+        awaitTask(KitchenRepository().updateOrderDetail(served));
+        QCOMPARE(onBoard(board(std::nullopt))->orderDetails->first().deliveredCounter, 1);
+
+        const QString pdf =
+            awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forOrder(id)));
+        QVERIFY(QByteArray::fromBase64(pdf.toLatin1()).startsWith("%PDF"));
+
+        const DeleteOrderRequest cancel{id};
+        awaitTask(OrdersRepository().delete_(cancel));
+        QVERIFY(!onBoard(board(std::nullopt)));
+        const OrdersStateModel newest = awaitTask(OrdersRepository().orders(search(1, "", "")));
+        QCOMPARE(newest.orders.first().order.id, id);
+        QCOMPARE(newest.orders.first().order.state, QStringLiteral("Cancelled"));
+    }
+};
+
+QTEST_MAIN(TestDemoServer)
+#include "tst_demo_server.moc"

@@ -1,0 +1,25 @@
+#include "api_call.h"
+
+#include "refusal.h"
+
+#include <QHttpServerRequest>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId)
+    : _body(request.body())
+    , _query(request.query())
+    , _pathId(pathId)
+    , _userId(std::move(userId)) {
+}
+
+Fields Call::fields() const {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(_body, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw Refusal::badInput(
+            QStringLiteral("The body is not JSON: %1.").arg(error.errorString()));
+    if (!document.isObject())
+        throw Refusal::badInput(QStringLiteral("The body must be a JSON object."));
+    return Fields(document.object());
+}

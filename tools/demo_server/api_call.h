@@ -1,0 +1,33 @@
+#pragma once
+
+#include "fields.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QUrlQuery>
+
+#include <optional>
+
+class QHttpServerRequest;
+
+// One request as a handler sees it: the identifier at the end of its path, the
+// signed-in user, the list query and the JSON body.
+class Call {
+public:
+    Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId);
+
+    // The identifier of a route that ends in "/{id}".
+    qint64 pathId() const { return _pathId.value_or(0); }
+    // The signed-in user's identifier; empty on the routes that need no sign-in.
+    const QString &userId() const { return _userId; }
+    const QUrlQuery &query() const { return _query; }
+
+    // The body as a JSON object; malformed JSON or another JSON value is refused (422).
+    Fields fields() const;
+
+private:
+    QByteArray _body;
+    QUrlQuery _query;
+    std::optional<qint64> _pathId;
+    QString _userId;
+};

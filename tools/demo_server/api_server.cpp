@@ -1,0 +1,122 @@
+#include "api_server.h"
+
+#include "refusal.h"
+#include "sessions.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <exception>
+
+namespace {
+const QString apiPrefix = QStringLiteral("/api/v1");
+const QString idSuffix = QStringLiteral("/{id}");
+
+QByteArray verbOf(const QHttpServerRequest &request) {
+    switch (request.method()) {
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    default:
+        return "OTHER";
+    }
+}
+
+// "//api/v1/clients/" (an address typed with a final "/") is "/api/v1/clients".
+QString normalised(QString path) {
+    static const QRegularExpression repeated(QStringLiteral("/{2,}"));
+    path.replace(repeated, QStringLiteral("/"));
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+QString bearerToken(const QHttpServerRequest &request) {
+    const QByteArray header = request.value("Authorization");
+    if (!header.startsWith("Bearer "))
+        return {};
+    return QString::fromLatin1(header.mid(7)).trimmed();
+}
+} // namespace
+
+ApiServer::ApiServer(const Sessions &sessions, QObject *parent)
+    : QAbstractHttpServer(parent)
+    , _sessions(sessions) {
+}
+
+void ApiServer::get(const QString &path, Access access, Handler handler) {
+    add("GET", path, access, std::move(handler));
+}
+
+void ApiServer::post(const QString &path, Access access, Handler handler) {
+    add("POST", path, access, std::move(handler));
+}
+
+void ApiServer::add(const QByteArray &verb, const QString &path, Access access, Handler handler) {
+    const bool takesId = path.endsWith(idSuffix);
+    _routes.append({verb, takesId ? path.chopped(idSuffix.size()) : path, takesId, access,
+                    std::move(handler)});
+}
+
+bool ApiServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
+    const Reply reply = answer(request);
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.write(reply.body, {{"Content-Type", reply.contentType}},
+                    QHttpServerResponder::StatusCode(reply.status));
+    return true;
+}
+
+void ApiServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+Reply ApiServer::answer(const QHttpServerRequest &request) const {
+    QString path = normalised(request.url().path());
+    if (!path.startsWith(apiPrefix + u'/'))
+        return Reply::text(404, QStringLiteral("There is nothing at %1.").arg(path));
+    path = path.mid(apiPrefix.size());
+    const QByteArray verb = verbOf(request);
+
+    for (const Route &route : _routes) {
+        if (route.verb == verb && !route.takesId && route.path == path)
+            return run(route, request, std::nullopt);
+    }
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString parent = path.left(slash);
+    for (const Route &route : _routes) {
+        if (route.verb != verb || !route.takesId || route.path != parent)
+            continue;
+        bool whole = false;
+        const qint64 id = path.mid(slash + 1).toLongLong(&whole);
+        if (!whole)
+            return Reply::text(
+                404, QStringLiteral("\"%1\" is not an identifier.").arg(path.mid(slash + 1)));
+        return run(route, request, id);
+    }
+    return Reply::text(
+        404, QStringLiteral("There is no %1 %2.").arg(QString::fromLatin1(verb), apiPrefix + path));
+}
+
+Reply ApiServer::run(const Route &route, const QHttpServerRequest &request,
+                     std::optional<qint64> id) const {
+    QString userId;
+    if (route.access == Access::SignedIn) {
+        const auto user = _sessions.userOf(bearerToken(request));
+        if (!user)
+            return Reply::text(401,
+                               QStringLiteral("The access token is missing, wrong or expired."));
+        userId = *user;
+    }
+    try {
+        return route.handler(Call(request, id, userId));
+    } catch (const Refusal &refusal) {
+        return Reply::text(refusal.status, refusal.message);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "kelo-demo-server: %s failed: %s\n", qPrintable(request.url().path()),
+                     error.what());
+        return Reply::text(500, QStringLiteral("The server could not carry out the request."));
+    }
+}

@@ -1,0 +1,230 @@
+// The catalog's settings: creating, editing and deleting families (and giving
+// a family's taxes to its products), taxes, warehouses, parameters and
+// products. Rows name their links by identifier; an unknown one is refused.
+#include "fields.h"
+#include "refusal.h"
+#include "routes.h"
+#include "store.h"
+#include "table_editing.h"
+
+#include <QJsonArray>
+
+namespace {
+using Access = ApiServer::Access;
+
+QJsonValue orNull(const std::optional<QString> &text) {
+    return text ? QJsonValue(*text) : QJsonValue::Null;
+}
+
+QJsonValue orNull(const std::optional<double> &number) {
+    return number ? QJsonValue(*number) : QJsonValue::Null;
+}
+
+// An optional link to a row of `table`; 0 counts as none.
+QJsonValue link(const Store &store, const Fields &body, const char *key, const QString &table) {
+    const auto id = body.optionalInteger(key);
+    if (!id || *id == 0)
+        return QJsonValue::Null;
+    store.row(table, *id);
+    return *id;
+}
+
+// The "taxId" of each element of the body's "taxes" (tax link records).
+QJsonArray taxIdsOf(const Store &store, const Fields &body) {
+    QJsonArray ids;
+    if (!body.has("taxes"))
+        return ids;
+    for (const Fields &tax : body.objects("taxes")) {
+        const qint64 id = tax.integer("taxId");
+        store.row(QStringLiteral("taxes"), id);
+        if (!ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+// A field of the rows of a table that may name a row (or list rows).
+struct Use {
+    const char *table;
+    const char *key;
+};
+
+// Why a row may not go: the first of `uses` that names it.
+std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> uses, qint64 id,
+                              const QString &what) {
+    for (const Use &use : uses) {
+        const QString table = QLatin1String(use.table);
+        for (const QJsonObject &row : store.rows(table)) {
+            const QJsonValue value = row.value(QLatin1String(use.key));
+            const bool names =
+                value.isArray() ? value.toArray().contains(id) : value.toInteger(-1) == id;
+            if (names)
+                return QStringLiteral("%1 is used by %2 and cannot be deleted.").arg(what, table);
+        }
+    }
+    return std::nullopt;
+}
+
+bool isOrdered(const Store &store, qint64 productId) {
+    for (const QJsonObject &order : store.rows(QStringLiteral("orders"))) {
+        for (const QJsonValue &line : order.value(QLatin1String("lines")).toArray()) {
+            if (line.toObject().value(QLatin1String("productId")).toInteger() == productId)
+                return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void addCatalogEditingRoutes(Resources r) {
+    // A family that products belong to is refused with 406, which the client
+    // reads as a validation error.
+    TableEditing{
+        .table = QStringLiteral("families"),
+        .path = QStringLiteral("/families"),
+        .row =
+            [](const Store &store, const Fields &body, qint64 id) {
+                return QJsonObject{{QStringLiteral("id"), id},
+                                   {QStringLiteral("code"), body.filledText("code")},
+                                   {QStringLiteral("name"), body.filledText("name")},
+                                   {QStringLiteral("taxIds"), taxIdsOf(store, body)},
+                                   {QStringLiteral("disableStockControl"),
+                                    body.flag("disableStockControl", false)}};
+            },
+        .uniqueKeys = {QStringLiteral("code")},
+        .inUse =
+            [](const Store &store, qint64 id) {
+                return usedBy(store, {{"products", "familyId"}}, id, QStringLiteral("The family"));
+            },
+        .inUseStatus = 406,
+    }
+        .addTo(r);
+
+    // The family's taxes become the taxes of each of its products.
+    r.api.post("/families/updateProducts", Access::SignedIn, [r](const Call &call) {
+        const qint64 id = call.fields().integer("id");
+        const QJsonValue taxIds =
+            r.store.row(QStringLiteral("families"), id).value(QLatin1String("taxIds"));
+        for (QJsonObject &product : r.store.rows(QStringLiteral("products"))) {
+            if (product.value(QLatin1String("familyId")).toInteger(-1) == id)
+                product.insert(QStringLiteral("taxIds"), taxIds);
+        }
+        r.store.commit();
+        return Reply::done();
+    });
+
+    TableEditing{
+        .table = QStringLiteral("taxes"),
+        .path = QStringLiteral("/taxes"),
+        .row =
+            [](const Store &store, const Fields &body, qint64 id) {
+                const qint64 typeId = body.integer("typeId");
+                store.row(QStringLiteral("parameters"), typeId);
+                return QJsonObject{
+                    {QStringLiteral("id"), id},
+                    {QStringLiteral("typeId"), typeId},
+                    {QStringLiteral("value"), body.number("value")},
+                    {QStringLiteral("taxCode"), body.integer("taxCode")},
+                    {QStringLiteral("percentCode"), body.has("percentCode")
+                                                        ? QJsonValue(body.integer("percentCode"))
+                                                        : QJsonValue::Null},
+                    {QStringLiteral("taxOnTax"), body.optionalText("taxOnTax").value_or(QString())},
+                    {QStringLiteral("useValue"), body.flag("useValue", false)},
+                };
+            },
+        .uniqueKeys = {}, // two taxes may be alike
+        .inUse =
+            [](const Store &store, qint64 id) {
+                return usedBy(store, {{"products", "taxIds"}, {"families", "taxIds"}}, id,
+                              QStringLiteral("The tax"));
+            },
+    }
+        .addTo(r);
+
+    TableEditing{
+        .table = QStringLiteral("warehouses"),
+        .path = QStringLiteral("/warehouses"),
+        .row =
+            [](const Store &, const Fields &body, qint64 id) {
+                return QJsonObject{
+                    {QStringLiteral("id"), id},
+                    {QStringLiteral("code"), body.filledText("code")},
+                    {QStringLiteral("name"), body.filledText("name")},
+                    {QStringLiteral("type"), body.text("type")},
+                    {QStringLiteral("state"), body.flag("state", true)},
+                    {QStringLiteral("description"), orNull(body.optionalText("description"))}};
+            },
+        .uniqueKeys = {QStringLiteral("code")},
+        .inUse =
+            [](const Store &store, qint64 id) {
+                return usedBy(store, {{"products", "warehouseId"}, {"users", "warehouseIds"}}, id,
+                              QStringLiteral("The warehouse"));
+            },
+    }
+        .addTo(r);
+
+    TableEditing{
+        .table = QStringLiteral("parameters"),
+        .path = QStringLiteral("/parameters"),
+        .row =
+            [](const Store &, const Fields &body, qint64 id) {
+                return QJsonObject{
+                    {QStringLiteral("id"), id},
+                    {QStringLiteral("code"), body.filledText("code")},
+                    {QStringLiteral("name"), body.filledText("name")},
+                    {QStringLiteral("type"), body.filledText("type")},
+                    {QStringLiteral("value"), orNull(body.optionalNumber("value"))},
+                    {QStringLiteral("valueStr"), orNull(body.optionalText("valueStr"))}};
+            },
+        .uniqueKeys = {QStringLiteral("type"), QStringLiteral("code")},
+        .inUse =
+            [](const Store &store, qint64 id) {
+                return usedBy(store,
+                              {{"products", "brandId"},
+                               {"products", "unitMeasurementId"},
+                               {"products", "goodTypeId"},
+                               {"taxes", "typeId"}},
+                              id, QStringLiteral("The parameter"));
+            },
+    }
+        .addTo(r);
+
+    TableEditing{
+        .table = QStringLiteral("products"),
+        .path = QStringLiteral("/products"),
+        .row =
+            [](const Store &store, const Fields &body, qint64 id) {
+                const QString parameters = QStringLiteral("parameters");
+                return QJsonObject{
+                    {QStringLiteral("id"), id},
+                    {QStringLiteral("code"), body.filledText("code")},
+                    {QStringLiteral("alternateCode"), orNull(body.optionalText("alternateCode"))},
+                    {QStringLiteral("name"), body.filledText("name")},
+                    {QStringLiteral("brandId"), link(store, body, "brandId", parameters)},
+                    {QStringLiteral("familyId"),
+                     link(store, body, "familyId", QStringLiteral("families"))},
+                    {QStringLiteral("unitMeasurementId"),
+                     link(store, body, "unitMeasurementId", parameters)},
+                    {QStringLiteral("size"), orNull(body.optionalNumber("size"))},
+                    {QStringLiteral("price"), body.number("price")},
+                    {QStringLiteral("stock"), body.number("stock")},
+                    {QStringLiteral("discount"), body.number("discount")},
+                    {QStringLiteral("goodTypeId"), link(store, body, "goodTypeId", parameters)},
+                    {QStringLiteral("photo"), orNull(body.optionalText("photo"))},
+                    {QStringLiteral("warehouseId"),
+                     link(store, body, "warehouseId", QStringLiteral("warehouses"))},
+                    {QStringLiteral("taxIds"), taxIdsOf(store, body)},
+                    {QStringLiteral("disableStockControl"),
+                     body.flag("disableStockControl", false)},
+                    {QStringLiteral("scaleValue"), QJsonValue::Null},
+                };
+            },
+        .uniqueKeys = {QStringLiteral("code")},
+        .inUse = [](const Store &store, qint64 id) -> std::optional<QString> {
+            if (isOrdered(store, id))
+                return QStringLiteral("The product is on orders and cannot be deleted.");
+            return usedBy(store, {{"pricesRange", "productId"}}, id, QStringLiteral("The product"));
+        },
+    }
+        .addTo(r);
+}

@@ -1,0 +1,115 @@
+// Clients: the paged search, creation (one client per identification),
+// editing and deletion (refused while orders name the client).
+#include "list_page.h"
+#include "records.h"
+#include "refusal.h"
+#include "routes.h"
+#include "store.h"
+
+#include <QDateTime>
+
+namespace {
+using Access = ApiServer::Access;
+const QString clientsTable = QStringLiteral("clients");
+
+std::optional<qint64> sellerOf(const Store &store, const Fields &body, const char *key) {
+    const auto id = body.optionalInteger(key);
+    if (id && *id != 0)
+        store.row(QStringLiteral("sellers"), *id); // refuses an unknown seller
+    return id && *id != 0 ? id : std::nullopt;
+}
+
+QJsonValue orNull(const std::optional<QString> &text) {
+    return text ? QJsonValue(*text) : QJsonValue::Null;
+}
+
+// The client's fields from a create or update body; `id` is kept as given.
+QJsonObject clientFrom(const Store &store, const Fields &body, qint64 id) {
+    const auto birth = body.optionalText("dateOfBirth");
+    if (birth && !birth->isEmpty() && !QDateTime::fromString(*birth, Qt::ISODateWithMs).isValid())
+        throw Refusal::badInput(
+            QStringLiteral("\"dateOfBirth\" must be an ISO-8601 date and time."));
+    const auto sellerId = sellerOf(store, body, "sellerId");
+    const auto secondSellerId = sellerOf(store, body, "secondSellerId");
+    const auto discount = body.optionalNumber("discount");
+    if (discount && (*discount < 0 || *discount > 100))
+        throw Refusal::badInput(QStringLiteral("\"discount\" must lie between 0 and 100."));
+    return {
+        {QStringLiteral("id"), id},
+        {QStringLiteral("key"), body.filledText("key")},
+        {QStringLiteral("ruc"), body.filledText("ruc")},
+        {QStringLiteral("name"), body.filledText("name")},
+        {QStringLiteral("address"), body.optionalText("address").value_or(QString())},
+        {QStringLiteral("city"), body.optionalText("city").value_or(QString())},
+        {QStringLiteral("phoneNumber"), body.optionalText("phoneNumber").value_or(QString())},
+        {QStringLiteral("homePhoneNumber"), orNull(body.optionalText("homePhoneNumber"))},
+        {QStringLiteral("email"), body.optionalText("email").value_or(QString())},
+        {QStringLiteral("sellerId"), sellerId ? QJsonValue(*sellerId) : QJsonValue::Null},
+        {QStringLiteral("secondSellerId"),
+         secondSellerId ? QJsonValue(*secondSellerId) : QJsonValue::Null},
+        {QStringLiteral("discount"), discount ? QJsonValue(*discount) : QJsonValue::Null},
+        {QStringLiteral("dateOfBirth"),
+         birth && !birth->isEmpty() ? QJsonValue(*birth) : QJsonValue::Null},
+        {QStringLiteral("secondEmail"), orNull(body.optionalText("secondEmail"))},
+        {QStringLiteral("notes"), orNull(body.optionalText("notes"))},
+    };
+}
+
+// A second client with the same identification is refused with 406.
+void refuseDuplicate(const Store &store, const QJsonObject &client) {
+    const QString ruc = client.value(QLatin1String("ruc")).toString().trimmed();
+    for (const QJsonObject &other : store.rows(clientsTable)) {
+        if (other.value(QLatin1String("id")).toInteger() !=
+                client.value(QLatin1String("id")).toInteger() &&
+            other.value(QLatin1String("ruc")).toString().trimmed() == ruc)
+            throw Refusal(406,
+                          QStringLiteral("A client with the identification %1 exists.").arg(ruc));
+    }
+}
+} // namespace
+
+void addClientsRoutes(Resources r) {
+    r.api.get("/clients", Access::SignedIn, [r](const Call &call) {
+        const Records records(r.store);
+        const auto rows = ListPage::built(r.store.rows(clientsTable), [&](const QJsonObject &row) {
+            return records.client(row);
+        });
+        return Reply::json(ListPage::answer(
+            QStringLiteral("clients"), rows, ListQuery::read(call.query()),
+            QStringLiteral("/api/v1/clients"),
+            {QStringLiteral("name"), QStringLiteral("ruc"), QStringLiteral("key"),
+             QStringLiteral("email"), QStringLiteral("city"), QStringLiteral("phoneNumber")}));
+    });
+
+    r.api.post("/clients/create", Access::SignedIn, [r](const Call &call) {
+        QJsonObject client = clientFrom(r.store, call.fields(), r.store.nextId(clientsTable));
+        refuseDuplicate(r.store, client);
+        const qint64 id = r.store.insert(clientsTable, client);
+        r.store.commit();
+        return Reply::json(Records(r.store).client(r.store.row(clientsTable, id)));
+    });
+
+    r.api.post("/clients/update", Access::SignedIn, [r](const Call &call) {
+        const Fields body = call.fields();
+        const qint64 id = body.integer("id");
+        r.store.row(clientsTable, id);
+        const QJsonObject client = clientFrom(r.store, body, id);
+        refuseDuplicate(r.store, client);
+        r.store.replace(clientsTable, client);
+        r.store.commit();
+        return Reply::done();
+    });
+
+    r.api.post("/clients/delete", Access::SignedIn, [r](const Call &call) {
+        const qint64 id = call.fields().integer("id");
+        const QString name = r.store.row(clientsTable, id).value(QLatin1String("name")).toString();
+        for (const QJsonObject &order : r.store.rows(QStringLiteral("orders"))) {
+            if (order.value(QLatin1String("clientId")).toInteger() == id)
+                throw Refusal(409,
+                              QStringLiteral("%1 has orders and cannot be deleted.").arg(name));
+        }
+        r.store.remove(clientsTable, id);
+        r.store.commit();
+        return Reply::done();
+    });
+}

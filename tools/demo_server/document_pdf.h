@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+class Store;
+
+// The printed order: a one-page A4 PDF drawn with Qt's PDF writer, labelled in
+// the client's language with the labels its print request carries (English
+// where the request has fewer).
+class DocumentPdf {
+public:
+    static QByteArray order(const Store &store, const QJsonObject &order, const QStringList &labels,
+                            const QString &comment);
+};

@@ -1,0 +1,108 @@
+#include "fields.h"
+
+#include "refusal.h"
+
+#include <cmath>
+
+namespace {
+bool isWhole(const QJsonValue &value) {
+    if (!value.isDouble())
+        return false;
+    const double number = value.toDouble();
+    return std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 9.0e15;
+}
+
+Refusal wrongType(const char *key, const char *expected) {
+    return Refusal::badInput(
+        QStringLiteral("\"%1\" must be %2.").arg(QLatin1String(key), QLatin1String(expected)));
+}
+} // namespace
+
+Fields::Fields(QJsonObject object)
+    : _object(std::move(object)) {
+}
+
+bool Fields::has(const char *key) const {
+    const QJsonValue value = _object.value(QLatin1String(key));
+    return !value.isUndefined() && !value.isNull();
+}
+
+QJsonValue Fields::present(const char *key, const char *expected) const {
+    if (!has(key))
+        throw Refusal::badInput(QStringLiteral("\"%1\" is missing; it must be %2.")
+                                    .arg(QLatin1String(key), QLatin1String(expected)));
+    return _object.value(QLatin1String(key));
+}
+
+qint64 Fields::integer(const char *key) const {
+    const QJsonValue value = present(key, "a whole number");
+    if (!isWhole(value))
+        throw wrongType(key, "a whole number");
+    return value.toInteger(qint64(value.toDouble()));
+}
+
+std::optional<qint64> Fields::optionalInteger(const char *key) const {
+    if (!has(key))
+        return std::nullopt;
+    return integer(key);
+}
+
+double Fields::number(const char *key) const {
+    const QJsonValue value = present(key, "a number");
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        throw wrongType(key, "a number");
+    return value.toDouble();
+}
+
+std::optional<double> Fields::optionalNumber(const char *key) const {
+    if (!has(key))
+        return std::nullopt;
+    return number(key);
+}
+
+QString Fields::text(const char *key) const {
+    const QJsonValue value = present(key, "a text");
+    if (!value.isString())
+        throw wrongType(key, "a text");
+    return value.toString();
+}
+
+QString Fields::filledText(const char *key) const {
+    const QString value = text(key);
+    if (value.trimmed().isEmpty())
+        throw Refusal::badInput(
+            QStringLiteral("\"%1\" must not be empty.").arg(QLatin1String(key)));
+    return value;
+}
+
+std::optional<QString> Fields::optionalText(const char *key) const {
+    if (!has(key))
+        return std::nullopt;
+    return text(key);
+}
+
+bool Fields::flag(const char *key, bool fallback) const {
+    if (!has(key))
+        return fallback;
+    const QJsonValue value = _object.value(QLatin1String(key));
+    if (!value.isBool())
+        throw wrongType(key, "true or false");
+    return value.toBool();
+}
+
+QJsonArray Fields::list(const char *key) const {
+    const QJsonValue value = present(key, "a list");
+    if (!value.isArray())
+        throw wrongType(key, "a list");
+    return value.toArray();
+}
+
+QList<Fields> Fields::objects(const char *key) const {
+    QList<Fields> result;
+    for (const QJsonValue &item : list(key)) {
+        if (!item.isObject())
+            throw wrongType(key, "a list of objects");
+        result.append(Fields(item.toObject()));
+    }
+    return result;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+// The fields of one JSON object from a request body. A required field that is
+// missing, null or of another JSON type refuses the request with 422; an
+// optional one reads missing or null as nothing.
+class Fields {
+public:
+    explicit Fields(QJsonObject object);
+
+    qint64 integer(const char *key) const;
+    std::optional<qint64> optionalInteger(const char *key) const;
+    double number(const char *key) const;
+    std::optional<double> optionalNumber(const char *key) const;
+    QString text(const char *key) const;
+    // A text that must hold more than blanks.
+    QString filledText(const char *key) const;
+    std::optional<QString> optionalText(const char *key) const;
+    bool flag(const char *key, bool fallback) const;
+    QJsonArray list(const char *key) const;
+    // Each element of a list as an object.
+    QList<Fields> objects(const char *key) const;
+
+    bool has(const char *key) const;
+    const QJsonObject &object() const { return _object; }
+
+private:
+    QJsonValue present(const char *key, const char *expected) const;
+
+    QJsonObject _object;
+};

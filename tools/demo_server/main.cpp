@@ -1,0 +1,97 @@
+// kelo-demo-server: the shop's REST server as the client expects it, with the
+// sample data of a small café in Quito, on 127.0.0.1. See --help.
+#include "order_pricing.h"
+#include "refusal.h"
+#include "routes.h"
+#include "sessions.h"
+#include "store.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHostAddress>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+int fail(const QString &message) {
+    std::fprintf(stderr, "kelo-demo-server: %s\n", qPrintable(message));
+    return 1;
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+    // The printed documents need fonts, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kelo-demo-server"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "A local stand-in for the KELO POS REST server, with the sample data of a small café in "
+        "Quito. It listens on 127.0.0.1 and prints its address (http://127.0.0.1:PORT) as the "
+        "first line of its output."));
+    parser.addHelpOption();
+    const QCommandLineOption port(
+        QStringLiteral("port"),
+        QStringLiteral("The port to listen on; 0 (the default) takes any free port."),
+        QStringLiteral("port"), QStringLiteral("0"));
+    const QCommandLineOption data(
+        QStringLiteral("data"),
+        QStringLiteral("Keeps the data in <file> across restarts: read at the start when it exists "
+                       "(else made from the seed), rewritten atomically after every change. "
+                       "Without it the data lives in memory only."),
+        QStringLiteral("file"));
+    const QCommandLineOption seed(
+        QStringLiteral("seed"),
+        QStringLiteral("Starts from the data in <file> instead of the built-in sample shop "
+                       "(tools/demo_server/seed/demo_seed.json)."),
+        QStringLiteral("file"));
+    const QCommandLineOption tokenLifetime(
+        QStringLiteral("token-lifetime"),
+        QStringLiteral(
+            "Seconds an access token stays valid (default 300); the client then renews it "
+            "with its refresh token, which lasts 12 hours."),
+        QStringLiteral("seconds"), QStringLiteral("300"));
+    parser.addOptions({port, data, seed, tokenLifetime});
+    parser.process(app);
+
+    bool ok = false;
+    const uint portNumber = parser.value(port).toUInt(&ok);
+    if (!ok || portNumber > 65535)
+        return fail(QStringLiteral("--port takes a number from 0 to 65535."));
+    const int lifetime = parser.value(tokenLifetime).toInt(&ok);
+    if (!ok || lifetime < 1)
+        return fail(QStringLiteral("--token-lifetime takes a number of seconds from 1 up."));
+
+    const QString dataFile = parser.value(data);
+    const QString source = !dataFile.isEmpty() && QFileInfo::exists(dataFile) ? dataFile
+                           : parser.isSet(seed)                               ? parser.value(seed)
+                                                : QStringLiteral(":/demo_seed.json");
+    QString error;
+    const auto content = Store::readFile(source, &error);
+    Store store;
+    if (!content || !store.load(*content, &error))
+        return fail(error);
+    try {
+        OrderPricing::completeStored(store);
+    } catch (const Refusal &refusal) {
+        return fail(QStringLiteral("%1: an order names what is not there: %2")
+                        .arg(source, refusal.message));
+    }
+    if (!dataFile.isEmpty() && !store.keepIn(dataFile, &error))
+        return fail(error);
+
+    Sessions sessions(std::chrono::seconds(lifetime), std::chrono::hours(12));
+    ApiServer api(sessions);
+    addAllRoutes({api, store, sessions});
+    const quint16 listening = api.listen(QHostAddress::LocalHost, quint16(portNumber));
+    if (listening == 0)
+        return fail(QStringLiteral("cannot listen on 127.0.0.1:%1.").arg(portNumber));
+
+    std::printf("http://127.0.0.1:%u\n", unsigned(listening));
+    std::fflush(stdout);
+    return app.exec();
+}

@@ -1,0 +1,198 @@
+// Orders: the paged list and the search for invoicing, one order, creation,
+// update, cancellation and the passing on to the ERP.
+#include "list_page.h"
+#include "order_pricing.h"
+#include "order_records.h"
+#include "refusal.h"
+#include "routes.h"
+#include "store.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+using Access = ApiServer::Access;
+const QString ordersTable = QStringLiteral("orders");
+const QString activeState = QStringLiteral("Active");
+const QString createdState = QStringLiteral("Created");
+
+// The order number: the user's establishment and emission point ("001-002-",
+// from the user's last order number) and the company's running number.
+QString nextOrderNumber(const Store &store, const QString &userId) {
+    static const QRegularExpression trailingDigits(QStringLiteral("(\\d+)$"));
+    qint64 highest = 0;
+    for (const QJsonObject &order : store.rows(ordersTable)) {
+        const auto match =
+            trailingDigits.match(order.value(QLatin1String("orderNumber")).toString());
+        if (match.hasMatch())
+            highest = std::max(highest, match.captured(1).toLongLong());
+    }
+    const auto user = store.findUser(userId);
+    QString prefix = user ? user->value(QLatin1String("orderNumber")).toString() : QString();
+    prefix.remove(trailingDigits);
+    if (prefix.isEmpty())
+        prefix = QStringLiteral("001-001-");
+    return QStringLiteral("%1%2").arg(prefix).arg(highest + 1, 9, 10, QChar(u'0'));
+}
+
+qint64 nextLineId(const Store &store) {
+    qint64 highest = 0;
+    for (const QJsonObject &order : store.rows(ordersTable)) {
+        for (const QJsonValue &line : order.value(QLatin1String("lines")).toArray())
+            highest = std::max(highest, line.toObject().value(QLatin1String("id")).toInteger());
+    }
+    return highest + 1;
+}
+
+std::optional<qint64> sellerOf(const Store &store, const Fields &body, const char *key) {
+    const auto id = body.optionalInteger(key);
+    if (!id || *id == 0)
+        return std::nullopt;
+    store.row(QStringLiteral("sellers"), *id);
+    return id;
+}
+
+// The client, sellers and lines of a create or update body, priced. A product
+// already on `previous` keeps the units the kitchen delivered.
+void fill(QJsonObject &order, const Store &store, const Fields &body, const QJsonArray &previous) {
+    const qint64 clientId = body.integer("clientId");
+    store.row(QStringLiteral("clients"), clientId);
+    const auto sellerId = sellerOf(store, body, "sellerId");
+    const auto secondSellerId = sellerOf(store, body, "secondSellerId");
+    const QList<Fields> products = body.objects("products");
+    if (products.isEmpty())
+        throw Refusal::badInput(QStringLiteral("An order needs at least one product."));
+
+    const OrderPricing pricing(store);
+    qint64 lineId = nextLineId(store);
+    QJsonArray lines;
+    for (const Fields &product : products) {
+        const qint64 productId = product.integer("productId");
+        const double quantity = product.number("quantity");
+        const double price = product.number("price");
+        const double discount = product.number("discount");
+        if (quantity <= 0 || price < 0 || discount < 0 || discount > 100)
+            throw Refusal::badInput(QStringLiteral(
+                "A line needs a quantity above 0, a price from 0 and a discount from 0 to 100."));
+        qint64 delivered = 0;
+        for (const QJsonValue &old : previous) {
+            if (old.toObject().value(QLatin1String("productId")).toInteger() == productId)
+                delivered = old.toObject().value(QLatin1String("deliveredCounter")).toInteger();
+        }
+        delivered = std::min<qint64>(delivered, qint64(std::floor(quantity)));
+        lines.append(pricing.line(lineId++, productId, quantity, price, discount, delivered));
+    }
+    order.insert(QStringLiteral("clientId"), clientId);
+    order.insert(QStringLiteral("sellerId"), sellerId ? QJsonValue(*sellerId) : QJsonValue::Null);
+    order.insert(QStringLiteral("secondSellerId"),
+                 secondSellerId ? QJsonValue(*secondSellerId) : QJsonValue::Null);
+    const QString comment = body.optionalText("comment").value_or(QString());
+    order.insert(QStringLiteral("comment"),
+                 comment.isEmpty() ? QJsonValue::Null : QJsonValue(comment));
+    order.insert(QStringLiteral("lines"), lines);
+    pricing.total(order);
+}
+
+Reply page(const Store &store, const Call &call, bool onlyOpen) {
+    const OrderRecords records(store);
+    QList<QJsonObject> rows;
+    for (const QJsonObject &order : store.rows(ordersTable)) {
+        if (!onlyOpen || OrderRecords::isOpen(order))
+            rows.append(records.row(order));
+    }
+    // Newest first until the user sorts.
+    std::reverse(rows.begin(), rows.end());
+    return Reply::json(
+        ListPage::answer(QStringLiteral("orders"), rows, ListQuery::read(call.query()),
+                         QStringLiteral("/api/v1/orders"),
+                         {QStringLiteral("order.orderNumber"), QStringLiteral("clientName"),
+                          QStringLiteral("clientRuc"), QStringLiteral("order.state")}));
+}
+} // namespace
+
+void addOrdersRoutes(Resources r) {
+    r.api.get("/orders", Access::SignedIn,
+              [r](const Call &call) { return page(r.store, call, false); });
+    // The orders that may still be invoiced.
+    r.api.get("/orders/invoiceSearch", Access::SignedIn,
+              [r](const Call &call) { return page(r.store, call, true); });
+
+    r.api.get("/orders/order/{id}", Access::SignedIn, [r](const Call &call) {
+        return Reply::json(OrderRecords(r.store).edit(r.store.row(ordersTable, call.pathId())));
+    });
+
+    // A new order is open ("Active": it can be edited, cancelled and served)
+    // whatever state the request names. The answer is its identifier.
+    r.api.post("/orders/create", Access::SignedIn, [r](const Call &call) {
+        const Fields body = call.fields();
+        QJsonObject order{
+            {QStringLiteral("orderNumber"), nextOrderNumber(r.store, call.userId())},
+            {QStringLiteral("userId"), call.userId()},
+            {QStringLiteral("state"), activeState},
+            {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+            {QStringLiteral("sendToERP"), true},
+            {QStringLiteral("errorErp"), QJsonValue::Null},
+        };
+        fill(order, r.store, body, {});
+        const qint64 id = r.store.insert(ordersTable, order);
+        // The printed order is named after the user's last order number.
+        for (QJsonObject &user : r.store.rows(QStringLiteral("users"))) {
+            if (user.value(QLatin1String("id")).toString() == call.userId())
+                user.insert(QStringLiteral("orderNumber"),
+                            order.value(QLatin1String("orderNumber")));
+        }
+        r.store.commit();
+        return Reply::json(id);
+    });
+
+    r.api.post("/orders/update", Access::SignedIn, [r](const Call &call) {
+        const Fields body = call.fields();
+        QJsonObject order = r.store.row(ordersTable, body.integer("id"));
+        if (!OrderRecords::isOpen(order))
+            throw Refusal::badInput(QStringLiteral("Order %1 is %2 and can no longer be changed.")
+                                        .arg(order.value(QLatin1String("orderNumber")).toString(),
+                                             order.value(QLatin1String("state")).toString()));
+        fill(order, r.store, body, order.value(QLatin1String("lines")).toArray());
+        const QString state = body.optionalText("state").value_or(QString());
+        if (!state.isEmpty() && state != createdState)
+            order.insert(QStringLiteral("state"), state);
+        r.store.replace(ordersTable, order);
+        r.store.commit();
+        return Reply::done();
+    });
+
+    // Cancelling keeps the order, in the state "Cancelled".
+    r.api.post("/orders/delete", Access::SignedIn, [r](const Call &call) {
+        QJsonObject order = r.store.row(ordersTable, call.fields().integer("id"));
+        if (!OrderRecords::isOpen(order))
+            throw Refusal::badInput(QStringLiteral("Only an open order can be cancelled."));
+        order.insert(QStringLiteral("state"), QStringLiteral("Cancelled"));
+        r.store.replace(ordersTable, order);
+        r.store.commit();
+        return Reply::done();
+    });
+
+    // This server has no ERP: passing an order on marks it as passed.
+    r.api.post("/orders/send/{id}", Access::SignedIn, [r](const Call &call) {
+        QJsonObject order = r.store.row(ordersTable, call.pathId());
+        order.insert(QStringLiteral("sendToERP"), false);
+        order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
+        r.store.replace(ordersTable, order);
+        r.store.commit();
+        return Reply::done();
+    });
+
+    r.api.post("/orders/sendAll", Access::SignedIn, [r](const Call &) {
+        for (QJsonObject &order : r.store.rows(ordersTable)) {
+            if (order.value(QLatin1String("state")).toString() != QLatin1String("Completed")) {
+                order.insert(QStringLiteral("sendToERP"), false);
+                order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
+            }
+        }
+        r.store.commit();
+        return Reply::done();
+    });
+}

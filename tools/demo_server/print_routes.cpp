@@ -1,0 +1,41 @@
+// The printed documents: the client asks for an order and gets the PDF as a
+// base64 text.
+#include "document_pdf.h"
+#include "refusal.h"
+#include "routes.h"
+#include "store.h"
+
+#include <QJsonArray>
+
+namespace {
+using Access = ApiServer::Access;
+} // namespace
+
+void addPrintRoutes(Resources r) {
+    r.api.post("/PrintTemplates/Template", Access::SignedIn, [r](const Call &call) {
+        const Fields body = call.fields();
+        const QString type = body.filledText("type");
+        if (type != QLatin1String("OR"))
+            throw Refusal::notFound(QStringLiteral("This server prints orders only."));
+        QStringList labels;
+        if (body.has("translations")) {
+            for (const QJsonValue &label : body.list("translations"))
+                labels.append(label.toString());
+        }
+        const QString comment = body.optionalText("comment").value_or(QString());
+
+        const auto orderId = body.optionalInteger("orderId");
+        QJsonObject order;
+        if (orderId && *orderId != 0) {
+            order = r.store.row(QStringLiteral("orders"), *orderId);
+        } else if (body.flag("isShowOnly", false) &&
+                   !r.store.rows(QStringLiteral("orders")).isEmpty()) {
+            // A template preview shows the newest order.
+            order = r.store.rows(QStringLiteral("orders")).constLast();
+        } else {
+            throw Refusal::badInput(QStringLiteral("\"orderId\" must name an order."));
+        }
+        const QByteArray pdf = DocumentPdf::order(r.store, order, labels, comment);
+        return Reply::json(QString::fromLatin1(pdf.toBase64()));
+    });
+}

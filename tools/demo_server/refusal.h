@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// A request the server refuses: the status and a plain text that says why. The
+// handlers throw it from wherever they find the fault; the server answers it.
+class Refusal : public std::runtime_error {
+public:
+    Refusal(int status, const QString &message)
+        : std::runtime_error(message.toStdString())
+        , status(status)
+        , message(message) {}
+
+    // Malformed JSON, a missing or mistyped field, a value out of range.
+    static Refusal badInput(const QString &message) { return {422, message}; }
+    // An identifier that names nothing.
+    static Refusal notFound(const QString &message) { return {404, message}; }
+
+    int status;
+    QString message;
+};

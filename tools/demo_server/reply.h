@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+
+// What the server answers to one request.
+struct Reply {
+    int status = 200;
+    QByteArray body;
+    QByteArray contentType = "application/json";
+
+    // 200 with a JSON value, reals kept as reals.
+    static Reply json(const QJsonValue &value);
+    // 200 without a body, for operations that return nothing.
+    static Reply done();
+    // A plain text answer, as the server explains a refusal.
+    static Reply text(int status, const QString &text);
+};

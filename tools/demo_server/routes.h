@@ -1,0 +1,37 @@
+#pragma once
+
+#include "api_server.h"
+
+class Sessions;
+class Store;
+
+// What the resource groups need: the routes to add themselves to, the data and
+// the sign-ins.
+struct Resources {
+    ApiServer &api;
+    Store &store;
+    Sessions &sessions;
+};
+
+// One function per group of resources, each in its own file.
+void addAuthRoutes(Resources resources);
+void addCompanyRoutes(Resources resources);
+void addClientsRoutes(Resources resources);
+void addSellersRoutes(Resources resources);
+void addCatalogRoutes(Resources resources);
+void addCatalogEditingRoutes(Resources resources);
+void addOrdersRoutes(Resources resources);
+void addKitchenRoutes(Resources resources);
+void addPrintRoutes(Resources resources);
+
+inline void addAllRoutes(Resources resources) {
+    addAuthRoutes(resources);
+    addCompanyRoutes(resources);
+    addClientsRoutes(resources);
+    addSellersRoutes(resources);
+    addCatalogRoutes(resources);
+    addCatalogEditingRoutes(resources);
+    addOrdersRoutes(resources);
+    addKitchenRoutes(resources);
+    addPrintRoutes(resources);
+}
