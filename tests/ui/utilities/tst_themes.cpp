@@ -9,7 +9,6 @@
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 
 namespace {
