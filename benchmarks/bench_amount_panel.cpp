@@ -2,6 +2,7 @@
 // large documents: the cost must grow linearly with the number of lines.
 
 #include "domain/models/orders/order_product_model.h"
+#include "domain/utilities/calculations/amount_panel.h"
 #include "domain/utilities/calculations/ecuador/ecuadorian_calculations.h"
 #include "domain/utilities/calculations/order_calculations.h"
 
@@ -47,9 +48,9 @@ QList<OrderProductModel> document(qsizetype size) {
     return lines;
 }
 
-// The panel: subtotal, discount, tax total, one row per distinct tax (by value, in
-// order of first appearance) and the total.
-void amountPanel(benchmark::State &state) {
+// The panel as it was: subtotal, discount, tax total, one row per distinct tax (by
+// value, in order of first appearance) and the total, one pass per figure.
+void amountPanelFigureByFigure(benchmark::State &state) {
     const QList<OrderProductModel> lines = document(state.range(0));
     const double clientDiscount = 5;
     for (auto _ : state) {
@@ -74,9 +75,40 @@ void amountPanel(benchmark::State &state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The same figures in one pass over the lines.
+void amountPanel(benchmark::State &state) {
+    const QList<OrderProductModel> lines = document(state.range(0));
+    const EcuadorianCalculations calculations;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculations.amountPanel(lines, 5.0));
+    state.SetComplexityN(state.range(0));
+}
+
+// The reference: one plain pass, the order total alone (each line's net, its
+// ordinary taxes and its taxes on taxes).
+void onePlainPass(benchmark::State &state) {
+    const QList<OrderProductModel> lines = document(state.range(0));
+    const EcuadorianCalculations calculations;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculations.calculateOrderTotal(lines, 5.0));
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(amountPanelFigureByFigure)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(amountPanel)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(onePlainPass)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

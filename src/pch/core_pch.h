@@ -16,7 +16,6 @@
 #include <QCoroTask>
 #include <QNetworkReply>
 
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>

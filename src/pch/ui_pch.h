@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <memory>

@@ -298,6 +298,53 @@ private Q_SLOTS:
         QCOMPARE(WarehouseModel::attributes(),
                  QStringList({"Code", "Name", "Type", "State", "Description"}));
     }
+
+    // A product whose tax names a product whose tax names a product...: deeper than
+    // any real answer, it is refused like any other bad answer instead of running
+    // the reader out of stack; a shallow one and a large flat page still read.
+    void nestingIsBounded_data() {
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("3 levels") << 3 << true;
+        QTest::newRow("60 levels") << 60 << true;
+        QTest::newRow("3,000 levels") << 3000 << false;
+    }
+    void nestingIsBounded() {
+        QFETCH(int, levels);
+        QFETCH(bool, decodes);
+        const QByteArray head = R"({"id":1,"companyId":1,"code":"P","name":"Pan","price":1.5,)"
+                                R"("stock":2,"discount":0,"warehouseCode":"W","taxes":)";
+        const QByteArray taxHead = R"([{"id":1,"productId":1,"product":)";
+        const QByteArray taxTail = R"(,"taxId":2,"tax":{"id":2,"type":{"id":1,"companyId":1,)"
+                                   R"("code":"IVA","name":"IVA","type":"tax"},"value":12,)"
+                                   R"("taxCode":2,"taxOnTax":"","useValue":false}}]})";
+        QByteArray text;
+        for (int i = 0; i < levels; ++i)
+            text += head + taxHead;
+        text += head + "null}";
+        for (int i = 0; i < levels; ++i)
+            text += taxTail;
+        QString error;
+        const std::optional<ProductModel> product = Json::decode<ProductModel>(text, &error);
+        QCOMPARE(product.has_value(), decodes);
+        if (!decodes)
+            QVERIFY(!error.isEmpty());
+    }
+    void largeFlatPageReads() {
+        QByteArray text = "[";
+        for (int i = 0; i < 20000; ++i) {
+            if (i > 0)
+                text += ',';
+            text += R"({"id":)" + QByteArray::number(i) +
+                    R"(,"companyId":1,"code":"P","name":"Pan","price":1.5,"stock":2,)"
+                    R"("discount":0,"warehouseCode":"W","taxes":null})";
+        }
+        text += ']';
+        const auto products = Json::decode<QList<ProductModel>>(text);
+        QVERIFY(products);
+        QCOMPARE(products->size(), 20000);
+        QCOMPARE(products->last().id, 19999);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogRecords)

@@ -1,9 +1,11 @@
 #include "domain/models/orders/order_product_model.h"
+#include "domain/utilities/calculations/amount_panel.h"
 #include "domain/utilities/calculations/ecuador/ecuadorian_calculations.h"
 #include "domain/utilities/calculations/order_calculations.h"
 
 #include "exact_double.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -58,6 +60,35 @@ OrderProductModel line(double price, double quantity, double discountPercent,
 }
 
 using Lines = QList<OrderProductModel>;
+
+// A document drawn from `seed`: awkward prices, quantities and discounts, lines
+// without a tax list or with an empty one, a tax twice in a line, and two taxes
+// with one id that differ by value.
+Lines randomDocument(quint32 seed) {
+    QRandomGenerator random(seed);
+    TaxModel iva12Renamed = iva12;
+    iva12Renamed.type.name = QStringLiteral("IVA 12");
+    const QList<TaxModel> pool{fixedHalf, onTax15,     zeroRate,  fixedOnTax,
+                               iva12,     lowerCase15, zeroOnTax, iva12Renamed};
+    const QList<double> prices{0.1, 0.2, 0.3, 1.005, 2.675, 4.99, 10, 0, -3.5, 1e-9, 123456.789};
+    const QList<double> discounts{0, 0, 5, 10, 12.5, 33.333, 100, -10};
+    Lines lines;
+    const int count = random.bounded(0, 40);
+    for (int i = 0; i < count; ++i) {
+        std::optional<QList<TaxModel>> taxes;
+        const int shape = random.bounded(10);
+        if (shape > 0) {
+            taxes.emplace();
+            for (int t = random.bounded(shape == 1 ? 0 : 1, 5); t > 0; --t)
+                taxes->append(pool[random.bounded(pool.size())]);
+        }
+        const double quantity =
+            random.bounded(2) ? random.bounded(1, 50) : random.generateDouble() * 7;
+        lines.append(line(prices[random.bounded(prices.size())] * (1 + random.bounded(3)), quantity,
+                          discounts[random.bounded(discounts.size())], taxes));
+    }
+    return lines;
+}
 
 // Price 10, quantity 3, 10 % off; a fixed 0.5 per unit and 15 % on net plus taxes.
 const Lines workedExample{line(10, 3, 10, QList<TaxModel>{fixedHalf, onTax15})};
@@ -194,6 +225,43 @@ private Q_SLOTS:
         QFETCH(double, amount);
         QCOMPARE(exact(EcuadorianCalculations().calculateProductsBaseRate(lines, tax)),
                  exact(amount));
+    }
+
+    // The panel in one pass gives every figure of its own function, bit for bit.
+    void panelInOnePass_data() {
+        QTest::addColumn<Lines>("lines");
+        QTest::addColumn<std::optional<double>>("clientDiscount");
+        QTest::newRow("worked example") << workedExample << std::optional(5.0);
+        QTest::newRow("empty, no client discount") << Lines{} << std::optional<double>();
+        const QList<std::optional<double>> clientDiscounts{std::nullopt, 0.0, 5.0, 7.5, 100.0};
+        for (quint32 seed = 1; seed <= 300; ++seed)
+            QTest::addRow("random document %u", seed)
+                << randomDocument(seed) << clientDiscounts[seed % clientDiscounts.size()];
+    }
+    void panelInOnePass() {
+        QFETCH(Lines, lines);
+        QFETCH(std::optional<double>, clientDiscount);
+        const double percent = clientDiscount.value_or(0);
+        const AmountPanel panel = OrderCalculations::amountPanel(lines, clientDiscount);
+        QCOMPARE(exact(panel.subtotal), exact(OrderCalculations::calculateSubtotal(lines)));
+        QCOMPARE(exact(panel.discount), exact(OrderCalculations::finalDiscount(lines, percent)));
+        QCOMPARE(exact(panel.taxTotal), exact(OrderCalculations::finalTax(lines, clientDiscount)));
+        QCOMPARE(exact(panel.total), exact(OrderCalculations::calculateOrderTotal(lines, percent)));
+        QList<TaxModel> distinct;
+        for (const OrderProductModel &line : lines) {
+            for (const ProductTaxModel &productTax :
+                 line.product.taxes.value_or(QList<ProductTaxModel>{})) {
+                if (!distinct.contains(productTax.tax))
+                    distinct.append(productTax.tax);
+            }
+        }
+        QCOMPARE(panel.taxes.size(), distinct.size());
+        const EcuadorianCalculations calculations;
+        for (qsizetype i = 0; i < distinct.size(); ++i) {
+            QCOMPARE(panel.taxes[i].tax, distinct[i]);
+            QCOMPARE(exact(panel.taxes[i].amount),
+                     exact(calculations.calculateProductsBaseRate(lines, distinct[i])));
+        }
     }
 
     // Only quantity, price, discountPercent and the taxes count.

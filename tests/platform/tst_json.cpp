@@ -15,9 +15,9 @@ struct Line {
     std::optional<QDateTime> date;
 
     static Line fromJson(const JsonReader &json) {
-        return {json.required<int>("id"),           json.required<QString>("name"),
-                json.required<double>("price"),     json.optional<QString>("note"),
-                json.withDefault("active", false),  json.withDefault("taxes", QList<int>{}),
+        return {json.required<int>("id"),          json.required<QString>("name"),
+                json.required<double>("price"),    json.optional<QString>("note"),
+                json.withDefault("active", false), json.withDefault("taxes", QList<int>{}),
                 json.optional<QDateTime>("date")};
     }
     void toJson(JsonWriter &json) const {
@@ -61,24 +61,35 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("decodes");
         const QByteArray base = R"("name":"Café","price":2)";
-        QTest::newRow("all present") << QByteArray(R"({"id":1,)" + base + R"(,"note":"n","active":true})") << true;
-        QTest::newRow("unknown keys ignored") << QByteArray(R"({"id":1,)" + base + R"(,"extra":[1,{}]})") << true;
-        QTest::newRow("optional null") << QByteArray(R"({"id":1,)" + base + R"(,"note":null})") << true;
-        QTest::newRow("default null") << QByteArray(R"({"id":1,)" + base + R"(,"active":null})") << true;
+        QTest::newRow("all present")
+            << QByteArray(R"({"id":1,)" + base + R"(,"note":"n","active":true})") << true;
+        QTest::newRow("unknown keys ignored")
+            << QByteArray(R"({"id":1,)" + base + R"(,"extra":[1,{}]})") << true;
+        QTest::newRow("optional null")
+            << QByteArray(R"({"id":1,)" + base + R"(,"note":null})") << true;
+        QTest::newRow("default null")
+            << QByteArray(R"({"id":1,)" + base + R"(,"active":null})") << true;
         QTest::newRow("required missing") << QByteArray("{" + base + "}") << false;
         QTest::newRow("required null") << QByteArray(R"({"id":null,)" + base + "}") << false;
         QTest::newRow("integer given as 2.0") << QByteArray(R"({"id":2.0,)" + base + "}") << false;
         QTest::newRow("integer given as text") << QByteArray(R"({"id":"2",)" + base + "}") << false;
-        QTest::newRow("real given as integer") << QByteArray(R"({"id":1,"name":"a","price":3})") << true;
-        QTest::newRow("real given as text") << QByteArray(R"({"id":1,"name":"a","price":"3"})") << false;
-        QTest::newRow("text given as number") << QByteArray(R"({"id":1,"name":5,"price":3})") << false;
-        QTest::newRow("optional of wrong type") << QByteArray(R"({"id":1,)" + base + R"(,"note":4})") << false;
-        QTest::newRow("default of wrong type") << QByteArray(R"({"id":1,)" + base + R"(,"active":"yes"})") << false;
-        QTest::newRow("list item of wrong type") << QByteArray(R"({"id":1,)" + base + R"(,"taxes":[1,2.5]})") << false;
+        QTest::newRow("real given as integer")
+            << QByteArray(R"({"id":1,"name":"a","price":3})") << true;
+        QTest::newRow("real given as text")
+            << QByteArray(R"({"id":1,"name":"a","price":"3"})") << false;
+        QTest::newRow("text given as number")
+            << QByteArray(R"({"id":1,"name":5,"price":3})") << false;
+        QTest::newRow("optional of wrong type")
+            << QByteArray(R"({"id":1,)" + base + R"(,"note":4})") << false;
+        QTest::newRow("default of wrong type")
+            << QByteArray(R"({"id":1,)" + base + R"(,"active":"yes"})") << false;
+        QTest::newRow("list item of wrong type")
+            << QByteArray(R"({"id":1,)" + base + R"(,"taxes":[1,2.5]})") << false;
         QTest::newRow("array for object") << QByteArray(R"([{"id":1}])") << false;
         QTest::newRow("truncated") << QByteArray(R"({"id":1,"name":"a")") << false;
         QTest::newRow("empty body") << QByteArray() << false;
-        QTest::newRow("bad date") << QByteArray(R"({"id":1,)" + base + R"(,"date":"yesterday"})") << false;
+        QTest::newRow("bad date") << QByteArray(R"({"id":1,)" + base + R"(,"date":"yesterday"})")
+                                  << false;
     }
     void readingRules() {
         QFETCH(QByteArray, text);
@@ -111,14 +122,19 @@ private Q_SLOTS:
     }
 
     void roundTrip() {
-        const Line line{3, QStringLiteral("x"), 0.1, QStringLiteral("n"), true, {4},
+        const Line line{3,
+                        QStringLiteral("x"),
+                        0.1,
+                        QStringLiteral("n"),
+                        true,
+                        {4},
                         QDateTime(QDate(2024, 1, 15), QTime(10, 30, 0, 250), Qt::UTC)};
         QCOMPARE(Json::decode<Line>(Json::encode(line)), std::optional<Line>(line));
     }
 
     void nestedRecordsAndLists() {
-        const auto order = Json::decode<Order>(
-            R"({"id":1,"lines":[{"id":2,"name":"a","price":1}],"first":null})");
+        const auto order =
+            Json::decode<Order>(R"({"id":1,"lines":[{"id":2,"name":"a","price":1}],"first":null})");
         QVERIFY(order);
         QCOMPARE(order->lines.size(), 1);
         QVERIFY(!order->first);
@@ -192,13 +208,57 @@ private Q_SLOTS:
         QVERIFY((noParent == Node{1, std::nullopt}));
     }
 
+    // Numbers and texts read as they always have: whole numbers beyond 64 bits as
+    // reals, "-0" as an integer, a byte order mark before the text allowed.
+    void numbersReadAsBefore_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("isInteger");
+        QTest::addColumn<double>("value");
+        QTest::newRow("negative zero") << QByteArray("-0") << true << 0.0;
+        QTest::newRow("beyond 64 bits")
+            << QByteArray("123456789012345678901234") << false << 123456789012345678901234.0;
+        QTest::newRow("largest unsigned")
+            << QByteArray("18446744073709551615") << false << 18446744073709551615.0;
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF 7") << true << 7.0;
+        QTest::newRow("underflow") << QByteArray("1e-400") << false << 0.0;
+    }
+    void numbersReadAsBefore() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, isInteger);
+        QFETCH(double, value);
+        QCOMPARE(Json::decode<qint64>(text).has_value(), isInteger);
+        QCOMPARE(Json::decode<double>(text), std::optional(value));
+    }
+
+    // Only numbers are widened, never a text that looks like one.
+    void hugeIntegerBesideTexts() {
+        const auto line = Json::decode<Line>(
+            "{\"id\":1,\"name\":\"12345678901234567890123 \\\"-99999999999999999999\\\"\","
+            "\"price\":-99999999999999999999}");
+        QVERIFY(line);
+        QCOMPARE(line->name, QString("12345678901234567890123 \"-99999999999999999999\""));
+        QCOMPARE(line->price, -99999999999999999999.0);
+    }
+
+    // A key written twice reads its last value, wherever the reader is.
+    void repeatedKeyReadsLastValue() {
+        const auto line = Json::decode<Line>(R"({"id":1,"name":"a","price":2,"id":7,"note":"x"})");
+        QVERIFY(line);
+        QCOMPARE(line->id, 7);
+        QCOMPARE(line->note, QString("x"));
+        QVERIFY(!Json::decode<Line>(R"({"id":1,"name":"a","price":2,"id":"7"})"));
+    }
+
     void isoDates_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDateTime>("expected");
         const QDate d(2024, 3, 9);
-        QTest::newRow("UTC with ms") << "2024-03-09T08:05:01.123Z" << QDateTime(d, QTime(8, 5, 1, 123), Qt::UTC);
-        QTest::newRow("local, no fraction") << "2024-03-09T08:05:01" << QDateTime(d, QTime(8, 5, 1));
-        QTest::newRow("microseconds") << "2024-03-09T08:05:01.123456" << QDateTime(d, QTime(8, 5, 1, 123));
+        QTest::newRow("UTC with ms")
+            << "2024-03-09T08:05:01.123Z" << QDateTime(d, QTime(8, 5, 1, 123), Qt::UTC);
+        QTest::newRow("local, no fraction")
+            << "2024-03-09T08:05:01" << QDateTime(d, QTime(8, 5, 1));
+        QTest::newRow("microseconds")
+            << "2024-03-09T08:05:01.123456" << QDateTime(d, QTime(8, 5, 1, 123));
         QTest::newRow("blank separator") << "2024-03-09 08:05:01" << QDateTime(d, QTime(8, 5, 1));
         QTest::newRow("offset") << "2024-03-09T08:05:01-05:00"
                                 << QDateTime(d, QTime(8, 5, 1), QTimeZone(-5 * 3600));

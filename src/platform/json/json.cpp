@@ -1,59 +1,236 @@
 #include "platform/json/json.h"
 
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string_view>
+
+// Reading walks simdjson's parsed form of the text (its "tape"): one 64-bit word
+// per value with the type in the top byte; numbers keep their value in the next
+// word, texts an offset into the text buffer (a 32-bit length, then the bytes),
+// an object or a list the position after its end in the low 32 bits and the
+// number of its members in the 24 bits above (at most 0xFFFFFF).
+struct JsonTape {
+    using Document = simdjson::dom::document;
+
+    static const Document &document(const JsonValue &value) {
+        return *static_cast<const Document *>(value._document);
+    }
+    static std::uint64_t word(const Document &document, std::size_t index) {
+        return document.tape[index];
+    }
+    static std::uint64_t word(const JsonValue &value) {
+        return word(document(value), value._index);
+    }
+    static char type(std::uint64_t word) { return char(word >> 56); }
+    static char type(const JsonValue &value) { return type(word(value)); }
+    static std::size_t index(const JsonValue &value) { return value._index; }
+    static JsonValue at(const JsonValue &within, std::size_t index) {
+        return JsonValue(within._document, index);
+    }
+    static JsonValue root(const Document &document) { return JsonValue(&document, 1); }
+
+    // Where the value that starts at `index` ends.
+    static std::size_t after(const Document &document, std::size_t index) {
+        const std::uint64_t value = word(document, index);
+        switch (type(value)) {
+        case '{':
+        case '[':
+            return std::uint32_t(value);
+        case 'l':
+        case 'u':
+        case 'd':
+            return index + 2;
+        default:
+            return index + 1;
+        }
+    }
+
+    static std::string_view text(const Document &document, std::size_t index) {
+        const std::uint8_t *at = document.string_buf.get() +
+                                 (word(document, index) & simdjson::internal::JSON_VALUE_MASK);
+        std::uint32_t length;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char *>(at + sizeof length), length};
+    }
+    static std::string_view text(const JsonValue &value) {
+        return text(document(value), value._index);
+    }
+
+    template <typename T> static T number(const JsonValue &value) {
+        T number;
+        std::memcpy(&number, &document(value).tape[value._index + 1], sizeof number);
+        return number;
+    }
+};
+
+struct JsonNode::Document {
+    simdjson::dom::document parsed;
+};
 
 namespace {
-[[noreturn]] void mismatch(const char *expected, const JsonNode &node) {
-    throw JsonError(std::string("expected ") + expected + ", found " + node.type_name());
+
+[[noreturn]] void mismatch(const char *expected, const JsonValue &node) {
+    throw JsonError(std::string("expected ") + expected + ", found " + node.typeName());
 }
+
+[[noreturn]] void missing(const char *key) {
+    throw JsonError(std::string("missing required key \"") + key + '"');
+}
+
+bool isInteger(const JsonValue &node) {
+    const char type = JsonTape::type(node);
+    return type == 'l' || type == 'u';
+}
+
+bool isNumber(const JsonValue &node) {
+    const char type = JsonTape::type(node);
+    return type == 'l' || type == 'u' || type == 'd';
+}
+
+double realOf(const JsonValue &node) {
+    switch (JsonTape::type(node)) {
+    case 'l':
+        return double(JsonTape::number<std::int64_t>(node));
+    case 'u':
+        return double(JsonTape::number<std::uint64_t>(node));
+    default:
+        return JsonTape::number<double>(node);
+    }
+}
+
+QString textOf(const JsonValue &node) {
+    const std::string_view text = JsonTape::text(node);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A cheap mark of a key for spotting keys written twice: one of 64 bits.
+std::uint64_t keyMark(std::string_view key) {
+    const unsigned first = key.empty() ? 0 : std::uint8_t(key.front());
+    const unsigned last = key.empty() ? 0 : std::uint8_t(key.back());
+    return std::uint64_t(1) << ((key.size() * 7 + first * 3 + last) & 63);
+}
+
 } // namespace
 
-int JsonCodec<int>::read(const JsonNode &node) {
-    if (!node.is_number_integer())
+// --- values -----------------------------------------------------------------
+
+bool JsonValue::isNull() const {
+    return JsonTape::type(*this) == 'n';
+}
+bool JsonValue::isObject() const {
+    return JsonTape::type(*this) == '{';
+}
+bool JsonValue::isArray() const {
+    return JsonTape::type(*this) == '[';
+}
+
+std::size_t JsonValue::size() const {
+    const std::uint64_t word = JsonTape::word(*this);
+    const char type = JsonTape::type(word);
+    if (type != '{' && type != '[')
+        return 0;
+    const std::size_t count = (word >> 32) & simdjson::internal::JSON_COUNT_MASK;
+    if (count < simdjson::internal::JSON_COUNT_MASK)
+        return count;
+    std::size_t counted = 0; // the stored count stops at its largest value
+    for (JsonValue item = firstItem(); item.isItem(); item = item.nextItem())
+        ++counted;
+    return type == '{' ? counted / 2 : counted;
+}
+
+const char *JsonValue::typeName() const {
+    switch (JsonTape::type(*this)) {
+    case 'n':
+        return "null";
+    case 't':
+    case 'f':
+        return "boolean";
+    case 'l':
+    case 'u':
+    case 'd':
+        return "number";
+    case '"':
+        return "string";
+    case '[':
+        return "array";
+    case '{':
+        return "object";
+    default:
+        return "discarded";
+    }
+}
+
+JsonValue JsonValue::firstItem() const {
+    return JsonTape::at(*this, _index + 1);
+}
+
+JsonValue JsonValue::nextItem() const {
+    return JsonTape::at(*this, JsonTape::after(JsonTape::document(*this), _index));
+}
+
+bool JsonValue::isItem() const {
+    const char type = JsonTape::type(*this);
+    return type != ']' && type != '}';
+}
+
+JsonNode::JsonNode(std::unique_ptr<Document> document)
+    : JsonValue(&document->parsed, 1)
+    , _document(std::move(document)) {
+}
+JsonNode::JsonNode(JsonNode &&) noexcept = default;
+JsonNode::~JsonNode() = default;
+
+// --- codecs -----------------------------------------------------------------
+
+int JsonCodec<int>::read(const JsonValue &node) {
+    if (!isInteger(node))
         mismatch("an integer", node);
-    const qint64 value = node.is_number_unsigned() && node.get<quint64>() > quint64(INT64_MAX)
-                             ? std::numeric_limits<qint64>::max()
-                             : node.get<qint64>();
+    if (JsonTape::type(node) == 'u')
+        throw JsonError("integer out of range");
+    const std::int64_t value = JsonTape::number<std::int64_t>(node);
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
         throw JsonError("integer out of range");
     return int(value);
 }
 
-qint64 JsonCodec<qint64>::read(const JsonNode &node) {
-    if (!node.is_number_integer())
+qint64 JsonCodec<qint64>::read(const JsonValue &node) {
+    if (!isInteger(node))
         mismatch("an integer", node);
-    if (node.is_number_unsigned() && node.get<quint64>() > quint64(INT64_MAX))
+    // The parser keeps a number as unsigned only above the largest signed one.
+    if (JsonTape::type(node) == 'u')
         throw JsonError("integer out of range");
-    return node.get<qint64>();
+    return JsonTape::number<std::int64_t>(node);
 }
 
-double JsonCodec<double>::read(const JsonNode &node) {
-    if (!node.is_number())
+double JsonCodec<double>::read(const JsonValue &node) {
+    if (!isNumber(node))
         mismatch("a number", node);
-    return node.get<double>();
+    return realOf(node);
 }
 
-bool JsonCodec<bool>::read(const JsonNode &node) {
-    if (!node.is_boolean())
+bool JsonCodec<bool>::read(const JsonValue &node) {
+    const char type = JsonTape::type(node);
+    if (type != 't' && type != 'f')
         mismatch("a flag", node);
-    return node.get<bool>();
+    return type == 't';
 }
 
-QString JsonCodec<QString>::read(const JsonNode &node) {
-    if (!node.is_string())
+QString JsonCodec<QString>::read(const JsonValue &node) {
+    if (JsonTape::type(node) != '"')
         mismatch("a text", node);
-    return QString::fromStdString(node.get_ref<const std::string &>());
+    return textOf(node);
 }
 
-void JsonCodec<QString>::write(JsonNode &node, const QString &value) {
-    node = value.toStdString();
-}
-
-QDateTime JsonCodec<QDateTime>::read(const JsonNode &node) {
-    if (!node.is_string())
+QDateTime JsonCodec<QDateTime>::read(const JsonValue &node) {
+    if (JsonTape::type(node) != '"')
         mismatch("a date text", node);
-    QString text = QString::fromStdString(node.get_ref<const std::string &>()).trimmed();
+    QString text = textOf(node).trimmed();
     // ISO-8601 allows a blank for "T" and any number of second fractions; Qt
     // wants "T" and at most milliseconds.
     if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
@@ -72,58 +249,304 @@ QDateTime JsonCodec<QDateTime>::read(const JsonNode &node) {
     return value;
 }
 
-void JsonCodec<QDateTime>::write(JsonNode &node, const QDateTime &value) {
-    node = value.toString(Qt::ISODateWithMs).toStdString();
+void JsonCodec<QDateTime>::write(JsonOutput &out, const QDateTime &value) {
+    out.text(value.toString(Qt::ISODateWithMs));
 }
 
-JsonReader::JsonReader(const JsonNode &node) : _node(node) {
-    if (!node.is_object())
+void JsonList::expectList(const JsonValue &node) {
+    if (!node.isArray())
+        throw JsonError("expected a list");
+}
+
+void JsonList::failAt(qsizetype index, const JsonError &error) {
+    throw JsonError("[" + std::to_string(index) + "]: " + error.what());
+}
+
+// --- reader -----------------------------------------------------------------
+
+JsonReader::JsonReader(const JsonValue &node)
+    : _object(node) {
+    if (!node.isObject())
         mismatch("an object", node);
+    const JsonTape::Document &document = JsonTape::document(node);
+    const std::size_t start = JsonTape::index(node) + 1;
+    const std::size_t end = std::uint32_t(JsonTape::word(node)) - 1;
+    _cursor = start;
+    // A key written twice is rare; only then must a search go to the end.
+    std::uint64_t marks = 0;
+    for (std::size_t at = start; at < end && !_repeatedKeys;
+         at = JsonTape::after(document, at + 1)) {
+        const std::string_view key = JsonTape::text(document, at);
+        const std::uint64_t mark = keyMark(key);
+        if (marks & mark) {
+            for (std::size_t earlier = start; earlier < at;
+                 earlier = JsonTape::after(document, earlier + 1)) {
+                if (JsonTape::text(document, earlier) == key) {
+                    _repeatedKeys = true;
+                    break;
+                }
+            }
+        }
+        marks |= mark;
+    }
+}
+
+std::size_t JsonReader::find(const char *key) const {
+    const JsonTape::Document &document = JsonTape::document(_object);
+    const std::string_view wanted(key);
+    const std::size_t start = JsonTape::index(_object) + 1;
+    const std::size_t end = std::uint32_t(JsonTape::word(_object)) - 1;
+    if (_repeatedKeys) {
+        // The last one wins, as it did when the text was read into a map.
+        std::size_t found = 0;
+        for (std::size_t at = start; at < end; at = JsonTape::after(document, at + 1)) {
+            if (JsonTape::text(document, at) == wanted)
+                found = at + 1;
+        }
+        return found;
+    }
+    // Records read their keys mostly in the order of the text: start after the
+    // last key found and go round once.
+    for (std::size_t at = _cursor; at < end; at = JsonTape::after(document, at + 1)) {
+        if (JsonTape::text(document, at) == wanted) {
+            _cursor = JsonTape::after(document, at + 1);
+            return at + 1;
+        }
+    }
+    for (std::size_t at = start; at < _cursor; at = JsonTape::after(document, at + 1)) {
+        if (JsonTape::text(document, at) == wanted) {
+            _cursor = JsonTape::after(document, at + 1);
+            return at + 1;
+        }
+    }
+    return 0;
+}
+
+bool JsonReader::findValue(const char *key, JsonValue &value) const {
+    const std::size_t at = find(key);
+    if (at == 0)
+        return false;
+    value = JsonTape::at(_object, at);
+    return !value.isNull();
+}
+
+JsonValue JsonReader::requiredValue(const char *key) const {
+    JsonValue value;
+    if (!findValue(key, value))
+        missing(key);
+    return value;
+}
+
+bool JsonReader::has(const char *key) const {
+    return find(key) != 0;
+}
+
+void JsonReader::failAt(const char *key, const JsonError &error) {
+    throw JsonError(std::string(key) + ": " + error.what());
 }
 
 double JsonReader::requiredAmountFromText(const char *key) const {
-    const JsonNode *value = find(key);
-    if (!value || value->is_null())
-        throw JsonError(std::string("missing required key \"") + key + '"');
-    if (value->is_number())
-        return value->get<double>();
-    if (value->is_string()) {
+    const JsonValue value = requiredValue(key);
+    if (isNumber(value))
+        return realOf(value);
+    if (JsonTape::type(value) == '"') {
         bool ok = false;
-        const double amount =
-            QString::fromStdString(value->get_ref<const std::string &>()).trimmed().toDouble(&ok);
+        const double amount = textOf(value).trimmed().toDouble(&ok);
         if (ok && std::isfinite(amount))
             return amount;
         throw JsonError(std::string(key) + ": not a decimal number");
     }
-    throw JsonError(std::string(key) + ": expected an amount, found " + value->type_name());
+    throw JsonError(std::string(key) + ": expected an amount, found " + value.typeName());
 }
 
 double JsonReader::requiredReal(const char *key) const {
-    const JsonNode *value = find(key);
-    if (value && value->is_number_integer())
+    JsonValue value;
+    if (findValue(key, value) && isInteger(value))
         throw JsonError(std::string(key) + ": expected a real number, found an integer");
     return required<double>(key);
 }
 
-const JsonNode *JsonReader::find(const char *key) const {
-    const auto it = _node.find(key);
-    return it == _node.end() ? nullptr : &*it;
+// --- writer -----------------------------------------------------------------
+
+void JsonOutput::null() {
+    _text += "null";
 }
+
+void JsonOutput::boolean(bool value) {
+    _text += value ? "true" : "false";
+}
+
+void JsonOutput::integer(qint64 value) {
+    std::array<char, 24> digits;
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    _text.append(digits.data(), end - digits.data());
+}
+
+void JsonOutput::real(double value) {
+    if (!std::isfinite(value)) {
+        null();
+        return;
+    }
+    // The same digits the former writer gave: the shortest that read back
+    // exactly, decimal between 1e-5 and 1e15, ".0" for whole numbers.
+    std::array<char, 64> digits;
+    const char *end =
+        nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+    _text.append(digits.data(), end - digits.data());
+}
+
+void JsonOutput::text(const QString &value) {
+    const QByteArray utf8 = value.toUtf8();
+    quoted(utf8.constData(), utf8.size());
+}
+
+// Escaped as before: quote, backslash and control characters only.
+void JsonOutput::quoted(const char *utf8, qsizetype size) {
+    static constexpr char hex[] = "0123456789abcdef";
+    _text.reserve(_text.size() + size + 2);
+    _text += '"';
+    for (const char c : std::string_view(utf8, std::size_t(size))) {
+        switch (c) {
+        case '"':
+            _text += "\\\"";
+            break;
+        case '\\':
+            _text += "\\\\";
+            break;
+        case '\b':
+            _text += "\\b";
+            break;
+        case '\f':
+            _text += "\\f";
+            break;
+        case '\n':
+            _text += "\\n";
+            break;
+        case '\r':
+            _text += "\\r";
+            break;
+        case '\t':
+            _text += "\\t";
+            break;
+        default:
+            if (std::uint8_t(c) < 0x20) {
+                const char escape[] = {'\\', 'u', '0', '0', hex[(c >> 4) & 0xF], hex[c & 0xF]};
+                _text.append(escape, sizeof escape);
+            } else {
+                _text += c;
+            }
+        }
+    }
+    _text += '"';
+}
+
+void JsonOutput::beginObject() {
+    _text += '{';
+}
+void JsonOutput::endObject() {
+    _text += '}';
+}
+void JsonOutput::beginList() {
+    _text += '[';
+}
+void JsonOutput::endList() {
+    _text += ']';
+}
+
+void JsonOutput::separate(bool first) {
+    if (!first)
+        _text += ',';
+}
+
+void JsonOutput::key(const char *key) {
+    quoted(key, qsizetype(std::strlen(key)));
+    _text += ':';
+}
+
+// --- parsing ----------------------------------------------------------------
+
+namespace {
+
+// simdjson refuses integers beyond 64 bits, which the former parser read as
+// reals: give such integers a fraction so that they read as the same reals.
+std::string widenHugeIntegers(std::string_view text) {
+    std::string widened;
+    widened.reserve(text.size() + 16);
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (c == '"') {
+            const std::size_t start = i++;
+            while (i < text.size() && text[i] != '"')
+                i += text[i] == '\\' ? 2 : 1;
+            i = std::min(i + 1, text.size());
+            widened.append(text.substr(start, i - start));
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            widened += c;
+            ++i;
+            continue;
+        }
+        const std::size_t start = i++;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        const std::string_view number = text.substr(start, i - start);
+        widened.append(number);
+        const auto inNumber = [&](char d) {
+            return (d >= '0' && d <= '9') || d == '.' || d == 'e' || d == 'E' || d == '+' ||
+                   d == '-';
+        };
+        if (i < text.size() && inNumber(text[i])) { // a fraction or an exponent: a real
+            const std::size_t tail = i;
+            while (i < text.size() && inNumber(text[i]))
+                ++i;
+            widened.append(text.substr(tail, i - tail));
+            continue;
+        }
+        const char *first = number.data();
+        const char *last = number.data() + number.size();
+        const bool negative = number.front() == '-';
+        std::from_chars_result result;
+        if (negative) {
+            std::int64_t value;
+            result = std::from_chars(first, last, value);
+        } else {
+            std::uint64_t value;
+            result = std::from_chars(first, last, value);
+        }
+        if (result.ec == std::errc::result_out_of_range)
+            widened += ".0";
+    }
+    return widened;
+}
+
+simdjson::error_code parseInto(simdjson::dom::document &document, std::string_view text) {
+    simdjson::dom::parser parser;
+    if (const auto error = parser.allocate(text.size(), std::size_t(Json::maxDepth)))
+        return error;
+    return parser.parse_into_document(document, text.data(), text.size()).error();
+}
+
+} // namespace
 
 namespace Json {
 
 JsonNode parse(const QByteArray &text) {
-    try {
-        return JsonNode::parse(text.constData(), text.constData() + text.size());
-    } catch (const nlohmann::json::exception &e) {
-        throw JsonError(e.what());
+    std::string_view input(text.constData(), std::size_t(text.size()));
+    // A byte order mark before the text is allowed, as it was.
+    if (input.starts_with("\xEF\xBB\xBF"))
+        input.remove_prefix(3);
+    auto document = std::make_unique<JsonNode::Document>();
+    simdjson::error_code error = parseInto(document->parsed, input);
+    if (error == simdjson::NUMBER_ERROR) {
+        const std::string widened = widenHugeIntegers(input);
+        if (widened.size() != input.size())
+            error = parseInto(document->parsed, widened);
     }
-}
-
-QByteArray dump(const JsonNode &node) {
-    // Invalid UTF-8 in a text is replaced rather than thrown on.
-    const std::string text = node.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    return QByteArray(text.data(), qsizetype(text.size()));
+    if (error)
+        throw JsonError(std::string("not JSON: ") + simdjson::error_message(error));
+    return JsonNode(std::move(document));
 }
 
 } // namespace Json

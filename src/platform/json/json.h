@@ -1,6 +1,6 @@
 #pragma once
 
-// The JSON layer: the only code that touches the JSON library. Records describe
+// The JSON layer: the only code that touches the JSON libraries. Records describe
 // their fields with JsonReader and JsonWriter, which keep the key order of the
 // writer, tell integers from reals and report any mismatch as one failure.
 //
@@ -11,6 +11,9 @@
 //   void TaxModel::toJson(JsonWriter &json) const {
 //       json.write("id", id).write("name", name).write("value", value).write("active", active);
 //   }
+//
+// This header names no parser: reading walks the parsed text through the small
+// out-of-line calls of JsonValue, writing appends to a JsonOutput (json.cpp).
 
 #include <QByteArray>
 #include <QDateTime>
@@ -19,17 +22,17 @@
 
 #include "platform/json/boxed.h"
 
-#include <nlohmann/json.hpp>
-
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 
-using JsonNode = nlohmann::ordered_json;
-
 // A decoding failure: a missing or null required key, a value of another JSON
-// type, text that is not JSON. Caught by Json::decode; never reaches a view.
+// type, text that is not JSON or is nested too deeply. Caught by Json::decode;
+// never reaches a view.
 class JsonError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -37,6 +40,52 @@ public:
 
 class JsonReader;
 class JsonWriter;
+class JsonOutput;
+
+// One value of a parsed JSON text; a view that is valid while its JsonNode lives.
+class JsonValue {
+public:
+    JsonValue() = default;
+
+    bool isNull() const;
+    bool isObject() const;
+    bool isArray() const;
+    // The keys of an object or the elements of a list; 0 for any other value.
+    std::size_t size() const;
+    // "null", "boolean", "number", "string", "array" or "object", for messages.
+    const char *typeName() const;
+
+    // The elements of a list, in order: `for (JsonValue item = list.firstItem();
+    // item.isItem(); item = item.nextItem())`.
+    JsonValue firstItem() const;
+    JsonValue nextItem() const;
+    bool isItem() const;
+
+protected:
+    JsonValue(const void *document, std::size_t index)
+        : _document(document)
+        , _index(index) {}
+
+private:
+    friend struct JsonTape;
+
+    const void *_document = nullptr; // the parsed text
+    std::size_t _index = 0;          // where the value starts in it
+};
+
+// A whole parsed JSON text: its top value, which owns what its views read.
+class JsonNode : public JsonValue {
+public:
+    JsonNode(JsonNode &&) noexcept;
+    ~JsonNode();
+
+    // The parser's own form of the text, known only to json.cpp.
+    struct Document;
+    explicit JsonNode(std::unique_ptr<Document> document);
+
+private:
+    std::unique_ptr<Document> _document;
+};
 
 // A record reads itself from an object and writes itself into one.
 template <typename T>
@@ -44,89 +93,116 @@ concept JsonReadable = requires(const JsonReader &reader) {
     { T::fromJson(reader) } -> std::convertible_to<T>;
 };
 template <typename T>
-concept JsonWritable = requires(const T &value, JsonWriter &writer) { value.toJson(writer); };
+concept JsonWritable = requires(const T &value, JsonWriter &writer) {
+    value.toJson(writer);
+};
+
+// The JSON text being written: values are appended in the order they come.
+class JsonOutput {
+public:
+    void null();
+    void boolean(bool value);
+    void integer(qint64 value);
+    // The shortest text that reads back as the same double, with ".0" for whole
+    // numbers; not a number and infinities are written as null.
+    void real(double value);
+    void text(const QString &value);
+    void beginObject();
+    void endObject();
+    void beginList();
+    void endList();
+    // A comma before any element but the first of its list or object.
+    void separate(bool first);
+    // `"key":` of an object's member.
+    void key(const char *key);
+
+    QByteArray take() { return std::move(_text); }
+
+private:
+    void quoted(const char *utf8, qsizetype size);
+
+    QByteArray _text;
+};
 
 // How one C++ type maps onto a JSON value.
 template <typename T> struct JsonCodec;
 
 template <> struct JsonCodec<int> {
-    static int read(const JsonNode &node);
-    static void write(JsonNode &node, int value) { node = value; }
+    static int read(const JsonValue &node);
+    static void write(JsonOutput &out, int value) { out.integer(value); }
 };
 template <> struct JsonCodec<qint64> {
-    static qint64 read(const JsonNode &node);
-    static void write(JsonNode &node, qint64 value) { node = value; }
+    static qint64 read(const JsonValue &node);
+    static void write(JsonOutput &out, qint64 value) { out.integer(value); }
 };
 template <> struct JsonCodec<double> {
-    static double read(const JsonNode &node);
-    static void write(JsonNode &node, double value) { node = value; }
+    static double read(const JsonValue &node);
+    static void write(JsonOutput &out, double value) { out.real(value); }
 };
 template <> struct JsonCodec<bool> {
-    static bool read(const JsonNode &node);
-    static void write(JsonNode &node, bool value) { node = value; }
+    static bool read(const JsonValue &node);
+    static void write(JsonOutput &out, bool value) { out.boolean(value); }
 };
 template <> struct JsonCodec<QString> {
-    static QString read(const JsonNode &node);
-    static void write(JsonNode &node, const QString &value);
+    static QString read(const JsonValue &node);
+    static void write(JsonOutput &out, const QString &value) { out.text(value); }
 };
 // ISO-8601 text; written with milliseconds, "Z" for UTC times.
 template <> struct JsonCodec<QDateTime> {
-    static QDateTime read(const JsonNode &node);
-    static void write(JsonNode &node, const QDateTime &value);
+    static QDateTime read(const JsonValue &node);
+    static void write(JsonOutput &out, const QDateTime &value);
 };
 template <typename T> struct JsonCodec<QList<T>> {
-    static QList<T> read(const JsonNode &node);
-    static void write(JsonNode &node, const QList<T> &values);
+    static QList<T> read(const JsonValue &node);
+    static void write(JsonOutput &out, const QList<T> &values);
 };
 template <typename T> struct JsonCodec<std::optional<T>> {
-    static std::optional<T> read(const JsonNode &node) {
-        if (node.is_null())
+    static std::optional<T> read(const JsonValue &node) {
+        if (node.isNull())
             return std::nullopt;
         return JsonCodec<T>::read(node);
     }
-    static void write(JsonNode &node, const std::optional<T> &value) {
+    static void write(JsonOutput &out, const std::optional<T> &value) {
         if (value)
-            JsonCodec<T>::write(node, *value);
+            JsonCodec<T>::write(out, *value);
         else
-            node = nullptr;
+            out.null();
     }
 };
 
 // Null is an empty box.
 template <typename T> struct JsonCodec<Boxed<T>> {
-    static Boxed<T> read(const JsonNode &node) {
-        if (node.is_null())
+    static Boxed<T> read(const JsonValue &node) {
+        if (node.isNull())
             return {};
         return JsonCodec<T>::read(node);
     }
-    static void write(JsonNode &node, const Boxed<T> &value) {
+    static void write(JsonOutput &out, const Boxed<T> &value) {
         if (value)
-            JsonCodec<T>::write(node, *value);
+            JsonCodec<T>::write(out, *value);
         else
-            node = nullptr;
+            out.null();
     }
 };
 
-// Reads the keys of one JSON object.
+// Reads the keys of one JSON object. Keys are found fastest in the order of the
+// text; a key written twice reads its last value.
 class JsonReader {
 public:
     // Fails unless `node` is an object.
-    explicit JsonReader(const JsonNode &node);
+    explicit JsonReader(const JsonValue &node);
 
     // Missing, null or another JSON type: the whole decoding fails.
     template <typename T> T required(const char *key) const {
-        const JsonNode *value = find(key);
-        if (!value || value->is_null())
-            throw JsonError(std::string("missing required key \"") + key + '"');
-        return readAt<T>(key, *value);
+        return readAt<T>(key, requiredValue(key));
     }
 
     // Missing or null: no value. Another JSON type still fails.
     template <typename T> std::optional<T> optional(const char *key) const {
-        const JsonNode *value = find(key);
-        if (!value || value->is_null())
+        JsonValue value;
+        if (!findValue(key, value))
             return std::nullopt;
-        return readAt<T>(key, *value);
+        return readAt<T>(key, value);
     }
 
     // Missing or null: the fallback. Another JSON type still fails.
@@ -138,11 +214,11 @@ public:
     // 5 fails, for the few records whose server always writes reals.
     double requiredReal(const char *key) const;
 
-    bool has(const char *key) const { return find(key) != nullptr; }
+    bool has(const char *key) const;
     // Present and not null.
     bool hasValue(const char *key) const {
-        const JsonNode *value = find(key);
-        return value && !value->is_null();
+        JsonValue value;
+        return findValue(key, value);
     }
 
     // A real taken from the text form of the value, the way some answers send
@@ -151,26 +227,37 @@ public:
     double requiredAmountFromText(const char *key) const;
 
 private:
-    const JsonNode *find(const char *key) const;
-    template <typename T> static T readAt(const char *key, const JsonNode &value) {
+    // The value of `key`; false when it is missing or null.
+    bool findValue(const char *key, JsonValue &value) const;
+    // The value of `key`, or the failure of a missing or null required key.
+    JsonValue requiredValue(const char *key) const;
+    // Where the member's value starts, or 0 when the key is missing.
+    std::size_t find(const char *key) const;
+
+    template <typename T> static T readAt(const char *key, const JsonValue &value) {
         try {
             return JsonCodec<T>::read(value);
         } catch (const JsonError &error) {
-            throw JsonError(std::string(key) + ": " + error.what());
+            failAt(key, error);
         }
     }
+    [[noreturn]] static void failAt(const char *key, const JsonError &error);
 
-    const JsonNode &_node;
+    JsonValue _object;
+    mutable std::size_t _cursor = 0; // the member after the last one found
+    bool _repeatedKeys = false;
 };
 
 // Writes the keys of one JSON object in the order they are written; empty
 // optionals are written as null.
 class JsonWriter {
 public:
-    JsonWriter() : _node(JsonNode::object()) {}
+    explicit JsonWriter(JsonOutput &out)
+        : _out(out) {}
 
     template <typename T> JsonWriter &write(const char *key, const T &value) {
-        JsonCodec<T>::write(_node[key], value);
+        member(key);
+        JsonCodec<T>::write(_out, value);
         return *this;
     }
     // Text literals are texts.
@@ -178,61 +265,72 @@ public:
         return write(key, QString::fromUtf8(value));
     }
 
-    const JsonNode &node() const { return _node; }
-
 private:
-    JsonNode _node;
+    void member(const char *key) {
+        _out.separate(_first);
+        _first = false;
+        _out.key(key);
+    }
+
+    JsonOutput &_out;
+    bool _first = true;
 };
 
 // Records: any type with fromJson/toJson.
 template <typename T>
-    requires JsonReadable<T> || JsonWritable<T>
+requires JsonReadable<T> || JsonWritable<T>
 struct JsonCodec<T> {
-    static T read(const JsonNode &node)
-        requires JsonReadable<T>
-    {
+    static T read(const JsonValue &node) requires JsonReadable<T> {
         return T::fromJson(JsonReader(node));
     }
-    static void write(JsonNode &node, const T &value)
-        requires JsonWritable<T>
-    {
-        JsonWriter writer;
+    static void write(JsonOutput &out, const T &value) requires JsonWritable<T> {
+        out.beginObject();
+        JsonWriter writer(out);
         value.toJson(writer);
-        node = writer.node();
+        out.endObject();
     }
 };
 
-template <typename T> QList<T> JsonCodec<QList<T>>::read(const JsonNode &node) {
-    if (!node.is_array())
-        throw JsonError("expected a list");
+namespace JsonList {
+// Fails unless `node` is a list.
+void expectList(const JsonValue &node);
+[[noreturn]] void failAt(qsizetype index, const JsonError &error);
+} // namespace JsonList
+
+template <typename T> QList<T> JsonCodec<QList<T>>::read(const JsonValue &node) {
+    JsonList::expectList(node);
     QList<T> values;
     values.reserve(qsizetype(node.size()));
-    int index = 0;
-    for (const JsonNode &item : node) {
+    for (JsonValue item = node.firstItem(); item.isItem(); item = item.nextItem()) {
         try {
             values.append(JsonCodec<T>::read(item));
         } catch (const JsonError &error) {
-            throw JsonError("[" + std::to_string(index) + "]: " + error.what());
+            JsonList::failAt(values.size(), error);
         }
-        ++index;
     }
     return values;
 }
 
-template <typename T> void JsonCodec<QList<T>>::write(JsonNode &node, const QList<T> &values) {
-    node = JsonNode::array();
+template <typename T> void JsonCodec<QList<T>>::write(JsonOutput &out, const QList<T> &values) {
+    out.beginList();
+    bool first = true;
     for (const T &value : values) {
-        JsonNode item;
-        JsonCodec<T>::write(item, value);
-        node.push_back(std::move(item));
+        out.separate(first);
+        first = false;
+        JsonCodec<T>::write(out, value);
     }
+    out.endList();
 }
 
 namespace Json {
 
-// Parses text; fails with JsonError when it is not JSON.
+// Answers nested deeper than this (objects and lists) are refused: no record
+// comes near it, and reading one level costs stack.
+inline constexpr int maxDepth = 256;
+
+// Parses text; fails with JsonError when it is not JSON or nests deeper than
+// maxDepth.
 JsonNode parse(const QByteArray &text);
-QByteArray dump(const JsonNode &node);
 
 // Decodes a whole value (a record, a list, a number, a text) from JSON text;
 // nothing when the text or its shape is wrong. `error`, when given, says why.
@@ -248,9 +346,9 @@ template <typename T> std::optional<T> decode(const QByteArray &text, QString *e
 
 // The JSON text of a value, keys in the writers' order.
 template <typename T> QByteArray encode(const T &value) {
-    JsonNode node;
-    JsonCodec<T>::write(node, value);
-    return dump(node);
+    JsonOutput out;
+    JsonCodec<T>::write(out, value);
+    return out.take();
 }
 
 } // namespace Json

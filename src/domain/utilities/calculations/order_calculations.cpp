@@ -1,6 +1,7 @@
 #include "domain/utilities/calculations/order_calculations.h"
 
 #include "domain/models/orders/order_product_model.h"
+#include "domain/utilities/calculations/amount_panel.h"
 #include "domain/utilities/calculations/ecuador/ecuadorian_calculations.h"
 
 double OrderCalculations::calculateSubtotal(const QList<OrderProductModel> &lines) {
@@ -20,4 +21,9 @@ double OrderCalculations::finalTax(const QList<OrderProductModel> &lines,
 double OrderCalculations::finalDiscount(const QList<OrderProductModel> &lines,
                                         double clientDiscount) {
     return EcuadorianCalculations().finalDiscount(lines, clientDiscount);
+}
+
+AmountPanel OrderCalculations::amountPanel(const QList<OrderProductModel> &lines,
+                                           std::optional<double> clientDiscount) {
+    return EcuadorianCalculations().amountPanel(lines, clientDiscount);
 }

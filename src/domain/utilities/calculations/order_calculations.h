@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class AmountPanel;
 class OrderProductModel;
 
 // The amount panel's entry points; each call uses a fresh EcuadorianCalculations.
@@ -14,4 +15,7 @@ public:
     static double finalTax(const QList<OrderProductModel> &lines,
                            std::optional<double> extraDiscount);
     static double finalDiscount(const QList<OrderProductModel> &lines, double clientDiscount);
+    // The whole panel in one pass.
+    static AmountPanel amountPanel(const QList<OrderProductModel> &lines,
+                                   std::optional<double> clientDiscount);
 };

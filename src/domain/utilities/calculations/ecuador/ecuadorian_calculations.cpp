@@ -4,6 +4,9 @@
 #include "domain/models/products/product_model.h"
 #include "domain/models/products/product_tax_model.h"
 #include "domain/models/taxes/tax_model.h"
+#include "domain/utilities/calculations/amount_panel.h"
+
+#include <QVarLengthArray>
 
 namespace {
 
@@ -52,6 +55,30 @@ double rowAmountOf(const TaxModel &tax, double quantity, double base) {
     if (tax.useValue)
         return quantity * tax.value;
     return tax.value != 0 ? (tax.value / 100) * base : base;
+}
+
+// A distinct tax of a document (equal by value): whether it is a tax-on-tax,
+// decided once, and the sum of its row.
+struct TaxGroup {
+    const TaxModel *tax;    // its first appearance
+    const TaxModel *recent; // the last one found equal to it
+    bool onTax;
+    double sum;
+};
+
+// The group of `tax`, new when no group is equal to it; ids narrow the search.
+qsizetype groupOf(QVarLengthArray<TaxGroup, 8> &groups, const TaxModel &tax) {
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        TaxGroup &group = groups[i];
+        if (group.tax->id != tax.id)
+            continue;
+        if (group.recent == &tax || *group.tax == tax) {
+            group.recent = &tax;
+            return i;
+        }
+    }
+    groups.append({&tax, &tax, isTaxOnTax(tax), 0});
+    return groups.size() - 1;
 }
 
 } // namespace
@@ -130,4 +157,72 @@ double EcuadorianCalculations::calculateProductsBaseRate(const QList<OrderProduc
         }
     }
     return roundDouble(sum, 3);
+}
+
+AmountPanel EcuadorianCalculations::amountPanel(const QList<OrderProductModel> &lines,
+                                                std::optional<double> clientDiscount) const {
+    // Each sum below repeats its figure's own operations in their order (see the
+    // functions above); only the loops are shared.
+    const double percent = clientDiscount.value_or(0);
+    QVarLengthArray<TaxGroup, 8> groups;
+    QVarLengthArray<qsizetype, 8> lineGroups;
+    double subtotal = 0;
+    double total = 0;
+    double untaxed = 0; // calculateOrderTotal without ordinary taxes nor client discount
+    double taxes = 0;
+    double lineDiscounts = 0;
+    for (const OrderProductModel &line : lines) {
+        const double gross = line.price * line.quantity;
+        const double net = netOf(line, line.discountPercent);
+        const double taxNet = netOf(line, line.discountPercent + percent); // finalTax's
+        subtotal += gross - (line.discountPercent / 100) * gross;
+        lineDiscounts += (line.price * (line.discountPercent / 100)) * line.quantity;
+
+        const QList<ProductTaxModel> &lineTaxes = taxesOf(line);
+        lineGroups.clear();
+        double ordinary = 0;
+        double taxOrdinary = 0;
+        for (const ProductTaxModel &productTax : lineTaxes) {
+            const qsizetype group = groupOf(groups, productTax.tax);
+            lineGroups.append(group);
+            if (!groups[group].onTax) {
+                ordinary += amountOf(productTax.tax, line.quantity, net);
+                taxOrdinary += amountOf(productTax.tax, line.quantity, taxNet);
+            }
+        }
+        const double onTaxBase = net + ordinary;
+        const double untaxedBase = net + 0.0;
+        const double taxOnTaxBase = taxNet + taxOrdinary;
+        double onTax = 0;
+        double untaxedOnTax = 0;
+        double taxOnTax = 0;
+        for (qsizetype i = 0; i < lineTaxes.size(); ++i) {
+            const TaxModel &tax = lineTaxes[i].tax;
+            TaxGroup &group = groups[lineGroups[i]];
+            if (group.onTax) {
+                onTax += amountOf(tax, line.quantity, onTaxBase);
+                untaxedOnTax += amountOf(tax, line.quantity, untaxedBase);
+                taxOnTax += amountOf(tax, line.quantity, taxOnTaxBase);
+            }
+            group.sum += rowAmountOf(tax, line.quantity, group.onTax ? onTaxBase : net);
+        }
+        total = ((total + net) + ordinary) + onTax;
+        untaxed = ((untaxed + net) + 0.0) + untaxedOnTax;
+        taxes = (taxes + taxOrdinary) + taxOnTax;
+    }
+    total = total - (percent / 100) * total;
+
+    AmountPanel panel;
+    panel.subtotal = subtotal;
+    panel.total = roundDouble(total, 4);
+    panel.taxTotal = roundDouble(taxes, 3);
+    const double share = percent / 100;
+    const double discount = lineDiscounts + lineDiscounts * share;
+    panel.discount = discount > 0
+                         ? roundDouble(discount, 3)
+                         : roundDouble(lineDiscounts * share + roundDouble(untaxed, 4) * share, 3);
+    panel.taxes.reserve(groups.size());
+    for (const TaxGroup &group : groups)
+        panel.taxes.append({*group.tax, roundDouble(group.sum, 3)});
+    return panel;
 }

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class AmountPanel;
 class OrderProductModel;
 class TaxModel;
 
@@ -40,4 +41,11 @@ public:
     // the base that it applies to.
     double calculateProductsBaseRate(const QList<OrderProductModel> &lines,
                                      const TaxModel &tax) const;
+
+    // All the figures above in one pass over the lines, each equal to the last bit
+    // to its own function's: the subtotal, finalDiscount and calculateOrderTotal
+    // with `clientDiscount` (0 when none), finalTax with it, and one
+    // calculateProductsBaseRate row per distinct tax.
+    AmountPanel amountPanel(const QList<OrderProductModel> &lines,
+                            std::optional<double> clientDiscount) const;
 };
