@@ -8,6 +8,7 @@
 #include "ui/pages/auth/register/register_page.h"
 #include "ui/pages/auth/reset_password/reset_password_page.h"
 #include "ui/pages/home/home_page.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/custom_dialog_general.h"
 #include "ui/widgets/misc/loading_dialog.h"
 #include "ui/widgets/misc/loading_widget.h"
@@ -159,7 +160,7 @@ private Q_SLOTS:
         for (QLabel *label : bar->findChildren<QLabel *>())
             QVERIFY(label->textFormat() == Qt::PlainText || label->text().isEmpty());
         QCOMPARE(bar->width(), _window->width());
-        QCOMPARE(bar->grab().toImage().pixelColor(3, 3), QColor(0xF4, 0x43, 0x36));
+        QCOMPARE(bar->grab().toImage().pixelColor(3, 3), AppTheme::errorBar);
         QTRY_COMPARE(bar->y(), 0); // slid in at the top
     }
 

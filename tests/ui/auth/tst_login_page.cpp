@@ -299,7 +299,7 @@ private Q_SLOTS:
             locator.get<ParametersBloc>()->model(),
             SampleAnswers::decoded<ParametersStateModel>(SampleAnswers::parameterGroups()));
         QTRY_COMPARE(locator.get<CompanyBloc>()->model().usersSelectedWarehouses.size(), 1);
-        for (const QString path :
+        for (const QString &path :
              {QStringLiteral("/parameters"), QStringLiteral("/companies/get")}) {
             const auto sent = _server.requestsTo("GET", ServerSession::api(path));
             QCOMPARE(sent.size(), 1);
