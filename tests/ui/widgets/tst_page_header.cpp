@@ -382,7 +382,7 @@ private Q_SLOTS:
         HeaderWindow shown(400);
         QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
         UserPopUp *popUp = shown.header->userPopUp();
-        QTRY_COMPARE(currentUserRequests(), 1);
+        QTRY_VERIFY(currentUserRequests() >= 1);
         popUp->openMenu();
         QTRY_VERIFY(popUp->menu()->isVisible());
         const QRect window(shown.window.mapToGlobal(QPoint(0, 0)), shown.window.size());

@@ -49,6 +49,7 @@ private:
     std::unique_ptr<TestVault> _vault;
     std::unique_ptr<TestPrinters> _printers;
     UIBloc *_ui = nullptr;
+    QByteArray _shown; // the document the last view was given
 
     // "autoPrint" is read from the vault, the printer from the current user in
     // memory, as a page header last fetched it.
@@ -59,8 +60,8 @@ private:
     }
     std::unique_ptr<ShowDocument> makeView(const std::optional<QString> &returnRoute,
                                            const QString &name = QStringLiteral("INV-001")) {
-        return std::make_unique<ShowDocument>(SamplePdf::document(2), returnRoute, name,
-                                              _printers->printers());
+        _shown = SamplePdf::document(2);
+        return std::make_unique<ShowDocument>(_shown, returnRoute, name, _printers->printers());
     }
     bool hideLoadingWasAdded() const { return _ui->stateAs<ui::HideLoading>() != nullptr; }
 
@@ -144,7 +145,7 @@ private Q_SLOTS:
                  QStringList{"INV-001.pdf"});
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), SamplePdf::document(2));
+        QCOMPARE(file.readAll(), _shown);
         QCOMPARE(barTexts(view.get()), (QStringList{"Download INV-001", "Download INV-001"}));
     }
 
