@@ -77,6 +77,8 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"sellers", "/settings/sellers"},
         {"sellers-create", "/settings/sellers", &ScreenTour::openCreatePanel},
         {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
+        {"new-order", "/home/orders/create"},
+        {"kitchen", "/home/chefview"},
     };
 }
 
