@@ -85,6 +85,9 @@ OrderCard::OrderCard(OrderHeaderModel order, std::optional<ParameterModel> selle
          }},
     };
     _table->setTakesFocusWhenShown(false);
+    // The card is as tall as its rows: the room of a scroll bar goes to the
+    // columns, which a phone-wide card needs.
+    _table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _table->setRowHeight(rowHeight);
     _table->setContent(columns, unitRows(_order));
     column->addWidget(_table, 1);
