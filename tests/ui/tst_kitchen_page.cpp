@@ -321,7 +321,7 @@ private Q_SLOTS:
     // delivery buttons lie within it, and nothing scrolls sideways.
     void phoneWideBoardFits() {
         KitchenScreen screen(_server);
-        screen.window()->resize(400, 800);
+        screen.resize(QSize(400, 800));
         KitchenPage *page = screen.open();
         QTRY_VERIFY(qobject_cast<KitchenMainViewMobile *>(page->board()));
         QScrollArea *scroll = page->board()->scrollArea();

@@ -6,6 +6,7 @@
 #include "ui/widgets/home/order_editor/orders_table.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QScrollArea>
 
 namespace order_editor {
@@ -36,6 +37,7 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options
     _row->addLayout(left, 5);
     _row->addWidget(_details, 2);
 
+    _scroll->setObjectName(QStringLiteral("editorScroll"));
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -44,6 +46,7 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(_scroll);
 
+    _details->widget()->installEventFilter(this);
     arrange(false);
     new HostWindowWatch(this, [this] { arrange(ScreenUtilities::isNarrow(this)); });
 }
@@ -62,7 +65,6 @@ void OrderEditorMainView::arrange(bool oneColumn) {
         _row->setStretch(0, 0);
         _row->setStretch(1, 0);
         _lines->setMinimumHeight(narrowLinesHeight);
-        _details->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         _details->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         _body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
         _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -74,11 +76,23 @@ void OrderEditorMainView::arrange(bool oneColumn) {
         _row->setStretch(0, 5);
         _row->setStretch(1, 2);
         _lines->setMinimumHeight(0);
-        _details->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
         _details->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         _body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
+    fitDetails();
+}
+
+void OrderEditorMainView::fitDetails() {
+    const int whole = _details->widget()->sizeHint().height() + 2 * _details->frameWidth();
+    _details->setMinimumHeight(_oneColumn ? whole : 0);
+}
+
+bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {
+    // The amounts grow (the taxes opened): in one column they show whole.
+    if (watched == _details->widget() && event->type() == QEvent::LayoutRequest)
+        fitDetails();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace order_editor

@@ -32,8 +32,13 @@ public:
     OrderDetails *details() const { return _details; }
     bool isOneColumn() const { return _oneColumn; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void arrange(bool oneColumn);
+    // In one column the amounts and buttons are never cut: the column scrolls.
+    void fitDetails();
 
     SearchBar *_searchBar;
     OrdersTable *_lines;
