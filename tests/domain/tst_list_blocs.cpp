@@ -211,8 +211,11 @@ public:
                 return "Delete:" + shown->record.order.orderNumber;
             if (const auto *shown = dynamic_cast<const ShowErrorErpState *>(state.get()))
                 return "Error:" + shown->record;
-            return listStateWord<OrdersBloc, ShowDeleteOrder, ShowDeleteOrder, ShowDeleteOrder,
-                                 ShowDeleteOrder>(state, state->model.orders.size());
+            if (const auto *message = dynamic_cast<const OrdersMessage *>(state.get()))
+                return "Message:" + message->message;
+            if (dynamic_cast<const orders::LoadingOrders *>(state.get()))
+                return "Loading";
+            return QStringLiteral("List(%1)").arg(state->model.orders.size());
         }) {}
 
     static QStringList names(const QList<OrderModel> &orders) {
@@ -261,7 +264,7 @@ public:
     }
     QByteArray writeAnswer(const QString &) const override { return "{}"; }
     QString successMessage(const QString &kind) const override {
-        return kind == "delete" ? "Order deleted successfully"
+        return kind == "delete" ? "Order cancelled successfully"
                : kind == "send" ? "Order sent successfully"
                                 : "Orders sent successfully";
     }

@@ -1,5 +1,6 @@
 #include "sample_clients.h"
 #include "sample_orders.h"
+#include "sample_records.h"
 #include "signed_in_screen.h"
 #include "table_reading.h"
 
@@ -19,6 +20,9 @@
 #include "ui/widgets/misc/list_page.h"
 #include "ui/widgets/misc/no_access.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,6 +65,19 @@ public:
         company.insert("facturacionElectronicaEcuador", mode.electronicBilling);
         company.insert("wsip", mode.wsip);
         session().vault().storage()->box().put("Company", company);
+        // The page header's fetch of the current user stores its company again.
+        QJsonObject user = SampleRecords::currentUser();
+        QJsonObject inner = user.value("user").toObject();
+        QJsonObject stored = inner.value("company").toObject();
+        stored["integration"] = mode.integration;
+        stored["facturacionElectronicaEcuador"] = mode.electronicBilling;
+        stored["wsip"] = mode.wsip;
+        inner["company"] = stored;
+        user["user"] = inner;
+        user["role"] = "Seller";
+        user["roleRoutes"] = QJsonArray::fromStringList(grants);
+        _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
+                   FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
         watch([] { return locator.get<OrdersBloc>()->runningHandlers(); });
         answerOrders(SampleOrders::rows());
         showWindow();

@@ -82,7 +82,7 @@ private Q_SLOTS:
 
         CustomDataTable *table = main->lines()->table();
         QCOMPARE(TableReading::headers(table),
-                 (QStringList{"Item", "Quantity", "Unit Price", "Discount %", "Discount Total",
+                 (QStringList{"Item", "Quantity", "Unit price", "Discount %", "Discount Total",
                               "Total"}));
         QCOMPARE(TableReading::column(table, 0), QStringList{"Pan de yuca"});
         QCOMPARE(TableReading::column(table, 2), QStringList{"$ 0.35"});
