@@ -44,16 +44,17 @@ ViewOrderMainView::ViewOrderMainView(ViewOrderBloc *bloc, Arrangement arrangemen
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(gap);
     if (!narrow) {
-        _client = new ClientInfo(bloc);
+        // Made inside this view, so that its lines know the window's width.
+        _client = new ClientInfo(bloc, this);
         QScrollArea *clientArea = scrolling(_client, this);
         clientArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         left->addWidget(clientArea);
     }
     left->addWidget(_lines, 1);
 
-    auto *details = new QWidget;
+    auto *details = new QWidget(this);
     auto *amountsColumn = new QVBoxLayout(details);
-    amountsColumn->setContentsMargins(gap, 0, gap, 0);
+    amountsColumn->setContentsMargins(mobile ? 0 : gap, 0, 0, 0);
     _amounts = new order_editor::AmountDetails(bloc, details);
     amountsColumn->addWidget(_amounts);
     amountsColumn->addStretch(1);
@@ -62,19 +63,21 @@ ViewOrderMainView::ViewOrderMainView(ViewOrderBloc *bloc, Arrangement arrangemen
     auto *right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(gap);
-    right->addWidget(scrolling(details, this), 1);
+    // The amounts at their own size, never narrower than their figures: the
+    // lines give way (their table scrolls sideways).
+    right->addWidget(details, mobile ? 0 : 1);
     auto *buttonsBox = new QVBoxLayout;
-    buttonsBox->setContentsMargins(gap, 0, gap, 0);
+    buttonsBox->setContentsMargins(mobile ? 0 : gap, 0, 0, 0);
     buttonsBox->addWidget(_buttons);
     buttonsBox->addStretch(1);
     right->addLayout(buttonsBox, mobile ? 0 : 1);
 
     auto *columns =
         new QBoxLayout(mobile ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
-    columns->setContentsMargins(gap, 0, mobile ? gap : 0, gap);
+    columns->setContentsMargins(gap, 0, gap, gap);
     columns->setSpacing(mobile ? gap : 0);
     columns->addLayout(left, 5);
-    columns->addLayout(right, 2);
+    columns->addLayout(right, mobile ? 0 : 2);
 }
 
 } // namespace view_order

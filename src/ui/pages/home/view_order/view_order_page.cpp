@@ -15,8 +15,9 @@ namespace {
 // The order on show, under its header.
 class OrderContent : public QWidget {
 public:
-    OrderContent(ViewOrderBloc *bloc, ViewOrderMainView::Arrangement arrangement)
-        : _main(new ViewOrderMainView(bloc, arrangement)) {
+    OrderContent(ViewOrderBloc *bloc, ViewOrderMainView::Arrangement arrangement, QWidget *parent)
+        : QWidget(parent)
+        , _main(new ViewOrderMainView(bloc, arrangement, this)) {
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(20);
@@ -74,7 +75,8 @@ void ViewOrderPage::build(const ViewOrderBloc::StatePtr &state) {
 }
 
 void ViewOrderPage::showOrder() {
-    replaceBody(new OrderContent(_bloc.get(), ViewOrderMainView::arrangementFor(this)));
+    // Made inside the page, so that its views know the window's width.
+    replaceBody(new OrderContent(_bloc.get(), ViewOrderMainView::arrangementFor(this), this));
 }
 
 void ViewOrderPage::listen(const ViewOrderBloc::StatePtr &state) {

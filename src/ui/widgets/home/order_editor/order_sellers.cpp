@@ -39,8 +39,8 @@ void OrderSellers::rebuild() {
         chip->setObjectName(QStringLiteral("sellerChip"));
         chip->setAttribute(Qt::WA_StyledBackground);
         chip->setStyleSheet(QStringLiteral("#sellerChip { background: %1; border-radius: 14px; }"
-                                           "QLabel { color: white; }")
-                                .arg(AppTheme::primary.name()));
+                                           "QLabel { color: %2; }")
+                                .arg(AppTheme::primary.name(), AppTheme::onPrimary.name()));
         auto *layout = new QHBoxLayout(chip);
         layout->setContentsMargins(12, 4, 6, 4);
         layout->setSpacing(4);

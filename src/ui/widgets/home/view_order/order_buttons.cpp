@@ -25,7 +25,7 @@ QPushButton *button(const QString &key, const QString &icon, const QString &name
     made->setIconSize(QSize(iconSize, iconSize));
     made->setIcon(SvgPictures::tintedIcon(icon, AppTheme::onPrimary, iconSize));
     made->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                                       " border-radius: 10px; font-weight: bold; }"
+                                       " border-radius: 10px; font-weight: bold; padding: 0 6px; }"
                                        "QPushButton:disabled { background: #BDBDBD; }")
                             .arg(AppTheme::primary.name(), AppTheme::onPrimary.name()));
     return made;
