@@ -64,7 +64,7 @@ JsonTree::JsonTree(const QJsonValue &value, QWidget *parent)
     setAnimated(true);
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::NoSelection);
-    setWordWrap(true);
+    // A long value ends in an ellipsis; its row's tooltip holds all of it.
     header()->setStretchLastSection(true);
     if (value.isObject() || value.isArray())
         addChildren(nullptr, this, value);
