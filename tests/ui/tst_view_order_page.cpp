@@ -19,6 +19,7 @@
 #include "ui/widgets/misc/no_access.h"
 #include "ui/widgets/settings/templates/show_document.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,15 @@ QByteArray storedOrder(const QByteArray &state = "Created") {
     order.replace(R"("discountPercent":0.0)", R"("discountPercent":10.0)");
     order.replace(R"("state":"Created")", R"("state":")" + state + R"(")");
     return order;
+}
+
+// The document view on show, above the loading dialog it opened over.
+ShowDocument *shownDocument() {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *document = window->findChild<ShowDocument *>(); document && window->isVisible())
+            return document;
+    }
+    return nullptr;
 }
 
 // The order view as a signed-in user sees it.
@@ -154,7 +164,7 @@ private Q_SLOTS:
         QPushButton *print = page->mainView()->buttons()->printButton();
         QTest::mouseClick(print, Qt::LeftButton);
         QVERIFY(!print->isEnabled());
-        QTRY_VERIFY(SignedInScreen::dialogView<ShowDocument>());
+        QTRY_VERIFY(shownDocument());
         QCOMPARE(_server.requestsTo("POST", ServerSession::api("/PrintTemplates/Template")).size(),
                  1);
     }
