@@ -47,6 +47,9 @@ public:
     bool pressSaveInDialog();
     bool pressInDialog(const QString &buttonName);
     bool openUserMenu();
+    // Presses a search button of the order editor's search bar and waits for
+    // the pop-up; `restaurant` shows the product pop-up as the mosaic.
+    bool openOrderPopup(const QString &buttonName, bool restaurant = false);
 
 private:
     bool visit(const Stop &stop, const QString &tag);
