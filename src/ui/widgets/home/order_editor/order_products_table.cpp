@@ -27,8 +27,8 @@ namespace order_editor {
 
 namespace {
 constexpr int iconSize = 20;
-constexpr int fieldWidth = 64;
-constexpr int priceWidth = 96;
+constexpr int fieldWidth = 56;
+constexpr int priceWidth = 84;
 
 // A quantity as typed; `otherwise` when the text is no number.
 double quantityOf(const QString &text, double otherwise) {
@@ -64,6 +64,12 @@ OrderProductsTable::OrderProductsTable(OrderEditor *editor, ProductsStateModel p
     show(std::move(products));
 }
 
+QSize OrderProductsTable::sizeHint() const {
+    const int rows = int(qMax<qsizetype>(1, _rows.size()));
+    return {QWidget::sizeHint().width(),
+            _search->sizeHint().height() + 10 + (rows + 1) * CustomDataTable::defaultRowHeight};
+}
+
 void OrderProductsTable::show(ProductsStateModel result) {
     _result = std::move(result);
     rebuild();
@@ -83,11 +89,12 @@ void OrderProductsTable::rebuild() {
         {.header = "Product Code",
          .text = [product](int i) { return product(i).code; },
          .sortKey = QStringLiteral("Code"),
+         .maxWidth = 110,
          .tooltip = [product](int i) { return product(i).code; }},
         {.header = "Item",
          .text = [product](int i) { return product(i).name; },
          .sortKey = QStringLiteral("Name"),
-         .maxWidth = 200,
+         .maxWidth = 160,
          .tooltip = [product](int i) { return product(i).name; }},
         {.header = "Quantity",
          .maxWidth = 0,

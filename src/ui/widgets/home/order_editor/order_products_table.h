@@ -33,6 +33,9 @@ public:
     NoResults *noResults() const { return _empty; }
     const ProductsStateModel &result() const { return _result; }
 
+    // Room for the rows, so the pop-up grows to show them where it can.
+    QSize sizeHint() const override;
+
 private:
     struct Row {
         ProductPick pick;

@@ -58,6 +58,13 @@ int OrderProductsTableMosaic::columnsFor(const QWidget *context) {
     return ScreenUtilities::isDesktop(context) ? 3 : 2;
 }
 
+QSize OrderProductsTableMosaic::sizeHint() const {
+    const int columns = qMax(1, _columns);
+    const int rows = int(qMax<qsizetype>(1, (_tiles.size() + columns - 1) / columns));
+    return {QWidget::sizeHint().width(),
+            _search->sizeHint().height() + spacing + rows * (ProductTile::minHeight + spacing)};
+}
+
 void OrderProductsTableMosaic::show(ProductsStateModel result) {
     _result = std::move(result);
     rebuild();

@@ -39,6 +39,9 @@ public:
     PictureLoader *pictures() const { return _pictures; }
     const ProductsStateModel &result() const { return _result; }
 
+    // Room for the tiles, so the pop-up grows to show them where it can.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
