@@ -215,6 +215,24 @@ private Q_SLOTS:
         QCOMPARE(_server.requestsTo("GET", path).size(), 1);
     }
 
+    // The seller labels are read once for the bar, not at each state, so a
+    // failing server does not show its error at every change of the order.
+    void sellerLabelsAreReadOnce() {
+        _server.on("GET", ServerSession::api("/parameters/Sellers"),
+                   FakeAnswer::text(500, "Server down"));
+        auto *bar = new SearchBar(_bloc.get(), {});
+        const auto window = windowWith(bar);
+        QTRY_COMPARE(_ui, QStringList{"Error:Server down"});
+        _bloc->add(AddOrderProductEvent(bread(), 1, 0));
+        _bloc->add(AddOrderSellerEvent(SellerModel{.id = 7, .name = "Ana"}));
+        _bloc->add(ClearOrderEvent());
+        settle();
+        QCOMPARE(_server.requestsTo("GET", ServerSession::api("/parameters/Sellers")).size(), 1);
+        QCOMPARE(_ui, QStringList{"Error:Server down"});
+        _server.on("GET", ServerSession::api("/parameters/Sellers"),
+                   FakeAnswer::json(200, SampleClients::sellerParameters({})));
+    }
+
     // A press elsewhere empties the product code field; the focus stays in it
     // unless the press lands in another field. Its search button still searches
     // for what was typed.
