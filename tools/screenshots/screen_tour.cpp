@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <QCoroTask>
 
@@ -84,6 +85,21 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
          [](ScreenTour &tour) { return tour.openOrderPopup("productSearchButton"); }},
         {"order-mosaic", "/home/orders/create",
          [](ScreenTour &tour) { return tour.openOrderPopup("productSearchButton", true); }},
+        {"orders", "/home/orders"},
+        {"orders-cancel", "/home/orders",
+         [](ScreenTour &tour) { return tour.pressInPage("cancelButton"); }},
+        // The sample order whose ERP report is JSON, shown as a tree with its branches open.
+        {"orders-erp-error", "/home/orders?page=1&query=000000008",
+         [](ScreenTour &tour) {
+             if (!tour.pressInPage("errorButton"))
+                 return false;
+             if (QTreeWidget *tree =
+                     topDialog() ? topDialog()->findChild<QTreeWidget *>() : nullptr)
+                 tree->expandAll();
+             tour.settle(400);
+             return true;
+         }},
+        {"order-view", "/home/orders/view?orderId=8"},
         {"kitchen", "/home/chefview"},
     };
 }
@@ -237,6 +253,25 @@ bool ScreenTour::openOrderPopup(const QString &buttonName, bool restaurant) {
     if (!opened)
         return false;
     settle(dialogSettleMs); // the entrance, and the pictures of the mosaic
+    return true;
+}
+
+bool ScreenTour::pressInPage(const QString &buttonName) {
+    QWidget *page = currentPage();
+    QAbstractButton *button = nullptr;
+    for (QAbstractButton *found :
+         page ? page->findChildren<QAbstractButton *>(buttonName) : QList<QAbstractButton *>()) {
+        if (found->isVisible()) {
+            button = found;
+            break;
+        }
+    }
+    if (!button)
+        return fail(QStringLiteral("no %1 on the page").arg(buttonName));
+    button->click();
+    if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+        return false;
+    settle(dialogSettleMs);
     return true;
 }
 

@@ -46,16 +46,20 @@ public:
     bool openCreatePanel();
     bool pressSaveInDialog();
     bool pressInDialog(const QString &buttonName);
+    // Presses the first shown button of that name on the page (a row's
+    // action) and waits for the dialog it opens.
+    bool pressInPage(const QString &buttonName);
     bool openUserMenu();
     // Presses a search button of the order editor's search bar and waits for
     // the pop-up; `restaurant` shows the product pop-up as the mosaic.
     bool openOrderPopup(const QString &buttonName, bool restaurant = false);
 
+    void settle(int ms);
+
 private:
     bool visit(const Stop &stop, const QString &tag);
     bool signIn();
     void shoot(const QString &name, const QString &tag, QSize size);
-    void settle(int ms);
     QWidget *currentPage() const;
     bool fail(const QString &what);
 

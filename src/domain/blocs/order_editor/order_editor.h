@@ -48,9 +48,16 @@ public:
     virtual QList<SellerModel> orderSellers() const = 0;
     virtual const std::optional<QList<ProductPricesListModel>> &orderPricesList() const = 0;
     // The answer of the last client or product search that opened a pop-up or
-    // replaced a pop-up's list (the value of its Show... state).
-    virtual const ClientsStateModel &foundClients() const = 0;
-    virtual const ProductsStateModel &foundProducts() const = 0;
+    // replaced a pop-up's list (the value of its Show... state); none for a
+    // holder that searches nothing (the order view).
+    virtual const ClientsStateModel &foundClients() const {
+        static const ClientsStateModel none = ClientsStateModel::initial();
+        return none;
+    }
+    virtual const ProductsStateModel &foundProducts() const {
+        static const ProductsStateModel none = ProductsStateModel::initial();
+        return none;
+    }
     // Whether "Add seller" may add one more.
     virtual bool acceptsSeller() const = 0;
     // Whether "Save" may be pressed: no save is running and the order has not
