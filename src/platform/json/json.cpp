@@ -81,7 +81,7 @@ namespace {
 // own; buffers grown for a text larger than keptCapacity are not kept.
 class ParserBuffers {
 public:
-    static constexpr std::size_t keptCapacity = std::size_t(16) << 20;
+    static constexpr std::size_t keptCapacity = std::size_t(8) << 20;
 
     static simdjson::dom::parser &parser() {
         std::unique_ptr<simdjson::dom::parser> &kept = keptParser();
