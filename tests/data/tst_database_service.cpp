@@ -8,7 +8,7 @@
 #include "domain/models/auth/user_model.h"
 #include "domain/models/products/product_model.h"
 #include "domain/services/database/vault_error.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "sample_records.h"
 #include "test_vault.h"
 

@@ -7,7 +7,7 @@
 #include "data/services/database/vault_storage.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/auth/user_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "sample_records.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "domain/models/company/company.h"
 #include "domain/models/company/user_new_warehouses.h"
 #include "domain/models/company/users_selected_warehouses.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "sample_records.h"
 
 #include <QJsonArray>

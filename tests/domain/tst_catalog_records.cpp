@@ -6,7 +6,7 @@
 #include "domain/models/products/product_tax_model.h"
 #include "domain/models/taxes/tax_model.h"
 #include "domain/models/warehouses/warehouse_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "sample_records.h"
 
 #include <QJsonArray>

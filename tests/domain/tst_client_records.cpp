@@ -1,6 +1,6 @@
 #include "domain/models/clients/client_model.h"
 #include "domain/models/sellers/seller_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "sample_records.h"
 
 #include <QTest>

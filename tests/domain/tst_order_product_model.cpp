@@ -1,6 +1,6 @@
 #include "domain/models/orders/order_product_model.h"
 
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include "exact_double.h"
 #include "sample_records.h"

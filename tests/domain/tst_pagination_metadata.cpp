@@ -1,6 +1,6 @@
 #include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/utilities/pagination/metadata_utilities.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "sample_records.h"
 
 #include <QTest>

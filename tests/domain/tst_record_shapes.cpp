@@ -19,7 +19,7 @@
 #include "domain/models/taxes/tax_model.h"
 #include "domain/models/templates/template_model.h"
 #include "domain/models/warehouses/warehouse_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "domain/models/roles/roles_routes_model.h"
 #include "domain/models/roles/user_role_model.h"
 #include "domain/models/templates/template_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "sample_records.h"
 
 #include <QJsonArray>

@@ -249,6 +249,36 @@ private Q_SLOTS:
         QVERIFY(!Json::decode<Line>(R"({"id":1,"name":"a","price":2,"id":"7"})"));
     }
 
+    // Texts nested up to the limit parse; one level more is refused, also once
+    // the parser's buffers have grown for a larger text before.
+    void nestingLimit() {
+        const auto nested = [](int depth) {
+            return QByteArray(depth, '[') + QByteArray(depth, ']');
+        };
+        QVERIFY(Json::decode<QList<int>>(nested(1)));
+        for (int round = 0; round < 2; ++round) {
+            QString error;
+            QVERIFY(!Json::decode<QList<int>>(nested(Json::maxDepth + 1), &error));
+            QVERIFY(error.startsWith("not JSON"));
+            QVERIFY_THROWS_NO_EXCEPTION(Json::parse(nested(Json::maxDepth)));
+            QList<int> many(100000, 7);
+            QCOMPARE(Json::decode<QList<int>>(Json::encode(many)), many);
+        }
+    }
+
+    // Each parsed text keeps its own values while another is read, and a text
+    // that fails leaves the next one unharmed.
+    void textsReadOneInsideAnother() {
+        const JsonNode outer = Json::parse(R"({"id":1,"name":"outer","price":2})");
+        const auto inner = Json::decode<Line>(R"({"id":2,"name":"inner","price":3.5})");
+        QVERIFY(!Json::decode<Line>(R"({"id":3,"name":)"));
+        const Line read = JsonCodec<Line>::read(outer);
+        QCOMPARE(read.name, QString("outer"));
+        QVERIFY(inner);
+        QCOMPARE(inner->name, QString("inner"));
+        QCOMPARE(inner->price, 3.5);
+    }
+
     void isoDates_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDateTime>("expected");

@@ -1,6 +1,6 @@
 #include "sample_clients.h"
 
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -5,7 +5,7 @@
 #include "server_session.h"
 
 #include "domain/models/pagination/pagination_metadata_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 namespace SampleProducts {
 

@@ -7,7 +7,7 @@
 #include "domain/models/auth/token_model.h"
 #include "locators/locator.h"
 #include "locators/set_up_locators.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "sample_answers.h"
 #include "sample_records.h"
 

@@ -75,12 +75,62 @@ struct JsonNode::Document {
 
 namespace {
 
+// The parser and one parsed form kept per thread for the next text: allocating
+// them afresh (about fourteen bytes per byte of text) cost more than parsing.
+// A text read while another one's records are being read gets a form of its
+// own; buffers grown for a text larger than keptCapacity are not kept.
+class ParserBuffers {
+public:
+    static constexpr std::size_t keptCapacity = std::size_t(8) << 20;
+
+    static simdjson::dom::parser &parser() {
+        std::unique_ptr<simdjson::dom::parser> &kept = keptParser();
+        if (!kept)
+            kept = std::make_unique<simdjson::dom::parser>();
+        return *kept;
+    }
+
+    static std::unique_ptr<JsonNode::Document> take() {
+        std::unique_ptr<JsonNode::Document> &kept = spare();
+        if (kept)
+            return std::move(kept);
+        return std::make_unique<JsonNode::Document>();
+    }
+
+    static void giveBack(std::unique_ptr<JsonNode::Document> document) {
+        std::unique_ptr<JsonNode::Document> &kept = spare();
+        if (!kept && document->parsed.capacity() <= keptCapacity)
+            kept = std::move(document);
+    }
+
+    // After a large text: the parser's buffers are let go.
+    static void trim() {
+        std::unique_ptr<simdjson::dom::parser> &kept = keptParser();
+        if (kept && kept->capacity() > keptCapacity)
+            kept.reset();
+    }
+
+private:
+    static std::unique_ptr<simdjson::dom::parser> &keptParser() {
+        thread_local std::unique_ptr<simdjson::dom::parser> parser;
+        return parser;
+    }
+    static std::unique_ptr<JsonNode::Document> &spare() {
+        thread_local std::unique_ptr<JsonNode::Document> document;
+        return document;
+    }
+};
+
+} // namespace
+
+namespace {
+
 [[noreturn]] void mismatch(const char *expected, const JsonValue &node) {
     throw JsonError(std::string("expected ") + expected + ", found " + node.typeName());
 }
 
-[[noreturn]] void missing(const char *key) {
-    throw JsonError(std::string("missing required key \"") + key + '"');
+[[noreturn]] void missing(std::string_view key) {
+    throw JsonError(std::string("missing required key \"").append(key) + '"');
 }
 
 bool isInteger(const JsonValue &node) {
@@ -184,7 +234,10 @@ JsonNode::JsonNode(std::unique_ptr<Document> document)
     , _document(std::move(document)) {
 }
 JsonNode::JsonNode(JsonNode &&) noexcept = default;
-JsonNode::~JsonNode() = default;
+JsonNode::~JsonNode() {
+    if (_document)
+        ParserBuffers::giveBack(std::move(_document));
+}
 
 // --- codecs -----------------------------------------------------------------
 
@@ -253,6 +306,14 @@ void JsonCodec<QDateTime>::write(JsonOutput &out, const QDateTime &value) {
     out.text(value.toString(Qt::ISODateWithMs));
 }
 
+// Lists of the plain types, compiled once for every record that holds one.
+template struct JsonCodec<QList<int>>;
+template struct JsonCodec<QList<qint64>>;
+template struct JsonCodec<QList<double>>;
+template struct JsonCodec<QList<bool>>;
+template struct JsonCodec<QList<QString>>;
+template struct JsonCodec<QList<QDateTime>>;
+
 void JsonList::expectList(const JsonValue &node) {
     if (!node.isArray())
         throw JsonError("expected a list");
@@ -291,7 +352,7 @@ JsonReader::JsonReader(const JsonValue &node)
     }
 }
 
-std::size_t JsonReader::find(const char *key) const {
+std::size_t JsonReader::find(std::string_view key) const {
     const JsonTape::Document &document = JsonTape::document(_object);
     const std::string_view wanted(key);
     const std::size_t start = JsonTape::index(_object) + 1;
@@ -322,7 +383,7 @@ std::size_t JsonReader::find(const char *key) const {
     return 0;
 }
 
-bool JsonReader::findValue(const char *key, JsonValue &value) const {
+bool JsonReader::findValue(std::string_view key, JsonValue &value) const {
     const std::size_t at = find(key);
     if (at == 0)
         return false;
@@ -330,22 +391,22 @@ bool JsonReader::findValue(const char *key, JsonValue &value) const {
     return !value.isNull();
 }
 
-JsonValue JsonReader::requiredValue(const char *key) const {
+JsonValue JsonReader::requiredValue(std::string_view key) const {
     JsonValue value;
     if (!findValue(key, value))
         missing(key);
     return value;
 }
 
-bool JsonReader::has(const char *key) const {
+bool JsonReader::has(std::string_view key) const {
     return find(key) != 0;
 }
 
-void JsonReader::failAt(const char *key, const JsonError &error) {
+void JsonReader::failAt(std::string_view key, const JsonError &error) {
     throw JsonError(std::string(key) + ": " + error.what());
 }
 
-double JsonReader::requiredAmountFromText(const char *key) const {
+double JsonReader::requiredAmountFromText(std::string_view key) const {
     const JsonValue value = requiredValue(key);
     if (isNumber(value))
         return realOf(value);
@@ -359,7 +420,7 @@ double JsonReader::requiredAmountFromText(const char *key) const {
     throw JsonError(std::string(key) + ": expected an amount, found " + value.typeName());
 }
 
-double JsonReader::requiredReal(const char *key) const {
+double JsonReader::requiredReal(std::string_view key) const {
     JsonValue value;
     if (findValue(key, value) && isInteger(value))
         throw JsonError(std::string(key) + ": expected a real number, found an integer");
@@ -522,10 +583,17 @@ std::string widenHugeIntegers(std::string_view text) {
 }
 
 simdjson::error_code parseInto(simdjson::dom::document &document, std::string_view text) {
-    simdjson::dom::parser parser;
-    if (const auto error = parser.allocate(text.size(), std::size_t(Json::maxDepth)))
-        return error;
-    return parser.parse_into_document(document, text.data(), text.size()).error();
+    simdjson::dom::parser &parser = ParserBuffers::parser();
+    // The depth limit, set with the first buffers: deeper texts fail with
+    // DEPTH_ERROR.
+    if (parser.max_depth() != std::size_t(Json::maxDepth)) {
+        if (const auto error = parser.allocate(text.size(), std::size_t(Json::maxDepth)))
+            return error;
+    }
+    const simdjson::error_code error =
+        parser.parse_into_document(document, text.data(), text.size()).error();
+    ParserBuffers::trim();
+    return error;
 }
 
 } // namespace
@@ -537,15 +605,17 @@ JsonNode parse(const QByteArray &text) {
     // A byte order mark before the text is allowed, as it was.
     if (input.starts_with("\xEF\xBB\xBF"))
         input.remove_prefix(3);
-    auto document = std::make_unique<JsonNode::Document>();
+    std::unique_ptr<JsonNode::Document> document = ParserBuffers::take();
     simdjson::error_code error = parseInto(document->parsed, input);
     if (error == simdjson::NUMBER_ERROR) {
         const std::string widened = widenHugeIntegers(input);
         if (widened.size() != input.size())
             error = parseInto(document->parsed, widened);
     }
-    if (error)
+    if (error) {
+        ParserBuffers::giveBack(std::move(document));
         throw JsonError(std::string("not JSON: ") + simdjson::error_message(error));
+    }
     return JsonNode(std::move(document));
 }
 

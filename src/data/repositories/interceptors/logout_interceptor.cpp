@@ -4,7 +4,7 @@
 #include "data/repositories/network/session.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/requests/logout_request.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "utilities/endpoints/endpoints.h"
 #include "utilities/endpoints/server_settings.h"
 

@@ -1,6 +1,6 @@
 #include "data/repositories/network/http_response.h"
 
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 bool HttpResponse::isJson() const {
     const QByteArray type = contentType.split(';').first().trimmed().toLower();

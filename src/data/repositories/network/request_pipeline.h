@@ -4,7 +4,7 @@
 #include "data/repositories/network/operation.h"
 #include "data/repositories/network/repository_error.h"
 #include "data/repositories/network/response_decoder.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QString>
 

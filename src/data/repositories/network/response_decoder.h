@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/repositories/network/http_response.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QString>
 

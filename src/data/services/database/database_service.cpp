@@ -7,7 +7,7 @@
 #include "domain/models/products/product_model.h"
 #include "domain/services/database/credential_store.h"
 #include "domain/services/database/vault_error.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "utilities/user_roles/route_permission.h"
 
 #include <QLoggingCategory>

@@ -2,7 +2,7 @@
 
 #include "domain/models/auth/user_model.h"
 #include "domain/models/warehouses/warehouse_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QList>
 #include <QStringList>

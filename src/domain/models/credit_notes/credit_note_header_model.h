@@ -2,7 +2,7 @@
 
 #include "domain/models/clients/client_model.h"
 #include "domain/models/credit_notes/credit_note_detail_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QDateTime>
 #include <QList>

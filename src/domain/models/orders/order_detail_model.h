@@ -2,7 +2,7 @@
 
 #include "domain/models/orders/order_tax_detail_model.h"
 #include "domain/models/products/product_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "domain/models/clients/client_model.h"
 #include "domain/models/orders/order_detail_model.h"
 #include "domain/models/sellers/seller_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QDateTime>
 #include <QList>

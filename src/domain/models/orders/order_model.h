@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/models/orders/order_header_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QString>
 #include <QStringList>

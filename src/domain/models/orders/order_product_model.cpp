@@ -1,6 +1,6 @@
 #include "domain/models/orders/order_product_model.h"
 
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 OrderProductModel OrderProductModel::late(ProductModel &product, double quantity,
                                           double discountPercent) {

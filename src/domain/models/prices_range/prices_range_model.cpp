@@ -1,6 +1,6 @@
 #include "domain/models/prices_range/prices_range_model.h"
 
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 PricesRangeModel PricesRangeModel::fromJson(const JsonReader &json) {
     return {json.required<int>("id"),

@@ -1,6 +1,6 @@
 #include "domain/models/prices_range/product_prices_list_model.h"
 
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 ProductPricesListModel ProductPricesListModel::fromJson(const JsonReader &json) {
     return {json.required<int>("id"),          json.required<int>("warehouseId"),

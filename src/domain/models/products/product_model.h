@@ -4,7 +4,7 @@
 #include "domain/models/parameters/parameter_model.h"
 #include "domain/models/products/product_tax_model.h"
 #include "domain/models/warehouses/warehouse_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QList>
 #include <QMap>

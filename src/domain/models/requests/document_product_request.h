@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/models/orders/order_product_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 // One line of a document being saved: orders, invoices and credit notes send
 // their lines alike, each under its own request type.

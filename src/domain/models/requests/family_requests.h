@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/models/families/family_tax_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 // Every request that carries nothing but the identifier of what it acts on. All
 // of them are written alike, {"id": n}; each kind is its own type so that one

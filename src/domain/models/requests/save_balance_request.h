@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 // Opens the cash drawer, or records what was missing or left over in it.
 struct SaveBalanceRequest {

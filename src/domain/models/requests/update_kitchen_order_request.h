@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 // Marks one unit of an order line delivered.
 struct UpdateKitchenOrderRequest {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/models/company/users_selected_warehouses.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 #include "domain/models/dashboard/dashboard_user_model.h"
 #include "domain/models/dashboard/sale_model.h"
 #include "domain/models/products/product_dashboard_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QDateTime>
 #include <QList>

@@ -6,7 +6,7 @@
 #include "domain/models/invoices/invoice_header_model.h"
 #include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/models/parameters/parameter_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QDateTime>
 #include <QList>

@@ -4,7 +4,7 @@
 #include "domain/models/orders/order_product_model.h"
 #include "domain/models/prices_range/product_prices_list_model.h"
 #include "domain/models/sellers/seller_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -3,7 +3,7 @@
 #include "domain/models/families/family_model.h"
 #include "domain/models/orders/order_header_model.h"
 #include "domain/models/parameters/parameter_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/models/prices_range/product_prices_list_model.h"
 #include "domain/models/products/product_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 
 #include "domain/models/roles/app_route_model.h"
 #include "domain/models/roles/roles_routes_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QList>
 

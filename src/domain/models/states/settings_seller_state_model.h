@@ -2,7 +2,7 @@
 
 #include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/models/sellers/seller_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 #include "domain/models/auth/user_model.h"
 #include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/models/templates/template_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QByteArray>
 #include <QList>

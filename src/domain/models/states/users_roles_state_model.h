@@ -2,7 +2,7 @@
 
 #include "domain/models/roles/app_role_model.h"
 #include "domain/models/roles/user_role_model.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QList>
 

@@ -57,6 +57,33 @@ double rowAmountOf(const TaxModel &tax, double quantity, double base) {
     return tax.value != 0 ? (tax.value / 100) * base : base;
 }
 
+// Equal texts: copies of one text share their characters, which then need no
+// reading.
+Q_ALWAYS_INLINE bool sameText(const QString &a, const QString &b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+Q_ALWAYS_INLINE bool sameText(const std::optional<QString> &a, const std::optional<QString> &b) {
+    return a.has_value() == b.has_value() && (!a || sameText(*a, *b));
+}
+
+// TaxModel's == field by field, with the texts compared as above: the taxes of a
+// document's lines are mostly copies of a few records.
+Q_ALWAYS_INLINE bool sameTax(const TaxModel &a, const TaxModel &b) {
+    // A new field of either record must be compared here too.
+    static_assert(sizeof(ParameterModel) == 4 * 2 + sizeof(QString) * 3 +
+                                                sizeof(std::optional<double>) +
+                                                sizeof(std::optional<QString>));
+    static_assert(sizeof(TaxModel) == 8 + sizeof(ParameterModel) + 8 + 8 +
+                                          sizeof(std::optional<int>) + sizeof(QString) + 8);
+    const ParameterModel &p = a.type;
+    const ParameterModel &q = b.type;
+    return a.id == b.id && p.id == q.id && p.companyId == q.companyId && sameText(p.code, q.code) &&
+           sameText(p.name, q.name) && sameText(p.type, q.type) && p.value == q.value &&
+           sameText(p.valueStr, q.valueStr) && a.value == b.value && a.taxCode == b.taxCode &&
+           a.percentCode == b.percentCode && sameText(a.taxOnTax, b.taxOnTax) &&
+           a.useValue == b.useValue;
+}
+
 // A distinct tax of a document (equal by value): whether it is a tax-on-tax,
 // decided once, and the sum of its row.
 struct TaxGroup {
@@ -66,16 +93,26 @@ struct TaxGroup {
     double sum;
 };
 
-// The group of `tax`, new when no group is equal to it; ids narrow the search.
-qsizetype groupOf(QVarLengthArray<TaxGroup, 8> &groups, const TaxModel &tax) {
+using TaxGroups = QVarLengthArray<TaxGroup, 8>;
+
+bool isOf(TaxGroup &group, const TaxModel &tax) {
+    if (group.tax->id != tax.id)
+        return false;
+    if (group.recent != &tax && !sameTax(*group.tax, tax))
+        return false;
+    group.recent = &tax;
+    return true;
+}
+
+// The group of `tax`, new when no group is equal to it. Lines mostly list their
+// taxes in the same order, so the group of the tax in the same place on the line
+// before (`hint`) is tried first; ids narrow the search.
+qsizetype groupOf(TaxGroups &groups, const TaxModel &tax, qsizetype hint) {
+    if (hint < groups.size() && isOf(groups[hint], tax))
+        return hint;
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        TaxGroup &group = groups[i];
-        if (group.tax->id != tax.id)
-            continue;
-        if (group.recent == &tax || *group.tax == tax) {
-            group.recent = &tax;
+        if (i != hint && isOf(groups[i], tax))
             return i;
-        }
     }
     groups.append({&tax, &tax, isTaxOnTax(tax), 0});
     return groups.size() - 1;
@@ -164,30 +201,44 @@ AmountPanel EcuadorianCalculations::amountPanel(const QList<OrderProductModel> &
     // Each sum below repeats its figure's own operations in their order (see the
     // functions above); only the loops are shared.
     const double percent = clientDiscount.value_or(0);
-    QVarLengthArray<TaxGroup, 8> groups;
-    QVarLengthArray<qsizetype, 8> lineGroups;
+    TaxGroups groups;
+    // Each tax of the line: its group (kept as the next lines' hint), its rate
+    // (value / 100, divided once) and, for an ordinary tax, its amount on the net.
+    struct LineTax {
+        qsizetype group;
+        double rate;
+        double amount;
+    };
+    QVarLengthArray<LineTax, 8> lineTax;
     double subtotal = 0;
     double total = 0;
     double untaxed = 0; // calculateOrderTotal without ordinary taxes nor client discount
     double taxes = 0;
     double lineDiscounts = 0;
     for (const OrderProductModel &line : lines) {
-        const double gross = line.price * line.quantity;
-        const double net = netOf(line, line.discountPercent);
+        const double quantity = line.quantity;
+        const double gross = line.price * quantity;
+        const double lineShare = line.discountPercent / 100;
+        const double net = gross - lineShare * gross;
         const double taxNet = netOf(line, line.discountPercent + percent); // finalTax's
-        subtotal += gross - (line.discountPercent / 100) * gross;
-        lineDiscounts += (line.price * (line.discountPercent / 100)) * line.quantity;
+        subtotal += net;
+        lineDiscounts += (line.price * lineShare) * quantity;
 
         const QList<ProductTaxModel> &lineTaxes = taxesOf(line);
-        lineGroups.clear();
+        if (lineTax.size() < lineTaxes.size())
+            lineTax.resize(lineTaxes.size(), {groups.size(), 0, 0});
         double ordinary = 0;
         double taxOrdinary = 0;
-        for (const ProductTaxModel &productTax : lineTaxes) {
-            const qsizetype group = groupOf(groups, productTax.tax);
-            lineGroups.append(group);
-            if (!groups[group].onTax) {
-                ordinary += amountOf(productTax.tax, line.quantity, net);
-                taxOrdinary += amountOf(productTax.tax, line.quantity, taxNet);
+        for (qsizetype i = 0; i < lineTaxes.size(); ++i) {
+            const TaxModel &tax = lineTaxes[i].tax;
+            LineTax &t = lineTax[i];
+            t.group = groupOf(groups, tax, t.group);
+            t.rate = tax.value / 100;
+            if (!groups[t.group].onTax) {
+                // amountOf on the net and on finalTax's net
+                t.amount = tax.useValue ? tax.value * quantity : t.rate * net;
+                ordinary += t.amount;
+                taxOrdinary += tax.useValue ? tax.value * quantity : t.rate * taxNet;
             }
         }
         const double onTaxBase = net + ordinary;
@@ -198,13 +249,18 @@ AmountPanel EcuadorianCalculations::amountPanel(const QList<OrderProductModel> &
         double taxOnTax = 0;
         for (qsizetype i = 0; i < lineTaxes.size(); ++i) {
             const TaxModel &tax = lineTaxes[i].tax;
-            TaxGroup &group = groups[lineGroups[i]];
+            const LineTax &t = lineTax[i];
+            TaxGroup &group = groups[t.group];
+            double amount = t.amount;
             if (group.onTax) {
-                onTax += amountOf(tax, line.quantity, onTaxBase);
-                untaxedOnTax += amountOf(tax, line.quantity, untaxedBase);
-                taxOnTax += amountOf(tax, line.quantity, taxOnTaxBase);
+                amount = tax.useValue ? tax.value * quantity : t.rate * onTaxBase;
+                onTax += amount;
+                untaxedOnTax += tax.useValue ? tax.value * quantity : t.rate * untaxedBase;
+                taxOnTax += tax.useValue ? tax.value * quantity : t.rate * taxOnTaxBase;
             }
-            group.sum += rowAmountOf(tax, line.quantity, group.onTax ? onTaxBase : net);
+            // rowAmountOf: the amount, or for a zero rate its base
+            const bool zeroRate = !tax.useValue && tax.value == 0;
+            group.sum += zeroRate ? (group.onTax ? onTaxBase : net) : amount;
         }
         total = ((total + net) + ordinary) + onTax;
         untaxed = ((untaxed + net) + 0.0) + untaxedOnTax;
