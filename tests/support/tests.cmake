@@ -7,7 +7,8 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_clients.h ${CMAKE_CURRENT_LIST_DIR}/sample_clients.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_kitchen.h ${CMAKE_CURRENT_LIST_DIR}/sample_kitchen.cpp
 
-    ${CMAKE_CURRENT_LIST_DIR}/sample_products.h ${CMAKE_CURRENT_LIST_DIR}/sample_products.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/sample_products.h ${CMAKE_CURRENT_LIST_DIR}/sample_products.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sample_orders.h ${CMAKE_CURRENT_LIST_DIR}/sample_orders.cpp)
 
 # Small PDF documents made on the spot, and printers that write PDF files, for
 # the document view and printing tests.
@@ -20,6 +21,7 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/awaited.h
     ${CMAKE_CURRENT_LIST_DIR}/bloc_recorder.h
+    ${CMAKE_CURRENT_LIST_DIR}/order_editor_words.h
     ${CMAKE_CURRENT_LIST_DIR}/list_state_words.h
     ${CMAKE_CURRENT_LIST_DIR}/notification_bars.h)
 

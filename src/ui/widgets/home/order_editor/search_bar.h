@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/utilities/sellers/seller_labels.h"
+#include "ui/widgets/home/order_editor/client_info.h"
 
 #include <QString>
 #include <QWidget>
@@ -43,6 +44,8 @@ public:
         bool limitSellers = true;
         // The client panel stands below the bar on narrow windows.
         bool clientInfoBelow = true;
+        // What the client panel shows besides the client.
+        ClientInfoOptions clientInfo{};
     };
 
     SearchBar(OrderEditor *editor, Options options, QWidget *parent = nullptr);
