@@ -78,6 +78,8 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"sellers-create", "/settings/sellers", &ScreenTour::openCreatePanel},
         {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
         {"new-order", "/home/orders/create"},
+        // An open order of the sample shop, with two sellers and three lines.
+        {"edit-order", "/home/orders/edit?orderId=8"},
         {"kitchen", "/home/chefview"},
     };
 }
