@@ -39,5 +39,6 @@ target_sources(kelo_test_support PRIVATE
 
 # The demo server in a process of its own (tests/tools/).
 target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/demo_program.h ${CMAKE_CURRENT_LIST_DIR}/demo_program.cpp
     ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.h
     ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.cpp)

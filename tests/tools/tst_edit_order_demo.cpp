@@ -1,35 +1,19 @@
 #include "await_task.h"
-#include "demo_server_process.h"
-#include "test_vault.h"
+#include "demo_program.h"
 
 #include "data/repositories/orders/orders_repository.h"
-#include "data/services/database/box.h"
-#include "data/services/database/database_service.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/blocs/auth/auth_bloc.h"
 #include "domain/models/states/edit_order_state_model.h"
-#include "locators/locator.h"
-#include "platform/preferences/preferences.h"
 #include "router/router.h"
-#include "ui/app_startup.h"
-#include "ui/my_app.h"
-#include "ui/pages/auth/login/login_page.h"
 #include "ui/pages/home/edit_order/edit_order_page.h"
-#include "ui/views/auth/login/login_form.h"
-#include "ui/views/auth/login/login_view_base.h"
 #include "ui/views/order_editor/order_editor_main_view.h"
 #include "ui/widgets/home/order_editor/order_details.h"
 #include "ui/widgets/home/order_editor/orders_buttons.h"
 #include "ui/widgets/home/order_editor/orders_table.h"
 #include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/settings/templates/show_document.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -50,48 +34,20 @@ double unitsOf(const EditOrderStateModel &order, qint64 productId) {
 class TestEditOrderDemo : public QObject {
     Q_OBJECT
 private:
-    DemoServerProcess _server;
-    QTemporaryDir _home;
-    std::unique_ptr<TestVault> _vault;
-    std::unique_ptr<Preferences> _preferences;
-    std::unique_ptr<MyApp> _window;
+    DemoProgram _program;
 
     EditOrderPage *page() const {
-        QWidget *current = _window->router()->currentPage();
+        QWidget *current = _program.router()->currentPage();
         return current ? current->findChild<EditOrderPage *>() : nullptr;
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(_server.start());
-        _vault = std::make_unique<TestVault>();
-        _vault->storage()->box().put(DatabaseService::customApiUrlKey, _server.url());
-        _preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
-            _home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
-        _window = awaitTask(
-            AppStartup::start(_preferences.get(), _vault->storage(), QStringLiteral("en_EC")));
-        _window->resize(1280, 800);
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
-    }
-    void cleanupTestCase() {
-        if (QDialog *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-            open->done(QDialog::Rejected);
-        if (_window) {
-            QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
-            AppStartup::finish(std::move(_window));
-        }
-        _preferences.reset();
-        _vault.reset();
-    }
+    void initTestCase() { QVERIFY(_program.start()); }
+    void cleanupTestCase() { _program.finish(); }
 
     void theCashierChangesAnOrder() {
-        Router *router = _window->router();
-        LoginPage *login = nullptr;
-        QTRY_VERIFY((login = qobject_cast<LoginPage *>(router->currentPage())));
-        QTest::keyClicks(login->form()->username()->edit(), QStringLiteral("cajero"));
-        QTest::keyClicks(login->form()->password()->edit(), QStringLiteral("Cajero-2026"));
-        QTest::mouseClick(login->view()->logInButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(router->location() != QStringLiteral("/login"), 10000);
+        Router *router = _program.router();
+        QVERIFY(_program.signIn(QStringLiteral("cajero"), QStringLiteral("Cajero-2026")));
 
         // Order 8 of the sample shop is open; its newest line is one unit of
         // product 34.

@@ -4,6 +4,7 @@
 #include "ui/widgets/home/order_editor/orders_table.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QScrollArea>
 
 namespace order_editor {
@@ -20,6 +21,10 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options
     searchScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     searchScroll->setWidget(_searchBar);
     searchScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // The bar grows when a client is chosen; its scroll area then asks for the
+    // room again, so the seller row stays in view.
+    _searchBar->installEventFilter(this);
+    _searchScroll = searchScroll;
 
     auto *left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
@@ -32,6 +37,12 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options
     row->setSpacing(0);
     row->addLayout(left, 5);
     row->addWidget(_details, 2);
+}
+
+bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == _searchBar && event->type() == QEvent::LayoutRequest)
+        _searchScroll->updateGeometry();
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace order_editor

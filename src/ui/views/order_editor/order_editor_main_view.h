@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class OrderEditor;
+class QScrollArea;
 
 namespace order_editor {
 
@@ -24,8 +25,12 @@ public:
     OrdersTable *lines() const { return _lines; }
     OrderDetails *details() const { return _details; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     SearchBar *_searchBar;
+    QScrollArea *_searchScroll = nullptr;
     OrdersTable *_lines;
     OrderDetails *_details;
 };
