@@ -1,9 +1,11 @@
 #include "bloc_recorder.h"
 #include "list_state_words.h"
 #include "sample_clients.h"
+#include "sample_orders.h"
 #include "server_session.h"
 
 #include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/orders/orders_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
 #include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
 #include "locators/locator.h"
@@ -49,12 +51,18 @@ public:
     virtual QStringList sampleNames(int rows) const = 0;
     virtual PaginationMetadataModel shownMetadata() const = 0;
 
-    // Asks for the dialogs of the first sample record: info twice, create,
-    // update, delete.
+    // Asks for every dialog of the first sample record (the first one twice).
     virtual void askEveryDialog() = 0;
     virtual QString firstName() const = 0;
+    // The states that askEveryDialog() brings on a list of 3 records; by
+    // default those of info twice, create, update and delete.
+    virtual QStringList everyDialogStates() const {
+        const QString name = firstName();
+        return {"Info:" + name, "List(3)",        "Info:" + name, "List(3)",        "Create",
+                "List(3)",      "Update:" + name, "List(3)",      "Delete:" + name, "List(3)"};
+    }
 
-    // Posts "create", "update" or "delete" of the first sample record.
+    // Posts one of the feature's writes (writeKinds()) of the first sample record.
     virtual void write(const QString &kind) = 0;
     virtual QString writePath(const QString &kind) const = 0;
     virtual QByteArray writeAnswer(const QString &kind) const = 0;
@@ -195,6 +203,73 @@ public:
     }
 };
 
+class OrdersFeature : public RecordedFeature<OrdersBloc> {
+public:
+    OrdersFeature()
+        : RecordedFeature([](const OrdersBloc::StatePtr &state) -> QString {
+            if (const auto *shown = dynamic_cast<const ShowDeleteOrder *>(state.get()))
+                return "Delete:" + shown->record.order.orderNumber;
+            if (const auto *shown = dynamic_cast<const ShowErrorErpState *>(state.get()))
+                return "Error:" + shown->record;
+            if (const auto *message = dynamic_cast<const OrdersMessage *>(state.get()))
+                return "Message:" + message->message;
+            if (dynamic_cast<const orders::LoadingOrders *>(state.get()))
+                return "Loading";
+            return QStringLiteral("List(%1)").arg(state->model.orders.size());
+        }) {}
+
+    static QStringList names(const QList<OrderModel> &orders) {
+        QStringList numbers;
+        for (const OrderModel &order : orders)
+            numbers << order.order.orderNumber;
+        return numbers;
+    }
+
+    QString searchPath() const override { return ServerSession::api("/orders"); }
+    QByteArray searchAnswer(int rows, int page) const override {
+        return SampleOrders::page(SampleOrders::rows().mid(0, rows),
+                                  SampleClients::metadata(page, 3));
+    }
+    void search(const PaginationMetadataModel &page) override {
+        bloc()->add(SearchOrderEvent(page));
+    }
+    QStringList shownNames() const override { return names(bloc()->model().orders); }
+    QStringList sampleNames(int rows) const override {
+        return names(SampleOrders::rows().mid(0, rows));
+    }
+
+    void askEveryDialog() override {
+        const OrderModel first = SampleOrders::rows().first();
+        bloc()->add(ShowDeleteOrderEvent(first));
+        bloc()->add(ShowDeleteOrderEvent(first));
+        bloc()->add(ShowErrorERPEvent("{\"code\": 7}"));
+    }
+    QString firstName() const override { return SampleOrders::rows().first().order.orderNumber; }
+    QStringList everyDialogStates() const override {
+        const QString name = firstName();
+        return {"Delete:" + name,      "List(3)", "Delete:" + name, "List(3)",
+                "Error:{\"code\": 7}", "List(3)"};
+    }
+
+    void write(const QString &kind) override {
+        if (kind == "delete")
+            bloc()->add(DeleteOrderEvent(DeleteOrderRequest{21}));
+        else if (kind == "send")
+            bloc()->add(SendToERPEvent(21));
+        else
+            bloc()->add(SendAllToERPEvent());
+    }
+    QString writePath(const QString &kind) const override {
+        return ServerSession::api(kind == "send" ? "/orders/send/21" : "/orders/" + kind);
+    }
+    QByteArray writeAnswer(const QString &) const override { return "{}"; }
+    QString successMessage(const QString &kind) const override {
+        return kind == "delete" ? "Order cancelled successfully"
+               : kind == "send" ? "Order sent successfully"
+                                : "Orders sent successfully";
+    }
+};
+
 using FeatureFactory = std::function<std::unique_ptr<ListFeature>()>;
 } // namespace
 
@@ -230,6 +305,7 @@ private:
             [] { return std::make_unique<ClientsFeature>(); });
         QTest::newRow("sellers") << FeatureFactory(
             [] { return std::make_unique<SellersFeature>(); });
+        QTest::newRow("orders") << FeatureFactory([] { return std::make_unique<OrdersFeature>(); });
     }
     // Every feature with every write.
     static void addFeaturesAndWrites() {
@@ -241,6 +317,10 @@ private:
             QTest::addRow("sellers %s", qPrintable(kind))
                 << FeatureFactory([] { return std::make_unique<SellersFeature>(); }) << kind;
         }
+        // Cancelling an order is the server's delete.
+        for (const QString kind : {"delete", "send", "sendAll"})
+            QTest::addRow("orders %s", qPrintable(kind))
+                << FeatureFactory([] { return std::make_unique<OrdersFeature>(); }) << kind;
     }
 
 private Q_SLOTS:
@@ -312,10 +392,7 @@ private Q_SLOTS:
         load(list, 3);
         list.askEveryDialog();
         list.settle();
-        const QString name = list.firstName();
-        QCOMPARE(list.states(), (QStringList{"Info:" + name, "List(3)", "Info:" + name, "List(3)",
-                                             "Create", "List(3)", "Update:" + name, "List(3)",
-                                             "Delete:" + name, "List(3)"}));
+        QCOMPARE(list.states(), list.everyDialogStates());
         QVERIFY(_server.requests().isEmpty());
     }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "domain/models/clients/client_model.h"
+#include "domain/models/orders/order_model.h"
 #include "domain/models/orders/order_product_model.h"
+#include "domain/models/pagination/pagination_metadata_model.h"
 #include "domain/models/prices_range/product_prices_list_model.h"
 #include "domain/models/sellers/seller_model.h"
 
@@ -13,9 +15,20 @@
 
 #include <optional>
 
-// What the order editors' tests work with: a small catalogue, a client with
-// two sellers, price ranges, and the server's answers about one order.
+// Orders as the orders page, the order view and the order editors meet them: rows
+// of the order list, a small catalogue, a client with two sellers, price ranges,
+// and the server's answers that carry them.
 namespace SampleOrders {
+
+// A row of the order list; the rest of the row is SampleDocuments::orderRow's.
+OrderModel row(qint64 id, const QString &number, const QString &state, bool sendToERP = false,
+               std::optional<QString> errorErp = std::nullopt);
+// Three rows: an "Active" one, a "Created" one and a "Completed" one, all
+// offered for the ERP, the last with a refusal.
+QList<OrderModel> rows();
+
+// {"orders": [...], "metadata": {...}}
+QByteArray page(const QList<OrderModel> &orders, const PaginationMetadataModel &metadata);
 
 // Products of warehouse 2: 1 bread at 1.50, 2 milk at 0.90 and 3 cheese at 4.00.
 ProductModel product(int id);

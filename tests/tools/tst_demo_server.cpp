@@ -162,6 +162,13 @@ private Q_SLOTS:
         for (const OrderModel &row : orders.orders)
             states.insert(row.order.state);
         QCOMPARE(states.size(), 4); // the newest page shows every state of the sample
+        // Two orders the ERP refused: one report is JSON, the other a sentence.
+        QList<bool> reportsAreJson;
+        for (const OrderModel &row : orders.orders) {
+            if (row.errorErp)
+                reportsAreJson << !QJsonDocument::fromJson(row.errorErp->toUtf8()).isNull();
+        }
+        QCOMPARE(reportsAreJson, (QList<bool>{false, true}));
     }
 
     void pagesFollowTheSort_data() {

@@ -49,17 +49,18 @@ private:
     TestAuthBloc *_auth = nullptr;
     int _started = 0;
 
-    // The program's routes plus one framed test row, on a signed-in router.
+    // The program's routes with one framed test row in place of the orders
+    // page's (the first row of a path is the one taken), on a signed-in router.
     Router *makeRouter(QWidget *window) {
         std::vector<Route> routes = AppRouter::routes();
-        routes.push_back(FramedRoute::home("/home/orders", NavigationItems::orders,
-                                           [this](const RouterState &state) -> PageFactory {
-                                               ++_started;
-                                               const QString query = state.queryText("query");
-                                               return [query] {
-                                                   return std::make_unique<QLabel>(query);
-                                               };
-                                           }));
+        routes.insert(routes.begin(),
+                      FramedRoute::home("/home/orders", NavigationItems::orders,
+                                        [this](const RouterState &state) -> PageFactory {
+                                            ++_started;
+                                            const QString query = state.queryText("query");
+                                            return
+                                                [query] { return std::make_unique<QLabel>(query); };
+                                        }));
         window->resize(1280, 800);
         return new Router(
             std::move(routes), &RouteRedirect::redirect,

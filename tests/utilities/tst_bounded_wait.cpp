@@ -9,14 +9,23 @@
 
 using namespace std::chrono_literals;
 
+// A signal of its own to wait on: awaiting a private signal such as QTimer's
+// timeout binds a null reference inside the await helper, which the undefined
+// behaviour sanitizer reports.
+class Gate : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void opened();
+};
+
 namespace {
 QCoro::Task<> sleepThenMark(std::chrono::milliseconds delay, bool *done) {
     co_await QCoro::sleepFor(delay);
     *done = true;
 }
-// Ends only when `release` times out.
-QCoro::Task<> markWhenReleased(QTimer *release, bool *done) {
-    co_await qCoro(release, &QTimer::timeout);
+// Ends only when `gate` opens.
+QCoro::Task<> markWhenReleased(Gate *gate, bool *done) {
+    co_await qCoro(gate, &Gate::opened);
     *done = true;
 }
 QCoro::Task<> immediately(bool *done) {
@@ -45,13 +54,12 @@ private Q_SLOTS:
     }
 
     void tooLateStopsWaitingButNotTheTask() {
-        QTimer release;
-        release.setSingleShot(true);
+        Gate gate;
         bool done = false;
         // The task cannot end before its release: only the limit ends the wait.
-        QVERIFY(!QCoro::waitFor(finishesWithin(markWhenReleased(&release, &done), 50ms)));
+        QVERIFY(!QCoro::waitFor(finishesWithin(markWhenReleased(&gate, &done), 50ms)));
         QVERIFY(!done);
-        release.start(0);
+        QTimer::singleShot(0, &gate, &Gate::opened);
         QTRY_VERIFY(done);
     }
 

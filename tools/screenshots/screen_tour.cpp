@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <QCoroTask>
 
@@ -78,6 +79,21 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"sellers-create", "/settings/sellers", &ScreenTour::openCreatePanel},
         {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
         {"new-order", "/home/orders/create"},
+        {"orders", "/home/orders"},
+        {"orders-cancel", "/home/orders",
+         [](ScreenTour &tour) { return tour.pressInPage("cancelButton"); }},
+        // The sample order whose ERP report is JSON, shown as a tree with its branches open.
+        {"orders-erp-error", "/home/orders?page=1&query=000000008",
+         [](ScreenTour &tour) {
+             if (!tour.pressInPage("errorButton"))
+                 return false;
+             if (QTreeWidget *tree =
+                     topDialog() ? topDialog()->findChild<QTreeWidget *>() : nullptr)
+                 tree->expandAll();
+             tour.settle(400);
+             return true;
+         }},
+        {"order-view", "/home/orders/view?orderId=8"},
         // An open order of the sample shop, with two sellers and three lines.
         {"edit-order", "/home/orders/edit?orderId=8"},
         {"kitchen", "/home/chefview"},
@@ -213,6 +229,25 @@ bool ScreenTour::pressInDialog(const QString &buttonName) {
         return fail(QStringLiteral("no %1 in the dialog").arg(buttonName));
     button->click();
     settle(400);
+    return true;
+}
+
+bool ScreenTour::pressInPage(const QString &buttonName) {
+    QWidget *page = currentPage();
+    QAbstractButton *button = nullptr;
+    for (QAbstractButton *found :
+         page ? page->findChildren<QAbstractButton *>(buttonName) : QList<QAbstractButton *>()) {
+        if (found->isVisible()) {
+            button = found;
+            break;
+        }
+    }
+    if (!button)
+        return fail(QStringLiteral("no %1 on the page").arg(buttonName));
+    button->click();
+    if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+        return false;
+    settle(dialogSettleMs);
     return true;
 }
 

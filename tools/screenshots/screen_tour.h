@@ -46,13 +46,17 @@ public:
     bool openCreatePanel();
     bool pressSaveInDialog();
     bool pressInDialog(const QString &buttonName);
+    // Presses the first shown button of that name on the page (a row's
+    // action) and waits for the dialog it opens.
+    bool pressInPage(const QString &buttonName);
     bool openUserMenu();
+
+    void settle(int ms);
 
 private:
     bool visit(const Stop &stop, const QString &tag);
     bool signIn();
     void shoot(const QString &name, const QString &tag, QSize size);
-    void settle(int ms);
     QWidget *currentPage() const;
     bool fail(const QString &what);
 

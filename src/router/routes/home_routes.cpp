@@ -2,6 +2,7 @@
 
 #include "domain/blocs/clients/clients_bloc.h"
 #include "domain/blocs/kitchen/kitchen_bloc.h"
+#include "domain/blocs/orders/orders_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
 #include "locators/locator.h"
 #include "router/routes/framed_route.h"
@@ -10,6 +11,8 @@
 #include "ui/pages/home/edit_order/edit_order_page.h"
 #include "ui/pages/home/kitchen/kitchen_page.h"
 #include "ui/pages/home/new_order/new_order_page.h"
+#include "ui/pages/home/orders/orders_page.h"
+#include "ui/pages/home/view_order/view_order_page.h"
 #include "ui/widgets/home/order_editor/order_not_found.h"
 #include "utilities/user_roles/route_paths.h"
 
@@ -26,6 +29,24 @@ const std::vector<Route> &HomeRoutes::routes() {
                               return PageFactory([query] {
                                   return std::make_unique<ClientsPage>(
                                       query.page, query.orderBy, query.orderType, query.query);
+                              });
+                          }),
+        FramedRoute::home(OrdersPage::route, NavigationItems::orders,
+                          [](const RouterState &state) {
+                              const ListQuery query = ListQuery::read(state);
+                              locator.get<OrdersBloc>()->add(SearchOrderEvent(query.record()));
+                              return PageFactory([query] {
+                                  return std::make_unique<OrdersPage>(query.page, query.orderBy,
+                                                                      query.orderType, query.query);
+                              });
+                          }),
+        // Without a number the view asks for order 0, which the server does not know.
+        FramedRoute::home(ViewOrderPage::route, NavigationItems::orders,
+                          [](const RouterState &state) {
+                              const std::optional<int> id = state.queryInt("orderId");
+                              return PageFactory([id] {
+                                  return std::make_unique<ViewOrderPage>(
+                                      id ? std::optional<qint64>(*id) : std::nullopt);
                               });
                           }),
         // Opening the board always shows every family; the stored family

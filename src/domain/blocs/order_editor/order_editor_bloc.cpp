@@ -1,17 +1,15 @@
 #include "domain/blocs/order_editor/order_editor_bloc.h"
 
-#include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/clients/clients_repository.h"
 #include "data/repositories/products/products_repository.h"
-#include "data/repositories/templates/templates_repository.h"
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/edit_order/edit_order_states.h"
 #include "domain/blocs/new_order/new_order_states.h"
+#include "domain/blocs/order_editor/order_document.h"
 #include "domain/blocs/order_editor/order_lines.h"
 #include "domain/blocs/ui/ui_bloc.h"
 #include "domain/models/requests/generate_template_request.h"
-#include "domain/models/states/templates_state_model.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
 
@@ -64,16 +62,6 @@ template <typename T> QCoro::Task<std::optional<T>> answerOf(QCoro::Task<T> sear
 
 template <template <typename> class S, typename Base> bool is(const Base &state) {
     return dynamic_cast<const S<Base> *>(&state) != nullptr;
-}
-
-// The PDF of the server's base64 text; a text that is not base64 fails like a
-// failed call.
-QByteArray documentBytes(const QString &base64) {
-    const auto decoded = QByteArray::fromBase64Encoding(
-        base64.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        throw std::runtime_error("The document is not base64");
-    return *decoded;
 }
 } // namespace
 
@@ -382,14 +370,10 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
 
     bool printed = false;
     try {
-        const GenerateTemplateRequest request = GenerateTemplateRequest::forOrder(*id, clientId);
-        const QString document = co_await TemplatesRepository().print(request);
-        saved.pdfFile = documentBytes(document);
-        const CurrentUserModel current = co_await AuthRepository().currentUser();
-        if (this->isClosed())
-            co_return;
-        user.set(current);
-        saved.fileName = TemplatesStateModel::documentName(QStringLiteral("OR"), current.user);
+        const OrderDocument document =
+            co_await OrderDocument::fetch(GenerateTemplateRequest::forOrder(*id, clientId));
+        saved.pdfFile = document.pdf;
+        saved.fileName = document.name;
         printed = true;
     } catch (const std::exception &) {
     }

@@ -51,6 +51,15 @@ void ListSearchBar::setCreateAction(const IconAction &action) {
     layout->insertWidget(layout->indexOf(_field) + 1, _create);
 }
 
+QToolButton *ListSearchBar::addAction(const IconAction &action) {
+    QToolButton *button = IconActions::button(action, createIconSize, this);
+    if (!button)
+        return nullptr;
+    auto *layout = static_cast<QHBoxLayout *>(this->layout());
+    layout->insertWidget(layout->count() - 1, button); // before the closing stretch
+    return button;
+}
+
 QString ListSearchBar::searchTarget(const QString &route, const QString &text) {
     const PaginationMetadataModel start = PaginationMetadataModel::initial();
     const PaginationMetadataModel search =

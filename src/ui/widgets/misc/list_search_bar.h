@@ -35,6 +35,9 @@ public:
 
     // Adds the create button after the field, when the stored user holds its key.
     void setCreateAction(const IconAction &action);
+    // Adds a further button at the end of the row, when the stored user holds
+    // its key; the button, or null when it is not granted.
+    QToolButton *addAction(const IconAction &action);
     // Replaces how the bar navigates (by default through the router that shows it).
     void setNavigate(ListNavigation::Navigate navigate) { _navigate = std::move(navigate); }
 

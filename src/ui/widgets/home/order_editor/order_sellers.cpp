@@ -22,6 +22,11 @@ OrderSellers::OrderSellers(OrderEditor *editor, QWidget *parent)
     rebuild();
 }
 
+void OrderSellers::setRemovable(bool removable) {
+    _removable = removable;
+    rebuild();
+}
+
 void OrderSellers::rebuild() {
     while (QLayoutItem *item = _row->takeAt(0)) {
         delete item->widget();
@@ -34,23 +39,27 @@ void OrderSellers::rebuild() {
         chip->setObjectName(QStringLiteral("sellerChip"));
         chip->setAttribute(Qt::WA_StyledBackground);
         chip->setStyleSheet(QStringLiteral("#sellerChip { background: %1; border-radius: 14px; }"
-                                           "QLabel { color: white; }")
-                                .arg(AppTheme::primary.name()));
+                                           "QLabel { color: %2; }")
+                                .arg(AppTheme::primary.name(), AppTheme::onPrimary.name()));
         auto *layout = new QHBoxLayout(chip);
         layout->setContentsMargins(12, 4, 6, 4);
         layout->setSpacing(4);
         auto *name = new QLabel(chip);
         name->setTextFormat(Qt::PlainText);
         name->setText(seller.name);
-        auto *remove = new QToolButton(chip);
-        remove->setAutoRaise(true);
-        remove->setCursor(Qt::PointingHandCursor);
-        remove->setIcon(
-            SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/cancel.svg"), Qt::white, 16));
-        connect(remove, &QToolButton::clicked, this,
-                [this, seller] { _editor->holder().add(RemoveOrderSellerEvent(seller)); });
         layout->addWidget(name);
-        layout->addWidget(remove);
+        if (_removable) {
+            auto *remove = new QToolButton(chip);
+            remove->setAutoRaise(true);
+            remove->setCursor(Qt::PointingHandCursor);
+            remove->setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/cancel.svg"),
+                                                    Qt::white, 16));
+            connect(remove, &QToolButton::clicked, this,
+                    [this, seller] { _editor->holder().add(RemoveOrderSellerEvent(seller)); });
+            layout->addWidget(remove);
+        } else {
+            layout->setContentsMargins(12, 4, 12, 4);
+        }
         _row->addWidget(chip);
     }
     _row->addStretch(1);

@@ -9,11 +9,15 @@ class QToolButton;
 namespace order_editor {
 
 // The order's sellers as chips; the delete control of a chip takes the seller
-// off the order. A seller without a name gets no chip.
+// off the order. A seller without a name gets no chip. A read-only view's
+// chips have no delete control.
 class OrderSellers : public QWidget {
     Q_OBJECT
 public:
     explicit OrderSellers(OrderEditor *editor, QWidget *parent = nullptr);
+
+    // Whether the chips have their delete control (by default they have).
+    void setRemovable(bool removable);
 
     // The names on the chips, in order.
     QStringList names() const;
@@ -25,6 +29,7 @@ private:
 
     OrderEditor *_editor;
     QHBoxLayout *_row;
+    bool _removable = true;
 };
 
 } // namespace order_editor

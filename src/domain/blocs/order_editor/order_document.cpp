@@ -1,0 +1,27 @@
+#include "domain/blocs/order_editor/order_document.h"
+
+#include "data/repositories/auth/auth_repository.h"
+#include "data/repositories/templates/templates_repository.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/models/requests/generate_template_request.h"
+#include "domain/models/states/templates_state_model.h"
+#include "locators/locator.h"
+
+#include <stdexcept>
+
+QByteArray OrderDocument::bytesOf(const QString &base64) {
+    const auto decoded = QByteArray::fromBase64Encoding(
+        base64.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw std::runtime_error("The document is not base64");
+    return *decoded;
+}
+
+QCoro::Task<OrderDocument> OrderDocument::fetch(GenerateTemplateRequest request) {
+    const QString document = co_await TemplatesRepository().print(request);
+    const QByteArray pdf = bytesOf(document);
+    const CurrentUserModel current = co_await AuthRepository().currentUser();
+    locator.get<AuthBloc>()->userData().set(current);
+    co_return OrderDocument{pdf,
+                            TemplatesStateModel::documentName(QStringLiteral("OR"), current.user)};
+}

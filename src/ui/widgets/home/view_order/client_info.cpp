@@ -1,0 +1,65 @@
+#include "ui/widgets/home/view_order/client_info.h"
+
+#include "domain/blocs/view_order/view_order_bloc.h"
+#include "platform/localization/localization.h"
+#include "ui/widgets/home/order_editor/client_info.h"
+#include "ui/widgets/home/order_editor/order_sellers.h"
+#include "utilities/general/clock.h"
+#include "utilities/general/form_values.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace view_order {
+
+ClientInfo::ClientInfo(ViewOrderBloc *bloc, QWidget *parent)
+    : QWidget(parent)
+    , _bloc(bloc) {
+    setObjectName(QStringLiteral("viewClientInfo"));
+    order_editor::ClientInfo::Options options{
+        .nameLabel = QStringLiteral("Name & LastName"),
+        .birthdayMark = false,
+        .orderFacts = [bloc] {
+            const ViewOrderStateModel &order = bloc->model();
+            const QDateTime day =
+                order.orderDate.isValid() ? order.orderDate : QDateTime(Clock::today(), {});
+            return QList<std::pair<QString, QString>>{
+                {QStringLiteral("Order Number"), order.numberOrder},
+                {QStringLiteral("Order Date"), FormValues::dayMonthYearText(day)}};
+        }};
+    _lines = new order_editor::ClientInfo(bloc, std::move(options), this);
+
+    _sellerRow = new QWidget(this);
+    _labels = new QLabel(_sellerRow);
+    _labels->setObjectName(QStringLiteral("sellerLabels"));
+    _labels->setTextFormat(Qt::PlainText);
+    _sellers = new order_editor::OrderSellers(bloc, _sellerRow);
+    _sellers->setRemovable(false);
+    auto *row = new QHBoxLayout(_sellerRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(_labels);
+    row->addWidget(_sellers, 1);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_lines);
+    column->addWidget(_sellerRow);
+
+    SellerLabels::lookUp(this, [this](const SellerLabels &labels) {
+        _known = labels;
+        rebuild();
+    });
+    bloc->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
+    rebuild();
+}
+
+void ClientInfo::rebuild() {
+    _sellerRow->setVisible(_bloc->model().client.id != 0);
+    _labels->setText(_known.first.isEmpty()
+                         ? QString()
+                         : i18n(_known.first) + QStringLiteral(" / ") + i18n(_known.second));
+}
+
+} // namespace view_order

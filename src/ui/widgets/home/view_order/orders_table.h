@@ -1,0 +1,35 @@
+#pragma once
+
+#include "domain/models/orders/order_product_model.h"
+#include "ui/widgets/misc/table_column.h"
+
+#include <QList>
+#include <QWidget>
+
+class CustomDataTable;
+class ViewOrderBloc;
+
+namespace view_order {
+
+// The lines of the order view, read-only, as they were stored: item, quantity,
+// unit price, discount percent, discount total and total. A tap on a line whose
+// product has a picture shows the picture.
+class OrdersTable : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int rowHeight = 70;
+
+    explicit OrdersTable(ViewOrderBloc *bloc, QWidget *parent = nullptr);
+
+    static QList<TableColumn<OrderProductModel>> columns();
+    CustomDataTable *table() const { return _table; }
+
+private:
+    void rebuild();
+
+    ViewOrderBloc *_bloc;
+    CustomDataTable *_table;
+    QList<OrderProductModel> _shown;
+};
+
+} // namespace view_order

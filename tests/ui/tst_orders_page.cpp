@@ -1,0 +1,410 @@
+#include "sample_clients.h"
+#include "sample_orders.h"
+#include "sample_records.h"
+#include "signed_in_screen.h"
+#include "table_reading.h"
+
+#include "data/services/database/box.h"
+#include "data/services/database/vault_storage.h"
+#include "domain/blocs/orders/orders_bloc.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+#include "router/router.h"
+#include "ui/pages/home/orders/orders_page.h"
+#include "ui/views/orders/delete_order_view.h"
+#include "ui/views/orders/show_error_erp.h"
+#include "ui/widgets/home/orders/orders_search_bar.h"
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/delete_confirmation.h"
+#include "ui/widgets/misc/json_tree.h"
+#include "ui/widgets/misc/list_page.h"
+#include "ui/widgets/misc/no_access.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+const QString flags = "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
+const QString searchPath = ServerSession::api("/orders");
+const QString checkPath = ServerSession::api("/parameters/CheckOrderInvoiceNumber");
+
+QStringList allGrants() {
+    return {"/home/orders", "/home/orders/create", "/home/orders/edit", "/home/orders/view",
+            "Action/orders/delete"};
+}
+
+// How the company passes its orders on.
+struct Mode {
+    bool integration = false;
+    bool electronicBilling = false;
+    QString wsip{};
+};
+const Mode plain{};
+const Mode erp{true, false, {}};
+const Mode erpWithService{true, false, "10.0.0.8"};
+const Mode billing{true, true, {}};
+} // namespace
+Q_DECLARE_METATYPE(Mode)
+
+namespace {
+// The orders page as a signed-in user sees it, the company working in `mode`
+// and the server answering the order search with `rows`.
+class OrdersScreen : public SignedInScreen {
+public:
+    OrdersScreen(FakeServer &server, const Mode &mode = erp,
+                 const QStringList &grants = allGrants())
+        : SignedInScreen(server, grants) {
+        QVariantMap company = session().vault().storage()->box().get("Company").toMap();
+        company.insert("integration", mode.integration);
+        company.insert("facturacionElectronicaEcuador", mode.electronicBilling);
+        company.insert("wsip", mode.wsip);
+        session().vault().storage()->box().put("Company", company);
+        // The page header's fetch of the current user stores its company again.
+        QJsonObject user = SampleRecords::currentUser();
+        QJsonObject inner = user.value("user").toObject();
+        QJsonObject stored = inner.value("company").toObject();
+        stored["integration"] = mode.integration;
+        stored["facturacionElectronicaEcuador"] = mode.electronicBilling;
+        stored["wsip"] = mode.wsip;
+        inner["company"] = stored;
+        user["user"] = inner;
+        user["role"] = "Seller";
+        user["roleRoutes"] = QJsonArray::fromStringList(grants);
+        _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
+                   FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
+        watch([] { return locator.get<OrdersBloc>()->runningHandlers(); });
+        answerOrders(SampleOrders::rows());
+        showWindow();
+    }
+
+    void answerOrders(const QList<OrderModel> &rows) {
+        _server.on("GET", searchPath,
+                   FakeAnswer::json(200, SampleOrders::page(rows, SampleClients::metadata(1, 1))));
+    }
+
+    OrdersPage *open(const QString &location = OrdersPage::route) {
+        goTo(location);
+        return content<OrdersPage>();
+    }
+
+    QStringList takeSearches() {
+        const QStringList queries = queriesTo(searchPath);
+        _server.clearRequests();
+        return queries;
+    }
+
+    QByteArray posted(const QString &path) const {
+        const QList<FakeRequest> sent = _server.requestsTo("POST", ServerSession::api(path));
+        return sent.size() == 1 ? sent.first().body : QByteArray();
+    }
+};
+
+using TableReading::action;
+using TableReading::actionNames;
+using TableReading::headers;
+} // namespace
+
+// The orders page: the list reached through its route, the actions each row
+// offers by its state and the company's ERP mode, "Create Order" through the
+// server's check, the cancel confirmation and the ERP's report.
+class TestOrdersPage : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    void routeValuesGoToTheSearchAndThePage() {
+        OrdersScreen screen(_server);
+        OrdersPage *page =
+            screen.open("/home/orders?page=2&orderBy=Order.Total&orderType=desc&query=ana");
+        QVERIFY(page);
+        QCOMPARE(screen.takeSearches(),
+                 QStringList{"page=2&orderBy=Order.Total&orderType=desc&query=ana" + flags});
+        QCOMPARE(page->searchBar()->field()->text(), QStringLiteral("ana"));
+        QCOMPARE(page->searchBar()->field()->placeholderText(), QStringLiteral("Orders"));
+        CustomDataTable *table = page->list()->table();
+        QCOMPARE(headers(table), (QStringList{"Order Number", "Client name", "Client ID", "Date",
+                                              "Total", "State", "Actions"}));
+        QCOMPARE(TableReading::column(table, 0),
+                 (QStringList{"001-000021", "001-000022", "001-000023"}));
+        QCOMPARE(TableReading::column(table, 3).first(), QStringLiteral("05/03/2025"));
+        QCOMPARE(TableReading::column(table, 5), (QStringList{"Active", "Created", "Completed"}));
+    }
+
+    // One rounding, to cents: 0.1249 is never first made 0.125.
+    void totalsAreRoundedOnceToCents() {
+        OrdersScreen screen(_server);
+        QList<OrderModel> rows = SampleOrders::rows();
+        rows[0].order.total = 0.1249;
+        rows[1].order.total = 1234.5;
+        rows[2].order.total = 0.005;
+        screen.answerOrders(rows);
+        OrdersPage *page = screen.open();
+        QCOMPARE(TableReading::column(page->list()->table(), 4),
+                 (QStringList{"$ 0.12", "$ 1,234.50", "$ 0.01"}));
+    }
+
+    void narrowWindowHasNoClientIdColumn() {
+        OrdersScreen screen(_server);
+        OrdersPage *page = screen.open();
+        screen.window()->resize(1024, 768);
+        QTRY_COMPARE(
+            headers(page->list()->table()),
+            (QStringList{"Order Number", "Client name", "Date", "Total", "State", "Actions"}));
+        screen.window()->resize(1025, 768);
+        QTRY_VERIFY(headers(page->list()->table()).contains("Client ID"));
+    }
+
+    void rowActionsFollowStateModeAndGrants_data() {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("sendToERP");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QStringList>("grants");
+        QTest::addColumn<QStringList>("actions");
+        const QStringList all = allGrants();
+        const QStringList listOnly{"/home/orders"};
+        QTest::newRow("active, ERP") << "Active" << true << false << "" << erp << all
+                                     << QStringList{"editButton", "sendButton", "cancelButton"};
+        QTest::newRow("active, ERP with a service address")
+            << "Active" << true << false << "" << erpWithService << all
+            << QStringList{"editButton", "sendButton", "cancelButton"};
+        QTest::newRow("active, already sent") << "Active" << false << false << "" << erp << all
+                                              << QStringList{"editButton", "cancelButton"};
+        QTest::newRow("active, plain mode") << "Active" << true << false << "" << plain << all
+                                            << QStringList{"editButton", "cancelButton"};
+        QTest::newRow("active, electronic billing")
+            << "Active" << true << false << "" << billing << all
+            << QStringList{"editButton", "cancelButton"};
+        QTest::newRow("active, not granted")
+            << "Active" << true << false << "" << erp << listOnly << QStringList{"sendButton"};
+        QTest::newRow("created") << "Created" << true << false << "" << erp << all
+                                 << QStringList{"sendButton"};
+        QTest::newRow("completed, refused") << "Completed" << true << true << "Sin conexión" << erp
+                                            << all << QStringList{"errorButton"};
+        QTest::newRow("refused with an empty report, plain mode")
+            << "Created" << true << true << "" << plain << all << QStringList{"errorButton"};
+        QTest::newRow("cancelled")
+            << "Cancelled" << true << false << "" << erp << all << QStringList{"sendButton"};
+    }
+    void rowActionsFollowStateModeAndGrants() {
+        QFETCH(QString, state);
+        QFETCH(bool, sendToERP);
+        QFETCH(bool, refused);
+        QFETCH(QString, report);
+        const std::optional<QString> errorErp = refused ? std::optional(report) : std::nullopt;
+        QFETCH(Mode, mode);
+        QFETCH(QStringList, grants);
+        QFETCH(QStringList, actions);
+        OrdersScreen screen(_server, mode, grants);
+        screen.answerOrders({SampleOrders::row(21, "001-000021", state, sendToERP, errorErp)});
+        OrdersPage *page = screen.open();
+        QVERIFY(page);
+        QCOMPARE(actionNames(page->list()->table(), 0), actions);
+    }
+
+    void sendAllFollowsTheMode_data() {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("ERP") << erp << true;
+        QTest::newRow("ERP with a service address") << erpWithService << false;
+        QTest::newRow("plain") << plain << false;
+        QTest::newRow("electronic billing") << billing << false;
+    }
+    void sendAllFollowsTheMode() {
+        QFETCH(Mode, mode);
+        QFETCH(bool, offered);
+        OrdersScreen screen(_server, mode);
+        OrdersPage *page = screen.open();
+        QCOMPARE(page->searchBar()->sendAllButton() != nullptr, offered);
+    }
+
+    void sendAllAndSendOneReportAndReload_data() {
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all") << true << "/orders/sendAll"
+                             << "Orders sent successfully";
+        QTest::newRow("one") << false << "/orders/send/21"
+                             << "Order sent successfully";
+    }
+    void sendAllAndSendOneReportAndReload() {
+        QFETCH(bool, all);
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        OrdersScreen screen(_server);
+        OrdersPage *page = screen.open("/home/orders?query=ana");
+        screen.takeSearches();
+        _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, ""));
+        QToolButton *button = all ? page->searchBar()->sendAllButton()
+                                  : action(page->list()->table(), 0, "sendButton");
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains(message));
+        screen.settle();
+        QCOMPARE(_server.requestsTo("POST", ServerSession::api(path)).size(), 1);
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + flags});
+    }
+
+    void failedSendShowsItsTextAndKeepsTheList() {
+        OrdersScreen screen(_server);
+        OrdersPage *page = screen.open();
+        screen.takeSearches();
+        _server.on("POST", ServerSession::api("/orders/send/21"),
+                   FakeAnswer::text(500, "ERP caído"));
+        QTest::mouseClick(action(page->list()->table(), 0, "sendButton"), Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains("Error sending the order"));
+        screen.settle();
+        QVERIFY(screen.takeSearches().isEmpty());
+    }
+
+    // "Create Order" opens the editor only on the server's "OK"; any other
+    // answer, or the failure's own text, shows as it came.
+    void createOrderAsksTheServerFirst_data() {
+        QTest::addColumn<FakeAnswer>("answer");
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("OK") << FakeAnswer::json(200, R"("OK")") << QString();
+        QTest::newRow("another answer") << FakeAnswer::json(200, R"("Sin numeración de pedidos")")
+                                        << "Sin numeración de pedidos";
+        QTest::newRow("refused") << FakeAnswer::text(406, "El usuario no tiene numeración")
+                                 << "El usuario no tiene numeración";
+    }
+    void createOrderAsksTheServerFirst() {
+        QFETCH(FakeAnswer, answer);
+        QFETCH(QString, bar);
+        OrdersScreen screen(_server);
+        OrdersPage *page = screen.open();
+        _server.on("GET", checkPath, answer);
+        QToolButton *create = page->searchBar()->createButton();
+        QVERIFY(create);
+        QTest::mouseClick(create, Qt::LeftButton);
+        if (bar.isEmpty()) {
+            QTRY_COMPARE(screen.router()->location(), QStringLiteral("/home/orders/create"));
+            return;
+        }
+        QTRY_VERIFY(screen.bars().contains(bar));
+        QCOMPARE(screen.router()->location(), QStringLiteral("/home/orders"));
+        QCOMPARE(_server.requestsTo("GET", checkPath).size(), 1);
+        QVERIFY(create->isEnabled());
+    }
+
+    void createOrderWaitsForItsCheck() {
+        OrdersScreen screen(_server);
+        OrdersPage *page = screen.open();
+        _server.on("GET", checkPath, FakeAnswer{.status = 200, .body = R"("No")", .delayMs = 200});
+        QToolButton *create = page->searchBar()->createButton();
+        QTest::mouseClick(create, Qt::LeftButton);
+        QVERIFY(!create->isEnabled());
+        QTest::mouseClick(create, Qt::LeftButton);
+        QTRY_VERIFY(create->isEnabled());
+        QCOMPARE(_server.requestsTo("GET", checkPath).size(), 1);
+    }
+
+    void cancelAsksFirstAndReportsTheOutcome_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("done") << 200 << "Order cancelled successfully";
+        QTest::newRow("refused") << 422 << "Error cancelling the order";
+    }
+    void cancelAsksFirstAndReportsTheOutcome() {
+        QFETCH(int, status);
+        QFETCH(QString, bar);
+        OrdersScreen screen(_server);
+        OrdersPage *page = screen.open();
+        screen.takeSearches();
+        _server.on("POST", ServerSession::api("/orders/delete"), FakeAnswer::json(status, "{}"));
+        for (const bool confirm : {false, true}) {
+            QTest::mouseClick(action(page->list()->table(), 0, "cancelButton"), Qt::LeftButton);
+            QTRY_VERIFY(OrdersScreen::dialogView<DeleteOrderView>());
+            DialogFrame *dialog = OrdersScreen::dialog();
+            QCOMPARE(dialog->findChild<QLabel *>("dialogTitle")->text(),
+                     QStringLiteral("Cancel Order"));
+            DeleteConfirmation *confirmation =
+                OrdersScreen::dialogView<DeleteOrderView>()->confirmation();
+            QCOMPARE(confirmation->message()->text(),
+                     QStringLiteral("Do you want to delete 001-000021 - Cliente 21?"));
+            QTest::mouseClick(confirm ? confirmation->deleteButton() : confirmation->cancelButton(),
+                              Qt::LeftButton);
+            QTRY_VERIFY(!OrdersScreen::dialog());
+            screen.settle();
+            if (!confirm)
+                QVERIFY(_server.requests().isEmpty());
+        }
+        QTRY_VERIFY(screen.bars().contains(bar));
+        QCOMPARE(screen.posted("/orders/delete"), QByteArray(R"({"id":21})"));
+        QCOMPARE(int(screen.takeSearches().size()), status == 200 ? 1 : 0);
+    }
+
+    void erpReportIsATreeOrText_data() {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QStringList>("tree");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("object") << R"({"code": 409, "detail": {"ruc": "17"}, "lines": [true]})"
+                                << QStringList{"code: 409", "detail {1}", "  ruc: 17", "lines [1]",
+                                               "  [0]: true"}
+                                << QString();
+        QTest::newRow("a JSON text")
+            << R"("Cliente bloqueado")" << QStringList{"Cliente bloqueado"} << QString();
+        QTest::newRow("a sentence") << "El ERP no respondió <b>a tiempo</b>" << QStringList()
+                                    << "El ERP no respondió <b>a tiempo</b>";
+        QTest::newRow("two values") << "1, 2" << QStringList() << "1, 2";
+        QTest::newRow("empty") << "" << QStringList() << "";
+    }
+    void erpReportIsATreeOrText() {
+        QFETCH(QString, report);
+        QFETCH(QStringList, tree);
+        QFETCH(QString, text);
+        OrdersScreen screen(_server, plain);
+        screen.answerOrders({SampleOrders::row(23, "001-000023", "Completed", false, report)});
+        OrdersPage *page = screen.open();
+        QTest::mouseClick(action(page->list()->table(), 0, "errorButton"), Qt::LeftButton);
+        QTRY_VERIFY(OrdersScreen::dialogView<orders::ShowErrorERP>());
+        auto *shown = OrdersScreen::dialogView<orders::ShowErrorERP>();
+        QCOMPARE(OrdersScreen::dialog()->findChild<QLabel *>("dialogTitle")->text(),
+                 QStringLiteral("Error sending to the ERP"));
+        if (tree.isEmpty()) {
+            QVERIFY(!shown->tree());
+            QCOMPARE(shown->text()->text(), text);
+            QCOMPARE(shown->text()->textFormat(), Qt::PlainText);
+        } else {
+            QVERIFY(!shown->text());
+            QCOMPARE(shown->tree()->rowTexts(), tree);
+        }
+        QTest::mouseClick(shown->acceptButton(), Qt::LeftButton);
+        QTRY_VERIFY(!OrdersScreen::dialog());
+    }
+
+    void rowTapOpensTheOrderAndEditItsEditor() {
+        OrdersScreen screen(_server);
+        OrdersPage *page = screen.open();
+        TableReading::tapRow(page->list()->table(), 0);
+        QTRY_COMPARE(screen.router()->location(), QStringLiteral("/home/orders/view?orderId=21"));
+        page = screen.open();
+        QTest::mouseClick(action(page->list()->table(), 0, "editButton"), Qt::LeftButton);
+        QTRY_COMPARE(screen.router()->location(), QStringLiteral("/home/orders/edit?orderId=21"));
+    }
+
+    // The search is posted all the same.
+    void withoutTheRouteNoAccessStandsInItsPlace() {
+        OrdersScreen screen(_server, erp, {"/home/clients"});
+        screen.open("/home/orders?query=ana");
+        QTRY_VERIFY(screen.content<NoAccess>());
+        QVERIFY(!screen.content<OrdersPage>());
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1&query=ana" + flags});
+    }
+};
+
+QTEST_MAIN(TestOrdersPage)
+#include "tst_orders_page.moc"
