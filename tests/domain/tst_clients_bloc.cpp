@@ -211,6 +211,24 @@ private Q_SLOTS:
         QTRY_VERIFY(sellers->sellers().isEmpty());
         QVERIFY(_recorder.ui().isEmpty());
     }
+
+    // The route asks again each time the page is entered: the list of the
+    // later fetch stays, though the earlier one's answer arrives after it.
+    void overlappingSellerFetchesKeepTheLatest() {
+        SellersBloc *sellers = locator.get<SellersBloc>();
+        FakeAnswer first = FakeAnswer::json(200, SampleClients::sellers({SampleClients::ana()}));
+        first.delayMs = 200;
+        _server.on("GET", ServerSession::api("/sellers"), first);
+        sellers->add(FetchSellers());
+        QTRY_COMPARE(_server.requestsTo("GET", ServerSession::api("/sellers")).size(), 1);
+        _server.on("GET", ServerSession::api("/sellers"),
+                   FakeAnswer::json(200, SampleClients::sellers(
+                                             {SampleClients::ana(), SampleClients::pedro()})));
+        sellers->add(FetchSellers());
+        QTRY_COMPARE(sellers->runningHandlers(), 0);
+        QCOMPARE(sellers->sellers(),
+                 (QList<SellerModel>{SampleClients::ana(), SampleClients::pedro()}));
+    }
 };
 
 QTEST_MAIN(TestClientsBloc)

@@ -491,6 +491,56 @@ private Q_SLOTS:
     }
 
     // The page closed while the server was answering: nothing more happens.
+    // Searches overlap while the user types: the answer of an earlier search
+    // that arrives after the latest one's is dropped, whichever field searched.
+    void overlappingSearchesShowTheLatest_data() {
+        QTest::addColumn<bool>("clients");
+        QTest::addColumn<bool>("popup");
+        QTest::addColumn<QStringList>("states");
+        QTest::newRow("client field")
+            << true << false << QStringList{"ClientLoading", "Clients(0)"};
+        QTest::newRow("client pop-up")
+            << true << true << QStringList{"ClientLoading", "ClientsPopup"};
+        QTest::newRow("product field")
+            << false << false << QStringList{"ProductLoading", "Products(3)"};
+        QTest::newRow("product pop-up")
+            << false << true << QStringList{"ProductLoading", "ProductsPopup"};
+    }
+    void overlappingSearchesShowTheLatest() {
+        QFETCH(bool, clients);
+        QFETCH(bool, popup);
+        QFETCH(QStringList, states);
+        // The first search ("slow") is answered last, with other records.
+        const QList<ClientModel> early{lucia(), ClientModel{.id = 32, .name = "Mario"}};
+        const QList<ProductModel> late{product(1), product(2), product(3)};
+        _server.on("GET", clients ? clientsPath : productsPath, [&](const FakeRequest &request) {
+            const bool slow = request.query.contains("query=slow");
+            FakeAnswer answer = FakeAnswer::json(
+                200, clients ? clientsAnswer(slow ? early : QList<ClientModel>{})
+                             : SampleProducts::page(slow ? QList{product(1), product(2)} : late));
+            answer.delayMs = slow ? 200 : 0;
+            return answer;
+        });
+        const int answered = _server.answersSent();
+        for (const QString text : {"slow", "fast"}) {
+            if (clients && popup)
+                bloc()->add(SearchOrderClientPopupEvent(text));
+            else if (clients)
+                bloc()->add(SearchOrderClientEvent(text));
+            else if (popup)
+                bloc()->add(SearchOrderProductPopupEvent(text, PaginationMetadataModel::initial()));
+            else
+                bloc()->add(SearchOrderProductEvent(text));
+        }
+        QTRY_COMPARE(_server.answersSent(), answered + 2);
+        _recorder.settle();
+        QCOMPARE(_recorder.states(), states);
+        QCOMPARE(bloc()->foundClients().clients.size(), 0);
+        QCOMPARE(bloc()->foundProducts().products.size(), clients ? 0 : 3);
+        QCOMPARE(model().client, ClientModel::blank());
+        QVERIFY(model().products.isEmpty());
+    }
+
     void answerAfterCloseDoesNothing() {
         setDocumentsShown(false);
         fillOrder();

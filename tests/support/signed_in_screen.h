@@ -29,6 +29,8 @@ public:
     SignedInScreen &operator=(const SignedInScreen &) = delete;
 
     QWidget *window() const { return _program->window(); }
+    // The window and the pages in it take this size.
+    void resize(QSize size) { _program->resize(size); }
     Router *router() const { return _program->router(); }
     ServerSession &session() { return *_session; }
 

@@ -154,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(!awaitTask(ParametersRepository().fetchParameters()).brand.isEmpty());
         const PricesRangeRequest bread{QStringLiteral("pan de yuca")};
         QCOMPARE(awaitTask(PricesRangeRepository().searchPricesRange(bread)).pricesRange.size(), 2);
-        QCOMPARE(awaitTask(CompanyRepository().getCompanyInfo()).usersSelectedWarehouses.size(), 3);
+        QCOMPARE(awaitTask(CompanyRepository().getCompanyInfo()).usersSelectedWarehouses.size(), 4);
         QCOMPARE(awaitTask(OrdersRepository().checkOrderInvoiceNumber()), QStringLiteral("OK"));
         const OrdersStateModel orders = awaitTask(OrdersRepository().orders(search(1, "", "")));
         QCOMPARE(orders.metadata.totalCount, 11);

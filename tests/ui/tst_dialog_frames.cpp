@@ -220,6 +220,47 @@ private Q_SLOTS:
                                              record->cancelButton()->size())));
     }
 
+    // On a phone-wide window long labels stand over their fields: every field,
+    // a picker beside a field included, lies within the panel, and each label
+    // shows its whole text.
+    void sidePanelFormFitsAPhoneWideWindow() {
+        QWidget *host = window(400, 800);
+        auto *form = new QWidget;
+        auto *rows = new FormRows(form);
+        (new QVBoxLayout(form))->addWidget(rows);
+        auto *picker = new QComboBox;
+        picker->addItems({QStringLiteral("Cédula"), QStringLiteral("Pasaporte")});
+        rows->addRow(FormRows::label(QStringLiteral("Identificación"), true),
+                     {{picker, 1}, {new FormTextField, 2}});
+        QList<QWidget *> fields{picker};
+        for (const char *text : {"Correo electrónico secundario", "Número de teléfono"}) {
+            auto *field = new FormTextField;
+            rows->addRow(FormRows::label(QString::fromUtf8(text), true), field,
+                         FormRows::Width::Long);
+            fields.append(field);
+        }
+        auto *shortField = new FormTextField;
+        rows->addRow(FormRows::label(QStringLiteral("Fecha de nacimiento"), false), shortField,
+                     FormRows::Width::Short, new QPushButton(QStringLiteral("...")));
+        fields.append(shortField);
+        CustomDialogDesktop *panel =
+            RecordDialog::openSidePanel(QStringLiteral("Create"), form, host);
+        settle(panel);
+        QWidget *body = panel->findChild<RecordDialog *>()->bodyScroll()->viewport();
+        for (QWidget *field : fields) {
+            const QRect inBody(field->mapTo(body, QPoint(0, 0)), field->size());
+            QVERIFY2(inBody.left() >= 0 && inBody.right() < body->width(),
+                     qPrintable(QStringLiteral("%1..%2 in %3")
+                                    .arg(inBody.left())
+                                    .arg(inBody.right())
+                                    .arg(body->width())));
+        }
+        for (QLabel *label : rows->findChildren<QLabel *>()) {
+            if (label->wordWrap())
+                QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        }
+    }
+
     void sidePanelStandsAgainstTheRightEdgeOnWideWindows() {
         QWidget *host = window(1200, 700);
         auto *panel = new CustomDialogDesktop(content(150), host);

@@ -317,6 +317,32 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), focused.data());
     }
 
+    // On a phone held upright the board fits the window: every card and its
+    // delivery buttons lie within it, and nothing scrolls sideways.
+    void phoneWideBoardFits() {
+        KitchenScreen screen(_server);
+        screen.resize(QSize(400, 800));
+        KitchenPage *page = screen.open();
+        QTRY_VERIFY(qobject_cast<KitchenMainViewMobile *>(page->board()));
+        QScrollArea *scroll = page->board()->scrollArea();
+        QWidget *shown = scroll->viewport();
+        QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QCOMPARE(page->board()->cards().size(), 2);
+        for (OrderCard *card : page->board()->cards()) {
+            const int left = card->mapTo(shown, QPoint(0, 0)).x();
+            QVERIFY2(left >= 0 && left + card->width() <= shown->width(),
+                     qPrintable(QStringLiteral("%1 + %2 in %3")
+                                    .arg(left)
+                                    .arg(card->width())
+                                    .arg(shown->width())));
+            QTRY_VERIFY(!card->table()->horizontalScrollBar()->isVisible());
+            for (OrderCardButton *button : card->buttons()) {
+                QWidget *cells = card->table()->viewport();
+                QVERIFY(button->mapTo(cells, QPoint(button->width(), 0)).x() <= cells->width());
+            }
+        }
+    }
+
     // The timer lives with the board view: a full load, a change of arrangement
     // and leaving the page each end it.
     void refreshStopsWithTheBoard() {

@@ -9,12 +9,19 @@
 #include "ui/pages/home/new_order/new_order_page.h"
 #include "ui/views/clients/create_client_view.h"
 #include "ui/views/order_editor/order_editor_main_view.h"
+#include "ui/widgets/home/order_editor/amount_details.h"
+#include "ui/widgets/home/order_editor/order_details.h"
+#include "ui/widgets/home/order_editor/orders_buttons.h"
 #include "ui/widgets/home/order_editor/search_bar.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/no_access.h"
+#include "ui/widgets/misc/page_header.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -91,6 +98,42 @@ private Q_SLOTS:
         page = screen.open("/home/orders/create");
         QVERIFY(page);
         QCOMPARE(page->bloc()->model(), NewOrderStateModel{});
+    }
+
+    // On a phone-wide window the editor is one column as wide as the window:
+    // the fields, the amounts and the Clear and Save buttons lie within it, and
+    // scrolling brings Save into view.
+    void phoneWideWindowKeepsEverythingReachable() {
+        NewOrderScreen screen(_server, {"/home/orders/create"});
+        screen.resize(QSize(400, 800));
+        NewOrderPage *page = screen.open("/home/orders/create");
+        QVERIFY(page);
+        order_editor::OrderEditorMainView *main = page->mainView();
+        QTRY_VERIFY(main->isOneColumn());
+        QWidget *window = screen.window();
+        const auto inWindow = [window](const QWidget *widget) {
+            const QRect rect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+            return rect.left() >= 0 && rect.right() < window->width();
+        };
+        const auto *header = page->findChild<PageHeader *>();
+        QTRY_VERIFY(inWindow(header));
+        QVERIFY(header->title()->width() >= header->title()->sizeHint().width());
+        const QPushButton *clear = main->details()->buttons()->clearButton();
+        QPushButton *save = main->details()->buttons()->saveButton();
+        for (const QWidget *widget :
+             {static_cast<const QWidget *>(main->searchBar()),
+              static_cast<const QWidget *>(main->details()->amounts()),
+              static_cast<const QWidget *>(clear), static_cast<const QWidget *>(save)})
+            QVERIFY2(inWindow(widget), widget->metaObject()->className());
+        auto *scroll = main->findChild<QScrollArea *>(QStringLiteral("editorScroll"));
+        QVERIFY(scroll);
+        scroll->ensureWidgetVisible(save);
+        const QRect shown(save->mapTo(window, QPoint(0, 0)), save->size());
+        QTRY_VERIFY(window->rect().contains(shown));
+
+        // A wide window has the two columns again.
+        screen.resize(QSize(1280, 800));
+        QTRY_VERIFY(!main->isOneColumn());
     }
 
     // "Create Client" hands a typed identification on to the client form.

@@ -9,6 +9,10 @@
 Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId)
     : _body(request.body())
     , _query(request.query())
+    , _origin(request.url()
+                  .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                            QUrl::RemoveUserInfo)
+                  .toString())
     , _pathId(pathId)
     , _userId(std::move(userId)) {
 }

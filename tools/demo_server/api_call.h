@@ -21,6 +21,8 @@ public:
     // The signed-in user's identifier; empty on the routes that need no sign-in.
     const QString &userId() const { return _userId; }
     const QUrlQuery &query() const { return _query; }
+    // Where the request was sent: "http://127.0.0.1:PORT".
+    const QString &origin() const { return _origin; }
 
     // The body as a JSON object; malformed JSON or another JSON value is refused (422).
     Fields fields() const;
@@ -28,6 +30,7 @@ public:
 private:
     QByteArray _body;
     QUrlQuery _query;
+    QString _origin;
     std::optional<qint64> _pathId;
     QString _userId;
 };

@@ -45,6 +45,15 @@ bool passes(const QJsonObject &product, const ListQuery &query, const QJsonArray
             userWarehouses.contains(product.value(QLatin1String("warehouseId"))));
 }
 
+// The seed names the pictures this server draws by their path; the client
+// fetches a picture by its whole address.
+QJsonObject withPictureAt(const QString &origin, QJsonObject product) {
+    const QString photo = product.value(QLatin1String("photo")).toString();
+    if (photo.startsWith(u'/'))
+        product.insert(QStringLiteral("photo"), origin + photo);
+    return product;
+}
+
 template <typename Build>
 Reply pagedList(const Store &store, const QString &table, const Call &call, const QString &listKey,
                 const QStringList &searched, Build build) {
@@ -63,7 +72,7 @@ void addCatalogRoutes(Resources r) {
             user ? user->value(QLatin1String("warehouseIds")).toArray() : QJsonArray();
         QList<QJsonObject> rows;
         for (const QJsonObject &stored : r.store.rows(QStringLiteral("products"))) {
-            const QJsonObject product = records.product(stored);
+            const QJsonObject product = withPictureAt(call.origin(), records.product(stored));
             if (passes(product, query, userWarehouses))
                 rows.append(product);
         }

@@ -23,6 +23,7 @@ void addCatalogEditingRoutes(Resources resources);
 void addOrdersRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
+void addPictureRoutes(Resources resources);
 
 inline void addAllRoutes(Resources resources) {
     addAuthRoutes(resources);
@@ -34,4 +35,5 @@ inline void addAllRoutes(Resources resources) {
     addOrdersRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
+    addPictureRoutes(resources);
 }

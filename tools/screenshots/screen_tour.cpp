@@ -79,6 +79,12 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"sellers-create", "/settings/sellers", &ScreenTour::openCreatePanel},
         {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
         {"new-order", "/home/orders/create"},
+        {"order-clients", "/home/orders/create",
+         [](ScreenTour &tour) { return tour.openOrderPopup("clientSearchButton"); }},
+        {"order-products", "/home/orders/create",
+         [](ScreenTour &tour) { return tour.openOrderPopup("productSearchButton"); }},
+        {"order-mosaic", "/home/orders/create",
+         [](ScreenTour &tour) { return tour.openOrderPopup("productSearchButton", true); }},
         {"orders", "/home/orders"},
         {"orders-cancel", "/home/orders",
          [](ScreenTour &tour) { return tour.pressInPage("cancelButton"); }},
@@ -229,6 +235,26 @@ bool ScreenTour::pressInDialog(const QString &buttonName) {
         return fail(QStringLiteral("no %1 in the dialog").arg(buttonName));
     button->click();
     settle(400);
+    return true;
+}
+
+bool ScreenTour::openOrderPopup(const QString &buttonName, bool restaurant) {
+    auto *button = currentPage() ? currentPage()->findChild<QToolButton *>(buttonName) : nullptr;
+    if (!button)
+        return fail(QStringLiteral("no %1 on the page").arg(buttonName));
+    // The pop-up chooses the mosaic by the signed-in user's restaurant mode.
+    CurrentUserData &user = locator.get<AuthBloc>()->userData();
+    CurrentUserModel shown = user.get();
+    const bool before = shown.user.restaurantMode;
+    shown.user.restaurantMode = restaurant;
+    user.set(shown);
+    button->click();
+    const bool opened = QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs);
+    shown.user.restaurantMode = before;
+    user.set(shown);
+    if (!opened)
+        return false;
+    settle(dialogSettleMs); // the entrance, and the pictures of the mosaic
     return true;
 }
 

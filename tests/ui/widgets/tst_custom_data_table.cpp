@@ -161,6 +161,27 @@ private Q_SLOTS:
         QCOMPARE(table.horizontalHeader()->length() > table.viewport()->width(), scrolls);
     }
 
+    // A phone-wide table cuts its long texts, down to the width of their
+    // header, before it scrolls sideways.
+    void narrowTableCutsTextsBeforeScrolling() {
+        const QList<TableColumn<Item>> described{
+            {.header = "Name",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" with a long note"); },
+             .maxWidth = 300},
+            {.header = "Code", .text = [](const Item &i) { return i.code; }},
+        };
+        CustomDataTable table;
+        table.resize(200, 300);
+        table.setContent(described, items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_VERIFY(!table.horizontalScrollBar()->isVisible());
+        QCOMPARE(table.horizontalHeader()->length(), table.viewport()->width());
+        QVERIFY(table.columnWidth(0) < table.fontMetrics().horizontalAdvance(
+                                           QStringLiteral("Item number 0 with a long note")));
+        QVERIFY(table.columnWidth(0) >= table.horizontalHeader()->sectionSizeHint(0));
+    }
+
     void rowHeight() {
         CustomDataTable table;
         table.setContent(columns(), items(3));

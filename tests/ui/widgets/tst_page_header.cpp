@@ -57,10 +57,10 @@ public:
 struct HeaderWindow {
     QWidget window;
     PageHeader *header;
-    explicit HeaderWindow(int width) {
+    explicit HeaderWindow(int width, const QString &title = QStringLiteral("Clients")) {
         auto *layout = new QVBoxLayout(&window);
-        header = new PageHeader(QStringLiteral(":/assets/icons/navigation/people.svg"),
-                                QStringLiteral("Clients"), &window);
+        header =
+            new PageHeader(QStringLiteral(":/assets/icons/navigation/people.svg"), title, &window);
         layout->addWidget(header);
         layout->addStretch();
         window.resize(width, 700);
@@ -373,6 +373,32 @@ private Q_SLOTS:
             QVERIFY(face.right() < header->userPopUp()->geometry().left());
         }
         QVERIFY(header->userPopUp()->geometry().right() <= header->width());
+    }
+
+    // A long title on a phone-wide window: a smaller size, or an ellipsis, but
+    // never letters cut off by the room it is given.
+    void titleIsDrawnWhole_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("title");
+        for (const int width : {360, 335, 315, 290, 250}) {
+            for (const char *title : {"Configuración", "Crear pedido", "Cocina"})
+                QTest::addRow("%d %s", width, title) << width << QString::fromUtf8(title);
+        }
+    }
+    void titleIsDrawnWhole() {
+        QFETCH(int, width);
+        QFETCH(QString, title);
+        ServerSession session(server);
+        session.storePair(QStringLiteral("t"), QStringLiteral("r"));
+        HeaderWindow shown(width, title);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        QLabel *label = shown.header->title();
+        QTRY_VERIFY2(label->width() >= label->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2 (%3)")
+                                    .arg(label->width())
+                                    .arg(label->sizeHint().width())
+                                    .arg(label->text())));
+        QVERIFY(shown.header->userPopUp()->geometry().right() <= shown.header->width());
     }
 
     // At the window's right edge, the user menu opens inside the window.

@@ -2,6 +2,7 @@
 
 #include "domain/models/states/families_state_model.h"
 #include "platform/bloc/bloc.h"
+#include "platform/bloc/latest_request.h"
 
 class FamiliesEvents {};
 // Fetches every family of the company again.
@@ -23,4 +24,7 @@ public:
 
 private:
     QCoro::Task<> _fetchFamilies(const FetchFamilies &event);
+
+    // Two fetches may overlap (the page entered twice): the later one is shown.
+    LatestRequest _fetches;
 };

@@ -3,6 +3,7 @@
 #include "domain/blocs/kitchen/kitchen_events.h"
 #include "domain/blocs/kitchen/kitchen_states.h"
 #include "platform/bloc/bloc.h"
+#include "platform/bloc/latest_request.h"
 
 // The kitchen board: the open orders with the units still to serve, the family
 // filter the server applied and the families offered. It keeps the last board for
@@ -25,9 +26,8 @@ private:
     // Asks for the board; shows the answer, or the failure and `before`, unless a
     // newer request started meanwhile.
     QCoro::Task<> fetch(const KitchenOrderRequest &request, const KitchenStateModel &before);
-    // A number for a request that starts now; later requests get larger ones.
-    quint64 startRequest() { return ++_latestRequest; }
-    bool isLatest(quint64 ticket) const { return ticket == _latestRequest; }
+    quint64 startRequest() { return _requests.start(); }
+    bool isLatest(quint64 ticket) const { return _requests.isLatest(ticket); }
 
-    quint64 _latestRequest = 0;
+    LatestRequest _requests;
 };

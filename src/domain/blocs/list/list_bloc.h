@@ -6,6 +6,7 @@
 #include "domain/models/pagination/pagination_metadata_model.h"
 #include "locators/locator.h"
 #include "platform/bloc/bloc.h"
+#include "platform/bloc/latest_request.h"
 #include "platform/localization/localization.h"
 
 #include <QCoroTask>
@@ -126,7 +127,7 @@ private:
     QCoro::Task<> search(std::function<QCoro::Task<Model>(const PaginationMetadataModel &)> fetch,
                          PaginationMetadataModel page) {
         const Model current = model();
-        const quint64 ticket = ++_searches;
+        const quint64 ticket = _searches.start();
         this->emitState(Loading(current));
         std::optional<Model> found;
         try {
@@ -134,7 +135,7 @@ private:
         } catch (const std::exception &) {
             // A failed search shows the previous page again, without a word.
         }
-        if (ticket != _searches)
+        if (!_searches.isLatest(ticket))
             co_return; // a later search is under way: its answer is the one to show
         this->emitState(States(found.value_or(current)));
     }
@@ -149,5 +150,5 @@ private:
     }
 
     std::function<void(PaginationMetadataModel)> _newSearch;
-    quint64 _searches = 0;
+    LatestRequest _searches;
 };

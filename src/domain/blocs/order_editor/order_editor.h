@@ -4,6 +4,8 @@
 #include "domain/models/orders/order_product_model.h"
 #include "domain/models/prices_range/product_prices_list_model.h"
 #include "domain/models/sellers/seller_model.h"
+#include "domain/models/states/clients_state_model.h"
+#include "domain/models/states/products_state_model.h"
 
 #include <QList>
 
@@ -45,6 +47,17 @@ public:
     // In slot order; an empty slot is left out.
     virtual QList<SellerModel> orderSellers() const = 0;
     virtual const std::optional<QList<ProductPricesListModel>> &orderPricesList() const = 0;
+    // The answer of the last client or product search that opened a pop-up or
+    // replaced a pop-up's list (the value of its Show... state); none for a
+    // holder that searches nothing (the order view).
+    virtual const ClientsStateModel &foundClients() const {
+        static const ClientsStateModel none = ClientsStateModel::initial();
+        return none;
+    }
+    virtual const ProductsStateModel &foundProducts() const {
+        static const ProductsStateModel none = ProductsStateModel::initial();
+        return none;
+    }
     // Whether "Add seller" may add one more.
     virtual bool acceptsSeller() const = 0;
     // Whether "Save" may be pressed: no save is running and the order has not

@@ -144,12 +144,13 @@ OrderEditorBloc<Base>::withContent(ClientModel client, QList<OrderProductModel> 
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_searchOrderClientEvent(const SearchOrderClientEvent &event) {
     const QString text = event.text;
+    const quint64 ticket = _clientSearches.start();
     this->emitState(OrderClientLoading<Base>(model()));
     const PaginationMetadataModel search =
         searchFor(text).copyWith({.completeProductsList = _options.clientSearchCompleteList});
     const std::optional<ClientsStateModel> found =
         co_await answerOf(ClientsRepository().clients(search));
-    if (this->isClosed())
+    if (this->isClosed() || !_clientSearches.isLatest(ticket))
         co_return;
     if (!found) {
         this->emitState(Base(model()));
@@ -158,6 +159,7 @@ QCoro::Task<> OrderEditorBloc<Base>::_searchOrderClientEvent(const SearchOrderCl
     } else {
         Model current = model();
         current.searchClientRuc = text;
+        keepFound(*found);
         this->emitState(ShowSearchOrderClient<Base>(current, *found));
     }
 }
@@ -166,10 +168,12 @@ template <typename Base>
 QCoro::Task<>
 OrderEditorBloc<Base>::_searchOrderClientPopupEvent(const SearchOrderClientPopupEvent &event) {
     const PaginationMetadataModel search = searchFor(event.text);
+    const quint64 ticket = _clientSearches.start();
     this->emitState(OrderClientLoading<Base>(model()));
     const std::optional<ClientsStateModel> found =
         co_await answerOf(ClientsRepository().clients(search));
-    showAnswer<ShowSearchOrderClientPopup>(found);
+    if (_clientSearches.isLatest(ticket))
+        showAnswer<ShowSearchOrderClientPopup>(found);
 }
 
 template <typename Base>
@@ -214,6 +218,7 @@ QCoro::Task<> OrderEditorBloc<Base>::_createClientEvent(const CreateClientEvent 
 template <typename Base>
 QCoro::Task<>
 OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &event) {
+    const quint64 ticket = _productSearches.start();
     this->emitState(OrderProductLoading<Base>(model()));
     PaginationMetadataModel search = searchFor(event.text);
     if (_options.productSearchInStock)
@@ -221,18 +226,21 @@ OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &e
                                   .warehouseFilter = true,
                                   .completeProductsList = event.completeList,
                                   .isInvoice = false});
-    std::optional<ProductsStateModel> found;
-    try {
-        found = co_await ProductsRepository().products(search);
-        co_await DatabaseService().deleteProductsInPricesList();
-    } catch (const std::exception &) {
-    }
-    if (this->isClosed())
+    std::optional<ProductsStateModel> found =
+        co_await answerOf(ProductsRepository().products(search));
+    // An overtaken search neither shows its answer nor touches the vault's copies.
+    if (this->isClosed() || !_productSearches.isLatest(ticket))
         co_return;
     if (!found) {
         this->emitState(Base(model()));
         co_return;
     }
+    try {
+        co_await DatabaseService().deleteProductsInPricesList();
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed() || !_productSearches.isLatest(ticket))
+        co_return;
     if (found->products.size() == 1) {
         const ProductModel product = found->products.first();
         DatabaseService().setProductsInPricesList({product});
@@ -248,6 +256,7 @@ OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &e
     }
     if (found->pricesList)
         DatabaseService().setProductsInPricesList(productsWithRanges(*found));
+    keepFound(*found);
     this->emitState(ShowSearchOrderProduct<Base>(model(), *found));
 }
 
@@ -261,10 +270,12 @@ OrderEditorBloc<Base>::_searchOrderProductPopupEvent(const SearchOrderProductPop
                        .minStock = 1,
                        .warehouseFilter = event.metadata.warehouseFilter,
                        .completeProductsList = event.metadata.completeProductsList});
+    const quint64 ticket = _productSearches.start();
     this->emitState(OrderProductLoading<Base>(model()));
     const std::optional<ProductsStateModel> found =
         co_await answerOf(ProductsRepository().products(search));
-    showAnswer<ShowSearchOrderProductPopup>(found);
+    if (_productSearches.isLatest(ticket))
+        showAnswer<ShowSearchOrderProductPopup>(found);
 }
 
 template <typename Base>

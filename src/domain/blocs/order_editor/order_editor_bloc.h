@@ -4,6 +4,7 @@
 #include "domain/blocs/order_editor/order_editor_events.h"
 #include "domain/blocs/order_editor/order_editor_states.h"
 #include "platform/bloc/bloc.h"
+#include "platform/bloc/latest_request.h"
 
 #include <QString>
 
@@ -52,6 +53,8 @@ public:
     const std::optional<QList<ProductPricesListModel>> &orderPricesList() const override {
         return model().pricesList;
     }
+    const ClientsStateModel &foundClients() const override { return _foundClients; }
+    const ProductsStateModel &foundProducts() const override { return _foundProducts; }
     bool acceptsSeller() const override { return sellersOf(model()).size() < 2; }
     bool canSave() const override { return !_saving && !_written; }
     bool save() override;
@@ -112,14 +115,26 @@ private:
     // A pop-up search's answer, or the plain state when it failed.
     template <template <typename> class S, typename Answer>
     void showAnswer(const std::optional<Answer> &found) {
-        if (found)
+        if (this->isClosed())
+            return;
+        if (found) {
+            keepFound(*found);
             this->emitState(S<Base>(model(), *found));
-        else
+        } else {
             this->emitState(Base(model()));
+        }
     }
+    void keepFound(const ClientsStateModel &found) { _foundClients = found; }
+    void keepFound(const ProductsStateModel &found) { _foundProducts = found; }
     void sellersChanged(const SellerSlots &sellers);
 
     Options _options;
+    // The searches of the bar and of the pop-ups overlap while the user types:
+    // only the answer to the latest client or product search is shown.
+    LatestRequest _clientSearches;
+    LatestRequest _productSearches;
+    ClientsStateModel _foundClients = ClientsStateModel::initial();
+    ProductsStateModel _foundProducts = ProductsStateModel::initial();
     bool _saving = false;
     bool _written = false;
 };

@@ -2,6 +2,7 @@
 
 #include "domain/models/states/seller_state_model.h"
 #include "platform/bloc/bloc.h"
+#include "platform/bloc/latest_request.h"
 
 class SellersEvents {};
 // Fetches the whole seller list again.
@@ -23,4 +24,7 @@ public:
 
 private:
     QCoro::Task<> _fetchSellers(const FetchSellers &event);
+
+    // Two fetches may overlap (the page entered twice): the later one is shown.
+    LatestRequest _fetches;
 };

@@ -24,6 +24,8 @@ public:
     static bool isSmallTablet(const QWidget *context) { return isSmallTablet(width(context)); }
     static bool isTablet(const QWidget *context) { return isTablet(width(context)); }
     static bool isDesktop(const QWidget *context) { return isDesktop(width(context)); }
+    // Mobile or small tablet: too narrow for a page's side-by-side columns.
+    static bool isNarrow(const QWidget *context) { return isNarrow(width(context)); }
     static DeviceType getDeviceType(const QWidget *context) {
         return getDeviceType(width(context));
     }
@@ -33,6 +35,7 @@ public:
     static bool isSmallTablet(double w) { return w >= smallTabletWidth && w < tabletWidth; }
     static bool isTablet(double w) { return w >= tabletWidth && w < desktopWidth; }
     static bool isDesktop(double w) { return w >= desktopWidth; }
+    static bool isNarrow(double w) { return w < tabletWidth; }
     static DeviceType getDeviceType(double w);
     static DeviceOrientation getDeviceOrientation(double w, double h) {
         return w <= h ? DeviceOrientation::portrait : DeviceOrientation::landscape;

@@ -84,6 +84,7 @@ QPushButton {
 }
 QPushButton[role="neutral"] { background: %NEUTRAL%; color: %NEUTRALTEXT%; }
 QPushButton[role="destructive"] { background: %ERRORBAR%; color: %ONERRORBAR%; }
+QPushButton[role="positive"], QPushButton[role="positive"]:hover { background: %POSITIVE%; color: white; }
 QPushButton:hover { background: #78B9F6; }
 QPushButton:pressed { background: #5F9FDD; }
 QPushButton:disabled { background: %DISABLED%; color: %UNSELECTED%; }
@@ -136,6 +137,7 @@ QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selectio
         {"%SPLASH%", AppTheme::css(c.splash)},
         {"%ERROR%", AppTheme::css(c.error)},
         {"%NEUTRAL%", AppTheme::css(c.neutralButton)},
+        {"%POSITIVE%", AppTheme::css(AppTheme::positive)},
         {"%NEUTRALTEXT%", AppTheme::css(c.neutralButtonText)},
         {"%ONPRIMARYMUTED%", AppTheme::css(AppTheme::onPrimaryMuted)},
         {"%ONPRIMARY%", AppTheme::css(AppTheme::onPrimary)},

@@ -7,14 +7,14 @@
 // The colours in which the light and the dark theme differ.
 struct ThemeColors {
     bool dark = false;
-    QColor background;     // pages, cards, dialogs, bars
-    QColor text;           // most text styles
-    QColor mutedText;      // display styles, medium headline, small body
-    QColor strongText;     // small label and small title
+    QColor background; // pages, cards, dialogs, bars
+    QColor text;       // most text styles
+    QColor mutedText;  // display styles, medium headline, small body
+    QColor strongText; // small label and small title
     QColor divider;
-    QColor unselected;     // unselected controls
+    QColor unselected; // unselected controls
     QColor disabled;
-    QColor indicator;      // tabs and progress
+    QColor indicator; // tabs and progress
     QColor inputFill;
     QColor inputText;
     QColor hint;           // placeholder text in a field
@@ -32,9 +32,9 @@ struct ThemeColors {
 
 // A whole theme description: palette plus style sheet for the application.
 struct AppTheme {
-    static const QColor primary;        // #69B1F5, shared by both themes
-    static const QColor primaryLight;   // #78B9F6
-    static const QColor primaryDark;    // #5F9FDD
+    static const QColor primary;      // #69B1F5, shared by both themes
+    static const QColor primaryLight; // #78B9F6
+    static const QColor primaryDark;  // #5F9FDD
     // Text and icons on the primary colour (and its lighter and darker shades):
     // white on the light blue falls short of a readable contrast.
     static const QColor onPrimary;      // #0B2540
@@ -44,7 +44,8 @@ struct AppTheme {
     static const QColor onErrorBar;   // white
     static const QColor messageBar;   // #FFC107
     static const QColor onMessageBar; // #212121
-    // A second call to action beside the primary one (sign up), white text.
+    // A second call to action beside the primary one (sign up, an order's
+    // Save; buttons of role "positive"), white text.
     static const QColor positive; // #2E7D32
     static constexpr int textPixelSize = 14;
 

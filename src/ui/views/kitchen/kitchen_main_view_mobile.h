@@ -2,8 +2,8 @@
 
 #include "ui/views/kitchen/kitchen_board_view.h"
 
-// The kitchen board on a phone-wide window held upright: the same board, whose
-// cards, wider than the window, scroll sideways as well.
+// The kitchen board on a phone-wide window held upright: the same board, its
+// cards narrowed to the window.
 class KitchenMainViewMobile : public KitchenBoardView {
     Q_OBJECT
 public:

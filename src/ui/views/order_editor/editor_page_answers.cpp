@@ -4,6 +4,8 @@
 #include "domain/blocs/new_order/new_order_states.h"
 #include "router/router.h"
 #include "ui/views/clients/create_client_view.h"
+#include "ui/views/order_editor/search_order_client_view.h"
+#include "ui/views/order_editor/search_order_products_view.h"
 #include "ui/widgets/settings/templates/show_document.h"
 
 #include <QPointer>
@@ -14,6 +16,15 @@ template <typename Base>
 void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state) {
     const auto &model = state.model;
     switch (OrderEditorBloc<Base>::signalOf(state)) {
+    case OrderEditor::Signal::ClientsFound:
+        SearchOrderClientView::open(
+            page, bloc, static_cast<const ShowSearchOrderClient<Base> &>(state).clients(),
+            model.searchClientRuc);
+        break;
+    case OrderEditor::Signal::ProductsFound:
+        SearchOrderProductsView::open(
+            page, bloc, static_cast<const ShowSearchOrderProduct<Base> &>(state).products());
+        break;
     case OrderEditor::Signal::AddClient: {
         // The dialog may outlive the page: its form posts only to a holder
         // still open.

@@ -7,9 +7,10 @@ class QWidget;
 namespace order_editor {
 
 // What an order editor's page does on its holder's one-shot states, the same
-// on both pages: the client form for "Create Client" (its new client goes to
-// this holder), the printed order's document view, and the order list after a
-// save. Other states are the views' concern.
+// on both pages: the client and product pop-ups of a search without one hit,
+// the client form for "Create Client" (its new client goes to this holder), the
+// printed order's document view, and the order list after a save. Other states
+// are the views' concern.
 class EditorPageAnswers {
 public:
     static inline const QString ordersRoute = QStringLiteral("/home/orders");

@@ -1,5 +1,7 @@
 #include "ui/views/order_editor/order_editor_main_view.h"
 
+#include "ui/utilities/screen/host_window_watch.h"
+#include "ui/utilities/screen/screen_utilities.h"
 #include "ui/widgets/home/order_editor/order_details.h"
 #include "ui/widgets/home/order_editor/orders_table.h"
 
@@ -13,9 +15,11 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options
                                          QWidget *parent)
     : QWidget(parent)
     , _searchBar(new SearchBar(editor, std::move(searchOptions)))
-    , _lines(new OrdersTable(editor, this))
-    , _details(new OrderDetails(editor, this)) {
-    auto *searchScroll = new QScrollArea(this);
+    , _scroll(new QScrollArea(this))
+    , _body(new QWidget) {
+    _lines = new OrdersTable(editor, _body);
+    _details = new OrderDetails(editor, _body);
+    auto *searchScroll = new QScrollArea(_body);
     searchScroll->setFrameShape(QFrame::NoFrame);
     searchScroll->setWidgetResizable(true);
     searchScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -32,16 +36,71 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options
     left->addWidget(searchScroll);
     left->addWidget(_lines, 1);
 
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(20, 0, 0, 20);
-    row->setSpacing(0);
-    row->addLayout(left, 5);
-    row->addWidget(_details, 2);
+    _row = new QBoxLayout(QBoxLayout::LeftToRight, _body);
+    _row->setSpacing(0);
+    _row->addLayout(left, 5);
+    _row->addWidget(_details, 2);
+
+    _scroll->setObjectName(QStringLiteral("editorScroll"));
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidget(_body);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(_scroll);
+
+    _details->widget()->installEventFilter(this);
+    arrange(false);
+    new HostWindowWatch(this, [this] { arrange(ScreenUtilities::isNarrow(this)); });
+}
+
+void OrderEditorMainView::arrange(bool oneColumn) {
+    if (_arranged && oneColumn == _oneColumn)
+        return;
+    _arranged = true;
+    _oneColumn = oneColumn;
+    if (oneColumn) {
+        // The column is as tall as its parts want and scrolls as a whole; the
+        // amounts and the buttons show in full under the lines.
+        _row->setDirection(QBoxLayout::TopToBottom);
+        _row->setContentsMargins(10, 0, 10, 20);
+        _row->setSpacing(20);
+        _row->setStretch(0, 0);
+        _row->setStretch(1, 0);
+        _lines->setMinimumHeight(narrowLinesHeight);
+        _details->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    } else {
+        // Each side fills the height and scrolls on its own.
+        _row->setDirection(QBoxLayout::LeftToRight);
+        _row->setContentsMargins(20, 0, 0, 20);
+        _row->setSpacing(0);
+        _row->setStretch(0, 5);
+        _row->setStretch(1, 2);
+        _lines->setMinimumHeight(0);
+        _details->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        _body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    fitDetails();
+}
+
+void OrderEditorMainView::fitDetails() {
+    const int whole = _details->widget()->sizeHint().height() + 2 * _details->frameWidth();
+    _details->setMinimumHeight(_oneColumn ? whole : 0);
 }
 
 bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == _searchBar && event->type() == QEvent::LayoutRequest)
-        _searchScroll->updateGeometry();
+    if (event->type() == QEvent::LayoutRequest) {
+        // The amounts grow (the taxes opened): in one column they show whole.
+        if (watched == _details->widget())
+            fitDetails();
+        // The bar grows (a client was chosen): its area asks for the room again.
+        if (watched == _searchBar)
+            _searchScroll->updateGeometry();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -135,6 +135,7 @@ void CustomDataTable::measureColumns() {
     _stableWidths.clear();
     _contentWidths.clear();
     _stretches.clear();
+    _cutWidths.clear();
     const QList<DataColumn> &columns = _model->columns();
     for (int i = 0; i < columns.size(); ++i) {
         const DataColumn &column = columns.at(i);
@@ -146,8 +147,36 @@ void CustomDataTable::measureColumns() {
         _contentWidths.append(fitted);
         _stableWidths.append(limit > 0 && !widget ? std::max(header, limit) : fitted);
         _stretches.append(!widget);
+        _cutWidths.append(limit > 0 && !widget ? std::min(header, fitted) : fitted);
     }
 }
+
+namespace {
+// Narrows the columns towards their floors until they fit `room` (a phone-wide
+// table): each gives in proportion to what it can give.
+void cutToRoom(QList<int> &widths, const QList<int> &floors, int room) {
+    const auto sum = [](const QList<int> &list) {
+        return std::accumulate(list.cbegin(), list.cend(), 0);
+    };
+    const int slack = sum(widths) - sum(floors);
+    const int cut = std::min(sum(widths) - room, slack);
+    if (cut <= 0)
+        return;
+    int given = 0;
+    for (int i = 0; i < widths.size(); ++i) {
+        const int share = int(qint64(widths.at(i) - floors.at(i)) * cut / slack);
+        widths[i] -= share;
+        given += share;
+    }
+    // What the rounding left, a pixel from each column that can still give.
+    for (int i = 0; given < cut; i = (i + 1) % int(widths.size())) {
+        if (widths.at(i) > floors.at(i)) {
+            --widths[i];
+            ++given;
+        }
+    }
+}
+} // namespace
 
 void CustomDataTable::fitColumns() {
     const auto total = [](const QList<int> &widths) {
@@ -155,6 +184,7 @@ void CustomDataTable::fitColumns() {
     };
     const int room = viewport()->width();
     QList<int> widths = total(_stableWidths) <= room ? _stableWidths : _contentWidths;
+    cutToRoom(widths, _cutWidths, room);
     const int spare = room - total(widths);
     if (spare > 0 && !widths.isEmpty()) {
         QList<int> takers;

@@ -26,8 +26,9 @@ class SortIcon;
 // limit (maxWidth), so the widths do not depend on the rows shown and stay put
 // from one page of a list to the next (a sort control never moves under the
 // mouse); widget and unlimited columns take their content's width. Only when
-// that does not fit do limited columns shrink to their content, and only when
-// even that does not fit does the horizontal scroll bar appear.
+// that does not fit do limited columns shrink to their content, then their
+// texts further, down to their header's width (ending in an ellipsis), and only
+// when even that does not fit does the horizontal scroll bar appear.
 class CustomDataTable : public QTableView {
     Q_OBJECT
 public:
@@ -93,6 +94,7 @@ private:
     QList<int> _stableWidths;  // header and limit
     QList<int> _contentWidths; // header and content, at most the limit
     QList<bool> _stretches;    // text columns take the spare room
+    QList<int> _cutWidths;     // limited text columns: their header; others: content
     bool _hasWidgetColumns = false;
     bool _takesFocusWhenShown = true;
 };

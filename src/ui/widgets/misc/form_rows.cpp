@@ -19,11 +19,11 @@ FormRows::FormRows(QWidget *parent)
     : QWidget(parent)
     , _grid(new QGridLayout(this)) {
     _grid->setContentsMargins(0, 0, 0, 0);
-    _grid->setVerticalSpacing(rowGap);
     _grid->setHorizontalSpacing(10);
     for (int part = 0; part < parts; ++part)
         _grid->setColumnStretch(part, 1);
     _mobile = ScreenUtilities::isMobile(this);
+    _grid->setVerticalSpacing(_mobile ? labelGap : rowGap);
 }
 
 QLabel *FormRows::label(const QString &key, bool required, QWidget *parent) {
@@ -130,40 +130,59 @@ void FormRows::place(int index, const Row &row) {
     letShrink(row.field);
     for (const auto &cell : row.cells)
         letShrink(cell.first);
+    // A mobile-width window puts each label over its field, which then takes
+    // the whole width: a long label (in Spanish) never pushes the field past
+    // the panel's side. A spacer row keeps the rows apart there.
+    int line = index;
+    int column = 1;
+    if (_mobile) {
+        line = 3 * index + 2;
+        column = 0;
+        if (index > 0)
+            _grid->setRowMinimumHeight(line - 2, rowGap - 2 * labelGap);
+    }
     if (!row.label) {
-        _grid->addWidget(row.field, index, 0, 1, parts, row.alignment);
+        _grid->addWidget(row.field, line, 0, 1, parts, row.alignment);
         return;
     }
-    _grid->addWidget(row.label, index, 0, Qt::AlignVCenter);
-    int column = 1;
+    if (_mobile)
+        _grid->addWidget(row.label, line - 1, 0, 1, parts); // whole width: wrapped to it
+    else
+        _grid->addWidget(row.label, line, 0, Qt::AlignVCenter);
     if (!row.cells.isEmpty()) {
-        for (const auto &[cell, span] : row.cells) {
-            _grid->addWidget(cell, index, column, 1, span);
+        for (int i = 0; i < row.cells.size(); ++i) {
+            const auto &[cell, span] = row.cells.at(i);
+            const bool last = i + 1 == row.cells.size();
+            _grid->addWidget(cell, line, column, 1, last ? parts - column : span);
             column += span;
         }
         return;
     }
-    const int span = row.width == Width::Long ? parts - 1 : shortSpan();
-    _grid->addWidget(row.field, index, column, 1, span);
+    const int span = row.width == Width::Long ? parts - column : shortSpan();
+    _grid->addWidget(row.field, line, column, 1, span);
     if (row.after)
-        _grid->addWidget(row.after, index, column + span, Qt::AlignLeft | Qt::AlignVCenter);
+        _grid->addWidget(row.after, line, column + span, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void FormRows::relayout() {
+    // Buttons handed over to a dialog (takeActions) stay where they went.
+    QList<bool> placed;
+    for (const Row &row : _rows)
+        placed.append(row.label || _grid->indexOf(row.field) >= 0);
     for (const Row &row : _rows) {
-        if (row.width == Width::Short && row.field) {
-            _grid->removeWidget(row.field);
-            if (row.after)
-                _grid->removeWidget(row.after);
+        for (QWidget *widget : {static_cast<QWidget *>(row.label), row.field, row.after}) {
+            if (widget)
+                _grid->removeWidget(widget);
         }
+        for (const auto &cell : row.cells)
+            _grid->removeWidget(cell.first);
     }
+    for (int line = 0; line < _grid->rowCount(); ++line)
+        _grid->setRowMinimumHeight(line, 0);
+    _grid->setVerticalSpacing(_mobile ? labelGap : rowGap);
     for (int i = 0; i < _rows.size(); ++i) {
-        const Row &row = _rows.at(i);
-        if (row.width == Width::Short && row.field) {
-            _grid->addWidget(row.field, i, 1, 1, shortSpan());
-            if (row.after)
-                _grid->addWidget(row.after, i, 1 + shortSpan(), Qt::AlignLeft | Qt::AlignVCenter);
-        }
+        if (placed.at(i))
+            place(i, _rows.at(i));
     }
 }
 

@@ -12,12 +12,14 @@ class QLineEdit;
 // into four equal parts. The label takes one; a long field takes the other
 // three; a short field takes one, or two on a window of mobile width, with an
 // optional widget (a calendar button, a percent sign) in the part after it.
-// Rows stand 20 logical pixels apart.
+// On a window of mobile width each label stands over its field instead, and the
+// field starts at the left edge. Rows stand 20 logical pixels apart.
 class FormRows : public QWidget {
     Q_OBJECT
 public:
     static constexpr int parts = 4;
     static constexpr int rowGap = 20;
+    static constexpr int labelGap = 6; // a label over its field (mobile width)
 
     enum class Width { Long, Short };
 

@@ -1,10 +1,10 @@
 #include "ui/widgets/misc/page_header.h"
 
 #include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/clock.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/user_pop_up.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -15,8 +15,14 @@
 namespace {
 constexpr int iconSize = 50;
 constexpr int bottomMargin = 15;
-constexpr int clockGap = 10; // least room between the title, the clock and the avatar
+constexpr int clockGap = 10;               // least room between the title, the clock and the avatar
 constexpr int titleSizes[] = {20, 16, 13}; // points, the first where room allows
+
+// The width the row gives `part`: its hint within its own limits (the avatar's
+// fixed size is larger than the hint of its layout).
+int laidOutWidth(const QWidget *part) {
+    return part->sizeHint().expandedTo(part->minimumSize()).boundedTo(part->maximumSize()).width();
+}
 } // namespace
 
 PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *parent)
@@ -47,8 +53,7 @@ PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *p
 }
 
 QSize PageHeader::minimumSizeHint() const {
-    const int width =
-        _icon->sizeHint().width() + clockGap + _userPopUp->sizeHint().width() + clockGap;
+    const int width = laidOutWidth(_icon) + clockGap + laidOutWidth(_userPopUp) + clockGap;
     return {width, QWidget::minimumSizeHint().height()};
 }
 
@@ -63,8 +68,7 @@ void PageHeader::fitClock() {
     for (QWidget *part : {static_cast<QWidget *>(_icon), static_cast<QWidget *>(_clock),
                           static_cast<QWidget *>(_userPopUp)})
         part->ensurePolished();
-    const int fixed =
-        _icon->sizeHint().width() + clockGap + _userPopUp->sizeHint().width() + clockGap;
+    const int fixed = laidOutWidth(_icon) + clockGap + laidOutWidth(_userPopUp) + clockGap;
     // The title takes a smaller size on a narrow window, and is cut only when
     // even the smallest does not fit.
     const int room = std::max(0, width() - fixed);
@@ -82,9 +86,9 @@ void PageHeader::fitClock() {
     }
     const int others = fixed + titleWidth;
     _clock->setCompact(false);
-    if (others + _clock->sizeHint().width() > width())
+    if (others + laidOutWidth(_clock) > width())
         _clock->setCompact(true);
-    _clock->setVisible(others + _clock->sizeHint().width() <= width());
+    _clock->setVisible(others + laidOutWidth(_clock) <= width());
 }
 
 void PageHeader::resizeEvent(QResizeEvent *event) {

@@ -11,12 +11,14 @@
 namespace {
 // The editing copy of the search bar: nothing to start from, the focus left
 // where it is, any typed text left out of the client form, add-seller always
-// on, and the order's number and date under its client.
+// on, the rows on one share of the width, and the order's number and date
+// under its client.
 order_editor::SearchBar::Options editingBar(const EditOrderBloc *bloc) {
     return {.focusProduct = false,
             .passIdentification = false,
             .limitSellers = false,
             .clientInfoBelow = false,
+            .rowShares = 1,
             .clientInfo = {.nameLabel = QStringLiteral("Name & LastName"),
                            .birthdayMark = false,
                            .orderFacts = [bloc] { return bloc->orderFacts(); }}};

@@ -10,12 +10,14 @@
 #include <QScrollBar>
 
 namespace {
-const QColor unselected(0x9E, 0x9E, 0x9E); // grey
-
+// The theme's pairs of a main and a plain button: white on the light blue or
+// the grey would be too faint to read.
 QString buttonStyle(bool applied) {
-    return QStringLiteral("QPushButton { background: %1; color: white; border: none;"
+    const ThemeColors &theme = AppTheme::active();
+    return QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
                           " border-radius: 20px; padding: 0 20px; }")
-        .arg(AppTheme::css(applied ? AppTheme::primary : unselected));
+        .arg(AppTheme::css(applied ? AppTheme::primary : theme.neutralButton),
+             AppTheme::css(applied ? AppTheme::onPrimary : theme.neutralButtonText));
 }
 } // namespace
 

@@ -13,9 +13,9 @@ class QPushButton;
 
 // The row of family buttons above the kitchen board: one rounded button per
 // family the server offers, in its order, the applied family in the primary
-// colour and the others grey. A tap narrows the board to that family and keeps
-// the choice in the vault for the periodic refresh; a tap on the applied family
-// shows every family again.
+// colour and the others in the plain button colour. A tap narrows the board to that family and
+// keeps the choice in the vault for the periodic refresh; a tap on the applied family shows every
+// family again.
 class KitchenProductsFamilies : public QScrollArea {
     Q_OBJECT
 public:

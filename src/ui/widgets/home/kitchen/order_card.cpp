@@ -13,6 +13,7 @@
 
 namespace {
 constexpr int sideMargin = 20;
+constexpr int narrowSideMargin = 10; // on a card narrowed to a phone-wide board
 constexpr int bottomMargin = 10;
 constexpr int columnWidth = 150;
 
@@ -23,6 +24,8 @@ constexpr qint64 maxUnits = (QWIDGETSIZE_MAX - OrderCard::frameHeight) / OrderCa
 QLabel *boldText(const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
+    // A long seller name breaks into lines rather than widening the card.
+    label->setWordWrap(true);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -41,7 +44,10 @@ OrderCard::OrderCard(OrderHeaderModel order, std::optional<ParameterModel> selle
     setObjectName(QStringLiteral("orderCard"));
     setStyleSheet(QStringLiteral("#orderCard { border: 1px solid %1; border-radius: 20px; }")
                       .arg(AppTheme::css(AppTheme::primary)));
-    setFixedSize(cardWidth, cardHeight(_order));
+    // As wide as the board allows, up to its own width: a phone-wide window
+    // shows the whole card without scrolling sideways.
+    setFixedHeight(cardHeight(_order));
+    setMaximumWidth(cardWidth);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(sideMargin, 20, sideMargin, bottomMargin);
@@ -79,9 +85,22 @@ OrderCard::OrderCard(OrderHeaderModel order, std::optional<ParameterModel> selle
          }},
     };
     _table->setTakesFocusWhenShown(false);
+    // The card is as tall as its rows: the room of a scroll bar goes to the
+    // columns, which a phone-wide card needs.
+    _table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _table->setRowHeight(rowHeight);
     _table->setContent(columns, unitRows(_order));
     column->addWidget(_table, 1);
+}
+
+QSize OrderCard::sizeHint() const {
+    return {cardWidth, cardHeight(_order)};
+}
+
+void OrderCard::resizeEvent(QResizeEvent *event) {
+    const int side = width() < cardWidth ? narrowSideMargin : sideMargin;
+    layout()->setContentsMargins(side, 20, side, bottomMargin);
+    QFrame::resizeEvent(event);
 }
 
 void OrderCard::addTextRow(const QString &label, const QString &value) {

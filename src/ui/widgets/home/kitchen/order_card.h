@@ -16,7 +16,8 @@ class QLabel;
 // One order on the kitchen board: its number, its sellers under the labels the
 // server sent, and a table with one row for each unit still to serve, each with
 // its delivery button. The card is as tall as the units ordered, delivered ones
-// included, so it keeps its size while the kitchen works through it.
+// included, so it keeps its size while the kitchen works through it. It is
+// 600 pixels wide, or as wide as a narrower board.
 class OrderCard : public QFrame {
     Q_OBJECT
 public:
@@ -41,9 +42,14 @@ public:
     // each unit not yet delivered.
     static QList<int> unitRows(const OrderHeaderModel &order);
 
+    QSize sizeHint() const override;
+
     CustomDataTable *table() const { return _table; }
     QList<QLabel *> texts() const; // the bold lines above the table, top to bottom
     QList<OrderCardButton *> buttons() const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void addTextRow(const QString &label, const QString &value);

@@ -9,16 +9,17 @@
 #include <QPushButton>
 
 namespace {
-QPushButton *button(const QString &key, const QString &name, const QString &colour, int height,
+// Colours from the theme's button roles (plain and confirming), whose text
+// reads well on them in both themes.
+QPushButton *button(const QString &key, const QString &name, const QString &role, int height,
                     QWidget *parent) {
     auto *made = new QPushButton(i18n(key), parent);
     made->setObjectName(name);
+    made->setProperty("role", role);
     made->setFixedHeight(height);
     made->setCursor(Qt::PointingHandCursor);
-    made->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none;"
-                                       " border-radius: 6px; font-weight: bold; }"
-                                       "QPushButton:disabled { background: #BDBDBD; }")
-                            .arg(colour));
+    made->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; border-radius: 6px; font-weight: bold; }"));
     return made;
 }
 } // namespace
@@ -29,8 +30,8 @@ OrdersButtons::OrdersButtons(OrderEditor *editor, QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
     , _clear(button(QStringLiteral("Clear"), QStringLiteral("clearButton"),
-                    QStringLiteral("#9E9E9E"), 50, this))
-    , _save(button(QStringLiteral("Save"), QStringLiteral("saveButton"), QStringLiteral("#00C853"),
+                    QStringLiteral("neutral"), 50, this))
+    , _save(button(QStringLiteral("Save"), QStringLiteral("saveButton"), QStringLiteral("positive"),
                    80, this)) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

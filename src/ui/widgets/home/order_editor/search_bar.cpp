@@ -16,11 +16,17 @@
 #include "utilities/general/debouncer.h"
 #include "utilities/validation/form_validator.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QBoxLayout>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace order_editor {
@@ -121,6 +127,9 @@ QWidget *SearchBar::productRow() {
             _editor->holder().add(SearchOrderProductEvent(_product->text(), true));
         },
         QStringLiteral("productSearchButton"), this);
+    _productSearchButton = search;
+    // Presses anywhere in the program, for the click-elsewhere rule.
+    qApp->installEventFilter(this);
     // As wide as a button, so that both fields line up.
     auto *spacer = new QWidget(this);
     spacer->setFixedWidth(search->sizeHint().width());
@@ -166,15 +175,18 @@ void SearchBar::scheduleProductSearch() {
     });
 }
 
+std::optional<QString> SearchBar::identificationIn(const QString &text) {
+    const QString country = locator.get<AuthBloc>()->userData().get().user.company.country;
+    const QString type = FormValidator::identificationTypes(text, country);
+    if (type == QLatin1String("cc") || type == QLatin1String("ruc"))
+        return text;
+    return std::nullopt;
+}
+
 void SearchBar::createClient() {
     std::optional<QString> identification;
-    if (_options.passIdentification) {
-        const QString text = _client->text();
-        const QString country = locator.get<AuthBloc>()->userData().get().user.company.country;
-        const QString type = FormValidator::identificationTypes(text, country);
-        if (type == QLatin1String("cc") || type == QLatin1String("ruc"))
-            identification = text;
-    }
+    if (_options.passIdentification)
+        identification = identificationIn(_client->text());
     _editor->holder().add(ShowAddClientEvent(identification));
 }
 
@@ -197,7 +209,7 @@ void SearchBar::arrange() {
         _grid->setColumnStretch(1, 0);
     } else {
         _grid->addWidget(_info, 0, 1, Qt::AlignTop);
-        _grid->setColumnStretch(0, 2);
+        _grid->setColumnStretch(0, _options.rowShares);
         _grid->setColumnStretch(1, ScreenUtilities::isDesktop(this) ? 2 : 1);
     }
     _info->setVisible(!narrow || _options.clientInfoBelow);
@@ -217,7 +229,34 @@ void SearchBar::resizeEvent(QResizeEvent *event) {
     arrange();
 }
 
+void SearchBar::pressedElsewhere(QWidget *target) {
+    // The bar's own search button still searches for what was typed.
+    if (target == _product->edit() || _product->isAncestorOf(target) ||
+        target == _productSearchButton || target->window() != window())
+        return;
+    // A scanned code not taken yet is dropped when the cashier turns elsewhere.
+    _productSearch->cancel();
+    _product->edit()->clear();
+    const bool field = qobject_cast<QLineEdit *>(target) ||
+                       qobject_cast<QAbstractSpinBox *>(target) ||
+                       qobject_cast<QTextEdit *>(target->parentWidget()) ||
+                       qobject_cast<QPlainTextEdit *>(target->parentWidget());
+    if (field)
+        return;
+    // The scanner keeps typing into the product code field.
+    QTimer::singleShot(0, _product->edit(),
+                       [edit = _product->edit()] { edit->setFocus(Qt::OtherFocusReason); });
+}
+
 bool SearchBar::eventFilter(QObject *watched, QEvent *event) {
+    // A press moves the focus before it reaches any widget: a press on one that
+    // takes the focus is seen as the field's loss of it first.
+    if (watched == _product->edit() && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+        _pressTookFocus = true;
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+        (_product->edit()->hasFocus() || std::exchange(_pressTookFocus, false)))
+        pressedElsewhere(static_cast<QWidget *>(watched));
     // Enter in the product code field (a scanner ends its code with it) neither
     // searches again nor moves the focus.
     if (watched == _product->edit() && event->type() == QEvent::KeyPress) {

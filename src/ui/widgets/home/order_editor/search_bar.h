@@ -44,11 +44,17 @@ public:
         bool limitSellers = true;
         // The client panel stands below the bar on narrow windows.
         bool clientInfoBelow = true;
+        // The rows' shares of the width beside the client panel.
+        int rowShares = 2;
         // What the client panel shows besides the client.
         ClientInfoOptions clientInfo{};
     };
 
     SearchBar(OrderEditor *editor, Options options, QWidget *parent = nullptr);
+
+    // `text` when it reads as a "cc" or "ruc" identification in the country of
+    // the user's company, to hand on to the client form; else nothing.
+    static std::optional<QString> identificationIn(const QString &text);
 
     FormTextField *clientField() const { return _client; }
     FormTextField *productField() const { return _product; }
@@ -72,12 +78,15 @@ private:
     void react(int signal);
     void arrange();
     void showLabels();
+    // A press elsewhere while the product code field has the focus.
+    void pressedElsewhere(QWidget *target);
 
     OrderEditor *_editor;
     Options _options;
     FormTextField *_client;
     FormTextField *_product;
     QToolButton *_addSeller = nullptr;
+    QToolButton *_productSearchButton = nullptr;
     Debouncer *_clientSearch;
     Debouncer *_productSearch;
     ClientInfo *_info;
@@ -85,6 +94,8 @@ private:
     QGridLayout *_grid;
     SellerLabels _labels;
     bool _focused = false;
+    // The product code field lost the focus to a press that is still on its way.
+    bool _pressTookFocus = false;
     bool _wide = true;
 };
 

@@ -3,6 +3,7 @@
 #include "ui/widgets/home/products/zoomable_image_view.h"
 #include "ui/widgets/misc/custom_dialog_general.h"
 #include "ui/widgets/misc/network_image.h"
+#include "ui/widgets/misc/picture_loader.h"
 #include "ui/widgets/misc/svg_pictures.h"
 
 #include <QImage>
@@ -17,13 +18,8 @@ const QColor brokenPictureColor(0x9E, 0x9E, 0x9E);
 const QString ShowImage::placeholderPath = QStringLiteral(":/assets/pics/add-picture.svg");
 
 ShowImage::Source ShowImage::imageTypeSelector(const QString &address) {
-    const QUrl url(address.trimmed(), QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    // A server-given address must not make the program read local files or
-    // other resources: only web pictures are fetched.
-    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
-        !url.host().isEmpty())
-        return {{}, url};
+    if (const std::optional<QUrl> url = PictureLoader::webAddress(address))
+        return {{}, *url};
     return {placeholderPath, {}};
 }
 

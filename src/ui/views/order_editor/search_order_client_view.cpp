@@ -1,0 +1,40 @@
+#include "ui/views/order_editor/search_order_client_view.h"
+
+#include "ui/views/order_editor/client_popup_frame.h"
+#include "ui/widgets/home/order_editor/order_clients_table.h"
+#include "ui/widgets/misc/record_dialog.h"
+#include "ui/widgets/misc/rounded_panel.h"
+
+#include <QVBoxLayout>
+
+namespace order_editor {
+
+SearchOrderClientView::SearchOrderClientView(OrderEditor *editor, ClientsStateModel clients,
+                                             std::optional<QString> typed, bool framed,
+                                             QWidget *parent)
+    : QWidget(parent)
+    , _table(new OrderClientsTable(editor, std::move(clients), std::move(typed))) {
+    setObjectName(QStringLiteral("searchOrderClientView"));
+    auto *content = new RecordDialog(QStringLiteral("Clients"), _table);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (framed) {
+        auto *panel = new RoundedPanel(QWIDGETSIZE_MAX, this, 30, true);
+        panel->column()->addWidget(content);
+        layout->addWidget(panel);
+    } else {
+        layout->addWidget(content);
+    }
+}
+
+DialogFrame *SearchOrderClientView::open(QWidget *context, OrderEditor *editor,
+                                         ClientsStateModel clients, std::optional<QString> typed,
+                                         bool framed) {
+    auto *dialog = new ClientPopupFrame(
+        new SearchOrderClientView(editor, std::move(clients), std::move(typed), framed), context);
+    dialog->setClosesOnOutsideClick();
+    dialog->open();
+    return dialog;
+}
+
+} // namespace order_editor

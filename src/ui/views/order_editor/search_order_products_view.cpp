@@ -1,0 +1,37 @@
+#include "ui/views/order_editor/search_order_products_view.h"
+
+#include "domain/blocs/auth/auth_bloc.h"
+#include "locators/locator.h"
+#include "ui/widgets/home/order_editor/order_products_table.h"
+#include "ui/widgets/home/order_editor/order_products_table_mosaic.h"
+#include "ui/widgets/misc/custom_dialog_desktop.h"
+#include "ui/widgets/misc/record_dialog.h"
+
+#include <QVBoxLayout>
+
+namespace order_editor {
+
+SearchOrderProductsView::SearchOrderProductsView(OrderEditor *editor, ProductsStateModel products,
+                                                 QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("searchOrderProductsView"));
+    QWidget *body = nullptr;
+    if (locator.get<AuthBloc>()->userData().get().user.restaurantMode)
+        body = _mosaic = new OrderProductsTableMosaic(editor, std::move(products));
+    else
+        body = _table = new OrderProductsTable(editor, std::move(products));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new RecordDialog(QStringLiteral("Products"), body));
+}
+
+CustomDialogDesktop *SearchOrderProductsView::open(QWidget *context, OrderEditor *editor,
+                                                   ProductsStateModel products) {
+    auto *dialog =
+        new CustomDialogDesktop(new SearchOrderProductsView(editor, std::move(products)), context);
+    dialog->setClosesOnOutsideClick();
+    dialog->open();
+    return dialog;
+}
+
+} // namespace order_editor

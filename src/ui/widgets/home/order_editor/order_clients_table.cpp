@@ -1,0 +1,104 @@
+#include "ui/widgets/home/order_editor/order_clients_table.h"
+
+#include "domain/blocs/order_editor/order_editor.h"
+#include "domain/blocs/order_editor/order_editor_events.h"
+#include "platform/bloc/bloc.h"
+#include "platform/localization/localization.h"
+#include "ui/widgets/home/order_editor/no_results.h"
+#include "ui/widgets/home/order_editor/popup_search_field.h"
+#include "ui/widgets/home/order_editor/search_bar.h"
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/icon_actions.h"
+#include "ui/widgets/misc/record_dialog.h"
+#include "utilities/general/form_values.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedLayout>
+#include <QToolButton>
+
+namespace order_editor {
+
+namespace {
+QWidget *createNewClient(std::function<void()> onPressed, QWidget *parent) {
+    auto *box = new QWidget(parent);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *label = new QLabel(i18n("Create new client"), box);
+    label->setTextFormat(Qt::PlainText);
+    row->addStretch();
+    row->addWidget(label);
+    row->addWidget(IconActions::button({.tooltip = "Create new client",
+                                        .iconPath = QStringLiteral(":/assets/icons/add.svg"),
+                                        .color = ActionColors::green(),
+                                        .onPressed = std::move(onPressed),
+                                        .name = QStringLiteral("createNewClientButton")},
+                                       24, box));
+    row->addStretch();
+    return box;
+}
+} // namespace
+
+OrderClientsTable::OrderClientsTable(OrderEditor *editor, ClientsStateModel clients,
+                                     std::optional<QString> typed, QWidget *parent)
+    : QWidget(parent)
+    , _editor(editor)
+    , _search(new PopupSearchField(
+          editor, OrderEditor::Signal::ClientLoading,
+          [editor](const QString &text) {
+              editor->holder().add(SearchOrderClientPopupEvent(text));
+          },
+          this))
+    , _table(new CustomDataTable(this)) {
+    setObjectName(QStringLiteral("orderClientsTable"));
+    _search->field()->edit()->setText(typed.value_or(QString()));
+    _table->setObjectName(QStringLiteral("orderClients"));
+
+    _stack = _search->layOut(
+        this, new NoResults(createNewClient([this] { createClient(); }, this), this), _table);
+
+    connect(_table, &CustomDataTable::rowTapped, this, &OrderClientsTable::choose);
+    _editor->onChange(this, [this](OrderEditor::Signal signal) {
+        if (signal == OrderEditor::Signal::ClientsPopup)
+            show(_editor->foundClients());
+    });
+    show(std::move(clients));
+}
+
+void OrderClientsTable::show(ClientsStateModel clients) {
+    _clients = std::move(clients);
+    const QList<TableColumn<ClientModel>> columns{
+        {.header = "Identification", .text = [](const ClientModel &c) { return c.ruc; }},
+        {.header = "Name & LastName",
+         .text = [](const ClientModel &c) { return c.name; },
+         .tooltip = [](const ClientModel &c) { return c.name; }},
+        {.header = "Email", .text = [](const ClientModel &c) { return c.email; }},
+        {.header = "Date of Birth",
+         .text = [](const ClientModel &c) { return FormValues::dayMonthYearText(c.dateOfBirth); }},
+        {.header = "City", .text = [](const ClientModel &c) { return c.city; }},
+        {.header = "Address", .text = [](const ClientModel &c) { return c.address; }},
+        {.header = "Phone Number", .text = [](const ClientModel &c) { return c.phoneNumber; }},
+    };
+    _table->setContent(columns, _clients.clients);
+    _stack->setCurrentIndex(_clients.clients.isEmpty() ? 0 : 1);
+}
+
+void OrderClientsTable::choose(int row) {
+    if (row < 0 || row >= _clients.clients.size())
+        return;
+    const ClientModel chosen = _clients.clients.at(row);
+    OrderEditor *editor = _editor;
+    RecordDialog::closeDialogOf(this);
+    editor->holder().add(AddOrderClientEvent(chosen));
+}
+
+void OrderClientsTable::createClient() {
+    const std::optional<QString> identification = SearchBar::identificationIn(_search->text());
+    OrderEditor *editor = _editor;
+    RecordDialog::closeDialogOf(this);
+    editor->holder().add(ShowAddClientEvent(identification));
+}
+
+} // namespace order_editor

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "domain/blocs/order_editor/product_pick.h"
+#include "domain/models/states/products_state_model.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CustomDataTable;
+class FormTextField;
+class OrderEditor;
+class QLineEdit;
+class QStackedLayout;
+
+namespace order_editor {
+
+class NoResults;
+class PopupSearchField;
+
+// The product pick table of the editor's product pop-up: the products of a
+// search with their code, name, a quantity with steppers, the stock and the
+// unit price for that quantity (by the quantity ranges). A tap on a row adds
+// the product in that quantity to the order and says so; the pop-up stays
+// open. A press held on a row (or a right click) shows the product's picture.
+// The search field and the sort headers search again, keeping the sort.
+class OrderProductsTable : public QWidget {
+    Q_OBJECT
+public:
+    OrderProductsTable(OrderEditor *editor, ProductsStateModel products, QWidget *parent = nullptr);
+
+    PopupSearchField *searchField() const { return _search; }
+    CustomDataTable *table() const { return _table; }
+    NoResults *noResults() const { return _empty; }
+    const ProductsStateModel &result() const { return _result; }
+
+    // Room for the rows, so the pop-up grows to show them where it can.
+    QSize sizeHint() const override;
+
+private:
+    struct Row {
+        ProductPick pick;
+        QString quantityText;
+        QPointer<FormTextField> quantityField;
+        QPointer<QLineEdit> priceField;
+    };
+
+    void show(ProductsStateModel result);
+    void rebuild();
+    QWidget *quantityCell(int index, QWidget *parent);
+    QWidget *priceCell(int index, QWidget *parent);
+    void typed(int index, const QString &text);
+    void step(int index, double change);
+    void showPrice(const Row &row);
+    void pick(int index);
+    void showPicture(int index);
+    void sort(const QString &key, const QString &direction);
+
+    OrderEditor *_editor;
+    ProductsStateModel _result;
+    QList<Row> _rows;
+    PopupSearchField *_search;
+    QStackedLayout *_stack = nullptr;
+    NoResults *_empty;
+    CustomDataTable *_table;
+};
+
+} // namespace order_editor

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+// Fetches pictures for the views that show many of them (the product mosaic):
+// each address is fetched once for the loader's life, however many views ask
+// for it, and the views are handed the picture when it arrives, without
+// waiting for it. Only web addresses (http, https) are fetched: a server-given
+// address must not make the program read local files or other resources.
+class PictureLoader : public QObject {
+    Q_OBJECT
+public:
+    using Ready = std::function<void(const QImage &picture)>;
+
+    explicit PictureLoader(QObject *parent = nullptr);
+
+    // The address as a web address to fetch, or nothing for any other text.
+    static std::optional<QUrl> webAddress(const QString &address);
+
+    // Hands `ready` the picture at `address` while `context` lives (a null
+    // picture when it cannot be had): at once when it is already here, else
+    // when it arrives. False, and nothing is called, for an address that is
+    // not fetched.
+    bool load(const QString &address, QObject *context, Ready ready);
+
+    // How many fetches were started.
+    int fetches() const { return _fetches; }
+
+private:
+    struct Waiting {
+        QPointer<QObject> context;
+        Ready ready;
+    };
+    struct Entry {
+        bool arrived = false;
+        QImage picture;
+        QList<Waiting> waiting;
+    };
+
+    void fetch(const QUrl &url);
+    void arrived(const QString &key, const QImage &picture);
+
+    QHash<QString, Entry> _entries;
+    int _fetches = 0;
+};

@@ -1,0 +1,580 @@
+#include "fake_server.h"
+#include "sample_clients.h"
+#include "sample_products.h"
+#include "sample_records.h"
+#include "server_session.h"
+#include "ui_channel_words.h"
+
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/new_order/new_order_bloc.h"
+#include "domain/blocs/sellers/sellers_bloc.h"
+#include "locators/locator.h"
+#include "platform/json/json.h"
+#include "platform/localization/localization.h"
+#include "ui/views/order_editor/search_order_products_view.h"
+#include "ui/widgets/home/order_editor/no_results.h"
+#include "ui/widgets/home/order_editor/order_clients_table.h"
+#include "ui/widgets/home/order_editor/order_products_table.h"
+#include "ui/widgets/home/order_editor/order_products_table_mosaic.h"
+#include "ui/widgets/home/order_editor/popup_search_field.h"
+#include "ui/widgets/home/order_editor/product_tile.h"
+#include "ui/widgets/home/order_editor/search_bar.h"
+#include "ui/widgets/home/products/show_image.h"
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/dialog_frame.h"
+#include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/picture_loader.h"
+#include "ui/widgets/misc/press_and_hold.h"
+#include "ui/widgets/misc/sort_icon.h"
+#include "utilities/general/clock.h"
+#include "utilities/general/debouncer.h"
+#include "utilities/general/format_currency.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+using namespace order_editor;
+
+namespace {
+const QString clientsPath = ServerSession::api("/clients/");
+const QString productsPath = ServerSession::api("/products/");
+
+ProductModel bread(std::optional<QString> photo = std::nullopt) {
+    return {.id = 1,
+            .code = "P-1",
+            .name = "Pan",
+            .price = 10,
+            .stock = 5,
+            .photo = photo,
+            .warehouseId = 2};
+}
+ProductModel milk() {
+    return {.id = 2, .code = "P-2", .name = "Leche", .price = 0.9, .warehouseId = 2};
+}
+// Bread at 10 from 1 to 2 units and at 9 from 3 to 10, in warehouse 2.
+QList<ProductPricesListModel> breadRanges() {
+    return {{.id = 1,
+             .warehouseId = 2,
+             .productId = 1,
+             .price = 10,
+             .initialRange = 1,
+             .finalRange = 2},
+            {.id = 2,
+             .warehouseId = 2,
+             .productId = 1,
+             .price = 9,
+             .initialRange = 3,
+             .finalRange = 10}};
+}
+ProductsStateModel found(QList<ProductModel> products,
+                         std::optional<QList<ProductPricesListModel>> ranges = std::nullopt) {
+    return {std::move(products), PaginationMetadataModel::initial(), std::move(ranges)};
+}
+QByteArray clientsAnswer(const QList<ClientModel> &clients) {
+    return "{\"clients\":" + Json::encode(clients) +
+           ",\"metadata\":" + Json::encode(PaginationMetadataModel::initial()) + "}";
+}
+QByteArray png(const QColor &colour) {
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+// "name×quantity@price" per line.
+QStringList linesOf(const NewOrderStateModel &model) {
+    QStringList lines;
+    for (const OrderProductModel &line : model.products)
+        lines
+            << QStringLiteral("%1×%2@%3").arg(line.product.name).arg(line.quantity).arg(line.price);
+    return lines;
+}
+DialogFrame *openDialog() {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<DialogFrame *>(top); dialog && dialog->isVisible())
+            return dialog;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The search bar's fields and the editor's pickers: the client pop-up, the
+// product pick table and the restaurant mosaic, with the press-and-hold that
+// shows a product's picture.
+class TestOrderPickers : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+    std::unique_ptr<ServerSession> _session;
+    BlocOwner<NewOrderBloc> _bloc;
+    std::unique_ptr<QObject> _context;
+    QStringList _ui;
+
+    void settle() { QTRY_COMPARE(_bloc->runningHandlers(), 0); }
+    void setRestaurantMode(bool on) {
+        QJsonObject answer = SampleRecords::currentUser();
+        QJsonObject user = answer.value("user").toObject();
+        user["restaurantMode"] = on;
+        answer["user"] = user;
+        locator.get<AuthBloc>()->userData().set(
+            *Json::decode<CurrentUserModel>(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+    }
+    // A window of `width` holding `content`, shown.
+    static std::unique_ptr<QWidget> windowWith(QWidget *content, int width = 1280) {
+        auto window = std::make_unique<QWidget>();
+        auto *layout = new QVBoxLayout(window.get());
+        layout->addWidget(content);
+        window->resize(width, 800);
+        window->show();
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qWarning("the window did not become active");
+        return window;
+    }
+    static void tap(QWidget *widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    static void tapRow(CustomDataTable *table, int row, int column = 0) {
+        const QRect cell = table->visualRect(table->model()->index(row, column));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        _server.on("GET", ServerSession::api("/sellers"),
+                   FakeAnswer::json(200, SampleClients::sellers({})));
+        _server.on("GET", ServerSession::api("/parameters/Sellers"),
+                   FakeAnswer::json(200, SampleClients::sellerParameters({})));
+    }
+    void init() {
+        _session = std::make_unique<ServerSession>(_server);
+        _session->storePair("access-1", "refresh-1");
+        _bloc.reset(new NewOrderBloc);
+        setRestaurantMode(false);
+        _ui.clear();
+        _context = std::make_unique<QObject>();
+        locator.get<UIBloc>()->listen(_context.get(), [this](const auto &state) {
+            if (const QString word = uiChannelWord(state); !word.isEmpty())
+                _ui << word;
+        });
+        _server.clearRequests();
+    }
+    void cleanup() {
+        while (DialogFrame *dialog = openDialog()) {
+            dialog->close();
+            QApplication::processEvents();
+        }
+        _bloc.reset();
+        _context.reset();
+        QTRY_COMPARE(locator.get<SellersBloc>()->runningHandlers(), 0);
+        _session.reset();
+    }
+
+    // Each field searches once, after the pause that follows the last key;
+    // Enter in the product code field searches nothing more and keeps the focus.
+    void fieldsSearchOnceAfterThePause_data() {
+        QTest::addColumn<bool>("product");
+        QTest::newRow("client field (700 ms)") << false;
+        QTest::newRow("product code field (400 ms)") << true;
+    }
+    void fieldsSearchOnceAfterThePause() {
+        QFETCH(bool, product);
+        _server.on("GET", clientsPath, FakeAnswer::json(200, clientsAnswer({})));
+        _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({})));
+        auto *bar = new SearchBar(_bloc.get(), {});
+        const auto window = windowWith(bar);
+        QCOMPARE(QApplication::focusWidget(), bar->productField()->edit());
+        QLineEdit *field = product ? bar->productField()->edit() : bar->clientField()->edit();
+        Debouncer *wait = product ? bar->productSearch() : bar->clientSearch();
+        QCOMPARE(wait->wait(), product ? SearchBar::productWait : SearchBar::clientWait);
+        const QString path = product ? productsPath : clientsPath;
+        field->setFocus();
+        QTest::keyClicks(field, "7861");
+        QVERIFY(wait->isPending());
+        QCOMPARE(_server.requestsTo("GET", path).size(), 0);
+        QTRY_COMPARE(_server.requestsTo("GET", path).size(), 1);
+        QCOMPARE(QUrlQuery(_server.requestsTo("GET", path).first().query).queryItemValue("query"),
+                 QStringLiteral("7861"));
+        if (product) {
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY(!wait->isPending());
+            QCOMPARE(QApplication::focusWidget(), field);
+        }
+        settle();
+        QCOMPARE(_server.requestsTo("GET", path).size(), 1);
+    }
+
+    // The seller labels are read once for the bar, not at each state, so a
+    // failing server does not show its error at every change of the order.
+    void sellerLabelsAreReadOnce() {
+        _server.on("GET", ServerSession::api("/parameters/Sellers"),
+                   FakeAnswer::text(500, "Server down"));
+        auto *bar = new SearchBar(_bloc.get(), {});
+        const auto window = windowWith(bar);
+        QTRY_COMPARE(_ui, QStringList{"Error:Server down"});
+        _bloc->add(AddOrderProductEvent(bread(), 1, 0));
+        _bloc->add(AddOrderSellerEvent(SellerModel{.id = 7, .name = "Ana"}));
+        _bloc->add(ClearOrderEvent());
+        settle();
+        QCOMPARE(_server.requestsTo("GET", ServerSession::api("/parameters/Sellers")).size(), 1);
+        QCOMPARE(_ui, QStringList{"Error:Server down"});
+        _server.on("GET", ServerSession::api("/parameters/Sellers"),
+                   FakeAnswer::json(200, SampleClients::sellerParameters({})));
+    }
+
+    // A press elsewhere empties the product code field; the focus stays in it
+    // unless the press lands in another field. Its search button still searches
+    // for what was typed.
+    void pressElsewhereEmptiesTheProductField() {
+        _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({})));
+        auto *box = new QWidget;
+        auto *column = new QVBoxLayout(box);
+        auto *bar = new SearchBar(_bloc.get(), {});
+        auto *button = new QPushButton("Elsewhere");
+        auto *other = new QLineEdit;
+        column->addWidget(bar);
+        column->addWidget(button);
+        column->addWidget(other);
+        const auto window = windowWith(box);
+        QLineEdit *field = bar->productField()->edit();
+
+        QTest::keyClicks(field, "78");
+        QCOMPARE(QApplication::focusWidget(), field);
+        tap(button);
+        QCOMPARE(field->text(), QString());
+        QVERIFY(!bar->productSearch()->isPending());
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+
+        QTest::keyClicks(field, "79");
+        tap(other);
+        QCOMPARE(field->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), other);
+
+        field->setFocus();
+        QTest::keyClicks(field, "80");
+        tap(bar->findChild<QToolButton *>("productSearchButton"));
+        QTRY_COMPARE(_server.requestsTo("GET", productsPath).size(), 1);
+        const QUrlQuery query(_server.requestsTo("GET", productsPath).first().query);
+        QCOMPARE(query.queryItemValue("query"), QStringLiteral("80"));
+        QCOMPARE(query.queryItemValue("completeProductsList"), QStringLiteral("true"));
+    }
+
+    // "Create Client" in the bar and "Create new client" in the pop-up hand a
+    // cédula or a RUC on to the client form, and a name not.
+    void createClientPassesIdentificationsOnly_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("passed");
+        QTest::newRow("cédula") << QString(SampleClients::validCedula) << true;
+        QTest::newRow("RUC") << QString(SampleClients::validRuc) << true;
+        QTest::newRow("name") << QStringLiteral("Lucía") << false;
+    }
+    void createClientPassesIdentificationsOnly() {
+        QFETCH(QString, typed);
+        QFETCH(bool, passed);
+        const QString expected = passed ? typed : QStringLiteral("(none)");
+
+        auto *bar = new SearchBar(_bloc.get(), {});
+        const auto window = windowWith(bar);
+        // The searches of the route's (empty) texts lapse first.
+        QTRY_VERIFY(!bar->clientSearch()->isPending());
+        bar->clientField()->edit()->setText(typed);
+        bar->findChild<QToolButton *>("createClientButton")->click();
+        settle();
+        QCOMPARE(_bloc->model().searchClientRuc.value_or("(none)"), expected);
+
+        _bloc->add(ClearOrderEvent());
+        auto *table = new OrderClientsTable(_bloc.get(), ClientsStateModel::initial(), typed);
+        const auto popup = windowWith(table);
+        table->findChild<QToolButton *>("createNewClientButton")->click();
+        settle();
+        QCOMPARE(_bloc->model().searchClientRuc.value_or("(none)"), expected);
+    }
+
+    // A search without hits opens the pop-up with its text and "No results
+    // found."; the pop-up's own search replaces the list, and a row is chosen.
+    void clientPopUpSearchesAndChooses() {
+        auto *table =
+            new OrderClientsTable(_bloc.get(), ClientsStateModel::initial(), QStringLiteral("Jor"));
+        const auto window = windowWith(table);
+        QCOMPARE(table->searchField()->text(), QStringLiteral("Jor"));
+        QCOMPARE(QApplication::focusWidget(), table->searchField()->field()->edit());
+        auto *empty = table->findChild<NoResults *>();
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->label()->text(), QStringLiteral("No results found."));
+
+        const ClientModel jorge{.id = 40, .ruc = "0912345678", .name = "Jorge Vera"};
+        const ClientModel jorgelina{.id = 41, .ruc = "0923456789", .name = "Jorgelina Paz"};
+        _server.on("GET", clientsPath, FakeAnswer::json(200, clientsAnswer({jorge, jorgelina})));
+        QTest::keyClicks(table->searchField()->field()->edit(), "ge");
+        QTRY_COMPARE(table->shown().size(), 2);
+        QCOMPARE(
+            QUrlQuery(_server.requestsTo("GET", clientsPath).first().query).queryItemValue("query"),
+            QStringLiteral("Jorge"));
+        QVERIFY(!empty->isVisible());
+        QCOMPARE(table->table()->model()->data(table->table()->model()->index(1, 1)).toString(),
+                 QStringLiteral("Jorgelina Paz"));
+        tapRow(table->table(), 1);
+        settle();
+        QCOMPARE(_bloc->model().client.id, 41);
+    }
+
+    // The steppers price the row by its quantity ranges, and a tap adds the
+    // product as priced; the row then starts again at one unit.
+    void pickTableStepsAndPricesByRange() {
+        auto *table = new OrderProductsTable(_bloc.get(), found({bread()}, breadRanges()));
+        const auto window = windowWith(table);
+        auto *quantity = table->findChild<QLineEdit *>("pickQuantityField");
+        auto *price = table->findChild<QLineEdit *>("pickPriceField");
+        QCOMPARE(quantity->text(), QStringLiteral("1"));
+        auto *add = table->table()->findChild<QToolButton *>("addButton");
+        add->click();
+        add->click();
+        QCOMPARE(quantity->text(), QStringLiteral("3.0"));
+        QCOMPARE(price->text(), FormatCurrency::format(9));
+
+        // Outside every range: the price the row started with.
+        quantity->clear();
+        QTest::keyClicks(quantity, "20");
+        QCOMPARE(price->text(), FormatCurrency::format(10));
+        quantity->clear();
+        QTest::keyClicks(quantity, "3");
+        QCOMPARE(price->text(), FormatCurrency::format(9));
+
+        tapRow(table->table(), 0);
+        settle();
+        QCOMPARE(linesOf(_bloc->model()), QStringList{"Pan×3@9"});
+        QCOMPARE(_ui, QStringList{"Message:Added product Pan"});
+        QCOMPARE(table->findChild<QLineEdit *>("pickQuantityField")->text(), QStringLiteral("1"));
+    }
+
+    // A row of no units, or of a quantity that is no number, adds nothing.
+    void pickTableRefusesNoUnits_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("stepDown");
+        QTest::newRow("subtract from one") << QString() << true;
+        QTest::newRow("a lone point") << QStringLiteral(".") << false;
+        QTest::newRow("two points") << QStringLiteral("1.2.") << false;
+    }
+    void pickTableRefusesNoUnits() {
+        QFETCH(QString, typed);
+        QFETCH(bool, stepDown);
+        auto *table = new OrderProductsTable(_bloc.get(), found({bread(), milk()}));
+        const auto window = windowWith(table);
+        auto *quantity = table->findChild<QLineEdit *>("pickQuantityField");
+        auto *field = qobject_cast<FormTextField *>(quantity->parentWidget());
+        if (stepDown) {
+            quantity->parentWidget()
+                ->parentWidget()
+                ->findChild<QToolButton *>("subtractButton")
+                ->click();
+            QCOMPARE(quantity->text(), QStringLiteral("0.0"));
+        } else {
+            quantity->clear();
+            QTest::keyClicks(quantity, typed);
+            QCOMPARE(field->message(), std::optional(i18n("number_validation_error")));
+        }
+        tapRow(table->table(), 0);
+        settle();
+        QCOMPARE(linesOf(_bloc->model()), QStringList{});
+        QCOMPARE(_ui, QStringList{});
+    }
+
+    // Sorting "Item" descending searches again with the text typed; the answer's
+    // sort shows on the headers.
+    void pickTableSortsThroughTheServer() {
+        ProductsStateModel sorted = found({milk(), bread()});
+        sorted.metadata = sorted.metadata.copyWith({.orderBy = "Name", .orderType = "desc"});
+        _server.on("GET", productsPath,
+                   FakeAnswer::json(200, "{\"products\":" + Json::encode(sorted.products) +
+                                             ",\"metadata\":" + Json::encode(sorted.metadata) +
+                                             "}"));
+        auto *table = new OrderProductsTable(_bloc.get(), found({bread(), milk()}));
+        const auto window = windowWith(table);
+        table->searchField()->field()->edit()->setText("e");
+        SortIcon *item = table->table()->sortIcon(1);
+        QVERIFY(item);
+        item->click();
+        QTRY_COMPARE(table->result(), sorted);
+        const QUrlQuery query(_server.requestsTo("GET", productsPath).first().query);
+        QCOMPARE(query.queryItemValue("orderBy"), QStringLiteral("Name"));
+        QCOMPARE(query.queryItemValue("orderType"), QStringLiteral("desc"));
+        QCOMPARE(query.queryItemValue("query"), QStringLiteral("e"));
+        QCOMPARE(table->table()->sortIcon(1)->kind(), SortIcon::Kind::Descending);
+    }
+
+    void popUpShowsTheMosaicInRestaurantMode_data() {
+        QTest::addColumn<bool>("restaurant");
+        QTest::newRow("shop") << false;
+        QTest::newRow("restaurant") << true;
+    }
+    void popUpShowsTheMosaicInRestaurantMode() {
+        QFETCH(bool, restaurant);
+        setRestaurantMode(restaurant);
+        SearchOrderProductsView view(_bloc.get(), found({bread()}));
+        QCOMPARE(view.mosaic() != nullptr, restaurant);
+        QCOMPARE(view.table() != nullptr, !restaurant);
+    }
+
+    void mosaicColumnsFollowTheWidthClass_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("desktop") << 1280 << 3;
+        QTest::newRow("tablet") << 800 << 2;
+        QTest::newRow("mobile") << 400 << 2;
+    }
+    void mosaicColumnsFollowTheWidthClass() {
+        QFETCH(int, width);
+        QFETCH(int, columns);
+        QList<ProductModel> products;
+        for (int id = 1; id <= 5; ++id)
+            products << ProductModel{.id = id, .name = QStringLiteral("Plato %1").arg(id)};
+        auto *mosaic = new OrderProductsTableMosaic(_bloc.get(), found(products));
+        const auto window = windowWith(mosaic, width);
+        QCOMPARE(mosaic->columns(), columns);
+        const QList<ProductTile *> tiles = mosaic->tiles();
+        QTRY_COMPARE(tiles.at(columns)->y() > tiles.at(0)->y(), true);
+        QCOMPARE(tiles.at(columns - 1)->y(), tiles.at(0)->y());
+    }
+
+    // One tap is one unit, and the pop-up stays; no results say so.
+    void mosaicTapsAddOneUnitEach() {
+        auto *mosaic = new OrderProductsTableMosaic(_bloc.get(), found({bread(), milk()}));
+        const auto window = windowWith(mosaic);
+        QVERIFY(!mosaic->noResults()->isVisible());
+        for (int i = 0; i < 3; ++i) {
+            tap(mosaic->tiles().at(0));
+            settle();
+        }
+        QCOMPARE(linesOf(_bloc->model()), QStringList{"Pan×3@10"});
+        QCOMPARE(_ui.size(), 3);
+        QCOMPARE(_ui.first(), QStringLiteral("Message:Added product Pan"));
+
+        _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({})));
+        QTest::keyClicks(mosaic->searchField()->field()->edit(), "zz");
+        QTRY_VERIFY(mosaic->tiles().isEmpty());
+        QVERIFY(mosaic->noResults()->isVisible());
+    }
+
+    // Forty tiles over a few addresses fetch each picture once; an address that
+    // is no web address is never fetched, and a picture that cannot be had
+    // leaves the placeholder.
+    void mosaicFetchesEachPictureOnce() {
+        for (const char *path : {"/pics/a.png", "/pics/b.png", "/pics/c.png"})
+            _server.on("GET", path, FakeAnswer{200, png(Qt::red), "image/png"});
+        const QStringList addresses{_server.url("/pics/a.png"),
+                                    _server.url("/pics/b.png"),
+                                    _server.url("/pics/c.png"),
+                                    _server.url("/pics/missing.png"),
+                                    QStringLiteral("file:///etc/hostname"),
+                                    QString()};
+        QList<ProductModel> products;
+        for (int id = 1; id <= 40; ++id)
+            products << ProductModel{.id = id,
+                                     .name = QStringLiteral("Plato %1").arg(id),
+                                     .photo = addresses.at(id % addresses.size())};
+        const int answered = _server.answersSent();
+        auto *mosaic = new OrderProductsTableMosaic(_bloc.get(), found(products));
+        const auto window = windowWith(mosaic);
+        QTRY_COMPARE(_server.answersSent(), answered + 4);
+        QCOMPARE(mosaic->pictures()->fetches(), 4);
+        for (const char *path : {"/pics/a.png", "/pics/b.png", "/pics/c.png", "/pics/missing.png"})
+            QCOMPARE(_server.requestsTo("GET", path).size(), 1);
+        for (ProductTile *tile : mosaic->tiles()) {
+            const int kind = tile->product().id % addresses.size();
+            QTRY_COMPARE(tile->showsPicture(), kind < 3);
+        }
+        // A new answer with the same pictures fetches nothing more.
+        _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page(products)));
+        _bloc->add(SearchOrderProductPopupEvent("Plato", PaginationMetadataModel::initial()));
+        settle();
+        QTRY_VERIFY(mosaic->tiles().first()->showsPicture());
+        QCOMPARE(mosaic->pictures()->fetches(), 4);
+    }
+
+    // A press held on a tile or a row shows the product's picture and adds
+    // nothing; without a picture it does nothing.
+    void holdShowsThePicture_data() {
+        QTest::addColumn<bool>("mosaic");
+        QTest::addColumn<bool>("withPhoto");
+        QTest::newRow("tile") << true << true;
+        QTest::newRow("tile without picture") << true << false;
+        QTest::newRow("row") << false << true;
+        QTest::newRow("row without picture") << false << false;
+    }
+    void holdShowsThePicture() {
+        QFETCH(bool, mosaic);
+        QFETCH(bool, withPhoto);
+        const ProductModel product =
+            bread(withPhoto ? std::optional(_server.url("/pics/a.png")) : std::optional(QString()));
+        QWidget *target = nullptr;
+        QPoint at;
+        std::unique_ptr<QWidget> window;
+        if (mosaic) {
+            auto *grid = new OrderProductsTableMosaic(_bloc.get(), found({product}));
+            window = windowWith(grid);
+            target = grid->tiles().first();
+            at = target->rect().center();
+        } else {
+            auto *table = new OrderProductsTable(_bloc.get(), found({product}));
+            window = windowWith(table);
+            target = table->table()->viewport();
+            at = table->table()->visualRect(table->table()->model()->index(0, 0)).center();
+        }
+        auto *hold = target->findChild<PressAndHold *>();
+        QVERIFY(hold);
+        QSignalSpy held(hold, &PressAndHold::held);
+        QTest::mousePress(target, Qt::LeftButton, {}, at);
+        QTRY_COMPARE(held.size(), 1);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+        QTRY_COMPARE(openDialog() != nullptr, withPhoto);
+        settle();
+        QCOMPARE(linesOf(_bloc->model()), QStringList{});
+    }
+
+    // The detector on its own: a quick press is a click, a held one is not, and
+    // a press that moves away is neither.
+    void pressAndHoldTellsHoldsFromTaps_data() {
+        QTest::addColumn<bool>("wait");
+        QTest::addColumn<int>("moveBy");
+        QTest::addColumn<int>("holds");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("tap") << false << 0 << 0 << 1;
+        QTest::newRow("hold") << true << 0 << 1 << 0;
+        QTest::newRow("press that moves away") << true << 40 << 0 << 1;
+    }
+    void pressAndHoldTellsHoldsFromTaps() {
+        QFETCH(bool, wait);
+        QFETCH(int, moveBy);
+        QFETCH(int, holds);
+        QFETCH(int, clicks);
+        auto *button = new QPushButton("Hold me");
+        button->setMinimumSize(200, 100);
+        const auto window = windowWith(button);
+        auto *hold = new PressAndHold(button);
+        QSignalSpy held(hold, &PressAndHold::held);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        const QPoint start(20, 20);
+        QTest::mousePress(button, Qt::LeftButton, {}, start);
+        if (moveBy)
+            QTest::mouseMove(button, start + QPoint(moveBy, 0));
+        if (wait)
+            QTest::qWait(int(Clock::scaled(PressAndHold::holdTime).count()) * 3);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, start + QPoint(moveBy, 0));
+        QCOMPARE(held.size(), holds);
+        QCOMPARE(clicked.size(), clicks);
+    }
+};
+
+QTEST_MAIN(TestOrderPickers)
+#include "tst_order_pickers.moc"
