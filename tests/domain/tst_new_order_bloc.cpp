@@ -1,4 +1,6 @@
 #include "bloc_recorder.h"
+#include "order_editor_words.h"
+#include "sample_orders.h"
 #include "sample_products.h"
 #include "sample_records.h"
 #include "server_session.h"
@@ -11,108 +13,17 @@
 #include "platform/localization/localization.h"
 #include "utilities/general/clock.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
 using namespace order_editor;
+using namespace SampleOrders;
 
 namespace {
 // (product id, units) per line.
 using Lines = QList<std::pair<int, double>>;
 
-// One word per state: "Plain", "ClientLoading", "Clients(2)", "LineChanged"...
 QString describe(const NewOrderBloc::StatePtr &state) {
-    using S = OrderEditor::Signal;
-    switch (NewOrderBloc::signalOf(*state)) {
-    case S::Plain:
-        return "Plain";
-    case S::ClientLoading:
-        return "ClientLoading";
-    case S::ClientsFound:
-        return QStringLiteral("Clients(%1)")
-            .arg(static_cast<const new_order::ShowSearchOrderClient &>(*state)
-                     .clients()
-                     .clients.size());
-    case S::ClientsPopup:
-        return "ClientsPopup";
-    case S::ClientChosen:
-        return "ClientChosen";
-    case S::AddClient:
-        return "AddClient";
-    case S::ProductLoading:
-        return "ProductLoading";
-    case S::ProductsFound:
-        return QStringLiteral("Products(%1)")
-            .arg(static_cast<const new_order::ShowSearchOrderProduct &>(*state)
-                     .products()
-                     .products.size());
-    case S::ProductsPopup:
-        return "ProductsPopup";
-    case S::LineChanged:
-        return "LineChanged";
-    case S::SellersChanged:
-        return "SellersChanged";
-    case S::ShowOrder:
-        return "ShowOrder";
-    case S::Redirect:
-        return "Redirect";
-    case S::Other:
-        return "Other";
-    }
-    return {};
-}
-
-// Products of warehouse 2: bread at 1.50, milk at 0.90 and cheese at 4.00.
-ProductModel product(int id) {
-    static const QMap<int, std::pair<QString, double>> catalog{
-        {1, {"Pan", 1.5}}, {2, {"Leche", 0.9}}, {3, {"Queso", 4.0}}};
-    return ProductModel{.id = id,
-                        .code = QStringLiteral("P%1").arg(id),
-                        .name = catalog.value(id).first,
-                        .price = catalog.value(id).second,
-                        .warehouseId = 2};
-}
-
-// Bread sells at 1.20 with 5 % off from 1 to 5 units and at 1.00 with 10 % off
-// from 6 to 10.
-QList<ProductPricesListModel> breadRanges() {
-    return {{.id = 1,
-             .warehouseId = 2,
-             .productId = 1,
-             .price = 1.2,
-             .discount = 5,
-             .initialRange = 1,
-             .finalRange = 5},
-            {.id = 2,
-             .warehouseId = 2,
-             .productId = 1,
-             .price = 1.0,
-             .discount = 10,
-             .initialRange = 6,
-             .finalRange = 10}};
-}
-
-// "name×quantity" per line, in order.
-QStringList linesOf(const NewOrderStateModel &model) {
-    QStringList lines;
-    for (const OrderProductModel &line : model.products)
-        lines << QStringLiteral("%1×%2").arg(line.product.name).arg(line.quantity);
-    return lines;
-}
-
-SellerModel seller(int id, const QString &name) {
-    return {.id = id, .name = name, .sellerKey = QStringLiteral("S%1").arg(id)};
-}
-
-ClientModel lucia() {
-    return {.id = 31,
-            .ruc = "1710034065",
-            .name = "Lucía Cevallos",
-            .sellerId = 7,
-            .seller = seller(7, "Ana"),
-            .secondSellerId = 8,
-            .secondSeller = seller(8, "Pedro")};
+    return orderEditorWord<NewOrderBloc>(state);
 }
 
 QByteArray clientsAnswer(const QList<ClientModel> &clients) {
@@ -152,12 +63,7 @@ private:
     }
     // Whether the user views documents after saving, as the server reports it.
     void setDocumentsShown(bool shown) {
-        QJsonObject answer = SampleRecords::currentUser();
-        QJsonObject user = answer.value("user").toObject();
-        user["disableAutoDocsView"] = !shown;
-        user["orderNumber"] = "001-014";
-        answer["user"] = user;
-        const QByteArray body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+        const QByteArray body = SampleRecords::currentUser(shown, "001-014");
         locator.get<AuthBloc>()->userData().set(*Json::decode<CurrentUserModel>(body));
         _server.on("GET", userPath, FakeAnswer::json(200, body));
     }

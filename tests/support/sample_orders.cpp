@@ -3,8 +3,11 @@
 #include "sample_answers.h"
 #include "sample_documents.h"
 
+#include "platform/json/json.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 
 namespace SampleOrders {
 
@@ -51,6 +54,85 @@ QByteArray page(const QList<OrderModel> &orders, const PaginationMetadataModel &
     }
     const QJsonObject body{{"orders", list}, {"metadata", asJson(Json::encode(metadata))}};
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+ProductModel product(int id) {
+    static const QMap<int, std::pair<QString, double>> catalog{
+        {1, {"Pan", 1.5}}, {2, {"Leche", 0.9}}, {3, {"Queso", 4.0}}};
+    return ProductModel{.id = id,
+                        .code = QStringLiteral("P%1").arg(id),
+                        .name = catalog.value(id).first,
+                        .price = catalog.value(id).second,
+                        .warehouseId = 2};
+}
+
+QList<ProductPricesListModel> breadRanges() {
+    return {{.id = 1,
+             .warehouseId = 2,
+             .productId = 1,
+             .price = 1.2,
+             .discount = 5,
+             .initialRange = 1,
+             .finalRange = 5},
+            {.id = 2,
+             .warehouseId = 2,
+             .productId = 1,
+             .price = 1.0,
+             .discount = 10,
+             .initialRange = 6,
+             .finalRange = 10}};
+}
+
+SellerModel seller(int id, const QString &name) {
+    return {.id = id, .name = name, .sellerKey = QStringLiteral("S%1").arg(id)};
+}
+
+ClientModel lucia() {
+    return {.id = 31,
+            .ruc = "1710034065",
+            .name = "Lucía Cevallos",
+            .sellerId = 7,
+            .seller = seller(7, "Ana"),
+            .secondSellerId = 8,
+            .secondSeller = seller(8, "Pedro")};
+}
+
+QByteArray editAnswer(const EditAnswer &order) {
+    const auto member = [](const char *key, const QByteArray &value) {
+        return '"' + QByteArray(key) + "\":" + value;
+    };
+    const QList<QByteArray> members{
+        member("id", QByteArray::number(order.id)),
+        member("client", Json::encode(order.client)),
+        member("products", Json::encode(order.lines)),
+        member("numberOrder", Json::encode(order.numberOrder)),
+        member("orderDate", Json::encode(order.orderDate)),
+        member("state", Json::encode(order.state)),
+        member("comment", Json::encode(order.comment)),
+        member("seller", Json::encode(order.seller)),
+        member("secondSeller", Json::encode(order.secondSeller)),
+        member("pdfFile", "null"),
+        member("fileName", "null"),
+        member("pricesList", Json::encode(order.pricesList)),
+        member("searchClientRuc", "null"),
+    };
+    QByteArray json = "{";
+    for (const QByteArray &each : members)
+        json += (json.size() > 1 ? "," : "") + each;
+    return json + '}';
+}
+
+OrderProductModel storedLine(const ProductModel &product, double quantity, double price,
+                             double percent) {
+    OrderProductModel line{.product = product,
+                           .quantity = quantity,
+                           .price = price,
+                           .discount = percent,
+                           .total = quantity * price * (1 - percent / 100),
+                           .discountPercent = percent};
+    line.product.price = price;
+    line.product.discount = percent;
+    return line;
 }
 
 } // namespace SampleOrders

@@ -63,6 +63,15 @@ QJsonObject currentUser() {
             {"isCashboxClosed", false}};
 }
 
+QByteArray currentUser(bool viewsDocuments, const QString &orderNumber) {
+    QJsonObject answer = currentUser();
+    QJsonObject user = answer.value("user").toObject();
+    user["disableAutoDocsView"] = !viewsDocuments;
+    user["orderNumber"] = orderNumber;
+    answer["user"] = user;
+    return text(answer);
+}
+
 QJsonObject warehouse() {
     return {{"id", 2},          {"code", "B01"},
             {"name", "Bodega"}, {"type", "Principal"},

@@ -13,6 +13,9 @@ namespace SampleRecords {
 QJsonObject company();
 QJsonObject user(); // holds company()
 QJsonObject currentUser();
+// The current user's answer for a user who does or does not see the document of
+// each order saved, with that order number.
+QByteArray currentUser(bool viewsDocuments, const QString &orderNumber);
 QJsonObject warehouse();
 QJsonObject parameter(const QString &type); // "brand", "tax_type", ...
 QJsonObject tax();                          // an ordinary 15 % tax

@@ -8,7 +8,8 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_kitchen.h ${CMAKE_CURRENT_LIST_DIR}/sample_kitchen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_orders.h ${CMAKE_CURRENT_LIST_DIR}/sample_orders.cpp
 
-    ${CMAKE_CURRENT_LIST_DIR}/sample_products.h ${CMAKE_CURRENT_LIST_DIR}/sample_products.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/sample_products.h ${CMAKE_CURRENT_LIST_DIR}/sample_products.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sample_orders.h ${CMAKE_CURRENT_LIST_DIR}/sample_orders.cpp)
 
 # Small PDF documents made on the spot, and printers that write PDF files, for
 # the document view and printing tests.
@@ -21,6 +22,7 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/awaited.h
     ${CMAKE_CURRENT_LIST_DIR}/bloc_recorder.h
+    ${CMAKE_CURRENT_LIST_DIR}/order_editor_words.h
     ${CMAKE_CURRENT_LIST_DIR}/list_state_words.h
     ${CMAKE_CURRENT_LIST_DIR}/notification_bars.h)
 
@@ -38,5 +40,6 @@ target_sources(kelo_test_support PRIVATE
 
 # The demo server in a process of its own (tests/tools/).
 target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/demo_program.h ${CMAKE_CURRENT_LIST_DIR}/demo_program.cpp
     ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.h
     ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.cpp)

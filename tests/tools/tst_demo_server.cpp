@@ -17,6 +17,7 @@
 #include "data/repositories/taxes/taxes_repository.h"
 #include "data/repositories/templates/templates_repository.h"
 #include "data/repositories/warehouses/warehouses_repository.h"
+#include "domain/blocs/edit_order/edit_order_bloc.h"
 #include "domain/models/auth/current_user_model.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/requests/create_client_request.h"
@@ -29,6 +30,7 @@
 #include "domain/models/requests/search_requests.h"
 #include "domain/models/requests/seller_requests.h"
 #include "domain/models/requests/update_kitchen_order_request.h"
+#include "domain/models/requests/update_order_request.h"
 #include "domain/models/states/clients_state_model.h"
 #include "domain/models/states/company_state_model.h"
 #include "domain/models/states/edit_order_state_model.h"
@@ -391,6 +393,32 @@ private Q_SLOTS:
         const OrdersStateModel newest = awaitTask(OrdersRepository().orders(search(1, "", "")));
         QCOMPARE(newest.orders.first().order.id, id);
         QCOMPARE(newest.orders.first().order.state, QStringLiteral("Cancelled"));
+    }
+
+    // The order editor's save: an open order takes the changed lines and keeps
+    // its state, comment and the units the kitchen served; a closed one is
+    // refused.
+    void anOpenOrderIsUpdatedAndAClosedOneRefused() {
+        const SearchOrderRequest nine{9};
+        EditOrderStateModel order = awaitTask(OrdersRepository().order(nine));
+        QCOMPARE(order.state, QStringLiteral("Active"));
+        QVERIFY(!order.products.isEmpty());
+        order.products.first().quantity += 2;
+        order.products.removeLast();
+        awaitTask(OrdersRepository().update(EditOrderBloc::updateRequest(order)));
+        const EditOrderStateModel stored = awaitTask(OrdersRepository().order(nine));
+        QCOMPARE(stored.products.size(), order.products.size());
+        QCOMPARE(stored.products.first().quantity, order.products.first().quantity);
+        QCOMPARE(stored.state, order.state);
+        QCOMPARE(stored.comment, order.comment);
+        QCOMPARE(stored.numberOrder, order.numberOrder);
+
+        const EditOrderStateModel completed =
+            awaitTask(OrdersRepository().order(SearchOrderRequest{1}));
+        QCOMPARE(completed.state, QStringLiteral("Completed"));
+        const UpdateOrderRequest refused = EditOrderBloc::updateRequest(completed);
+        QCOMPARE(textFailure([&] { awaitTask(OrdersRepository().update(refused)); }),
+                 QStringLiteral("validation_error"));
     }
 };
 

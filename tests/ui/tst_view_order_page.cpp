@@ -4,6 +4,8 @@
 #include "signed_in_screen.h"
 #include "table_reading.h"
 
+#include "domain/blocs/sellers/sellers_bloc.h"
+#include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
 #include "ui/pages/home/view_order/view_order_page.h"
@@ -51,6 +53,8 @@ class ViewOrderScreen : public SignedInScreen {
 public:
     explicit ViewOrderScreen(FakeServer &server)
         : SignedInScreen(server, {"/home/orders", "/home/orders/view", "/home/orders/edit"}) {
+        // The edit route, which Edit leads to, asks for the sellers.
+        watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
         _server.on("GET", ServerSession::api("/parameters/Sellers"),
                    FakeAnswer::json(200, SampleClients::sellerParameters(
                                              {{"seller_1", "Mesero"}, {"seller_2", "Cajero"}})));

@@ -100,6 +100,8 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              return true;
          }},
         {"order-view", "/home/orders/view?orderId=8"},
+        // An open order of the sample shop, with two sellers and three lines.
+        {"edit-order", "/home/orders/edit?orderId=8"},
         {"kitchen", "/home/chefview"},
     };
 }

@@ -8,10 +8,12 @@
 #include "router/routes/framed_route.h"
 #include "router/routes/list_query.h"
 #include "ui/pages/home/clients/clients_page.h"
+#include "ui/pages/home/edit_order/edit_order_page.h"
 #include "ui/pages/home/kitchen/kitchen_page.h"
 #include "ui/pages/home/new_order/new_order_page.h"
 #include "ui/pages/home/orders/orders_page.h"
 #include "ui/pages/home/view_order/view_order_page.h"
+#include "ui/widgets/home/order_editor/order_not_found.h"
 #include "utilities/user_roles/route_paths.h"
 
 const std::vector<Route> &HomeRoutes::routes() {
@@ -66,6 +68,23 @@ const std::vector<Route> &HomeRoutes::routes() {
                                   return std::make_unique<NewOrderPage>(client, product);
                               });
                           }),
+        // An "orderId" that is not a whole number names no order: the not-found
+        // panel, whatever the role may open.
+        Route::page(EditOrderPage::route,
+                    [](const RouterState &state) {
+                        locator.get<SellersBloc>()->add(FetchSellers());
+                        const std::optional<int> orderId = state.queryInt("orderId");
+                        std::unique_ptr<QWidget> content;
+                        if (orderId) {
+                            content = FramedRoute::grantedOrNoAccess(
+                                FramedRoute::storedRole(), EditOrderPage::route,
+                                [id = *orderId] { return std::make_unique<EditOrderPage>(id); });
+                        } else {
+                            content = std::make_unique<order_editor::OrderNotFound>();
+                        }
+                        return FramedRoute::inHomeFrame(std::move(content),
+                                                        NavigationItems::orders);
+                    }),
     };
     return list;
 }

@@ -1,8 +1,6 @@
 #include "domain/blocs/new_order/new_order_bloc.h"
 
 #include "data/repositories/orders/orders_repository.h"
-#include "domain/blocs/ui/ui_bloc.h"
-#include "locators/locator.h"
 
 namespace {
 NewOrderBloc::Options options() {
@@ -21,6 +19,21 @@ NewOrderBloc::NewOrderBloc()
     on(&NewOrderBloc::_createOrderEvent);
 }
 
+NewOrderBloc::SellerSlots NewOrderBloc::slotsOf(const NewOrderStateModel &model) const {
+    SellerSlots sellers;
+    for (qsizetype i = 0; i < qsizetype(sellers.size()) && i < model.sellers.size(); ++i)
+        sellers[i] = model.sellers.at(i);
+    return sellers;
+}
+
+void NewOrderBloc::setSlots(NewOrderStateModel &model, const SellerSlots &sellers) const {
+    model.sellers.clear();
+    for (const std::optional<SellerModel> &slot : sellers) {
+        if (slot)
+            model.sellers.append(*slot);
+    }
+}
+
 CreateOrderRequest NewOrderBloc::createRequest(const NewOrderStateModel &model) {
     CreateOrderRequest request{.clientId = model.client.id};
     // A seller without a name shows no chip, and is not saved either.
@@ -35,15 +48,8 @@ CreateOrderRequest NewOrderBloc::createRequest(const NewOrderStateModel &model) 
     return request;
 }
 
-bool NewOrderBloc::save() {
-    if (model().client.id == 0) {
-        locator.get<UIBloc>()->add(ErrorEvent(QStringLiteral("No Client selected")));
-        return false;
-    }
-    if (!canSave())
-        return false;
+void NewOrderBloc::postSave() {
     add(CreateOrderEvent(createRequest(model())));
-    return true;
 }
 
 QCoro::Task<> NewOrderBloc::_createOrderEvent(const CreateOrderEvent &event) {

@@ -16,16 +16,12 @@ public:
     // and one product line per order line, in order.
     static CreateOrderRequest createRequest(const NewOrderStateModel &model);
 
-    bool save() override;
-
 protected:
+    void postSave() override;
     NewOrderStateModel emptyModel() const override { return {}; }
-    QList<SellerModel> sellersOf(const NewOrderStateModel &model) const override {
-        return model.sellers;
-    }
-    void setSellers(NewOrderStateModel &model, const QList<SellerModel> &sellers) const override {
-        model.sellers = sellers;
-    }
+    // The sellers are a list: a client's second seller alone stands first.
+    SellerSlots slotsOf(const NewOrderStateModel &model) const override;
+    void setSlots(NewOrderStateModel &model, const SellerSlots &sellers) const override;
     // A new order has nothing of its own besides its content.
     NewOrderStateModel sameOrder(const NewOrderStateModel &) const override { return {}; }
 

@@ -4,6 +4,7 @@
 #include "data/repositories/products/products_repository.h"
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/edit_order/edit_order_states.h"
 #include "domain/blocs/new_order/new_order_states.h"
 #include "domain/blocs/order_editor/order_document.h"
 #include "domain/blocs/order_editor/order_lines.h"
@@ -26,13 +27,13 @@ PaginationMetadataModel searchFor(const QString &text) {
     return PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = text});
 }
 
-// The client's sellers, in slot order.
-QList<SellerModel> sellersOfClient(const ClientModel &client) {
-    QList<SellerModel> sellers;
+// The client's seller and second seller, each when its identifier is set.
+template <typename Slots> Slots sellersOfClient(const ClientModel &client) {
+    Slots sellers;
     if (client.sellerId && client.seller)
-        sellers.append(*client.seller);
+        sellers[0] = client.seller;
     if (client.secondSellerId && client.secondSeller)
-        sellers.append(*client.secondSeller);
+        sellers[1] = client.secondSeller;
     return sellers;
 }
 
@@ -118,14 +119,24 @@ void OrderEditorBloc<Base>::onChange(QObject *context, std::function<void(Signal
 }
 
 template <typename Base>
+QList<SellerModel> OrderEditorBloc<Base>::sellersOf(const Model &model) const {
+    QList<SellerModel> sellers;
+    for (const std::optional<SellerModel> &slot : slotsOf(model)) {
+        if (slot)
+            sellers.append(*slot);
+    }
+    return sellers;
+}
+
+template <typename Base>
 typename OrderEditorBloc<Base>::Model
 OrderEditorBloc<Base>::withContent(ClientModel client, QList<OrderProductModel> lines,
-                                   QList<SellerModel> sellers,
+                                   SellerSlots sellers,
                                    std::optional<QList<ProductPricesListModel>> pricesList) const {
     Model next = sameOrder(model());
     next.client = std::move(client);
     next.products = std::move(lines);
-    setSellers(next, sellers);
+    setSlots(next, sellers);
     next.pricesList = std::move(pricesList);
     return next;
 }
@@ -168,7 +179,8 @@ OrderEditorBloc<Base>::_searchOrderClientPopupEvent(const SearchOrderClientPopup
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_addOrderClientEvent(const AddOrderClientEvent &event) {
     // The chosen client's sellers replace those picked before.
-    const Model next = withContent(event.client, model().products, sellersOfClient(event.client));
+    const Model next =
+        withContent(event.client, model().products, sellersOfClient<SellerSlots>(event.client));
     this->emitState(ClearOrderClient<Base>(next));
     if (_options.plainAfterClientChoice)
         this->emitState(Base(next));
@@ -273,29 +285,38 @@ QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProduct
         event.pricesList ? DatabaseService().getProductsInPricesList() : QList<ProductModel>();
     const Model next =
         withContent(current.client, OrderLines::apply(current.products, event, copies),
-                    sellersOf(current), event.pricesList);
+                    slotsOf(current), event.pricesList);
     signalThenPlain<ClearOrderProduct>(next);
     co_return;
 }
 
-template <typename Base> void OrderEditorBloc<Base>::sellersChanged(QList<SellerModel> sellers) {
-    const Model next = withContent(model().client, model().products, std::move(sellers));
+template <typename Base> void OrderEditorBloc<Base>::sellersChanged(const SellerSlots &sellers) {
+    const Model next = withContent(model().client, model().products, sellers);
     signalThenPlain<RefreshNewOrderState>(next);
 }
 
+// The seller fills the first empty slot; with both taken a third is ignored.
+// The same seller may stand in both.
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_addOrderSellerEvent(const AddOrderSellerEvent &event) {
-    QList<SellerModel> sellers = sellersOf(model()).mid(0, 2);
-    if (sellers.size() < 2)
-        sellers.append(event.seller);
+    SellerSlots sellers = slotsOf(model());
+    const auto empty = std::find(sellers.begin(), sellers.end(), std::nullopt);
+    if (empty != sellers.end())
+        *empty = event.seller;
     sellersChanged(sellers);
     co_return;
 }
 
+// Removing the first seller moves the second into its slot.
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_removeOrderSellerEvent(const RemoveOrderSellerEvent &event) {
-    QList<SellerModel> sellers = sellersOf(model());
-    sellers.removeOne(event.seller);
+    SellerSlots sellers = slotsOf(model());
+    if (sellers[0] == event.seller) {
+        sellers[0] = sellers[1];
+        sellers[1].reset();
+    }
+    if (sellers[1] == event.seller)
+        sellers[1].reset();
     sellersChanged(sellers);
     co_return;
 }
@@ -304,6 +325,17 @@ template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_clearOrderEvent(const ClearOrderEvent &) {
     this->emitState(Base(emptyModel()));
     co_return;
+}
+
+template <typename Base> bool OrderEditorBloc<Base>::save() {
+    if (model().client.id == 0) {
+        uiChannel()->add(ErrorEvent(QStringLiteral("No Client selected")));
+        return false;
+    }
+    if (!canSave())
+        return false;
+    postSave();
+    return true;
 }
 
 template <typename Base>
@@ -371,3 +403,4 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
 }
 
 template class OrderEditorBloc<NewOrderStates>;
+template class OrderEditorBloc<EditOrderStates>;

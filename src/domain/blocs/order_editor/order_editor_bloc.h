@@ -8,7 +8,9 @@
 
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <optional>
 
 // The core of both order editors' state holders, over the editor's plain state
 // `Base` (which carries its model): client and product search with the one-hit
@@ -20,6 +22,8 @@ template <typename Base> class OrderEditorBloc : public Bloc<Base>, public Order
 public:
     using Model = order_editor::ModelOf<Base>;
     using StatePtr = typename Bloc<Base>::StatePtr;
+    // The order's two seller slots: its seller and its second seller.
+    using SellerSlots = std::array<std::optional<SellerModel>, 2>;
 
     struct Options {
         // The client search also asks for clients' complete product lists.
@@ -53,6 +57,7 @@ public:
     const ProductsStateModel &foundProducts() const override { return _foundProducts; }
     bool acceptsSeller() const override { return sellersOf(model()).size() < 2; }
     bool canSave() const override { return !_saving && !_written; }
+    bool save() override;
     void onChange(QObject *context, std::function<void(Signal)> react) override;
 
     // The signal of `state`.
@@ -61,13 +66,21 @@ public:
 protected:
     OrderEditorBloc(Options options, Model initial);
 
-    // The model hooks: the empty order, the order's sellers in slot order, and
-    // a new model of the same order (the members that belong to the order
-    // itself carried over, no client, lines or sellers).
+    // The model hooks: the order that "Clear" leaves, the order's seller slots
+    // (an editor that keeps its sellers as a list closes a gap when they are
+    // set), and a new model of the same order (the members that belong to the
+    // order itself carried over, no client, lines or sellers).
     virtual Model emptyModel() const = 0;
-    virtual QList<SellerModel> sellersOf(const Model &model) const = 0;
-    virtual void setSellers(Model &model, const QList<SellerModel> &sellers) const = 0;
+    virtual SellerSlots slotsOf(const Model &model) const = 0;
+    virtual void setSlots(Model &model, const SellerSlots &sellers) const = 0;
     virtual Model sameOrder(const Model &current) const = 0;
+
+    // The sellers of the filled slots, in slot order.
+    QList<SellerModel> sellersOf(const Model &model) const;
+
+    // Posts the editor's own save event for the order as it stands, which has
+    // a client.
+    virtual void postSave() = 0;
 
     // Writes the order with `write` (which gives the order's identifier), then
     // fetches its printed document and shows it, or goes to the order list when
@@ -76,8 +89,7 @@ protected:
     QCoro::Task<> saveOrder(std::function<QCoro::Task<qint64>()> write, qint64 clientId);
 
     // A model with the given content, of the current order.
-    Model withContent(ClientModel client, QList<OrderProductModel> lines,
-                      QList<SellerModel> sellers,
+    Model withContent(ClientModel client, QList<OrderProductModel> lines, SellerSlots sellers,
                       std::optional<QList<ProductPricesListModel>> pricesList = std::nullopt) const;
 
 private:
@@ -114,7 +126,7 @@ private:
     }
     void keepFound(const ClientsStateModel &found) { _foundClients = found; }
     void keepFound(const ProductsStateModel &found) { _foundProducts = found; }
-    void sellersChanged(QList<SellerModel> sellers);
+    void sellersChanged(const SellerSlots &sellers);
 
     Options _options;
     // The searches of the bar and of the pop-ups overlap while the user types:

@@ -73,6 +73,7 @@ void OrderLines::reprice(QList<OrderProductModel> &lines, const QList<ProductPri
                          [&line](const ProductModel &p) { return p.id == line.product.id; });
         if (copy == copies.end())
             continue;
+        const OrderProductModel before = line;
         if (!PricesListHelper::updateProductPrices(line, rows)) {
             line.price = copy->price;
             line.product.price = copy->price;
@@ -81,6 +82,10 @@ void OrderLines::reprice(QList<OrderProductModel> &lines, const QList<ProductPri
         }
         if (how == Reprice::Change)
             line.discountPercent = line.discount;
-        line.total = totalOf(line);
+        // A loaded line that keeps its price and discount keeps the total the
+        // server stored.
+        if (how == Reprice::Change || line.price != before.price ||
+            line.discount != before.discount)
+            line.total = totalOf(line);
     }
 }

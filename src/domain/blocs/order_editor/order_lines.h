@@ -28,7 +28,7 @@ public:
 
     // Prices every line that has a product copy from the first matching range,
     // or from the copy when no range holds its quantity; lines without a copy
-    // keep their price. The total follows the new price.
+    // keep their price. The total follows a new price or discount.
     static void reprice(QList<OrderProductModel> &lines, const QList<ProductPricesListModel> &rows,
                         const QList<ProductModel> &copies, Reprice how);
 

@@ -25,6 +25,10 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options
     searchScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     searchScroll->setWidget(_searchBar);
     searchScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // The bar grows when a client is chosen; its scroll area then asks for the
+    // room again, so the seller row stays in view.
+    _searchBar->installEventFilter(this);
+    _searchScroll = searchScroll;
 
     auto *left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
@@ -89,9 +93,14 @@ void OrderEditorMainView::fitDetails() {
 }
 
 bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {
-    // The amounts grow (the taxes opened): in one column they show whole.
-    if (watched == _details->widget() && event->type() == QEvent::LayoutRequest)
-        fitDetails();
+    if (event->type() == QEvent::LayoutRequest) {
+        // The amounts grow (the taxes opened): in one column they show whole.
+        if (watched == _details->widget())
+            fitDetails();
+        // The bar grows (a client was chosen): its area asks for the room again.
+        if (watched == _searchBar)
+            _searchScroll->updateGeometry();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -41,6 +41,7 @@ private:
     void fitDetails();
 
     SearchBar *_searchBar;
+    QScrollArea *_searchScroll = nullptr;
     OrdersTable *_lines;
     OrderDetails *_details;
     QScrollArea *_scroll;

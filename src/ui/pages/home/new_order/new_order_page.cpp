@@ -1,15 +1,10 @@
 #include "ui/pages/home/new_order/new_order_page.h"
 
-#include "router/router.h"
-#include "ui/views/clients/create_client_view.h"
+#include "ui/views/order_editor/editor_page_answers.h"
 #include "ui/views/order_editor/order_editor_main_view.h"
-#include "ui/views/order_editor/search_order_client_view.h"
-#include "ui/views/order_editor/search_order_products_view.h"
 #include "ui/widgets/misc/page_header.h"
-#include "ui/widgets/settings/templates/show_document.h"
 
 #include <QBoxLayout>
-#include <QPointer>
 
 NewOrderPage::NewOrderPage(std::optional<QString> clientText, std::optional<QString> productText,
                            QWidget *parent)
@@ -29,24 +24,5 @@ NewOrderPage::NewOrderPage(std::optional<QString> clientText, std::optional<QStr
 }
 
 void NewOrderPage::listen(const NewOrderBloc::StatePtr &state) {
-    const NewOrderStateModel &model = state->model;
-    if (const auto *found = dynamic_cast<const new_order::ShowSearchOrderClient *>(state.get())) {
-        order_editor::SearchOrderClientView::open(this, _bloc.get(), found->clients(),
-                                                  model.searchClientRuc);
-    } else if (const auto *products =
-                   dynamic_cast<const new_order::ShowSearchOrderProduct *>(state.get())) {
-        order_editor::SearchOrderProductsView::open(this, _bloc.get(), products->products());
-    } else if (dynamic_cast<const new_order::ShowAddClient *>(state.get())) {
-        QPointer<NewOrderBloc> bloc = _bloc.get();
-        CreateClientView::open(this, model.searchClientRuc, QStringLiteral("orders"),
-                               [bloc](const CreateClientRequest &request) {
-                                   if (bloc && !bloc->isClosed())
-                                       bloc->add(order_editor::CreateClientEvent(request));
-                               });
-    } else if (dynamic_cast<const new_order::ShowOrder *>(state.get())) {
-        ShowDocument::open(this, model.pdfFile.value_or(QByteArray()), ordersRoute,
-                           model.fileName.value_or(QString()));
-    } else if (dynamic_cast<const new_order::RedirectOnSuccess *>(state.get())) {
-        Router::go(this, ordersRoute);
-    }
+    order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state);
 }

@@ -216,8 +216,11 @@ QWidget *OrdersTable::quantityCell(const Row &row, QWidget *parent) {
     return cell;
 }
 
+// The percent the amounts are computed with. A new order's lines keep it equal
+// to their discount; a loaded order's line shows the percent the server stored
+// even where its ranges gave another discount.
 QWidget *OrdersTable::discountCell(const Row &row, QWidget *parent) {
-    return field(row, Field::Discount, decimalText(row.line.discount), parent);
+    return field(row, Field::Discount, decimalText(row.line.discountPercent), parent);
 }
 
 QWidget *OrdersTable::actionsCell(const Row &row, QWidget *parent) {

@@ -63,7 +63,7 @@ SearchBar::SearchBar(OrderEditor *editor, Options options, QWidget *parent)
     , _product(new FormTextField(this))
     , _clientSearch(new Debouncer(clientWait, this))
     , _productSearch(new Debouncer(productWait, this))
-    , _info(new ClientInfo(editor, {}, this))
+    , _info(new ClientInfo(editor, _options.clientInfo, this))
     , _sellers(new OrderSellers(editor, this))
     , _grid(new QGridLayout(this)) {
     _grid->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/utilities/sellers/seller_labels.h"
+#include "ui/widgets/home/order_editor/client_info.h"
 
 #include <QString>
 #include <QWidget>
@@ -45,6 +46,8 @@ public:
         bool clientInfoBelow = true;
         // The rows' shares of the width beside the client panel.
         int rowShares = 2;
+        // What the client panel shows besides the client.
+        ClientInfoOptions clientInfo{};
     };
 
     SearchBar(OrderEditor *editor, Options options, QWidget *parent = nullptr);

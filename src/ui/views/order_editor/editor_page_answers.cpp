@@ -1,0 +1,56 @@
+#include "ui/views/order_editor/editor_page_answers.h"
+
+#include "domain/blocs/edit_order/edit_order_states.h"
+#include "domain/blocs/new_order/new_order_states.h"
+#include "router/router.h"
+#include "ui/views/clients/create_client_view.h"
+#include "ui/views/order_editor/search_order_client_view.h"
+#include "ui/views/order_editor/search_order_products_view.h"
+#include "ui/widgets/settings/templates/show_document.h"
+
+#include <QPointer>
+
+namespace order_editor {
+
+template <typename Base>
+void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state) {
+    const auto &model = state.model;
+    switch (OrderEditorBloc<Base>::signalOf(state)) {
+    case OrderEditor::Signal::ClientsFound:
+        SearchOrderClientView::open(
+            page, bloc, static_cast<const ShowSearchOrderClient<Base> &>(state).clients(),
+            model.searchClientRuc);
+        break;
+    case OrderEditor::Signal::ProductsFound:
+        SearchOrderProductsView::open(
+            page, bloc, static_cast<const ShowSearchOrderProduct<Base> &>(state).products());
+        break;
+    case OrderEditor::Signal::AddClient: {
+        // The dialog may outlive the page: its form posts only to a holder
+        // still open.
+        QPointer<OrderEditorBloc<Base>> holder = bloc;
+        CreateClientView::open(page, model.searchClientRuc, QStringLiteral("orders"),
+                               [holder](const CreateClientRequest &request) {
+                                   if (holder && !holder->isClosed())
+                                       holder->add(CreateClientEvent(request));
+                               });
+        break;
+    }
+    case OrderEditor::Signal::ShowOrder:
+        ShowDocument::open(page, model.pdfFile.value_or(QByteArray()), ordersRoute,
+                           model.fileName.value_or(QString()));
+        break;
+    case OrderEditor::Signal::Redirect:
+        Router::go(page, ordersRoute);
+        break;
+    default:
+        break;
+    }
+}
+
+template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewOrderStates> *,
+                                        const NewOrderStates &);
+template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<EditOrderStates> *,
+                                        const EditOrderStates &);
+
+} // namespace order_editor

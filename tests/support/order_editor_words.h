@@ -1,0 +1,51 @@
+#pragma once
+
+#include "domain/blocs/order_editor/order_editor.h"
+#include "domain/blocs/order_editor/order_editor_states.h"
+
+#include <QString>
+
+// One word per state of an order editor's holder, for the state lists that
+// tests compare: "Plain", "ClientLoading", "Clients(2)", "LineChanged"... A
+// state of one editor alone is "Other".
+template <typename Holder> QString orderEditorWord(const typename Holder::StatePtr &state) {
+    using S = OrderEditor::Signal;
+    using Base = typename Holder::State;
+    switch (Holder::signalOf(*state)) {
+    case S::Plain:
+        return "Plain";
+    case S::ClientLoading:
+        return "ClientLoading";
+    case S::ClientsFound:
+        return QStringLiteral("Clients(%1)")
+            .arg(static_cast<const order_editor::ShowSearchOrderClient<Base> &>(*state)
+                     .clients()
+                     .clients.size());
+    case S::ClientsPopup:
+        return "ClientsPopup";
+    case S::ClientChosen:
+        return "ClientChosen";
+    case S::AddClient:
+        return "AddClient";
+    case S::ProductLoading:
+        return "ProductLoading";
+    case S::ProductsFound:
+        return QStringLiteral("Products(%1)")
+            .arg(static_cast<const order_editor::ShowSearchOrderProduct<Base> &>(*state)
+                     .products()
+                     .products.size());
+    case S::ProductsPopup:
+        return "ProductsPopup";
+    case S::LineChanged:
+        return "LineChanged";
+    case S::SellersChanged:
+        return "SellersChanged";
+    case S::ShowOrder:
+        return "ShowOrder";
+    case S::Redirect:
+        return "Redirect";
+    case S::Other:
+        return "Other";
+    }
+    return {};
+}
