@@ -33,7 +33,8 @@ void DemoProgram::finish() {
     if (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
         open->done(QDialog::Rejected);
     if (_window) {
-        QTest::qWaitFor([] { return locator.get<AuthBloc>()->runningHandlers() == 0; });
+        if (!QTest::qWaitFor([] { return locator.get<AuthBloc>()->runningHandlers() == 0; }))
+            qWarning("the sign-in holder was still busy when the program closed");
         AppStartup::finish(std::move(_window));
     }
     _preferences.reset();
