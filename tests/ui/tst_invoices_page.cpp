@@ -41,21 +41,21 @@ QStringList allGrants() {
 }
 
 // The company's record as it decides the invoice tables.
-using Company = QVariantMap;
-const Company plain{{"integration", false}, {"facturacionElectronicaEcuador", false}};
-const Company erp{{"integration", true},
-                  {"facturacionElectronicaEcuador", false},
-                  {"invoiceAutoSync", false},
-                  {"wsip", "10.0.0.8"}};
-const Company billing{{"integration", true},
-                      {"facturacionElectronicaEcuador", true},
-                      {"facturacionElectronicaEcuadorAutoSync", false}};
+using CompanyFlags = QVariantMap;
+const CompanyFlags plain{{"integration", false}, {"facturacionElectronicaEcuador", false}};
+const CompanyFlags erp{{"integration", true},
+                       {"facturacionElectronicaEcuador", false},
+                       {"invoiceAutoSync", false},
+                       {"wsip", "10.0.0.8"}};
+const CompanyFlags billing{{"integration", true},
+                           {"facturacionElectronicaEcuador", true},
+                           {"facturacionElectronicaEcuadorAutoSync", false}};
 
 // The invoices page as a signed-in user sees it, the company's record holding
 // `company` and the server answering the invoice search with the sample rows.
 class InvoicesScreen : public SignedInScreen {
 public:
-    InvoicesScreen(FakeServer &server, const Company &company = erp,
+    InvoicesScreen(FakeServer &server, const CompanyFlags &company = erp,
                    const QStringList &grants = allGrants())
         : SignedInScreen(server, grants) {
         QVariantMap stored = session().vault().storage()->box().get("Company").toMap();
@@ -101,7 +101,7 @@ using TableReading::action;
 using TableReading::actionNames;
 using TableReading::headers;
 } // namespace
-Q_DECLARE_METATYPE(Company)
+
 Q_DECLARE_METATYPE(SampleInvoices::Row)
 Q_DECLARE_METATYPE(std::optional<bool>)
 
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(page->searchBar()->field()->text(), QStringLiteral("ana"));
         QCOMPARE(page->searchBar()->field()->placeholderText(), QStringLiteral("Invoices"));
         CustomDataTable *table = page->list()->table();
-        QCOMPARE(headers(table), (QStringList{"Invoice Number", "Client name", "Client ID", "Date",
+        QCOMPARE(headers(table), (QStringList{"Invoice number", "Client name", "Client ID", "Date",
                                               "Total", "State", "Actions"}));
         QCOMPARE(TableReading::column(table, 0),
                  (QStringList{"001-002-000017", "001-002-000018", "001-002-000019"}));
@@ -173,17 +173,16 @@ private Q_SLOTS:
             QVERIFY(total);
             QTest::mouseClick(total, Qt::LeftButton);
             screen.settle();
+            // The last press leaves the sort column with no direction.
             const QString expected =
-                direction.isEmpty()
-                    ? "page=1&orderBy=Invoice.Total&query=ana"
-                    : "page=1&orderBy=Invoice.Total&orderType=" + direction + "&query=ana";
+                "page=1&orderBy=Invoice.Total&orderType=" + direction + "&query=ana";
             QCOMPARE(screen.takeSearches(), QStringList{expected + flags});
         }
     }
 
     void rowActionsFollowStateModeAndGrants_data() {
         QTest::addColumn<SampleInvoices::Row>("row");
-        QTest::addColumn<Company>("company");
+        QTest::addColumn<CompanyFlags>("company");
         QTest::addColumn<QStringList>("grants");
         QTest::addColumn<QStringList>("actions");
         const QStringList all = allGrants();
@@ -204,7 +203,7 @@ private Q_SLOTS:
             << completed << erp << all << QStringList{"invalidateButton"};
         QTest::newRow("ERP, created")
             << created << erp << all << QStringList{"invalidateButton", "sendErpButton"};
-        Company autoSync = erp;
+        CompanyFlags autoSync = erp;
         autoSync["invoiceAutoSync"] = true;
         QTest::newRow("ERP sent by the server")
             << created << autoSync << all << QStringList{"invalidateButton"};
@@ -221,7 +220,7 @@ private Q_SLOTS:
     }
     void rowActionsFollowStateModeAndGrants() {
         QFETCH(SampleInvoices::Row, row);
-        QFETCH(Company, company);
+        QFETCH(CompanyFlags, company);
         QFETCH(QStringList, grants);
         QFETCH(QStringList, actions);
         InvoicesScreen screen(_server, company, grants);
@@ -257,7 +256,7 @@ private Q_SLOTS:
         QFETCH(QString, tooltip);
         const InvoiceModel invoice = SampleInvoices::row(row);
         QCOMPARE(invoices::InvoicesTable::colorStatus(invoice).rgba(), color);
-        QCOMPARE(invoices::InvoicesTable::tooltipStatus(invoice), tooltip);
+        QCOMPARE(invoices::InvoicesTable::tooltipStatus(invoice), i18n(tooltip));
         InvoicesScreen screen(_server, billing);
         screen.answer({invoice});
         InvoicesPage *page = screen.open();
@@ -265,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(cell);
         QCOMPARE(cell->text(), QStringLiteral("1"));
         QCOMPARE(cell->color().rgba(), color);
-        QCOMPARE(cell->dot()->toolTip(), tooltip);
+        QCOMPARE(cell->dot()->toolTip(), i18n(tooltip));
     }
 
     void onlyElectronicBillingShowsTheDot() {
@@ -275,17 +274,17 @@ private Q_SLOTS:
     }
 
     void sendAllToSriFollowsTheCompany_data() {
-        QTest::addColumn<Company>("company");
+        QTest::addColumn<CompanyFlags>("company");
         QTest::addColumn<bool>("offered");
         QTest::newRow("billing") << billing << true;
-        Company autoSync = billing;
+        CompanyFlags autoSync = billing;
         autoSync["facturacionElectronicaEcuadorAutoSync"] = true;
         QTest::newRow("billing sent by the server") << autoSync << false;
         QTest::newRow("ERP") << erp << false;
         QTest::newRow("plain") << plain << false;
     }
     void sendAllToSriFollowsTheCompany() {
-        QFETCH(Company, company);
+        QFETCH(CompanyFlags, company);
         QFETCH(bool, offered);
         InvoicesScreen screen(_server, company);
         InvoicesPage *page = screen.open();
@@ -294,7 +293,7 @@ private Q_SLOTS:
 
     // A write shows its message, then the list's page 1 of everything.
     void sendsReportAndReload_data() {
-        QTest::addColumn<Company>("company");
+        QTest::addColumn<CompanyFlags>("company");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("message");
@@ -309,7 +308,7 @@ private Q_SLOTS:
                                         << "Invoice sent successfully";
     }
     void sendsReportAndReload() {
-        QFETCH(Company, company);
+        QFETCH(CompanyFlags, company);
         QFETCH(QString, button);
         QFETCH(QString, path);
         QFETCH(QString, message);

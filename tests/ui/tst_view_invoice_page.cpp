@@ -84,8 +84,9 @@ private Q_SLOTS:
         QTRY_VERIFY(page->mainView());
         view_invoice::ViewInvoiceMainView *main = page->mainView();
         const QStringList lines = main->clientInfo()->lines()->shownLines();
-        QVERIFY(lines.contains("Invoice Number: 001-002-88"));
-        QVERIFY(lines.contains("Invoice Date: 05/03/2025"));
+        QVERIFY2(lines.contains(i18n("Invoice Number") + ": 001-002-88"),
+                 qPrintable(lines.join('|')));
+        QVERIFY(lines.contains(i18n("Invoice Date") + ": 05/03/2025"));
         QTRY_COMPARE(main->clientInfo()->sellerLabels()->text(), QStringLiteral("Mesero / Cajero"));
         QCOMPARE(main->clientInfo()->sellers()->names(), QStringList{"Vendedor 7"});
 
