@@ -99,16 +99,12 @@ private Q_SLOTS:
 
         view_invoice::PaymentDetails *payments = main->payments();
         QVERIFY(!payments->noResults()->isVisible());
-        QVERIFY(payments->table()->isVisible());
-        QCOMPARE(payments->table()->model()->rowCount(), 1);
-        const QStringList texts = [payments] {
-            QStringList shown;
-            for (const QLabel *label : payments->table()->findChildren<QLabel *>())
-                shown << label->text();
-            return shown;
-        }();
-        for (const QString expected : {"Payment type", "Value Paid", "CreditCard", "$ 30.00"})
-            QVERIFY2(texts.contains(i18n(expected)), qPrintable(expected));
+        QCOMPARE(payments->cards().size(), 1);
+        QStringList texts;
+        for (const QLabel *label : payments->cards().first()->findChildren<QLabel *>())
+            texts << label->text();
+        QCOMPARE(texts, (QStringList{i18n("Payment type"), i18n("CreditCard"),
+                                     i18n("Document Number"), "", i18n("Value Paid"), "$ 30.00"}));
         QVERIFY(main->buttons()->printButton()->isVisible());
     }
 
@@ -124,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(page->mainView()->payments()->noResults()->isVisible());
         QCOMPARE(page->mainView()->payments()->noResults()->text(),
                  QStringLiteral("No results found."));
-        QVERIFY(!page->mainView()->payments()->table()->isVisible());
+        QVERIFY(page->mainView()->payments()->cards().isEmpty());
     }
 
     // Without a number the server is asked for invoice 0.

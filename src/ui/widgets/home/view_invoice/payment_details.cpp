@@ -4,12 +4,11 @@
 #include "platform/localization/localization.h"
 #include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/home/products/show_image.h"
-#include "ui/widgets/misc/custom_data_table.h"
 #include "ui/widgets/misc/picture_loader.h"
 #include "utilities/general/format_currency.h"
 
 #include <QBoxLayout>
-#include <QHeaderView>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
@@ -17,20 +16,12 @@
 namespace {
 constexpr int radius = 10;
 
-// Lines one under the other, as plain text.
-QWidget *stacked(const QStringList &lines, bool bold, QWidget *parent) {
-    auto *cell = new QWidget(parent);
-    auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(6, 4, 6, 4);
-    column->setSpacing(2);
-    for (const QString &line : lines) {
-        auto *label = new QLabel(line, cell);
-        label->setTextFormat(Qt::PlainText);
-        if (bold)
-            label->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        column->addWidget(label);
-    }
-    return cell;
+QLabel *plainLabel(const QString &text, bool bold, QWidget *parent) {
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    if (bold)
+        label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return label;
 }
 } // namespace
 
@@ -39,63 +30,56 @@ namespace view_invoice {
 PaymentDetails::PaymentDetails(ViewInvoiceBloc *bloc, QWidget *parent)
     : QFrame(parent)
     , _bloc(bloc)
-    , _table(new CustomDataTable(this))
+    , _column(new QVBoxLayout(this))
     , _none(new QLabel(i18n("No results found."), this))
     , _pictures(new PictureLoader(this)) {
     setObjectName(QStringLiteral("paymentDetails"));
     setStyleSheet(QStringLiteral("#paymentDetails { border: 1px solid %1; border-radius: %2px; }")
                       .arg(AppTheme::primary.name())
                       .arg(radius));
-    _table->setObjectName(QStringLiteral("payments"));
-    _table->setRowHeight(rowHeight);
-    _table->horizontalHeader()->hide();
-    _table->setShowGrid(false);
     _none->setObjectName(QStringLiteral("noPayments"));
     _none->setAlignment(Qt::AlignCenter);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(radius, radius, radius, radius);
-    layout->addWidget(_none);
-    layout->addWidget(_table);
+    _column->setContentsMargins(radius, radius, radius, radius);
+    _column->setSpacing(radius);
+    _column->addWidget(_none);
     bloc->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
-    _shown = bloc->model().payments;
     rebuild();
-    _table->setContent(columns(), _shown);
 }
 
 QString PaymentDetails::valueText(const PaymentModel &payment) {
     return payment.valuePaid ? FormatCurrency::format(*payment.valuePaid) : QString();
 }
 
-QList<TableColumn<PaymentModel>> PaymentDetails::columns() {
-    using Column = TableColumn<PaymentModel>;
-    return {
-        Column{.header = QString(),
-               .maxWidth = 0,
-               .widget =
-                   [](const PaymentModel &, QWidget *parent) {
-                       return stacked(
-                           {i18n("Payment type"), i18n("Document Number"), i18n("Value Paid")},
-                           true, parent);
-                   }},
-        Column{.header = QString(),
-               .maxWidth = 0,
-               .widget =
-                   [](const PaymentModel &p, QWidget *parent) {
-                       return stacked({i18n(p.paymentType.value_or(QString())), p.documentNumber,
-                                       valueText(p)},
-                                      false, parent);
-                   }},
-        Column{.header = QString(),
-               .maxWidth = 0,
-               .widget = [this](const PaymentModel &p,
-                                QWidget *parent) { return photoCell(p, parent); }},
-    };
+QWidget *PaymentDetails::card(const PaymentModel &payment) {
+    auto *cell = new QWidget(this);
+    cell->setObjectName(QStringLiteral("paymentCard"));
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(2);
+    const QStringList labels{i18n("Payment type"), i18n("Document Number"), i18n("Value Paid")};
+    const QStringList values{i18n(payment.paymentType.value_or(QString())), payment.documentNumber,
+                             valueText(payment)};
+    for (int row = 0; row < labels.size(); ++row) {
+        grid->addWidget(plainLabel(labels.at(row), true, cell), row, 0, Qt::AlignTop);
+        QLabel *value = plainLabel(values.at(row), false, cell);
+        value->setWordWrap(true);
+        grid->addWidget(value, row, 1, Qt::AlignTop);
+    }
+    grid->setColumnStretch(1, 1);
+    auto *column = new QVBoxLayout(cell);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addLayout(grid);
+    if (QWidget *photo = photoCell(payment, cell))
+        column->addWidget(photo, 0, Qt::AlignLeft);
+    return cell;
 }
 
 QWidget *PaymentDetails::photoCell(const PaymentModel &payment, QWidget *parent) {
     const QString photo = payment.photo.value_or(QString());
     if (photo.isEmpty())
-        return new QWidget(parent);
+        return nullptr;
     auto *button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("paymentPhoto"));
     button->setFixedSize(photoSize);
@@ -115,11 +99,16 @@ QWidget *PaymentDetails::photoCell(const PaymentModel &payment, QWidget *parent)
 void PaymentDetails::rebuild() {
     const QList<PaymentModel> &payments = _bloc->model().payments;
     _none->setVisible(payments.isEmpty());
-    _table->setVisible(!payments.isEmpty());
-    if (payments == _shown)
+    if (payments == _shown && _cards.size() == payments.size())
         return;
     _shown = payments;
-    _table->setContent(columns(), _shown);
+    qDeleteAll(_cards);
+    _cards.clear();
+    for (const PaymentModel &payment : payments) {
+        QWidget *made = card(payment);
+        _column->addWidget(made);
+        _cards.append(made);
+    }
 }
 
 } // namespace view_invoice
