@@ -17,6 +17,7 @@
 
 namespace {
 constexpr int gap = 20;
+constexpr int mobileLinesHeight = 260;
 
 QScrollArea *scrolling(QWidget *content, QWidget *parent) {
     auto *area = new QScrollArea(parent);
@@ -86,19 +87,28 @@ ViewInvoiceMainView::ViewInvoiceMainView(ViewInvoiceBloc *bloc, Arrangement arra
     detailsColumn->addWidget(_buttons);
     detailsColumn->addStretch(1);
 
-    auto *columns =
-        new QBoxLayout(mobile ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, this);
-    columns->setContentsMargins(gap, 0, gap, gap);
-    columns->setSpacing(mobile ? gap : 0);
-    columns->addLayout(left, 5);
     if (mobile) {
-        columns->addWidget(details);
-    } else {
-        // The details scroll on their own when the window is low.
-        QScrollArea *detailsArea = scrolling(details, this);
-        detailsArea->setMinimumWidth(details->sizeHint().width() + gap);
-        columns->addWidget(detailsArea, 2);
+        // One column that scrolls as a whole, the lines at a readable height.
+        _lines->setMinimumHeight(mobileLinesHeight);
+        auto *content = new QWidget;
+        auto *stack = new QVBoxLayout(content);
+        stack->setContentsMargins(gap, 0, gap, gap);
+        stack->setSpacing(gap);
+        stack->addLayout(left);
+        stack->addWidget(details);
+        auto *whole = new QVBoxLayout(this);
+        whole->setContentsMargins(0, 0, 0, 0);
+        whole->addWidget(scrolling(content, this));
+        return;
     }
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(gap, 0, gap, gap);
+    columns->setSpacing(0);
+    columns->addLayout(left, 5);
+    // The details scroll on their own when the window is low.
+    QScrollArea *detailsArea = scrolling(details, this);
+    detailsArea->setMinimumWidth(details->sizeHint().width() + gap);
+    columns->addWidget(detailsArea, 2);
 }
 
 } // namespace view_invoice

@@ -64,6 +64,9 @@ QWidget *PaymentDetails::card(const PaymentModel &payment) {
         grid->addWidget(plainLabel(labels.at(row), true, cell), row, 0, Qt::AlignTop);
         QLabel *value = plainLabel(values.at(row), false, cell);
         value->setWordWrap(true);
+        value->setToolTip(values.at(row));
+        // A long number without blanks gives way, never the label beside it.
+        value->setMinimumWidth(1);
         grid->addWidget(value, row, 1, Qt::AlignTop);
     }
     grid->setColumnStretch(1, 1);
