@@ -2,7 +2,6 @@
 
 #include "domain/blocs/view_invoice/view_invoice_bloc.h"
 #include "platform/localization/localization.h"
-#include "ui/utilities/screen/screen_utilities.h"
 #include "ui/widgets/home/order_editor/amount_details.h"
 #include "ui/widgets/home/view_invoice/invoice_buttons.h"
 #include "ui/widgets/home/view_invoice/payment_details.h"
@@ -32,11 +31,7 @@ QScrollArea *scrolling(QWidget *content, QWidget *parent) {
 namespace view_invoice {
 
 ViewInvoiceMainView::Arrangement ViewInvoiceMainView::arrangementFor(const QWidget *context) {
-    if (ScreenUtilities::isMobile(context))
-        return Arrangement::Stacked;
-    if (ScreenUtilities::isSmallTablet(context))
-        return Arrangement::WithoutClient;
-    return Arrangement::Full;
+    return view_order::ViewOrderMainView::arrangementFor(context);
 }
 
 ViewInvoiceMainView::ViewInvoiceMainView(ViewInvoiceBloc *bloc, Arrangement arrangement,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/views/view_order/view_order_main_view.h"
+
 #include <QWidget>
 
 class ViewInvoiceBloc;
@@ -26,7 +28,8 @@ class PaymentDetails;
 class ViewInvoiceMainView : public QWidget {
     Q_OBJECT
 public:
-    enum class Arrangement { Stacked, WithoutClient, Full };
+    // Arranged by the window's width class as the order view is.
+    using Arrangement = view_order::ViewOrderMainView::Arrangement;
 
     ViewInvoiceMainView(ViewInvoiceBloc *bloc, Arrangement arrangement, QWidget *parent = nullptr);
 
