@@ -78,6 +78,8 @@ void ClientInfo::rebuild() {
     if (const QStringList numbers = _options.orderNumbers ? _options.orderNumbers() : QStringList();
         !numbers.isEmpty()) {
         addLine(i18n("Order_Numbers"), QStringLiteral("orderNumbersHeading"));
+        if (auto *heading = findChild<QLabel *>(QStringLiteral("orderNumbersHeading")))
+            heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
         for (const QString &number : numbers)
             addLine(number);
         _column->addSpacing(gap);
