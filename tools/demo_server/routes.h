@@ -24,6 +24,7 @@ void addCatalogRoutes(Resources resources);
 void addCatalogEditingRoutes(Resources resources);
 void addOrdersRoutes(Resources resources);
 void addInvoicesRoutes(Resources resources);
+void addInvoiceCreationRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
@@ -40,6 +41,7 @@ inline void addAllRoutes(Resources resources) {
     addCatalogEditingRoutes(resources);
     addOrdersRoutes(resources);
     addInvoicesRoutes(resources);
+    addInvoiceCreationRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
     addPictureRoutes(resources);

@@ -25,6 +25,5 @@ QCoro::Task<OrderDocument> OrderDocument::fetch(GenerateTemplateRequest request,
     locator.get<AuthBloc>()->userData().set(current);
     if (ownNumber)
         co_return OrderDocument{pdf, TemplatesStateModel::documentName(request.type, *ownNumber)};
-    co_return OrderDocument{pdf,
-                            TemplatesStateModel::documentName(QStringLiteral("OR"), current.user)};
+    co_return OrderDocument{pdf, TemplatesStateModel::documentName(request.type, current.user)};
 }

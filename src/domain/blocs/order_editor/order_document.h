@@ -9,11 +9,12 @@
 
 class GenerateTemplateRequest;
 
-// The printed document of an order, as the order editors and the order view
-// fetch it: the server renders it, then the current user is fetched again
-// (the document is named after the user's order number, which the server
-// moves on) and replaces the in-memory user. A stored document printed again
-// (an invoice from its view) is named after its own number instead.
+// The printed document of an order or an invoice, as the editors and the
+// order view fetch it: the server renders it, then the current user is
+// fetched again (the document is named after the user's number of its kind,
+// which the server moves on) and replaces the in-memory user. A stored
+// document printed again (an invoice from its view) is named after its own
+// number instead.
 struct OrderDocument {
     QByteArray pdf;
     QString name;

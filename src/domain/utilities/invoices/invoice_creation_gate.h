@@ -1,26 +1,32 @@
 #pragma once
 
-#include "domain/models/auth/current_user_model.h"
-
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
-// Whether the user may start a new invoice, from the in-memory current user
-// (the state of the cash box and the company's "cashboxValidation") and the
-// invoice number stored with the user information in the vault. The answer
-// is nothing when the user may, else the translation key of the refusal:
-//
-// - the cash box is open, or the company does not make a closed one block:
-//   an invoice number must be stored ("InvoiceNumber_not_found" when it is
-//   empty or absent, since an invoice cannot be numbered without one);
-// - the cash-box state is unknown: "Open cashbox first";
-// - the cash box is closed: "Cashbox Closed".
+class CurrentUserModel;
+class QObject;
+
+// Whether the user may make an invoice: the cash box is open, or the company
+// invoices without one ("cashboxValidation"), and the user has an invoice
+// number stored (an absent number is refused like an empty one: an invoice
+// cannot be numbered without it). It holds however the invoice editor is reached: the invoice
+// list's button, a client's or a product's link, or an address typed in.
 class InvoiceCreationGate {
 public:
+    // The translation key of the refusal, or nothing when the user may go on.
+    // `storedUser` is the vault's user information, which holds the number.
     static std::optional<QString> refusal(const CurrentUserModel &user,
-                                          const QVariantMap &userInformation);
-    // The same for the registry's current user and the vault's user information.
+                                          const QVariantMap &storedUser);
+    // The same for the in-memory user and the vault's user information, as
+    // they stand (the invoice list's "Create Invoice").
     static std::optional<QString> refusal();
+
+    // Reads the current user from the server first (an editor reached by its
+    // address may come before any page header has read it) and keeps it as
+    // the in-memory user; without an answer the in-memory user decides. Calls
+    // `decided` with the refusal, while `context` lives.
+    static void check(QObject *context, std::function<void(std::optional<QString>)> decided);
 };
