@@ -1,3 +1,4 @@
+#include "domain/models/auth/current_user_model.h"
 #include "domain/utilities/invoices/invoice_creation_gate.h"
 #include "domain/utilities/invoices/invoice_list_mode.h"
 
