@@ -3,7 +3,6 @@
 #include "ui/utilities/screen/host_window_watch.h"
 #include "ui/utilities/screen/screen_utilities.h"
 #include "ui/widgets/home/order_editor/order_details.h"
-#include "ui/widgets/home/order_editor/orders_table.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -11,14 +10,13 @@
 
 namespace order_editor {
 
-OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options searchOptions,
-                                         QWidget *parent)
+OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, Options options, QWidget *parent)
     : QWidget(parent)
-    , _searchBar(new SearchBar(editor, std::move(searchOptions)))
+    , _searchBar(new SearchBar(editor, std::move(options.search)))
     , _scroll(new QScrollArea(this))
     , _body(new QWidget) {
-    _lines = new OrdersTable(editor, _body);
-    _details = new OrderDetails(editor, _body);
+    _lines = new OrdersTable(editor, options.lines, _body);
+    _details = new OrderDetails(editor, options.saveKey, _body);
     auto *searchScroll = new QScrollArea(_body);
     searchScroll->setFrameShape(QFrame::NoFrame);
     searchScroll->setWidgetResizable(true);
@@ -29,6 +27,7 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options
     // room again, so the seller row stays in view.
     _searchBar->installEventFilter(this);
     _searchScroll = searchScroll;
+    _searchScroll->installEventFilter(this);
 
     auto *left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
@@ -87,6 +86,18 @@ void OrderEditorMainView::arrange(bool oneColumn) {
     fitDetails();
 }
 
+// The client panel's lines wrap in a narrow column, which makes the bar taller
+// than its size hint says: its area takes the height the bar needs at its width,
+// so the seller row is never scrolled out of view.
+void OrderEditorMainView::fitSearchBar() {
+    const int width = _searchScroll->viewport()->width();
+    if (width <= 0 || !_searchBar->hasHeightForWidth())
+        return;
+    const int needed = _searchBar->heightForWidth(width) + 2 * _searchScroll->frameWidth();
+    if (needed != _searchScroll->minimumHeight())
+        _searchScroll->setMinimumHeight(needed);
+}
+
 void OrderEditorMainView::fitDetails() {
     const int whole = _details->widget()->sizeHint().height() + 2 * _details->frameWidth();
     _details->setMinimumHeight(_oneColumn ? whole : 0);
@@ -98,9 +109,13 @@ bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {
         if (watched == _details->widget())
             fitDetails();
         // The bar grows (a client was chosen): its area asks for the room again.
-        if (watched == _searchBar)
+        if (watched == _searchBar) {
             _searchScroll->updateGeometry();
+            fitSearchBar();
+        }
     }
+    if (watched == _searchScroll && event->type() == QEvent::Resize)
+        fitSearchBar();
     return QWidget::eventFilter(watched, event);
 }
 
