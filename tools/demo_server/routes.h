@@ -24,6 +24,7 @@ void addOrdersRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
+void addPaymentsRoutes(Resources resources);
 
 inline void addAllRoutes(Resources resources) {
     addAuthRoutes(resources);
@@ -36,4 +37,5 @@ inline void addAllRoutes(Resources resources) {
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
     addPictureRoutes(resources);
+    addPaymentsRoutes(resources);
 }

@@ -1,0 +1,100 @@
+#include "ui/widgets/home/payment/payment_method_tiles.h"
+
+#include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/misc/svg_pictures.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+struct Tile {
+    PaymentMethod method;
+    const char *label;
+    const char *picture;
+};
+constexpr Tile tiles[] = {
+    {PaymentMethod::Cash, "Cash", ":/assets/pics/Cash.svg"},
+    {PaymentMethod::WireTransfer, "Wire Transfer", ":/assets/pics/Transfer.svg"},
+    {PaymentMethod::Check, "Check", ":/assets/pics/Check.svg"},
+    {PaymentMethod::CreditCard, "Credit Card/Other Payment Methods",
+     ":/assets/pics/CreditCard.svg"},
+};
+constexpr int pictureWidth = 56;
+} // namespace
+
+PaymentMethodTiles::PaymentMethodTiles(QWidget *parent)
+    : QWidget(parent) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    for (const Tile &tile : tiles) {
+        auto *column = new QVBoxLayout;
+        column->setSpacing(6);
+        auto *caption = new QLabel(i18n(tile.label), this);
+        caption->setWordWrap(true);
+        caption->setAlignment(tile.method == PaymentMethod::CreditCard ? Qt::AlignJustify
+                                                                       : Qt::AlignCenter);
+        caption->setMinimumHeight(caption->fontMetrics().height() * 2);
+        auto *button = new QPushButton(this);
+        button->setObjectName(QStringLiteral("paymentTile"));
+        button->setAccessibleName(i18n(tile.label));
+        button->setToolTip(i18n(tile.label));
+        button->setIcon(
+            QIcon(SvgPictures::picture(QString::fromLatin1(tile.picture), pictureWidth)));
+        button->setIconSize(QSize(pictureWidth, pictureWidth * 2 / 3));
+        button->setMinimumHeight(64);
+        button->setCursor(Qt::PointingHandCursor);
+        connect(button, &QPushButton::clicked, this,
+                [this, method = tile.method] { Q_EMIT pressed(method); });
+        column->addWidget(caption);
+        column->addWidget(button);
+        column->addStretch();
+        row->addLayout(column, 1);
+        _buttons.append(button);
+    }
+    restyle();
+}
+
+QString PaymentMethodTiles::methodName(PaymentMethod method) {
+    switch (method) {
+    case PaymentMethod::Cash:
+        return i18n("Cash");
+    case PaymentMethod::WireTransfer:
+        return i18n("Wire Transfer");
+    case PaymentMethod::Check:
+        return i18n("Check");
+    case PaymentMethod::CreditCard:
+        return i18n("credit_card");
+    case PaymentMethod::None:
+        break;
+    }
+    return {};
+}
+
+QPushButton *PaymentMethodTiles::button(PaymentMethod method) const {
+    const int index = int(method) - 1;
+    return index >= 0 && index < _buttons.size() ? _buttons.at(index) : nullptr;
+}
+
+void PaymentMethodTiles::setSelected(PaymentMethod method) {
+    _selected = method;
+    restyle();
+}
+
+void PaymentMethodTiles::setActive(bool active) {
+    for (QPushButton *button : _buttons)
+        button->setEnabled(active);
+}
+
+void PaymentMethodTiles::restyle() {
+    for (const Tile &tile : tiles) {
+        const QColor fill =
+            tile.method == _selected ? AppTheme::primary : AppTheme::active().background;
+        button(tile.method)
+            ->setStyleSheet(QStringLiteral("#paymentTile { background: %1; border: 2px solid %2;"
+                                           " border-radius: 14px; }")
+                                .arg(fill.name(), AppTheme::primary.name()));
+    }
+}
