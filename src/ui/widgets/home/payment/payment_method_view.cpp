@@ -231,7 +231,8 @@ void PaymentMethodView::react(PaymentHolder::Signal signal) {
     default:
         break;
     }
-    _stack->setCurrentIndex(0);
+    if (!_rereading)
+        _stack->setCurrentIndex(0);
     refresh();
 }
 
@@ -272,8 +273,10 @@ void PaymentMethodView::createInvoiceAndPay() {
 
 QCoro::Task<> PaymentMethodView::checkPayment() {
     const std::optional<qint64> invoiceId = _holder.document().invoiceHeaderId;
-    if (!invoiceId)
+    if (!invoiceId || _rereading)
         co_return;
+    _rereading = true;
+    _stack->setCurrentWidget(_loading);
     _holder.setChecking(true);
     QPointer<PaymentMethodView> self(this);
     std::optional<PaymentModel> state;
@@ -294,6 +297,7 @@ QCoro::Task<> PaymentMethodView::checkPayment() {
         updateValues(PaymentFigures::reread(left, 0));
     }
     _lastSent.reset();
+    _rereading = false;
     _holder.setChecking(false);
     _stack->setCurrentIndex(0);
     refresh();
@@ -320,7 +324,7 @@ void PaymentMethodView::refresh() {
     }
     if (_picture)
         _picture->setEnabled(due);
-    _pay->setEnabled((due || unknown) && !_sending && !_photo.reading());
+    _pay->setEnabled((due || unknown) && !_sending && !_rereading && !_photo.reading());
     _print->setEnabled((!due && !unknown) || _stateUnknown);
 }
 

@@ -61,7 +61,8 @@ public:
     DueLabel *dueLabel() const { return _dueLabel; }
     Values *values() const { return _values; }
     QLabel *totalLabel() const { return _total; }
-    // True while only the loading indicator shows.
+    // True while only the loading indicator shows: a payment or a re-read is
+    // under way, so no figure on show may be stale.
     bool showsLoading() const;
 
 Q_SIGNALS:
@@ -94,6 +95,7 @@ private:
     std::optional<ParameterModel> _card;
     std::optional<double> _lastSent; // the amount of the payment being recorded
     bool _sending = false;
+    bool _rereading = false;    // the view's own re-read is under way
     bool _stateUnknown = false; // a re-read failed after a payment
 
     QStackedLayout *_stack;

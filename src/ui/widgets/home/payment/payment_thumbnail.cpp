@@ -19,7 +19,8 @@ PaymentThumbnail::PaymentThumbnail(const QString &address, QWidget *parent)
     setIconSize(size);
     setStyleSheet(QStringLiteral("#paymentThumbnail { background: %1; border: none; }")
                       .arg(AppTheme::active().background.name()));
-    setIcon(QIcon(SvgPictures::picture(ShowImage::placeholderPath, 60)));
+    // The voucher placeholder until the picture arrives, and for good when it cannot be had.
+    setIcon(QIcon(SvgPictures::picture(QStringLiteral(":/assets/pics/camera.svg"), 60)));
     connect(this, &QPushButton::clicked, this, [this] { ShowImage::open(this, _address); });
     const ShowImage::Source source = ShowImage::imageTypeSelector(address);
     if (!source.isNetwork())
