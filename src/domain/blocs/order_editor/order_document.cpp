@@ -22,6 +22,5 @@ QCoro::Task<OrderDocument> OrderDocument::fetch(GenerateTemplateRequest request)
     const QByteArray pdf = bytesOf(document);
     const CurrentUserModel current = co_await AuthRepository().currentUser();
     locator.get<AuthBloc>()->userData().set(current);
-    co_return OrderDocument{pdf,
-                            TemplatesStateModel::documentName(QStringLiteral("OR"), current.user)};
+    co_return OrderDocument{pdf, TemplatesStateModel::documentName(request.type, current.user)};
 }

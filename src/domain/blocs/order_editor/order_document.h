@@ -7,10 +7,10 @@
 
 class GenerateTemplateRequest;
 
-// The printed document of an order, as the order editors and the order view
-// fetch it: the server renders it, then the current user is fetched again
-// (the document is named after the user's order number, which the server
-// moves on) and replaces the in-memory user.
+// The printed document of an order or an invoice, as the editors and the
+// order view fetch it: the server renders it, then the current user is
+// fetched again (the document is named after the user's number of its kind,
+// which the server moves on) and replaces the in-memory user.
 struct OrderDocument {
     QByteArray pdf;
     QString name;
