@@ -1,3 +1,4 @@
+#include "invoice_payments_server.h"
 #include "server_session.h"
 #include "ui_channel_words.h"
 
@@ -37,24 +38,6 @@
 
 namespace {
 constexpr qint64 invoiceId = 31;
-const QString createPath = ServerSession::api("/invoices/create");
-const QString statePath = ServerSession::api("/invoices/Payment/31");
-const QString paymentsPath = ServerSession::api("/invoices/Payments");
-const QString cardsPath = ServerSession::api("/parameters/CreditCards");
-
-QByteArray payment(qint64 id, qint64 invoice, double paid, const QString &type = "Cash") {
-    PaymentModel row = PaymentModel::zero();
-    row.id = id;
-    row.companyId = 1;
-    row.total = paid;
-    row.paymentType = type;
-    row.valuePaid = paid;
-    row.invoiceNumber = QStringLiteral("001-002-000000010");
-    row.documentNumber = type == "Cash" ? QString() : QStringLiteral("5521");
-    row.invoiceHeaderId = invoice;
-    return Json::encode(row);
-}
-
 OrderProductModel line(double price, double quantity = 1) {
     OrderProductModel made;
     made.product.id = 8;
@@ -138,11 +121,6 @@ private:
     bool _delivering = false;
 };
 
-// The fake server's invoice: what has been paid on it so far.
-struct ServerInvoice {
-    double paid = 0;
-    int created = 0;
-};
 } // namespace
 
 // The payment dialog of the new invoice: the figures of each method on the
@@ -155,7 +133,7 @@ private:
     std::unique_ptr<ServerSession> _session;
     std::unique_ptr<QWidget> _page;
     std::unique_ptr<TestHolder> _holder;
-    ServerInvoice _invoice;
+    std::unique_ptr<InvoicePaymentsServer> _payments;
     int _answersBefore = 0;
     QStringList _bars;
 
@@ -180,9 +158,6 @@ private:
         QTest::mouseClick(view->payButton(), Qt::LeftButton);
         QVERIFY(reread.wait(5000));
     }
-    void answerCards(const QByteArray &cards) {
-        _server.on("GET", cardsPath, FakeAnswer::json(200, cards));
-    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -193,25 +168,7 @@ private Q_SLOTS:
     void init() {
         _session = std::make_unique<ServerSession>(_server);
         _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
-        _invoice = {};
-        _server.on("POST", createPath, [this](const FakeRequest &request) {
-            const QJsonObject body = QJsonDocument::fromJson(request.body).object();
-            _invoice.paid += body.value("valuePaid").toDouble();
-            ++_invoice.created;
-            return FakeAnswer::json(200, payment(_invoice.created, invoiceId,
-                                                 body.value("valuePaid").toDouble(),
-                                                 body.value("paymentType").toString()));
-        });
-        _server.on("GET", statePath, [this](const FakeRequest &) {
-            return FakeAnswer::json(200, payment(0, invoiceId, _invoice.paid));
-        });
-        _server.on("GET", paymentsPath,
-                   FakeAnswer::json(200, "[" + payment(9, 30, 5.0) + "," +
-                                             payment(1, invoiceId, 20.0, "WireTransfer") + "," +
-                                             payment(2, invoiceId, 25.2, "CreditCard") + "]"));
-        answerCards(R"([{"id":3,"companyId":1,"code":"VI","name":"Visa","type":"credit_card"},)"
-                    R"({"id":4,"companyId":1,"code":"MC","name":"Mastercard",)"
-                    R"("type":"credit_card"}])");
+        _payments = std::make_unique<InvoicePaymentsServer>(_server, invoiceId);
         _server.clearRequests();
         _answersBefore = _server.answersSent();
         _page = std::make_unique<QWidget>();
@@ -260,7 +217,9 @@ private Q_SLOTS:
             type(shown->numberField(), "4411");
         pay(shown);
         const QJsonObject sent =
-            QJsonDocument::fromJson(_server.requestsTo("POST", createPath).first().body).object();
+            QJsonDocument::fromJson(
+                _server.requestsTo("POST", InvoicePaymentsServer::createPath()).first().body)
+                .object();
         QCOMPARE(sent.value("total").toDouble(), 12.35);
         QCOMPARE(sent.value("valuePaid").toDouble(), 12.35);
         QCOMPARE(sent.value("due").toDouble(), 0.0);
@@ -317,7 +276,8 @@ private Q_SLOTS:
         QTest::mouseClick(card->payButton(), Qt::LeftButton);
         QVERIFY(history.wait(5000));
 
-        const QList<FakeRequest> sent = _server.requestsTo("POST", createPath);
+        const QList<FakeRequest> sent =
+            _server.requestsTo("POST", InvoicePaymentsServer::createPath());
         QCOMPARE(sent.size(), 2);
         const QJsonObject first = QJsonDocument::fromJson(sent.at(0).body).object();
         const QJsonObject second = QJsonDocument::fromJson(sent.at(1).body).object();
@@ -385,7 +345,7 @@ private Q_SLOTS:
     }
 
     void aCardTileWithoutCardsKeepsTheView() {
-        answerCards("[]");
+        _payments->answerCards("[]");
         CreatePaymentView *view = open({line(45.2)});
         QTRY_VERIFY(view->form()->cardsLoaded());
         PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
@@ -439,7 +399,7 @@ private Q_SLOTS:
     // A payment recorded whose state cannot be read: what was paid is
     // counted, the bar says so, and "Print" leads out of the dialog.
     void aFailedRereadLeavesAWayOut() {
-        _server.on("GET", statePath, FakeAnswer::json(500, "{}"));
+        _server.on("GET", _payments->statePath(), FakeAnswer::json(500, "{}"));
         CreatePaymentView *view = open({line(45.2)});
         PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
         type(cash->amountField(), "20");
@@ -457,7 +417,7 @@ private Q_SLOTS:
 
         // The rest paid, still unreadable, and the list failing too: the
         // history shows empty, with its way back.
-        _server.on("GET", paymentsPath, FakeAnswer::json(500, "{}"));
+        _server.on("GET", InvoicePaymentsServer::paymentsPath(), FakeAnswer::json(500, "{}"));
         QSignalSpy history(view->form(), &CreatePaymentForm::historyShown);
         QTest::mouseClick(cash->payButton(), Qt::LeftButton);
         QVERIFY(history.wait(5000));
