@@ -2,7 +2,6 @@
 #include "server_session.h"
 
 #include "domain/blocs/new_invoice/new_invoice_bloc.h"
-#include "domain/utilities/payments/new_invoice_payments.h"
 #include "platform/localization/localization.h"
 #include "ui/views/payment/create_payment_form.h"
 #include "ui/views/payment/create_payment_view.h"
@@ -66,10 +65,8 @@ private Q_SLOTS:
         bloc.reset(new NewInvoiceBloc);
         bloc->add(new_invoice::AddInvoiceProductEvent(taxedBread(), 1, 0));
         QTRY_COMPARE(bloc->model().products.size(), 1);
-        NewInvoicePayments holder(*bloc);
-
         auto *view =
-            qobject_cast<CreatePaymentView *>(CreatePaymentView::open(&page, holder)->content());
+            qobject_cast<CreatePaymentView *>(CreatePaymentView::open(&page, *bloc)->content());
         CreatePaymentForm *form = view->form();
         form->choose(PaymentMethod::Cash);
         PaymentMethodView *cash = form->methodView();

@@ -1,5 +1,6 @@
 #include "ui/views/payment/create_payment_view.h"
 
+#include "domain/utilities/payments/new_invoice_payments.h"
 #include "ui/views/payment/create_payment_form.h"
 #include "ui/widgets/misc/custom_dialog_desktop.h"
 
@@ -19,7 +20,17 @@ CreatePaymentView::CreatePaymentView(PaymentHolder &holder, QWidget *parent)
 }
 
 CustomDialogDesktop *CreatePaymentView::open(QWidget *page, PaymentHolder &holder) {
-    auto *view = new CreatePaymentView(holder);
+    return frame(new CreatePaymentView(holder), page);
+}
+
+CustomDialogDesktop *CreatePaymentView::open(QWidget *page, NewInvoiceBloc &bloc) {
+    auto holder = std::make_unique<NewInvoicePayments>(bloc);
+    auto *view = new CreatePaymentView(*holder);
+    view->_ownHolder = std::move(holder);
+    return frame(view, page);
+}
+
+CustomDialogDesktop *CreatePaymentView::frame(CreatePaymentView *view, QWidget *page) {
     auto *dialog = new CustomDialogDesktop(view, page);
     dialog->installEventFilter(view);
     dialog->open();

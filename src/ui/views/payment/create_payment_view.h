@@ -3,7 +3,10 @@
 #include "domain/utilities/payments/payment_holder.h"
 #include "ui/widgets/misc/record_dialog.h"
 
+#include <memory>
+
 class CreatePaymentForm;
+class NewInvoiceBloc;
 
 // The payment dialog of the new-invoice page: "Payment" with its close button
 // over the payment form. Once the first payment has created the invoice the
@@ -17,6 +20,8 @@ public:
     // Opens the dialog in the side panel over `page`; a click beside it does
     // not close it.
     static CustomDialogDesktop *open(QWidget *page, PaymentHolder &holder);
+    // The same on the state holder of a new-invoice page.
+    static CustomDialogDesktop *open(QWidget *page, NewInvoiceBloc &bloc);
 
     bool closeAllowed() const { return _closeAllowed; }
     CreatePaymentForm *form() const { return _form; }
@@ -25,6 +30,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    static CustomDialogDesktop *frame(CreatePaymentView *view, QWidget *page);
+
+    std::unique_ptr<PaymentHolder> _ownHolder; // the holder made for this dialog, if any
     CreatePaymentForm *_form;
     bool _closeAllowed = true;
 };
