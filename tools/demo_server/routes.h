@@ -21,6 +21,7 @@ void addSellersRoutes(Resources resources);
 void addCatalogRoutes(Resources resources);
 void addCatalogEditingRoutes(Resources resources);
 void addOrdersRoutes(Resources resources);
+void addInvoiceCreationRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
@@ -34,6 +35,7 @@ inline void addAllRoutes(Resources resources) {
     addCatalogRoutes(resources);
     addCatalogEditingRoutes(resources);
     addOrdersRoutes(resources);
+    addInvoiceCreationRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
     addPictureRoutes(resources);

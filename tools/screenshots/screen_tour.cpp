@@ -85,6 +85,19 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
          [](ScreenTour &tour) { return tour.openOrderPopup("productSearchButton"); }},
         {"order-mosaic", "/home/orders/create",
          [](ScreenTour &tour) { return tour.openOrderPopup("productSearchButton", true); }},
+        {"new-invoice", "/home/invoices/create"},
+        // An open order of the sample shop typed into the order field becomes
+        // the invoice: its client, sellers, lines and order number.
+        {"new-invoice-from-order", "/home/invoices/create",
+         [](ScreenTour &tour) {
+             QWidget *page = tour.currentPage();
+             auto *field = page ? page->findChild<QLineEdit *>("orderField") : nullptr;
+             if (!field)
+                 return tour.fail(QStringLiteral("no order field on the page"));
+             QTest::keyClicks(field, QStringLiteral("001-002-000000008"));
+             tour.settle(2500);
+             return true;
+         }},
         {"orders", "/home/orders"},
         {"orders-cancel", "/home/orders",
          [](ScreenTour &tour) { return tour.pressInPage("cancelButton"); }},

@@ -10,6 +10,7 @@
 #include "ui/pages/home/clients/clients_page.h"
 #include "ui/pages/home/edit_order/edit_order_page.h"
 #include "ui/pages/home/kitchen/kitchen_page.h"
+#include "ui/pages/home/new_invoice/new_invoice_page.h"
 #include "ui/pages/home/new_order/new_order_page.h"
 #include "ui/pages/home/orders/orders_page.h"
 #include "ui/pages/home/view_order/view_order_page.h"
@@ -66,6 +67,16 @@ const std::vector<Route> &HomeRoutes::routes() {
                               const auto product = state.queryParameter("productId");
                               return PageFactory([client, product] {
                                   return std::make_unique<NewOrderPage>(client, product);
+                              });
+                          }),
+        // As the new order's: texts to search, taken as they came.
+        FramedRoute::home(NewInvoicePage::route, NavigationItems::invoices,
+                          [](const RouterState &state) {
+                              locator.get<SellersBloc>()->add(FetchSellers());
+                              const auto client = state.queryParameter("clientId");
+                              const auto product = state.queryParameter("productId");
+                              return PageFactory([client, product] {
+                                  return std::make_unique<NewInvoicePage>(client, product);
                               });
                           }),
         // An "orderId" that is not a whole number names no order: the not-found

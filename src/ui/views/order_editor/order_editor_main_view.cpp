@@ -3,7 +3,6 @@
 #include "ui/utilities/screen/host_window_watch.h"
 #include "ui/utilities/screen/screen_utilities.h"
 #include "ui/widgets/home/order_editor/order_details.h"
-#include "ui/widgets/home/order_editor/orders_table.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -11,14 +10,13 @@
 
 namespace order_editor {
 
-OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options searchOptions,
-                                         QWidget *parent)
+OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, Options options, QWidget *parent)
     : QWidget(parent)
-    , _searchBar(new SearchBar(editor, std::move(searchOptions)))
+    , _searchBar(new SearchBar(editor, std::move(options.search)))
     , _scroll(new QScrollArea(this))
     , _body(new QWidget) {
-    _lines = new OrdersTable(editor, _body);
-    _details = new OrderDetails(editor, _body);
+    _lines = new OrdersTable(editor, options.lines, _body);
+    _details = new OrderDetails(editor, options.saveKey, _body);
     auto *searchScroll = new QScrollArea(_body);
     searchScroll->setFrameShape(QFrame::NoFrame);
     searchScroll->setWidgetResizable(true);
