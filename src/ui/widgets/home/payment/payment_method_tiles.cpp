@@ -4,7 +4,7 @@
 #include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/svg_pictures.h"
 
-#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,17 +26,26 @@ constexpr int pictureWidth = 56;
 
 PaymentMethodTiles::PaymentMethodTiles(QWidget *parent)
     : QWidget(parent) {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    // Captions in one row and buttons in the next, so the buttons stay level
+    // whatever the captions' lengths.
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
     for (const Tile &tile : tiles) {
-        auto *column = new QVBoxLayout;
-        column->setSpacing(6);
-        auto *caption = new QLabel(i18n(tile.label), this);
+        const int column = int(_buttons.size());
+        // A break after "/" lets the card's long caption wrap in narrow dialogs.
+        QString text = i18n(tile.label);
+        text.replace(u'/', QStringLiteral("/\u200B"));
+        auto *caption = new QLabel(text, this);
         caption->setWordWrap(true);
-        caption->setAlignment(tile.method == PaymentMethod::CreditCard ? Qt::AlignJustify
-                                                                       : Qt::AlignCenter);
-        caption->setMinimumHeight(caption->fontMetrics().height() * 2);
+        // Four captions side by side must not widen a narrow dialog: each wraps
+        // within its quarter of the row.
+        caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        caption->setMinimumWidth(0);
+        caption->setAlignment(
+            (tile.method == PaymentMethod::CreditCard ? Qt::AlignJustify : Qt::AlignHCenter) |
+            Qt::AlignBottom);
         auto *button = new QPushButton(this);
         button->setObjectName(QStringLiteral("paymentTile"));
         button->setAccessibleName(i18n(tile.label));
@@ -44,14 +53,14 @@ PaymentMethodTiles::PaymentMethodTiles(QWidget *parent)
         button->setIcon(
             QIcon(SvgPictures::picture(QString::fromLatin1(tile.picture), pictureWidth)));
         button->setIconSize(QSize(pictureWidth, pictureWidth * 2 / 3));
-        button->setMinimumHeight(64);
+        button->setMinimumSize(48, 64);
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this,
                 [this, method = tile.method] { Q_EMIT pressed(method); });
-        column->addWidget(caption);
-        column->addWidget(button);
-        column->addStretch();
-        row->addLayout(column, 1);
+        grid->addWidget(caption, 0, column);
+        grid->addWidget(button, 1, column);
+        grid->setColumnStretch(column, 1);
         _buttons.append(button);
     }
     restyle();

@@ -157,7 +157,8 @@ QWidget *PaymentMethodView::buildForm() {
 
 void PaymentMethodView::addDetailFields(QWidget *form, QVBoxLayout *column) {
     if (_method == PaymentMethod::CreditCard) {
-        auto *row = new QHBoxLayout;
+        // The caption stands above the list, as the other fields' do, so the
+        // two fit the narrowest dialog.
         auto *label = new QLabel(form);
         label->setText(
             QStringLiteral("%1 <span style=\"color: %2\">*</span>")
@@ -165,7 +166,7 @@ void PaymentMethodView::addDetailFields(QWidget *form, QVBoxLayout *column) {
         _cards = new QComboBox(form);
         _cards->setObjectName(QStringLiteral("cardList"));
         _cards->setPlaceholderText(i18n("Payment Method"));
-        _cards->setMinimumContentsLength(12);
+        _cards->setMinimumContentsLength(8);
         _cards->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         for (const ParameterModel &card : _cardChoices)
             _cards->addItem(card.name);
@@ -174,9 +175,8 @@ void PaymentMethodView::addDetailFields(QWidget *form, QVBoxLayout *column) {
             if (index >= 0 && index < _cardChoices.size())
                 _card = _cardChoices.at(index);
         });
-        row->addWidget(label);
-        row->addWidget(_cards, 1);
-        column->addLayout(row);
+        column->addWidget(label);
+        column->addWidget(_cards);
     }
     const QString numberLabel = PaymentRequest::numberLabel(_method);
     if (numberLabel.isEmpty())
