@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace {
 struct Tile {
@@ -28,12 +29,11 @@ PaymentMethodTiles::PaymentMethodTiles(QWidget *parent)
     : QWidget(parent) {
     // Captions in one row and buttons in the next, so the buttons stay level
     // whatever the captions' lengths.
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(6);
+    _grid = new QGridLayout(this);
+    _grid->setContentsMargins(0, 0, 0, 0);
+    _grid->setHorizontalSpacing(10);
+    _grid->setVerticalSpacing(6);
     for (const Tile &tile : tiles) {
-        const int column = int(_buttons.size());
         // A break after "/" lets the card's long caption wrap in narrow dialogs.
         QString text = i18n(tile.label);
         text.replace(u'/', QStringLiteral("/\u200B"));
@@ -43,9 +43,7 @@ PaymentMethodTiles::PaymentMethodTiles(QWidget *parent)
         // within its quarter of the row.
         caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         caption->setMinimumWidth(0);
-        caption->setAlignment(
-            (tile.method == PaymentMethod::CreditCard ? Qt::AlignJustify : Qt::AlignHCenter) |
-            Qt::AlignBottom);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         auto *button = new QPushButton(this);
         button->setObjectName(QStringLiteral("paymentTile"));
         button->setAccessibleName(i18n(tile.label));
@@ -58,12 +56,34 @@ PaymentMethodTiles::PaymentMethodTiles(QWidget *parent)
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this,
                 [this, method = tile.method] { Q_EMIT pressed(method); });
-        grid->addWidget(caption, 0, column);
-        grid->addWidget(button, 1, column);
-        grid->setColumnStretch(column, 1);
+        _captions.append(caption);
         _buttons.append(button);
     }
+    arrange(4);
     restyle();
+}
+
+void PaymentMethodTiles::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    arrange(width() < twoRowsBelow ? 2 : 4);
+}
+
+void PaymentMethodTiles::arrange(int columns) {
+    if (columns == _columns)
+        return;
+    _columns = columns;
+    for (int index = 0; index < _buttons.size(); ++index) {
+        _grid->removeWidget(_captions.at(index));
+        _grid->removeWidget(_buttons.at(index));
+    }
+    for (int index = 0; index < _buttons.size(); ++index) {
+        const int row = index / columns * 2;
+        const int column = index % columns;
+        _grid->addWidget(_captions.at(index), row, column);
+        _grid->addWidget(_buttons.at(index), row + 1, column);
+    }
+    for (int column = 0; column < 4; ++column)
+        _grid->setColumnStretch(column, column < columns ? 1 : 0);
 }
 
 QString PaymentMethodTiles::methodName(PaymentMethod method) {

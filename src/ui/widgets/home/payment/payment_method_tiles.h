@@ -23,12 +23,22 @@ public:
     void setActive(bool active);
     QPushButton *button(PaymentMethod method) const;
 
+    // Below this width the tiles stand in two rows of two, so no caption is cut.
+    static constexpr int twoRowsBelow = 420;
+
 Q_SIGNALS:
     void pressed(PaymentMethod method);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void restyle();
+    void arrange(int columns);
 
+    class QGridLayout *_grid;
+    QList<class QLabel *> _captions;
     QList<QPushButton *> _buttons; // by method number - 1
+    int _columns = 0;
     PaymentMethod _selected = PaymentMethod::None;
 };
