@@ -197,6 +197,31 @@ private Q_SLOTS:
         QCOMPARE(page->bloc()->model().products.first().discountPercent, 0.0);
     }
 
+    // A discount typed in one row is not lost to a unit added in another
+    // before its wait has ended: both reach the invoice.
+    void pendingDiscountSurvivesAnotherRow() {
+        NewInvoiceScreen screen(_server);
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        ProductModel milk = bread();
+        milk.id = 2;
+        milk.name = "Leche";
+        page->bloc()->add(AddInvoiceProductEvent(bread(), 1, 0));
+        page->bloc()->add(AddInvoiceProductEvent(milk, 1, 0));
+        screen.settle();
+        order_editor::OrdersTable *lines = page->mainView()->lines();
+        QList<QLineEdit *> discounts;
+        QTRY_COMPARE((discounts = lines->findChildren<QLineEdit *>("discountField")).size(), 2);
+        // Milk, added last, is the top row.
+        discounts.first()->setFocus();
+        discounts.first()->selectAll();
+        QTest::keyClicks(discounts.first(), "12");
+        QTest::mouseClick(lines->findChildren<QToolButton *>("addButton").last(), Qt::LeftButton);
+        screen.settle();
+        QTRY_COMPARE(page->bloc()->model().products.first().quantity, 2.0);
+        QCOMPARE(page->bloc()->model().products.last().discount, 12.0);
+    }
+
     // "Pay" says what is missing, or asks once for the payment dialog; it is
     // off while a payment is being recorded.
     void payAsksForThePaymentOnce() {

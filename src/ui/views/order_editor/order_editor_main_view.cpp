@@ -27,6 +27,7 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, Options options, Q
     // room again, so the seller row stays in view.
     _searchBar->installEventFilter(this);
     _searchScroll = searchScroll;
+    _searchScroll->installEventFilter(this);
 
     auto *left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
@@ -85,6 +86,18 @@ void OrderEditorMainView::arrange(bool oneColumn) {
     fitDetails();
 }
 
+// The client panel's lines wrap in a narrow column, which makes the bar taller
+// than its size hint says: its area takes the height the bar needs at its width,
+// so the seller row is never scrolled out of view.
+void OrderEditorMainView::fitSearchBar() {
+    const int width = _searchScroll->viewport()->width();
+    if (width <= 0 || !_searchBar->hasHeightForWidth())
+        return;
+    const int needed = _searchBar->heightForWidth(width) + 2 * _searchScroll->frameWidth();
+    if (needed != _searchScroll->minimumHeight())
+        _searchScroll->setMinimumHeight(needed);
+}
+
 void OrderEditorMainView::fitDetails() {
     const int whole = _details->widget()->sizeHint().height() + 2 * _details->frameWidth();
     _details->setMinimumHeight(_oneColumn ? whole : 0);
@@ -96,9 +109,13 @@ bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {
         if (watched == _details->widget())
             fitDetails();
         // The bar grows (a client was chosen): its area asks for the room again.
-        if (watched == _searchBar)
+        if (watched == _searchBar) {
             _searchScroll->updateGeometry();
+            fitSearchBar();
+        }
     }
+    if (watched == _searchScroll && event->type() == QEvent::Resize)
+        fitSearchBar();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -49,6 +49,7 @@ private:
     void arrange(bool oneColumn);
     // In one column the amounts and buttons are never cut: the column scrolls.
     void fitDetails();
+    void fitSearchBar();
 
     SearchBar *_searchBar;
     QScrollArea *_searchScroll = nullptr;
