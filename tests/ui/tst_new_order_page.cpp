@@ -14,6 +14,7 @@
 #include "ui/widgets/home/order_editor/order_details.h"
 #include "ui/widgets/home/order_editor/orders_buttons.h"
 #include "ui/widgets/home/order_editor/search_bar.h"
+#include "ui/widgets/misc/dialog_frame.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/no_access.h"
 #include "ui/widgets/misc/page_header.h"
@@ -150,14 +151,15 @@ private Q_SLOTS:
         const auto shownPopUps = [] {
             int count = 0;
             for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (top->isVisible() && top->findChild<order_editor::SearchOrderProductsView *>())
+                if (qobject_cast<DialogFrame *>(top) && top->isVisible() &&
+                    top->findChild<order_editor::SearchOrderProductsView *>())
                     ++count;
             }
             return count;
         };
-        page->bloc()->add(SearchOrderProductEvent(QStringLiteral("Pan"), true));
+        page->bloc()->add(order_editor::SearchOrderProductEvent(QStringLiteral("Pan"), true));
         QTRY_COMPARE(shownPopUps(), 1);
-        page->bloc()->add(SearchOrderProductEvent(QStringLiteral("Pan"), true));
+        page->bloc()->add(order_editor::SearchOrderProductEvent(QStringLiteral("Pan"), true));
         QTRY_COMPARE(page->bloc()->runningHandlers(), 0);
         QTest::qWait(20);
         QTRY_COMPARE(shownPopUps(), 1);

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace order_editor {
 
 OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options searchOptions,
@@ -25,9 +27,10 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options
     searchScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     searchScroll->setWidget(_searchBar);
     searchScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    // The bar grows when a client is chosen; its scroll area then asks for the
-    // room again, so the seller row stays in view.
+    // The bar grows when a client is chosen (its panel's lines wrap at the
+    // bar's width); its area then grows with it, so the seller row stays in view.
     _searchBar->installEventFilter(this);
+    searchScroll->installEventFilter(this);
     _searchScroll = searchScroll;
 
     auto *left = new QVBoxLayout;
@@ -85,6 +88,25 @@ void OrderEditorMainView::arrange(bool oneColumn) {
         _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     fitDetails();
+    fitSearch();
+}
+
+void OrderEditorMainView::fitSearch() {
+    const int width = _searchScroll->viewport()->width();
+    int needed = _searchBar->hasHeightForWidth() ? _searchBar->heightForWidth(width)
+                                                 : _searchBar->sizeHint().height();
+    needed = std::max(needed, _searchBar->minimumSizeHint().height());
+    // Beside the amounts the lines keep half of the height; in one column
+    // everything scrolls together.
+    if (!_oneColumn)
+        needed = std::min(needed, std::max(0, height() / 2));
+    if (_searchScroll->minimumHeight() != needed)
+        _searchScroll->setMinimumHeight(needed);
+}
+
+void OrderEditorMainView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    fitSearch();
 }
 
 void OrderEditorMainView::fitDetails() {
@@ -99,8 +121,10 @@ bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {
             fitDetails();
         // The bar grows (a client was chosen): its area asks for the room again.
         if (watched == _searchBar)
-            _searchScroll->updateGeometry();
+            fitSearch();
     }
+    if (watched == _searchScroll && event->type() == QEvent::Resize)
+        fitSearch();
     return QWidget::eventFilter(watched, event);
 }
 

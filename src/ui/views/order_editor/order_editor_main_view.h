@@ -34,11 +34,16 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void arrange(bool oneColumn);
     // In one column the amounts and buttons are never cut: the column scrolls.
     void fitDetails();
+    // The search bar's area is as tall as the bar at its width: the client's
+    // panel and the seller row show whole (beside the amounts, up to half of
+    // the height, beyond which the area scrolls).
+    void fitSearch();
 
     SearchBar *_searchBar;
     QScrollArea *_searchScroll = nullptr;
