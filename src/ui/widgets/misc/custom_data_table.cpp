@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -269,13 +270,18 @@ void CustomDataTable::placePinnedColumn() {
     const int natural = columnViewportPosition(last);
     const int left = std::min(natural, viewport()->width() - columnWidth(last));
     const bool covers = left < natural; // other columns pass under it
-    for (const int row : std::as_const(_rowsWithWidgets)) {
+    QList<int> rows(_rowsWithWidgets.cbegin(), _rowsWithWidgets.cend());
+    std::sort(rows.begin(), rows.end());
+    for (const int row : std::as_const(rows)) {
         auto *frame = dynamic_cast<CellFrame *>(indexWidget(_model->index(row, last)));
         if (!frame)
             continue;
         frame->move(left, frame->y());
         frame->setEdge(covers);
-        frame->raise();
+        // Over the cell widgets that pass under it; the order of the rows'
+        // widgets is left alone while nothing does.
+        if (covers)
+            frame->raise();
     }
     _header->placePinnedSection(left, covers);
 }

@@ -9,6 +9,10 @@
 class CustomDataTable;
 class ViewOrderBloc;
 
+namespace order_editor {
+class LinesTable;
+}
+
 namespace view_order {
 
 // The lines of the order view, read-only, as they were stored: item, quantity,
@@ -17,18 +21,17 @@ namespace view_order {
 class OrdersTable : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int rowHeight = 70;
-
     explicit OrdersTable(ViewOrderBloc *bloc, QWidget *parent = nullptr);
 
     static QList<TableColumn<OrderProductModel>> columns();
-    CustomDataTable *table() const { return _table; }
+    CustomDataTable *table() const;
 
 private:
     void rebuild();
+    void showLines();
 
     ViewOrderBloc *_bloc;
-    CustomDataTable *_table;
+    order_editor::LinesTable *_lines;
     QList<OrderProductModel> _shown;
 };
 
