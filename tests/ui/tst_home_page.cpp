@@ -1,5 +1,6 @@
 #include "data/services/database/database_service.h"
 #include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/invoices/invoices_bloc.h"
 #include "domain/blocs/kitchen/kitchen_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
 #include "domain/blocs/settings/user/settings_user_bloc.h"
@@ -75,6 +76,7 @@ private Q_SLOTS:
         locator.registerSingleton(std::make_unique<UIBloc>());
         // The holders that the rows of the home pages post to.
         locator.registerSingleton(std::make_unique<ClientsBloc>());
+        locator.registerSingleton(std::make_unique<InvoicesBloc>());
         locator.registerSingleton(std::make_unique<SellersBloc>());
         locator.registerSingleton(std::make_unique<KitchenBloc>());
         // The page header's.

@@ -42,16 +42,27 @@ void writeText(QByteArray &out, const QString &text) {
 // The keys under which the client reads amounts.
 bool isAmountKey(const QString &key) {
     static const QSet<QString> keys{
-        QStringLiteral("price"),           QStringLiteral("stock"),
-        QStringLiteral("discount"),        QStringLiteral("size"),
-        QStringLiteral("scaleValue"),      QStringLiteral("value"),
-        QStringLiteral("quantity"),        QStringLiteral("total"),
-        QStringLiteral("discountTotal"),   QStringLiteral("taxTotal"),
-        QStringLiteral("subtotal"),        QStringLiteral("totalTax"),
-        QStringLiteral("discountPercent"), QStringLiteral("initialRange"),
-        QStringLiteral("finalRange"),      QStringLiteral("minPrice"),
-        QStringLiteral("maxPrice"),        QStringLiteral("minStock"),
+        QStringLiteral("price"),
+        QStringLiteral("stock"),
+        QStringLiteral("discount"),
+        QStringLiteral("size"),
+        QStringLiteral("scaleValue"),
+        QStringLiteral("value"),
+        QStringLiteral("quantity"),
+        QStringLiteral("total"),
+        QStringLiteral("discountTotal"),
+        QStringLiteral("taxTotal"),
+        QStringLiteral("subtotal"),
+        QStringLiteral("totalTax"),
+        QStringLiteral("discountPercent"),
+        QStringLiteral("initialRange"),
+        QStringLiteral("finalRange"),
+        QStringLiteral("minPrice"),
+        QStringLiteral("maxPrice"),
+        QStringLiteral("minStock"),
         QStringLiteral("maxStock"),
+        QStringLiteral("valuePaid"),
+        QStringLiteral("due"),
     };
     return keys.contains(key);
 }

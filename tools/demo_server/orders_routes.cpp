@@ -1,5 +1,6 @@
 // Orders: the paged list and the search for invoicing, one order, creation,
 // update, cancellation and the passing on to the ERP.
+#include "document_numbers.h"
 #include "list_page.h"
 #include "order_pricing.h"
 #include "order_records.h"
@@ -9,7 +10,6 @@
 
 #include <QDateTime>
 #include <QJsonArray>
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -19,23 +19,8 @@ const QString ordersTable = QStringLiteral("orders");
 const QString activeState = QStringLiteral("Active");
 const QString createdState = QStringLiteral("Created");
 
-// The order number: the user's establishment and emission point ("001-002-",
-// from the user's last order number) and the company's running number.
 QString nextOrderNumber(const Store &store, const QString &userId) {
-    static const QRegularExpression trailingDigits(QStringLiteral("(\\d+)$"));
-    qint64 highest = 0;
-    for (const QJsonObject &order : store.rows(ordersTable)) {
-        const auto match =
-            trailingDigits.match(order.value(QLatin1String("orderNumber")).toString());
-        if (match.hasMatch())
-            highest = std::max(highest, match.captured(1).toLongLong());
-    }
-    const auto user = store.findUser(userId);
-    QString prefix = user ? user->value(QLatin1String("orderNumber")).toString() : QString();
-    prefix.remove(trailingDigits);
-    if (prefix.isEmpty())
-        prefix = QStringLiteral("001-001-");
-    return QStringLiteral("%1%2").arg(prefix).arg(highest + 1, 9, 10, QChar(u'0'));
+    return nextDocumentNumber(store, ordersTable, QStringLiteral("orderNumber"), userId);
 }
 
 qint64 nextLineId(const Store &store) {

@@ -21,7 +21,8 @@ const QStringList &Store::tables() {
         QStringLiteral("roles"),      QStringLiteral("users"),    QStringLiteral("sellers"),
         QStringLiteral("parameters"), QStringLiteral("taxes"),    QStringLiteral("warehouses"),
         QStringLiteral("families"),   QStringLiteral("products"), QStringLiteral("pricesRange"),
-        QStringLiteral("clients"),    QStringLiteral("orders"),
+        QStringLiteral("clients"),    QStringLiteral("orders"),   QStringLiteral("invoices"),
+        QStringLiteral("payments"),
     };
     return names;
 }

@@ -4,6 +4,7 @@
 #include "data/services/database/database_service.h"
 #include "data/services/database/vault_storage.h"
 #include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/invoices/invoices_bloc.h"
 #include "locators/locator.h"
 #include "platform/preferences/preferences.h"
 #include "router/router.h"
@@ -85,6 +86,19 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
          [](ScreenTour &tour) { return tour.openOrderPopup("productSearchButton"); }},
         {"order-mosaic", "/home/orders/create",
          [](ScreenTour &tour) { return tour.openOrderPopup("productSearchButton", true); }},
+        {"new-invoice", "/home/invoices/create"},
+        // An open order of the sample shop typed into the order field becomes
+        // the invoice: its client, sellers, lines and order number.
+        {"new-invoice-from-order", "/home/invoices/create",
+         [](ScreenTour &tour) {
+             QWidget *page = tour.currentPage();
+             auto *field = page ? page->findChild<QLineEdit *>("orderField") : nullptr;
+             if (!field)
+                 return tour.fail(QStringLiteral("no order field on the page"));
+             QTest::keyClicks(field, QStringLiteral("001-002-000000008"));
+             tour.settle(2500);
+             return true;
+         }},
         {"orders", "/home/orders"},
         {"orders-cancel", "/home/orders",
          [](ScreenTour &tour) { return tour.pressInPage("cancelButton"); }},
@@ -102,6 +116,26 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"order-view", "/home/orders/view?orderId=8"},
         // An open order of the sample shop, with two sellers and three lines.
         {"edit-order", "/home/orders/edit?orderId=8"},
+        {"invoices", "/home/invoices"},
+        {"invoices-invalidate", "/home/invoices",
+         [](ScreenTour &tour) { return tour.pressInPage("invalidateButton"); }},
+        // The ERP's report on a sample invoice, which the sample company (no ERP
+        // address) lists in the plain table: asked for as its Error action does.
+        {"invoices-erp-error", "/home/invoices",
+         [](ScreenTour &tour) {
+             locator.get<InvoicesBloc>()->add(invoices::ShowErrorERPEvent(QStringLiteral(
+                 R"({"code": "ERP-409", "message": "El cliente no existe en el ERP",)"
+                 R"( "details": {"field": "clientCode", "retries": 3}})")));
+             if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+                 return false;
+             if (QTreeWidget *tree = topDialog()->findChild<QTreeWidget *>())
+                 tree->expandAll();
+             tour.settle(400);
+             return true;
+         }},
+        // Paid in two parts, one a transfer with its picture; its bread was
+        // sold before today's price range.
+        {"invoice-view", "/home/invoices/view?invoiceId=3"},
         {"kitchen", "/home/chefview"},
     };
 }

@@ -20,18 +20,11 @@ NewOrderBloc::NewOrderBloc()
 }
 
 NewOrderBloc::SellerSlots NewOrderBloc::slotsOf(const NewOrderStateModel &model) const {
-    SellerSlots sellers;
-    for (qsizetype i = 0; i < qsizetype(sellers.size()) && i < model.sellers.size(); ++i)
-        sellers[i] = model.sellers.at(i);
-    return sellers;
+    return slotsOfList(model.sellers);
 }
 
 void NewOrderBloc::setSlots(NewOrderStateModel &model, const SellerSlots &sellers) const {
-    model.sellers.clear();
-    for (const std::optional<SellerModel> &slot : sellers) {
-        if (slot)
-            model.sellers.append(*slot);
-    }
+    model.sellers = listOfSlots(sellers);
 }
 
 CreateOrderRequest NewOrderBloc::createRequest(const NewOrderStateModel &model) {

@@ -5,6 +5,7 @@
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/edit_order/edit_order_states.h"
+#include "domain/blocs/new_invoice/new_invoice_states.h"
 #include "domain/blocs/new_order/new_order_states.h"
 #include "domain/blocs/order_editor/order_document.h"
 #include "domain/blocs/order_editor/order_lines.h"
@@ -120,12 +121,26 @@ void OrderEditorBloc<Base>::onChange(QObject *context, std::function<void(Signal
 
 template <typename Base>
 QList<SellerModel> OrderEditorBloc<Base>::sellersOf(const Model &model) const {
-    QList<SellerModel> sellers;
-    for (const std::optional<SellerModel> &slot : slotsOf(model)) {
+    return listOfSlots(slotsOf(model));
+}
+
+template <typename Base>
+typename OrderEditorBloc<Base>::SellerSlots
+OrderEditorBloc<Base>::slotsOfList(const QList<SellerModel> &sellers) {
+    SellerSlots filled;
+    for (qsizetype i = 0; i < qsizetype(filled.size()) && i < sellers.size(); ++i)
+        filled[i] = sellers.at(i);
+    return filled;
+}
+
+template <typename Base>
+QList<SellerModel> OrderEditorBloc<Base>::listOfSlots(const SellerSlots &sellers) {
+    QList<SellerModel> list;
+    for (const std::optional<SellerModel> &slot : sellers) {
         if (slot)
-            sellers.append(*slot);
+            list.append(*slot);
     }
-    return sellers;
+    return list;
 }
 
 template <typename Base>
@@ -146,8 +161,8 @@ QCoro::Task<> OrderEditorBloc<Base>::_searchOrderClientEvent(const SearchOrderCl
     const QString text = event.text;
     const quint64 ticket = _clientSearches.start();
     this->emitState(OrderClientLoading<Base>(model()));
-    const PaginationMetadataModel search =
-        searchFor(text).copyWith({.completeProductsList = _options.clientSearchCompleteList});
+    const PaginationMetadataModel search = searchFor(text).copyWith(
+        {.completeProductsList = event.completeList || _options.clientSearchCompleteList});
     const std::optional<ClientsStateModel> found =
         co_await answerOf(ClientsRepository().clients(search));
     if (this->isClosed() || !_clientSearches.isLatest(ticket))
@@ -179,8 +194,8 @@ OrderEditorBloc<Base>::_searchOrderClientPopupEvent(const SearchOrderClientPopup
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_addOrderClientEvent(const AddOrderClientEvent &event) {
     // The chosen client's sellers replace those picked before.
-    const Model next =
-        withContent(event.client, model().products, sellersOfClient<SellerSlots>(event.client));
+    const Model next = withContent(event.client, model().products,
+                                   sellersOfClient<SellerSlots>(event.client), keptPricesList());
     this->emitState(ClearOrderClient<Base>(next));
     if (_options.plainAfterClientChoice)
         this->emitState(Base(next));
@@ -225,7 +240,7 @@ OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &e
         search = search.copyWith({.minStock = 1,
                                   .warehouseFilter = true,
                                   .completeProductsList = event.completeList,
-                                  .isInvoice = false});
+                                  .isInvoice = _options.productSearchForInvoice});
     std::optional<ProductsStateModel> found =
         co_await answerOf(ProductsRepository().products(search));
     // An overtaken search neither shows its answer nor touches the vault's copies.
@@ -268,8 +283,10 @@ OrderEditorBloc<Base>::_searchOrderProductPopupEvent(const SearchOrderProductPop
             .copyWith({.orderBy = event.metadata.orderBy,
                        .orderType = event.metadata.orderType,
                        .minStock = 1,
-                       .warehouseFilter = event.metadata.warehouseFilter,
-                       .completeProductsList = event.metadata.completeProductsList});
+                       .warehouseFilter =
+                           _options.productSearchForInvoice || event.metadata.warehouseFilter,
+                       .completeProductsList = event.metadata.completeProductsList,
+                       .isInvoice = _options.productSearchForInvoice});
     const quint64 ticket = _productSearches.start();
     this->emitState(OrderProductLoading<Base>(model()));
     const std::optional<ProductsStateModel> found =
@@ -283,15 +300,17 @@ QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProduct
     const Model &current = model();
     const QList<ProductModel> copies =
         event.pricesList ? DatabaseService().getProductsInPricesList() : QList<ProductModel>();
+    const OrderLines::Stock stock =
+        _options.capsStock ? OrderLines::Stock::Capped : OrderLines::Stock::Free;
     const Model next =
-        withContent(current.client, OrderLines::apply(current.products, event, copies),
-                    slotsOf(current), event.pricesList);
+        withContent(current.client, OrderLines::apply(current.products, event, copies, stock),
+                    slotsOf(current), event.pricesList ? event.pricesList : keptPricesList());
     signalThenPlain<ClearOrderProduct>(next);
     co_return;
 }
 
 template <typename Base> void OrderEditorBloc<Base>::sellersChanged(const SellerSlots &sellers) {
-    const Model next = withContent(model().client, model().products, sellers);
+    const Model next = withContent(model().client, model().products, sellers, keptPricesList());
     signalThenPlain<RefreshNewOrderState>(next);
 }
 
@@ -403,4 +422,5 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
 }
 
 template class OrderEditorBloc<NewOrderStates>;
+template class OrderEditorBloc<NewInvoiceStates>;
 template class OrderEditorBloc<EditOrderStates>;

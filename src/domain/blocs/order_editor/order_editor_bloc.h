@@ -31,8 +31,16 @@ public:
         // The product search asks only for products in stock (and of the user's
         // warehouse unless the complete list is asked for).
         bool productSearchInStock = true;
+        // The product searches are made for an invoice: the server is told so,
+        // and the pop-up's search keeps to the user's warehouse.
+        bool productSearchForInvoice = false;
         // A one-hit product search adds the product's scale quantity, not one unit.
         bool oneHitTakesScale = true;
+        // A line of a stock-controlled product at or above its stock takes no more.
+        bool capsStock = false;
+        // A change of client, line or sellers keeps the price-range rows the
+        // document holds (a line change without rows of its own included).
+        bool keepsPricesList = false;
         // Choosing a client ends in the plain state (not in ClearOrderClient).
         bool plainAfterClientChoice = true;
         // A save without printing: the plain state, then the redirect (which stays).
@@ -77,6 +85,11 @@ protected:
 
     // The sellers of the filled slots, in slot order.
     QList<SellerModel> sellersOf(const Model &model) const;
+
+    // For editors that keep their sellers as a list: the first two fill the
+    // slots, and the filled slots make the list again (a gap closes).
+    static SellerSlots slotsOfList(const QList<SellerModel> &sellers);
+    static QList<SellerModel> listOfSlots(const SellerSlots &sellers);
 
     // Posts the editor's own save event for the order as it stands, which has
     // a client.
@@ -127,6 +140,10 @@ private:
     void keepFound(const ClientsStateModel &found) { _foundClients = found; }
     void keepFound(const ProductsStateModel &found) { _foundProducts = found; }
     void sellersChanged(const SellerSlots &sellers);
+    // The rows a change that brings none of its own leaves on the document.
+    std::optional<QList<ProductPricesListModel>> keptPricesList() const {
+        return _options.keepsPricesList ? model().pricesList : std::nullopt;
+    }
 
     Options _options;
     // The searches of the bar and of the pop-ups overlap while the user types:

@@ -20,12 +20,15 @@ namespace order_editor {
 
 class OrderEditorEvents {};
 
-// A client search by identification from the search bar.
+// A client search by identification from the search bar; `completeList` is
+// set when the search button, not typing, started it.
 class SearchOrderClientEvent : public OrderEditorEvents {
 public:
-    explicit SearchOrderClientEvent(QString text)
-        : text(std::move(text)) {}
+    explicit SearchOrderClientEvent(QString text, bool completeList = false)
+        : text(std::move(text))
+        , completeList(completeList) {}
     QString text;
+    bool completeList;
 };
 
 // The search field of the client pop-up.

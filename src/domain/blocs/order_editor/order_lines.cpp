@@ -24,7 +24,7 @@ double OrderLines::totalOf(const OrderProductModel &line) {
 
 QList<OrderProductModel> OrderLines::apply(QList<OrderProductModel> lines,
                                            const order_editor::AddOrderProductEvent &change,
-                                           const QList<ProductModel> &copies) {
+                                           const QList<ProductModel> &copies, Stock stock) {
     const ProductModel &product = change.product;
     const double quantity = change.quantity.value_or(1);
     const double discount = change.discount;
@@ -34,7 +34,10 @@ QList<OrderProductModel> OrderLines::apply(QList<OrderProductModel> lines,
 
     const auto found = std::find_if(lines.begin(), lines.end(), sameProduct);
     if (found != lines.end()) {
-        const double merged = found->quantity + quantity;
+        const bool full = stock == Stock::Capped && quantity > 0 &&
+                          !found->product.disableStockControl &&
+                          found->quantity >= found->product.stock;
+        const double merged = found->quantity + (full ? 0 : quantity);
         if (merged > 0)
             *found = lineOf(product, merged, discount);
         else

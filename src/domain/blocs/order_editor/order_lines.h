@@ -20,11 +20,18 @@ public:
         Load,   // an order as loaded: the percent the server sent stays
     };
 
+    // Whether a line may grow past its product's stock.
+    enum class Stock {
+        Free,   // the stock never limits a line
+        Capped, // a line at or above the stock of a stock-controlled product takes no more
+    };
+
     // The lines after `change`. `copies` are the vault's product copies, read
     // only when the change carries price-range rows.
     static QList<OrderProductModel> apply(QList<OrderProductModel> lines,
                                           const order_editor::AddOrderProductEvent &change,
-                                          const QList<ProductModel> &copies);
+                                          const QList<ProductModel> &copies,
+                                          Stock stock = Stock::Free);
 
     // Prices every line that has a product copy from the first matching range,
     // or from the copy when no range holds its quantity; lines without a copy

@@ -1,6 +1,7 @@
 #include "ui/views/order_editor/editor_page_answers.h"
 
 #include "domain/blocs/edit_order/edit_order_states.h"
+#include "domain/blocs/new_invoice/new_invoice_states.h"
 #include "domain/blocs/new_order/new_order_states.h"
 #include "router/router.h"
 #include "ui/views/clients/create_client_view.h"
@@ -26,7 +27,8 @@ void closeSearchPopups(QWidget *page) {
 } // namespace
 
 template <typename Base>
-void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state) {
+void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state,
+                               const QString &clientModule) {
     const auto &model = state.model;
     switch (OrderEditorBloc<Base>::signalOf(state)) {
     case OrderEditor::Signal::ClientsFound:
@@ -44,7 +46,7 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const
         // The dialog may outlive the page: its form posts only to a holder
         // still open.
         QPointer<OrderEditorBloc<Base>> holder = bloc;
-        CreateClientView::open(page, model.searchClientRuc, QStringLiteral("orders"),
+        CreateClientView::open(page, model.searchClientRuc, clientModule,
                                [holder](const CreateClientRequest &request) {
                                    if (holder && !holder->isClosed())
                                        holder->add(CreateClientEvent(request));
@@ -64,8 +66,10 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const
 }
 
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewOrderStates> *,
-                                        const NewOrderStates &);
+                                        const NewOrderStates &, const QString &);
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<EditOrderStates> *,
-                                        const EditOrderStates &);
+                                        const EditOrderStates &, const QString &);
+template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewInvoiceStates> *,
+                                        const NewInvoiceStates &, const QString &);
 
 } // namespace order_editor

@@ -3,35 +3,31 @@
 #include "ui/utilities/screen/host_window_watch.h"
 #include "ui/utilities/screen/screen_utilities.h"
 #include "ui/widgets/home/order_editor/order_details.h"
-#include "ui/widgets/home/order_editor/orders_table.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QScrollArea>
 
-#include <algorithm>
-
 namespace order_editor {
 
-OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, SearchBar::Options searchOptions,
-                                         QWidget *parent)
+OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, Options options, QWidget *parent)
     : QWidget(parent)
-    , _searchBar(new SearchBar(editor, std::move(searchOptions)))
+    , _searchBar(new SearchBar(editor, std::move(options.search)))
     , _scroll(new QScrollArea(this))
     , _body(new QWidget) {
-    _lines = new OrdersTable(editor, _body);
-    _details = new OrderDetails(editor, _body);
+    _lines = new OrdersTable(editor, options.lines, _body);
+    _details = new OrderDetails(editor, options.saveKey, _body);
     auto *searchScroll = new QScrollArea(_body);
     searchScroll->setFrameShape(QFrame::NoFrame);
     searchScroll->setWidgetResizable(true);
     searchScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     searchScroll->setWidget(_searchBar);
     searchScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-    // The bar grows when a client is chosen (its panel's lines wrap at the
-    // bar's width); its area then grows with it, so the seller row stays in view.
+    // The bar grows when a client is chosen; its scroll area then asks for the
+    // room again, so the seller row stays in view.
     _searchBar->installEventFilter(this);
-    searchScroll->installEventFilter(this);
     _searchScroll = searchScroll;
+    _searchScroll->installEventFilter(this);
 
     auto *left = new QVBoxLayout;
     left->setContentsMargins(0, 0, 0, 0);
@@ -88,25 +84,18 @@ void OrderEditorMainView::arrange(bool oneColumn) {
         _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
     fitDetails();
-    fitSearch();
 }
 
-void OrderEditorMainView::fitSearch() {
+// The client panel's lines wrap in a narrow column, which makes the bar taller
+// than its size hint says: its area takes the height the bar needs at its width,
+// so the seller row is never scrolled out of view.
+void OrderEditorMainView::fitSearchBar() {
     const int width = _searchScroll->viewport()->width();
-    int needed = _searchBar->hasHeightForWidth() ? _searchBar->heightForWidth(width)
-                                                 : _searchBar->sizeHint().height();
-    needed = std::max(needed, _searchBar->minimumSizeHint().height());
-    // Beside the amounts the lines keep half of the height; in one column
-    // everything scrolls together.
-    if (!_oneColumn)
-        needed = std::min(needed, std::max(0, height() / 2));
-    if (_searchScroll->minimumHeight() != needed)
+    if (width <= 0 || !_searchBar->hasHeightForWidth())
+        return;
+    const int needed = _searchBar->heightForWidth(width) + 2 * _searchScroll->frameWidth();
+    if (needed != _searchScroll->minimumHeight())
         _searchScroll->setMinimumHeight(needed);
-}
-
-void OrderEditorMainView::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    fitSearch();
 }
 
 void OrderEditorMainView::fitDetails() {
@@ -120,11 +109,13 @@ bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {
         if (watched == _details->widget())
             fitDetails();
         // The bar grows (a client was chosen): its area asks for the room again.
-        if (watched == _searchBar)
-            fitSearch();
+        if (watched == _searchBar) {
+            _searchScroll->updateGeometry();
+            fitSearchBar();
+        }
     }
     if (watched == _searchScroll && event->type() == QEvent::Resize)
-        fitSearch();
+        fitSearchBar();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/widgets/home/order_editor/orders_table.h"
 #include "ui/widgets/home/order_editor/search_bar.h"
 
 #include <QWidget>
@@ -24,8 +25,17 @@ public:
     // The least height of the lines in the one-column arrangement: a few rows.
     static constexpr int narrowLinesHeight = 300;
 
+    struct Options {
+        SearchBar::Options search{};
+        OrdersTable::Options lines{};
+        // The caption of the save button.
+        QString saveKey = QStringLiteral("Save");
+    };
+
     OrderEditorMainView(OrderEditor *editor, SearchBar::Options searchOptions,
-                        QWidget *parent = nullptr);
+                        QWidget *parent = nullptr)
+        : OrderEditorMainView(editor, Options{.search = std::move(searchOptions)}, parent) {}
+    OrderEditorMainView(OrderEditor *editor, Options options, QWidget *parent = nullptr);
 
     SearchBar *searchBar() const { return _searchBar; }
     OrdersTable *lines() const { return _lines; }
@@ -34,16 +44,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void arrange(bool oneColumn);
     // In one column the amounts and buttons are never cut: the column scrolls.
     void fitDetails();
-    // The search bar's area is as tall as the bar at its width: the client's
-    // panel and the seller row show whole (beside the amounts, up to half of
-    // the height, beyond which the area scrolls).
-    void fitSearch();
+    void fitSearchBar();
 
     SearchBar *_searchBar;
     QScrollArea *_searchScroll = nullptr;

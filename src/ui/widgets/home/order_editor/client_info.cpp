@@ -97,6 +97,15 @@ void ClientInfo::rebuild() {
         row->addWidget(text, 1);
         _column->addWidget(mark);
     }
+    if (const QStringList numbers = _options.orderNumbers ? _options.orderNumbers() : QStringList();
+        !numbers.isEmpty()) {
+        addLine(i18n("Order_Numbers"), QStringLiteral("orderNumbersHeading"));
+        if (auto *heading = findChild<QLabel *>(QStringLiteral("orderNumbersHeading")))
+            heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        for (const QString &number : numbers)
+            addLine(number);
+        _column->addSpacing(gap);
+    }
     if (_options.orderFacts) {
         for (const auto &[label, value] : _options.orderFacts())
             addLine(i18n(label) + QStringLiteral(": ") + value);

@@ -19,6 +19,8 @@ struct ClientInfoOptions {
     bool birthdayMark = true;
     // Label keys and values shown after the client's lines.
     std::function<QList<std::pair<QString, QString>>()> orderFacts{};
+    // The numbers of the orders the document was made from, under a heading.
+    std::function<QStringList()> orderNumbers{};
 };
 
 // The chosen client of an order editor, as lines of "label: value"; nothing

@@ -7,14 +7,14 @@
 
 namespace order_editor {
 
-OrderDetails::OrderDetails(OrderEditor *editor, QWidget *parent)
+OrderDetails::OrderDetails(OrderEditor *editor, const QString &saveKey, QWidget *parent)
     : QScrollArea(parent) {
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(20, 0, 20, 20);
     column->setSpacing(0);
     _amounts = new AmountDetails(editor, content);
-    _buttons = new OrdersButtons(editor, content);
+    _buttons = new OrdersButtons(editor, saveKey, content);
     column->addWidget(_amounts);
     column->addSpacing(80);
     column->addWidget(_buttons);

@@ -14,7 +14,9 @@ class OrdersButtons;
 class OrderDetails : public QScrollArea {
     Q_OBJECT
 public:
-    explicit OrderDetails(OrderEditor *editor, QWidget *parent = nullptr);
+    // `saveKey`: the caption of the save button.
+    explicit OrderDetails(OrderEditor *editor, const QString &saveKey = QStringLiteral("Save"),
+                          QWidget *parent = nullptr);
 
     AmountDetails *amounts() const { return _amounts; }
     OrdersButtons *buttons() const { return _buttons; }

@@ -26,13 +26,12 @@ QPushButton *button(const QString &key, const QString &name, const QString &role
 
 namespace order_editor {
 
-OrdersButtons::OrdersButtons(OrderEditor *editor, QWidget *parent)
+OrdersButtons::OrdersButtons(OrderEditor *editor, const QString &saveKey, QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
     , _clear(button(QStringLiteral("Clear"), QStringLiteral("clearButton"),
                     QStringLiteral("neutral"), 50, this))
-    , _save(button(QStringLiteral("Save"), QStringLiteral("saveButton"), QStringLiteral("positive"),
-                   80, this)) {
+    , _save(button(saveKey, QStringLiteral("saveButton"), QStringLiteral("positive"), 80, this)) {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);

@@ -7,12 +7,16 @@ class QPushButton;
 
 namespace order_editor {
 
-// "Clear" and "Save" of an order editor. "Save" is disabled while a save is
-// under way and once the order was written, so a double press writes one order.
+// "Clear" and "Save" of an editor ("Pay" on the invoice's). "Save" is disabled
+// while the editor cannot save (a save under way, the document written), so a
+// double press writes one document.
 class OrdersButtons : public QWidget {
     Q_OBJECT
 public:
-    explicit OrdersButtons(OrderEditor *editor, QWidget *parent = nullptr);
+    explicit OrdersButtons(OrderEditor *editor, QWidget *parent = nullptr)
+        : OrdersButtons(editor, QStringLiteral("Save"), parent) {}
+    // `saveKey`: the translation key of the save button's caption.
+    OrdersButtons(OrderEditor *editor, const QString &saveKey, QWidget *parent = nullptr);
 
     QPushButton *clearButton() const { return _clear; }
     QPushButton *saveButton() const { return _save; }

@@ -4,6 +4,7 @@
 #include "domain/blocs/order_editor/order_editor_events.h"
 #include "platform/bloc/bloc.h"
 #include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/utilities/validation/input_filter_validator.h"
 #include "ui/widgets/home/order_editor/lines_table.h"
 #include "ui/widgets/misc/custom_data_table.h"
@@ -54,8 +55,9 @@ QString OrdersTable::decimalText(double value) {
     return QString::number(value, 'g', 15);
 }
 
-OrdersTable::OrdersTable(OrderEditor *editor, QWidget *parent)
+OrdersTable::OrdersTable(OrderEditor *editor, Options options, QWidget *parent)
     : QWidget(parent)
+    , _options(options)
     , _editor(editor)
     , _lines(new LinesTable(this))
     , _table(_lines->table())
@@ -145,9 +147,19 @@ FormTextField *OrdersTable::field(const Row &row, Field which, const QString &va
     edit->setFixedWidth(fieldWidth);
     edit->setAlignment(Qt::AlignCenter);
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    InputFilterValidator::install(edit, which == Field::Quantity
-                                            ? FormValidator::inputDecimalValidator()
-                                            : FormValidator::stockValidator(100));
+    const bool limited = which == Field::Quantity && limitsStock(row.line);
+    InputFilterValidator::install(edit,
+                                  which == Field::Discount ? FormValidator::stockValidator(100)
+                                  : limited ? FormValidator::stockValidator(row.line.product.stock)
+                                            : FormValidator::inputDecimalValidator());
+    // The field shows what is billed; more than the stock is marked, not hidden.
+    if (limited && row.line.quantity > row.line.product.stock) {
+        edit->setProperty("overStock", true);
+        edit->setToolTip(i18n("Above the stock") + QStringLiteral(": ") +
+                         decimalText(row.line.product.stock));
+        edit->setStyleSheet(QStringLiteral("QLineEdit { color: %1; font-weight: bold; }")
+                                .arg(AppTheme::css(AppTheme::active().error)));
+    }
     made->setCheck([](const QString &text) { return FormValidator::decimalValidator(text); });
 
     // A field being typed in keeps what was typed, unless the state now holds
@@ -184,9 +196,21 @@ QWidget *OrdersTable::quantityCell(const Row &row, QWidget *parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     const auto step = [this, key = row.key](double change) {
+        // "Add" stops at the stock, as the quantity field reads now.
+        if (change > 0 && _edit && _edit->key == key && _edit->field == Field::Quantity) {
+            const std::optional<Row> typed = rowOf(key);
+            const double units = FormValidator::parseNumber(_edit->text).value_or(0);
+            if (typed && limitsStock(typed->line) && units >= typed->line.product.stock)
+                return;
+        }
         postPending(true);
-        if (const std::optional<Row> current = rowOf(key))
-            post(current->line, change, current->line.discount);
+        const std::optional<Row> current = rowOf(key);
+        if (!current)
+            return;
+        if (change > 0 && limitsStock(current->line) &&
+            current->line.quantity >= current->line.product.stock)
+            return;
+        post(current->line, change, current->line.discount);
     };
     QToolButton *minus =
         IconActions::button({.tooltip = "Subtract",

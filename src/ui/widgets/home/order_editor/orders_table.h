@@ -35,7 +35,20 @@ public:
     static constexpr std::chrono::milliseconds discountWait{500};
     static constexpr std::chrono::milliseconds quantityPause{1000};
 
-    explicit OrdersTable(OrderEditor *editor, QWidget *parent = nullptr);
+    struct Options {
+        // A stock-controlled product's line takes no more than its stock from
+        // the keyboard or "Add"; a line above it shows its quantity marked.
+        bool stockControl = false;
+    };
+
+    explicit OrdersTable(OrderEditor *editor, QWidget *parent = nullptr)
+        : OrdersTable(editor, Options{}, parent) {}
+    OrdersTable(OrderEditor *editor, Options options, QWidget *parent = nullptr);
+
+    // Whether `line` is limited by its product's stock here.
+    bool limitsStock(const OrderProductModel &line) const {
+        return _options.stockControl && !line.product.disableStockControl;
+    }
 
     CustomDataTable *table() const { return _table; }
     // The wait of the pending edit, which tests end with flush().
@@ -79,6 +92,7 @@ private:
               bool split = false);
     std::optional<Row> rowOf(const Key &key) const;
 
+    Options _options;
     OrderEditor *_editor;
     LinesTable *_lines;
     CustomDataTable *_table;

@@ -3,6 +3,7 @@
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/order_editor/order_editor.h"
 #include "domain/blocs/order_editor/order_editor_events.h"
+#include "domain/blocs/ui/ui_bloc.h"
 #include "locators/locator.h"
 #include "platform/bloc/bloc.h"
 #include "platform/localization/localization.h"
@@ -75,6 +76,8 @@ SearchBar::SearchBar(OrderEditor *editor, Options options, QWidget *parent)
     column->setSpacing(10);
     column->addWidget(clientRow());
     column->addWidget(productRow());
+    if (_options.orderSearch)
+        column->addWidget(orderRow());
     column->addWidget(sellerRow());
     _grid->addWidget(rows, 0, 0);
     arrange();
@@ -100,7 +103,8 @@ QWidget *SearchBar::clientRow() {
     QToolButton *search = searchButton(
         [this] {
             _clientSearch->cancel();
-            _editor->holder().add(SearchOrderClientEvent(_client->text()));
+            _editor->holder().add(
+                SearchOrderClientEvent(_client->text(), _options.clientButtonCompleteList));
         },
         QStringLiteral("clientSearchButton"), this);
     QToolButton *create = IconActions::button({.tooltip = "Create Client",
@@ -138,6 +142,40 @@ QWidget *SearchBar::productRow() {
         {new ThemedIcon(QStringLiteral(":/assets/icons/navigation/assignment.svg"), iconSize),
          _product, search, spacer},
         1);
+}
+
+QWidget *SearchBar::orderRow() {
+    _order = new FormTextField(this);
+    _orderSearch = new Debouncer(clientWait, this);
+    _order->edit()->setObjectName(QStringLiteral("orderField"));
+    _order->edit()->setPlaceholderText(i18n("Order"));
+    _order->edit()->setAccessibleName(i18n("Order"));
+    connect(_order->edit(), &QLineEdit::textEdited, this, [this] {
+        _orderSearch->trigger([this] {
+            if (!_order->text().isEmpty())
+                _options.orderSearch(_order->text());
+        });
+    });
+    QToolButton *search =
+        searchButton([this] { searchClientOrders(); }, QStringLiteral("orderSearchButton"), this);
+    auto *spacer = new QWidget(this);
+    spacer->setFixedWidth(search->sizeHint().width());
+    return row(
+        this,
+        {new ThemedIcon(QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"), iconSize),
+         _order, search, spacer},
+        1);
+}
+
+// The button lists the chosen client's orders, whatever the field holds.
+void SearchBar::searchClientOrders() {
+    _orderSearch->cancel();
+    const ClientModel &client = _editor->orderClient();
+    if (client.name.isEmpty()) {
+        locator.get<UIBloc>()->add(ErrorEvent(i18n("Please_select_client")));
+        return;
+    }
+    _options.orderSearch(client.ruc.isEmpty() ? _order->text() : client.ruc);
 }
 
 QWidget *SearchBar::sellerRow() {
@@ -194,6 +232,8 @@ void SearchBar::react(int value) {
     const auto signal = OrderEditor::Signal(value);
     _client->setBusy(signal == OrderEditor::Signal::ClientLoading);
     _product->setBusy(signal == OrderEditor::Signal::ProductLoading);
+    if (_order)
+        _order->setBusy(_options.searchingOrders && _options.searchingOrders());
     if (signal == OrderEditor::Signal::ClientChosen)
         _client->edit()->clear();
     if (signal == OrderEditor::Signal::LineChanged)

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class Debouncer;
@@ -48,6 +49,13 @@ public:
         int rowShares = 2;
         // What the client panel shows besides the client.
         ClientInfoOptions clientInfo{};
+        // The client search button asks for every match, typing for the first page.
+        bool clientButtonCompleteList = false;
+        // With an order search, a row to find orders to make the document from:
+        // typing searches the text; its button the chosen client's orders.
+        std::function<void(const QString &)> orderSearch{};
+        // Whether an order search is running, for the row's busy mark.
+        std::function<bool()> searchingOrders{};
     };
 
     SearchBar(OrderEditor *editor, Options options, QWidget *parent = nullptr);
@@ -58,6 +66,9 @@ public:
 
     FormTextField *clientField() const { return _client; }
     FormTextField *productField() const { return _product; }
+    // The order field; null without an order search.
+    FormTextField *orderField() const { return _order; }
+    Debouncer *orderSearch() const { return _orderSearch; }
     QToolButton *addSellerButton() const { return _addSeller; }
     Debouncer *clientSearch() const { return _clientSearch; }
     Debouncer *productSearch() const { return _productSearch; }
@@ -72,6 +83,8 @@ private:
     QWidget *clientRow();
     QWidget *productRow();
     QWidget *sellerRow();
+    QWidget *orderRow();
+    void searchClientOrders();
     void scheduleClientSearch();
     void scheduleProductSearch();
     void createClient();
@@ -89,6 +102,8 @@ private:
     QToolButton *_productSearchButton = nullptr;
     Debouncer *_clientSearch;
     Debouncer *_productSearch;
+    FormTextField *_order = nullptr;
+    Debouncer *_orderSearch = nullptr;
     ClientInfo *_info;
     OrderSellers *_sellers;
     QGridLayout *_grid;

@@ -1,6 +1,6 @@
 #include "ui/widgets/home/view_order/orders_table.h"
 
-#include "domain/blocs/view_order/view_order_bloc.h"
+#include "domain/blocs/order_editor/order_editor.h"
 #include "platform/localization/localization.h"
 #include "ui/widgets/home/order_editor/lines_table.h"
 #include "ui/widgets/home/order_editor/orders_table.h"
@@ -29,15 +29,15 @@ QWidget *quantityField(const OrderProductModel &line, QWidget *parent) {
 
 namespace view_order {
 
-OrdersTable::OrdersTable(ViewOrderBloc *bloc, QWidget *parent)
+OrdersTable::OrdersTable(OrderEditor *document, QWidget *parent)
     : QWidget(parent)
-    , _bloc(bloc)
+    , _document(document)
     , _lines(new order_editor::LinesTable(this)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_lines);
-    bloc->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
-    _shown = bloc->orderLines();
+    document->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
+    _shown = document->orderLines();
     showLines();
 }
 
@@ -91,7 +91,7 @@ QList<TableColumn<OrderProductModel>> OrdersTable::columns() {
 }
 
 void OrdersTable::rebuild() {
-    const QList<OrderProductModel> &lines = _bloc->orderLines();
+    const QList<OrderProductModel> &lines = _document->orderLines();
     if (lines == _shown)
         return;
     _shown = lines;

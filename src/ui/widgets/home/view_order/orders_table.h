@@ -7,7 +7,7 @@
 #include <QWidget>
 
 class CustomDataTable;
-class ViewOrderBloc;
+class OrderEditor;
 
 namespace order_editor {
 class LinesTable;
@@ -15,13 +15,15 @@ class LinesTable;
 
 namespace view_order {
 
-// The lines of the order view, read-only, as they were stored: item, quantity,
-// unit price, discount percent, discount total and total. A tap on a line whose
-// product has a picture shows the picture.
+// The lines of the order view (and of the invoice view), read-only, as they
+// were stored: item, quantity, unit price, discount percent, discount total and
+// total. A tap on a line whose product has a picture shows the picture.
 class OrdersTable : public QWidget {
     Q_OBJECT
 public:
-    explicit OrdersTable(ViewOrderBloc *bloc, QWidget *parent = nullptr);
+    static constexpr int rowHeight = 70;
+
+    explicit OrdersTable(OrderEditor *document, QWidget *parent = nullptr);
 
     static QList<TableColumn<OrderProductModel>> columns();
     CustomDataTable *table() const;
@@ -30,7 +32,7 @@ private:
     void rebuild();
     void showLines();
 
-    ViewOrderBloc *_bloc;
+    OrderEditor *_document;
     order_editor::LinesTable *_lines;
     QList<OrderProductModel> _shown;
 };

@@ -1,0 +1,50 @@
+#include "domain/utilities/invoices/invoice_creation_gate.h"
+
+#include "data/repositories/auth/auth_repository.h"
+#include "data/services/database/database_service.h"
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/models/auth/current_user_model.h"
+#include "locators/locator.h"
+
+#include <QPointer>
+
+#include <QCoroTask>
+
+namespace {
+QCoro::Task<> checkFor(QPointer<QObject> context,
+                       std::function<void(std::optional<QString>)> decided) {
+    CurrentUserData &inMemory = locator.get<AuthBloc>()->userData();
+    try {
+        const CurrentUserModel current = co_await AuthRepository().currentUser();
+        if (context)
+            inMemory.set(current);
+    } catch (const std::exception &) {
+    }
+    if (!context)
+        co_return;
+    decided(InvoiceCreationGate::refusal(inMemory.get(), DatabaseService().getUserInformation()));
+}
+} // namespace
+
+std::optional<QString> InvoiceCreationGate::refusal(const CurrentUserModel &user,
+                                                    const QVariantMap &storedUser) {
+    if (user.isCashboxClosed == false || user.user.company.cashboxValidation) {
+        // Absent or empty alike: there is no number to give the invoice.
+        if (storedUser.value(QStringLiteral("invoiceNumber")).toString().isEmpty())
+            return QStringLiteral("InvoiceNumber_not_found");
+        return std::nullopt;
+    }
+    if (!user.isCashboxClosed)
+        return QStringLiteral("Open cashbox first");
+    return QStringLiteral("Cashbox Closed");
+}
+
+std::optional<QString> InvoiceCreationGate::refusal() {
+    return refusal(locator.get<AuthBloc>()->userData().get(),
+                   DatabaseService().getUserInformation());
+}
+
+void InvoiceCreationGate::check(QObject *context,
+                                std::function<void(std::optional<QString>)> decided) {
+    checkFor(context, std::move(decided));
+}

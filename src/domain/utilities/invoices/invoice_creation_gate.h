@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class CurrentUserModel;
+class QObject;
+
+// Whether the user may make an invoice: the cash box is open, or the company
+// invoices without one ("cashboxValidation"), and the user has an invoice
+// number stored (an absent number is refused like an empty one: an invoice
+// cannot be numbered without it). It holds however the invoice editor is reached: the invoice
+// list's button, a client's or a product's link, or an address typed in.
+class InvoiceCreationGate {
+public:
+    // The translation key of the refusal, or nothing when the user may go on.
+    // `storedUser` is the vault's user information, which holds the number.
+    static std::optional<QString> refusal(const CurrentUserModel &user,
+                                          const QVariantMap &storedUser);
+    // The same for the in-memory user and the vault's user information, as
+    // they stand (the invoice list's "Create Invoice").
+    static std::optional<QString> refusal();
+
+    // Reads the current user from the server first (an editor reached by its
+    // address may come before any page header has read it) and keeps it as
+    // the in-memory user; without an answer the in-memory user decides. Calls
+    // `decided` with the refusal, while `context` lives.
+    static void check(QObject *context, std::function<void(std::optional<QString>)> decided);
+};

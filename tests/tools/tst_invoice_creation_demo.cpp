@@ -1,0 +1,124 @@
+#include "await_task.h"
+#include "demo_server_process.h"
+#include "server_session.h"
+
+#include "data/repositories/auth/auth_repository.h"
+#include "data/repositories/invoices/invoices_repository.h"
+#include "data/repositories/network/repository_error.h"
+#include "data/repositories/orders/orders_repository.h"
+#include "domain/models/auth/token_model.h"
+#include "domain/models/invoices/payment_model.h"
+#include "domain/models/requests/create_invoice_request.h"
+#include "domain/models/requests/create_order_request.h"
+#include "domain/models/requests/generate_from_orders_request.h"
+#include "domain/models/requests/identifier_requests.h"
+#include "domain/models/requests/login_request.h"
+#include "domain/models/states/new_invoice_state_model.h"
+#include "domain/models/states/orders_state_model.h"
+
+#include <QTest>
+
+namespace {
+// An open order of client 5 with `units` of product 26.
+qint64 newOrder(double units) {
+    CreateOrderRequest request;
+    request.clientId = 5;
+    request.sellerId = 1;
+    request.products = {{26, units, 6.0, 0, units * 6.0}};
+    return awaitTask(OrdersRepository().create(request));
+}
+
+// One cash payment of the prepared invoice, as the payment views send it.
+CreateInvoiceRequest payment(const NewInvoiceStateModel &invoice, double amount,
+                             std::optional<qint64> invoiceId) {
+    CreateInvoiceRequest request{.clientId = invoice.client.id,
+                                 .orderHeaderId = invoice.id,
+                                 .paymentType = QStringLiteral("Cash"),
+                                 .valuePaid = amount,
+                                 .invoiceHeaderId = invoiceId,
+                                 .orderIds = invoice.orderIds};
+    for (const OrderProductModel &line : invoice.products)
+        request.products.append(InvoiceProductRequest::fromLine(line));
+    return request;
+}
+
+QString failureOf(const std::function<void()> &call) {
+    try {
+        call();
+    } catch (const RepositoryError &error) {
+        return error.text();
+    }
+    return QStringLiteral("(no failure)");
+}
+
+bool isOpenForInvoicing(qint64 orderId) {
+    const OrdersStateModel open =
+        awaitTask(OrdersRepository().invoiceSearch(PaginationMetadataModel::initial()));
+    return std::any_of(open.orders.begin(), open.orders.end(),
+                       [orderId](const OrderModel &row) { return row.order.id == orderId; });
+}
+} // namespace
+
+// The demo server's invoice making: orders prepared into one invoice, paid in
+// two parts, after which the orders can no longer be invoiced.
+class TestInvoiceCreationDemo : public QObject {
+    Q_OBJECT
+private:
+    DemoServerProcess _server;
+    std::unique_ptr<ServerSession> _session;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        _session = std::make_unique<ServerSession>(_server.url());
+        const LoginRequest request{QStringLiteral("cajero"), QStringLiteral("Cajero-2026")};
+        const auto pair = awaitTask(AuthRepository().login(request));
+        QVERIFY(pair);
+        _session->storePair(pair->token, pair->refreshToken);
+    }
+    void cleanupTestCase() { _session.reset(); }
+
+    void ordersBecomeOneInvoicePaidInParts() {
+        const qint64 first = newOrder(2);
+        const qint64 second = newOrder(1);
+        const GenerateFromOrdersRequest both{{first, second}};
+        const NewInvoiceStateModel invoice =
+            awaitTask(InvoicesRepository().generateFromOrders(both));
+        QCOMPARE(invoice.client.id, 5);
+        QCOMPARE(invoice.orderIds, (QList<qint64>{first, second}));
+        QCOMPARE(invoice.orderNumbers.size(), 2);
+        QCOMPARE(invoice.products.size(), 2);
+        QCOMPARE(invoice.id, std::optional<qint64>(first));
+        QCOMPARE(invoice.sellers.size(), 1);
+        const GenerateFromOrderRequest one{second};
+        QCOMPARE(awaitTask(InvoicesRepository().generateFromOrder(one)).products.size(), 1);
+
+        // 18.00 and its tax: the first part creates the invoice.
+        const PaymentModel part = awaitTask(InvoicesRepository().create(payment(invoice, 5, {})));
+        QVERIFY(part.invoiceHeaderId > 0);
+        QCOMPARE(part.valuePaid, std::optional<double>(5));
+        QVERIFY(part.due && *part.due > 0);
+        QVERIFY(!isOpenForInvoicing(first) && !isOpenForInvoicing(second));
+        QCOMPARE(failureOf([&] { awaitTask(InvoicesRepository().generateFromOrder(one)); }),
+                 QStringLiteral("validation_error"));
+        // A second first payment for the same orders is refused.
+        QCOMPARE(
+            failureOf([&] { awaitTask(InvoicesRepository().create(payment(invoice, 5, {}))); }),
+            QStringLiteral("validation_error"));
+
+        // The rest, with change, pays it off.
+        const PaymentModel rest =
+            awaitTask(InvoicesRepository().create(payment(invoice, 100, part.invoiceHeaderId)));
+        QCOMPARE(rest.invoiceHeaderId, part.invoiceHeaderId);
+        QCOMPARE(rest.due, std::optional<double>(0));
+        QCOMPARE(rest.valuePaid, std::optional<double>(rest.total));
+        QCOMPARE(failureOf([&] {
+                     awaitTask(
+                         InvoicesRepository().create(payment(invoice, 1, part.invoiceHeaderId)));
+                 }),
+                 QStringLiteral("validation_error"));
+    }
+};
+
+QTEST_MAIN(TestInvoiceCreationDemo)
+#include "tst_invoice_creation_demo.moc"

@@ -1,0 +1,74 @@
+#include "demo_program.h"
+
+#include "domain/blocs/new_invoice/new_invoice_bloc.h"
+#include "router/router.h"
+#include "ui/pages/home/new_invoice/new_invoice_page.h"
+#include "ui/views/order_editor/order_editor_main_view.h"
+#include "ui/widgets/home/order_editor/order_details.h"
+#include "ui/widgets/home/order_editor/orders_buttons.h"
+#include "ui/widgets/home/order_editor/orders_table.h"
+#include "ui/widgets/home/order_editor/search_bar.h"
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/form_text_field.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace new_invoice;
+
+// The whole program against the demo server's sample shop: the cashier types
+// an open order's number on the new-invoice page, which becomes the invoice,
+// presses "Pay", and the first payment creates the invoice on the server.
+class TestNewInvoiceDemo : public QObject {
+    Q_OBJECT
+private:
+    DemoProgram _program;
+
+    NewInvoicePage *page() const {
+        QWidget *current = _program.router()->currentPage();
+        return current ? current->findChild<NewInvoicePage *>() : nullptr;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(_program.start()); }
+    void cleanupTestCase() { _program.finish(); }
+
+    void theCashierInvoicesAnOrder() {
+        QVERIFY(_program.signIn(QStringLiteral("cajero"), QStringLiteral("Cajero-2026")));
+        _program.router()->go(QStringLiteral("/home/invoices/create"));
+        QTRY_VERIFY_WITH_TIMEOUT(page() && page()->bloc(), 10000);
+        NewInvoiceBloc *bloc = page()->bloc();
+        int payments = 0;
+        bloc->listen(page(), [&payments](const NewInvoiceBloc::StatePtr &state) {
+            payments += dynamic_cast<const ShowCreatePayment *>(state.get()) ? 1 : 0;
+        });
+
+        // Order 9 of the sample shop is open.
+        QLineEdit *order = page()->mainView()->searchBar()->orderField()->edit();
+        QTest::keyClicks(order, QStringLiteral("001-002-000000009"));
+        QTRY_VERIFY_WITH_TIMEOUT(!bloc->model().products.isEmpty(), 10000);
+        QCOMPARE(bloc->model().orderIds, QList<qint64>{9});
+        QVERIFY(bloc->model().client.id != 0);
+        QTRY_COMPARE(page()->mainView()->lines()->table()->model()->rowCount(),
+                     bloc->model().products.size());
+
+        QTest::mouseClick(page()->mainView()->details()->buttons()->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(payments, 1);
+
+        // The cash payment, as the payment dialog makes it.
+        const NewInvoiceStateModel invoice = bloc->model();
+        CreateInvoiceRequest request{.clientId = invoice.client.id,
+                                     .orderHeaderId = invoice.id,
+                                     .paymentType = QStringLiteral("Cash"),
+                                     .valuePaid = 1000,
+                                     .orderIds = invoice.orderIds};
+        for (const OrderProductModel &line : invoice.products)
+            request.products.append(InvoiceProductRequest::fromLine(line));
+        bloc->add(CreateInvoiceEvent(request));
+        QTRY_VERIFY_WITH_TIMEOUT(bloc->model().invoiceHeaderId.value_or(0) > 0, 10000);
+    }
+};
+
+QTEST_MAIN(TestNewInvoiceDemo)
+#include "tst_new_invoice_demo.moc"

@@ -1,0 +1,22 @@
+#include "document_numbers.h"
+
+#include "store.h"
+
+#include <QRegularExpression>
+
+QString nextDocumentNumber(const Store &store, const QString &table, const QString &key,
+                           const QString &userId) {
+    static const QRegularExpression trailingDigits(QStringLiteral("(\\d+)$"));
+    qint64 highest = 0;
+    for (const QJsonObject &row : store.rows(table)) {
+        const auto match = trailingDigits.match(row.value(key).toString());
+        if (match.hasMatch())
+            highest = std::max(highest, match.captured(1).toLongLong());
+    }
+    const auto user = store.findUser(userId);
+    QString prefix = user ? user->value(key).toString() : QString();
+    prefix.remove(trailingDigits);
+    if (prefix.isEmpty())
+        prefix = QStringLiteral("001-001-");
+    return QStringLiteral("%1%2").arg(prefix).arg(highest + 1, 9, 10, QChar(u'0'));
+}

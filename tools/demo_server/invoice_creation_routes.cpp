@@ -1,0 +1,261 @@
+// Invoices made on the new-invoice page: the invoice prepared from one or
+// several open orders, and the payments, the first of which creates the
+// invoice (and closes the orders it was made from) while later ones add to it.
+#include "document_numbers.h"
+#include "order_pricing.h"
+#include "order_records.h"
+#include "records.h"
+#include "refusal.h"
+#include "routes.h"
+#include "store.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace {
+using Access = ApiServer::Access;
+const QString invoicesTable = QStringLiteral("invoices");
+const QString paymentsTable = QStringLiteral("payments");
+const QString ordersTable = QStringLiteral("orders");
+const QString usersTable = QStringLiteral("users");
+const QString completedState = QStringLiteral("Completed");
+const QString createdState = QStringLiteral("Created");
+// What is left to pay below a cent is paid.
+constexpr double cent = 0.005;
+
+QJsonValue orNull(const std::optional<qint64> &value) {
+    return value ? QJsonValue(*value) : QJsonValue::Null;
+}
+
+QString nextInvoiceNumber(const Store &store, const QString &userId) {
+    return nextDocumentNumber(store, invoicesTable, QStringLiteral("invoiceNumber"), userId);
+}
+
+// The invoice prepared from `ids`: the first order's client, sellers, state
+// and comment, the lines of every order in turn, their numbers and their
+// price ranges. Every order must still be open and of the same client.
+QJsonObject prepared(const Store &store, const QList<qint64> &ids) {
+    if (ids.isEmpty())
+        throw Refusal::badInput(QStringLiteral("Choose at least one order."));
+    const OrderRecords records(store);
+    QJsonObject first;
+    QJsonArray products;
+    QJsonArray numbers;
+    QJsonArray orderIds;
+    QList<qint64> productIds;
+    for (qint64 id : ids) {
+        const QJsonObject &order = store.row(ordersTable, id);
+        const QString number = order.value(QLatin1String("orderNumber")).toString();
+        if (!OrderRecords::isOpen(order))
+            throw Refusal::badInput(
+                QStringLiteral("Order %1 can no longer be invoiced.").arg(number));
+        const QJsonObject edit = records.edit(order);
+        if (first.isEmpty())
+            first = edit;
+        else if (edit.value(QLatin1String("client")) != first.value(QLatin1String("client")))
+            throw Refusal::badInput(QStringLiteral("The orders belong to different clients."));
+        for (const QJsonValue &line : edit.value(QLatin1String("products")).toArray()) {
+            products.append(line);
+            productIds.append(line.toObject()
+                                  .value(QLatin1String("product"))
+                                  .toObject()
+                                  .value(QLatin1String("id"))
+                                  .toInteger());
+        }
+        numbers.append(number);
+        orderIds.append(id);
+    }
+    QJsonArray sellers;
+    for (const char *key : {"seller", "secondSeller"}) {
+        if (first.value(QLatin1String(key)).isObject())
+            sellers.append(first.value(QLatin1String(key)));
+    }
+    return {
+        {QStringLiteral("id"), ids.first()},
+        {QStringLiteral("client"), first.value(QLatin1String("client"))},
+        {QStringLiteral("products"), products},
+        {QStringLiteral("state"), first.value(QLatin1String("state"))},
+        {QStringLiteral("comment"), first.value(QLatin1String("comment"))},
+        {QStringLiteral("sellers"), sellers},
+        {QStringLiteral("orderNumbers"), numbers},
+        {QStringLiteral("invoiceHeaderId"), QJsonValue::Null},
+        {QStringLiteral("pdfFile"), QJsonValue::Null},
+        {QStringLiteral("fileName"), QJsonValue::Null},
+        {QStringLiteral("pricesList"), Records(store).priceRowsOf(productIds)},
+        {QStringLiteral("orderIds"), orderIds},
+        {QStringLiteral("searchClientRuc"), QJsonValue::Null},
+    };
+}
+
+// The invoice of a first payment, priced by the server from the lines sent,
+// in the shape the invoice view and list read.
+QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) {
+    const Records records(store);
+    const qint64 clientId = body.integer("clientId");
+    const QJsonObject &client = store.row(QStringLiteral("clients"), clientId);
+    const QList<Fields> products = body.objects("products");
+    if (products.isEmpty())
+        throw Refusal::badInput(QStringLiteral("An invoice needs at least one product."));
+    const OrderPricing pricing(store);
+    QJsonArray stored;
+    QJsonArray lines;
+    qint64 lineId = 1;
+    for (const Fields &product : products) {
+        const qint64 productId = product.integer("productId");
+        const double quantity = product.number("quantity");
+        const double price = product.number("price");
+        const double discount = product.number("discount");
+        if (quantity <= 0 || price < 0 || discount < 0 || discount > 100)
+            throw Refusal::badInput(QStringLiteral(
+                "A line needs a quantity above 0, a price from 0 and a discount from 0 to 100."));
+        const QJsonObject line = pricing.line(lineId++, productId, quantity, price, discount, 0);
+        stored.append(line);
+        QJsonObject record = records.product(store.row(QStringLiteral("products"), productId));
+        record.insert(QStringLiteral("price"), price);
+        record.insert(QStringLiteral("discount"), discount);
+        lines.append(QJsonObject{{QStringLiteral("product"), record},
+                                 {QStringLiteral("quantity"), quantity},
+                                 {QStringLiteral("price"), price},
+                                 {QStringLiteral("discount"), discount},
+                                 {QStringLiteral("total"), line.value(QLatin1String("subtotal"))},
+                                 {QStringLiteral("discountPercent"), discount}});
+    }
+    QJsonObject amounts{{QStringLiteral("clientId"), clientId}, {QStringLiteral("lines"), stored}};
+    pricing.total(amounts);
+
+    QList<qint64> orderIds;
+    for (const QJsonValue &id : body.list("orderIds"))
+        orderIds.append(id.toInteger());
+    const auto seller = [&store](const std::optional<qint64> &id) -> QJsonValue {
+        if (!id || *id == 0)
+            return QJsonValue::Null;
+        return Records(store).sellerOrNull(QJsonValue(*id));
+    };
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    QJsonArray ids;
+    for (qint64 id : orderIds)
+        ids.append(id);
+    return {
+        {QStringLiteral("client"), records.client(client)},
+        {QStringLiteral("products"), lines},
+        {QStringLiteral("invoiceNumber"), nextInvoiceNumber(store, userId)},
+        {QStringLiteral("invoiceDate"), now},
+        {QStringLiteral("state"), createdState},
+        {QStringLiteral("comment"), Records::textOrNull(body.object().value("comment"))},
+        {QStringLiteral("seller"), seller(body.optionalInteger("sellerId"))},
+        {QStringLiteral("secondSeller"), seller(body.optionalInteger("secondSellerId"))},
+        {QStringLiteral("pdfFile"), QJsonValue::Null},
+        {QStringLiteral("fileName"), QJsonValue::Null},
+        {QStringLiteral("pricesList"), QJsonValue::Null},
+        {QStringLiteral("clientId"), clientId},
+        {QStringLiteral("total"), amounts.value(QLatin1String("total"))},
+        {QStringLiteral("createdAt"), now},
+        {QStringLiteral("sendToERP"), true},
+        {QStringLiteral("sendToSRI"), true},
+        {QStringLiteral("authorizedSRI"), false},
+        {QStringLiteral("errorSRI"), false},
+        {QStringLiteral("errorErp"), QJsonValue::Null},
+        {QStringLiteral("orderIds"), ids},
+    };
+}
+
+double paidOn(const Store &store, qint64 invoiceId) {
+    double paid = 0;
+    for (const QJsonObject &payment : store.rows(paymentsTable)) {
+        if (payment.value(QLatin1String("invoiceHeaderId")).toInteger() == invoiceId)
+            paid += payment.value(QLatin1String("valuePaid")).toDouble();
+    }
+    return paid;
+}
+
+// The orders an invoice was made from are closed by it: never invoiced twice.
+void closeOrders(Store &store, const QJsonArray &orderIds) {
+    for (const QJsonValue &id : orderIds) {
+        if (auto order = store.find(ordersTable, id.toInteger())) {
+            order->insert(QStringLiteral("state"), completedState);
+            store.replace(ordersTable, *order);
+        }
+    }
+}
+} // namespace
+
+void addInvoiceCreationRoutes(Resources r) {
+    r.api.get("/invoices/generateFromOrder/{id}", Access::SignedIn,
+              [r](const Call &call) { return Reply::json(prepared(r.store, {call.pathId()})); });
+
+    r.api.post("/invoices/generateFromOrders", Access::SignedIn, [r](const Call &call) {
+        QList<qint64> ids;
+        for (const QJsonValue &id : call.fields().list("ordersList"))
+            ids.append(id.toInteger());
+        return Reply::json(prepared(r.store, ids));
+    });
+
+    // One payment. Without "invoiceHeaderId" it creates the invoice first;
+    // the answer names the invoice and what is still due on it.
+    r.api.post("/invoices/create", Access::SignedIn, [r](const Call &call) {
+        const Fields body = call.fields();
+        const double amount = body.number("valuePaid");
+        if (amount <= 0)
+            throw Refusal::badInput(QStringLiteral("A payment needs an amount above 0."));
+        QJsonObject invoice;
+        if (const auto id = body.optionalInteger("invoiceHeaderId")) {
+            invoice = r.store.row(invoicesTable, *id);
+            if (invoice.value(QLatin1String("state")).toString() != createdState)
+                throw Refusal::badInput(QStringLiteral("Invoice %1 takes no more payments.")
+                                            .arg(invoice.value("invoiceNumber").toString()));
+        } else {
+            invoice = newInvoice(r.store, body, call.userId());
+            for (const QJsonValue &id : invoice.value(QLatin1String("orderIds")).toArray()) {
+                const auto order = r.store.find(ordersTable, id.toInteger());
+                if (!order || !OrderRecords::isOpen(*order))
+                    throw Refusal::badInput(
+                        QStringLiteral("An order of this invoice was invoiced already."));
+            }
+            invoice.insert(QStringLiteral("id"), r.store.insert(invoicesTable, invoice));
+            closeOrders(r.store, invoice.value(QLatin1String("orderIds")).toArray());
+            // The printed invoice is named after the user's last invoice number.
+            for (QJsonObject &user : r.store.rows(usersTable)) {
+                if (user.value(QLatin1String("id")).toString() == call.userId())
+                    user.insert(QStringLiteral("invoiceNumber"), invoice.value("invoiceNumber"));
+            }
+        }
+        const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
+        const double total = invoice.value(QLatin1String("total")).toDouble();
+        const double before = paidOn(r.store, invoiceId);
+        // Cash over what is due is change, not payment.
+        const double paid = std::min(amount, std::max(0.0, total - before));
+        const double due = OrderPricing::rounded(std::max(0.0, total - before - paid), 2);
+        QJsonObject payment{
+            {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id"))},
+            {QStringLiteral("orderHeaderId"), orNull(body.optionalInteger("orderHeaderId"))},
+            {QStringLiteral("orderNumber"), body.optionalText("OrderNumber").value_or(QString())},
+            {QStringLiteral("total"), total},
+            {QStringLiteral("reference"), body.optionalText("reference").value_or(QString())},
+            {QStringLiteral("paymentType"), body.optionalText("paymentType").value_or(QString())},
+            {QStringLiteral("photo"), QJsonValue::Null},
+            {QStringLiteral("valuePaid"), paid},
+            {QStringLiteral("due"), due},
+            {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber"))},
+            {QStringLiteral("documentNumber"),
+             body.optionalText("documentNumber").value_or(QString())},
+            {QStringLiteral("invoiceHeaderId"), invoiceId},
+            {QStringLiteral("paymentTypeId"), orNull(body.optionalInteger("paymentTypeId"))},
+            {QStringLiteral("authorizationNumber"),
+             Records::textOrNull(body.object().value("authorizationNumber"))},
+            {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        };
+        payment.insert(QStringLiteral("id"), r.store.insert(paymentsTable, payment));
+        if (due < cent) {
+            invoice.insert(QStringLiteral("state"), completedState);
+            r.store.replace(invoicesTable, invoice);
+        }
+        r.store.commit();
+        // The answer is the invoice's payment state: what is paid so far.
+        QJsonObject answer = payment;
+        answer.insert(QStringLiteral("valuePaid"), OrderPricing::rounded(before + paid, 2));
+        answer.remove(QStringLiteral("createdAt"));
+        return Reply::json(answer);
+    });
+}
