@@ -21,8 +21,6 @@ namespace view_order {
 class OrdersTable : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int rowHeight = 70;
-
     explicit OrdersTable(OrderEditor *document, QWidget *parent = nullptr);
 
     static QList<TableColumn<OrderProductModel>> columns();
