@@ -16,6 +16,7 @@ target_sources(kelo_test_support PRIVATE
 # the document view and printing tests.
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_pdf.h ${CMAKE_CURRENT_LIST_DIR}/sample_pdf.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sample_picture.h ${CMAKE_CURRENT_LIST_DIR}/sample_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_printers.h ${CMAKE_CURRENT_LIST_DIR}/test_printers.cpp)
 
 # The server client's surroundings: a test vault pointed at the fake server.

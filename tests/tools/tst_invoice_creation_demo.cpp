@@ -1,5 +1,6 @@
 #include "await_task.h"
 #include "demo_server_process.h"
+#include "sample_picture.h"
 #include "server_session.h"
 
 #include "data/repositories/auth/auth_repository.h"
@@ -15,7 +16,12 @@
 #include "domain/models/requests/login_request.h"
 #include "domain/models/states/new_invoice_state_model.h"
 #include "domain/models/states/orders_state_model.h"
+#include "domain/utilities/payments/voucher_photo.h"
 
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -49,6 +55,16 @@ QString failureOf(const std::function<void()> &call) {
         return error.text();
     }
     return QStringLiteral("(no failure)");
+}
+
+// The picture at `address`, fetched as the client fetches pictures: no token.
+QImage pictureAt(const QString &address) {
+    QNetworkAccessManager access;
+    std::unique_ptr<QNetworkReply> reply(access.get(QNetworkRequest(QUrl(address))));
+    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+    if (!finished.wait(10000) || reply->error() != QNetworkReply::NoError)
+        return {};
+    return QImage::fromData(reply->readAll());
 }
 
 bool isOpenForInvoicing(qint64 orderId) {
@@ -117,6 +133,37 @@ private Q_SLOTS:
                          InvoicesRepository().create(payment(invoice, 1, part.invoiceHeaderId)));
                  }),
                  QStringLiteral("validation_error"));
+    }
+
+    // A transfer's voucher picture is kept and served back at the payment's
+    // address; an upload that is no picture leaves the payment without one.
+    void aVoucherPictureIsKeptWithItsPayment_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("picture") << samplePng(QSize(40, 30)) << true;
+        QTest::newRow("not a picture") << QByteArray("plain words") << false;
+    }
+    void aVoucherPictureIsKeptWithItsPayment() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, kept);
+        const GenerateFromOrderRequest one{newOrder(1)};
+        const NewInvoiceStateModel invoice = awaitTask(InvoicesRepository().generateFromOrder(one));
+        CreateInvoiceRequest request = payment(invoice, 2, {});
+        request.paymentType = QStringLiteral("Transfer");
+        request.documentNumber = QStringLiteral("TR-1");
+        request.photo = VoucherPhoto::photoText(bytes, QStringLiteral("voucher.png"));
+        const PaymentModel part = awaitTask(InvoicesRepository().create(request));
+        const QString photo = part.photo.value_or(QString());
+        QCOMPARE(!photo.isEmpty(), kept);
+        if (!kept)
+            return;
+        QVERIFY(photo.startsWith(_server.url()));
+        const QImage picture = pictureAt(photo);
+        QCOMPARE(picture.size(), QSize(40, 30));
+        // The payment list and the invoice answer name the same picture.
+        const QList<PaymentModel> payments = awaitTask(InvoicesRepository().getPayments());
+        QCOMPARE(payments.size(), 1);
+        QCOMPARE(payments.first().photo, std::optional<QString>(photo));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "refusal.h"
 #include "routes.h"
 #include "store.h"
+#include "voucher_pictures.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -246,7 +247,9 @@ void addInvoiceCreationRoutes(Resources r) {
              Records::textOrNull(body.object().value("authorizationNumber"))},
             {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         };
-        payment.insert(QStringLiteral("id"), r.store.insert(paymentsTable, payment));
+        payment.insert(QStringLiteral("id"), r.store.nextId(paymentsTable));
+        VoucherPictures::keep(payment, body.optionalText("photo").value_or(QString()));
+        r.store.insert(paymentsTable, payment);
         if (due < cent) {
             invoice.insert(QStringLiteral("state"), completedState);
             r.store.replace(invoicesTable, invoice);
@@ -256,6 +259,6 @@ void addInvoiceCreationRoutes(Resources r) {
         QJsonObject answer = payment;
         answer.insert(QStringLiteral("valuePaid"), OrderPricing::rounded(before + paid, 2));
         answer.remove(QStringLiteral("createdAt"));
-        return Reply::json(answer);
+        return Reply::json(VoucherPictures::shown(answer, call.origin()));
     });
 }

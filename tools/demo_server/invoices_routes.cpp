@@ -6,6 +6,7 @@
 #include "refusal.h"
 #include "routes.h"
 #include "store.h"
+#include "voucher_pictures.h"
 
 #include <QJsonArray>
 
@@ -61,7 +62,7 @@ QJsonObject listRow(const Store &store, const QJsonObject &invoice) {
 }
 
 // The invoice view's answer: the stored document with its payments.
-QJsonObject viewOf(const Store &store, const QJsonObject &invoice) {
+QJsonObject viewOf(const Store &store, const QJsonObject &invoice, const QString &origin) {
     static const char *const keys[] = {"id",           "client",  "products", "invoiceNumber",
                                        "invoiceDate",  "state",   "comment",  "seller",
                                        "secondSeller", "pdfFile", "fileName", "pricesList"};
@@ -72,7 +73,7 @@ QJsonObject viewOf(const Store &store, const QJsonObject &invoice) {
     const qint64 id = field(invoice, "id").toInteger();
     for (const QJsonObject &payment : store.rows(paymentsTable)) {
         if (field(payment, "invoiceHeaderId").toInteger() == id)
-            payments.append(payment);
+            payments.append(VoucherPictures::shown(payment, origin));
     }
     answer.insert(QStringLiteral("payments"), payments);
     return answer;
@@ -130,7 +131,8 @@ void addInvoicesRoutes(Resources r) {
     });
 
     r.api.get("/invoices/invoice/{id}", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(viewOf(r.store, r.store.row(invoicesTable, call.pathId())));
+        return Reply::json(
+            viewOf(r.store, r.store.row(invoicesTable, call.pathId()), call.origin()));
     });
 
     // Invalidating keeps the invoice, in the state "Invalidated". One the tax

@@ -3,6 +3,7 @@
 #include "refusal.h"
 #include "routes.h"
 #include "store.h"
+#include "voucher_pictures.h"
 
 #include <QJsonArray>
 
@@ -57,12 +58,13 @@ QJsonObject paymentState(const Store &store, const QJsonObject &invoice) {
 
 void addPaymentsRoutes(Resources r) {
     r.api.get("/invoices/Payment/{id}", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(paymentState(r.store, r.store.row(invoicesTable, call.pathId())));
+        return Reply::json(VoucherPictures::shown(
+            paymentState(r.store, r.store.row(invoicesTable, call.pathId())), call.origin()));
     });
 
     // The list is not asked for one invoice: it holds the payments of the
     // invoice that was paid last, which is the one a cashier has just paid.
-    r.api.get("/invoices/Payments", Access::SignedIn, [r](const Call &) {
+    r.api.get("/invoices/Payments", Access::SignedIn, [r](const Call &call) {
         const QList<QJsonObject> &payments = r.store.rows(paymentsTable);
         QJsonArray answer;
         if (payments.isEmpty())
@@ -74,7 +76,7 @@ void addPaymentsRoutes(Resources r) {
             }));
         for (const QJsonObject &payment : payments) {
             if (invoiceOf(payment) == latest)
-                answer.append(payment);
+                answer.append(VoucherPictures::shown(payment, call.origin()));
         }
         return Reply::json(answer);
     });

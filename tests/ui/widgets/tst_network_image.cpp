@@ -1,8 +1,8 @@
 #include "ui/widgets/misc/network_image.h"
 
 #include "fake_server.h"
+#include "sample_picture.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QTest>
 
@@ -15,12 +15,7 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(server.start()); }
 
     void loadsAPicture() {
-        QImage red(4, 3, QImage::Format_RGB32);
-        red.fill(Qt::red);
-        QByteArray png;
-        QBuffer buffer(&png);
-        QVERIFY(buffer.open(QIODevice::WriteOnly));
-        QVERIFY(red.save(&buffer, "PNG"));
+        const QByteArray png = samplePng(QSize(4, 3), Qt::red);
         server.on("GET", QStringLiteral("/a.png"), FakeAnswer{200, png, "image/png"});
         const QImage image = QCoro::waitFor(NetworkImage::load(server.url("/a.png")));
         QCOMPARE(image.size(), QSize(4, 3));

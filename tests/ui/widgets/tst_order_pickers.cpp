@@ -1,5 +1,6 @@
 #include "fake_server.h"
 #include "sample_clients.h"
+#include "sample_picture.h"
 #include "sample_products.h"
 #include "sample_records.h"
 #include "server_session.h"
@@ -31,7 +32,6 @@
 #include "utilities/general/format_currency.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,13 +84,7 @@ QByteArray clientsAnswer(const QList<ClientModel> &clients) {
            ",\"metadata\":" + Json::encode(PaginationMetadataModel::initial()) + "}";
 }
 QByteArray png(const QColor &colour) {
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return samplePng(QSize(8, 8), colour);
 }
 // "name×quantity@price" per line.
 QStringList linesOf(const NewOrderStateModel &model) {

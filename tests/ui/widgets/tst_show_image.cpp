@@ -3,8 +3,8 @@
 #include "ui/widgets/misc/custom_dialog_general.h"
 
 #include "fake_server.h"
+#include "sample_picture.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
@@ -13,13 +13,7 @@
 
 namespace {
 QByteArray pngOf(const QSize &size) {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return samplePng(size);
 }
 } // namespace
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+class Store;
+
+// The pictures of payment vouchers. The client uploads a picture as its
+// base64 bytes, a space and the file's extension; the server keeps them with
+// the payment and answers the payment with the picture's address instead.
+namespace VoucherPictures {
+
+// Keeps the uploaded picture of `payment` (already stored under its id) and
+// sets its "photo" to the picture's address. Anything that is not a picture
+// upload leaves the payment without one.
+void keep(QJsonObject &payment, const QString &upload);
+// The payment as the client sees it: the picture's address made whole and the
+// kept bytes left out.
+QJsonObject shown(QJsonObject payment, const QString &origin);
+
+} // namespace VoucherPictures
