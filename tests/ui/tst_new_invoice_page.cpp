@@ -71,12 +71,13 @@ ProductModel bread() {
 
 // The new-invoice page as a signed-in user sees it; the server reports the
 // user's cash box as `cashbox` says ("open", "closed", "unknown") and the
-// user's invoice number, which the vault keeps too.
+// user's invoice number, which the vault keeps too; a user in restaurant mode
+// picks products from the mosaic.
 class NewInvoiceScreen : public SignedInScreen {
 public:
     explicit NewInvoiceScreen(FakeServer &server, const QString &cashbox = "open",
                               bool invoicesWithoutCashbox = false,
-                              const QString &invoiceNumber = "001-002")
+                              const QString &invoiceNumber = "001-002", bool restaurantMode = true)
         : SignedInScreen(server, {"/home/invoices/create", "/home/clients"}) {
         watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
         SampleProducts::answerOrderEditor(_server);
@@ -87,6 +88,7 @@ public:
         company["cashboxValidation"] = invoicesWithoutCashbox;
         inner["company"] = company;
         inner["invoiceNumber"] = invoiceNumber;
+        inner["restaurantMode"] = restaurantMode;
         user["user"] = inner;
         user["roleRoutes"] = QJsonArray{"/home/invoices/create", "/home/clients"};
         if (cashbox == "unknown")
@@ -387,7 +389,7 @@ private Q_SLOTS:
         QFETCH(QString, start);
         QFETCH(int, change);
         QFETCH(QString, shown);
-        NewInvoiceScreen screen(_server);
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
         NewInvoicePage *page = screen.open("/home/invoices/create");
         QVERIFY(page && page->bloc());
         ProductModel product = bread();
@@ -421,7 +423,7 @@ private Q_SLOTS:
 
     // Typing above the stock is refused: the previous text stays.
     void productPopupRefusesAQuantityAboveTheStock() {
-        NewInvoiceScreen screen(_server);
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
         NewInvoicePage *page = screen.open("/home/invoices/create");
         QVERIFY(page && page->bloc());
         ProductModel product = bread();

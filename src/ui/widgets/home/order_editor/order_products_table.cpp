@@ -130,11 +130,14 @@ QWidget *OrderProductsTable::quantityCell(int index, QWidget *parent) {
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setCheck([](const QString &text) { return FormValidator::decimalValidator(text); });
     if (parent) { // not the probe that measures the column
-        // An edit above the stock is refused: the previous text stays.
-        InputFilterValidator::install(
-            edit, limited(_rows.at(index))
-                      ? FormValidator::stockValidator(_rows.at(index).pick.product().stock)
-                      : FormValidator::inputDecimalValidator());
+        // An edit above the stock is refused: the previous text stays. A
+        // product sold without stock control takes any text (even below zero).
+        const Row &row = _rows.at(index);
+        if (limited(row))
+            InputFilterValidator::install(edit,
+                                          FormValidator::stockValidator(row.pick.product().stock));
+        else if (!unbounded(row))
+            InputFilterValidator::install(edit, FormValidator::inputDecimalValidator());
         edit->setText(_rows.at(index).quantityText);
         _rows[index].quantityField = field;
         connect(edit, &QLineEdit::textEdited, field,
