@@ -1,10 +1,12 @@
 #include "bloc_recorder.h"
 #include "list_state_words.h"
 #include "sample_clients.h"
+#include "sample_invoices.h"
 #include "sample_orders.h"
 #include "server_session.h"
 
 #include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/invoices/invoices_bloc.h"
 #include "domain/blocs/orders/orders_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
 #include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
@@ -270,6 +272,79 @@ public:
     }
 };
 
+class InvoicesFeature : public RecordedFeature<InvoicesBloc> {
+public:
+    InvoicesFeature()
+        : RecordedFeature([](const InvoicesBloc::StatePtr &state) -> QString {
+            if (const auto *shown = dynamic_cast<const ShowCancelInvoice *>(state.get()))
+                return "Delete:" + shown->record.invoice.invoiceNumber;
+            if (const auto *shown = dynamic_cast<const invoices::ShowErrorErpState *>(state.get()))
+                return "Error:" + shown->record;
+            if (const auto *message = dynamic_cast<const InvoicesMessage *>(state.get()))
+                return "Message:" + message->message;
+            if (dynamic_cast<const LoadingInvoices *>(state.get()))
+                return "Loading";
+            return QStringLiteral("List(%1)").arg(state->model.invoices.size());
+        }) {}
+
+    static QStringList names(const QList<InvoiceModel> &invoices) {
+        QStringList numbers;
+        for (const InvoiceModel &invoice : invoices)
+            numbers << invoice.invoice.invoiceNumber;
+        return numbers;
+    }
+
+    QString searchPath() const override { return ServerSession::api("/invoices"); }
+    QByteArray searchAnswer(int rows, int page) const override {
+        return SampleInvoices::page(SampleInvoices::rows().mid(0, rows),
+                                    SampleClients::metadata(page, 3));
+    }
+    void search(const PaginationMetadataModel &page) override {
+        bloc()->add(SearchInvoiceEvent(page));
+    }
+    QStringList shownNames() const override { return names(bloc()->model().invoices); }
+    QStringList sampleNames(int rows) const override {
+        return names(SampleInvoices::rows().mid(0, rows));
+    }
+
+    void askEveryDialog() override {
+        const InvoiceModel first = SampleInvoices::rows().first();
+        bloc()->add(ShowCancelInvoiceEvent(first));
+        bloc()->add(ShowCancelInvoiceEvent(first));
+        // A row without a report opens the dialog with the empty text.
+        bloc()->add(invoices::ShowErrorERPEvent(QString()));
+    }
+    QString firstName() const override {
+        return SampleInvoices::rows().first().invoice.invoiceNumber;
+    }
+    QStringList everyDialogStates() const override {
+        const QString name = firstName();
+        return {"Delete:" + name, "List(3)", "Delete:" + name, "List(3)", "Error:", "List(3)"};
+    }
+
+    void write(const QString &kind) override {
+        if (kind == "cancel")
+            bloc()->add(CancelInvoiceEvent(CancelInvoiceRequest{17}));
+        else if (kind == "SendSRI")
+            bloc()->add(invoices::SendToSRIEvent(17));
+        else if (kind == "send")
+            bloc()->add(invoices::SendToERPEvent(17));
+        else
+            bloc()->add(SendAllToSRIEvent());
+    }
+    QString writePath(const QString &kind) const override {
+        if (kind == "SendSRI" || kind == "send")
+            return ServerSession::api("/invoices/" + kind + "/17");
+        return ServerSession::api("/invoices/" + kind);
+    }
+    QByteArray writeAnswer(const QString &) const override { return "{}"; }
+    QString successMessage(const QString &kind) const override {
+        return kind == "cancel"                  ? "Invoice invalidated successfully"
+               : kind == "SendAllFacturacionSRI" ? "Invoices sent successfully"
+                                                 : "Invoice sent successfully";
+    }
+};
+
 using FeatureFactory = std::function<std::unique_ptr<ListFeature>()>;
 } // namespace
 
@@ -306,6 +381,8 @@ private:
         QTest::newRow("sellers") << FeatureFactory(
             [] { return std::make_unique<SellersFeature>(); });
         QTest::newRow("orders") << FeatureFactory([] { return std::make_unique<OrdersFeature>(); });
+        QTest::newRow("invoices") << FeatureFactory(
+            [] { return std::make_unique<InvoicesFeature>(); });
     }
     // Every feature with every write.
     static void addFeaturesAndWrites() {
@@ -321,6 +398,10 @@ private:
         for (const QString kind : {"delete", "send", "sendAll"})
             QTest::addRow("orders %s", qPrintable(kind))
                 << FeatureFactory([] { return std::make_unique<OrdersFeature>(); }) << kind;
+        // Invalidating an invoice is the server's cancel.
+        for (const QString kind : {"cancel", "SendSRI", "send", "SendAllFacturacionSRI"})
+            QTest::addRow("invoices %s", qPrintable(kind))
+                << FeatureFactory([] { return std::make_unique<InvoicesFeature>(); }) << kind;
     }
 
 private Q_SLOTS:

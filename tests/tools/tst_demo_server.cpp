@@ -7,6 +7,7 @@
 #include "data/repositories/clients/clients_repository.h"
 #include "data/repositories/company/company_repository.h"
 #include "data/repositories/families/families_repository.h"
+#include "data/repositories/invoices/invoices_repository.h"
 #include "data/repositories/kitchen/kitchen_repository.h"
 #include "data/repositories/network/repository_error.h"
 #include "data/repositories/orders/orders_repository.h"
@@ -35,6 +36,7 @@
 #include "domain/models/states/company_state_model.h"
 #include "domain/models/states/edit_order_state_model.h"
 #include "domain/models/states/families_state_model.h"
+#include "domain/models/states/invoice_state_model.h"
 #include "domain/models/states/kitchen_state_model.h"
 #include "domain/models/states/orders_state_model.h"
 #include "domain/models/states/parameters_state_model.h"
@@ -42,6 +44,7 @@
 #include "domain/models/states/products_state_model.h"
 #include "domain/models/states/seller_state_model.h"
 #include "domain/models/states/taxes_state_model.h"
+#include "domain/models/states/view_invoice_state_model.h"
 #include "domain/models/states/warehouses_state_model.h"
 
 #include <QJsonDocument>
@@ -418,6 +421,52 @@ private Q_SLOTS:
         QCOMPARE(completed.state, QStringLiteral("Completed"));
         const UpdateOrderRequest refused = EditOrderBloc::updateRequest(completed);
         QCOMPARE(textFailure([&] { awaitTask(OrdersRepository().update(refused)); }),
+                 QStringLiteral("validation_error"));
+    }
+
+    // The sample invoices list, open with their payments, go to the tax
+    // authority and the ERP, print, and are invalidated once.
+    void invoicesAreListedViewedSentAndInvalidated() {
+        const InvoiceStateModel list = awaitTask(InvoicesRepository().invoices(search(1, "", "")));
+        QCOMPARE(list.metadata.totalCount, 5);
+        QSet<QString> states;
+        int withErpReport = 0;
+        for (const InvoiceModel &row : list.invoices) {
+            states.insert(row.invoice.state);
+            withErpReport += row.errorErp ? 1 : 0;
+        }
+        QCOMPARE(states, (QSet<QString>{"Completed", "Invalidated"}));
+        QCOMPARE(withErpReport, 1);
+        const InvoiceStateModel found =
+            awaitTask(InvoicesRepository().invoices(search(1, "", "", "000000103")));
+        QCOMPARE(found.invoices.size(), 1);
+
+        // Paid in two parts; its bread was sold at 0.35, above today's range.
+        const ViewInvoiceStateModel three = awaitTask(InvoicesRepository().invoice({3}));
+        QCOMPARE(three.invoiceNumber, QStringLiteral("001-002-000000103"));
+        QCOMPARE(three.payments.size(), 2);
+        QVERIFY(three.pricesList && !three.pricesList->isEmpty());
+        QCOMPARE(three.products.first().price, 0.35);
+        QCOMPARE(textFailure([] { awaitTask(InvoicesRepository().invoice({999})); }),
+                 QStringLiteral("not_found_error"));
+
+        const QString document =
+            awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forInvoice(3)));
+        QVERIFY(QByteArray::fromBase64(document.toLatin1()).startsWith("%PDF"));
+
+        awaitTask(InvoicesRepository().sendToSRI(3));
+        awaitTask(InvoicesRepository().sendToERP(5));
+        awaitTask(InvoicesRepository().sendAllToSRI());
+        const InvoiceStateModel after = awaitTask(InvoicesRepository().invoices(search(1, "", "")));
+        for (const InvoiceModel &row : after.invoices) {
+            QCOMPARE(row.sendToSRI, row.invoice.state == QLatin1String("Completed"));
+            if (row.invoice.id == 5)
+                QVERIFY(!row.errorErp);
+        }
+        // One the tax authority has authorised has a related document there.
+        QCOMPARE(textFailure([] { awaitTask(InvoicesRepository().cancel({1})); }),
+                 QStringLiteral("Related Document"));
+        QCOMPARE(textFailure([] { awaitTask(InvoicesRepository().cancel({4})); }),
                  QStringLiteral("validation_error"));
     }
 };

@@ -1,5 +1,7 @@
+#include "data/repositories/network/network_access.h"
 #include "data/services/database/database_service.h"
 #include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/invoices/invoices_bloc.h"
 #include "domain/blocs/kitchen/kitchen_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
 #include "domain/blocs/settings/user/settings_user_bloc.h"
@@ -13,8 +15,13 @@
 #include "ui/pages/home/navigation_rail.h"
 #include "ui/widgets/misc/no_access.h"
 
+#include "domain/models/auth/token_model.h"
+#include "fake_server.h"
+#include "server_session.h"
 #include "test_auth_bloc.h"
 #include "test_vault.h"
+
+#include <QCoroTask>
 
 #include <QLabel>
 #include <QTest>
@@ -45,6 +52,9 @@ const QStringList allHome = {"/home/dashboard",   "/home/clients",       "/home/
 class TestHomePage : public QObject {
     Q_OBJECT
 private:
+    // The page header asks it for the signed-in user. These tests are about the
+    // frame: the answer never comes, and the call ends with the test.
+    FakeServer _server;
     std::unique_ptr<TestVault> _vault;
     TestAuthBloc *_auth = nullptr;
     int _started = 0;
@@ -68,13 +78,23 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        _server.on("GET", ServerSession::api(QStringLiteral("/authentication/CurrentUser")),
+                   FakeAnswer::never());
+    }
     void init() {
         _vault = std::make_unique<TestVault>();
+        DatabaseService vault;
+        QCoro::waitFor(vault.initDatabase());
+        vault.setCustomApiUrl(_server.url());
+        QCoro::waitFor(vault.setCredentials(TokenModel{QStringLiteral("t"), QStringLiteral("r")}));
         _auth = TestAuthBloc::registerIn(locator);
         _auth->setAuthenticated(true);
         locator.registerSingleton(std::make_unique<UIBloc>());
         // The holders that the rows of the home pages post to.
         locator.registerSingleton(std::make_unique<ClientsBloc>());
+        locator.registerSingleton(std::make_unique<InvoicesBloc>());
         locator.registerSingleton(std::make_unique<SellersBloc>());
         locator.registerSingleton(std::make_unique<KitchenBloc>());
         // The page header's.
@@ -83,6 +103,7 @@ private Q_SLOTS:
         _started = 0;
     }
     void cleanup() {
+        NetworkAccess::endPendingCalls();
         locator.reset();
         _vault.reset();
     }

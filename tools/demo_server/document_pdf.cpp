@@ -33,6 +33,7 @@ enum Label {
     SubtotalLabel = 22,
     UserLabel = 25,
     OrderLabel = 32,
+    InvoiceLabel = 33,
 };
 const QStringList english{
     "Company",  "RUC",           "Address",     "Phone",
@@ -104,7 +105,7 @@ private:
 } // namespace
 
 QByteArray DocumentPdf::order(const Store &store, const QJsonObject &order,
-                              const QStringList &given, const QString &comment) {
+                              const QStringList &given, const QString &comment, Title title) {
     const auto label = [&given](Label which) {
         return which < given.size() && !given.at(which).isEmpty() ? given.at(which)
                                                                   : english.at(which);
@@ -113,6 +114,7 @@ QByteArray DocumentPdf::order(const Store &store, const QJsonObject &order,
     const auto client =
         store.find(QStringLiteral("clients"), order.value(QLatin1String("clientId")).toInteger());
     const auto user = store.findUser(text(order, "userId"));
+    const Label heading = title == Title::invoice ? InvoiceLabel : OrderLabel;
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -121,7 +123,7 @@ QByteArray DocumentPdf::order(const Store &store, const QJsonObject &order,
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(72); // one unit is one point
         writer.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
-        writer.setTitle(QStringLiteral("%1 %2").arg(label(OrderLabel), text(order, "orderNumber")));
+        writer.setTitle(QStringLiteral("%1 %2").arg(label(heading), text(order, "orderNumber")));
         writer.setCreator(QStringLiteral("kelo-demo-server"));
         QPainter painter(&writer);
         Page page(painter, writer.width());
@@ -133,7 +135,7 @@ QByteArray DocumentPdf::order(const Store &store, const QJsonObject &order,
                            text(company, "city")));
         page.line(QStringLiteral("%1: %2").arg(label(PhoneLabel), text(company, "phone")));
         page.gap(10);
-        page.line(QStringLiteral("%1 %2").arg(label(OrderLabel), text(order, "orderNumber")), 13,
+        page.line(QStringLiteral("%1 %2").arg(label(heading), text(order, "orderNumber")), 13,
                   true);
         const QDateTime created =
             QDateTime::fromString(text(order, "createdAt"), Qt::ISODate).toLocalTime();

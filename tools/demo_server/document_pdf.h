@@ -9,9 +9,12 @@ class Store;
 
 // The printed order: a one-page A4 PDF drawn with Qt's PDF writer, labelled in
 // the client's language with the labels its print request carries (English
-// where the request has fewer).
+// where the request has fewer). An invoice prints the same way from its lines
+// in the order's shape, under the invoice's title.
 class DocumentPdf {
 public:
+    enum class Title { order, invoice };
+
     static QByteArray order(const Store &store, const QJsonObject &order, const QStringList &labels,
-                            const QString &comment);
+                            const QString &comment, Title title = Title::order);
 };

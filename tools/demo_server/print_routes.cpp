@@ -15,14 +15,23 @@ void addPrintRoutes(Resources r) {
     r.api.post("/PrintTemplates/Template", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
         const QString type = body.filledText("type");
-        if (type != QLatin1String("OR"))
-            throw Refusal::notFound(QStringLiteral("This server prints orders only."));
+        if (type != QLatin1String("OR") && type != QLatin1String("IN"))
+            throw Refusal::notFound(QStringLiteral("This server prints orders and invoices only."));
         QStringList labels;
         if (body.has("translations")) {
             for (const QJsonValue &label : body.list("translations"))
                 labels.append(label.toString());
         }
         const QString comment = body.optionalText("comment").value_or(QString());
+        if (type == QLatin1String("IN")) {
+            const auto invoiceId = body.optionalInteger("invoiceId");
+            if (!invoiceId)
+                throw Refusal::badInput(QStringLiteral("\"invoiceId\" must name an invoice."));
+            const QJsonObject invoice = r.store.row(QStringLiteral("invoices"), *invoiceId);
+            const QByteArray pdf = DocumentPdf::order(r.store, invoiceAsOrder(invoice), labels,
+                                                      comment, DocumentPdf::Title::invoice);
+            return Reply::json(QString::fromLatin1(pdf.toBase64()));
+        }
 
         const auto orderId = body.optionalInteger("orderId");
         QJsonObject order;

@@ -2,6 +2,8 @@
 
 #include "api_server.h"
 
+#include <QJsonObject>
+
 class Sessions;
 class Store;
 
@@ -21,10 +23,14 @@ void addSellersRoutes(Resources resources);
 void addCatalogRoutes(Resources resources);
 void addCatalogEditingRoutes(Resources resources);
 void addOrdersRoutes(Resources resources);
+void addInvoicesRoutes(Resources resources);
 void addInvoiceCreationRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
+
+// A stored invoice in the shape of a stored order, which the printed document reads.
+QJsonObject invoiceAsOrder(const QJsonObject &invoice);
 
 inline void addAllRoutes(Resources resources) {
     addAuthRoutes(resources);
@@ -34,6 +40,7 @@ inline void addAllRoutes(Resources resources) {
     addCatalogRoutes(resources);
     addCatalogEditingRoutes(resources);
     addOrdersRoutes(resources);
+    addInvoicesRoutes(resources);
     addInvoiceCreationRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);

@@ -4,6 +4,7 @@
 #include "data/services/database/database_service.h"
 #include "data/services/database/vault_storage.h"
 #include "domain/blocs/auth/auth_bloc.h"
+#include "domain/blocs/invoices/invoices_bloc.h"
 #include "locators/locator.h"
 #include "platform/preferences/preferences.h"
 #include "router/router.h"
@@ -132,6 +133,26 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"order-view", "/home/orders/view?orderId=8"},
         // An open order of the sample shop, with two sellers and three lines.
         {"edit-order", "/home/orders/edit?orderId=8"},
+        {"invoices", "/home/invoices"},
+        {"invoices-invalidate", "/home/invoices",
+         [](ScreenTour &tour) { return tour.pressInPage("invalidateButton"); }},
+        // The ERP's report on a sample invoice, which the sample company (no ERP
+        // address) lists in the plain table: asked for as its Error action does.
+        {"invoices-erp-error", "/home/invoices",
+         [](ScreenTour &tour) {
+             locator.get<InvoicesBloc>()->add(invoices::ShowErrorERPEvent(QStringLiteral(
+                 R"({"code": "ERP-409", "message": "El cliente no existe en el ERP",)"
+                 R"( "details": {"field": "clientCode", "retries": 3}})")));
+             if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+                 return false;
+             if (QTreeWidget *tree = topDialog()->findChild<QTreeWidget *>())
+                 tree->expandAll();
+             tour.settle(400);
+             return true;
+         }},
+        // Paid in two parts, one a transfer with its picture; its bread was
+        // sold before today's price range.
+        {"invoice-view", "/home/invoices/view?invoiceId=3"},
         {"kitchen", "/home/chefview"},
     };
 }

@@ -1,6 +1,7 @@
 #include "router/routes/home_routes.h"
 
 #include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/invoices/invoices_bloc.h"
 #include "domain/blocs/kitchen/kitchen_bloc.h"
 #include "domain/blocs/orders/orders_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
@@ -9,10 +10,12 @@
 #include "router/routes/list_query.h"
 #include "ui/pages/home/clients/clients_page.h"
 #include "ui/pages/home/edit_order/edit_order_page.h"
+#include "ui/pages/home/invoices/invoices_page.h"
 #include "ui/pages/home/kitchen/kitchen_page.h"
 #include "ui/pages/home/new_invoice/new_invoice_page.h"
 #include "ui/pages/home/new_order/new_order_page.h"
 #include "ui/pages/home/orders/orders_page.h"
+#include "ui/pages/home/view_invoice/view_invoice_page.h"
 #include "ui/pages/home/view_order/view_order_page.h"
 #include "ui/widgets/home/order_editor/order_not_found.h"
 #include "utilities/user_roles/route_paths.h"
@@ -47,6 +50,24 @@ const std::vector<Route> &HomeRoutes::routes() {
                               const std::optional<int> id = state.queryInt("orderId");
                               return PageFactory([id] {
                                   return std::make_unique<ViewOrderPage>(
+                                      id ? std::optional<qint64>(*id) : std::nullopt);
+                              });
+                          }),
+        FramedRoute::home(InvoicesPage::route, NavigationItems::invoices,
+                          [](const RouterState &state) {
+                              const ListQuery query = ListQuery::read(state);
+                              locator.get<InvoicesBloc>()->add(SearchInvoiceEvent(query.record()));
+                              return PageFactory([query] {
+                                  return std::make_unique<InvoicesPage>(
+                                      query.page, query.orderBy, query.orderType, query.query);
+                              });
+                          }),
+        // Without a number the view asks for invoice 0, which the server does not know.
+        FramedRoute::home(ViewInvoicePage::route, NavigationItems::invoices,
+                          [](const RouterState &state) {
+                              const std::optional<int> id = state.queryInt("invoiceId");
+                              return PageFactory([id] {
+                                  return std::make_unique<ViewInvoicePage>(
                                       id ? std::optional<qint64>(*id) : std::nullopt);
                               });
                           }),

@@ -87,6 +87,16 @@ protected:
         });
     }
 
+    // The same, where the failure's wording depends on the event (it may name
+    // the record the event is about): `failureFor` is asked when the event runs.
+    template <typename Event>
+    void writes(std::function<QCoro::Task<>(const Event &)> write, QString successKey,
+                std::function<ListFailure::Text(const Event &)> failureFor) {
+        handle<Event>([this, write, successKey, failureFor](const Event &event) {
+            return change([write, event] { return write(event); }, successKey, failureFor(event));
+        });
+    }
+
     // `call` under the loading overlay; a failure shows the error bar with its
     // text and the list as it was. True when the call succeeded.
     QCoro::Task<bool> withOverlay(Call call, ListFailure::Text failureText) {

@@ -17,10 +17,13 @@ QByteArray OrderDocument::bytesOf(const QString &base64) {
     return *decoded;
 }
 
-QCoro::Task<OrderDocument> OrderDocument::fetch(GenerateTemplateRequest request) {
+QCoro::Task<OrderDocument> OrderDocument::fetch(GenerateTemplateRequest request,
+                                                std::optional<QString> ownNumber) {
     const QString document = co_await TemplatesRepository().print(request);
     const QByteArray pdf = bytesOf(document);
     const CurrentUserModel current = co_await AuthRepository().currentUser();
     locator.get<AuthBloc>()->userData().set(current);
+    if (ownNumber)
+        co_return OrderDocument{pdf, TemplatesStateModel::documentName(request.type, *ownNumber)};
     co_return OrderDocument{pdf, TemplatesStateModel::documentName(request.type, current.user)};
 }

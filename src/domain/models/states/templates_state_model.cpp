@@ -11,6 +11,10 @@ QString TemplatesStateModel::documentName(const QString &type, const UserModel &
         number = user.invoiceNumber;
     else if (type == QLatin1String("CN"))
         number = user.creditNoteNumber;
+    return documentName(type, number);
+}
+
+QString TemplatesStateModel::documentName(const QString &type, const QString &number) {
     const QDate today = Clock::today();
     return QStringLiteral("%1_%2_%3-%4-%5")
         .arg(i18n(type), number)

@@ -27,6 +27,8 @@ public:
     // The name of a previewed document: the translated type, the user's number
     // for that type and today's day-month-year, joined by "_".
     static QString documentName(const QString &type, const UserModel &user);
+    // The same with the document's own number.
+    static QString documentName(const QString &type, const QString &number);
 
     // The answer's "templates" and "metadata", both required; no document.
     static TemplatesStateModel fromJson(const JsonReader &json);

@@ -29,15 +29,19 @@ QCoro::Task<> checkFor(QPointer<QObject> context,
 std::optional<QString> InvoiceCreationGate::refusal(const CurrentUserModel &user,
                                                     const QVariantMap &storedUser) {
     if (user.isCashboxClosed == false || user.user.company.cashboxValidation) {
-        // An absent number is not an empty one.
-        const QVariant number = storedUser.value(QStringLiteral("invoiceNumber"));
-        if (number.isValid() && number.toString().isEmpty())
+        // Absent or empty alike: there is no number to give the invoice.
+        if (storedUser.value(QStringLiteral("invoiceNumber")).toString().isEmpty())
             return QStringLiteral("InvoiceNumber_not_found");
         return std::nullopt;
     }
     if (!user.isCashboxClosed)
         return QStringLiteral("Open cashbox first");
     return QStringLiteral("Cashbox Closed");
+}
+
+std::optional<QString> InvoiceCreationGate::refusal() {
+    return refusal(locator.get<AuthBloc>()->userData().get(),
+                   DatabaseService().getUserInformation());
 }
 
 void InvoiceCreationGate::check(QObject *context,

@@ -11,7 +11,8 @@ class QObject;
 
 // Whether the user may make an invoice: the cash box is open, or the company
 // invoices without one ("cashboxValidation"), and the user has an invoice
-// number stored. It holds however the invoice editor is reached: the invoice
+// number stored (an absent number is refused like an empty one: an invoice
+// cannot be numbered without it). It holds however the invoice editor is reached: the invoice
 // list's button, a client's or a product's link, or an address typed in.
 class InvoiceCreationGate {
 public:
@@ -19,6 +20,9 @@ public:
     // `storedUser` is the vault's user information, which holds the number.
     static std::optional<QString> refusal(const CurrentUserModel &user,
                                           const QVariantMap &storedUser);
+    // The same for the in-memory user and the vault's user information, as
+    // they stand (the invoice list's "Create Invoice").
+    static std::optional<QString> refusal();
 
     // Reads the current user from the server first (an editor reached by its
     // address may come before any page header has read it) and keeps it as

@@ -8,10 +8,10 @@ class JsonTree;
 class QLabel;
 class QPushButton;
 
-// The invoice and credit-note lists have dialogs of this name too.
+// The credit-note list has a dialog of this name too.
 namespace orders {
 
-// The ERP's report on an order that it refused: a red block sign, then the
+// The ERP's report on an order or an invoice that it refused: a red block sign, then the
 // report as a tree that opens branch by branch when it is JSON, or as plain
 // text when it is not, and "Accept", which closes the dialog.
 class ShowErrorERP : public QWidget {

@@ -2,6 +2,7 @@
 
 #include "platform/localization/localization.h"
 
+#include <QColor>
 #include <QFont>
 
 DataTableModel::DataTableModel(QObject *parent)
@@ -33,8 +34,11 @@ QVariant DataTableModel::data(const QModelIndex &index, int role) const {
         return column.text && !column.widget ? column.text(index.row()) : QVariant();
     case Qt::ToolTipRole:
         return column.tooltip ? column.tooltip(index.row()) : QVariant();
-    case Qt::ForegroundRole:
-        return column.color ? QVariant(column.color(index.row())) : QVariant();
+    case Qt::ForegroundRole: {
+        // An invalid colour keeps the table's text colour.
+        const QColor color = column.color ? column.color(index.row()) : QColor();
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(column.alignment);
     default:

@@ -24,13 +24,17 @@ QPushButton *filledButton(const QString &key, const char *role, QWidget *parent)
 
 DeleteConfirmation::DeleteConfirmation(const QString &recordName, std::function<void()> onDelete,
                                        QWidget *parent)
+    : DeleteConfirmation(recordName, std::move(onDelete), Wording{}, parent) {
+}
+
+DeleteConfirmation::DeleteConfirmation(const QString &recordName, std::function<void()> onDelete,
+                                       const Wording &wording, QWidget *parent)
     : QWidget(parent)
-    , _message(new QLabel(i18n(QStringLiteral("delete_message"), {recordName}), this))
-    , _delete(filledButton(QStringLiteral("Delete"), "destructive", this))
+    , _message(new QLabel(i18n(wording.messageKey, {recordName}), this))
+    , _delete(filledButton(wording.actionKey, "destructive", this))
     , _cancel(filledButton(QStringLiteral("Cancel"), "neutral", this)) {
     auto *bin = new QLabel(this);
-    bin->setPixmap(SvgPictures::tinted(QStringLiteral(":/assets/icons/delete.svg"),
-                                       ActionColors::redAccent(), binSize));
+    bin->setPixmap(SvgPictures::tinted(wording.iconPath, ActionColors::redAccent(), binSize));
     // The record's name may come from anyone who typed it: never markup.
     _message->setTextFormat(Qt::PlainText);
     _message->setWordWrap(true);

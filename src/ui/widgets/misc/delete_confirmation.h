@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -10,12 +11,21 @@ class QPushButton;
 // The body of a delete confirmation, centred: a red bin, the translated
 // "delete_message" naming the record, "This action cannot be undone", then
 // "Delete", which closes the dialog and runs the deletion, and "Cancel", which
-// only closes it.
+// only closes it. Other irreversible actions (invalidating an invoice) give
+// their own sign, message and button.
 class DeleteConfirmation : public QWidget {
     Q_OBJECT
 public:
+    struct Wording {
+        QString messageKey = QStringLiteral("delete_message"); // with the record's name as %1
+        QString actionKey = QStringLiteral("Delete");
+        QString iconPath = QStringLiteral(":/assets/icons/delete.svg");
+    };
+
     DeleteConfirmation(const QString &recordName, std::function<void()> onDelete,
                        QWidget *parent = nullptr);
+    DeleteConfirmation(const QString &recordName, std::function<void()> onDelete,
+                       const Wording &wording, QWidget *parent = nullptr);
 
     QLabel *message() const { return _message; }
     QPushButton *deleteButton() const { return _delete; }

@@ -1,12 +1,14 @@
 #include "ui/widgets/misc/icon_actions.h"
 
 #include "platform/localization/localization.h"
-#include "ui/widgets/misc/svg_pictures.h"
 #include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/misc/svg_pictures.h"
 #include "utilities/user_roles/route_permission.h"
 
 #include <QBoxLayout>
 #include <QToolButton>
+
+#include <memory>
 
 namespace ActionColors {
 QColor primary() {
@@ -49,4 +51,22 @@ QWidget *IconActions::row(const QList<IconAction> &actions, int iconSize, int sp
             layout->addWidget(made);
     }
     return row;
+}
+
+QWidget *IconActions::centredRow(const QList<IconAction> &actions, int iconSize, int spacing,
+                                 int mostActions, QWidget *parent) {
+    // Any icon has the size of the buttons.
+    const IconAction any{.tooltip = {},
+                         .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
+                         .color = ActionColors::primary()};
+    const std::unique_ptr<QWidget> probe(
+        row(QList<IconAction>(mostActions, any), iconSize, spacing));
+    QWidget *made = row(actions, iconSize, spacing, parent);
+    const int room = probe->sizeHint().width() - made->sizeHint().width();
+    if (room > 0) {
+        auto *layout = static_cast<QHBoxLayout *>(made->layout());
+        layout->insertSpacerItem(0, new QSpacerItem(room / 2, 0, QSizePolicy::Expanding));
+        layout->addSpacerItem(new QSpacerItem(room - room / 2, 0, QSizePolicy::Expanding));
+    }
+    return made;
 }

@@ -37,4 +37,9 @@ public:
     // action that is not granted takes no room.
     static QWidget *row(const QList<IconAction> &actions, int iconSize, int spacing,
                         QWidget *parent = nullptr);
+    // The same row as wide as a row of `mostActions` actions, the buttons in its
+    // middle: every cell of a table's actions column is then as wide as the
+    // fullest row, so the column (measured on the first row) fits them all.
+    static QWidget *centredRow(const QList<IconAction> &actions, int iconSize, int spacing,
+                               int mostActions, QWidget *parent = nullptr);
 };

@@ -29,7 +29,7 @@ template <typename Row> struct TableColumn {
     int maxWidth = 150; // logical pixels; longer texts end in an ellipsis (0: no limit)
     bool translateHeader = true;
     std::function<QString(const Row &)> tooltip{};
-    std::function<QColor(const Row &)> color{}; // a status colour for the text
+    std::function<QColor(const Row &)> color{}; // a status colour for the text (invalid: none)
     // A widget shown in the cell instead of the text (buttons, fields, chips).
     std::function<QWidget *(const Row &, QWidget *parent)> widget{};
 };

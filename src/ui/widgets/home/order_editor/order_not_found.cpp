@@ -9,6 +9,10 @@
 namespace order_editor {
 
 OrderNotFound::OrderNotFound(QWidget *parent)
+    : OrderNotFound(QStringLiteral("Order has not been found"), parent) {
+}
+
+OrderNotFound::OrderNotFound(const QString &noticeKey, QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("orderNotFound"));
     auto *column = new QVBoxLayout(this);
@@ -16,7 +20,7 @@ OrderNotFound::OrderNotFound(QWidget *parent)
     auto *picture = new QLabel(this);
     picture->setPixmap(SvgPictures::picture(QStringLiteral(":/assets/pics/warning.svg"), 100));
     picture->setAlignment(Qt::AlignCenter);
-    auto *text = new QLabel(i18n("Order has not been found"), this);
+    auto *text = new QLabel(i18n(noticeKey), this);
     text->setObjectName(QStringLiteral("orderNotFoundText"));
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(picture);

@@ -11,29 +11,12 @@
 #include "utilities/user_roles/action_keys.h"
 #include "utilities/user_roles/route_paths.h"
 
-#include <QBoxLayout>
 #include <QPointer>
-
-#include <memory>
 
 namespace {
 constexpr int actionIconSize = 22;
 constexpr int actionSpacing = 4;
 constexpr int mostActions = 4;
-
-// The width of a row of every action a row can offer.
-int fullRowWidth() {
-    static const int width = [] {
-        const IconAction any{.tooltip = {},
-                             .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-                             .color = ActionColors::primary()};
-        const QList<IconAction> all(mostActions, any);
-        const std::unique_ptr<QWidget> probe(
-            IconActions::row(all, actionIconSize, actionSpacing, nullptr));
-        return probe->sizeHint().width();
-    }();
-    return width;
-}
 constexpr int nameWidth = 190;
 const QString activeState = QStringLiteral("Active");
 const QString completedState = QStringLiteral("Completed");
@@ -131,17 +114,8 @@ QWidget *OrdersTable::actions(const OrderModel &order, const ErpMode &mode, QWid
             .color = ActionColors::redAccent(),
             .onPressed = [bloc, error = *order.errorErp] { bloc->add(ShowErrorERPEvent(error)); },
             .name = QStringLiteral("errorButton")};
-    QWidget *row = IconActions::row(offered, actionIconSize, actionSpacing, parent);
-    // Rows offer from none to four actions: every cell is as wide as four, so
-    // the column (measured on the first row) fits them all, and the buttons
-    // stand in its middle.
-    const int room = fullRowWidth() - row->sizeHint().width();
-    if (room > 0) {
-        auto *layout = static_cast<QHBoxLayout *>(row->layout());
-        layout->insertSpacerItem(0, new QSpacerItem(room / 2, 0, QSizePolicy::Expanding));
-        layout->addSpacerItem(new QSpacerItem(room - room / 2, 0, QSizePolicy::Expanding));
-    }
-    return row;
+    // Rows offer from none to four actions.
+    return IconActions::centredRow(offered, actionIconSize, actionSpacing, mostActions, parent);
 }
 
 void OrdersTable::show(ListPage *list, const OrdersStateModel &model) const {

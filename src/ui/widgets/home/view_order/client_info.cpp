@@ -13,27 +13,33 @@
 namespace view_order {
 
 ClientInfo::ClientInfo(ViewOrderBloc *bloc, QWidget *parent)
+    : ClientInfo(
+          bloc,
+          [bloc] {
+              const ViewOrderStateModel &order = bloc->model();
+              const QDateTime day =
+                  order.orderDate.isValid() ? order.orderDate : QDateTime(Clock::today(), {});
+              return QList<std::pair<QString, QString>>{
+                  {QStringLiteral("Order Number"), order.numberOrder},
+                  {QStringLiteral("Order Date"), FormValues::dayMonthYearText(day)}};
+          },
+          parent) {
+}
+
+ClientInfo::ClientInfo(OrderEditor *document, Facts facts, QWidget *parent)
     : QWidget(parent)
-    , _bloc(bloc) {
+    , _document(document) {
     setObjectName(QStringLiteral("viewClientInfo"));
-    order_editor::ClientInfo::Options options{
-        .nameLabel = QStringLiteral("Name & LastName"),
-        .birthdayMark = false,
-        .orderFacts = [bloc] {
-            const ViewOrderStateModel &order = bloc->model();
-            const QDateTime day =
-                order.orderDate.isValid() ? order.orderDate : QDateTime(Clock::today(), {});
-            return QList<std::pair<QString, QString>>{
-                {QStringLiteral("Order Number"), order.numberOrder},
-                {QStringLiteral("Order Date"), FormValues::dayMonthYearText(day)}};
-        }};
-    _lines = new order_editor::ClientInfo(bloc, std::move(options), this);
+    order_editor::ClientInfo::Options options{.nameLabel = QStringLiteral("Name & LastName"),
+                                              .birthdayMark = false,
+                                              .orderFacts = std::move(facts)};
+    _lines = new order_editor::ClientInfo(document, std::move(options), this);
 
     _sellerRow = new QWidget(this);
     _labels = new QLabel(_sellerRow);
     _labels->setObjectName(QStringLiteral("sellerLabels"));
     _labels->setTextFormat(Qt::PlainText);
-    _sellers = new order_editor::OrderSellers(bloc, _sellerRow);
+    _sellers = new order_editor::OrderSellers(document, _sellerRow);
     _sellers->setRemovable(false);
     auto *row = new QHBoxLayout(_sellerRow);
     row->setContentsMargins(0, 0, 0, 0);
@@ -51,12 +57,12 @@ ClientInfo::ClientInfo(ViewOrderBloc *bloc, QWidget *parent)
         _known = labels;
         rebuild();
     });
-    bloc->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
+    document->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
     rebuild();
 }
 
 void ClientInfo::rebuild() {
-    _sellerRow->setVisible(_bloc->model().client.id != 0);
+    _sellerRow->setVisible(_document->orderClient().id != 0);
     _labels->setText(_known.first.isEmpty()
                          ? QString()
                          : i18n(_known.first) + QStringLiteral(" / ") + i18n(_known.second));

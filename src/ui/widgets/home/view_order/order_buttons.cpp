@@ -14,8 +14,12 @@
 
 namespace {
 constexpr int iconSize = 22;
+} // namespace
 
-QPushButton *button(const QString &key, const QString &icon, const QString &name, QWidget *parent) {
+namespace view_order {
+
+QPushButton *OrderButtons::button(const QString &key, const QString &icon, const QString &name,
+                                  QWidget *parent) {
     auto *made = new QPushButton(i18n(key), parent);
     made->setObjectName(name);
     made->setFixedHeight(view_order::OrderButtons::buttonHeight);
@@ -30,9 +34,6 @@ QPushButton *button(const QString &key, const QString &icon, const QString &name
                             .arg(AppTheme::primary.name(), AppTheme::onPrimary.name()));
     return made;
 }
-} // namespace
-
-namespace view_order {
 
 OrderButtons::OrderButtons(ViewOrderBloc *bloc, QWidget *parent)
     : QWidget(parent)

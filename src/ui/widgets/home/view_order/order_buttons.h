@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QPushButton;
@@ -17,6 +18,11 @@ public:
     static constexpr int buttonHeight = 60;
 
     explicit OrderButtons(ViewOrderBloc *bloc, QWidget *parent = nullptr);
+
+    // A button of the document views: 60 high, the translated `key` and the
+    // icon in the text colour on the primary colour.
+    static QPushButton *button(const QString &key, const QString &icon, const QString &name,
+                               QWidget *parent);
 
     QPushButton *editButton() const { return _edit; }
     QPushButton *printButton() const { return _print; }

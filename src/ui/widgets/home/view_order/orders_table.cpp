@@ -1,6 +1,6 @@
 #include "ui/widgets/home/view_order/orders_table.h"
 
-#include "domain/blocs/view_order/view_order_bloc.h"
+#include "domain/blocs/order_editor/order_editor.h"
 #include "platform/localization/localization.h"
 #include "ui/widgets/home/order_editor/orders_table.h"
 #include "ui/widgets/home/products/show_image.h"
@@ -29,9 +29,9 @@ QWidget *quantityField(const OrderProductModel &line, QWidget *parent) {
 
 namespace view_order {
 
-OrdersTable::OrdersTable(ViewOrderBloc *bloc, QWidget *parent)
+OrdersTable::OrdersTable(OrderEditor *document, QWidget *parent)
     : QWidget(parent)
-    , _bloc(bloc)
+    , _document(document)
     , _table(new CustomDataTable(this)) {
     _table->setObjectName(QStringLiteral("orderLines"));
     _table->setRowHeight(rowHeight);
@@ -45,8 +45,8 @@ OrdersTable::OrdersTable(ViewOrderBloc *bloc, QWidget *parent)
         if (!photo.isEmpty())
             ShowImage::open(this, photo);
     });
-    bloc->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
-    _shown = bloc->orderLines();
+    document->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
+    _shown = document->orderLines();
     _table->setContent(columns(), _shown);
 }
 
@@ -91,7 +91,7 @@ QList<TableColumn<OrderProductModel>> OrdersTable::columns() {
 }
 
 void OrdersTable::rebuild() {
-    const QList<OrderProductModel> &lines = _bloc->orderLines();
+    const QList<OrderProductModel> &lines = _document->orderLines();
     if (lines == _shown)
         return;
     _shown = lines;

@@ -7,19 +7,19 @@
 #include <QWidget>
 
 class CustomDataTable;
-class ViewOrderBloc;
+class OrderEditor;
 
 namespace view_order {
 
-// The lines of the order view, read-only, as they were stored: item, quantity,
-// unit price, discount percent, discount total and total. A tap on a line whose
-// product has a picture shows the picture.
+// The lines of the order view (and of the invoice view), read-only, as they
+// were stored: item, quantity, unit price, discount percent, discount total and
+// total. A tap on a line whose product has a picture shows the picture.
 class OrdersTable : public QWidget {
     Q_OBJECT
 public:
     static constexpr int rowHeight = 70;
 
-    explicit OrdersTable(ViewOrderBloc *bloc, QWidget *parent = nullptr);
+    explicit OrdersTable(OrderEditor *document, QWidget *parent = nullptr);
 
     static QList<TableColumn<OrderProductModel>> columns();
     CustomDataTable *table() const { return _table; }
@@ -27,7 +27,7 @@ public:
 private:
     void rebuild();
 
-    ViewOrderBloc *_bloc;
+    OrderEditor *_document;
     CustomDataTable *_table;
     QList<OrderProductModel> _shown;
 };

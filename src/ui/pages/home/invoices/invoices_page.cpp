@@ -1,0 +1,39 @@
+#include "ui/pages/home/invoices/invoices_page.h"
+
+#include "locators/locator.h"
+#include "router/routes/list_query.h"
+#include "ui/views/invoices/delete_invoice_view.h"
+#include "ui/views/orders/show_error_erp.h"
+#include "ui/widgets/home/invoices/invoices_search_bar.h"
+#include "ui/widgets/home/invoices/invoices_table.h"
+#include "ui/widgets/misc/list_binding.h"
+#include "ui/widgets/misc/page_header.h"
+
+#include <QVBoxLayout>
+
+InvoicesPage::InvoicesPage(int page, std::optional<QString> orderBy,
+                           std::optional<QString> orderType, std::optional<QString> query,
+                           QWidget *parent)
+    : QWidget(parent)
+    , _list(new ListPage(
+          route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
+    auto *bloc = locator.get<InvoicesBloc>();
+    _searchBar = new InvoicesSearchBar(query, bloc, InvoiceListMode::stored());
+    _list->setHeader(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+                                    QStringLiteral("Invoices")));
+    _list->setSearchBar(_searchBar);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_list);
+
+    const auto table = std::make_shared<invoices::InvoicesTable>(this, bloc);
+    auto *binding = new ListBinding<InvoicesBloc>(
+        this, _list, bloc, locator.get<UIBloc>(),
+        [this, table](const InvoiceStateModel &model) { table->show(_list, model); });
+    // The client's identification shows only on a wide window.
+    binding->followLayout([this] { return int(invoices::InvoicesTable::isWide(this)); });
+    // The ERP's report on an invoice reads as the one on an order.
+    binding->opens<ShowCancelInvoice>(&DeleteInvoiceView::open)
+        .opens<invoices::ShowErrorErpState>(&orders::ShowErrorERP::open);
+    binding->start();
+}

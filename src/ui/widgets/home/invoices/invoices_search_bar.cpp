@@ -1,0 +1,34 @@
+#include "ui/widgets/home/invoices/invoices_search_bar.h"
+
+#include "domain/blocs/invoices/invoices_bloc.h"
+#include "domain/blocs/ui/ui_bloc.h"
+#include "domain/utilities/invoices/invoice_creation_gate.h"
+#include "locators/locator.h"
+#include "platform/localization/localization.h"
+#include "router/router.h"
+#include "utilities/user_roles/route_paths.h"
+
+InvoicesSearchBar::InvoicesSearchBar(const std::optional<QString> &query, InvoicesBloc *bloc,
+                                     const InvoiceListMode &mode, QWidget *parent)
+    : ListSearchBar(RoutePaths::invoices, QStringLiteral("Invoices"), query, parent) {
+    setCreateAction({.tooltip = QStringLiteral("Create Invoice"),
+                     .iconPath = QStringLiteral(":/assets/icons/add.svg"),
+                     .color = ActionColors::green(),
+                     .actionKey = RoutePaths::createInvoice,
+                     .onPressed = [this] { createInvoice(); },
+                     .name = QStringLiteral("createButton")});
+    if (mode.sendsAllToSri())
+        _sendAll = addAction({.tooltip = QStringLiteral("Send all to SRI"),
+                              .iconPath = QStringLiteral(":/assets/icons/send_archive.svg"),
+                              .color = ActionColors::primary(),
+                              .onPressed = [bloc] { bloc->add(SendAllToSRIEvent()); },
+                              .name = QStringLiteral("sendAllButton")});
+}
+
+void InvoicesSearchBar::createInvoice() {
+    if (const std::optional<QString> refusal = InvoiceCreationGate::refusal()) {
+        locator.get<UIBloc>()->add(ErrorEvent(i18n(*refusal)));
+        return;
+    }
+    Router::go(this, RoutePaths::createInvoice);
+}

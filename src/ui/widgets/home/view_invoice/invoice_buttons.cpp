@@ -1,0 +1,28 @@
+#include "ui/widgets/home/view_invoice/invoice_buttons.h"
+
+#include "domain/blocs/view_invoice/view_invoice_bloc.h"
+#include "ui/widgets/home/view_order/order_buttons.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+namespace view_invoice {
+
+InvoiceButtons::InvoiceButtons(ViewInvoiceBloc *bloc, QWidget *parent)
+    : QWidget(parent)
+    , _bloc(bloc)
+    , _print(view_order::OrderButtons::button(QStringLiteral("Print"),
+                                              QStringLiteral(":/assets/icons/print.svg"),
+                                              QStringLiteral("printButton"), this)) {
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(_print, 1);
+    connect(_print, &QPushButton::clicked, this, [this] {
+        _print->setEnabled(false);
+        GenerateTemplateRequest request = GenerateTemplateRequest::forInvoice(_bloc->model().id);
+        _bloc->add(GenerateTemplateInvoiceEvent(std::move(request)));
+    });
+    bloc->onChange(this, [this](OrderEditor::Signal) { _print->setEnabled(!_bloc->isPrinting()); });
+}
+
+} // namespace view_invoice

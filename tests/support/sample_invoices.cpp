@@ -1,0 +1,65 @@
+#include "sample_invoices.h"
+
+#include "sample_answers.h"
+#include "sample_documents.h"
+
+#include "platform/json/json.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+namespace SampleInvoices {
+
+namespace {
+QJsonValue asJson(const QByteArray &text) {
+    return QJsonDocument::fromJson("[" + text + "]").array().first();
+}
+} // namespace
+
+InvoiceModel row(const Row &row) {
+    InvoiceModel invoice = SampleAnswers::decoded<InvoiceModel>(
+        QJsonDocument(SampleDocuments::invoiceRow()).toJson(QJsonDocument::Compact));
+    invoice.invoice.id = row.id;
+    invoice.invoice.invoiceNumber = row.number;
+    invoice.invoice.state = row.state;
+    invoice.invoice.total = row.total;
+    invoice.clientName = QStringLiteral("Cliente %1").arg(row.id);
+    invoice.sendToSRI = row.sendToSRI;
+    invoice.authorizedSRI = row.authorizedSRI;
+    invoice.errorSRI = row.errorSRI;
+    invoice.errorErp = row.errorErp;
+    return invoice;
+}
+
+QList<InvoiceModel> rows() {
+    return {
+        row({.id = 17, .number = "001-002-000017"}),
+        row({.id = 18, .number = "001-002-000018", .state = "Invalidated"}),
+        row({.id = 19, .number = "001-002-000019", .errorErp = QStringLiteral("Sin conexión")})};
+}
+
+QByteArray page(const QList<InvoiceModel> &invoices, const PaginationMetadataModel &metadata) {
+    QJsonArray list;
+    for (const InvoiceModel &invoice : invoices) {
+        // The invoice records are read only; write the row as the server would.
+        QJsonObject json = SampleDocuments::invoiceRow();
+        QJsonObject header = json.value("invoice").toObject();
+        header.insert("id", invoice.invoice.id);
+        header.insert("invoiceNumber", invoice.invoice.invoiceNumber);
+        header.insert("state", invoice.invoice.state);
+        header.insert("total", invoice.invoice.total);
+        json.insert("invoice", header);
+        json.insert("clientName", invoice.clientName);
+        json.insert("clientRuc", invoice.clientRuc);
+        json.insert("sendToERP", invoice.sendToERP);
+        json.insert("sendToSRI", invoice.sendToSRI);
+        json.insert("authorizedSRI", invoice.authorizedSRI);
+        json.insert("errorSRI", invoice.errorSRI);
+        json.insert("errorErp", invoice.errorErp ? QJsonValue(*invoice.errorErp) : QJsonValue());
+        list.append(json);
+    }
+    const QJsonObject body{{"invoices", list}, {"metadata", asJson(Json::encode(metadata))}};
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+} // namespace SampleInvoices

@@ -1,0 +1,178 @@
+// Invoices: the paged list, one invoice with its payments, invalidation and the
+// passing on to the tax authority (SRI) or to the ERP; and the printed invoice.
+#include "document_pdf.h"
+#include "list_page.h"
+#include "records.h"
+#include "refusal.h"
+#include "routes.h"
+#include "store.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace {
+using Access = ApiServer::Access;
+const QString invoicesTable = QStringLiteral("invoices");
+const QString paymentsTable = QStringLiteral("payments");
+const QString completedState = QStringLiteral("Completed");
+const QString invalidatedState = QStringLiteral("Invalidated");
+
+QJsonValue field(const QJsonObject &row, const char *key) {
+    return row.value(QLatin1String(key));
+}
+
+bool flag(const QJsonObject &row, const char *key) {
+    return field(row, key).toBool();
+}
+
+// The header of a list row, from the stored invoice.
+QJsonObject header(const Store &store, const QJsonObject &invoice) {
+    return {
+        {QStringLiteral("id"), field(invoice, "id").toInteger()},
+        {QStringLiteral("companyId"), field(store.company(), "id").toInteger()},
+        {QStringLiteral("userId"), field(invoice, "userId").toString()},
+        {QStringLiteral("clientId"), field(invoice, "clientId").toInteger()},
+        {QStringLiteral("invoiceNumber"), field(invoice, "invoiceNumber").toString()},
+        {QStringLiteral("total"), field(invoice, "total").toDouble()},
+        {QStringLiteral("discountTotal"), field(invoice, "discountTotal").toDouble()},
+        {QStringLiteral("taxTotal"), field(invoice, "taxTotal").toDouble()},
+        {QStringLiteral("subtotal"), field(invoice, "subtotal").toDouble()},
+        {QStringLiteral("comment"), Records::textOrNull(field(invoice, "comment"))},
+        {QStringLiteral("state"), field(invoice, "state").toString()},
+        {QStringLiteral("createdAt"), field(invoice, "createdAt").toString()},
+        {QStringLiteral("type"), QStringLiteral("IN")},
+    };
+}
+
+QJsonObject listRow(const Store &store, const QJsonObject &invoice) {
+    const QJsonObject client = field(invoice, "client").toObject();
+    return {
+        {QStringLiteral("invoice"), header(store, invoice)},
+        {QStringLiteral("clientId"), field(invoice, "clientId").toInteger()},
+        {QStringLiteral("clientName"), field(client, "name").toString()},
+        {QStringLiteral("clientRuc"), field(client, "ruc").toString()},
+        {QStringLiteral("sendToERP"), flag(invoice, "sendToERP")},
+        {QStringLiteral("sendToSRI"), flag(invoice, "sendToSRI")},
+        {QStringLiteral("authorizedSRI"), flag(invoice, "authorizedSRI")},
+        {QStringLiteral("errorSRI"), flag(invoice, "errorSRI")},
+        {QStringLiteral("errorErp"), Records::textOrNull(field(invoice, "errorErp"))},
+    };
+}
+
+// The invoice view's answer: the stored document with its payments.
+QJsonObject viewOf(const Store &store, const QJsonObject &invoice) {
+    static const char *const keys[] = {"id",           "client",  "products", "invoiceNumber",
+                                       "invoiceDate",  "state",   "comment",  "seller",
+                                       "secondSeller", "pdfFile", "fileName", "pricesList"};
+    QJsonObject answer;
+    for (const char *key : keys)
+        answer.insert(QLatin1String(key), field(invoice, key));
+    QJsonArray payments;
+    const qint64 id = field(invoice, "id").toInteger();
+    for (const QJsonObject &payment : store.rows(paymentsTable)) {
+        if (field(payment, "invoiceHeaderId").toInteger() == id)
+            payments.append(payment);
+    }
+    answer.insert(QStringLiteral("payments"), payments);
+    return answer;
+}
+
+void markSentToSri(QJsonObject &invoice) {
+    // This server stands in for the tax authority too: it authorises at once.
+    invoice.insert(QStringLiteral("sendToSRI"), true);
+    invoice.insert(QStringLiteral("authorizedSRI"), true);
+    invoice.insert(QStringLiteral("errorSRI"), false);
+}
+} // namespace
+
+// The stored invoice in the shape of an order, for the printed document.
+QJsonObject invoiceAsOrder(const QJsonObject &invoice) {
+    QJsonArray lines;
+    for (const QJsonValue &value : field(invoice, "products").toArray()) {
+        const QJsonObject line = value.toObject();
+        const double quantity = field(line, "quantity").toDouble();
+        const double price = field(line, "price").toDouble();
+        const double percent = field(line, "discountPercent").toDouble();
+        lines.append(QJsonObject{
+            {QStringLiteral("productId"), field(field(line, "product").toObject(), "id")},
+            {QStringLiteral("quantity"), quantity},
+            {QStringLiteral("price"), price},
+            {QStringLiteral("discountPercent"), percent},
+            {QStringLiteral("subtotal"), quantity * (price - percent / 100 * price)},
+        });
+    }
+    return {
+        {QStringLiteral("orderNumber"), field(invoice, "invoiceNumber")},
+        {QStringLiteral("createdAt"), field(invoice, "invoiceDate")},
+        {QStringLiteral("clientId"), field(invoice, "clientId")},
+        {QStringLiteral("userId"), field(invoice, "userId")},
+        {QStringLiteral("comment"), field(invoice, "comment")},
+        {QStringLiteral("lines"), lines},
+        {QStringLiteral("subtotal"), field(invoice, "subtotal")},
+        {QStringLiteral("discountTotal"), field(invoice, "discountTotal")},
+        {QStringLiteral("total"), field(invoice, "total")},
+    };
+}
+
+void addInvoicesRoutes(Resources r) {
+    r.api.get("/invoices", Access::SignedIn, [r](const Call &call) {
+        QList<QJsonObject> rows =
+            ListPage::built(r.store.rows(invoicesTable),
+                            [&r](const QJsonObject &invoice) { return listRow(r.store, invoice); });
+        // Newest first until the user sorts.
+        std::reverse(rows.begin(), rows.end());
+        return Reply::json(
+            ListPage::answer(QStringLiteral("invoices"), rows, ListQuery::read(call.query()),
+                             QStringLiteral("/api/v1/invoices"),
+                             {QStringLiteral("invoice.invoiceNumber"), QStringLiteral("clientName"),
+                              QStringLiteral("clientRuc"), QStringLiteral("invoice.state")}));
+    });
+
+    r.api.get("/invoices/invoice/{id}", Access::SignedIn, [r](const Call &call) {
+        return Reply::json(viewOf(r.store, r.store.row(invoicesTable, call.pathId())));
+    });
+
+    // Invalidating keeps the invoice, in the state "Invalidated". One the tax
+    // authority has taken has a document of its own there: 406.
+    r.api.post("/invoices/cancel", Access::SignedIn, [r](const Call &call) {
+        QJsonObject invoice = r.store.row(invoicesTable, call.fields().integer("id"));
+        if (field(invoice, "state").toString() == invalidatedState)
+            throw Refusal::badInput(QStringLiteral("The invoice is invalidated already."));
+        if (flag(invoice, "authorizedSRI"))
+            throw Refusal(406, QStringLiteral("Related Document"));
+        invoice.insert(QStringLiteral("state"), invalidatedState);
+        r.store.replace(invoicesTable, invoice);
+        r.store.commit();
+        return Reply::done();
+    });
+
+    r.api.post("/invoices/SendSRI/{id}", Access::SignedIn, [r](const Call &call) {
+        QJsonObject invoice = r.store.row(invoicesTable, call.pathId());
+        if (field(invoice, "state").toString() != completedState)
+            throw Refusal::badInput(QStringLiteral("Only a completed invoice goes to the SRI."));
+        markSentToSri(invoice);
+        r.store.replace(invoicesTable, invoice);
+        r.store.commit();
+        return Reply::done();
+    });
+
+    r.api.post("/invoices/SendAllFacturacionSRI", Access::SignedIn, [r](const Call &) {
+        for (QJsonObject &invoice : r.store.rows(invoicesTable)) {
+            if (field(invoice, "state").toString() == completedState && !flag(invoice, "sendToSRI"))
+                markSentToSri(invoice);
+        }
+        r.store.commit();
+        return Reply::done();
+    });
+
+    // This server has no ERP: passing an invoice on marks it as passed.
+    r.api.post("/invoices/send/{id}", Access::SignedIn, [r](const Call &call) {
+        QJsonObject invoice = r.store.row(invoicesTable, call.pathId());
+        invoice.insert(QStringLiteral("sendToERP"), false);
+        invoice.insert(QStringLiteral("errorErp"), QJsonValue::Null);
+        r.store.replace(invoicesTable, invoice);
+        r.store.commit();
+        return Reply::done();
+    });
+}
