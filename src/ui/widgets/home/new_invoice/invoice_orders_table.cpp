@@ -34,6 +34,9 @@ InvoiceOrdersTable::InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel or
     _accept->setProperty("role", QStringLiteral("positive"));
     _accept->setFixedHeight(44);
     _accept->setCursor(Qt::PointingHandCursor);
+    // White on the confirming green reads well in both themes.
+    _accept->setStyleSheet(QStringLiteral(
+        "QPushButton { border: none; border-radius: 6px; font-weight: bold; color: white; }"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -56,7 +59,9 @@ void InvoiceOrdersTable::show(OrdersStateModel orders) {
          .maxWidth = 0,
          .widget = [this](const OrderModel &order,
                           QWidget *parent) { return checkCell(order, parent); }},
-        {.header = "Order Number", .text = [](const OrderModel &o) { return o.order.orderNumber; }},
+        {.header = "Order Number",
+         .text = [](const OrderModel &o) { return o.order.orderNumber; },
+         .maxWidth = 0}, // numbers are read whole
         {.header = "Client Name",
          .text = [](const OrderModel &o) { return o.clientName; },
          .tooltip = [](const OrderModel &o) { return o.clientName; }},
