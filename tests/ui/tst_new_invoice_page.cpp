@@ -443,6 +443,40 @@ private Q_SLOTS:
         QTest::keyClick(quantity, Qt::Key_2);
         QCOMPARE(quantity->text(), QString("2"));
     }
+
+    // "Added product" shows only after the product was really added: not for
+    // a quantity that is no number.
+    void productMessageOnlyOnARealAdd() {
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        ProductModel product = bread();
+        product.disableStockControl = true;
+        _server.on(
+            "GET", productsPath,
+            FakeAnswer::json(200, SampleProducts::page({product, SampleOrders::product(2)})));
+        page->bloc()->add(SearchInvoiceProductEvent("B"));
+        order_editor::OrderProductsTable *products = nullptr;
+        QTRY_VERIFY((products = SignedInScreen::dialogView<order_editor::OrderProductsTable>()));
+        QLineEdit *quantity = nullptr;
+        QTRY_VERIFY((quantity = products->table()->findChild<QLineEdit *>("pickQuantityField")));
+        quantity->selectAll();
+        QTest::keyClicks(quantity, "x");
+        QCOMPARE(quantity->text(), QString("x"));
+        CustomDataTable *table = products->table();
+        const QRect cell = table->visualRect(table->model()->index(0, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        screen.settle();
+        QVERIFY(page->bloc()->model().products.isEmpty());
+        QVERIFY(!screen.bars().join('|').contains("Added product"));
+
+        quantity->selectAll();
+        QTest::keyClicks(quantity, "2");
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(page->bloc()->model().products.size(), 1);
+        QTRY_VERIFY(screen.bars().join('|').contains("Added product " + product.name));
+        QVERIFY(SignedInScreen::dialog()); // stays open for more
+    }
 };
 
 QTEST_MAIN(TestNewInvoicePage)
