@@ -28,6 +28,7 @@ void addInvoiceCreationRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
+void addPaymentsRoutes(Resources resources);
 
 // A stored invoice in the shape of a stored order, which the printed document reads.
 QJsonObject invoiceAsOrder(const QJsonObject &invoice);
@@ -45,4 +46,5 @@ inline void addAllRoutes(Resources resources) {
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
     addPictureRoutes(resources);
+    addPaymentsRoutes(resources);
 }
