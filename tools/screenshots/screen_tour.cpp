@@ -104,6 +104,23 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              tour.settle(2500);
              return true;
          }},
+        {"invoice-clients", "/home/invoices/create",
+         [](ScreenTour &tour) { return tour.openOrderPopup("clientSearchButton"); }},
+        {"invoice-products", "/home/invoices/create",
+         [](ScreenTour &tour) { return tour.openOrderPopup("productSearchButton"); }},
+        // Part of an order number that several open orders share.
+        {"invoice-orders", "/home/invoices/create",
+         [](ScreenTour &tour) {
+             QWidget *page = tour.currentPage();
+             auto *field = page ? page->findChild<QLineEdit *>("orderField") : nullptr;
+             if (!field)
+                 return tour.fail(QStringLiteral("no order field on the page"));
+             QTest::keyClicks(field, QStringLiteral("001-002"));
+             if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+                 return tour.fail(QStringLiteral("no order pop-up"));
+             tour.settle(dialogSettleMs);
+             return true;
+         }},
         {"orders", "/home/orders"},
         {"orders-cancel", "/home/orders",
          [](ScreenTour &tour) { return tour.pressInPage("cancelButton"); }},

@@ -12,23 +12,23 @@
 namespace order_editor {
 
 SearchOrderProductsView::SearchOrderProductsView(OrderEditor *editor, ProductsStateModel products,
-                                                 QWidget *parent)
+                                                 bool stockControl, QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("searchOrderProductsView"));
     QWidget *body = nullptr;
     if (locator.get<AuthBloc>()->userData().get().user.restaurantMode)
         body = _mosaic = new OrderProductsTableMosaic(editor, std::move(products));
     else
-        body = _table = new OrderProductsTable(editor, std::move(products));
+        body = _table = new OrderProductsTable(editor, std::move(products), stockControl);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new RecordDialog(QStringLiteral("Products"), body));
 }
 
 CustomDialogDesktop *SearchOrderProductsView::open(QWidget *context, OrderEditor *editor,
-                                                   ProductsStateModel products) {
-    auto *dialog =
-        new CustomDialogDesktop(new SearchOrderProductsView(editor, std::move(products)), context);
+                                                   ProductsStateModel products, bool stockControl) {
+    auto *dialog = new CustomDialogDesktop(
+        new SearchOrderProductsView(editor, std::move(products), stockControl), context);
     dialog->setClosesOnOutsideClick();
     dialog->open();
     return dialog;

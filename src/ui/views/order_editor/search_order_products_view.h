@@ -17,8 +17,10 @@ class OrderProductsTableMosaic;
 class SearchOrderProductsView : public QWidget {
     Q_OBJECT
 public:
+    // `stockControl`: quantities are held within each product's stock, unless
+    // the product is sold without stock control (the invoice's pop-up).
     SearchOrderProductsView(OrderEditor *editor, ProductsStateModel products,
-                            QWidget *parent = nullptr);
+                            bool stockControl = false, QWidget *parent = nullptr);
 
     // One of the two is shown; the other is null.
     OrderProductsTable *table() const { return _table; }
@@ -27,7 +29,7 @@ public:
     // Opens the pop-up in the side panel over the window of `context`; a click
     // outside closes it.
     static CustomDialogDesktop *open(QWidget *context, OrderEditor *editor,
-                                     ProductsStateModel products);
+                                     ProductsStateModel products, bool stockControl = false);
 
 private:
     OrderProductsTable *_table = nullptr;

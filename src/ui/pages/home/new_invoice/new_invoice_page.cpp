@@ -4,8 +4,10 @@
 #include "domain/utilities/invoices/invoice_creation_gate.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
+#include "ui/views/new_invoice/search_invoice_order_view.h"
 #include "ui/views/order_editor/editor_page_answers.h"
 #include "ui/views/order_editor/order_editor_main_view.h"
+#include "ui/views/order_editor/search_order_products_view.h"
 #include "ui/views/payment/create_payment_view.h"
 #include "ui/widgets/misc/loading_widget.h"
 #include "ui/widgets/misc/page_header.h"
@@ -87,6 +89,9 @@ void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
         openPayment(*payment);
     } else if (const auto *orders = dynamic_cast<const ShowSearchInvoiceOrder *>(state.get())) {
         openOrderSearch(*orders);
+    } else if (const auto *products = dynamic_cast<const ShowSearchInvoiceProduct *>(state.get())) {
+        // Quantities of an invoice are held within the stock.
+        order_editor::SearchOrderProductsView::open(this, _bloc.get(), products->products(), true);
     } else {
         order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state,
                                                 QStringLiteral("invoices"));
@@ -97,5 +102,6 @@ void NewInvoicePage::openPayment(const ShowCreatePayment &) {
     CreatePaymentView::open(this, *_bloc);
 }
 
-void NewInvoicePage::openOrderSearch(const ShowSearchInvoiceOrder &) {
+void NewInvoicePage::openOrderSearch(const ShowSearchInvoiceOrder &state) {
+    SearchInvoiceOrderView::open(this, _bloc.get(), state.result());
 }

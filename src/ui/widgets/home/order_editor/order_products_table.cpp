@@ -23,6 +23,8 @@
 #include <QStackedLayout>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace order_editor {
 
 namespace {
@@ -37,9 +39,10 @@ double quantityOf(const QString &text, double otherwise) {
 } // namespace
 
 OrderProductsTable::OrderProductsTable(OrderEditor *editor, ProductsStateModel products,
-                                       QWidget *parent)
+                                       bool stockControl, QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
+    , _stockControl(stockControl)
     , _search(PopupSearchField::forProducts(
           editor, [this] { return _result.metadata; }, this))
     , _empty(new NoResults(nullptr, this))
@@ -125,9 +128,16 @@ QWidget *OrderProductsTable::quantityCell(int index, QWidget *parent) {
     edit->setFixedWidth(fieldWidth);
     edit->setAlignment(Qt::AlignCenter);
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    InputFilterValidator::install(edit, FormValidator::inputDecimalValidator());
     field->setCheck([](const QString &text) { return FormValidator::decimalValidator(text); });
     if (parent) { // not the probe that measures the column
+        // An edit above the stock is refused: the previous text stays. A
+        // product sold without stock control takes any text (even below zero).
+        const Row &row = _rows.at(index);
+        if (limited(row))
+            InputFilterValidator::install(edit,
+                                          FormValidator::stockValidator(row.pick.product().stock));
+        else if (!unbounded(row))
+            InputFilterValidator::install(edit, FormValidator::inputDecimalValidator());
         edit->setText(_rows.at(index).quantityText);
         _rows[index].quantityField = field;
         connect(edit, &QLineEdit::textEdited, field,
@@ -176,10 +186,26 @@ void OrderProductsTable::typed(int index, const QString &text) {
     }
 }
 
+bool OrderProductsTable::limited(const Row &row) const {
+    return _stockControl && !row.pick.product().disableStockControl;
+}
+
+bool OrderProductsTable::unbounded(const Row &row) const {
+    return _stockControl && row.pick.product().disableStockControl;
+}
+
 void OrderProductsTable::step(int index, double change) {
     Row &row = _rows[index];
     // A field without a number steps from nothing.
-    const double quantity = std::max(0.0, quantityOf(row.quantityText, 0) + change);
+    double quantity = quantityOf(row.quantityText, 0) + change;
+    if (!unbounded(row))
+        quantity = std::max(0.0, quantity);
+    if (limited(row)) {
+        // Up to the stock itself, fractions included (5.5 in stock: 5 shows 5.5).
+        const double stock = row.pick.product().stock;
+        if (quantity >= std::floor(stock))
+            quantity = stock;
+    }
     row.pick.setQuantity(quantity);
     row.quantityText = OrdersTable::decimalText(quantity);
     if (row.quantityField) {

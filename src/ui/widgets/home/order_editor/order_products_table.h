@@ -23,10 +23,14 @@ class PopupSearchField;
 // the product in that quantity to the order and says so; the pop-up stays
 // open. A press held on a row (or a right click) shows the product's picture.
 // The search field and the sort headers search again, keeping the sort.
+// With `stockControl` (the invoice's pop-up) a quantity stays within the
+// product's stock, unless the product is sold without stock control: then it
+// has no bounds and may even step below zero (a row below one adds nothing).
 class OrderProductsTable : public QWidget {
     Q_OBJECT
 public:
-    OrderProductsTable(OrderEditor *editor, ProductsStateModel products, QWidget *parent = nullptr);
+    OrderProductsTable(OrderEditor *editor, ProductsStateModel products, bool stockControl = false,
+                       QWidget *parent = nullptr);
 
     PopupSearchField *searchField() const { return _search; }
     CustomDataTable *table() const { return _table; }
@@ -45,6 +49,9 @@ private:
     };
 
     void show(ProductsStateModel result);
+    // Whether the row's quantity is held within its product's stock.
+    bool limited(const Row &row) const;
+    bool unbounded(const Row &row) const;
     void rebuild();
     QWidget *quantityCell(int index, QWidget *parent);
     QWidget *priceCell(int index, QWidget *parent);
@@ -56,6 +63,7 @@ private:
     void sort(const QString &key, const QString &direction);
 
     OrderEditor *_editor;
+    bool _stockControl;
     ProductsStateModel _result;
     QList<Row> _rows;
     PopupSearchField *_search;

@@ -14,6 +14,14 @@ namespace order_editor {
 
 PopupSearchField::PopupSearchField(OrderEditor *editor, OrderEditor::Signal running,
                                    std::function<void(const QString &)> search, QWidget *parent)
+    : PopupSearchField(
+          editor, [running](OrderEditor::Signal signal) { return signal == running; },
+          std::move(search), parent) {
+}
+
+PopupSearchField::PopupSearchField(OrderEditor *editor,
+                                   std::function<bool(OrderEditor::Signal)> running,
+                                   std::function<void(const QString &)> search, QWidget *parent)
     : QWidget(parent)
     , _field(new FormTextField(this))
     , _wait(new Debouncer(wait, this)) {
@@ -26,8 +34,9 @@ PopupSearchField::PopupSearchField(OrderEditor *editor, OrderEditor::Signal runn
     connect(_field->edit(), &QLineEdit::textEdited, this, [this, search = std::move(search)] {
         _wait->trigger([this, search] { search(text()); });
     });
-    editor->onChange(
-        this, [this, running](OrderEditor::Signal signal) { _field->setBusy(signal == running); });
+    editor->onChange(this, [this, running = std::move(running)](OrderEditor::Signal signal) {
+        _field->setBusy(running(signal));
+    });
 }
 
 PopupSearchField *PopupSearchField::forProducts(OrderEditor *editor,

@@ -26,6 +26,10 @@ public:
 
     PopupSearchField(OrderEditor *editor, OrderEditor::Signal running,
                      std::function<void(const QString &text)> search, QWidget *parent = nullptr);
+    // The same for a search whose running state is one editor's own: `running`
+    // tells, at each state the editor emits, whether it is that one.
+    PopupSearchField(OrderEditor *editor, std::function<bool(OrderEditor::Signal)> running,
+                     std::function<void(const QString &text)> search, QWidget *parent = nullptr);
 
     // The field of the product pop-ups: a new text keeps the sort of the list
     // they show (`shown`).
