@@ -1,5 +1,6 @@
 #include "ui/app_startup.h"
 
+#include "data/repositories/network/network_access.h"
 #include "data/services/database/database_service.h"
 #include "data/services/database/vault_storage.h"
 #include "locators/locator.h"
@@ -22,6 +23,9 @@ QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
 
 void AppStartup::finish(std::unique_ptr<MyApp> window) {
     window.reset();
+    // Calls still waiting for the server end here, while the registry their
+    // handlers report to is still there; left waiting they would never be freed.
+    NetworkAccess::endPendingCalls();
     locator.reset();
     VaultStorage::install(nullptr); // writes what is still pending
 }

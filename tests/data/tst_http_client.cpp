@@ -3,9 +3,12 @@
 #include "test_settings.h"
 
 #include "data/repositories/network/http_client.h"
+#include "data/repositories/network/network_access.h"
+#include "platform/bloc/bloc.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -37,6 +40,31 @@ public:
 private:
     Action _action;
     QList<int> *_seen;
+};
+
+// Sends `request` and keeps its outcome; `held` lives as long as the call.
+QCoro::Task<> sendInto(QList<HttpOutcome> *outcomes, HttpRequest request,
+                       std::shared_ptr<int> held) {
+    outcomes->append(co_await HttpClient().send(std::move(request)));
+    held.reset();
+}
+
+// A holder whose one handler waits for a server call.
+class WaitingStates : public BlocState {};
+class WaitEvent {};
+class WaitingBloc : public Bloc<WaitingStates> {
+public:
+    explicit WaitingBloc(QString url)
+        : Bloc(WaitingStates{})
+        , _url(std::move(url)) {
+        on(&WaitingBloc::_wait);
+    }
+
+private:
+    QCoro::Task<> _wait(const WaitEvent &) {
+        co_await HttpClient().send(HttpRequest::json(HttpVerb::Get, _url));
+    }
+    QString _url;
 };
 
 // The lines written to the server exchanges' category while it lives.
@@ -317,6 +345,43 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(
                     HttpClient().send(HttpRequest::json(HttpVerb::Get, _server.url("/late"))))
                     .succeeded());
+    }
+
+    // At the end of the run, calls still waiting for an answer end at once as
+    // calls without one, and nothing they held stays behind.
+    void pendingCallsEndWhenTheRunEnds() {
+        _server.on("GET", "/stall", FakeAnswer::never());
+        _server.on("POST", "/stall", FakeAnswer::never());
+        QList<HttpOutcome> outcomes;
+        auto held = std::make_shared<int>(0);
+        const std::weak_ptr<int> watched = held;
+        sendInto(&outcomes, HttpRequest::json(HttpVerb::Get, _server.url("/stall")), held);
+        sendInto(&outcomes, HttpRequest::json(HttpVerb::Post, _server.url("/stall"), "{}"), held);
+        held.reset();
+        QTRY_COMPARE(_server.requests().size(), 2);
+        QVERIFY(outcomes.isEmpty());
+
+        NetworkAccess::endPendingCalls();
+        QCOMPARE(outcomes.size(), 2);
+        for (const HttpOutcome &outcome : outcomes) {
+            QVERIFY(!outcome.succeeded());
+            QVERIFY(!outcome.failure().response);
+        }
+        QVERIFY(watched.expired());
+        QCOMPARE(_server.requests().size(), 2); // nothing was sent again
+    }
+
+    // A holder closed by its page while its handler waits is freed with the call.
+    void aClosedHolderWaitingForACallIsFreedWhenTheRunEnds() {
+        _server.on("GET", "/stall", FakeAnswer::never());
+        const QPointer<WaitingBloc> holder = new WaitingBloc(_server.url("/stall"));
+        holder->add(WaitEvent{});
+        QTRY_COMPARE(_server.requests().size(), 1);
+        holder->close();
+        QVERIFY(holder); // its handler still waits
+
+        NetworkAccess::endPendingCalls();
+        QVERIFY(!holder);
     }
 
     // Off by default; once the logging rules turn it on, one line per exchange

@@ -266,6 +266,22 @@ private Q_SLOTS:
         }
     }
 
+    // The buffers grown for a large text are let go once the thread has had no
+    // such text for a while; those of small texts stay for the next one.
+    void buffersOfALargeTextAreLetGoWhenIdle() {
+        const QByteArray small = Json::encode(QList<int>(100, 7));
+        QVERIFY(Json::decode<QList<int>>(small));
+        const QByteArray large = Json::encode(QList<int>(1000000, 7)); // 2 MB
+        QCOMPARE(Json::decode<QList<int>>(large)->size(), 1000000);
+        QVERIFY(Json::keptCapacity() >= std::size_t(large.size()));
+
+        QTRY_VERIFY(Json::keptCapacity() < std::size_t(large.size()));
+        QCOMPARE(Json::decode<QList<int>>(small)->size(), 100);
+        QVERIFY(Json::keptCapacity() >= std::size_t(small.size()));
+        QTest::qWait(100);
+        QVERIFY(Json::keptCapacity() >= std::size_t(small.size()));
+    }
+
     // Each parsed text keeps its own values while another is read, and a text
     // that fails leaves the next one unharmed.
     void textsReadOneInsideAnother() {

@@ -3,7 +3,7 @@
 #include "sample_answers.h"
 #include "sample_documents.h"
 
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

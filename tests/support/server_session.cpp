@@ -1,5 +1,6 @@
 #include "server_session.h"
 
+#include "data/repositories/network/network_access.h"
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/company/company_bloc.h"
@@ -36,6 +37,9 @@ ServerSession::~ServerSession() {
     };
     if (!QTest::qWaitFor(idle))
         qWarning("the sign-in's reads were still running");
+    // As at the end of the run: calls still waiting (the page header's read of the
+    // user) end while the registry is there.
+    NetworkAccess::endPendingCalls();
     locator.reset();
     _vault.reset();
 }

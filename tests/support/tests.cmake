@@ -45,3 +45,8 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/demo_program.h ${CMAKE_CURRENT_LIST_DIR}/demo_program.cpp
     ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.h
     ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.cpp)
+
+# The payment routes of one invoice, for the payment dialog's tests.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/invoice_payments_server.h
+    ${CMAKE_CURRENT_LIST_DIR}/invoice_payments_server.cpp)

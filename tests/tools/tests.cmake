@@ -11,5 +11,8 @@ kelo_add_demo_server_test(tst_demo_server SOURCES tst_demo_server.cpp)
 kelo_add_demo_server_test(tst_whole_program SOURCES tst_whole_program.cpp)
 kelo_add_demo_server_test(tst_kitchen_demo SOURCES tst_kitchen_demo.cpp)
 kelo_add_demo_server_test(tst_edit_order_demo SOURCES tst_edit_order_demo.cpp)
+kelo_add_demo_server_test(tst_payments_demo SOURCES tst_payments_demo.cpp)
+target_compile_definitions(tst_payments_demo PRIVATE
+    KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_invoice_creation_demo SOURCES tst_invoice_creation_demo.cpp)
 kelo_add_demo_server_test(tst_new_invoice_demo SOURCES tst_new_invoice_demo.cpp)

@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -167,6 +168,31 @@ private Q_SLOTS:
         // focus alone.
         QVERIFY(editor->searchBar()->addSellerButton()->isEnabled());
         QVERIFY(!editor->searchBar()->productField()->edit()->hasFocus());
+    }
+
+    // With the client's panel beside them, the fields and the seller row show
+    // whole above the lines, without scrolling; the panel's lines stand at the
+    // left like a form's.
+    void clientPanelAndSellerRowShowWhole() {
+        EditOrderScreen screen(_server, {"/home/orders/edit"});
+        screen.resize(QSize(1280, 800));
+        EditOrderPage *page = screen.openLoaded("/home/orders/edit?orderId=57");
+        QVERIFY(page);
+        order_editor::OrderEditorMainView *editor = page->mainView();
+        order_editor::SearchBar *bar = editor->searchBar();
+        auto *area = qobject_cast<QScrollArea *>(bar->parentWidget()->parentWidget());
+        QVERIFY(area);
+        const auto shownWhole = [area](const QWidget *widget) {
+            const QRect rect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+            return area->viewport()->rect().contains(rect);
+        };
+        QTRY_VERIFY(shownWhole(bar->addSellerButton()));
+        auto *info = editor->findChild<order_editor::ClientInfo *>();
+        QTRY_VERIFY(shownWhole(info));
+        const QList<QLabel *> lines = info->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+        QVERIFY(!lines.isEmpty());
+        for (const QLabel *line : lines)
+            QVERIFY(line->alignment() & Qt::AlignLeft);
     }
 
     // Each visit loads the order again into a holder of its own.

@@ -1,3 +1,4 @@
+#include "data/repositories/network/network_access.h"
 #include "data/services/database/database_service.h"
 #include "domain/blocs/clients/clients_bloc.h"
 #include "domain/blocs/invoices/invoices_bloc.h"
@@ -14,8 +15,13 @@
 #include "ui/pages/home/navigation_rail.h"
 #include "ui/widgets/misc/no_access.h"
 
+#include "domain/models/auth/token_model.h"
+#include "fake_server.h"
+#include "server_session.h"
 #include "test_auth_bloc.h"
 #include "test_vault.h"
+
+#include <QCoroTask>
 
 #include <QLabel>
 #include <QTest>
@@ -46,6 +52,9 @@ const QStringList allHome = {"/home/dashboard",   "/home/clients",       "/home/
 class TestHomePage : public QObject {
     Q_OBJECT
 private:
+    // The page header asks it for the signed-in user. These tests are about the
+    // frame: the answer never comes, and the call ends with the test.
+    FakeServer _server;
     std::unique_ptr<TestVault> _vault;
     TestAuthBloc *_auth = nullptr;
     int _started = 0;
@@ -69,8 +78,17 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        _server.on("GET", ServerSession::api(QStringLiteral("/authentication/CurrentUser")),
+                   FakeAnswer::never());
+    }
     void init() {
         _vault = std::make_unique<TestVault>();
+        DatabaseService vault;
+        QCoro::waitFor(vault.initDatabase());
+        vault.setCustomApiUrl(_server.url());
+        QCoro::waitFor(vault.setCredentials(TokenModel{QStringLiteral("t"), QStringLiteral("r")}));
         _auth = TestAuthBloc::registerIn(locator);
         _auth->setAuthenticated(true);
         locator.registerSingleton(std::make_unique<UIBloc>());
@@ -85,6 +103,7 @@ private Q_SLOTS:
         _started = 0;
     }
     void cleanup() {
+        NetworkAccess::endPendingCalls();
         locator.reset();
         _vault.reset();
     }

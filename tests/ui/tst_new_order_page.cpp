@@ -9,14 +9,17 @@
 #include "ui/pages/home/new_order/new_order_page.h"
 #include "ui/views/clients/create_client_view.h"
 #include "ui/views/order_editor/order_editor_main_view.h"
+#include "ui/views/order_editor/search_order_products_view.h"
 #include "ui/widgets/home/order_editor/amount_details.h"
 #include "ui/widgets/home/order_editor/order_details.h"
 #include "ui/widgets/home/order_editor/orders_buttons.h"
 #include "ui/widgets/home/order_editor/search_bar.h"
+#include "ui/widgets/misc/dialog_frame.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/no_access.h"
 #include "ui/widgets/misc/page_header.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -134,6 +137,32 @@ private Q_SLOTS:
         // A wide window has the two columns again.
         screen.resize(QSize(1280, 800));
         QTRY_VERIFY(!main->isOneColumn());
+    }
+
+    // A second search without one hit replaces the pop-up of the first: one
+    // pop-up at a time, never two stacked.
+    void aSecondSearchReplacesThePopUp() {
+        NewOrderScreen screen(_server, {"/home/orders/create"});
+        NewOrderPage *page = screen.open("/home/orders/create");
+        const ProductModel bread{.id = 1, .code = "P-1", .name = "Pan", .price = 1.5};
+        const ProductModel roll{.id = 2, .code = "P-2", .name = "Pan de yuca", .price = 0.5};
+        _server.on("GET", ServerSession::api("/products/"),
+                   FakeAnswer::json(200, SampleProducts::page({bread, roll})));
+        const auto shownPopUps = [] {
+            int count = 0;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (qobject_cast<DialogFrame *>(top) && top->isVisible() &&
+                    top->findChild<order_editor::SearchOrderProductsView *>())
+                    ++count;
+            }
+            return count;
+        };
+        page->bloc()->add(order_editor::SearchOrderProductEvent(QStringLiteral("Pan"), true));
+        QTRY_COMPARE(shownPopUps(), 1);
+        page->bloc()->add(order_editor::SearchOrderProductEvent(QStringLiteral("Pan"), true));
+        QTRY_COMPARE(page->bloc()->runningHandlers(), 0);
+        QTest::qWait(20);
+        QTRY_COMPARE(shownPopUps(), 1);
     }
 
     // "Create Client" hands a typed identification on to the client form.

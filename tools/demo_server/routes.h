@@ -29,6 +29,7 @@ void addCreditNotesRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
+void addPaymentsRoutes(Resources resources);
 
 // A stored invoice in the shape of a stored order, which the printed document reads.
 QJsonObject invoiceAsOrder(const QJsonObject &invoice);
@@ -47,4 +48,5 @@ inline void addAllRoutes(Resources resources) {
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
     addPictureRoutes(resources);
+    addPaymentsRoutes(resources);
 }

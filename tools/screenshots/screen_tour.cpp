@@ -4,6 +4,7 @@
 #include "data/services/database/database_service.h"
 #include "data/services/database/vault_storage.h"
 #include "domain/blocs/auth/auth_bloc.h"
+#include "domain/utilities/payments/payment_request.h"
 #include "domain/blocs/invoices/invoices_bloc.h"
 #include "locators/locator.h"
 #include "platform/preferences/preferences.h"
@@ -11,8 +12,11 @@
 #include "ui/app_startup.h"
 #include "ui/my_app.h"
 #include "ui/pages/auth/login/login_page.h"
+#include "ui/pages/home/new_invoice/new_invoice_page.h"
 #include "ui/views/auth/login/login_form.h"
 #include "ui/views/auth/login/login_view_base.h"
+#include "ui/views/payment/create_payment_form.h"
+#include "ui/views/payment/create_payment_view.h"
 #include "ui/widgets/misc/dialog_frame.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/list_search_bar.h"
@@ -39,6 +43,7 @@ namespace {
 constexpr int pageSettleMs = 900;    // the page's fade and its first answer
 constexpr int dialogSettleMs = 1300; // a dialog's bouncing entrance
 constexpr int waitLimitMs = 15000;
+const QString payableInvoice = QStringLiteral("/home/invoices/create");
 
 QTextStream &err() {
     static QTextStream stream(stderr);
@@ -137,6 +142,18 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         // sold before today's price range.
         {"invoice-view", "/home/invoices/view?invoiceId=3"},
         {"kitchen", "/home/chefview"},
+        // A sample order made into a new invoice, in the payment dialog.
+        {"payment-cash", payableInvoice,
+         [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::Cash); }},
+        {"payment-transfer", payableInvoice,
+         [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::WireTransfer); }},
+        {"payment-check", payableInvoice,
+         [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::Check); }},
+        {"payment-card", payableInvoice,
+         [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::CreditCard); }},
+        // A bottle of water sold to a sample client, paid in cash, and the payment history.
+        {"payment-history", "/home/invoices/create?clientId=0957536451&productId=BF-004",
+         [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::Cash, true); }},
     };
 }
 
@@ -319,5 +336,56 @@ bool ScreenTour::openUserMenu() {
     if (!QTest::qWaitFor([avatar] { return avatar->menu()->isVisible(); }, waitLimitMs))
         return false;
     settle(300);
+    return true;
+}
+
+bool ScreenTour::openPayment(PaymentMethod method, bool payAll) {
+    NewInvoicePage *page = nullptr;
+    QLineEdit *field = nullptr;
+    // The page shows its editor once it knows the user may invoice.
+    if (!QTest::qWaitFor(
+            [this, &page, &field] {
+                page = currentPage() ? currentPage()->findChild<NewInvoicePage *>() : nullptr;
+                field = page ? page->findChild<QLineEdit *>(QStringLiteral("orderField")) : nullptr;
+                return field != nullptr;
+            },
+            waitLimitMs))
+        return fail(QStringLiteral("no order field on the new invoice"));
+    // Paying in full invoices the order for good, so the history's invoice is
+    // made from the product of its location instead.
+    if (!payAll)
+        QTest::keyClicks(field, QStringLiteral("001-002-000000008"));
+    if (!QTest::qWaitFor(
+            [page, payAll] {
+                const NewInvoiceBloc *bloc = page->bloc();
+                return bloc && !bloc->model().products.isEmpty() &&
+                       (!payAll || bloc->model().client.id != 0);
+            },
+            waitLimitMs))
+        return fail(QStringLiteral("the new invoice got no line"));
+    auto *pay = page->findChild<QPushButton *>(QStringLiteral("saveButton"));
+    if (!pay)
+        return fail(QStringLiteral("no Pay on the new invoice"));
+    pay->click();
+    CreatePaymentView *view = nullptr;
+    if (!QTest::qWaitFor(
+            [&view] {
+                view = topDialog() ? topDialog()->findChild<CreatePaymentView *>() : nullptr;
+                return view != nullptr;
+            },
+            waitLimitMs))
+        return false;
+    CreatePaymentForm *form = view->form();
+    if (!QTest::qWaitFor([form] { return form->cardsLoaded(); }, waitLimitMs))
+        return fail(QStringLiteral("the configured cards did not arrive"));
+    form->choose(method);
+    if (payAll) {
+        if (!form->methodView())
+            return fail(QStringLiteral("no payment view to pay with"));
+        form->methodView()->payButton()->click();
+        if (!QTest::qWaitFor([form] { return form->history() != nullptr; }, waitLimitMs))
+            return fail(QStringLiteral("the payment history did not show"));
+    }
+    settle(dialogSettleMs);
     return true;
 }

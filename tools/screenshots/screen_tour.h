@@ -9,6 +9,7 @@
 
 class MyApp;
 class QWidget;
+enum class PaymentMethod;
 
 // Walks the signed-in program through its screens and saves a picture of the
 // window at each stop, for one language and one theme at a time. Meant for a
@@ -53,6 +54,11 @@ public:
     // Presses a search button of the order editor's search bar and waits for
     // the pop-up; `restaurant` shows the product pop-up as the mosaic.
     bool openOrderPopup(const QString &buttonName, bool restaurant = false);
+
+    // On a new invoice made from a sample order: presses "Pay" and shows
+    // `method`'s view in the payment dialog. With `payAll`, on the invoice of
+    // the location's product, pays the whole so that the history shows.
+    bool openPayment(PaymentMethod method, bool payAll = false);
 
     void settle(int ms);
 

@@ -1,10 +1,16 @@
 #include "platform/json/json.h"
 
+#include "utilities/general/clock.h"
+
+#include <QAbstractEventDispatcher>
+#include <QTimer>
+
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -78,10 +84,15 @@ namespace {
 // The parser and one parsed form kept per thread for the next text: allocating
 // them afresh (about fourteen bytes per byte of text) cost more than parsing.
 // A text read while another one's records are being read gets a form of its
-// own; buffers grown for a text larger than keptCapacity are not kept.
+// own; buffers grown for a text larger than keptCapacity are not kept, and those
+// grown for one larger than idleCapacity are let go once the thread's event loop
+// has had no such text for idleDelay (a page of thousands of records read again
+// and again keeps them meanwhile).
 class ParserBuffers {
 public:
     static constexpr std::size_t keptCapacity = std::size_t(8) << 20;
+    static constexpr std::size_t idleCapacity = std::size_t(1) << 20;
+    static constexpr std::chrono::milliseconds idleDelay{2000};
 
     static simdjson::dom::parser &parser() {
         std::unique_ptr<simdjson::dom::parser> &kept = keptParser();
@@ -99,15 +110,27 @@ public:
 
     static void giveBack(std::unique_ptr<JsonNode::Document> document) {
         std::unique_ptr<JsonNode::Document> &kept = spare();
-        if (!kept && document->parsed.capacity() <= keptCapacity)
+        if (!kept && document->parsed.capacity() <= keptCapacity) {
             kept = std::move(document);
+            if (kept->parsed.capacity() > idleCapacity)
+                releaseWhenIdle();
+        }
     }
 
-    // After a large text: the parser's buffers are let go.
+    // After a large text: the parser's buffers are let go, or later when idle.
     static void trim() {
         std::unique_ptr<simdjson::dom::parser> &kept = keptParser();
         if (kept && kept->capacity() > keptCapacity)
             kept.reset();
+        else if (kept && kept->capacity() > idleCapacity)
+            releaseWhenIdle();
+    }
+
+    static std::size_t capacity() {
+        const std::unique_ptr<simdjson::dom::parser> &kept = keptParser();
+        const std::unique_ptr<JsonNode::Document> &document = spare();
+        return std::max(kept ? kept->capacity() : std::size_t(0),
+                        document ? document->parsed.capacity() : std::size_t(0));
     }
 
 private:
@@ -118,6 +141,40 @@ private:
     static std::unique_ptr<JsonNode::Document> &spare() {
         thread_local std::unique_ptr<JsonNode::Document> document;
         return document;
+    }
+    static std::chrono::steady_clock::time_point &lastLargeText() {
+        thread_local std::chrono::steady_clock::time_point last;
+        return last;
+    }
+    static bool &releaseScheduled() {
+        thread_local bool scheduled = false;
+        return scheduled;
+    }
+
+    // A thread without an event loop keeps its buffers, as before.
+    static void releaseWhenIdle() {
+        lastLargeText() = std::chrono::steady_clock::now();
+        if (releaseScheduled() || !QAbstractEventDispatcher::instance())
+            return;
+        releaseScheduled() = true;
+        QTimer::singleShot(Clock::scaled(idleDelay), &releaseIfIdle);
+    }
+    static void releaseIfIdle() {
+        releaseScheduled() = false;
+        const auto idle = std::chrono::steady_clock::now() - lastLargeText();
+        if (idle < Clock::scaled(idleDelay)) {
+            releaseScheduled() = true;
+            QTimer::singleShot(
+                std::chrono::ceil<std::chrono::milliseconds>(Clock::scaled(idleDelay) - idle),
+                &releaseIfIdle);
+            return;
+        }
+        std::unique_ptr<simdjson::dom::parser> &kept = keptParser();
+        if (kept && kept->capacity() > idleCapacity)
+            kept.reset();
+        std::unique_ptr<JsonNode::Document> &document = spare();
+        if (document && document->parsed.capacity() > idleCapacity)
+            document.reset();
     }
 };
 
@@ -599,6 +656,10 @@ simdjson::error_code parseInto(simdjson::dom::document &document, std::string_vi
 } // namespace
 
 namespace Json {
+
+std::size_t keptCapacity() {
+    return ParserBuffers::capacity();
+}
 
 JsonNode parse(const QByteArray &text) {
     std::string_view input(text.constData(), std::size_t(text.size()));

@@ -12,6 +12,12 @@
 
 #include "platform/json/json_record.h"
 
+namespace Json {
+// The largest text, in bytes, that the buffers the calling thread keeps for the
+// next text can take without growing.
+std::size_t keptCapacity();
+} // namespace Json
+
 namespace JsonList {
 // Fails unless `node` is a list.
 void expectList(const JsonValue &node);

@@ -10,7 +10,6 @@
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -146,6 +145,8 @@ private Q_SLOTS:
             row("hint", c.hint, c.inputFill);
             row("chip", c.text, over(c.chipBackground, c.background));
             row("neutral button", c.neutralButtonText, c.neutralButton);
+            row("neutral button hovered", c.neutralButtonText, c.neutralButtonHover);
+            row("neutral button pressed", c.neutralButtonText, c.neutralButtonPressed);
             row("button", AppTheme::onPrimary, AppTheme::primary);
             row("button hovered", AppTheme::onPrimary, AppTheme::primaryLight);
             row("button pressed", AppTheme::onPrimary, AppTheme::primaryDark);
@@ -153,6 +154,8 @@ private Q_SLOTS:
             row("error bar", AppTheme::onErrorBar, AppTheme::errorBar);
             row("message bar", AppTheme::onMessageBar, AppTheme::messageBar);
             row("destructive button", AppTheme::onErrorBar, AppTheme::errorBar);
+            row("destructive button hovered", AppTheme::onErrorBar, AppTheme::errorBarHover);
+            row("destructive button pressed", AppTheme::onErrorBar, AppTheme::errorBarPressed);
             row("sign up button", Qt::white, AppTheme::positive);
             row("selection", theme.palette.color(QPalette::HighlightedText),
                 theme.palette.color(QPalette::Highlight));
@@ -185,6 +188,41 @@ private Q_SLOTS:
                 best = std::max(best, contrast(image.pixelColor(x, y), AppTheme::primary));
         }
         QVERIFY2(best >= normalText, qPrintable(QString::number(best)));
+        qApp->setStyleSheet(QString());
+    }
+
+    // A button of another role keeps its own colours under the mouse: the
+    // primary button's hover shade never shows on it.
+    void hoveredButtonKeepsItsRole_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("light");
+        for (const char *theme : {"light_theme", "dark_theme"}) {
+            const bool light = QLatin1String(theme) == LightTheme::id;
+            QTest::addRow("%s, neutral", theme) << theme << "neutral" << light;
+            QTest::addRow("%s, destructive", theme) << theme << "destructive" << light;
+            QTest::addRow("%s, positive", theme) << theme << "positive" << light;
+        }
+    }
+    void hoveredButtonKeepsItsRole() {
+        applyFetchedTheme();
+        QFETCH(QString, role);
+        QFETCH(bool, light);
+        const ThemeColors c = light ? LightTheme().theme.colors : DarkTheme().theme.colors;
+        const QColor expected = role == QLatin1String("neutral")       ? c.neutralButtonHover
+                                : role == QLatin1String("destructive") ? AppTheme::errorBarHover
+                                                                       : AppTheme::positive;
+        QPushButton button(QStringLiteral("W"));
+        button.setProperty("role", role);
+        button.resize(120, 40);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QTest::mouseMove(&button, QPoint(2, 2)); // the last row's mouse may stand still
+        QTest::mouseMove(&button, button.rect().center());
+        QTRY_VERIFY(button.underMouse());
+        const QImage hovered = button.grab().toImage();
+        QCOMPARE(pixelsOf(hovered, AppTheme::primaryLight), 0);
+        QVERIFY(pixelsOf(hovered, expected) > 1000);
         qApp->setStyleSheet(QString());
     }
 

@@ -1,5 +1,6 @@
 #include "platform/localization/localization.h"
 #include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/data_table_header.h"
 #include "ui/widgets/misc/sort_icon.h"
 
 #include <QAbstractItemModelTester>
@@ -9,6 +10,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 struct Item {
@@ -100,9 +102,11 @@ private Q_SLOTS:
         CustomDataTable table;
         table.resize(150, 200);
         table.setContent(columns(), items(3));
-        // No wider than the limit, or than the header where that is wider.
+        // No wider than the limit, or than the header where that is wider
+        // (which a table this narrow cuts too).
         const int header = table.horizontalHeader()->sectionSizeHint(1);
-        QCOMPARE(table.columnWidth(1), std::max(60, header));
+        QVERIFY(table.columnWidth(1) <= std::max(60, header));
+        QVERIFY(table.columnWidth(1) >= 60);
         QVERIFY(table.columnWidth(1) <
                 table.fontMetrics().horizontalAdvance(QStringLiteral("Item number 1")));
         QCOMPARE(table.textElideMode(), Qt::ElideRight);
@@ -180,6 +184,103 @@ private Q_SLOTS:
         QVERIFY(table.columnWidth(0) < table.fontMetrics().horizontalAdvance(
                                            QStringLiteral("Item number 0 with a long note")));
         QVERIFY(table.columnWidth(0) >= table.horizontalHeader()->sectionSizeHint(0));
+    }
+
+    // Before it scrolls, a table cuts the headers that are wider than what
+    // their column shows; the whole title is then in a tooltip.
+    void wideHeadersGiveWayBeforeScrolling() {
+        const QList<TableColumn<Item>> described{
+            {.header = "A rather long title for codes",
+             .text = [](const Item &i) { return i.code; },
+             .sortKey = "Code",
+             .translateHeader = false},
+            {.header = "Another long title for names",
+             .text = [](const Item &i) { return i.name; },
+             .translateHeader = false},
+        };
+        CustomDataTable table;
+        table.resize(330, 300);
+        table.setContent(described, items(3));
+        table.setSort(QString(), QString(), {});
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
+        QVERIFY(header->titleWidth(0) + header->titleWidth(1) > table.viewport()->width());
+        QTRY_VERIFY(!table.horizontalScrollBar()->isVisible());
+        QCOMPARE(header->length(), table.viewport()->width());
+        QVERIFY(table.columnWidth(0) < header->titleWidth(0));
+        QVERIFY(table.columnWidth(0) >= header->compactTitleWidth(0));
+        // The sort control stays inside its cut section.
+        const QRect icon = table.sortIcon(0)->geometry();
+        QVERIFY(icon.left() >= header->sectionViewportPosition(0));
+        QVERIFY(icon.right() < header->sectionViewportPosition(0) + table.columnWidth(0));
+
+        const QPoint inFirst(header->sectionViewportPosition(0) + 10, header->height() / 2);
+        QHelpEvent help(QEvent::ToolTip, inFirst, header->viewport()->mapToGlobal(inFirst));
+        QCoreApplication::sendEvent(header->viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("A rather long title for codes"));
+        QToolTip::hideText();
+    }
+
+    // A table too narrow even for its cut columns scrolls sideways, but its
+    // last column of widgets (a row's actions) stays at the right edge, the
+    // other columns passing under it; where all fits it stays in its place.
+    void lastWidgetColumnStaysInView_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("narrow") << 200 << true;
+        QTest::newRow("wide") << 900 << false;
+    }
+    void lastWidgetColumnStaysInView() {
+        QFETCH(int, width);
+        QFETCH(bool, scrolls);
+        QList<TableColumn<Item>> withActions{
+            {.header = "Code", .text = [](const Item &i) { return i.code; }},
+            {.header = "Name",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" and more words"); },
+             .maxWidth = 0},
+        };
+        int pressed = -1;
+        withActions.append({.header = "Actions",
+                            .maxWidth = 0,
+                            .widget = [&pressed](const Item &item, QWidget *parent) {
+                                auto *button = new QPushButton(item.code, parent);
+                                QObject::connect(
+                                    button, &QPushButton::clicked, button,
+                                    [&pressed, item] { pressed = item.code.mid(1).toInt(); });
+                                return button;
+                            }});
+        CustomDataTable table;
+        table.resize(width, 300);
+        table.setContent(withActions, items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(table.pinsLastColumn());
+        QTRY_COMPARE(table.horizontalScrollBar()->isVisible(), scrolls);
+        QWidget *cell = table.indexWidget(table.model()->index(1, 2));
+        QVERIFY(cell);
+        const auto atRightEdge = [&] {
+            return cell->geometry().right() == table.viewport()->width() - 1 && cell->isVisible();
+        };
+        QTRY_VERIFY(atRightEdge());
+        if (!scrolls)
+            QCOMPARE(cell->x(), table.columnViewportPosition(2));
+        // Scrolled to either end, the actions stay where they are and work.
+        for (const int to : {table.horizontalScrollBar()->maximum(), 0}) {
+            table.horizontalScrollBar()->setValue(to);
+            QTRY_VERIFY(atRightEdge());
+            auto *button = cell->findChild<QPushButton *>();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QCOMPARE(pressed, 1);
+            pressed = -1;
+        }
+        if (scrolls) {
+            // Scrolled to the start, the name column passes under the actions,
+            // which take the presses there.
+            QVERIFY(table.columnViewportPosition(2) > cell->x());
+            QWidget *hit = table.viewport()->childAt(cell->geometry().center());
+            QVERIFY(hit == cell || cell->isAncestorOf(hit));
+        }
     }
 
     void rowHeight() {

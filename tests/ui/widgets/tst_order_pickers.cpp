@@ -9,7 +9,7 @@
 #include "domain/blocs/new_order/new_order_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
 #include "locators/locator.h"
-#include "platform/json/json.h"
+#include "platform/json/json_record.h"
 #include "platform/localization/localization.h"
 #include "ui/views/order_editor/search_order_products_view.h"
 #include "ui/widgets/home/order_editor/no_results.h"

@@ -1,3 +1,4 @@
+#include "data/repositories/network/network_access.h"
 #include "data/services/database/database_service.h"
 #include "data/services/database/memory_credential_store.h"
 #include "domain/blocs/auth/auth_bloc.h"
@@ -243,6 +244,7 @@ private Q_SLOTS:
             QVERIFY(!popUp->showsProgress());
             QTRY_COMPARE(currentUserRequests(), 2);
         }
+        NetworkAccess::endPendingCalls();
         locator.reset();
     }
 

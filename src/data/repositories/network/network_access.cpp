@@ -1,7 +1,10 @@
 #include "data/repositories/network/network_access.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QList>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 
 namespace {
@@ -29,4 +32,27 @@ QNetworkAccessManager *NetworkAccess::manager() {
         qAddPostRoutine(dropShared);
     }
     return manager;
+}
+
+void NetworkAccess::endPendingCalls() {
+    QNetworkAccessManager *manager = shared();
+    if (!manager)
+        return;
+    // A call that ends may start another one (a sign-out after a refresh that
+    // got no answer): those end too, within a few rounds.
+    for (int round = 0; round < 8; ++round) {
+        QList<QPointer<QNetworkReply>> running;
+        for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>()) {
+            if (reply->isRunning())
+                running.append(reply);
+        }
+        if (running.isEmpty())
+            break;
+        // Each abort resumes its call at once, which may delete other replies.
+        for (const QPointer<QNetworkReply> &reply : running) {
+            if (reply && reply->isRunning())
+                reply->abort();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -8,4 +8,11 @@ class QNetworkAccessManager;
 class NetworkAccess {
 public:
     static QNetworkAccessManager *manager();
+
+    // Breaks off every exchange still under way, so the calls waiting on them end
+    // now as calls without an answer, and frees what their ends let go (replies,
+    // and state holders whose page has closed). For the end of the run, while the
+    // registry the calls report to is still there: a call left waiting would keep
+    // its coroutine and everything it holds for ever.
+    static void endPendingCalls();
 };

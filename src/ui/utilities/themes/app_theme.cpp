@@ -13,6 +13,8 @@ const QColor AppTheme::onPrimary(0x0B, 0x25, 0x40);
 const QColor AppTheme::onPrimaryMuted(0x0B, 0x25, 0x40, 0xD1);
 const QColor AppTheme::errorBar(0xC6, 0x28, 0x28);
 const QColor AppTheme::onErrorBar(Qt::white);
+const QColor AppTheme::errorBarHover(0xB7, 0x1C, 0x1C);
+const QColor AppTheme::errorBarPressed(0x9A, 0x15, 0x15);
 const QColor AppTheme::messageBar(0xFF, 0xC1, 0x07);
 const QColor AppTheme::onMessageBar(0x21, 0x21, 0x21);
 const QColor AppTheme::positive(0x2E, 0x7D, 0x32);
@@ -82,11 +84,15 @@ QLabel[role="fieldError"] { color: %ERROR%; font-size: 10px; }
 QPushButton {
     background: #69B1F5; color: %ONPRIMARY%; border: none; border-radius: 5px; padding: 8px 16px;
 }
-QPushButton[role="neutral"] { background: %NEUTRAL%; color: %NEUTRALTEXT%; }
-QPushButton[role="destructive"] { background: %ERRORBAR%; color: %ONERRORBAR%; }
-QPushButton[role="positive"], QPushButton[role="positive"]:hover { background: %POSITIVE%; color: white; }
 QPushButton:hover { background: #78B9F6; }
 QPushButton:pressed { background: #5F9FDD; }
+QPushButton[role="neutral"] { background: %NEUTRAL%; color: %NEUTRALTEXT%; }
+QPushButton[role="neutral"]:enabled:hover { background: %NEUTRALHOVER%; }
+QPushButton[role="neutral"]:enabled:pressed { background: %NEUTRALPRESSED%; }
+QPushButton[role="destructive"] { background: %ERRORBAR%; color: %ONERRORBAR%; }
+QPushButton[role="destructive"]:enabled:hover { background: %ERRORBARHOVER%; }
+QPushButton[role="destructive"]:enabled:pressed { background: %ERRORBARPRESSED%; }
+QPushButton[role="positive"] { background: %POSITIVE%; color: white; }
 QPushButton:disabled { background: %DISABLED%; color: %UNSELECTED%; }
 QPushButton[flat="true"], QToolButton { background: transparent; color: %TEXT%; border: none; }
 QToolButton:hover, QPushButton[flat="true"]:hover { background: %HIGHLIGHT%; border-radius: 5px; }
@@ -136,12 +142,16 @@ QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selectio
         {"%HIGHLIGHT%", AppTheme::css(c.highlight)},
         {"%SPLASH%", AppTheme::css(c.splash)},
         {"%ERROR%", AppTheme::css(c.error)},
+        {"%NEUTRALHOVER%", AppTheme::css(c.neutralButtonHover)},
+        {"%NEUTRALPRESSED%", AppTheme::css(c.neutralButtonPressed)},
         {"%NEUTRAL%", AppTheme::css(c.neutralButton)},
         {"%POSITIVE%", AppTheme::css(AppTheme::positive)},
         {"%NEUTRALTEXT%", AppTheme::css(c.neutralButtonText)},
         {"%ONPRIMARYMUTED%", AppTheme::css(AppTheme::onPrimaryMuted)},
         {"%ONPRIMARY%", AppTheme::css(AppTheme::onPrimary)},
         {"%ONERRORBAR%", AppTheme::css(AppTheme::onErrorBar)},
+        {"%ERRORBARHOVER%", AppTheme::css(AppTheme::errorBarHover)},
+        {"%ERRORBARPRESSED%", AppTheme::css(AppTheme::errorBarPressed)},
         {"%ERRORBAR%", AppTheme::css(AppTheme::errorBar)},
     };
     for (const auto &[placeholder, value] : values)

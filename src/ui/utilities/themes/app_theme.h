@@ -21,6 +21,8 @@ struct ThemeColors {
     int inputWeight = 300; // CSS weight of labels and typed text
     QColor error;          // field messages, the required mark, sign-out
     QColor neutralButton;  // filled buttons that are not the main action (Cancel)
+    QColor neutralButtonHover;
+    QColor neutralButtonPressed;
     QColor neutralButtonText;
     QColor accentText; // headlines in an accent blue
     QColor chipBackground;
@@ -40,10 +42,13 @@ struct AppTheme {
     static const QColor onPrimary;      // #0B2540
     static const QColor onPrimaryMuted; // onPrimary at 82 %: unselected tabs
     // The notification bars: errors and messages, with their text.
-    static const QColor errorBar;     // #C62828
-    static const QColor onErrorBar;   // white
-    static const QColor messageBar;   // #FFC107
-    static const QColor onMessageBar; // #212121
+    static const QColor errorBar;   // #C62828
+    static const QColor onErrorBar; // white
+    // Destructive buttons (the error bar's colours) under the mouse and pressed.
+    static const QColor errorBarHover;   // #B71C1C
+    static const QColor errorBarPressed; // #9A1515
+    static const QColor messageBar;      // #FFC107
+    static const QColor onMessageBar;    // #212121
     // A second call to action beside the primary one (sign up, an order's
     // Save; buttons of role "positive"), white text.
     static const QColor positive; // #2E7D32

@@ -16,6 +16,8 @@ DarkTheme::DarkTheme() {
     c.hint = QColor(0xBD, 0xBD, 0xBD);
     c.error = QColor(0xFF, 0x8A, 0x80);
     c.neutralButton = QColor(0x5A, 0x5A, 0x5A);
+    c.neutralButtonHover = QColor(0x6A, 0x6A, 0x6A);
+    c.neutralButtonPressed = QColor(0x4A, 0x4A, 0x4A);
     c.neutralButtonText = Qt::white;
     c.accentText = QColor(0x69, 0xB1, 0xF5);
     c.inputWeight = 400;

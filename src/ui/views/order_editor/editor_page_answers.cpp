@@ -7,11 +7,24 @@
 #include "ui/views/clients/create_client_view.h"
 #include "ui/views/order_editor/search_order_client_view.h"
 #include "ui/views/order_editor/search_order_products_view.h"
+#include "ui/widgets/misc/dialog_frame.h"
 #include "ui/widgets/settings/templates/show_document.h"
 
 #include <QPointer>
 
 namespace order_editor {
+
+namespace {
+// One search pop-up at a time: a search pressed again while one shows (or
+// answered twice) replaces it instead of stacking a second one.
+void closeSearchPopups(QWidget *page) {
+    for (DialogFrame *dialog : page->findChildren<DialogFrame *>(Qt::FindDirectChildrenOnly)) {
+        if (dialog->findChild<SearchOrderClientView *>() ||
+            dialog->findChild<SearchOrderProductsView *>())
+            dialog->close();
+    }
+}
+} // namespace
 
 template <typename Base>
 void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state,
@@ -19,11 +32,13 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const
     const auto &model = state.model;
     switch (OrderEditorBloc<Base>::signalOf(state)) {
     case OrderEditor::Signal::ClientsFound:
+        closeSearchPopups(page);
         SearchOrderClientView::open(
             page, bloc, static_cast<const ShowSearchOrderClient<Base> &>(state).clients(),
             model.searchClientRuc);
         break;
     case OrderEditor::Signal::ProductsFound:
+        closeSearchPopups(page);
         SearchOrderProductsView::open(
             page, bloc, static_cast<const ShowSearchOrderProduct<Base> &>(state).products());
         break;

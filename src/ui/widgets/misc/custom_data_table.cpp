@@ -1,5 +1,6 @@
 #include "ui/widgets/misc/custom_data_table.h"
 
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/sort_icon.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -39,6 +41,43 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * cellPadding, 0);
     }
+};
+
+// The frame of a cell widget. In the pinned last column it is opaque and draws
+// the row's divider itself, since the other columns scroll under it; a line on
+// its left edge shows where they pass under.
+class CellFrame : public QWidget {
+public:
+    CellFrame(bool pinned, QWidget *parent)
+        : QWidget(parent)
+        , _pinned(pinned) {}
+    bool isPinned() const { return _pinned; }
+    void setEdge(bool edge) {
+        if (edge != _edge) {
+            _edge = edge;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        if (!_pinned)
+            return;
+        QPainter painter(this);
+        painter.fillRect(rect(), AppTheme::active().background);
+        QColor divider = palette().color(QPalette::Text);
+        divider.setAlphaF(0.12F);
+        painter.setPen(divider);
+        painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+        if (_edge) {
+            painter.setPen(AppTheme::active().divider);
+            painter.drawLine(rect().topLeft(), rect().bottomLeft());
+        }
+    }
+
+private:
+    bool _pinned;
+    bool _edge = false;
 };
 
 // The "ease" timing curve.
@@ -94,6 +133,11 @@ CustomDataTable::CustomDataTable(QWidget *parent)
             &DataTableHeader::placeSortIcons);
 }
 
+bool CustomDataTable::pinsLastColumn() const {
+    const QList<DataColumn> &columns = _model->columns();
+    return !columns.isEmpty() && bool(columns.last().widget);
+}
+
 void CustomDataTable::setColumns(int rowCount, QList<DataColumn> columns) {
     _verticalAnimation->stop();
     _horizontalAnimation->stop();
@@ -103,6 +147,7 @@ void CustomDataTable::setColumns(int rowCount, QList<DataColumn> columns) {
     _model->setContent(rowCount, std::move(columns));
     measureColumns();
     fitColumns();
+    _header->setPinnedSection(pinsLastColumn() ? _model->columnCount() - 1 : -1);
     _header->rebuildSortIcons();
     createVisibleCellWidgets();
 }
@@ -126,7 +171,13 @@ int CustomDataTable::widgetColumnWidth(const DataColumn &column) const {
     if (_model->rowCount() == 0)
         return 0;
     const std::unique_ptr<QWidget> probe(column.widget(0, nullptr));
-    return probe ? probe->sizeHint().width() + 2 * cellPadding : 0;
+    if (!probe)
+        return 0;
+    // As a layout sizes it: a fixed width beats the widget's own wish.
+    const int wish = probe->sizeHint().width();
+    return std::clamp(wish, probe->minimumWidth(),
+                      std::max(probe->minimumWidth(), probe->maximumWidth())) +
+           2 * cellPadding;
 }
 
 void CustomDataTable::measureColumns() {
@@ -136,6 +187,7 @@ void CustomDataTable::measureColumns() {
     _contentWidths.clear();
     _stretches.clear();
     _cutWidths.clear();
+    _compactWidths.clear();
     const QList<DataColumn> &columns = _model->columns();
     for (int i = 0; i < columns.size(); ++i) {
         const DataColumn &column = columns.at(i);
@@ -143,11 +195,16 @@ void CustomDataTable::measureColumns() {
         const bool widget = bool(column.widget);
         const int content = widget ? widgetColumnWidth(column) : sizeHintForColumn(i);
         const int limit = column.maxWidth;
-        const int fitted = std::max(header, limit > 0 ? std::min(limit, content) : content);
+        const int capped = limit > 0 ? std::min(limit, content) : content;
+        const int fitted = std::max(header, capped);
         _contentWidths.append(fitted);
         _stableWidths.append(limit > 0 && !widget ? std::max(header, limit) : fitted);
         _stretches.append(!widget);
         _cutWidths.append(limit > 0 && !widget ? std::min(header, fitted) : fitted);
+        // A header wider than what its column shows is the last to give way.
+        const int shown = std::min(_cutWidths.last(), widget ? content : capped);
+        _compactWidths.append(
+            std::min(_cutWidths.last(), std::max(shown, _header->compactTitleWidth(i))));
     }
 }
 
@@ -185,6 +242,7 @@ void CustomDataTable::fitColumns() {
     const int room = viewport()->width();
     QList<int> widths = total(_stableWidths) <= room ? _stableWidths : _contentWidths;
     cutToRoom(widths, _cutWidths, room);
+    cutToRoom(widths, _compactWidths, room);
     const int spare = room - total(widths);
     if (spare > 0 && !widths.isEmpty()) {
         QList<int> takers;
@@ -202,6 +260,30 @@ void CustomDataTable::fitColumns() {
     }
     for (int i = 0; i < widths.size(); ++i)
         setColumnWidth(i, widths.at(i));
+    placePinnedColumn();
+}
+
+void CustomDataTable::placePinnedColumn() {
+    if (!pinsLastColumn())
+        return;
+    const int last = _model->columnCount() - 1;
+    const int natural = columnViewportPosition(last);
+    const int left = std::min(natural, viewport()->width() - columnWidth(last));
+    const bool covers = left < natural; // other columns pass under it
+    QList<int> rows(_rowsWithWidgets.cbegin(), _rowsWithWidgets.cend());
+    std::sort(rows.begin(), rows.end());
+    for (const int row : std::as_const(rows)) {
+        auto *frame = dynamic_cast<CellFrame *>(indexWidget(_model->index(row, last)));
+        if (!frame)
+            continue;
+        frame->move(left, frame->y());
+        frame->setEdge(covers);
+        // Over the cell widgets that pass under it; the order of the rows'
+        // widgets is left alone while nothing does.
+        if (covers)
+            frame->raise();
+    }
+    _header->placePinnedSection(left, covers);
 }
 
 void CustomDataTable::createVisibleCellWidgets() {
@@ -218,14 +300,16 @@ void CustomDataTable::createVisibleCellWidgets() {
         _rowsWithWidgets.insert(row);
         for (int column = 0; column < columns.size(); ++column) {
             if (columns.at(column).widget)
-                setIndexWidget(_model->index(row, column), cellWidget(columns.at(column), row));
+                setIndexWidget(_model->index(row, column),
+                               cellWidget(columns.at(column), row, column + 1 == columns.size()));
         }
     }
+    placePinnedColumn();
 }
 
-QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row) {
+QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool last) {
     // A frame keeps the widget at its own size, placed like the column's text.
-    auto *frame = new QWidget(viewport());
+    auto *frame = new CellFrame(last, viewport());
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(cellPadding, 2, cellPadding, 2);
     layout->addWidget(column.widget(row, frame), 0, column.alignment);
@@ -288,6 +372,21 @@ void CustomDataTable::resizeEvent(QResizeEvent *event) {
     QTableView::resizeEvent(event);
     fitColumns();
     createVisibleCellWidgets();
+}
+
+void CustomDataTable::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0 && pinsLastColumn()) {
+        placePinnedColumn();
+        // What scrolled under the pinned column is drawn again, not moved.
+        viewport()->update();
+        _header->viewport()->update();
+    }
+}
+
+void CustomDataTable::updateEditorGeometries() {
+    QTableView::updateEditorGeometries();
+    placePinnedColumn();
 }
 
 void CustomDataTable::contextMenuEvent(QContextMenuEvent *event) {

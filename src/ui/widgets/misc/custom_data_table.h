@@ -27,8 +27,11 @@ class SortIcon;
 // from one page of a list to the next (a sort control never moves under the
 // mouse); widget and unlimited columns take their content's width. Only when
 // that does not fit do limited columns shrink to their content, then their
-// texts further, down to their header's width (ending in an ellipsis), and only
-// when even that does not fit does the horizontal scroll bar appear.
+// texts further, down to their header's width (ending in an ellipsis), then
+// headers wider than their column's content (ending in an ellipsis, the whole
+// title in a tooltip), and only when even that does not fit does the
+// horizontal scroll bar appear. A last column of widgets (a row's actions)
+// then stays in view at the right edge, and the other columns scroll under it.
 class CustomDataTable : public QTableView {
     Q_OBJECT
 public:
@@ -60,6 +63,9 @@ public:
     SortIcon *sortIcon(int column) const;
 
     DataTableModel *dataModel() const { return _model; }
+    // Whether the last column stands at the right edge over the others, which
+    // scroll under it (see above).
+    bool pinsLastColumn() const;
 
 Q_SIGNALS:
     void rowTapped(int row);
@@ -71,6 +77,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateEditorGeometries() override;
 
 private:
     void setColumns(int rowCount, QList<DataColumn> columns);
@@ -84,7 +92,9 @@ private:
     int widgetColumnWidth(const DataColumn &column) const;
     // Cell widgets are made only for rows that come into view.
     void createVisibleCellWidgets();
-    QWidget *cellWidget(const DataColumn &column, int row);
+    QWidget *cellWidget(const DataColumn &column, int row, bool last);
+    // Keeps the last column's cells and header at the right edge.
+    void placePinnedColumn();
 
     DataTableModel *_model;
     DataTableHeader *_header;
@@ -95,6 +105,7 @@ private:
     QList<int> _contentWidths; // header and content, at most the limit
     QList<bool> _stretches;    // text columns take the spare room
     QList<int> _cutWidths;     // limited text columns: their header; others: content
+    QList<int> _compactWidths; // headers cut towards their column's content
     bool _hasWidgetColumns = false;
     bool _takesFocusWhenShown = true;
 };

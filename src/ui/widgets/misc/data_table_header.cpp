@@ -3,12 +3,17 @@
 #include "ui/widgets/misc/data_table_model.h"
 #include "ui/widgets/misc/sort_icon.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
+#include <QToolTip>
+
+#include <limits>
 
 namespace {
 constexpr int iconSlot = 30; // the sort control and its margin
 constexpr int titlePadding = 8;
+constexpr int compactLetters = 3;
 } // namespace
 
 DataTableHeader::DataTableHeader(QWidget *parent)
@@ -71,12 +76,54 @@ void DataTableHeader::rebuildSortIcons() {
     placeSortIcons();
 }
 
+int DataTableHeader::compactTitleWidth(int logicalIndex) const {
+    const QString title =
+        model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    const QString compact = title.left(compactLetters) + QChar(0x2026);
+    const int full = titleWidth(logicalIndex);
+    if (compact.size() >= title.size())
+        return full;
+    // Measured as the header measures its titles.
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.section = logicalIndex;
+    QFont bold = font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    option.text = compact;
+    const int text =
+        style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).width();
+    const int extra = full - QHeaderView::sectionSizeFromContents(logicalIndex).width();
+    return std::min(full, text + extra);
+}
+
+void DataTableHeader::setPinnedSection(int logicalIndex) {
+    _pinned = logicalIndex;
+    _pinnedLeft = std::numeric_limits<int>::max(); // where it stands, until placed
+    _pinnedEdge = false;
+    viewport()->update();
+}
+
+void DataTableHeader::placePinnedSection(int left, bool edge) {
+    if (_pinned < 0 || (left == _pinnedLeft && edge == _pinnedEdge))
+        return;
+    _pinnedLeft = left;
+    _pinnedEdge = edge;
+    placeSortIcons();
+    viewport()->update();
+}
+
+int DataTableHeader::sectionLeft(int logicalIndex) const {
+    const int natural = sectionViewportPosition(logicalIndex);
+    return logicalIndex == _pinned ? std::min(natural, _pinnedLeft) : natural;
+}
+
 void DataTableHeader::placeSortIcons() {
     for (int i = 0; i < _icons.size(); ++i) {
         SortIcon *icon = _icons.at(i);
         if (!icon)
             continue;
-        const int left = sectionViewportPosition(i);
+        const int left = sectionLeft(i);
         const int width = sectionSize(i);
         const QSize size = icon->sizeHint();
         icon->setGeometry(left + width - size.width() - 4, (height() - size.height()) / 2,
@@ -91,6 +138,38 @@ QSize DataTableHeader::sectionSizeFromContents(int logicalIndex) const {
     if (!sortKey(logicalIndex).isEmpty())
         size.rwidth() += iconSlot;
     return size;
+}
+
+void DataTableHeader::paintEvent(QPaintEvent *event) {
+    QHeaderView::paintEvent(event);
+    if (_pinned < 0 || _pinned >= count() || isSectionHidden(_pinned))
+        return;
+    const int left = sectionLeft(_pinned);
+    if (left == sectionViewportPosition(_pinned) && !_pinnedEdge)
+        return;
+    QPainter painter(viewport());
+    const QRect rect(left, 0, sectionSize(_pinned), viewport()->height());
+    paintSection(&painter, rect, _pinned);
+    if (_pinnedEdge) {
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    }
+}
+
+bool DataTableHeader::viewportEvent(QEvent *event) {
+    if (event->type() != QEvent::ToolTip)
+        return QHeaderView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    int logical = logicalIndexAt(help->pos());
+    if (_pinned >= 0 && help->pos().x() >= sectionLeft(_pinned) &&
+        help->pos().x() < sectionLeft(_pinned) + sectionSize(_pinned))
+        logical = _pinned;
+    if (logical >= 0 && sectionSize(logical) < titleWidth(logical))
+        QToolTip::showText(help->globalPos(),
+                           model()->headerData(logical, Qt::Horizontal).toString(), this);
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 void DataTableHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {

@@ -29,16 +29,33 @@ public:
     void placeSortIcons();
     // The width a column's title and sort control need.
     int titleWidth(int logicalIndex) const { return sectionSizeFromContents(logicalIndex).width(); }
+    // The least width of a column's title: a few letters, an ellipsis and the
+    // sort control.
+    int compactTitleWidth(int logicalIndex) const;
+
+    // The section that stands at `left` (in the header's own coordinates) over
+    // the others, with a line on its left edge while they pass under it; -1
+    // for none.
+    void setPinnedSection(int logicalIndex);
+    void placePinnedSection(int left, bool edge);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     QSize sectionSizeFromContents(int logicalIndex) const override;
+    // A title cut short shows whole in a tooltip.
+    bool viewportEvent(QEvent *event) override;
 
 private:
     QString sortKey(int logicalIndex) const;
+    // The left edge of a section in the header's coordinates, pinned or not.
+    int sectionLeft(int logicalIndex) const;
 
     QString _orderBy;
     QString _orderType;
     SortHandler _onSort;
     QList<QPointer<SortIcon>> _icons; // by logical index; null where a column does not sort
+    int _pinned = -1;
+    int _pinnedLeft = 0; // set with the pinned section
+    bool _pinnedEdge = false;
 };

@@ -2,11 +2,13 @@
 
 #include "data/repositories/network/network_access.h"
 
+#include <QCoroFuture>
 #include <QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -24,5 +26,7 @@ QCoro::Task<QImage> NetworkImage::load(QString address) {
     }
     if (reply->error() != QNetworkReply::NoError)
         co_return QImage();
-    co_return QImage::fromData(reply->readAll());
+    // A large picture takes a while to decode: off the thread of the window.
+    co_return co_await QtConcurrent::run(
+        [](const QByteArray &bytes) { return QImage::fromData(bytes); }, reply->readAll());
 }

@@ -7,7 +7,9 @@
 #include <chrono>
 
 // Loads a picture from its address with a plain GET (no token). The program's
-// one network client outside the server pipeline on the widget side.
+// one network client outside the server pipeline on the widget side. The
+// picture is decoded on a worker thread; callers that may be gone by then hold
+// a guard (QPointer) and drop the answer.
 class NetworkImage {
 public:
     static constexpr std::chrono::milliseconds limit{30000};

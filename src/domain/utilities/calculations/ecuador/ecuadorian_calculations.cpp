@@ -8,6 +8,9 @@
 
 #include <QVarLengthArray>
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 // Exactly this text, in this case; anything else is an ordinary tax.
@@ -57,17 +60,22 @@ double rowAmountOf(const TaxModel &tax, double quantity, double base) {
     return tax.value != 0 ? (tax.value / 100) * base : base;
 }
 
-// Equal texts: copies of one text share their characters, which then need no
-// reading.
-Q_ALWAYS_INLINE bool sameText(const QString &a, const QString &b) {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+// The same characters: copies of one text share them.
+Q_ALWAYS_INLINE bool sameData(const QString &a, const QString &b) {
+    return a.constBegin() == b.constBegin() && a.size() == b.size();
 }
-Q_ALWAYS_INLINE bool sameText(const std::optional<QString> &a, const std::optional<QString> &b) {
-    return a.has_value() == b.has_value() && (!a || sameText(*a, *b));
+Q_ALWAYS_INLINE bool sameData(const std::optional<QString> &a, const std::optional<QString> &b) {
+    return a.has_value() == b.has_value() && (!a || sameData(*a, *b));
 }
 
-// TaxModel's == field by field, with the texts compared as above: the taxes of a
-// document's lines are mostly copies of a few records.
+// Out of the loops' way: rarely needed, and inlined it slows them down.
+Q_NEVER_INLINE bool equalTaxes(const TaxModel &a, const TaxModel &b) {
+    return a == b;
+}
+
+// TaxModel's ==. The taxes of a document's lines are mostly copies of a few
+// records, whose texts share their characters: that is tried first, and the
+// texts are read only when it fails.
 Q_ALWAYS_INLINE bool sameTax(const TaxModel &a, const TaxModel &b) {
     // A new field of either record must be compared here too.
     static_assert(sizeof(ParameterModel) == 4 * 2 + sizeof(QString) * 3 +
@@ -77,46 +85,63 @@ Q_ALWAYS_INLINE bool sameTax(const TaxModel &a, const TaxModel &b) {
                                           sizeof(std::optional<int>) + sizeof(QString) + 8);
     const ParameterModel &p = a.type;
     const ParameterModel &q = b.type;
-    return a.id == b.id && p.id == q.id && p.companyId == q.companyId && sameText(p.code, q.code) &&
-           sameText(p.name, q.name) && sameText(p.type, q.type) && p.value == q.value &&
-           sameText(p.valueStr, q.valueStr) && a.value == b.value && a.taxCode == b.taxCode &&
-           a.percentCode == b.percentCode && sameText(a.taxOnTax, b.taxOnTax) &&
-           a.useValue == b.useValue;
+    const bool copies = a.id == b.id && p.id == q.id && p.companyId == q.companyId &&
+                        sameData(p.code, q.code) && sameData(p.name, q.name) &&
+                        sameData(p.type, q.type) && p.value == q.value &&
+                        sameData(p.valueStr, q.valueStr) && a.value == b.value &&
+                        a.taxCode == b.taxCode && a.percentCode == b.percentCode &&
+                        sameData(a.taxOnTax, b.taxOnTax) && a.useValue == b.useValue;
+    return copies || equalTaxes(a, b);
 }
 
-// A distinct tax of a document (equal by value): whether it is a tax-on-tax,
-// decided once, and the sum of its row.
+// A distinct tax of a document (equal by value) and what every line reads of it,
+// decided once: whether it is a tax-on-tax, its rate (value / 100) and whether
+// its row shows a base instead of an amount. Equal taxes have equal values, so
+// their rates are one division.
 struct TaxGroup {
-    const TaxModel *tax;    // its first appearance
-    const TaxModel *recent; // the last one found equal to it
+    const TaxModel *tax; // its first appearance
+    int id;
     bool onTax;
-    double sum;
+    bool useValue;
+    bool zeroRate;
+    double value;
+    double rate;
+    double sum; // of its row
 };
 
-using TaxGroups = QVarLengthArray<TaxGroup, 8>;
+// The distinct taxes of a document, in order of first appearance.
+class TaxGroups {
+public:
+    TaxGroups() { _byId.fill(-1); }
 
-bool isOf(TaxGroup &group, const TaxModel &tax) {
-    if (group.tax->id != tax.id)
-        return false;
-    if (group.recent != &tax && !sameTax(*group.tax, tax))
-        return false;
-    group.recent = &tax;
-    return true;
-}
-
-// The group of `tax`, new when no group is equal to it. Lines mostly list their
-// taxes in the same order, so the group of the tax in the same place on the line
-// before (`hint`) is tried first; ids narrow the search.
-qsizetype groupOf(TaxGroups &groups, const TaxModel &tax, qsizetype hint) {
-    if (hint < groups.size() && isOf(groups[hint], tax))
-        return hint;
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        if (i != hint && isOf(groups[i], tax))
-            return i;
+    // The group of `tax`, new when no group is equal to it. The group last found
+    // for the same id is tried first: a document has few taxes, mostly with ids
+    // of their own, and asking for it needs no search whose end depends on the
+    // line, which the processor cannot foresee.
+    qsizetype groupOf(const TaxModel &tax) {
+        std::int32_t &last = _byId[std::size_t(tax.id) % _byId.size()];
+        if (last >= 0 && _groups[last].id == tax.id && sameTax(*_groups[last].tax, tax))
+            return last;
+        for (qsizetype i = 0; i < _groups.size(); ++i) {
+            if (i != last && _groups[i].id == tax.id && sameTax(*_groups[i].tax, tax)) {
+                last = std::int32_t(i);
+                return i;
+            }
+        }
+        const bool zeroRate = !tax.useValue && tax.value == 0;
+        _groups.append(
+            {&tax, tax.id, isTaxOnTax(tax), tax.useValue, zeroRate, tax.value, tax.value / 100, 0});
+        last = std::int32_t(_groups.size() - 1);
+        return last;
     }
-    groups.append({&tax, &tax, isTaxOnTax(tax), 0});
-    return groups.size() - 1;
-}
+
+    TaxGroup &operator[](qsizetype index) { return _groups[index]; }
+    const QVarLengthArray<TaxGroup, 8> &all() const { return _groups; }
+
+private:
+    QVarLengthArray<TaxGroup, 8> _groups;
+    std::array<std::int32_t, 64> _byId;
+};
 
 } // namespace
 
@@ -199,17 +224,14 @@ double EcuadorianCalculations::calculateProductsBaseRate(const QList<OrderProduc
 AmountPanel EcuadorianCalculations::amountPanel(const QList<OrderProductModel> &lines,
                                                 std::optional<double> clientDiscount) const {
     // Each sum below repeats its figure's own operations in their order (see the
-    // functions above); only the loops are shared.
+    // functions above); only the loops are shared. A group's row adds its taxes
+    // in line order whichever loop adds them, since a group is either ordinary or
+    // a tax-on-tax.
     const double percent = clientDiscount.value_or(0);
     TaxGroups groups;
-    // Each tax of the line: its group (kept as the next lines' hint), its rate
-    // (value / 100, divided once) and, for an ordinary tax, its amount on the net.
-    struct LineTax {
-        qsizetype group;
-        double rate;
-        double amount;
-    };
-    QVarLengthArray<LineTax, 8> lineTax;
+    // The groups of the line's taxes-on-taxes, for the second loop (by index: a
+    // new group may move them).
+    QVarLengthArray<qsizetype, 8> onTaxes;
     double subtotal = 0;
     double total = 0;
     double untaxed = 0; // calculateOrderTotal without ordinary taxes nor client discount
@@ -225,21 +247,22 @@ AmountPanel EcuadorianCalculations::amountPanel(const QList<OrderProductModel> &
         lineDiscounts += (line.price * lineShare) * quantity;
 
         const QList<ProductTaxModel> &lineTaxes = taxesOf(line);
-        if (lineTax.size() < lineTaxes.size())
-            lineTax.resize(lineTaxes.size(), {groups.size(), 0, 0});
+        onTaxes.clear();
         double ordinary = 0;
         double taxOrdinary = 0;
-        for (qsizetype i = 0; i < lineTaxes.size(); ++i) {
-            const TaxModel &tax = lineTaxes[i].tax;
-            LineTax &t = lineTax[i];
-            t.group = groupOf(groups, tax, t.group);
-            t.rate = tax.value / 100;
-            if (!groups[t.group].onTax) {
-                // amountOf on the net and on finalTax's net
-                t.amount = tax.useValue ? tax.value * quantity : t.rate * net;
-                ordinary += t.amount;
-                taxOrdinary += tax.useValue ? tax.value * quantity : t.rate * taxNet;
+        for (const ProductTaxModel &productTax : lineTaxes) {
+            const qsizetype index = groups.groupOf(productTax.tax);
+            TaxGroup &group = groups[index];
+            if (group.onTax) {
+                onTaxes.append(index);
+                continue;
             }
+            // amountOf on the net and on finalTax's net; rowAmountOf
+            const double perUnit = group.value * quantity;
+            const double amount = group.useValue ? perUnit : group.rate * net;
+            ordinary += amount;
+            taxOrdinary += group.useValue ? perUnit : group.rate * taxNet;
+            group.sum += group.zeroRate ? net : amount;
         }
         const double onTaxBase = net + ordinary;
         const double untaxedBase = net + 0.0;
@@ -247,20 +270,14 @@ AmountPanel EcuadorianCalculations::amountPanel(const QList<OrderProductModel> &
         double onTax = 0;
         double untaxedOnTax = 0;
         double taxOnTax = 0;
-        for (qsizetype i = 0; i < lineTaxes.size(); ++i) {
-            const TaxModel &tax = lineTaxes[i].tax;
-            const LineTax &t = lineTax[i];
-            TaxGroup &group = groups[t.group];
-            double amount = t.amount;
-            if (group.onTax) {
-                amount = tax.useValue ? tax.value * quantity : t.rate * onTaxBase;
-                onTax += amount;
-                untaxedOnTax += tax.useValue ? tax.value * quantity : t.rate * untaxedBase;
-                taxOnTax += tax.useValue ? tax.value * quantity : t.rate * taxOnTaxBase;
-            }
-            // rowAmountOf: the amount, or for a zero rate its base
-            const bool zeroRate = !tax.useValue && tax.value == 0;
-            group.sum += zeroRate ? (group.onTax ? onTaxBase : net) : amount;
+        for (const qsizetype index : onTaxes) {
+            TaxGroup &group = groups[index];
+            const double perUnit = group.value * quantity;
+            const double amount = group.useValue ? perUnit : group.rate * onTaxBase;
+            onTax += amount;
+            untaxedOnTax += group.useValue ? perUnit : group.rate * untaxedBase;
+            taxOnTax += group.useValue ? perUnit : group.rate * taxOnTaxBase;
+            group.sum += group.zeroRate ? onTaxBase : amount;
         }
         total = ((total + net) + ordinary) + onTax;
         untaxed = ((untaxed + net) + 0.0) + untaxedOnTax;
@@ -277,8 +294,8 @@ AmountPanel EcuadorianCalculations::amountPanel(const QList<OrderProductModel> &
     panel.discount = discount > 0
                          ? roundDouble(discount, 3)
                          : roundDouble(lineDiscounts * share + roundDouble(untaxed, 4) * share, 3);
-    panel.taxes.reserve(groups.size());
-    for (const TaxGroup &group : groups)
+    panel.taxes.reserve(groups.all().size());
+    for (const TaxGroup &group : groups.all())
         panel.taxes.append({*group.tax, roundDouble(group.sum, 3)});
     return panel;
 }

@@ -6,6 +6,7 @@
 #include "platform/localization/localization.h"
 #include "ui/views/order_editor/editor_page_answers.h"
 #include "ui/views/order_editor/order_editor_main_view.h"
+#include "ui/views/payment/create_payment_view.h"
 #include "ui/widgets/misc/loading_widget.h"
 #include "ui/widgets/misc/page_header.h"
 #include "ui/widgets/settings/templates/show_document.h"
@@ -93,6 +94,7 @@ void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
 }
 
 void NewInvoicePage::openPayment(const ShowCreatePayment &) {
+    CreatePaymentView::open(this, *_bloc);
 }
 
 void NewInvoicePage::openOrderSearch(const ShowSearchInvoiceOrder &) {

@@ -36,9 +36,31 @@ void ClientInfo::addLine(const QString &text, const QString &name) {
     line->setText(text);
     line->setWordWrap(true);
     line->setMaximumHeight(line->fontMetrics().lineSpacing() * 2 + 2);
-    const bool narrow = ScreenUtilities::isMobile(this) || ScreenUtilities::isSmallTablet(this);
-    line->setAlignment(narrow ? Qt::AlignHCenter : Qt::AlignLeft);
+    line->setAlignment(lineAlignment());
     _column->addWidget(line);
+}
+
+Qt::Alignment ClientInfo::lineAlignment() const {
+    const bool narrow = ScreenUtilities::isMobile(this) || ScreenUtilities::isSmallTablet(this);
+    return narrow ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+void ClientInfo::alignLines() {
+    const Qt::Alignment alignment = lineAlignment();
+    for (QLabel *line : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        line->setAlignment(alignment);
+}
+
+// Lines made before the panel stood in its window (an order loaded with its
+// client) learn its width class once it is shown, and again on a resize.
+void ClientInfo::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    alignLines();
+}
+
+void ClientInfo::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    alignLines();
 }
 
 void ClientInfo::rebuild() {

@@ -37,9 +37,16 @@ public:
     // The lines on show, birthday mark included; none without a client.
     QStringList shownLines() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void rebuild();
     void addLine(const QString &text, const QString &name = {});
+    // Left like a form's, centred on a narrow window.
+    Qt::Alignment lineAlignment() const;
+    void alignLines();
 
     OrderEditor *_editor;
     Options _options;

@@ -27,8 +27,8 @@ namespace order_editor {
 
 namespace {
 constexpr int iconSize = 20;
-constexpr int fieldWidth = 56;
-constexpr int priceWidth = 84;
+constexpr int fieldWidth = 50;
+constexpr int priceWidth = 80;
 
 // A quantity as typed; `otherwise` when the text is no number.
 double quantityOf(const QString &text, double otherwise) {
@@ -89,7 +89,7 @@ void OrderProductsTable::rebuild() {
         {.header = "Product Code",
          .text = [product](int i) { return product(i).code; },
          .sortKey = QStringLiteral("Code"),
-         .maxWidth = 110,
+         .maxWidth = 90,
          .tooltip = [product](int i) { return product(i).code; }},
         {.header = "Item",
          .text = [product](int i) { return product(i).name; },

@@ -6,7 +6,7 @@
 #include "platform/localization/localization.h"
 #include "ui/utilities/themes/app_theme.h"
 #include "ui/utilities/validation/input_filter_validator.h"
-#include "ui/widgets/home/products/show_image.h"
+#include "ui/widgets/home/order_editor/lines_table.h"
 #include "ui/widgets/misc/custom_data_table.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/icon_actions.h"
@@ -59,22 +59,13 @@ OrdersTable::OrdersTable(OrderEditor *editor, Options options, QWidget *parent)
     : QWidget(parent)
     , _options(options)
     , _editor(editor)
-    , _table(new CustomDataTable(this))
+    , _lines(new LinesTable(this))
+    , _table(_lines->table())
     , _discountWait(new Debouncer(discountWait, this))
     , _quantityPause(new Debouncer(quantityPause, this)) {
-    _table->setObjectName(QStringLiteral("orderLines"));
-    _table->setRowHeight(rowHeight);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_table);
-
-    connect(_table, &CustomDataTable::rowTapped, this, [this](int index) {
-        if (index < 0 || index >= _rows.size())
-            return;
-        const QString photo = _rows.at(index).line.product.photo.value_or(QString());
-        if (!photo.isEmpty())
-            ShowImage::open(this, photo);
-    });
+    layout->addWidget(_lines);
     _editor->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
     rebuild(true);
 }
@@ -141,7 +132,7 @@ void OrdersTable::rebuild(bool force) {
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .widget = [this](const Row &row, QWidget *parent) { return actionsCell(row, parent); }},
     };
-    _table->setContent(columns, _rows);
+    _lines->show<Row>(columns, _rows, [](const Row &row) { return row.line.product.photo; });
 }
 
 FormTextField *OrdersTable::field(const Row &row, Field which, const QString &value,

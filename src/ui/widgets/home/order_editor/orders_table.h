@@ -17,6 +17,8 @@ class QToolButton;
 
 namespace order_editor {
 
+class LinesTable;
+
 // The lines of the order in an order editor, newest first, where a line's
 // quantity and discount are changed once its product is in the order. It
 // changes nothing itself: every change goes to the editor's state holder as an
@@ -32,7 +34,6 @@ class OrdersTable : public QWidget {
 public:
     static constexpr std::chrono::milliseconds discountWait{500};
     static constexpr std::chrono::milliseconds quantityPause{1000};
-    static constexpr int rowHeight = 70;
 
     struct Options {
         // A stock-controlled product's line takes no more than its stock from
@@ -93,6 +94,7 @@ private:
 
     Options _options;
     OrderEditor *_editor;
+    LinesTable *_lines;
     CustomDataTable *_table;
     Debouncer *_discountWait;
     Debouncer *_quantityPause;

@@ -2,8 +2,8 @@
 
 #include "domain/blocs/order_editor/order_editor.h"
 #include "platform/localization/localization.h"
+#include "ui/widgets/home/order_editor/lines_table.h"
 #include "ui/widgets/home/order_editor/orders_table.h"
-#include "ui/widgets/home/products/show_image.h"
 #include "ui/widgets/misc/custom_data_table.h"
 #include "utilities/general/format_currency.h"
 
@@ -32,22 +32,22 @@ namespace view_order {
 OrdersTable::OrdersTable(OrderEditor *document, QWidget *parent)
     : QWidget(parent)
     , _document(document)
-    , _table(new CustomDataTable(this)) {
-    _table->setObjectName(QStringLiteral("orderLines"));
-    _table->setRowHeight(rowHeight);
+    , _lines(new order_editor::LinesTable(this)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_table);
-    connect(_table, &CustomDataTable::rowTapped, this, [this](int index) {
-        if (index < 0 || index >= _shown.size())
-            return;
-        const QString photo = _shown.at(index).product.photo.value_or(QString());
-        if (!photo.isEmpty())
-            ShowImage::open(this, photo);
-    });
+    layout->addWidget(_lines);
     document->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
     _shown = document->orderLines();
-    _table->setContent(columns(), _shown);
+    showLines();
+}
+
+CustomDataTable *OrdersTable::table() const {
+    return _lines->table();
+}
+
+void OrdersTable::showLines() {
+    _lines->show<OrderProductModel>(
+        columns(), _shown, [](const OrderProductModel &line) { return line.product.photo; });
 }
 
 QList<TableColumn<OrderProductModel>> OrdersTable::columns() {
@@ -95,7 +95,7 @@ void OrdersTable::rebuild() {
     if (lines == _shown)
         return;
     _shown = lines;
-    _table->setContent(columns(), _shown);
+    showLines();
 }
 
 } // namespace view_order

@@ -9,6 +9,10 @@
 class CustomDataTable;
 class OrderEditor;
 
+namespace order_editor {
+class LinesTable;
+}
+
 namespace view_order {
 
 // The lines of the order view (and of the invoice view), read-only, as they
@@ -22,13 +26,14 @@ public:
     explicit OrdersTable(OrderEditor *document, QWidget *parent = nullptr);
 
     static QList<TableColumn<OrderProductModel>> columns();
-    CustomDataTable *table() const { return _table; }
+    CustomDataTable *table() const;
 
 private:
     void rebuild();
+    void showLines();
 
     OrderEditor *_document;
-    CustomDataTable *_table;
+    order_editor::LinesTable *_lines;
     QList<OrderProductModel> _shown;
 };
 

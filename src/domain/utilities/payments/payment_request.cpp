@@ -1,0 +1,86 @@
+#include "domain/utilities/payments/payment_request.h"
+
+#include "platform/localization/localization.h"
+#include "utilities/general/number_helper.h"
+
+QString PaymentRequest::paymentType(PaymentMethod method) {
+    switch (method) {
+    case PaymentMethod::Cash:
+        return QStringLiteral("Cash");
+    case PaymentMethod::WireTransfer:
+        return QStringLiteral("WireTransfer");
+    case PaymentMethod::Check:
+        return QStringLiteral("Check");
+    case PaymentMethod::CreditCard:
+        return QStringLiteral("CreditCard");
+    case PaymentMethod::None:
+        break;
+    }
+    return {};
+}
+
+QString PaymentRequest::numberLabel(PaymentMethod method) {
+    switch (method) {
+    case PaymentMethod::WireTransfer:
+        return QStringLiteral("Wire Transfer Number");
+    case PaymentMethod::Check:
+        return QStringLiteral("Check Number");
+    case PaymentMethod::CreditCard:
+        return QStringLiteral("Authorization Number");
+    case PaymentMethod::Cash:
+    case PaymentMethod::None:
+        break;
+    }
+    return {};
+}
+
+bool PaymentRequest::takesPhoto(PaymentMethod method) {
+    return method == PaymentMethod::WireTransfer || method == PaymentMethod::Check;
+}
+
+PaymentAttempt PaymentRequest::build(PaymentMethod method, const NewInvoiceStateModel &document,
+                                     const PaymentFigures &figures, const QString &amountText,
+                                     const PaymentDetails &details,
+                                     const std::optional<QString> &invoiceNumber) {
+    if (method == PaymentMethod::None)
+        return {.refusal = i18n("Select Payment Method")};
+    if (method == PaymentMethod::CreditCard && (!details.card || details.card->name.isEmpty()))
+        return {.refusal = i18n("Select Payment Method")};
+    const std::optional<double> amount = PaymentFigures::readAmount(amountText);
+    if (!amount || !(*amount > 0))
+        return {.refusal = i18n("payment_amount_above_zero")};
+    const QString label = numberLabel(method);
+    if (!label.isEmpty() && details.number.trimmed().isEmpty())
+        return {.refusal = i18n("required_validation_error", {i18n(label)})};
+
+    CreateInvoiceRequest request;
+    request.clientId = document.client.id;
+    request.orderHeaderId = document.id;
+    request.comment = document.comment.value_or(QString());
+    if (!document.sellers.isEmpty())
+        request.sellerId = document.sellers.at(0).id;
+    if (document.sellers.size() > 1)
+        request.secondSellerId = document.sellers.at(1).id;
+    for (const OrderProductModel &line : document.products)
+        request.products.append(InvoiceProductRequest::fromLine(line));
+    request.total = figures.due;
+    request.paymentType = paymentType(method);
+    if (!document.orderNumbers.isEmpty())
+        request.orderNumber = document.orderNumbers.first();
+    request.valuePaid = *amount;
+    request.due = NumberHelper::NumberToDecimals(figures.due - *amount);
+    request.invoiceNumber = invoiceNumber;
+    request.invoiceHeaderId = document.invoiceHeaderId;
+    request.orderIds = document.orderIds;
+    request.change = figures.edited(amountText).change;
+    if (method != PaymentMethod::Cash)
+        request.reference = details.comment;
+    if (method == PaymentMethod::CreditCard) {
+        request.paymentTypeId = details.card->id;
+        request.authorizationNumber = details.number;
+    } else if (method != PaymentMethod::Cash) {
+        request.documentNumber = details.number;
+        request.photo = details.photo;
+    }
+    return {.request = request};
+}

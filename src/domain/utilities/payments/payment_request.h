@@ -1,0 +1,46 @@
+#pragma once
+
+#include "domain/models/parameters/parameter_model.h"
+#include "domain/models/requests/create_invoice_request.h"
+#include "domain/models/states/new_invoice_state_model.h"
+#include "domain/utilities/payments/payment_figures.h"
+
+#include <QString>
+
+#include <optional>
+
+// The ways an invoice can be paid, numbered as the payment form's tiles.
+enum class PaymentMethod { None = 0, Cash = 1, WireTransfer = 2, Check = 3, CreditCard = 4 };
+
+// What the user typed into a payment view besides the amount.
+struct PaymentDetails {
+    QString number{};  // check, transfer or authorization number; unused for cash
+    QString comment{}; // sent as "reference"; unused for cash
+    QString photo{};   // the voucher picture as upload text; checks and transfers only
+    std::optional<ParameterModel> card{}; // the chosen card; cards only
+};
+
+// One payment ready to be sent, or why it is not sent.
+struct PaymentAttempt {
+    std::optional<CreateInvoiceRequest> request{};
+    QString refusal{}; // translated; empty when the request is there
+};
+
+// Builds the request of one payment of the new invoice `document`.
+class PaymentRequest {
+public:
+    // The "paymentType" the server knows the method by.
+    static QString paymentType(PaymentMethod method);
+    // The caption of the method's number field; empty for cash.
+    static QString numberLabel(PaymentMethod method);
+    // Whether the method takes a voucher picture.
+    static bool takesPhoto(PaymentMethod method);
+
+    // The request for paying `amountText` of `figures.due` by `method`, or a
+    // refusal: no card chosen, an amount that is not a number above 0, or the
+    // method's number left empty. `invoiceNumber` is the current user's.
+    static PaymentAttempt build(PaymentMethod method, const NewInvoiceStateModel &document,
+                                const PaymentFigures &figures, const QString &amountText,
+                                const PaymentDetails &details,
+                                const std::optional<QString> &invoiceNumber);
+};

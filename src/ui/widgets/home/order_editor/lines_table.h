@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/table_column.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+namespace order_editor {
+
+// The lines of a document (an order being edited, a stored order) as a table
+// of tall rows, where a tap on a line whose product has a picture shows the
+// picture. Each page declares its own columns over its own rows.
+class LinesTable : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int rowHeight = 70;
+
+    explicit LinesTable(QWidget *parent = nullptr);
+
+    CustomDataTable *table() const { return _table; }
+
+    // Shows `rows` in `columns`; `photo` tells the picture of a row's product.
+    template <typename Row>
+    void show(const QList<TableColumn<Row>> &columns, const QList<Row> &rows,
+              const std::function<std::optional<QString>(const Row &)> &photo) {
+        _photos.clear();
+        for (const Row &row : rows)
+            _photos << photo(row).value_or(QString());
+        _table->setContent(columns, rows);
+    }
+
+private:
+    void showPicture(int row);
+
+    CustomDataTable *_table;
+    QStringList _photos; // by row; empty where a product has none
+};
+
+} // namespace order_editor

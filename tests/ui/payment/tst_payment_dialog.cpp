@@ -1,0 +1,444 @@
+#include "invoice_payments_server.h"
+#include "server_session.h"
+#include "ui_channel_words.h"
+
+#include "data/repositories/invoices/invoices_repository.h"
+#include "domain/utilities/payments/payment_holder.h"
+#include "locators/locator.h"
+#include "platform/json/json.h"
+#include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "ui/views/payment/create_payment_form.h"
+#include "ui/views/payment/create_payment_view.h"
+#include "ui/widgets/home/payment/due_label.h"
+#include "ui/widgets/home/payment/payment_history.h"
+#include "ui/widgets/home/payment/payment_method_tiles.h"
+#include "ui/widgets/home/payment/payment_method_view.h"
+#include "ui/widgets/home/payment/values.h"
+#include "ui/widgets/misc/custom_dialog_desktop.h"
+#include "ui/widgets/misc/form_text_field.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <QCoroSignal>
+#include <QToolButton>
+
+#include <deque>
+
+namespace {
+constexpr qint64 invoiceId = 31;
+OrderProductModel line(double price, double quantity = 1) {
+    OrderProductModel made;
+    made.product.id = 8;
+    made.product.name = QStringLiteral("Pan de yuca");
+    made.quantity = quantity;
+    made.price = price;
+    made.total = price * quantity;
+    return made;
+}
+
+// The page's state holder as the payment views meet it: a payment goes to the
+// server and, once recorded, the invoice's identifier is written into the
+// document before CheckPayments, Paid, DisableExit and the plain state; a refused one by the error
+// bar and the plain state.
+class TestHolder : public QObject, public PaymentHolder {
+public:
+    NewInvoiceStateModel model;
+    QList<CreateInvoiceRequest> payments;
+    QList<GenerateTemplateRequest> printed;
+    int historyAsks = 0;
+
+    const NewInvoiceStateModel &document() const override { return model; }
+    Signal current() const override { return _now; }
+    void pay(const CreateInvoiceRequest &request) override {
+        payments << request;
+        QTimer::singleShot(0, this, [this, request] { record(request); });
+    }
+    void showPayments() override {
+        ++historyAsks;
+        QTimer::singleShot(0, this, [this] {
+            emitSignal(Signal::InvoicePayments);
+            emitSignal(Signal::Plain);
+        });
+    }
+    void print(const GenerateTemplateRequest &request) override { printed << request; }
+    void setChecking(bool checking) override {
+        emitSignal(checking ? Signal::CheckingPayments : Signal::Plain);
+    }
+    void onChange(QObject *context, std::function<void(Signal)> react) override {
+        _listeners.push_back({context, std::move(react)});
+    }
+
+private:
+    QCoro::Task<> record(CreateInvoiceRequest request) {
+        emitSignal(Signal::CheckingPayments);
+        try {
+            const PaymentModel answer = co_await InvoicesRepository().create(request);
+            model.invoiceHeaderId = answer.invoiceHeaderId;
+            emitSignal(Signal::CheckPayments);
+            emitSignal(Signal::Paid);
+            emitSignal(Signal::DisableExit);
+        } catch (...) {
+            locator.get<UIBloc>()->add(ErrorEvent(QStringLiteral("Error creating invoice")));
+        }
+        emitSignal(Signal::Plain);
+    }
+    // As the state holder does: in order, also when a listener emits.
+    void emitSignal(Signal signal) {
+        if (signal == _now)
+            return;
+        _now = signal;
+        _pending.push_back(signal);
+        if (_delivering)
+            return;
+        _delivering = true;
+        while (!_pending.empty()) {
+            const Signal next = _pending.front();
+            _pending.pop_front();
+            const auto listeners = _listeners;
+            for (const auto &[context, react] : listeners) {
+                if (context)
+                    react(next);
+            }
+        }
+        _delivering = false;
+    }
+
+    Signal _now = Signal::Plain;
+    std::vector<std::pair<QPointer<QObject>, std::function<void(Signal)>>> _listeners;
+    std::deque<Signal> _pending;
+    bool _delivering = false;
+};
+
+} // namespace
+
+// The payment dialog of the new invoice: the figures of each method on the
+// total in cents, payments in parts up to due 0, the refusals, the voucher
+// picture, the history and the ways out.
+class TestPaymentDialog : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+    std::unique_ptr<ServerSession> _session;
+    std::unique_ptr<QWidget> _page;
+    std::unique_ptr<TestHolder> _holder;
+    std::unique_ptr<InvoicePaymentsServer> _payments;
+    int _answersBefore = 0;
+    QStringList _bars;
+
+    CreatePaymentView *open(QList<OrderProductModel> lines) {
+        _holder->model.client.id = 12;
+        _holder->model.products = std::move(lines);
+        return qobject_cast<CreatePaymentView *>(
+            CreatePaymentView::open(_page.get(), *_holder)->content());
+    }
+    static PaymentMethodView *chosen(CreatePaymentView *view, PaymentMethod method) {
+        view->form()->choose(method);
+        return view->form()->methodView();
+    }
+    static void type(FormTextField *field, const QString &text) {
+        field->edit()->selectAll();
+        QTest::keyClick(field->edit(), Qt::Key_Backspace);
+        QTest::keyClicks(field->edit(), text);
+    }
+    // Presses "Pay" and waits until the view has read the payment state again.
+    static void pay(PaymentMethodView *view) {
+        QSignalSpy reread(view, &PaymentMethodView::reread);
+        QTest::mouseClick(view->payButton(), Qt::LeftButton);
+        QVERIFY(reread.wait(5000));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    void init() {
+        _session = std::make_unique<ServerSession>(_server);
+        _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
+        _payments = std::make_unique<InvoicePaymentsServer>(_server, invoiceId);
+        _server.clearRequests();
+        _answersBefore = _server.answersSent();
+        _page = std::make_unique<QWidget>();
+        _page->resize(1280, 800);
+        _page->show();
+        _holder = std::make_unique<TestHolder>();
+        _bars.clear();
+        locator.get<UIBloc>()->listen(_holder.get(), [this](const UIBloc::StatePtr &state) {
+            if (const QString word = uiChannelWord(state); !word.isEmpty())
+                _bars << word;
+        });
+    }
+    void cleanup() {
+        _page.reset();
+        // Answers still on their way reach no view; the session goes after them.
+        if (!QTest::qWaitFor([this] {
+                return _server.answersSent() - _answersBefore == _server.requests().size();
+            }))
+            qWarning("answers still missing");
+        _holder.reset();
+        _session.reset();
+    }
+
+    // Every method works on the total in cents: 12.3456 is paid as 12.35,
+    // and the amount field, "Total" and the received amount agree.
+    void opensOnTheTotalInCents_data() {
+        QTest::addColumn<PaymentMethod>("method");
+        QTest::newRow("cash") << PaymentMethod::Cash;
+        QTest::newRow("card") << PaymentMethod::CreditCard;
+    }
+    void opensOnTheTotalInCents() {
+        QFETCH(PaymentMethod, method);
+        CreatePaymentView *view = open({line(12.3456)});
+        QTRY_VERIFY(view->form()->cardsLoaded());
+        PaymentMethodView *shown = chosen(view, method);
+        QVERIFY(shown);
+        QCOMPARE(shown->amountField()->text(), QStringLiteral("12.35"));
+        QCOMPARE(shown->totalLabel()->text(), QStringLiteral("$ 12.35"));
+        QCOMPARE(shown->values()->receivedLabel()->text(), QStringLiteral("$ 12.35"));
+        QCOMPARE(shown->dueLabel()->amountLabel()->text(), QStringLiteral("$ 0.00"));
+        QCOMPARE(shown->dueLabel()->frameColor(), AppTheme::primary);
+
+        if (method == PaymentMethod::CreditCard)
+            shown->cardList()->setCurrentIndex(0), Q_EMIT shown->cardList()->activated(0);
+        if (shown->numberField())
+            type(shown->numberField(), "4411");
+        pay(shown);
+        const QJsonObject sent =
+            QJsonDocument::fromJson(
+                _server.requestsTo("POST", InvoicePaymentsServer::createPath()).first().body)
+                .object();
+        QCOMPARE(sent.value("total").toDouble(), 12.35);
+        QCOMPARE(sent.value("valuePaid").toDouble(), 12.35);
+        QCOMPARE(sent.value("due").toDouble(), 0.0);
+        QCOMPARE(sent.value("change").toDouble(), 0.0);
+        QTRY_VERIFY(view->form()->history());
+        QCOMPARE(view->form()->due(), 0.0);
+        QVERIFY(!view->form()->methodView());
+    }
+
+    void aHalfPaysOnPoint50() {
+        CreatePaymentView *view = open({line(0.5)});
+        QCOMPARE(chosen(view, PaymentMethod::Check)->amountField()->text(), QStringLiteral(".50"));
+    }
+
+    // Transfer with a picture, then card: the second carries the invoice the
+    // first created, and due 0 ends in the history of this invoice alone.
+    void twoPartsEndAtDueZero() {
+        CreatePaymentView *view = open({line(45.2)});
+        QTRY_VERIFY(view->form()->cardsLoaded());
+        QVERIFY(view->cancelButton()->isVisibleTo(view));
+
+        PaymentMethodView *transfer = chosen(view, PaymentMethod::WireTransfer);
+        type(transfer->amountField(), "20");
+        QCOMPARE(transfer->dueLabel()->amountLabel()->text(), QStringLiteral("$ 25.20"));
+        QCOMPARE(transfer->dueLabel()->frameColor(), AppTheme::active().error);
+        type(transfer->numberField(), "778899");
+        QTemporaryDir folder;
+        const QString picture = folder.filePath("voucher.scan.png");
+        QFile file(picture);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("\x01\x02\x03");
+        file.close();
+        transfer->pictureChosen(picture);
+        QTRY_VERIFY(!transfer->photo().reading());
+        pay(transfer);
+
+        QCOMPARE(transfer->amountField()->text(), QStringLiteral("25.20"));
+        QCOMPARE(transfer->totalLabel()->text(), QStringLiteral("$ 25.20"));
+        QCOMPARE(transfer->numberField()->text(), QStringLiteral("778899"));
+        QCOMPARE(transfer->photo().text(), QStringLiteral("AQID png"));
+        QTRY_COMPARE(view->form()->due(), 25.2);
+        QVERIFY(!view->cancelButton()->isVisibleTo(view));
+        QVERIFY(view->form()->tiles()->button(PaymentMethod::Cash)->isEnabled());
+
+        // A view opened on the existing invoice reads what is left first.
+        PaymentMethodView *card = chosen(view, PaymentMethod::CreditCard);
+        QVERIFY(card->showsLoading());
+        QTRY_COMPARE(card->amountField()->text(), QStringLiteral("25.20"));
+        QTRY_VERIFY(!card->showsLoading());
+        card->cardList()->setCurrentIndex(1);
+        Q_EMIT card->cardList()->activated(1);
+        type(card->numberField(), "4411");
+        QSignalSpy history(view->form(), &CreatePaymentForm::historyShown);
+        QTest::mouseClick(card->payButton(), Qt::LeftButton);
+        QVERIFY(history.wait(5000));
+
+        const QList<FakeRequest> sent =
+            _server.requestsTo("POST", InvoicePaymentsServer::createPath());
+        QCOMPARE(sent.size(), 2);
+        const QJsonObject first = QJsonDocument::fromJson(sent.at(0).body).object();
+        const QJsonObject second = QJsonDocument::fromJson(sent.at(1).body).object();
+        QVERIFY(first.value("invoiceHeaderId").isNull());
+        QCOMPARE(first.value("photo").toString(), QStringLiteral("AQID png"));
+        QCOMPARE(first.value("due").toDouble(), 25.2);
+        QCOMPARE(second.value("invoiceHeaderId").toInteger(), invoiceId);
+        QCOMPARE(second.value("paymentTypeId").toInteger(), 4);
+        QCOMPARE(second.value("total").toDouble(), 25.2);
+        QCOMPARE(second.value("due").toDouble(), 0.0);
+
+        QCOMPARE(view->form()->due(), 0.0);
+        QVERIFY(!view->form()->methodView());
+        QVERIFY(!view->form()->tiles()->button(PaymentMethod::Cash)->isEnabled());
+        PaymentHistory *shown = view->form()->history();
+        QCOMPARE(shown->payments().size(), 2); // invoice 30's payment is not this invoice's
+        QCOMPARE(shown->payments().at(0).paymentType, std::optional<QString>("WireTransfer"));
+        QTest::mouseClick(shown->printButton(), Qt::LeftButton);
+        QCOMPARE(_holder->printed.size(), 1);
+        QCOMPARE(_holder->printed.first().invoiceId, std::optional<qint64>(invoiceId));
+        QCOMPARE(_holder->printed.first().type, QStringLiteral("IN"));
+    }
+
+    void refusals_data() {
+        QTest::addColumn<PaymentMethod>("method");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("chooseCard");
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("empty amount") << PaymentMethod::Cash << ""
+                                      << "" << false << i18n("payment_amount_above_zero");
+        QTest::newRow("zero") << PaymentMethod::Cash << "0"
+                              << "" << false << i18n("payment_amount_above_zero");
+        QTest::newRow("two points") << PaymentMethod::Check << "1..2"
+                                    << "55" << false << i18n("payment_amount_above_zero");
+        QTest::newRow("check without number")
+            << PaymentMethod::Check << "10"
+            << "" << false << i18n("required_validation_error", {i18n("Check Number")});
+        QTest::newRow("card not chosen") << PaymentMethod::CreditCard << "10"
+                                         << "4411" << false << i18n("Select Payment Method");
+        QTest::newRow("card without authorization")
+            << PaymentMethod::CreditCard << "10"
+            << "" << true << i18n("required_validation_error", {i18n("Authorization Number")});
+    }
+    void refusals() {
+        QFETCH(PaymentMethod, method);
+        QFETCH(QString, amount);
+        QFETCH(QString, number);
+        QFETCH(bool, chooseCard);
+        QFETCH(QString, bar);
+        CreatePaymentView *view = open({line(45.2)});
+        QTRY_VERIFY(view->form()->cardsLoaded());
+        PaymentMethodView *shown = chosen(view, method);
+        type(shown->amountField(), amount);
+        if (shown->numberField())
+            type(shown->numberField(), number);
+        if (chooseCard) {
+            shown->cardList()->setCurrentIndex(0);
+            Q_EMIT shown->cardList()->activated(0);
+        }
+        QTest::mouseClick(shown->payButton(), Qt::LeftButton);
+        QTRY_COMPARE(_bars, QStringList{"Error:" + bar});
+        QVERIFY(_holder->payments.isEmpty());
+        QVERIFY(shown->payButton()->isEnabled());
+    }
+
+    void aCardTileWithoutCardsKeepsTheView() {
+        _payments->answerCards("[]");
+        CreatePaymentView *view = open({line(45.2)});
+        QTRY_VERIFY(view->form()->cardsLoaded());
+        PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
+        type(cash->amountField(), "10");
+        view->form()->choose(PaymentMethod::CreditCard);
+        QTRY_COMPARE(_bars,
+                     QStringList{"Error:" + i18n("Error no configured credit cards found.")});
+        QCOMPARE(view->form()->methodView(), cash);
+        QCOMPARE(view->form()->selectedMethod(), PaymentMethod::Cash);
+        QCOMPARE(cash->amountField()->text(), QStringLiteral("10"));
+    }
+
+    void aZeroTotalDisablesTheTiles() {
+        CreatePaymentView *view = open({line(0)});
+        for (const PaymentMethod method : {PaymentMethod::Cash, PaymentMethod::WireTransfer,
+                                           PaymentMethod::Check, PaymentMethod::CreditCard})
+            QVERIFY(!view->form()->tiles()->button(method)->isEnabled());
+        QVERIFY(view->cancelButton()->isVisibleTo(view));
+    }
+
+    // A picture being read holds "Pay": the payment never carries the
+    // previous picture, and goes with the new one once it is read.
+    void payWaitsForThePicture() {
+        CreatePaymentView *view = open({line(45.2)});
+        PaymentMethodView *check = chosen(view, PaymentMethod::Check);
+        // Each read ends when the test fires its gate.
+        std::vector<std::unique_ptr<QTimer>> gates;
+        check->setPictureReader([&gates](QString path) -> QCoro::Task<std::optional<QByteArray>> {
+            auto &gate = gates.emplace_back(std::make_unique<QTimer>());
+            gate->setSingleShot(true);
+            co_await qCoro(gate.get(), &QTimer::timeout);
+            co_return QByteArray(path.endsWith("jpg") ? "\xff\xd8" : "\x01\x02\x03");
+        });
+        type(check->numberField(), "5521");
+        check->pictureChosen("/vouchers/first.png");
+        gates.front()->start(0);
+        QTRY_COMPARE(check->photo().text(), QStringLiteral("AQID png"));
+        check->pictureChosen("/vouchers/second.jpg");
+        QVERIFY(check->photo().reading());
+        QVERIFY(!check->payButton()->isEnabled());
+        QTest::mouseClick(check->payButton(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(_holder->payments.isEmpty());
+        gates.back()->start(0);
+        QTRY_VERIFY(check->payButton()->isEnabled());
+        pay(check);
+        QCOMPARE(_holder->payments.size(), 1);
+        QCOMPARE(_holder->payments.first().photo, QStringLiteral("/9g= jpg"));
+    }
+
+    // A payment recorded whose state cannot be read: what was paid is
+    // counted, the bar says so, and "Print" leads out of the dialog.
+    void aFailedRereadLeavesAWayOut() {
+        _server.on("GET", _payments->statePath(), FakeAnswer::json(500, "{}"));
+        CreatePaymentView *view = open({line(45.2)});
+        PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
+        type(cash->amountField(), "20");
+        QSignalSpy formReread(view->form(), &CreatePaymentForm::reread);
+        pay(cash);
+        QVERIFY(formReread.count() || formReread.wait(5000));
+        QVERIFY(!view->cancelButton()->isVisibleTo(view));
+        QCOMPARE(cash->totalLabel()->text(), QStringLiteral("$ 25.20"));
+        QCOMPARE(cash->amountField()->text(), QStringLiteral("25.20"));
+        QCOMPARE(view->form()->due(), 25.2);
+        QVERIFY(cash->printButton()->isEnabled());
+        QVERIFY(cash->payButton()->isEnabled());
+        QVERIFY(!cash->showsLoading());
+        QTRY_COMPARE(_bars, QStringList{"Error:" + i18n("payment_state_error")});
+
+        // The rest paid, still unreadable, and the list failing too: the
+        // history shows empty, with its way back.
+        _server.on("GET", InvoicePaymentsServer::paymentsPath(), FakeAnswer::json(500, "{}"));
+        QSignalSpy history(view->form(), &CreatePaymentForm::historyShown);
+        QTest::mouseClick(cash->payButton(), Qt::LeftButton);
+        QVERIFY(history.wait(5000));
+        PaymentHistory *shown = view->form()->history();
+        QVERIFY(shown->emptyLabel());
+        QVERIFY(shown->backButton()->isEnabled());
+        QTest::mouseClick(shown->printButton(), Qt::LeftButton);
+        QCOMPARE(_holder->printed.first().invoiceId, std::optional<qint64>(invoiceId));
+    }
+
+    void escapeClosesOnlyBeforeTheFirstPayment() {
+        QPointer<CreatePaymentView> view = open({line(45.2)});
+        PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
+        type(cash->amountField(), "20");
+        pay(cash);
+        QTest::keyClick(cash->amountField()->edit(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(view);
+        QVERIFY(view->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPaymentDialog)
+#include "tst_payment_dialog.moc"

@@ -1,0 +1,121 @@
+#include "domain/models/invoices/payment_model.h"
+#include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/home/payment/due_label.h"
+#include "ui/widgets/home/payment/payment_history.h"
+#include "ui/widgets/home/payment/payment_thumbnail.h"
+#include "ui/widgets/home/payment/values.h"
+#include "ui/widgets/misc/custom_data_table.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+PaymentModel payment(qint64 id, qint64 invoice, const QString &type, double paid,
+                     const QString &photo = {}) {
+    PaymentModel made = PaymentModel::zero();
+    made.id = id;
+    made.invoiceHeaderId = invoice;
+    made.paymentType = type;
+    made.valuePaid = paid;
+    made.photo = photo;
+    made.documentNumber = type == "Cash" ? QString() : QStringLiteral("5521");
+    return made;
+}
+
+// The texts of a history row's cell, top to bottom.
+QStringList cellLines(CustomDataTable *table, int row, int column) {
+    QStringList lines;
+    if (QWidget *cell = table->indexWidget(table->model()->index(row, column))) {
+        for (const QLabel *label : cell->findChildren<QLabel *>())
+            lines << label->text();
+    }
+    return lines;
+}
+} // namespace
+
+// The panels of the payment views and the history of the paid invoice.
+class TestPaymentPanels : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
+
+    void dueLabelFrames_data() {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("nothing due") << 0.0 << false;
+        QTest::newRow("a cent") << 0.01 << true;
+    }
+    void dueLabelFrames() {
+        QFETCH(double, amount);
+        QFETCH(bool, due);
+        DueLabel label(amount);
+        QCOMPARE(label.frameColor(), due ? AppTheme::active().error : AppTheme::primary);
+        QCOMPARE(label.amountLabel()->text(), due ? QStringLiteral("$ 0.01") : "$ 0.00");
+        label.setAmount(1234.5);
+        QCOMPARE(label.amountLabel()->text(), QStringLiteral("$ 1,234.50"));
+        QCOMPARE(label.frameColor(), AppTheme::active().error);
+    }
+
+    void valuesShowReceivedAndChange() {
+        Values values(50, 4.8, i18n("Cash"));
+        QCOMPARE(values.receivedLabel()->text(), QStringLiteral("$ 50.00"));
+        QCOMPARE(values.changeLabel()->text(), QStringLiteral("$ 4.80"));
+        values.setValues(20, 0);
+        QCOMPARE(values.changeLabel()->text(), QStringLiteral("$ 0.00"));
+    }
+
+    // Three payments in the server's order, only the check with a picture;
+    // the payment of another invoice is not shown.
+    void historyRows() {
+        PaymentHistory history(31, {payment(1, 31, "Cash", 10), payment(7, 30, "Cash", 3),
+                                    payment(2, 31, "Check", 20, "http://127.0.0.1:1/check.png"),
+                                    payment(3, 31, "CreditCard", 15.2)});
+        history.resize(900, 600);
+        history.show();
+        QCOMPARE(history.payments().size(), 3);
+        CustomDataTable *table = history.table();
+        QVERIFY(table);
+        QCOMPARE(table->model()->rowCount(), 3);
+        QTRY_COMPARE(
+            cellLines(table, 0, 0),
+            (QStringList{i18n("Payment type"), i18n("Document Number"), i18n("Value Paid")}));
+        QCOMPARE(cellLines(table, 1, 1), (QStringList{"Check", "5521", "$ 20.00"}));
+        QCOMPARE(cellLines(table, 2, 1), (QStringList{"CreditCard", "5521", "$ 15.20"}));
+        QList<bool> thumbnails;
+        for (int row = 0; row < 3; ++row) {
+            QWidget *cell = table->indexWidget(table->model()->index(row, 2));
+            thumbnails << (cell && (qobject_cast<PaymentThumbnail *>(cell) ||
+                                    cell->findChild<PaymentThumbnail *>()));
+        }
+        QCOMPARE(thumbnails, (QList<bool>{false, true, false}));
+        QVERIFY(!history.emptyLabel());
+    }
+
+    // "Print" asks for this invoice, whatever the order of the server's list.
+    void printAsksForThisInvoice() {
+        PaymentHistory history(31, {payment(7, 30, "Cash", 3), payment(1, 31, "Cash", 10)});
+        QSignalSpy printed(&history, &PaymentHistory::print);
+        QTest::mouseClick(history.printButton(), Qt::LeftButton);
+        QCOMPARE(printed.size(), 1);
+        const auto request = printed.first().first().value<GenerateTemplateRequest>();
+        QCOMPARE(request.invoiceId, std::optional<qint64>(31));
+        QCOMPARE(request.type, QStringLiteral("IN"));
+        QCOMPARE(request.comment, i18n("Template comment"));
+        QCOMPARE(request.translations.size(), 36);
+        QVERIFY(!request.orderId && !request.clientId && !request.templateId);
+    }
+
+    void emptyHistory() {
+        PaymentHistory history(31, {payment(7, 30, "Cash", 3)});
+        QVERIFY(!history.table());
+        QVERIFY(history.emptyLabel());
+        QCOMPARE(history.emptyLabel()->text(), i18n("No results found."));
+        QVERIFY(history.backButton()->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestPaymentPanels)
+#include "tst_payment_panels.moc"

@@ -1,0 +1,81 @@
+// Payments of invoices: the payment state of one invoice and the payments of
+// the invoice paid last. The configured cards are company parameters.
+#include "refusal.h"
+#include "routes.h"
+#include "store.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+
+namespace {
+using Access = ApiServer::Access;
+const QString invoicesTable = QStringLiteral("invoices");
+const QString paymentsTable = QStringLiteral("payments");
+
+qint64 invoiceOf(const QJsonObject &payment) {
+    return payment.value(QLatin1String("invoiceHeaderId")).toInteger();
+}
+
+double cents(double value) {
+    return std::round(value * 100.0) / 100.0;
+}
+
+// What has been paid on an invoice, in the shape of one payment: the latest
+// payment's details with "valuePaid" the sum of all and "due" what is left.
+QJsonObject paymentState(const Store &store, const QJsonObject &invoice) {
+    const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
+    const double total = invoice.value(QLatin1String("total")).toDouble();
+    QJsonObject state{
+        {QStringLiteral("id"), 0},
+        {QStringLiteral("companyId"), store.company().value(QLatin1String("id")).toInteger()},
+        {QStringLiteral("orderHeaderId"), QJsonValue::Null},
+        {QStringLiteral("orderNumber"), QString()},
+        {QStringLiteral("reference"), QString()},
+        {QStringLiteral("paymentType"), QString()},
+        {QStringLiteral("photo"), QString()},
+        {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber")).toString()},
+        {QStringLiteral("documentNumber"), QString()},
+        {QStringLiteral("paymentTypeId"), QJsonValue::Null},
+        {QStringLiteral("authorizationNumber"), QJsonValue::Null},
+    };
+    double paid = 0;
+    for (const QJsonObject &payment : store.rows(paymentsTable)) {
+        if (invoiceOf(payment) != invoiceId)
+            continue;
+        for (auto it = payment.begin(); it != payment.end(); ++it)
+            state.insert(it.key(), it.value());
+        paid += payment.value(QLatin1String("valuePaid")).toDouble();
+    }
+    state.insert(QStringLiteral("invoiceHeaderId"), invoiceId);
+    state.insert(QStringLiteral("total"), total);
+    state.insert(QStringLiteral("valuePaid"), cents(paid));
+    state.insert(QStringLiteral("due"), cents(total - paid));
+    return state;
+}
+} // namespace
+
+void addPaymentsRoutes(Resources r) {
+    r.api.get("/invoices/Payment/{id}", Access::SignedIn, [r](const Call &call) {
+        return Reply::json(paymentState(r.store, r.store.row(invoicesTable, call.pathId())));
+    });
+
+    // The list is not asked for one invoice: it holds the payments of the
+    // invoice that was paid last, which is the one a cashier has just paid.
+    r.api.get("/invoices/Payments", Access::SignedIn, [r](const Call &) {
+        const QList<QJsonObject> &payments = r.store.rows(paymentsTable);
+        QJsonArray answer;
+        if (payments.isEmpty())
+            return Reply::json(answer);
+        const qint64 latest = invoiceOf(*std::max_element(
+            payments.begin(), payments.end(), [](const QJsonObject &a, const QJsonObject &b) {
+                return a.value(QLatin1String("id")).toInteger() <
+                       b.value(QLatin1String("id")).toInteger();
+            }));
+        for (const QJsonObject &payment : payments) {
+            if (invoiceOf(payment) == latest)
+                answer.append(payment);
+        }
+        return Reply::json(answer);
+    });
+}
