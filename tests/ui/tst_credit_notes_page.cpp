@@ -145,7 +145,8 @@ private Q_SLOTS:
         QTest::newRow("plain, not granted") << completed << plain << listOnly << QStringList{};
         QTest::newRow("plain, invalidated") << invalidated << plain << all << QStringList{};
         CompanyFlags noAddress = erp;
-        noAddress.remove("wsip");
+        // Flags are laid over the stored company: an empty address is none.
+        noAddress["wsip"] = QString();
         QTest::newRow("ERP without an address")
             << created << noAddress << all << QStringList{"invalidateButton"};
         QTest::newRow("ERP, completed")
