@@ -1,11 +1,13 @@
 #include "bloc_recorder.h"
 #include "list_state_words.h"
 #include "sample_clients.h"
+#include "sample_credit_notes.h"
 #include "sample_invoices.h"
 #include "sample_orders.h"
 #include "server_session.h"
 
 #include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/credit_notes/credit_notes_bloc.h"
 #include "domain/blocs/invoices/invoices_bloc.h"
 #include "domain/blocs/orders/orders_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
@@ -345,6 +347,80 @@ public:
     }
 };
 
+class CreditNotesFeature : public RecordedFeature<CreditNotesBloc> {
+public:
+    CreditNotesFeature()
+        : RecordedFeature([](const CreditNotesBloc::StatePtr &state) -> QString {
+            if (const auto *shown = dynamic_cast<const ShowCancelCreditNote *>(state.get()))
+                return "Delete:" + shown->record.creditNote.invoiceNumber;
+            if (const auto *shown =
+                    dynamic_cast<const credit_notes::ShowErrorErpState *>(state.get()))
+                return "Error:" + shown->record;
+            if (const auto *message = dynamic_cast<const CreditNotesMessage *>(state.get()))
+                return "Message:" + message->message;
+            if (dynamic_cast<const LoadingCreditNotes *>(state.get()))
+                return "Loading";
+            return QStringLiteral("List(%1)").arg(state->model.creditNotes.size());
+        }) {}
+
+    static QStringList names(const QList<CreditNoteModel> &creditNotes) {
+        QStringList numbers;
+        for (const CreditNoteModel &creditNote : creditNotes)
+            numbers << creditNote.creditNote.invoiceNumber;
+        return numbers;
+    }
+
+    QString searchPath() const override { return ServerSession::api("/creditnotes"); }
+    QByteArray searchAnswer(int rows, int page) const override {
+        return SampleCreditNotes::page(SampleCreditNotes::described().mid(0, rows),
+                                       SampleClients::metadata(page, 3));
+    }
+    void search(const PaginationMetadataModel &page) override {
+        bloc()->add(SearchCreditNoteEvent(page));
+    }
+    QStringList shownNames() const override { return names(bloc()->model().creditNotes); }
+    QStringList sampleNames(int rows) const override {
+        return names(SampleCreditNotes::rows().mid(0, rows));
+    }
+
+    void askEveryDialog() override {
+        const CreditNoteModel first = SampleCreditNotes::rows().first();
+        bloc()->add(ShowCancelCreditNoteEvent(first));
+        bloc()->add(ShowCancelCreditNoteEvent(first));
+        // A row without a report opens the dialog with the empty text.
+        bloc()->add(credit_notes::ShowErrorERPEvent(QString()));
+    }
+    QString firstName() const override {
+        return SampleCreditNotes::rows().first().creditNote.invoiceNumber;
+    }
+    QStringList everyDialogStates() const override {
+        const QString name = firstName();
+        return {"Delete:" + name, "List(3)", "Delete:" + name, "List(3)", "Error:", "List(3)"};
+    }
+
+    void write(const QString &kind) override {
+        if (kind == "cancel")
+            bloc()->add(CancelCreditNoteEvent(CancelCreditNoteRequest{31}));
+        else if (kind == "SendSRI")
+            bloc()->add(credit_notes::SendToSRIEvent(31));
+        else if (kind == "send")
+            bloc()->add(credit_notes::SendToERPEvent(31));
+        else
+            bloc()->add(credit_notes::SendAllToERPEvent());
+    }
+    QString writePath(const QString &kind) const override {
+        if (kind == "SendSRI" || kind == "send")
+            return ServerSession::api("/creditnotes/" + kind + "/31");
+        return ServerSession::api("/creditnotes/" + kind);
+    }
+    QByteArray writeAnswer(const QString &) const override { return "{}"; }
+    QString successMessage(const QString &kind) const override {
+        // Every send, to the SRI or the ERP, reads the same in English.
+        return kind == "cancel" ? "Credit note invalidated successfully"
+                                : "Credit note sent successfully";
+    }
+};
+
 using FeatureFactory = std::function<std::unique_ptr<ListFeature>()>;
 } // namespace
 
@@ -383,6 +459,8 @@ private:
         QTest::newRow("orders") << FeatureFactory([] { return std::make_unique<OrdersFeature>(); });
         QTest::newRow("invoices") << FeatureFactory(
             [] { return std::make_unique<InvoicesFeature>(); });
+        QTest::newRow("credit notes")
+            << FeatureFactory([] { return std::make_unique<CreditNotesFeature>(); });
     }
     // Every feature with every write.
     static void addFeaturesAndWrites() {
@@ -402,6 +480,10 @@ private:
         for (const QString kind : {"cancel", "SendSRI", "send", "SendAllFacturacionSRI"})
             QTest::addRow("invoices %s", qPrintable(kind))
                 << FeatureFactory([] { return std::make_unique<InvoicesFeature>(); }) << kind;
+        // The one send-all of credit notes goes to the ERP.
+        for (const QString kind : {"cancel", "SendSRI", "send", "sendAll"})
+            QTest::addRow("credit notes %s", qPrintable(kind))
+                << FeatureFactory([] { return std::make_unique<CreditNotesFeature>(); }) << kind;
     }
 
 private Q_SLOTS:

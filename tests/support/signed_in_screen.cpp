@@ -112,3 +112,21 @@ void SignedInScreen::type(QWidget *field, const QString &text) {
         QApplication::sendEvent(field, &release);
     }
 }
+
+void SignedInScreen::setCompanyFlags(const QVariantMap &company, const QStringList &grants) {
+    QVariantMap stored = session().vault().storage()->box().get("Company").toMap();
+    for (auto it = company.begin(); it != company.end(); ++it)
+        stored.insert(it.key(), it.value());
+    session().vault().storage()->box().put("Company", stored);
+    QJsonObject user = SampleRecords::currentUser();
+    QJsonObject inner = user.value("user").toObject();
+    QJsonObject storedCompany = inner.value("company").toObject();
+    for (auto it = company.begin(); it != company.end(); ++it)
+        storedCompany[it.key()] = QJsonValue::fromVariant(it.value());
+    inner["company"] = storedCompany;
+    user["user"] = inner;
+    user["role"] = "Seller";
+    user["roleRoutes"] = QJsonArray::fromStringList(grants);
+    _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
+               FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
+}

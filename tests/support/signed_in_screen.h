@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -69,6 +70,10 @@ protected:
     void goTo(const QString &location);
     // Adds the state holder whose handlers settle() waits for.
     void watch(std::function<int()> runningHandlers);
+    // Puts `company` into the stored company record and into the one that the
+    // page header's fetch of the current user (role "Seller" with `grants`)
+    // stores again.
+    void setCompanyFlags(const QVariantMap &company, const QStringList &grants);
 
     FakeServer &_server;
 

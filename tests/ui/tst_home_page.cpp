@@ -1,6 +1,7 @@
 #include "data/repositories/network/network_access.h"
 #include "data/services/database/database_service.h"
 #include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/credit_notes/credit_notes_bloc.h"
 #include "domain/blocs/invoices/invoices_bloc.h"
 #include "domain/blocs/kitchen/kitchen_bloc.h"
 #include "domain/blocs/sellers/sellers_bloc.h"
@@ -95,6 +96,7 @@ private Q_SLOTS:
         // The holders that the rows of the home pages post to.
         locator.registerSingleton(std::make_unique<ClientsBloc>());
         locator.registerSingleton(std::make_unique<InvoicesBloc>());
+        locator.registerSingleton(std::make_unique<CreditNotesBloc>());
         locator.registerSingleton(std::make_unique<SellersBloc>());
         locator.registerSingleton(std::make_unique<KitchenBloc>());
         // The page header's.

@@ -58,22 +58,7 @@ public:
     InvoicesScreen(FakeServer &server, const CompanyFlags &company = erp,
                    const QStringList &grants = allGrants())
         : SignedInScreen(server, grants) {
-        QVariantMap stored = session().vault().storage()->box().get("Company").toMap();
-        for (auto it = company.begin(); it != company.end(); ++it)
-            stored.insert(it.key(), it.value());
-        session().vault().storage()->box().put("Company", stored);
-        // The page header's fetch of the current user stores its company again.
-        QJsonObject user = SampleRecords::currentUser();
-        QJsonObject inner = user.value("user").toObject();
-        QJsonObject storedCompany = inner.value("company").toObject();
-        for (auto it = company.begin(); it != company.end(); ++it)
-            storedCompany[it.key()] = QJsonValue::fromVariant(it.value());
-        inner["company"] = storedCompany;
-        user["user"] = inner;
-        user["role"] = "Seller";
-        user["roleRoutes"] = QJsonArray::fromStringList(grants);
-        _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
-                   FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
+        setCompanyFlags(company, grants);
         watch([] { return locator.get<InvoicesBloc>()->runningHandlers(); });
         answer(SampleInvoices::rows());
         showWindow();

@@ -1,12 +1,11 @@
 // Invoices: the paged list, one invoice with its payments, invalidation and the
 // passing on to the tax authority (SRI) or to the ERP; and the printed invoice.
 #include "document_pdf.h"
+#include "document_rows.h"
 #include "list_page.h"
-#include "records.h"
 #include "refusal.h"
 #include "routes.h"
 #include "store.h"
-#include "voucher_pictures.h"
 
 #include <QJsonArray>
 
@@ -27,64 +26,17 @@ bool flag(const QJsonObject &row, const char *key) {
     return field(row, key).toBool();
 }
 
-// The header of a list row, from the stored invoice.
-QJsonObject header(const Store &store, const QJsonObject &invoice) {
-    return {
-        {QStringLiteral("id"), field(invoice, "id").toInteger()},
-        {QStringLiteral("companyId"), field(store.company(), "id").toInteger()},
-        {QStringLiteral("userId"), field(invoice, "userId").toString()},
-        {QStringLiteral("clientId"), field(invoice, "clientId").toInteger()},
-        {QStringLiteral("invoiceNumber"), field(invoice, "invoiceNumber").toString()},
-        {QStringLiteral("total"), field(invoice, "total").toDouble()},
-        {QStringLiteral("discountTotal"), field(invoice, "discountTotal").toDouble()},
-        {QStringLiteral("taxTotal"), field(invoice, "taxTotal").toDouble()},
-        {QStringLiteral("subtotal"), field(invoice, "subtotal").toDouble()},
-        {QStringLiteral("comment"), Records::textOrNull(field(invoice, "comment"))},
-        {QStringLiteral("state"), field(invoice, "state").toString()},
-        {QStringLiteral("createdAt"), field(invoice, "createdAt").toString()},
-        {QStringLiteral("type"), QStringLiteral("IN")},
-    };
-}
-
-QJsonObject listRow(const Store &store, const QJsonObject &invoice) {
-    const QJsonObject client = field(invoice, "client").toObject();
-    return {
-        {QStringLiteral("invoice"), header(store, invoice)},
-        {QStringLiteral("clientId"), field(invoice, "clientId").toInteger()},
-        {QStringLiteral("clientName"), field(client, "name").toString()},
-        {QStringLiteral("clientRuc"), field(client, "ruc").toString()},
-        {QStringLiteral("sendToERP"), flag(invoice, "sendToERP")},
-        {QStringLiteral("sendToSRI"), flag(invoice, "sendToSRI")},
-        {QStringLiteral("authorizedSRI"), flag(invoice, "authorizedSRI")},
-        {QStringLiteral("errorSRI"), flag(invoice, "errorSRI")},
-        {QStringLiteral("errorErp"), Records::textOrNull(field(invoice, "errorErp"))},
-    };
-}
-
-// The invoice view's answer: the stored document with its payments.
-QJsonObject viewOf(const Store &store, const QJsonObject &invoice, const QString &origin) {
-    static const char *const keys[] = {"id",           "client",  "products", "invoiceNumber",
-                                       "invoiceDate",  "state",   "comment",  "seller",
-                                       "secondSeller", "pdfFile", "fileName", "pricesList"};
-    QJsonObject answer;
-    for (const char *key : keys)
-        answer.insert(QLatin1String(key), field(invoice, key));
-    QJsonArray payments;
-    const qint64 id = field(invoice, "id").toInteger();
-    for (const QJsonObject &payment : store.rows(paymentsTable)) {
-        if (field(payment, "invoiceHeaderId").toInteger() == id)
-            payments.append(VoucherPictures::shown(payment, origin));
-    }
-    answer.insert(QStringLiteral("payments"), payments);
-    return answer;
-}
-
-void markSentToSri(QJsonObject &invoice) {
-    // This server stands in for the tax authority too: it authorises at once.
-    invoice.insert(QStringLiteral("sendToSRI"), true);
-    invoice.insert(QStringLiteral("authorizedSRI"), true);
-    invoice.insert(QStringLiteral("errorSRI"), false);
-}
+const DocumentRows invoiceRows{
+    .headerKey = QStringLiteral("invoice"),
+    .numberKey = QStringLiteral("invoiceNumber"),
+    .type = QStringLiteral("IN"),
+    .linkKey = QStringLiteral("invoiceHeaderId"),
+    .viewKeys = {QStringLiteral("id"), QStringLiteral("client"), QStringLiteral("products"),
+                 QStringLiteral("invoiceNumber"), QStringLiteral("invoiceDate"),
+                 QStringLiteral("state"), QStringLiteral("comment"), QStringLiteral("seller"),
+                 QStringLiteral("secondSeller"), QStringLiteral("pdfFile"),
+                 QStringLiteral("fileName"), QStringLiteral("pricesList")},
+};
 } // namespace
 
 // The stored invoice in the shape of an order, for the printed document.
@@ -119,8 +71,9 @@ QJsonObject invoiceAsOrder(const QJsonObject &invoice) {
 void addInvoicesRoutes(Resources r) {
     r.api.get("/invoices", Access::SignedIn, [r](const Call &call) {
         QList<QJsonObject> rows =
-            ListPage::built(r.store.rows(invoicesTable),
-                            [&r](const QJsonObject &invoice) { return listRow(r.store, invoice); });
+            ListPage::built(r.store.rows(invoicesTable), [&r](const QJsonObject &invoice) {
+                return invoiceRows.listRow(r.store, invoice);
+            });
         // Newest first until the user sorts.
         std::reverse(rows.begin(), rows.end());
         return Reply::json(
@@ -131,8 +84,8 @@ void addInvoicesRoutes(Resources r) {
     });
 
     r.api.get("/invoices/invoice/{id}", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(
-            viewOf(r.store, r.store.row(invoicesTable, call.pathId()), call.origin()));
+        return Reply::json(invoiceRows.view(r.store, r.store.row(invoicesTable, call.pathId()),
+                                            paymentsTable, call.origin()));
     });
 
     // Invalidating keeps the invoice, in the state "Invalidated". One the tax
@@ -153,7 +106,7 @@ void addInvoicesRoutes(Resources r) {
         QJsonObject invoice = r.store.row(invoicesTable, call.pathId());
         if (field(invoice, "state").toString() != completedState)
             throw Refusal::badInput(QStringLiteral("Only a completed invoice goes to the SRI."));
-        markSentToSri(invoice);
+        DocumentRows::markSentToSri(invoice);
         r.store.replace(invoicesTable, invoice);
         r.store.commit();
         return Reply::done();
@@ -162,7 +115,7 @@ void addInvoicesRoutes(Resources r) {
     r.api.post("/invoices/SendAllFacturacionSRI", Access::SignedIn, [r](const Call &) {
         for (QJsonObject &invoice : r.store.rows(invoicesTable)) {
             if (field(invoice, "state").toString() == completedState && !flag(invoice, "sendToSRI"))
-                markSentToSri(invoice);
+                DocumentRows::markSentToSri(invoice);
         }
         r.store.commit();
         return Reply::done();

@@ -25,6 +25,7 @@ void addCatalogEditingRoutes(Resources resources);
 void addOrdersRoutes(Resources resources);
 void addInvoicesRoutes(Resources resources);
 void addInvoiceCreationRoutes(Resources resources);
+void addCreditNotesRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
@@ -44,6 +45,7 @@ inline void addAllRoutes(Resources resources) {
     addOrdersRoutes(resources);
     addInvoicesRoutes(resources);
     addInvoiceCreationRoutes(resources);
+    addCreditNotesRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
     addPictureRoutes(resources);

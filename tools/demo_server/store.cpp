@@ -18,11 +18,11 @@ qint64 idOf(const QJsonObject &row) {
 
 const QStringList &Store::tables() {
     static const QStringList names{
-        QStringLiteral("roles"),      QStringLiteral("users"),    QStringLiteral("sellers"),
-        QStringLiteral("parameters"), QStringLiteral("taxes"),    QStringLiteral("warehouses"),
-        QStringLiteral("families"),   QStringLiteral("products"), QStringLiteral("pricesRange"),
-        QStringLiteral("clients"),    QStringLiteral("orders"),   QStringLiteral("invoices"),
-        QStringLiteral("payments"),
+        QStringLiteral("roles"),      QStringLiteral("users"),       QStringLiteral("sellers"),
+        QStringLiteral("parameters"), QStringLiteral("taxes"),       QStringLiteral("warehouses"),
+        QStringLiteral("families"),   QStringLiteral("products"),    QStringLiteral("pricesRange"),
+        QStringLiteral("clients"),    QStringLiteral("orders"),      QStringLiteral("invoices"),
+        QStringLiteral("payments"),   QStringLiteral("creditNotes"), QStringLiteral("refunds"),
     };
     return names;
 }

@@ -1,6 +1,7 @@
 #include "router/routes/home_routes.h"
 
 #include "domain/blocs/clients/clients_bloc.h"
+#include "domain/blocs/credit_notes/credit_notes_bloc.h"
 #include "domain/blocs/invoices/invoices_bloc.h"
 #include "domain/blocs/kitchen/kitchen_bloc.h"
 #include "domain/blocs/orders/orders_bloc.h"
@@ -9,6 +10,7 @@
 #include "router/routes/framed_route.h"
 #include "router/routes/list_query.h"
 #include "ui/pages/home/clients/clients_page.h"
+#include "ui/pages/home/credit_notes/credit_notes_page.h"
 #include "ui/pages/home/edit_order/edit_order_page.h"
 #include "ui/pages/home/invoices/invoices_page.h"
 #include "ui/pages/home/kitchen/kitchen_page.h"
@@ -69,6 +71,16 @@ const std::vector<Route> &HomeRoutes::routes() {
                               return PageFactory([id] {
                                   return std::make_unique<ViewInvoicePage>(
                                       id ? std::optional<qint64>(*id) : std::nullopt);
+                              });
+                          }),
+        FramedRoute::home(CreditNotesPage::route, NavigationItems::creditNotes,
+                          [](const RouterState &state) {
+                              const ListQuery query = ListQuery::read(state);
+                              locator.get<CreditNotesBloc>()->add(
+                                  SearchCreditNoteEvent(query.record()));
+                              return PageFactory([query] {
+                                  return std::make_unique<CreditNotesPage>(
+                                      query.page, query.orderBy, query.orderType, query.query);
                               });
                           }),
         // Opening the board always shows every family; the stored family

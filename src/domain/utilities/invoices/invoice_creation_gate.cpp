@@ -27,11 +27,12 @@ QCoro::Task<> checkFor(QPointer<QObject> context,
 } // namespace
 
 std::optional<QString> InvoiceCreationGate::refusal(const CurrentUserModel &user,
-                                                    const QVariantMap &storedUser) {
+                                                    const QVariantMap &storedUser,
+                                                    const Numbering &numbering) {
     if (user.isCashboxClosed == false || user.user.company.cashboxValidation) {
-        // Absent or empty alike: there is no number to give the invoice.
-        if (storedUser.value(QStringLiteral("invoiceNumber")).toString().isEmpty())
-            return QStringLiteral("InvoiceNumber_not_found");
+        // Absent or empty alike: there is no number to give the document.
+        if (storedUser.value(numbering.numberKey).toString().isEmpty())
+            return numbering.missingKey;
         return std::nullopt;
     }
     if (!user.isCashboxClosed)
@@ -39,9 +40,9 @@ std::optional<QString> InvoiceCreationGate::refusal(const CurrentUserModel &user
     return QStringLiteral("Cashbox Closed");
 }
 
-std::optional<QString> InvoiceCreationGate::refusal() {
+std::optional<QString> InvoiceCreationGate::refusal(const Numbering &numbering) {
     return refusal(locator.get<AuthBloc>()->userData().get(),
-                   DatabaseService().getUserInformation());
+                   DatabaseService().getUserInformation(), numbering);
 }
 
 void InvoiceCreationGate::check(QObject *context,

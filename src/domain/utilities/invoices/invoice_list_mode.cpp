@@ -12,18 +12,18 @@ std::optional<bool> flag(const QVariantMap &company, const QString &key) {
 }
 } // namespace
 
-InvoiceListMode InvoiceListMode::of(const QVariantMap &company) {
+InvoiceListMode InvoiceListMode::of(const QVariantMap &company, const QString &autoSyncKey) {
     // The vault keeps a web-service address the server sent as null as an empty
     // text, so an empty address counts as none.
     const QString wsip = company.value(QStringLiteral("wsip")).toString();
     return {flag(company, QStringLiteral("integration")),
             flag(company, QStringLiteral("facturacionElectronicaEcuador")),
             flag(company, QStringLiteral("facturacionElectronicaEcuadorAutoSync")),
-            flag(company, QStringLiteral("invoiceAutoSync")), !wsip.isEmpty()};
+            flag(company, autoSyncKey), !wsip.isEmpty()};
 }
 
-InvoiceListMode InvoiceListMode::stored() {
-    return of(DatabaseService().getCompanyInformation());
+InvoiceListMode InvoiceListMode::stored(const QString &autoSyncKey) {
+    return of(DatabaseService().getCompanyInformation(), autoSyncKey);
 }
 
 InvoiceListMode::Table InvoiceListMode::table() const {
@@ -35,7 +35,7 @@ InvoiceListMode::Table InvoiceListMode::table() const {
 }
 
 bool InvoiceListMode::sendsToErp() const {
-    return isSet(integration) && isCleared(electronicBilling) && isCleared(invoiceAutoSync);
+    return isSet(integration) && isCleared(electronicBilling) && isCleared(documentAutoSync);
 }
 
 bool InvoiceListMode::sendsAllToSri() const {

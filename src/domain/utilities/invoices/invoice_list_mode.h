@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QString>
 #include <QVariantMap>
 
 #include <optional>
 
-// How the invoice list works for the company, from its stored record
-// ("Company"). A flag counts as set only when it holds the boolean true and as
-// cleared only when it holds the boolean false; an absent flag is neither.
+// How a list of documents (invoices or credit notes) works for the company,
+// from its stored record ("Company"). A flag counts as set only when it holds the boolean true and
+// as cleared only when it holds the boolean false; an absent flag is neither.
 //
 // - electronic billing ("integration" and "facturacionElectronicaEcuador"
-//   set): invoices go to the tax authority (SRI) and carry its status;
+//   set): documents go to the tax authority (SRI) and carry its status;
 // - ERP ("integration" set, "facturacionElectronicaEcuador" cleared and a
-//   web-service address "wsip"): invoices go to the ERP;
+//   web-service address "wsip"): documents go to the ERP;
 // - plain: any other record.
 struct InvoiceListMode {
     enum class Table { plain, erp, electronicBilling };
@@ -19,12 +20,17 @@ struct InvoiceListMode {
     std::optional<bool> integration{};
     std::optional<bool> electronicBilling{};
     std::optional<bool> electronicBillingAutoSync{};
-    std::optional<bool> invoiceAutoSync{};
+    std::optional<bool> documentAutoSync{}; // the server sends this kind to the ERP itself
     bool hasWsip = false;
 
-    static InvoiceListMode of(const QVariantMap &company);
+    // The flag that says the server sends a kind of document to the ERP itself.
+    static inline const QString invoiceAutoSync = QStringLiteral("invoiceAutoSync");
+    static inline const QString creditNoteAutoSync = QStringLiteral("creditNoteAutoSync");
+
+    static InvoiceListMode of(const QVariantMap &company,
+                              const QString &autoSyncKey = invoiceAutoSync);
     // The company record in the vault, as it stands.
-    static InvoiceListMode stored();
+    static InvoiceListMode stored(const QString &autoSyncKey = invoiceAutoSync);
 
     Table table() const;
     // The rows may be sent to the ERP one by one (the server does not do it by itself).

@@ -1,0 +1,39 @@
+#include "ui/pages/home/credit_notes/credit_notes_page.h"
+
+#include "locators/locator.h"
+#include "router/routes/list_query.h"
+#include "ui/views/credit_notes/delete_credit_note_view.h"
+#include "ui/views/orders/show_error_erp.h"
+#include "ui/widgets/home/credit_notes/credit_notes_search_bar.h"
+#include "ui/widgets/home/credit_notes/credit_notes_table.h"
+#include "ui/widgets/misc/list_binding.h"
+#include "ui/widgets/misc/page_header.h"
+
+#include <QVBoxLayout>
+
+CreditNotesPage::CreditNotesPage(int page, std::optional<QString> orderBy,
+                                 std::optional<QString> orderType, std::optional<QString> query,
+                                 QWidget *parent)
+    : QWidget(parent)
+    , _list(new ListPage(
+          route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
+    auto *bloc = locator.get<CreditNotesBloc>();
+    _searchBar = new CreditNotesSearchBar(query);
+    _list->setHeader(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+                                    QStringLiteral("Credit Notes")));
+    _list->setSearchBar(_searchBar);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_list);
+
+    const auto table = std::make_shared<credit_notes::CreditNotesTable>(this, bloc);
+    auto *binding = new ListBinding<CreditNotesBloc>(
+        this, _list, bloc, locator.get<UIBloc>(),
+        [this, table](const CreditNoteStateModel &model) { table->show(_list, model); });
+    // The client's identification shows only on a wide window.
+    binding->followLayout([this] { return int(credit_notes::CreditNotesTable::isWide(this)); });
+    // The ERP's report on a credit note reads as the one on an order.
+    binding->opens<ShowCancelCreditNote>(&DeleteCreditNoteView::open)
+        .opens<credit_notes::ShowErrorErpState>(&orders::ShowErrorERP::open);
+    binding->start();
+}
