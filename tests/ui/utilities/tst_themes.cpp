@@ -226,6 +226,33 @@ private Q_SLOTS:
         qApp->setStyleSheet(QString());
     }
 
+    // A disabled button still reads as a dim button: its label stands out from
+    // its fill, and the fill is not the page's brightest colour in the dark.
+    void disabledButtonLabelStaysLegible_data() { bothThemes(); }
+    void disabledButtonLabelStaysLegible() {
+        applyFetchedTheme();
+        QFETCH(QString, theme);
+        const ThemeColors c =
+            theme == LightTheme::id ? LightTheme().theme.colors : DarkTheme().theme.colors;
+        QPushButton button(QStringLiteral("WWWW"));
+        button.setEnabled(false);
+        button.resize(120, 40);
+        const QImage image = button.grab().toImage();
+        // The button stands on a page: its see-through fill is seen over it.
+        const auto seen = [&](int x, int y) { return over(image.pixelColor(x, y), c.background); };
+        const QColor fill = seen(image.width() / 2, 3);
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                best = std::max(best, contrast(seen(x, y), fill));
+        }
+        // Disabled controls are exempt from the text ratio; 3:1 keeps them readable.
+        QVERIFY2(best >= 3, qPrintable(QString::number(best)));
+        if (c.dark)
+            QVERIFY(luminance(fill) < luminance(c.unselected));
+        qApp->setStyleSheet(QString());
+    }
+
     void disabledSelectedCheckBoxIsNotAccented_data() { bothThemes(); }
     void disabledSelectedCheckBoxIsNotAccented() {
         applyFetchedTheme();

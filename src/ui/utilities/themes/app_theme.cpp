@@ -93,7 +93,7 @@ QPushButton[role="destructive"] { background: %ERRORBAR%; color: %ONERRORBAR%; }
 QPushButton[role="destructive"]:enabled:hover { background: %ERRORBARHOVER%; }
 QPushButton[role="destructive"]:enabled:pressed { background: %ERRORBARPRESSED%; }
 QPushButton[role="positive"] { background: %POSITIVE%; color: white; }
-QPushButton:disabled { background: %DISABLED%; color: %UNSELECTED%; }
+QPushButton:disabled { background: %DISABLEDBUTTON%; color: %UNSELECTED%; }
 QPushButton[flat="true"], QToolButton { background: transparent; color: %TEXT%; border: none; }
 QToolButton:hover, QPushButton[flat="true"]:hover { background: %HIGHLIGHT%; border-radius: 5px; }
 QToolButton:pressed, QPushButton[flat="true"]:pressed { background: %SPLASH%; }
@@ -133,6 +133,7 @@ QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selectio
         {"%STRONG%", AppTheme::css(c.strongText)},
         {"%INPUT%", AppTheme::css(c.inputText)},
         {"%INPUTWEIGHT%", QString::number(c.inputWeight)},
+        {"%DISABLEDBUTTON%", AppTheme::css(c.disabledButton)},
         {"%DISABLED%", AppTheme::css(c.disabled)},
         {"%UNSELECTED%", AppTheme::css(c.unselected)},
         {"%INDICATOR%", AppTheme::css(c.indicator)},

@@ -14,7 +14,8 @@ struct ThemeColors {
     QColor divider;
     QColor unselected; // unselected controls
     QColor disabled;
-    QColor indicator; // tabs and progress
+    QColor disabledButton; // a disabled button's fill: dimmer than any enabled one
+    QColor indicator;      // tabs and progress
     QColor inputFill;
     QColor inputText;
     QColor hint;           // placeholder text in a field

@@ -10,6 +10,8 @@ DarkTheme::DarkTheme() {
     c.divider = Qt::white;
     c.unselected = QColor(255, 255, 255, 0xB3);
     c.disabled = QColor(0xF5, 0xF5, 0xF5);
+    // The disabled text colour would make a near-white button under light text.
+    c.disabledButton = QColor(0x3A, 0x3A, 0x3A);
     c.indicator = QColor(0x69, 0xB1, 0xF5);
     c.inputFill = QColor(0x4A, 0x4A, 0x4A);
     c.inputText = Qt::white;

@@ -10,6 +10,7 @@ LightTheme::LightTheme() {
     c.divider = QColor(0, 0, 0, 0x1F);
     c.unselected = QColor(0, 0, 0, 0x8A);
     c.disabled = QColor(0, 0, 0, 0x61);
+    c.disabledButton = QColor(0, 0, 0, 0x1F);
     c.indicator = QColor(0xE3, 0xF2, 0xFD);
     c.inputFill = QColor(0xF5, 0xF5, 0xF5);
     c.inputText = QColor(0, 0, 0, 0xDD);

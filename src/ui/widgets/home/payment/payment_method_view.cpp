@@ -145,8 +145,9 @@ QWidget *PaymentMethodView::buildForm() {
     }
     _pay->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }"
                                        "QPushButton:disabled { background: %2; color: %3; }")
-                            .arg(AppTheme::positive.name(), AppTheme::active().disabled.name(),
-                                 AppTheme::active().text.name()));
+                            .arg(AppTheme::positive.name(),
+                                 AppTheme::css(AppTheme::active().disabledButton),
+                                 AppTheme::css(AppTheme::active().text)));
     connect(_pay, &QPushButton::clicked, this, &PaymentMethodView::createInvoiceAndPay);
     connect(_print, &QPushButton::clicked, this,
             [this] { Router::go(this, RoutePaths::invoices); });
