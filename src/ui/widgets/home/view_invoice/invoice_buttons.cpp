@@ -1,7 +1,7 @@
 #include "ui/widgets/home/view_invoice/invoice_buttons.h"
 
 #include "domain/blocs/view_invoice/view_invoice_bloc.h"
-#include "ui/widgets/home/view_order/order_buttons.h"
+#include "ui/widgets/misc/button_row.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
@@ -10,13 +10,17 @@ namespace view_invoice {
 
 InvoiceButtons::InvoiceButtons(ViewInvoiceBloc *bloc, QWidget *parent)
     : QWidget(parent)
-    , _bloc(bloc)
-    , _print(view_order::OrderButtons::button(QStringLiteral("Print"),
-                                              QStringLiteral(":/assets/icons/print.svg"),
-                                              QStringLiteral("printButton"), this)) {
+    , _bloc(bloc) {
+    auto *buttons = new ButtonRow(Qt::Horizontal,
+                                  {{.key = QStringLiteral("Print"),
+                                    .name = QStringLiteral("printButton"),
+                                    .icon = QStringLiteral(":/assets/icons/print.svg"),
+                                    .height = buttonHeight}},
+                                  this);
+    _print = buttons->button(0);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(_print, 1);
+    row->addWidget(buttons);
     connect(_print, &QPushButton::clicked, this, [this] {
         _print->setEnabled(false);
         GenerateTemplateRequest request = GenerateTemplateRequest::forInvoice(_bloc->model().id);

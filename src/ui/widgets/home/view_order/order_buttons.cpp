@@ -1,56 +1,42 @@
 #include "ui/widgets/home/view_order/order_buttons.h"
 
 #include "domain/blocs/view_order/view_order_bloc.h"
-#include "platform/localization/localization.h"
 #include "router/router.h"
-#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/home/orders/orders_table.h"
-#include "ui/widgets/misc/svg_pictures.h"
+#include "ui/widgets/misc/button_row.h"
 #include "utilities/user_roles/route_paths.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
-#include <QSizePolicy>
-
-namespace {
-constexpr int iconSize = 22;
-} // namespace
 
 namespace view_order {
 
 QPushButton *OrderButtons::button(const QString &key, const QString &icon, const QString &name,
                                   QWidget *parent) {
-    auto *made = new QPushButton(i18n(key), parent);
-    made->setObjectName(name);
-    made->setFixedHeight(view_order::OrderButtons::buttonHeight);
-    made->setMinimumWidth(0);
-    made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    made->setCursor(Qt::PointingHandCursor);
-    made->setIconSize(QSize(iconSize, iconSize));
-    made->setIcon(SvgPictures::tintedIcon(icon, AppTheme::onPrimary, iconSize));
-    made->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                                       " border-radius: 10px; font-weight: bold; padding: 0 6px; }"
-                                       "QPushButton:disabled { background: #BDBDBD; }")
-                            .arg(AppTheme::primary.name(), AppTheme::onPrimary.name()));
-    return made;
+    return ButtonRow::make({.key = key, .name = name, .icon = icon, .height = buttonHeight},
+                           parent);
 }
 
 OrderButtons::OrderButtons(ViewOrderBloc *bloc, QWidget *parent)
     : QWidget(parent)
-    , _bloc(bloc)
-    , _edit(button(QStringLiteral("Edit"), QStringLiteral(":/assets/icons/edit.svg"),
-                   QStringLiteral("editButton"), this))
-    , _print(button(QStringLiteral("Print"), QStringLiteral(":/assets/icons/print.svg"),
-                    QStringLiteral("printButton"), this)) {
+    , _bloc(bloc) {
+    // A completed order's Edit leaves its place empty.
+    auto *buttons = new ButtonRow(Qt::Horizontal,
+                                  {{.key = QStringLiteral("Edit"),
+                                    .name = QStringLiteral("editButton"),
+                                    .icon = QStringLiteral(":/assets/icons/edit.svg"),
+                                    .height = buttonHeight,
+                                    .keepsPlace = true},
+                                   {.key = QStringLiteral("Print"),
+                                    .name = QStringLiteral("printButton"),
+                                    .icon = QStringLiteral(":/assets/icons/print.svg"),
+                                    .height = buttonHeight}},
+                                  this);
+    _edit = buttons->button(0);
+    _print = buttons->button(1);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-    row->addWidget(_edit, 1);
-    row->addWidget(_print, 1);
-    // A completed order's Edit leaves its place empty.
-    QSizePolicy keep = _edit->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    _edit->setSizePolicy(keep);
+    row->addWidget(buttons);
 
     connect(_edit, &QPushButton::clicked, this, [this] {
         Router::go(this, orders::OrdersTable::orderLink(RoutePaths::editOrder, _bloc->model().id));
