@@ -25,6 +25,22 @@ public:
     // The company's record as it decides the tables.
     using CompanyFlags = QVariantMap;
 
+    // A company without ERP or electronic billing, and one that bills
+    // electronically and sends to SRI by hand.
+    static inline const CompanyFlags plain{{"integration", false},
+                                           {"facturacionElectronicaEcuador", false}};
+    static inline const CompanyFlags billing{{"integration", true},
+                                             {"facturacionElectronicaEcuador", true},
+                                             {"facturacionElectronicaEcuadorAutoSync", false}};
+    // A company that works with an ERP at an address, `sync` (the document's
+    // own sending flags) laid over it.
+    static CompanyFlags erpWith(const CompanyFlags &sync) {
+        CompanyFlags company{
+            {"integration", true}, {"facturacionElectronicaEcuador", false}, {"wsip", "10.0.0.8"}};
+        company.insert(sync);
+        return company;
+    }
+
     // What every list search carries besides the page, sort and text.
     static inline const QString flags =
         "&warehouseFilter=false&completeProductsList=false&isInvoice=false";

@@ -44,15 +44,10 @@ public:
 
 const QString flags = CreditNotesScreen::flags;
 using CompanyFlags = CreditNotesScreen::CompanyFlags;
-const CompanyFlags plain{{"integration", false}, {"facturacionElectronicaEcuador", false}};
-const CompanyFlags erp{{"integration", true},
-                       {"facturacionElectronicaEcuador", false},
-                       {"creditNoteAutoSync", false},
-                       {"invoiceAutoSync", true},
-                       {"wsip", "10.0.0.8"}};
-const CompanyFlags billing{{"integration", true},
-                           {"facturacionElectronicaEcuador", true},
-                           {"facturacionElectronicaEcuadorAutoSync", false}};
+const CompanyFlags plain = CreditNotesScreen::plain;
+const CompanyFlags erp =
+    CreditNotesScreen::erpWith({{"creditNoteAutoSync", false}, {"invoiceAutoSync", true}});
+const CompanyFlags billing = CreditNotesScreen::billing;
 
 CreditNotesScreen::CreditNotesScreen(FakeServer &server)
     : CreditNotesScreen(server, erp) {

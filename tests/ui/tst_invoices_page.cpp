@@ -51,14 +51,9 @@ public:
 
 const QString flags = InvoicesScreen::flags;
 using CompanyFlags = InvoicesScreen::CompanyFlags;
-const CompanyFlags plain{{"integration", false}, {"facturacionElectronicaEcuador", false}};
-const CompanyFlags erp{{"integration", true},
-                       {"facturacionElectronicaEcuador", false},
-                       {"invoiceAutoSync", false},
-                       {"wsip", "10.0.0.8"}};
-const CompanyFlags billing{{"integration", true},
-                           {"facturacionElectronicaEcuador", true},
-                           {"facturacionElectronicaEcuadorAutoSync", false}};
+const CompanyFlags plain = InvoicesScreen::plain;
+const CompanyFlags erp = InvoicesScreen::erpWith({{"invoiceAutoSync", false}});
+const CompanyFlags billing = InvoicesScreen::billing;
 
 InvoicesScreen::InvoicesScreen(FakeServer &server)
     : InvoicesScreen(server, erp) {
