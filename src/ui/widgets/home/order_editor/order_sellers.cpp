@@ -67,8 +67,8 @@ void OrderSellers::rebuild() {
         } else {
             layout->setContentsMargins(12, 4, 12, 4);
         }
-        // A chip keeps its own height when the row is given more.
-        _row->addWidget(chip, 0, Qt::AlignVCenter);
+        // A chip keeps its own height: the flow gives each its size.
+        _row->addWidget(chip);
     }
 }
 
