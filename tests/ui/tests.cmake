@@ -43,6 +43,7 @@ kelo_add_test(tst_order_editor_panels SOURCES widgets/tst_order_editor_panels.cp
 kelo_add_test(tst_order_pickers SOURCES widgets/tst_order_pickers.cpp)
 kelo_add_test(tst_new_order_page SOURCES tst_new_order_page.cpp)
 kelo_add_test(tst_new_invoice_page SOURCES tst_new_invoice_page.cpp)
+kelo_add_test(tst_new_invoice_search SOURCES tst_new_invoice_search.cpp)
 kelo_add_test(tst_edit_order_page SOURCES tst_edit_order_page.cpp)
 kelo_add_test(tst_orders_page SOURCES tst_orders_page.cpp)
 kelo_add_test(tst_invoices_page SOURCES tst_invoices_page.cpp)

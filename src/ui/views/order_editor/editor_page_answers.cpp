@@ -28,14 +28,14 @@ void closeSearchPopups(QWidget *page) {
 
 template <typename Base>
 void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state,
-                               const QString &clientModule) {
+                               const QString &clientModule, OrderClientsTable::Rules clientRules) {
     const auto &model = state.model;
     switch (OrderEditorBloc<Base>::signalOf(state)) {
     case OrderEditor::Signal::ClientsFound:
         closeSearchPopups(page);
         SearchOrderClientView::open(
             page, bloc, static_cast<const ShowSearchOrderClient<Base> &>(state).clients(),
-            model.searchClientRuc);
+            model.searchClientRuc, false, clientRules);
         break;
     case OrderEditor::Signal::ProductsFound:
         closeSearchPopups(page);
@@ -66,10 +66,13 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const
 }
 
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewOrderStates> *,
-                                        const NewOrderStates &, const QString &);
+                                        const NewOrderStates &, const QString &,
+                                        OrderClientsTable::Rules);
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<EditOrderStates> *,
-                                        const EditOrderStates &, const QString &);
+                                        const EditOrderStates &, const QString &,
+                                        OrderClientsTable::Rules);
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewInvoiceStates> *,
-                                        const NewInvoiceStates &, const QString &);
+                                        const NewInvoiceStates &, const QString &,
+                                        OrderClientsTable::Rules);
 
 } // namespace order_editor
