@@ -1,4 +1,4 @@
-#include "bloc_recorder.h"
+#include "order_editor_fixture.h"
 #include "order_editor_words.h"
 #include "sample_clients.h"
 #include "sample_orders.h"
@@ -7,11 +7,7 @@
 #include "server_session.h"
 
 #include "data/services/database/database_service.h"
-#include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/edit_order/edit_order_bloc.h"
-#include "locators/locator.h"
-#include "platform/localization/localization.h"
-#include "utilities/general/clock.h"
 
 #include <QTest>
 
@@ -51,29 +47,18 @@ QStringList namesOf(const std::optional<SellerModel> &first,
 
 const QString orderPath = ServerSession::api("/orders/order/57");
 const QString updatePath = ServerSession::api("/orders/update");
-const QString clientsPath = ServerSession::api("/clients/");
-const QString productsPath = ServerSession::api("/products/");
-const QString printPath = ServerSession::api("/PrintTemplates/Template");
-const QString userPath = ServerSession::api("/authentication/CurrentUser");
 } // namespace
 
 // The order-editing state holder against the fake server: loading and
 // repricing the order, its seller slots, the edit differences of the shared
 // editor, and saving the order back with its document.
-class TestEditOrderBloc : public QObject {
+class TestEditOrderBloc : public QObject, private OrderEditorFixture<EditOrderBloc> {
     Q_OBJECT
+public:
+    TestEditOrderBloc()
+        : OrderEditorFixture(describe) {}
+
 private:
-    FakeServer _server;
-    BlocOwner<EditOrderBloc> _owner;
-    BlocRecorder<EditOrderBloc> _recorder{describe, [this] { return _owner.get(); }};
-
-    EditOrderBloc *bloc() { return _owner.get(); }
-    const EditOrderStateModel &model() { return bloc()->model(); }
-
-    void post(const auto &event) {
-        bloc()->add(event);
-        _recorder.settle();
-    }
     // Loads `order` as order 57 and forgets the states of the loading.
     void load(const SampleOrders::EditAnswer &order) {
         _server.on("GET", orderPath, FakeAnswer::json(200, SampleOrders::editAnswer(order)));
@@ -82,27 +67,12 @@ private:
         _recorder.clear();
         _server.clearRequests();
     }
-    void setDocumentsShown(bool shown) {
-        const QByteArray body = SampleRecords::currentUser(shown, "001-014");
-        locator.get<AuthBloc>()->userData().set(*Json::decode<CurrentUserModel>(body));
-        _server.on("GET", userPath, FakeAnswer::json(200, body));
-    }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(_server.start());
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-        Clock::setSource([] { return QDateTime(QDate(2026, 3, 7), QTime(10, 0)); });
-    }
-    void cleanupTestCase() { Clock::setSource({}); }
-    void init() {
-        _owner.reset(new EditOrderBloc);
-        _recorder.begin(_server);
-    }
-    void cleanup() {
-        _recorder.end();
-        _owner.reset();
-    }
+    void initTestCase() { QVERIFY(startCase()); }
+    void cleanupTestCase() { endCase(); }
+    void init() { beginTest(); }
+    void cleanup() { endTest(); }
 
     void startsAsTheEmptyOrder() {
         QCOMPARE(model(), EditOrderStateModel::empty());

@@ -1,19 +1,15 @@
-#include "bloc_recorder.h"
+#include "order_editor_fixture.h"
 #include "order_editor_words.h"
+#include "sample_clients.h"
 #include "sample_orders.h"
 #include "sample_products.h"
 #include "sample_records.h"
 #include "server_session.h"
 
 #include "data/services/database/database_service.h"
-#include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/new_invoice/new_invoice_bloc.h"
 #include "domain/models/auth/current_user_model.h"
 #include "domain/models/invoices/payment_model.h"
-#include "locators/locator.h"
-#include "platform/json/json.h"
-#include "platform/localization/localization.h"
-#include "utilities/general/clock.h"
 
 #include <QTest>
 
@@ -52,8 +48,7 @@ QString describe(const NewInvoiceBloc::StatePtr &state) {
 }
 
 QByteArray clientsAnswer(const QList<ClientModel> &clients) {
-    return "{\"clients\":" + Json::encode(clients) +
-           ",\"metadata\":" + Json::encode(PaginationMetadataModel::initial()) + "}";
+    return SampleClients::page(clients, PaginationMetadataModel::initial());
 }
 
 // A product in ample stock with its tax.
@@ -99,33 +94,22 @@ QByteArray paymentAnswer(qint64 invoiceId) {
     return Json::encode(payment);
 }
 
-const QString clientsPath = ServerSession::api("/clients/");
-const QString productsPath = ServerSession::api("/products/");
 const QString orderSearchPath = ServerSession::api("/orders/invoiceSearch");
 const QString fromOrderPath = ServerSession::api("/invoices/generateFromOrder/21");
 const QString fromOrdersPath = ServerSession::api("/invoices/generateFromOrders");
 const QString createPath = ServerSession::api("/invoices/create");
-const QString printPath = ServerSession::api("/PrintTemplates/Template");
-const QString userPath = ServerSession::api("/authentication/CurrentUser");
 } // namespace
 
 // The new-invoice state holder against the fake server: lines with their stock
 // limit, breakdown and ranges, orders made into the invoice, sellers, "Pay" and
 // the payments with the state order the payment dialog follows, and printing.
-class TestNewInvoiceBloc : public QObject {
+class TestNewInvoiceBloc : public QObject, private OrderEditorFixture<NewInvoiceBloc> {
     Q_OBJECT
+public:
+    TestNewInvoiceBloc()
+        : OrderEditorFixture(describe) {}
+
 private:
-    FakeServer _server;
-    BlocOwner<NewInvoiceBloc> _owner;
-    BlocRecorder<NewInvoiceBloc> _recorder{describe, [this] { return _owner.get(); }};
-
-    NewInvoiceBloc *bloc() { return _owner.get(); }
-    const NewInvoiceStateModel &model() { return bloc()->model(); }
-
-    void post(const AddInvoiceProductEvent &event) {
-        bloc()->add(event);
-        _recorder.settle();
-    }
     void addLines(const Lines &lines, bool withTaxes = true) {
         for (const auto &[id, quantity] : lines) {
             const ProductModel p = withTaxes ? taxed(product(id)) : product(id);
@@ -142,20 +126,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(_server.start());
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-        Clock::setSource([] { return QDateTime(QDate(2026, 3, 7), QTime(10, 0)); });
-    }
-    void cleanupTestCase() { Clock::setSource({}); }
-    void init() {
-        _owner.reset(new NewInvoiceBloc);
-        _recorder.begin(_server);
-    }
-    void cleanup() {
-        _recorder.end();
-        _owner.reset();
-    }
+    void initTestCase() { QVERIFY(startCase()); }
+    void cleanupTestCase() { endCase(); }
+    void init() { beginTest(); }
+    void cleanup() { endTest(); }
 
     void preparedInvoiceDecodes() {
         QString error;

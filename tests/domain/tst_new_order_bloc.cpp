@@ -1,17 +1,14 @@
-#include "bloc_recorder.h"
+#include "order_editor_fixture.h"
 #include "order_editor_words.h"
+#include "sample_clients.h"
 #include "sample_orders.h"
 #include "sample_products.h"
 #include "sample_records.h"
 #include "server_session.h"
 
 #include "data/services/database/database_service.h"
-#include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/new_order/new_order_bloc.h"
 #include "domain/blocs/order_editor/product_pick.h"
-#include "locators/locator.h"
-#include "platform/localization/localization.h"
-#include "utilities/general/clock.h"
 
 #include <QTest>
 
@@ -27,45 +24,27 @@ QString describe(const NewOrderBloc::StatePtr &state) {
 }
 
 QByteArray clientsAnswer(const QList<ClientModel> &clients) {
-    return "{\"clients\":" + Json::encode(clients) +
-           ",\"metadata\":" + Json::encode(PaginationMetadataModel::initial()) + "}";
+    return SampleClients::page(clients, PaginationMetadataModel::initial());
 }
 
-const QString clientsPath = ServerSession::api("/clients/");
-const QString productsPath = ServerSession::api("/products/");
 const QString createPath = ServerSession::api("/orders/create");
-const QString printPath = ServerSession::api("/PrintTemplates/Template");
-const QString userPath = ServerSession::api("/authentication/CurrentUser");
 } // namespace
 
 // The new-order state holder against the fake server: lines, prices, sellers,
 // client and product searches, and the creation of the order with its document.
-class TestNewOrderBloc : public QObject {
+class TestNewOrderBloc : public QObject, private OrderEditorFixture<NewOrderBloc> {
     Q_OBJECT
+public:
+    TestNewOrderBloc()
+        : OrderEditorFixture(describe) {}
+
 private:
-    FakeServer _server;
-    BlocOwner<NewOrderBloc> _owner;
-    BlocRecorder<NewOrderBloc> _recorder{describe, [this] { return _owner.get(); }};
-
-    NewOrderBloc *bloc() { return _owner.get(); }
-    const NewOrderStateModel &model() { return bloc()->model(); }
-
-    void post(const AddOrderProductEvent &event) {
-        bloc()->add(event);
-        _recorder.settle();
-    }
     // Adds `quantity` units of each product without price ranges.
     void addLines(const Lines &lines) {
         for (const auto &[id, quantity] : lines)
             bloc()->add(AddOrderProductEvent(product(id), quantity, 0));
         _recorder.settle();
         _recorder.clear();
-    }
-    // Whether the user views documents after saving, as the server reports it.
-    void setDocumentsShown(bool shown) {
-        const QByteArray body = SampleRecords::currentUser(shown, "001-014");
-        locator.get<AuthBloc>()->userData().set(*Json::decode<CurrentUserModel>(body));
-        _server.on("GET", userPath, FakeAnswer::json(200, body));
     }
     // A client and two lines, ready to save.
     void fillOrder() {
@@ -74,20 +53,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(_server.start());
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-        Clock::setSource([] { return QDateTime(QDate(2026, 3, 7), QTime(10, 0)); });
-    }
-    void cleanupTestCase() { Clock::setSource({}); }
-    void init() {
-        _owner.reset(new NewOrderBloc);
-        _recorder.begin(_server);
-    }
-    void cleanup() {
-        _recorder.end();
-        _owner.reset();
-    }
+    void initTestCase() { QVERIFY(startCase()); }
+    void cleanupTestCase() { endCase(); }
+    void init() { beginTest(); }
+    void cleanup() { endTest(); }
 
     void startsAsAnEmptyOrder() {
         QCOMPARE(model(), NewOrderStateModel{});

@@ -267,19 +267,26 @@ private Q_SLOTS:
     }
 
     // The buffers grown for a large text are let go once the thread has had no
-    // such text for a while; those of small texts stay for the next one.
+    // such text for a while (the clock's shortened wait); those of a small text
+    // stay for the next one. The small text is read while the large one is still
+    // held, so it gets a parsed form of its own, and the idle pass that lets the
+    // large parser go is the outcome the test waits on.
     void buffersOfALargeTextAreLetGoWhenIdle() {
         const QByteArray small = Json::encode(QList<int>(100, 7));
         QVERIFY(Json::decode<QList<int>>(small));
         const QByteArray large = Json::encode(QList<int>(1000000, 7)); // 2 MB
         QCOMPARE(Json::decode<QList<int>>(large)->size(), 1000000);
         QVERIFY(Json::keptCapacity() >= std::size_t(large.size()));
-
         QTRY_VERIFY(Json::keptCapacity() < std::size_t(large.size()));
+
+        {
+            const JsonNode held = Json::parse(large);
+            QCOMPARE(Json::decode<QList<int>>(small)->size(), 100);
+        }
+        QVERIFY(Json::keptCapacity() >= std::size_t(large.size()));
+        QTRY_VERIFY(Json::keptCapacity() < std::size_t(large.size()));
+        QVERIFY(Json::keptCapacity() >= std::size_t(small.size()));
         QCOMPARE(Json::decode<QList<int>>(small)->size(), 100);
-        QVERIFY(Json::keptCapacity() >= std::size_t(small.size()));
-        QTest::qWait(100);
-        QVERIFY(Json::keptCapacity() >= std::size_t(small.size()));
     }
 
     // Each parsed text keeps its own values while another is read, and a text

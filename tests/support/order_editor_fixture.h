@@ -1,0 +1,71 @@
+#pragma once
+
+#include "bloc_recorder.h"
+#include "fake_server.h"
+#include "sample_records.h"
+#include "server_session.h"
+
+#include "domain/blocs/auth/auth_bloc.h"
+#include "domain/models/auth/current_user_model.h"
+#include "locators/locator.h"
+#include "platform/bloc/bloc.h"
+#include "platform/json/json.h"
+#include "platform/localization/localization.h"
+#include "utilities/general/clock.h"
+
+#include <QDateTime>
+#include <QString>
+
+// What the tests of a document editor's state holder share: the fake server in
+// English on 7 March 2026 at 10:00, a fresh holder per test with a signed-in
+// session, and the recorder of its states. A test class derives from it and
+// calls startCase(), endCase(), beginTest() and endTest() from its
+// initTestCase(), cleanupTestCase(), init() and cleanup().
+template <typename Holder> class OrderEditorFixture {
+protected:
+    using Describe = typename BlocRecorder<Holder>::Describe;
+
+    explicit OrderEditorFixture(Describe describe)
+        : _recorder(std::move(describe), [this] { return _owner.get(); }) {}
+
+    // The server paths every document editor calls.
+    inline static const QString clientsPath = ServerSession::api("/clients/");
+    inline static const QString productsPath = ServerSession::api("/products/");
+    inline static const QString printPath = ServerSession::api("/PrintTemplates/Template");
+    inline static const QString userPath = ServerSession::api("/authentication/CurrentUser");
+
+    bool startCase() {
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        Clock::setSource([] { return QDateTime(QDate(2026, 3, 7), QTime(10, 0)); });
+        return _server.start();
+    }
+    void endCase() { Clock::setSource({}); }
+    void beginTest() {
+        _owner.reset(new Holder);
+        _recorder.begin(_server);
+    }
+    void endTest() {
+        _recorder.end();
+        _owner.reset();
+    }
+
+    Holder *bloc() { return _owner.get(); }
+    const auto &model() { return bloc()->model(); }
+
+    // Adds `event` and waits until the holder has handled it.
+    template <typename Event> void post(const Event &event) {
+        bloc()->add(event);
+        _recorder.settle();
+    }
+
+    // Whether the user views documents after saving, as the server reports it.
+    void setDocumentsShown(bool shown) {
+        const QByteArray body = SampleRecords::currentUser(shown, "001-014");
+        locator.get<AuthBloc>()->userData().set(*Json::decode<CurrentUserModel>(body));
+        _server.on("GET", userPath, FakeAnswer::json(200, body));
+    }
+
+    FakeServer _server;
+    BlocOwner<Holder> _owner;
+    BlocRecorder<Holder> _recorder;
+};
