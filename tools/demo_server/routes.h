@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 
+struct DocumentRows;
 class Sessions;
 class Store;
 
@@ -26,6 +27,7 @@ void addOrdersRoutes(Resources resources);
 void addInvoicesRoutes(Resources resources);
 void addInvoiceCreationRoutes(Resources resources);
 void addCreditNotesRoutes(Resources resources);
+void addCreditNoteCreationRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
@@ -34,6 +36,8 @@ void addPaymentsRoutes(Resources resources);
 
 // A stored invoice in the shape of a stored order, which the printed document reads.
 QJsonObject invoiceAsOrder(const QJsonObject &invoice);
+// How the invoice list and view answer from a stored invoice.
+const DocumentRows &invoiceRows();
 
 inline void addAllRoutes(Resources resources) {
     addAuthRoutes(resources);
@@ -46,6 +50,7 @@ inline void addAllRoutes(Resources resources) {
     addInvoicesRoutes(resources);
     addInvoiceCreationRoutes(resources);
     addCreditNotesRoutes(resources);
+    addCreditNoteCreationRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
     addPictureRoutes(resources);

@@ -41,10 +41,15 @@ public:
         // A change of client, line or sellers keeps the price-range rows the
         // document holds (a line change without rows of its own included).
         bool keepsPricesList = false;
+        // A changed line keeps the unit price and discount it was billed at
+        // (a document made from another): no quantity range re-prices it.
+        bool billedLines = false;
         // Choosing a client ends in the plain state (not in ClearOrderClient).
         bool plainAfterClientChoice = true;
         // A save without printing: the plain state, then the redirect (which stays).
         bool redirectStays = false;
+        // The client form is offered from the search bar and the client pop-up.
+        bool createsClients = true;
         // Translation keys: the save failed; the order was written but its
         // document could not be had.
         QString saveErrorKey;
@@ -63,6 +68,7 @@ public:
     }
     const ClientsStateModel &foundClients() const override { return _foundClients; }
     const ProductsStateModel &foundProducts() const override { return _foundProducts; }
+    bool createsClients() const override { return _options.createsClients; }
     bool acceptsSeller() const override { return sellersOf(model()).size() < 2; }
     bool canSave() const override { return !_saving && !_written; }
     bool save() override;
@@ -82,6 +88,8 @@ protected:
     virtual SellerSlots slotsOf(const Model &model) const = 0;
     virtual void setSlots(Model &model, const SellerSlots &sellers) const = 0;
     virtual Model sameOrder(const Model &current) const = 0;
+    // What a change of client drops of the order besides its sellers.
+    virtual void clientChanged(Model &) const {}
 
     // The sellers of the filled slots, in slot order.
     QList<SellerModel> sellersOf(const Model &model) const;
