@@ -26,6 +26,7 @@ void addOrdersRoutes(Resources resources);
 void addInvoicesRoutes(Resources resources);
 void addInvoiceCreationRoutes(Resources resources);
 void addCreditNotesRoutes(Resources resources);
+void addRefundRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
@@ -46,6 +47,7 @@ inline void addAllRoutes(Resources resources) {
     addInvoicesRoutes(resources);
     addInvoiceCreationRoutes(resources);
     addCreditNotesRoutes(resources);
+    addRefundRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
     addPictureRoutes(resources);

@@ -16,7 +16,7 @@ Signal signalOf(const NewInvoiceBloc::StatePtr &state) {
     if (dynamic_cast<const new_invoice::DisableExit *>(shown))
         return Signal::DisableExit;
     if (dynamic_cast<const new_invoice::InvoicePayments *>(shown))
-        return Signal::InvoicePayments;
+        return Signal::Payments;
     if (shown && typeid(*shown) == typeid(NewInvoiceStates))
         return Signal::Plain;
     return Signal::Other;

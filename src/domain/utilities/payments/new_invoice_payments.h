@@ -1,12 +1,12 @@
 #pragma once
 
-#include "domain/utilities/payments/payment_holder.h"
+#include "domain/utilities/payments/invoice_payment_holder.h"
 
 class NewInvoiceBloc;
 
 // The payment dialog's view of a new-invoice page's state holder: its document
 // and its payment states, and the events the payment views post to it.
-class NewInvoicePayments : public PaymentHolder {
+class NewInvoicePayments : public InvoicePaymentHolder {
 public:
     explicit NewInvoicePayments(NewInvoiceBloc &bloc)
         : _bloc(bloc) {}
