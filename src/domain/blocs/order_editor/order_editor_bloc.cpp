@@ -5,6 +5,7 @@
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/edit_order/edit_order_states.h"
+#include "domain/blocs/new_credit_note/new_credit_note_states.h"
 #include "domain/blocs/new_invoice/new_invoice_states.h"
 #include "domain/blocs/new_order/new_order_states.h"
 #include "domain/blocs/order_editor/order_document.h"
@@ -173,7 +174,8 @@ QCoro::Task<> OrderEditorBloc<Base>::_searchOrderClientEvent(const SearchOrderCl
         this->add(AddOrderClientEvent(found->clients.first()));
     } else {
         Model current = model();
-        current.searchClientRuc = text;
+        if constexpr (requires { current.searchClientRuc; })
+            current.searchClientRuc = text;
         keepFound(*found);
         this->emitState(ShowSearchOrderClient<Base>(current, *found));
     }
@@ -194,8 +196,9 @@ OrderEditorBloc<Base>::_searchOrderClientPopupEvent(const SearchOrderClientPopup
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_addOrderClientEvent(const AddOrderClientEvent &event) {
     // The chosen client's sellers replace those picked before.
-    const Model next = withContent(event.client, model().products,
-                                   sellersOfClient<SellerSlots>(event.client), keptPricesList());
+    Model next = withContent(event.client, model().products,
+                             sellersOfClient<SellerSlots>(event.client), keptPricesList());
+    clientChanged(next);
     this->emitState(ClearOrderClient<Base>(next));
     if (_options.plainAfterClientChoice)
         this->emitState(Base(next));
@@ -205,7 +208,8 @@ QCoro::Task<> OrderEditorBloc<Base>::_addOrderClientEvent(const AddOrderClientEv
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_showAddClientEvent(const ShowAddClientEvent &event) {
     Model current = model();
-    current.searchClientRuc = event.identification;
+    if constexpr (requires { current.searchClientRuc; })
+        current.searchClientRuc = event.identification;
     signalThenPlain<ShowAddClient>(current);
     co_return;
 }
@@ -302,9 +306,11 @@ QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProduct
         event.pricesList ? DatabaseService().getProductsInPricesList() : QList<ProductModel>();
     const OrderLines::Stock stock =
         _options.capsStock ? OrderLines::Stock::Capped : OrderLines::Stock::Free;
-    const Model next =
-        withContent(current.client, OrderLines::apply(current.products, event, copies, stock),
-                    slotsOf(current), event.pricesList ? event.pricesList : keptPricesList());
+    const OrderLines::Pricing pricing =
+        _options.billedLines ? OrderLines::Pricing::Billed : OrderLines::Pricing::Ranges;
+    const Model next = withContent(
+        current.client, OrderLines::apply(current.products, event, copies, stock, pricing),
+        slotsOf(current), event.pricesList ? event.pricesList : keptPricesList());
     signalThenPlain<ClearOrderProduct>(next);
     co_return;
 }
@@ -424,3 +430,4 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
 template class OrderEditorBloc<NewOrderStates>;
 template class OrderEditorBloc<NewInvoiceStates>;
 template class OrderEditorBloc<EditOrderStates>;
+template class OrderEditorBloc<NewCreditNoteStates>;

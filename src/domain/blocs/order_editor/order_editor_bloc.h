@@ -41,6 +41,9 @@ public:
         // A change of client, line or sellers keeps the price-range rows the
         // document holds (a line change without rows of its own included).
         bool keepsPricesList = false;
+        // A changed line keeps the unit price and discount it was billed at
+        // (a document made from another): no quantity range re-prices it.
+        bool billedLines = false;
         // Choosing a client ends in the plain state (not in ClearOrderClient).
         bool plainAfterClientChoice = true;
         // A save without printing: the plain state, then the redirect (which stays).
@@ -82,6 +85,8 @@ protected:
     virtual SellerSlots slotsOf(const Model &model) const = 0;
     virtual void setSlots(Model &model, const SellerSlots &sellers) const = 0;
     virtual Model sameOrder(const Model &current) const = 0;
+    // What a change of client drops of the order besides its sellers.
+    virtual void clientChanged(Model &) const {}
 
     // The sellers of the filled slots, in slot order.
     QList<SellerModel> sellersOf(const Model &model) const;

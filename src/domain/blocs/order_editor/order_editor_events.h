@@ -86,7 +86,9 @@ public:
 
 // Every change of the order's lines. `quantity` is a change, not a total (no
 // value counts as one unit); `split` turns the product's lines into single
-// units of `quantity`.
+// units of `quantity`. With `maxQuantity` the change only touches a line that
+// is already there, and never raises it above that many units (the lines of a
+// document made from another, which may only fall).
 class AddOrderProductEvent : public OrderEditorEvents {
 public:
     AddOrderProductEvent(ProductModel product, std::optional<double> quantity, double discount,
@@ -97,11 +99,22 @@ public:
         , discount(discount)
         , pricesList(std::move(pricesList))
         , split(split) {}
+
+    // A change of a line that may not rise above `maxQuantity` units.
+    static AddOrderProductEvent limited(ProductModel product, double quantity, double discount,
+                                        double maxQuantity,
+                                        std::optional<QList<ProductPricesListModel>> pricesList) {
+        AddOrderProductEvent event(std::move(product), quantity, discount, std::move(pricesList));
+        event.maxQuantity = maxQuantity;
+        return event;
+    }
+
     ProductModel product;
     std::optional<double> quantity;
     double discount; // percent
     std::optional<QList<ProductPricesListModel>> pricesList;
     bool split;
+    std::optional<double> maxQuantity;
 };
 
 // "Clear": an empty order.

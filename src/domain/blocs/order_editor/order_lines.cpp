@@ -22,9 +22,18 @@ double OrderLines::totalOf(const OrderProductModel &line) {
     return gross - (line.discountPercent / 100) * gross;
 }
 
+OrderProductModel OrderLines::billed(OrderProductModel line, double quantity) {
+    line.quantity = quantity;
+    line.discount = line.discountPercent;
+    line.product.discount = line.discountPercent;
+    line.total = totalOf(line);
+    return line;
+}
+
 QList<OrderProductModel> OrderLines::apply(QList<OrderProductModel> lines,
                                            const order_editor::AddOrderProductEvent &change,
-                                           const QList<ProductModel> &copies, Stock stock) {
+                                           const QList<ProductModel> &copies, Stock stock,
+                                           Pricing pricing) {
     const ProductModel &product = change.product;
     const double quantity = change.quantity.value_or(1);
     const double discount = change.discount;
@@ -37,12 +46,17 @@ QList<OrderProductModel> OrderLines::apply(QList<OrderProductModel> lines,
         const bool full = stock == Stock::Capped && quantity > 0 &&
                           !found->product.disableStockControl &&
                           found->quantity >= found->product.stock;
-        const double merged = found->quantity + (full ? 0 : quantity);
-        if (merged > 0)
-            *found = lineOf(product, merged, discount);
-        else
+        double merged = found->quantity + (full ? 0 : quantity);
+        // A limited line keeps its quantity rather than pass its limit.
+        if (change.maxQuantity && merged > *change.maxQuantity)
+            merged = found->quantity;
+        if (merged <= 0)
             lines.erase(found);
-    } else if (quantity > 0) {
+        else if (pricing == Pricing::Billed)
+            *found = billed(*found, merged);
+        else
+            *found = lineOf(product, merged, discount);
+    } else if (quantity > 0 && !change.maxQuantity) {
         // A change that finds no line to take it from makes no line of zero or
         // fewer units.
         lines.append(lineOf(product, quantity, discount));
@@ -63,7 +77,7 @@ QList<OrderProductModel> OrderLines::apply(QList<OrderProductModel> lines,
         }
     }
 
-    if (!lines.isEmpty() && change.pricesList)
+    if (!lines.isEmpty() && change.pricesList && pricing == Pricing::Ranges)
         reprice(lines, *change.pricesList, copies, Reprice::Change);
     return lines;
 }

@@ -26,12 +26,23 @@ public:
         Capped, // a line at or above the stock of a stock-controlled product takes no more
     };
 
+    // How a changed line is priced.
+    enum class Pricing {
+        Ranges, // the product's price, then the quantity ranges
+        Billed, // the line keeps the unit price and discount it was billed at
+    };
+
     // The lines after `change`. `copies` are the vault's product copies, read
     // only when the change carries price-range rows.
     static QList<OrderProductModel> apply(QList<OrderProductModel> lines,
                                           const order_editor::AddOrderProductEvent &change,
                                           const QList<ProductModel> &copies,
-                                          Stock stock = Stock::Free);
+                                          Stock stock = Stock::Free,
+                                          Pricing pricing = Pricing::Ranges);
+
+    // `line` with `quantity` units at its own price and discount percent: the
+    // discount it is sent with is the percent shown, and the total follows.
+    static OrderProductModel billed(OrderProductModel line, double quantity);
 
     // Prices every line that has a product copy from the first matching range,
     // or from the copy when no range holds its quantity; lines without a copy
