@@ -74,7 +74,8 @@ private:
             CreatePaymentView::open(_page.get(), *_holder)->content());
     }
     static PaymentMethodView *chosen(CreatePaymentView *view, PaymentMethod method) {
-        QTRY_VERIFY_WITH_TIMEOUT(view->form()->cardsLoaded(), 5000);
+        if (!QTest::qWaitFor([view] { return view->form()->cardsLoaded(); }))
+            return nullptr;
         view->form()->choose(method);
         if (method == PaymentMethod::CreditCard) {
             view->form()->methodView()->cardList()->setCurrentIndex(1);
