@@ -20,20 +20,6 @@ EditOrderBloc::Options options() {
             .savedWithoutDocumentKey = QStringLiteral("order_updated_without_document")};
 }
 
-// The products of the order's lines that a price-range row names, in line order.
-QList<ProductModel> productsWithRanges(const EditOrderStateModel &order) {
-    QList<ProductModel> products;
-    for (const OrderProductModel &line : order.products) {
-        const bool ranged = std::any_of(order.pricesList->begin(), order.pricesList->end(),
-                                        [&line](const ProductPricesListModel &row) {
-                                            return row.productId == line.product.id;
-                                        });
-        if (ranged)
-            products.append(line.product);
-    }
-    return products;
-}
-
 // The update; the order keeps its identifier, which the document is asked for.
 QCoro::Task<qint64> updated(UpdateOrderRequest request) {
     co_await OrdersRepository().update(request);
@@ -93,7 +79,8 @@ QCoro::Task<> EditOrderBloc::_fetchOrder(const FetchOrder &event) {
         loaded = co_await OrdersRepository().order(request);
         co_await DatabaseService().deleteProductsInPricesList();
         if (loaded->pricesList) {
-            DatabaseService().setProductsInPricesList(productsWithRanges(*loaded));
+            DatabaseService().setProductsInPricesList(
+                OrderLines::rangedProducts(loaded->products, *loaded->pricesList));
             // The percent the server sent stays; price, discount and total
             // follow the order's ranges for the present quantities.
             OrderLines::reprice(loaded->products, *loaded->pricesList,

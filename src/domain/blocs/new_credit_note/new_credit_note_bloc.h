@@ -2,7 +2,7 @@
 
 #include "domain/blocs/new_credit_note/new_credit_note_events.h"
 #include "domain/blocs/new_credit_note/new_credit_note_states.h"
-#include "domain/blocs/order_editor/order_editor_bloc.h"
+#include "domain/blocs/order_editor/paid_document_bloc.h"
 
 #include <functional>
 
@@ -18,24 +18,19 @@
 // CheckingPayments, and after a recorded refund CheckPayments, Paid,
 // DisableExit and the plain state, every one of them already carrying the
 // created credit note's identifier (model().invoiceHeaderId).
-class NewCreditNoteBloc : public OrderEditorBloc<NewCreditNoteStates> {
+class NewCreditNoteBloc
+    : public PaidDocumentBloc<NewCreditNoteStates, new_credit_note::DocumentStates> {
 public:
     NewCreditNoteBloc();
 
     // "Pay": with a client and lines, opens the refund dialog once; otherwise
     // the error bar says what is missing. True when the dialog was asked for.
     bool save() override;
-    // "Pay" may be pressed: no refund is being recorded and the dialog is not
-    // being opened.
-    bool canSave() const override { return !_creating && !_opening; }
     // A refund is being recorded: the refund views send no other meanwhile.
-    bool isCreatingCreditNote() const { return _creating; }
-
-    // The refund views read the credit note's refund state themselves and
-    // mark it on the holder: CheckingPayments while they read, the plain state
-    // when they are done.
-    void markCheckingPayments();
-    void markPaymentsChecked();
+    // (canSave(), markCheckingPayments() and markPaymentsChecked() are the
+    // paid documents' own: "Pay" may be pressed; the refund views' own
+    // reading of the refund state.)
+    bool isCreatingCreditNote() const { return isCreating(); }
 
     // The answer of the last invoice search that opened or refreshed the
     // invoice dialog.
@@ -68,9 +63,5 @@ private:
     // plain state is shown) or a later search overtook it.
     QCoro::Task<std::optional<InvoiceStateModel>> searchInvoices(QString query);
 
-    LatestRequest _invoiceSearches;
-    LatestRequest _imports;
     InvoiceStateModel _foundInvoices = InvoiceStateModel::initial();
-    bool _creating = false;
-    bool _opening = false;
 };

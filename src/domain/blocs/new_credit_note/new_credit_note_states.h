@@ -97,4 +97,17 @@ class ShowCreditNote : public NewCreditNoteStates {
 public:
     using NewCreditNoteStates::NewCreditNoteStates;
 };
+
+// The states of the credit note's way from an invoice to its refunds.
+struct DocumentStates {
+    using SourceLoading = CreditNoteInvoiceLoading;
+    using Converting = CreditNoteConvertingInvoice;
+    using ShowCreatePayment = new_credit_note::ShowCreatePayment;
+    using CheckingPayments = new_credit_note::CheckingPayments;
+    using CheckPayments = new_credit_note::CheckPayments;
+    using Paid = new_credit_note::Paid;
+    using DisableExit = new_credit_note::DisableExit;
+    using Payments = CreditNotePayments;
+    using ShowDocument = ShowCreditNote;
+};
 } // namespace new_credit_note

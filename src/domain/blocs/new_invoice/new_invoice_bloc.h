@@ -2,7 +2,7 @@
 
 #include "domain/blocs/new_invoice/new_invoice_events.h"
 #include "domain/blocs/new_invoice/new_invoice_states.h"
-#include "domain/blocs/order_editor/order_editor_bloc.h"
+#include "domain/blocs/order_editor/paid_document_bloc.h"
 
 // The invoice a new-invoice page puts together before it exists: the client,
 // at most two sellers, the lines with their prices, or the invoice the server
@@ -14,7 +14,7 @@
 // CheckingPayments, and after a recorded payment CheckPayments, Paid,
 // DisableExit and the plain state, every one of them already carrying the
 // created invoice's identifier (model().invoiceHeaderId).
-class NewInvoiceBloc : public OrderEditorBloc<NewInvoiceStates> {
+class NewInvoiceBloc : public PaidDocumentBloc<NewInvoiceStates, new_invoice::DocumentStates> {
 public:
     NewInvoiceBloc();
 
@@ -22,17 +22,8 @@ public:
     // once; otherwise the error bar says what is missing. True when the dialog
     // was asked for.
     bool save() override;
-    // "Pay" may be pressed: no payment is being recorded and the dialog is not
-    // being opened.
-    bool canSave() const override { return !_creating && !_opening; }
     // A payment is being recorded: the payment views send no other meanwhile.
-    bool isCreatingInvoice() const { return _creating; }
-
-    // The payment views read the invoice's payment state themselves and mark
-    // it on the holder: CheckingPayments while they read, the plain state when
-    // they are done.
-    void markCheckingPayments();
-    void markPaymentsChecked();
+    bool isCreatingInvoice() const { return isCreating(); }
 
     // The answer of the last order search that opened or refreshed the order
     // pop-up.
@@ -62,11 +53,7 @@ private:
     // is shown) or a later search overtook it.
     QCoro::Task<std::optional<OrdersStateModel>> searchOrders(QString query);
     // Replaces the document by the invoice the server prepares with `prepare`.
-    QCoro::Task<> convert(std::function<QCoro::Task<NewInvoiceStateModel>()> prepare);
+    QCoro::Task<> convertOrders(std::function<QCoro::Task<NewInvoiceStateModel>()> prepare);
 
-    LatestRequest _orderSearches;
-    LatestRequest _conversions;
     OrdersStateModel _foundOrders = OrdersStateModel::initial();
-    bool _creating = false;
-    bool _opening = false;
 };

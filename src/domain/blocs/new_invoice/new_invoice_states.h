@@ -98,4 +98,17 @@ class ShowInvoice : public NewInvoiceStates {
 public:
     using NewInvoiceStates::NewInvoiceStates;
 };
+
+// The states of the invoice's way from orders to its payments.
+struct DocumentStates {
+    using SourceLoading = InvoiceOrderLoading;
+    using Converting = InvoiceConvertingOrder;
+    using ShowCreatePayment = new_invoice::ShowCreatePayment;
+    using CheckingPayments = new_invoice::CheckingPayments;
+    using CheckPayments = new_invoice::CheckPayments;
+    using Paid = new_invoice::Paid;
+    using DisableExit = new_invoice::DisableExit;
+    using Payments = InvoicePayments;
+    using ShowDocument = ShowInvoice;
+};
 } // namespace new_invoice

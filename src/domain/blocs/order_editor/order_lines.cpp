@@ -17,6 +17,20 @@ OrderProductModel lineOf(ProductModel product, double quantity, double discount)
 }
 } // namespace
 
+QList<ProductModel> OrderLines::rangedProducts(const QList<OrderProductModel> &lines,
+                                               const QList<ProductPricesListModel> &rows) {
+    QList<ProductModel> products;
+    for (const OrderProductModel &line : lines) {
+        const bool ranged =
+            std::any_of(rows.begin(), rows.end(), [&line](const ProductPricesListModel &row) {
+                return row.productId == line.product.id;
+            });
+        if (ranged)
+            products.append(line.product);
+    }
+    return products;
+}
+
 double OrderLines::totalOf(const OrderProductModel &line) {
     const double gross = line.price * line.quantity;
     return gross - (line.discountPercent / 100) * gross;

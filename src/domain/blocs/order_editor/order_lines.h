@@ -50,6 +50,11 @@ public:
     static void reprice(QList<OrderProductModel> &lines, const QList<ProductPricesListModel> &rows,
                         const QList<ProductModel> &copies, Reprice how);
 
+    // The products of `lines` that a row of `rows` names, in line order: the
+    // vault's copies that pricing reads.
+    static QList<ProductModel> rangedProducts(const QList<OrderProductModel> &lines,
+                                              const QList<ProductPricesListModel> &rows);
+
     // quantity × price less the discount percent of it.
     static double totalOf(const OrderProductModel &line);
 };
