@@ -11,8 +11,9 @@
 // The payment dialog's view of an editor page's state holder (a new invoice's
 // or a new credit note's): its document and its payment states, and the events
 // the payment views post to it. `Names` names the holder's types: `Holder`
-// (the document's PaymentHolder), `Bloc`, `Document`, `Request`, `Plain`, the five signal states
-// and the three events.
+// (the document's PaymentHolder), `Bloc`, `Document`, `Request`, `Plain`, the
+// payment states of the editor's DocumentStates and the three events `Pay`,
+// `ShowPayments` and `Print`.
 template <typename Names> class EditorPayments : public Names::Holder {
 public:
     using Bloc = typename Names::Bloc;

@@ -5,17 +5,12 @@
 #include "domain/utilities/payments/refund_holder.h"
 
 // The names of a new-credit-note page's state holder that its refunds use.
-struct NewCreditNotePaymentNames {
+struct NewCreditNotePaymentNames : new_credit_note::DocumentStates {
     using Holder = RefundHolder;
     using Bloc = NewCreditNoteBloc;
     using Document = NewCreditNoteStateModel;
     using Request = CreateCreditNoteRequest;
     using Plain = NewCreditNoteStates;
-    using CheckingPayments = new_credit_note::CheckingPayments;
-    using CheckPayments = new_credit_note::CheckPayments;
-    using Paid = new_credit_note::Paid;
-    using DisableExit = new_credit_note::DisableExit;
-    using Payments = new_credit_note::CreditNotePayments;
     using Pay = new_credit_note::CreateCreditNoteEvent;
     using ShowPayments = new_credit_note::CreditNotePaymentsEvent;
     using Print = new_credit_note::GenerateCreditNoteEvent;
