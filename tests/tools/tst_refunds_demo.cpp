@@ -4,9 +4,11 @@
 
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/credit_notes/credit_notes_repository.h"
+#include "data/repositories/templates/templates_repository.h"
 #include "domain/models/auth/token_model.h"
 #include "domain/models/invoices/payment_model.h"
 #include "domain/models/requests/create_credit_note_request.h"
+#include "domain/models/requests/generate_template_request.h"
 #include "domain/models/requests/login_request.h"
 #include "domain/models/states/credit_note_state_model.h"
 
@@ -150,8 +152,11 @@ private Q_SLOTS:
             awaitTask(CreditNotesRepository().creditNotes(PaginationMetadataModel::initial()));
         QCOMPARE(list.creditNotes.size(), 1);
 
-        // Complete now: it takes no more refunds.
+        // Complete now: it takes no more refunds, and prints.
         QVERIFY(refused(refund("Cash", 1, creditNote)));
+        const QString printed = awaitTask(
+            TemplatesRepository().print(GenerateTemplateRequest::forCreditNote(creditNote)));
+        QVERIFY(QByteArray::fromBase64(printed.toLatin1()).startsWith("%PDF"));
     }
 
     void refusals() {

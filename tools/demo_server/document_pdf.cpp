@@ -34,6 +34,7 @@ enum Label {
     UserLabel = 25,
     OrderLabel = 32,
     InvoiceLabel = 33,
+    CreditNoteLabel = 34,
 };
 const QStringList english{
     "Company",  "RUC",           "Address",     "Phone",
@@ -114,7 +115,9 @@ QByteArray DocumentPdf::order(const Store &store, const QJsonObject &order,
     const auto client =
         store.find(QStringLiteral("clients"), order.value(QLatin1String("clientId")).toInteger());
     const auto user = store.findUser(text(order, "userId"));
-    const Label heading = title == Title::invoice ? InvoiceLabel : OrderLabel;
+    const Label heading = title == Title::invoice      ? InvoiceLabel
+                          : title == Title::creditNote ? CreditNoteLabel
+                                                       : OrderLabel;
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);

@@ -13,7 +13,7 @@ class Store;
 // in the order's shape, under the invoice's title.
 class DocumentPdf {
 public:
-    enum class Title { order, invoice };
+    enum class Title { order, invoice, creditNote };
 
     static QByteArray order(const Store &store, const QJsonObject &order, const QStringList &labels,
                             const QString &comment, Title title = Title::order);

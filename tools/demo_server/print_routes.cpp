@@ -1,5 +1,5 @@
-// The printed documents: the client asks for an order and gets the PDF as a
-// base64 text.
+// The printed documents: the client asks for an order, an invoice or a credit
+// note and gets the PDF as a base64 text.
 #include "document_pdf.h"
 #include "refusal.h"
 #include "routes.h"
@@ -15,8 +15,10 @@ void addPrintRoutes(Resources r) {
     r.api.post("/PrintTemplates/Template", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
         const QString type = body.filledText("type");
-        if (type != QLatin1String("OR") && type != QLatin1String("IN"))
-            throw Refusal::notFound(QStringLiteral("This server prints orders and invoices only."));
+        if (type != QLatin1String("OR") && type != QLatin1String("IN") &&
+            type != QLatin1String("CN"))
+            throw Refusal::notFound(
+                QStringLiteral("This server prints orders, invoices and credit notes only."));
         QStringList labels;
         if (body.has("translations")) {
             for (const QJsonValue &label : body.list("translations"))
@@ -30,6 +32,21 @@ void addPrintRoutes(Resources r) {
             const QJsonObject invoice = r.store.row(QStringLiteral("invoices"), *invoiceId);
             const QByteArray pdf = DocumentPdf::order(r.store, invoiceAsOrder(invoice), labels,
                                                       comment, DocumentPdf::Title::invoice);
+            return Reply::json(QString::fromLatin1(pdf.toBase64()));
+        }
+
+        if (type == QLatin1String("CN")) {
+            const auto creditNoteId = body.optionalInteger("creditNoteId");
+            if (!creditNoteId)
+                throw Refusal::badInput(
+                    QStringLiteral("\"creditNoteId\" must name a credit note."));
+            const QJsonObject creditNote =
+                r.store.row(QStringLiteral("creditNotes"), *creditNoteId);
+            QJsonObject shown = invoiceAsOrder(creditNote);
+            shown.insert(QStringLiteral("orderNumber"), creditNote.value("creditNoteNumber"));
+            shown.insert(QStringLiteral("createdAt"), creditNote.value("creditNoteDate"));
+            const QByteArray pdf =
+                DocumentPdf::order(r.store, shown, labels, comment, DocumentPdf::Title::creditNote);
             return Reply::json(QString::fromLatin1(pdf.toBase64()));
         }
 
