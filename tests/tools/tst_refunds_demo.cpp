@@ -160,8 +160,9 @@ private Q_SLOTS:
     }
 
     void refusals() {
-        // The card gave back all it paid already.
+        // The card gave back all it paid already; nothing was paid by transfer.
         QVERIFY(refused(refund("CreditCard", 5, std::nullopt)));
+        QVERIFY(refused(refund("WireTransfer", 5, std::nullopt)));
         CreateCreditNoteRequest tooMuch = refund("Cash", 5, std::nullopt);
         tooMuch.products.first().quantity += 1;
         QVERIFY(refused(tooMuch));

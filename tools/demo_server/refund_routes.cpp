@@ -28,7 +28,6 @@ const QString refundsTable = QStringLiteral("refunds");
 const QString usersTable = QStringLiteral("users");
 const QString completedState = QStringLiteral("Completed");
 const QString createdState = QStringLiteral("Created");
-const QString cardType = QStringLiteral("CreditCard");
 // What is left to refund below a cent is refunded.
 constexpr double cent = 0.005;
 
@@ -59,18 +58,25 @@ double refundedOn(const Store &store, qint64 creditNoteId) {
     return refunded;
 }
 
-// A card refund goes back to the cards the invoice was paid with: at most what
-// they paid, less what earlier card refunds of the invoice gave back.
-double cardRefundLeft(const Store &store, qint64 invoiceId) {
+// A refund by card or wire transfer goes back the way the invoice was paid:
+// at most what it was paid that way, less what earlier refunds of the invoice
+// gave back that way. Cash and checks take any amount.
+bool goesBackTheWayPaid(const QString &type) {
+    return type == QLatin1String("CreditCard") || type == QLatin1String("WireTransfer");
+}
+
+double refundLeftByWay(const Store &store, qint64 invoiceId, const QString &type) {
+    const auto sameWay = [invoiceId, &type](const QJsonObject &row) {
+        return integer(row, "invoiceHeaderId") == invoiceId &&
+               row.value(QLatin1String("paymentType")).toString() == type;
+    };
     double left = 0;
     for (const QJsonObject &payment : store.rows(paymentsTable)) {
-        if (integer(payment, "invoiceHeaderId") == invoiceId &&
-            payment.value(QLatin1String("paymentType")).toString() == cardType)
+        if (sameWay(payment))
             left += number(payment, "valuePaid");
     }
     for (const QJsonObject &refund : store.rows(refundsTable)) {
-        if (integer(refund, "invoiceHeaderId") == invoiceId &&
-            refund.value(QLatin1String("paymentType")).toString() == cardType)
+        if (sameWay(refund))
             left -= number(refund, "valuePaid");
     }
     return OrderPricing::rounded(std::max(0.0, left), 2);
@@ -198,13 +204,13 @@ void addRefundRoutes(Resources r) {
         const double total = number(creditNote, "total");
         const double before = named != 0 ? refundedOn(r.store, named) : 0;
         double refunded = std::min(amount, std::max(0.0, total - before));
-        if (type == cardType) {
-            const double cards = cardRefundLeft(r.store, invoiceId);
-            if (cards <= 0)
+        if (goesBackTheWayPaid(type)) {
+            const double left = refundLeftByWay(r.store, invoiceId, type);
+            if (left <= 0)
                 throw Refusal::badInput(
-                    QStringLiteral("Nothing of invoice %1 was paid by card.")
-                        .arg(creditNote.value(QLatin1String("invoiceNumber")).toString()));
-            refunded = std::min(refunded, cards);
+                    QStringLiteral("Nothing of invoice %1 is left to refund by %2.")
+                        .arg(creditNote.value(QLatin1String("invoiceNumber")).toString(), type));
+            refunded = std::min(refunded, left);
         }
         if (named == 0) {
             creditNote.insert(QStringLiteral("id"), r.store.insert(creditNotesTable, creditNote));
