@@ -1,5 +1,6 @@
 #include "bloc_recorder.h"
 #include "order_editor_words.h"
+#include "sample_credit_notes.h"
 #include "sample_invoices.h"
 #include "sample_orders.h"
 #include "sample_records.h"
@@ -74,21 +75,11 @@ OrderProductModel billedBread(double quantity = 4) {
     return line;
 }
 
-const QDateTime invoiceDate(QDate(2026, 3, 2), QTime(9, 30));
-
-// The credit note the server prepares from invoice `invoiceId`: Lucía, 4
-// units of bread and 3 of milk, Ana as seller, with the invoice's number and
-// date and bread's ranges.
+// The credit note the server prepares from invoice `invoiceId`: 4 units of
+// bread as billed and `milk` units of milk.
 QByteArray preparedCreditNote(qint64 invoiceId, double milk = 3) {
-    const QList<OrderProductModel> lines{billedBread(),
-                                         storedLine(taxed(product(2)), milk, 0.9, 0)};
-    return "{\"id\":" + QByteArray::number(invoiceId) + ",\"client\":" + Json::encode(lucia()) +
-           ",\"products\":" + Json::encode(lines) +
-           ",\"state\":\"Created\",\"comment\":\"Devolución\",\"sellers\":" +
-           Json::encode(QList<SellerModel>{seller(7, "Ana")}) +
-           ",\"invoiceNumber\":\"001-002-0000" + QByteArray::number(invoiceId) +
-           "\",\"invoiceDate\":" + Json::encode(invoiceDate) +
-           ",\"pricesList\":" + Json::encode(breadRanges()) + "}";
+    return SampleCreditNotes::prepared(
+        invoiceId, {billedBread(), storedLine(taxed(product(2)), milk, 0.9, 0)});
 }
 
 QByteArray paymentAnswer(qint64 creditNoteId) {
@@ -193,7 +184,7 @@ private Q_SLOTS:
         QCOMPARE(model().client, lucia());
         QCOMPARE(model().sellers, QList<SellerModel>{seller(7, "Ana")});
         QCOMPARE(model().invoiceNumber, QStringLiteral("001-002-000017"));
-        QCOMPARE(model().invoiceDate, std::optional(invoiceDate));
+        QCOMPARE(model().invoiceDate, std::optional(SampleCreditNotes::invoiceDate));
         QCOMPARE(model().state, QStringLiteral("Created"));
         QCOMPARE(model().pricesList, std::optional(breadRanges()));
         QCOMPARE(linesOf(model()), (QStringList{"Pan×4", "Leche×3"}));

@@ -2,6 +2,7 @@
 
 #include "sample_answers.h"
 #include "sample_documents.h"
+#include "sample_orders.h"
 
 #include "platform/json/json.h"
 
@@ -52,6 +53,17 @@ QByteArray page(const QList<Row> &rows, const PaginationMetadataModel &metadata)
         {"creditNotes", list},
         {"metadata", QJsonDocument::fromJson("[" + Json::encode(metadata) + "]").array().first()}};
     return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+QByteArray prepared(qint64 invoiceId, const QList<OrderProductModel> &lines) {
+    const QByteArray id = QByteArray::number(invoiceId);
+    return "{\"id\":" + id + ",\"client\":" + Json::encode(SampleOrders::lucia()) +
+           ",\"products\":" + Json::encode(lines) +
+           ",\"state\":\"Created\",\"comment\":\"Devolución\",\"sellers\":" +
+           Json::encode(QList<SellerModel>{SampleOrders::seller(7, "Ana")}) +
+           ",\"invoiceNumber\":\"001-002-0000" + id +
+           "\",\"invoiceDate\":" + Json::encode(invoiceDate) +
+           ",\"pricesList\":" + Json::encode(SampleOrders::breadRanges()) + "}";
 }
 
 } // namespace SampleCreditNotes

@@ -1,11 +1,14 @@
 #include "server_session.h"
 
+#include "await_task.h"
+#include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/network/network_access.h"
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/company/company_bloc.h"
 #include "domain/blocs/parameters/parameters_bloc.h"
 #include "domain/models/auth/token_model.h"
+#include "domain/models/requests/login_request.h"
 #include "locators/locator.h"
 #include "locators/set_up_locators.h"
 #include "platform/json/json_record.h"
@@ -94,4 +97,13 @@ quint16 ServerSession::closedPort() {
 
 QByteArray pairBody(const QString &token, const QString &refreshToken) {
     return Json::encode(TokenModel{token, refreshToken});
+}
+
+bool ServerSession::logIn(const QString &userName, const QString &password) {
+    const LoginRequest request{userName, password};
+    const auto pair = awaitTask(AuthRepository().login(request));
+    if (!pair)
+        return false;
+    storePair(pair->token, pair->refreshToken);
+    return true;
 }

@@ -27,6 +27,9 @@ public:
 
     // Stores a token pair, as a sign-in does.
     void storePair(const QString &token, const QString &refreshToken);
+    // Signs in at the real server this session points at (the demo server) as
+    // the account's user, and stores the pair; false when the sign-in fails.
+    bool logIn(const QString &userName, const QString &password);
     TokenModel storedPair() const;
     bool isAuthenticated() const;
     // Stores the pair and restores the sign-in as at start-up (the fake server

@@ -130,10 +130,7 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(_server.start());
         _session = std::make_unique<ServerSession>(_server.url());
-        const LoginRequest request{QStringLiteral("admin"), QStringLiteral("Admin-2026")};
-        const auto pair = awaitTask(AuthRepository().login(request));
-        QVERIFY(pair);
-        _session->storePair(pair->token, pair->refreshToken);
+        QVERIFY(_session->logIn(QStringLiteral("admin"), QStringLiteral("Admin-2026")));
     }
     void cleanupTestCase() { _session.reset(); }
 

@@ -3,17 +3,14 @@
 #include "sample_picture.h"
 #include "server_session.h"
 
-#include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/invoices/invoices_repository.h"
 #include "data/repositories/network/repository_error.h"
 #include "data/repositories/orders/orders_repository.h"
-#include "domain/models/auth/token_model.h"
 #include "domain/models/invoices/payment_model.h"
 #include "domain/models/requests/create_invoice_request.h"
 #include "domain/models/requests/create_order_request.h"
 #include "domain/models/requests/generate_from_orders_request.h"
 #include "domain/models/requests/identifier_requests.h"
-#include "domain/models/requests/login_request.h"
 #include "domain/models/states/new_invoice_state_model.h"
 #include "domain/models/states/orders_state_model.h"
 #include "domain/utilities/payments/voucher_photo.h"
@@ -87,10 +84,7 @@ private Q_SLOTS:
     void initTestCase() {
         QVERIFY(_server.start());
         _session = std::make_unique<ServerSession>(_server.url());
-        const LoginRequest request{QStringLiteral("cajero"), QStringLiteral("Cajero-2026")};
-        const auto pair = awaitTask(AuthRepository().login(request));
-        QVERIFY(pair);
-        _session->storePair(pair->token, pair->refreshToken);
+        QVERIFY(_session->logIn(QStringLiteral("cajero"), QStringLiteral("Cajero-2026")));
     }
     void cleanupTestCase() { _session.reset(); }
 

@@ -2,14 +2,11 @@
 #include "demo_server_process.h"
 #include "server_session.h"
 
-#include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/invoices/invoices_repository.h"
 #include "data/repositories/network/repository_error.h"
 #include "data/repositories/parameters/parameters_repository.h"
-#include "domain/models/auth/token_model.h"
 #include "domain/models/invoices/payment_model.h"
 #include "domain/models/parameters/parameter_model.h"
-#include "domain/models/requests/login_request.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -81,10 +78,7 @@ private Q_SLOTS:
         _server = std::make_unique<DemoServerProcess>(QStringList{QStringLiteral("--seed"), seed});
         QVERIFY(_server->start());
         _session = std::make_unique<ServerSession>(_server->url());
-        const LoginRequest request{QStringLiteral("admin"), QStringLiteral("Admin-2026")};
-        const auto pair = awaitTask(AuthRepository().login(request));
-        QVERIFY(pair);
-        _session->storePair(pair->token, pair->refreshToken);
+        QVERIFY(_session->logIn(QStringLiteral("admin"), QStringLiteral("Admin-2026")));
     }
     void cleanupTestCase() {
         _session.reset();

@@ -26,7 +26,7 @@ bool flag(const QJsonObject &row, const char *key) {
     return field(row, key).toBool();
 }
 
-const DocumentRows invoiceRows{
+const DocumentRows invoiceRowsOf{
     .headerKey = QStringLiteral("invoice"),
     .numberKey = QStringLiteral("invoiceNumber"),
     .type = QStringLiteral("IN"),
@@ -38,6 +38,10 @@ const DocumentRows invoiceRows{
                  QStringLiteral("fileName"), QStringLiteral("pricesList")},
 };
 } // namespace
+
+const DocumentRows &invoiceRows() {
+    return invoiceRowsOf;
+}
 
 // The stored invoice in the shape of an order, for the printed document.
 QJsonObject invoiceAsOrder(const QJsonObject &invoice) {
@@ -72,7 +76,7 @@ void addInvoicesRoutes(Resources r) {
     r.api.get("/invoices", Access::SignedIn, [r](const Call &call) {
         QList<QJsonObject> rows =
             ListPage::built(r.store.rows(invoicesTable), [&r](const QJsonObject &invoice) {
-                return invoiceRows.listRow(r.store, invoice);
+                return invoiceRowsOf.listRow(r.store, invoice);
             });
         // Newest first until the user sorts.
         std::reverse(rows.begin(), rows.end());
@@ -84,8 +88,8 @@ void addInvoicesRoutes(Resources r) {
     });
 
     r.api.get("/invoices/invoice/{id}", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(invoiceRows.view(r.store, r.store.row(invoicesTable, call.pathId()),
-                                            paymentsTable, call.origin()));
+        return Reply::json(invoiceRowsOf.view(r.store, r.store.row(invoicesTable, call.pathId()),
+                                              paymentsTable, call.origin()));
     });
 
     // Invalidating keeps the invoice, in the state "Invalidated". One the tax

@@ -4,6 +4,7 @@
 
 #include <QJsonObject>
 
+struct DocumentRows;
 class Sessions;
 class Store;
 
@@ -26,6 +27,7 @@ void addOrdersRoutes(Resources resources);
 void addInvoicesRoutes(Resources resources);
 void addInvoiceCreationRoutes(Resources resources);
 void addCreditNotesRoutes(Resources resources);
+void addCreditNoteCreationRoutes(Resources resources);
 void addRefundRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
@@ -35,6 +37,8 @@ void addPaymentsRoutes(Resources resources);
 
 // A stored invoice in the shape of a stored order, which the printed document reads.
 QJsonObject invoiceAsOrder(const QJsonObject &invoice);
+// How the invoice list and view answer from a stored invoice.
+const DocumentRows &invoiceRows();
 
 inline void addAllRoutes(Resources resources) {
     addAuthRoutes(resources);
@@ -47,6 +51,7 @@ inline void addAllRoutes(Resources resources) {
     addInvoicesRoutes(resources);
     addInvoiceCreationRoutes(resources);
     addCreditNotesRoutes(resources);
+    addCreditNoteCreationRoutes(resources);
     addRefundRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);

@@ -4,8 +4,8 @@
 #include "data/services/database/database_service.h"
 #include "data/services/database/vault_storage.h"
 #include "domain/blocs/auth/auth_bloc.h"
-#include "domain/utilities/payments/payment_request.h"
 #include "domain/blocs/invoices/invoices_bloc.h"
+#include "domain/utilities/payments/payment_request.h"
 #include "locators/locator.h"
 #include "platform/preferences/preferences.h"
 #include "router/router.h"
@@ -118,6 +118,48 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              QTest::keyClicks(field, QStringLiteral("001-002"));
              if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
                  return tour.fail(QStringLiteral("no order pop-up"));
+             tour.settle(dialogSettleMs);
+             return true;
+         }},
+        // A sample invoice typed into the invoice field becomes the credit
+        // note: its client, sellers and lines as billed; one line is lowered.
+        {"new-credit-note", "/home/creditnotes/create",
+         [](ScreenTour &tour) {
+             QWidget *page = tour.currentPage();
+             auto *field = page ? page->findChild<QLineEdit *>("orderField") : nullptr;
+             if (!field)
+                 return tour.fail(QStringLiteral("no invoice field on the page"));
+             QTest::keyClicks(field, QStringLiteral("001-002-000000103"));
+             if (!QTest::qWaitFor(
+                     [&tour] {
+                         QWidget *now = tour.currentPage();
+                         return now && now->findChild<QToolButton *>("subtractButton");
+                     },
+                     waitLimitMs))
+                 return tour.fail(QStringLiteral("the invoice was not imported"));
+             tour.settle(pageSettleMs);
+             for (QToolButton *subtract :
+                  tour.currentPage()->findChildren<QToolButton *>("subtractButton")) {
+                 if (subtract->isVisible()) {
+                     subtract->click();
+                     break;
+                 }
+             }
+             tour.settle(pageSettleMs);
+             return true;
+         }},
+        {"credit-note-clients", "/home/creditnotes/create",
+         [](ScreenTour &tour) { return tour.openOrderPopup("clientSearchButton"); }},
+        // Part of an invoice number that several completed invoices share.
+        {"credit-note-invoices", "/home/creditnotes/create",
+         [](ScreenTour &tour) {
+             QWidget *page = tour.currentPage();
+             auto *field = page ? page->findChild<QLineEdit *>("orderField") : nullptr;
+             if (!field)
+                 return tour.fail(QStringLiteral("no invoice field on the page"));
+             QTest::keyClicks(field, QStringLiteral("001-002"));
+             if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+                 return tour.fail(QStringLiteral("no invoice dialog"));
              tour.settle(dialogSettleMs);
              return true;
          }},

@@ -14,6 +14,7 @@
 #include "ui/pages/home/edit_order/edit_order_page.h"
 #include "ui/pages/home/invoices/invoices_page.h"
 #include "ui/pages/home/kitchen/kitchen_page.h"
+#include "ui/pages/home/new_credit_note/new_credit_note_page.h"
 #include "ui/pages/home/new_invoice/new_invoice_page.h"
 #include "ui/pages/home/new_order/new_order_page.h"
 #include "ui/pages/home/orders/orders_page.h"
@@ -111,6 +112,12 @@ const std::vector<Route> &HomeRoutes::routes() {
                               return PageFactory([client, product] {
                                   return std::make_unique<NewInvoicePage>(client, product);
                               });
+                          }),
+        FramedRoute::home(NewCreditNotePage::route, NavigationItems::creditNotes,
+                          [](const RouterState &) {
+                              locator.get<SellersBloc>()->add(FetchSellers());
+                              return PageFactory(
+                                  [] { return std::make_unique<NewCreditNotePage>(); });
                           }),
         // An "orderId" that is not a whole number names no order: the not-found
         // panel, whatever the role may open.

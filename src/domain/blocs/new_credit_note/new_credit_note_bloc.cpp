@@ -21,6 +21,7 @@ NewCreditNoteBloc::Options options() {
             .billedLines = true,
             .plainAfterClientChoice = true,
             .redirectStays = false,
+            .createsClients = false,
             .saveErrorKey = {},
             .savedWithoutDocumentKey = {}};
 }

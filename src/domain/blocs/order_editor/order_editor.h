@@ -58,6 +58,9 @@ public:
         static const ProductsStateModel none = ProductsStateModel::initial();
         return none;
     }
+    // Whether the editor offers to create a client (the search bar's button
+    // and the client pop-up's, when it finds none).
+    virtual bool createsClients() const { return true; }
     // Whether "Add seller" may add one more.
     virtual bool acceptsSeller() const = 0;
     // Whether "Save" may be pressed: no save is running and the order has not

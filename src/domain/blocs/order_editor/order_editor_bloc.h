@@ -48,6 +48,8 @@ public:
         bool plainAfterClientChoice = true;
         // A save without printing: the plain state, then the redirect (which stays).
         bool redirectStays = false;
+        // The client form is offered from the search bar and the client pop-up.
+        bool createsClients = true;
         // Translation keys: the save failed; the order was written but its
         // document could not be had.
         QString saveErrorKey;
@@ -66,6 +68,7 @@ public:
     }
     const ClientsStateModel &foundClients() const override { return _foundClients; }
     const ProductsStateModel &foundProducts() const override { return _foundProducts; }
+    bool createsClients() const override { return _options.createsClients; }
     bool acceptsSeller() const override { return sellersOf(model()).size() < 2; }
     bool canSave() const override { return !_saving && !_written; }
     bool save() override;

@@ -12,7 +12,8 @@
 
 namespace {
 QCoro::Task<> checkFor(QPointer<QObject> context,
-                       std::function<void(std::optional<QString>)> decided) {
+                       std::function<void(std::optional<QString>)> decided,
+                       InvoiceCreationGate::Numbering numbering) {
     CurrentUserData &inMemory = locator.get<AuthBloc>()->userData();
     try {
         const CurrentUserModel current = co_await AuthRepository().currentUser();
@@ -22,7 +23,8 @@ QCoro::Task<> checkFor(QPointer<QObject> context,
     }
     if (!context)
         co_return;
-    decided(InvoiceCreationGate::refusal(inMemory.get(), DatabaseService().getUserInformation()));
+    decided(InvoiceCreationGate::refusal(inMemory.get(), DatabaseService().getUserInformation(),
+                                         numbering));
 }
 } // namespace
 
@@ -46,6 +48,7 @@ std::optional<QString> InvoiceCreationGate::refusal(const Numbering &numbering) 
 }
 
 void InvoiceCreationGate::check(QObject *context,
-                                std::function<void(std::optional<QString>)> decided) {
-    checkFor(context, std::move(decided));
+                                std::function<void(std::optional<QString>)> decided,
+                                const Numbering &numbering) {
+    checkFor(context, std::move(decided), numbering);
 }

@@ -41,5 +41,6 @@ public:
     // address may come before any page header has read it) and keeps it as
     // the in-memory user; without an answer the in-memory user decides. Calls
     // `decided` with the refusal, while `context` lives.
-    static void check(QObject *context, std::function<void(std::optional<QString>)> decided);
+    static void check(QObject *context, std::function<void(std::optional<QString>)> decided,
+                      const Numbering &numbering = invoice);
 };

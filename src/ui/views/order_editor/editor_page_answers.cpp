@@ -1,6 +1,7 @@
 #include "ui/views/order_editor/editor_page_answers.h"
 
 #include "domain/blocs/edit_order/edit_order_states.h"
+#include "domain/blocs/new_credit_note/new_credit_note_states.h"
 #include "domain/blocs/new_invoice/new_invoice_states.h"
 #include "domain/blocs/new_order/new_order_states.h"
 #include "router/router.h"
@@ -15,6 +16,13 @@
 namespace order_editor {
 
 namespace {
+// The identification typed in the client search, for an editor that keeps it.
+template <typename Model> std::optional<QString> typedIdentification(const Model &model) {
+    if constexpr (requires { model.searchClientRuc; })
+        return model.searchClientRuc;
+    return std::nullopt;
+}
+
 // One search pop-up at a time: a search pressed again while one shows (or
 // answered twice) replaces it instead of stacking a second one.
 void closeSearchPopups(QWidget *page) {
@@ -35,7 +43,7 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const
         closeSearchPopups(page);
         SearchOrderClientView::open(
             page, bloc, static_cast<const ShowSearchOrderClient<Base> &>(state).clients(),
-            model.searchClientRuc);
+            typedIdentification(model));
         break;
     case OrderEditor::Signal::ProductsFound:
         closeSearchPopups(page);
@@ -46,7 +54,7 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const
         // The dialog may outlive the page: its form posts only to a holder
         // still open.
         QPointer<OrderEditorBloc<Base>> holder = bloc;
-        CreateClientView::open(page, model.searchClientRuc, clientModule,
+        CreateClientView::open(page, typedIdentification(model), clientModule,
                                [holder](const CreateClientRequest &request) {
                                    if (holder && !holder->isClosed())
                                        holder->add(CreateClientEvent(request));
@@ -71,5 +79,7 @@ template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<EditOrderStat
                                         const EditOrderStates &, const QString &);
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewInvoiceStates> *,
                                         const NewInvoiceStates &, const QString &);
+template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewCreditNoteStates> *,
+                                        const NewCreditNoteStates &, const QString &);
 
 } // namespace order_editor

@@ -1,28 +1,24 @@
 #pragma once
 
 #include "domain/blocs/new_invoice/new_invoice_bloc.h"
+#include "ui/views/order_editor/document_editor_page.h"
 #include "utilities/user_roles/route_paths.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <optional>
-
-class LoadingWidget;
-class QLabel;
-class QStackedLayout;
 
 namespace order_editor {
 class OrderEditorMainView;
 }
 
 // The page of "/home/invoices/create", where an invoice is made from products
-// or from orders. It first asks whether the user may invoice (the cash box and
-// the invoice number, however the page was reached); then it owns a fresh
-// NewInvoiceBloc for the visit, hands it to every view and dialog below it and
-// turns the holder's one-shot states into dialogs. While orders are being made
-// into the invoice it shows only a busy mark.
-class NewInvoicePage : public QWidget {
+// or from orders. Once the user may invoice (the cash box and the invoice
+// number, however the page was reached), it owns a fresh NewInvoiceBloc for
+// the visit, hands it to every view and dialog below it and turns the
+// holder's one-shot states into dialogs. While orders are being made into the
+// invoice it shows only a busy mark.
+class NewInvoicePage : public order_editor::DocumentEditorPage {
     Q_OBJECT
 public:
     static inline const QString route = RoutePaths::createInvoice;
@@ -35,12 +31,11 @@ public:
     // Null until the user may invoice.
     NewInvoiceBloc *bloc() const { return _bloc.get(); }
     order_editor::OrderEditorMainView *mainView() const { return _main; }
-    // The reason shown when the user may not invoice; null otherwise.
-    QLabel *refusal() const { return _refusal; }
-    bool isBusy() const;
+
+protected:
+    void startEditor(QVBoxLayout *column) override;
 
 private:
-    void start(const std::optional<QString> &refusalKey);
     void listen(const NewInvoiceBloc::StatePtr &state);
     // The payment dialog, on the holder's state and this page's holder.
     void openPayment(const new_invoice::ShowCreatePayment &state);
@@ -50,9 +45,5 @@ private:
     std::optional<QString> _clientId;
     std::optional<QString> _productId;
     BlocOwner<NewInvoiceBloc> _bloc;
-    QStackedLayout *_stack;
-    LoadingWidget *_busy;
-    QWidget *_content;
     order_editor::OrderEditorMainView *_main = nullptr;
-    QLabel *_refusal = nullptr;
 };

@@ -56,8 +56,9 @@ OrderClientsTable::OrderClientsTable(OrderEditor *editor, ClientsStateModel clie
     _search->field()->edit()->setText(typed.value_or(QString()));
     _table->setObjectName(QStringLiteral("orderClients"));
 
-    _stack = _search->layOut(
-        this, new NoResults(createNewClient([this] { createClient(); }, this), this), _table);
+    QWidget *create =
+        editor->createsClients() ? createNewClient([this] { createClient(); }, this) : nullptr;
+    _stack = _search->layOut(this, new NoResults(create, this), _table);
 
     connect(_table, &CustomDataTable::rowTapped, this, &OrderClientsTable::choose);
     _editor->onChange(this, [this](OrderEditor::Signal signal) {

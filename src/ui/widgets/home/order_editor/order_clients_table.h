@@ -17,9 +17,9 @@ class PopupSearchField;
 
 // The body of the client pop-up: a search field (starting with the text the
 // user searched for) over the clients found, or "No results found." with
-// "Create new client" when there are none. A tap on a row makes that client the
-// order's client and closes the pop-up. The list is the first page of the
-// answer, replaced by each answer of the pop-up's own search.
+// "Create new client" when there are none and the editor creates clients. A tap on a row makes that
+// client the order's client and closes the pop-up. The list is the first page of the answer,
+// replaced by each answer of the pop-up's own search.
 class OrderClientsTable : public QWidget {
     Q_OBJECT
 public:

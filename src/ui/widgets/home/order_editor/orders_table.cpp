@@ -66,7 +66,11 @@ OrdersTable::OrdersTable(OrderEditor *editor, Options options, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_lines);
-    _editor->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
+    _editor->onChange(this, [this](OrderEditor::Signal signal) {
+        // A line that may only fall answers a rise past its maximum with its
+        // lines unchanged: its field shows the line's quantity again.
+        rebuild(_options.onlyFall && signal == OrderEditor::Signal::LineChanged);
+    });
     rebuild(true);
 }
 
@@ -101,12 +105,19 @@ void OrdersTable::rebuild(bool force) {
     _rows.clear();
     for (const OrderProductModel &line : lines)
         _rows.prepend(Row{line, Key{line.product.id, ordinals[line.product.id]++}});
+    // The first row shown of a product sets its lines' maximum, once.
+    if (_options.onlyFall) {
+        for (const Row &row : std::as_const(_rows)) {
+            if (!_maximums.contains(row.line.product.id))
+                _maximums.insert(row.line.product.id, row.line.quantity);
+        }
+    }
 
     for (QLineEdit *old : _table->findChildren<QLineEdit *>())
         old->setProperty(keyStale, true);
 
     const QString discount = i18n("Discount");
-    const QList<TableColumn<Row>> columns{
+    QList<TableColumn<Row>> columns{
         {.header = "Item",
          .text = [](const Row &row) { return row.line.product.name; },
          .maxWidth = 200,
@@ -121,6 +132,7 @@ void OrdersTable::rebuild(bool force) {
          .maxWidth = 0,
          .translateHeader = false,
          .widget = [this](const Row &row, QWidget *parent) { return discountCell(row, parent); }},
+
         {.header = discount + QLatin1Char(' ') + i18n("Total"),
          .text = [](const Row &row) { return money(discountTotal(row.line)); },
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
@@ -132,6 +144,18 @@ void OrdersTable::rebuild(bool force) {
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .widget = [this](const Row &row, QWidget *parent) { return actionsCell(row, parent); }},
     };
+    if (_options.onlyFall) {
+        // The billed discount is shown as it is; no line is broken down.
+        columns[3] = {.header = discount + QStringLiteral(" %"),
+                      .text =
+                          [](const Row &row) {
+                              return FormatCurrency::format(row.line.discountPercent,
+                                                            QStringLiteral("% "));
+                          },
+                      .alignment = Qt::AlignRight | Qt::AlignVCenter,
+                      .translateHeader = false};
+        columns.removeLast();
+    }
     _lines->show<Row>(columns, _rows, [](const Row &row) { return row.line.product.photo; });
 }
 
@@ -325,6 +349,12 @@ void OrdersTable::postPending(bool finished) {
 
 void OrdersTable::post(const OrderProductModel &line, std::optional<double> change, double discount,
                        bool split) {
+    if (_options.onlyFall) {
+        _editor->holder().add(AddOrderProductEvent::limited(line.product, change.value_or(1),
+                                                            discount, maximumOf(line.product.id),
+                                                            _editor->orderPricesList()));
+        return;
+    }
     _editor->holder().add(
         AddOrderProductEvent(line.product, change, discount, _editor->orderPricesList(), split));
 }

@@ -2,6 +2,7 @@
 
 #include "domain/models/orders/order_product_model.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -39,6 +40,10 @@ public:
         // A stock-controlled product's line takes no more than its stock from
         // the keyboard or "Add"; a line above it shows its quantity marked.
         bool stockControl = false;
+        // Lines that may only fall: each product's lines never rise above the
+        // quantity its line had when the table first showed it; the discount
+        // is shown, not edited, and lines are not broken down.
+        bool onlyFall = false;
     };
 
     explicit OrdersTable(OrderEditor *editor, QWidget *parent = nullptr)
@@ -51,6 +56,12 @@ public:
     }
 
     CustomDataTable *table() const { return _table; }
+
+    // With onlyFall: forgets the quantities first shown, so that the lines
+    // shown next set them again (another document was loaded).
+    void startMaximums() { _maximums.clear(); }
+    // The most units of `productId` a line may reach; 0 when none was shown.
+    double maximumOf(int productId) const { return _maximums.value(productId, 0); }
     // The wait of the pending edit, which tests end with flush().
     Debouncer *pendingWait() const;
 
@@ -100,6 +111,8 @@ private:
     Debouncer *_quantityPause;
     QList<Row> _rows;
     std::optional<QList<OrderProductModel>> _shown;
+    // With onlyFall: the quantity of each product's line when first shown.
+    QHash<int, double> _maximums;
     std::optional<Edit> _edit;
     // The field that had the keyboard focus when the rows were made again.
     std::optional<std::pair<Key, Field>> _focus;

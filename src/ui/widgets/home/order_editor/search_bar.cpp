@@ -75,7 +75,10 @@ SearchBar::SearchBar(OrderEditor *editor, Options options, QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     column->addWidget(clientRow());
-    column->addWidget(productRow());
+    if (_options.productRow)
+        column->addWidget(productRow());
+    else
+        _product->hide();
     if (_options.orderSearch)
         column->addWidget(orderRow());
     column->addWidget(sellerRow());
@@ -107,12 +110,19 @@ QWidget *SearchBar::clientRow() {
                 SearchOrderClientEvent(_client->text(), _options.clientButtonCompleteList));
         },
         QStringLiteral("clientSearchButton"), this);
-    QToolButton *create = IconActions::button({.tooltip = "Create Client",
-                                               .iconPath = QStringLiteral(":/assets/icons/add.svg"),
-                                               .color = ActionColors::green(),
-                                               .onPressed = [this] { createClient(); },
-                                               .name = QStringLiteral("createClientButton")},
-                                              iconSize, this);
+    QWidget *create;
+    if (_editor->createsClients()) {
+        create = IconActions::button({.tooltip = "Create Client",
+                                      .iconPath = QStringLiteral(":/assets/icons/add.svg"),
+                                      .color = ActionColors::green(),
+                                      .onPressed = [this] { createClient(); },
+                                      .name = QStringLiteral("createClientButton")},
+                                     iconSize, this);
+    } else {
+        // As wide as a button, so that the fields line up.
+        create = new QWidget(this);
+        create->setFixedWidth(search->sizeHint().width());
+    }
     return row(this,
                {new ThemedIcon(QStringLiteral(":/assets/icons/navigation/people.svg"), iconSize),
                 _client, search, create},
@@ -148,8 +158,8 @@ QWidget *SearchBar::orderRow() {
     _order = new FormTextField(this);
     _orderSearch = new Debouncer(clientWait, this);
     _order->edit()->setObjectName(QStringLiteral("orderField"));
-    _order->edit()->setPlaceholderText(i18n("Order"));
-    _order->edit()->setAccessibleName(i18n("Order"));
+    _order->edit()->setPlaceholderText(i18n(_options.orderHint));
+    _order->edit()->setAccessibleName(i18n(_options.orderHint));
     connect(_order->edit(), &QLineEdit::textEdited, this, [this] {
         _orderSearch->trigger([this] {
             if (!_order->text().isEmpty())
@@ -160,18 +170,14 @@ QWidget *SearchBar::orderRow() {
         searchButton([this] { searchClientOrders(); }, QStringLiteral("orderSearchButton"), this);
     auto *spacer = new QWidget(this);
     spacer->setFixedWidth(search->sizeHint().width());
-    return row(
-        this,
-        {new ThemedIcon(QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"), iconSize),
-         _order, search, spacer},
-        1);
+    return row(this, {new ThemedIcon(_options.orderIcon, iconSize), _order, search, spacer}, 1);
 }
 
 // The button lists the chosen client's orders, whatever the field holds.
 void SearchBar::searchClientOrders() {
     _orderSearch->cancel();
     const ClientModel &client = _editor->orderClient();
-    if (client.name.isEmpty()) {
+    if (client.name.isEmpty() && _options.orderButtonNeedsClient) {
         locator.get<UIBloc>()->add(ErrorEvent(i18n("Please_select_client")));
         return;
     }
@@ -258,7 +264,7 @@ void SearchBar::arrange() {
 void SearchBar::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
     arrange();
-    if (_options.focusProduct && !_focused) {
+    if (_options.productRow && _options.focusProduct && !_focused) {
         _focused = true;
         _product->edit()->setFocus(Qt::OtherFocusReason);
     }

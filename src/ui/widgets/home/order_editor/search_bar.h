@@ -36,6 +36,9 @@ public:
         // Texts to start from (the route's), searched as if typed.
         std::optional<QString> clientText{};
         std::optional<QString> productText{};
+        // The product code row: an editor whose lines come from another
+        // document has none.
+        bool productRow = true;
         // The product code field takes the keyboard focus when shown.
         bool focusProduct = true;
         // "Create Client" hands an identification typed in the client field on
@@ -56,6 +59,12 @@ public:
         std::function<void(const QString &)> orderSearch{};
         // Whether an order search is running, for the row's busy mark.
         std::function<bool()> searchingOrders{};
+        // The order row's hint and icon.
+        QString orderHint = QStringLiteral("Order");
+        QString orderIcon = QStringLiteral(":/assets/icons/navigation/shopping_bag.svg");
+        // The row's button refuses without a chosen client; otherwise, with no
+        // client, it searches the field's text.
+        bool orderButtonNeedsClient = true;
     };
 
     SearchBar(OrderEditor *editor, Options options, QWidget *parent = nullptr);

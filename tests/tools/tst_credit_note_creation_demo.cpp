@@ -1,0 +1,85 @@
+#include "await_task.h"
+#include "demo_server_process.h"
+#include "server_session.h"
+
+#include "data/repositories/credit_notes/credit_notes_repository.h"
+#include "data/repositories/invoices/invoices_repository.h"
+#include "data/repositories/network/repository_error.h"
+#include "domain/models/requests/identifier_requests.h"
+#include "domain/models/states/invoice_state_model.h"
+#include "domain/models/states/new_credit_note_state_model.h"
+
+#include <QTest>
+
+namespace {
+InvoiceStateModel completed(const QString &query) {
+    const PaginationMetadataModel search =
+        PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = query});
+    return awaitTask(InvoicesRepository().completedInvoices(search));
+}
+} // namespace
+
+// The demo server's side of the new credit note: the completed invoices and
+// the credit note it prepares from one of them.
+class TestCreditNoteCreationDemo : public QObject {
+    Q_OBJECT
+private:
+    DemoServerProcess _server;
+    std::unique_ptr<ServerSession> _session;
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        _session = std::make_unique<ServerSession>(_server.url());
+        QVERIFY(_session->logIn(QStringLiteral("cajero"), QStringLiteral("Cajero-2026")));
+    }
+    void cleanupTestCase() { _session.reset(); }
+
+    // Every completed sample invoice is listed and can be made into a credit
+    // note with its client, its lines as billed, its number and date.
+    void everyCompletedInvoiceImports() {
+        const InvoiceStateModel all = completed(QString());
+        QVERIFY(!all.invoices.isEmpty());
+        for (const InvoiceModel &row : all.invoices) {
+            QCOMPARE(row.invoice.state, QStringLiteral("Completed"));
+            const GenerateFromInvoiceRequest request{row.invoice.id};
+            const NewCreditNoteStateModel creditNote =
+                awaitTask(CreditNotesRepository().generateFromInvoice(request));
+            QCOMPARE(creditNote.id, std::optional<qint64>(row.invoice.id));
+            QCOMPARE(creditNote.invoiceNumber, row.invoice.invoiceNumber);
+            QCOMPARE(creditNote.client.ruc, row.clientRuc);
+            QVERIFY(creditNote.invoiceDate);
+            QVERIFY(!creditNote.products.isEmpty());
+            QVERIFY(creditNote.sellers.size() <= 2);
+            QCOMPARE(creditNote.state, QStringLiteral("Created"));
+        }
+    }
+
+    void searchFindsByNumberOrClient() {
+        const InvoiceStateModel all = completed(QString());
+        const InvoiceModel first = all.invoices.first();
+        const InvoiceStateModel byNumber = completed(first.invoice.invoiceNumber);
+        QCOMPARE(byNumber.invoices.size(), 1);
+        QCOMPARE(byNumber.invoices.first().invoice.id, first.invoice.id);
+        const InvoiceStateModel byClient = completed(first.clientRuc);
+        QVERIFY(!byClient.invoices.isEmpty());
+        for (const InvoiceModel &row : byClient.invoices)
+            QCOMPARE(row.clientRuc, first.clientRuc);
+    }
+
+    // An invalidated invoice (4 in the sample shop) returns nothing.
+    void anInvalidatedInvoiceIsRefused() {
+        for (const InvoiceModel &row : completed(QString()).invoices)
+            QVERIFY(row.invoice.id != 4);
+        const GenerateFromInvoiceRequest request{4};
+        try {
+            awaitTask(CreditNotesRepository().generateFromInvoice(request));
+            QFAIL("an invalidated invoice was made into a credit note");
+        } catch (const RepositoryError &error) {
+            QCOMPARE(error.text(), QStringLiteral("validation_error"));
+        }
+    }
+};
+
+QTEST_MAIN(TestCreditNoteCreationDemo)
+#include "tst_credit_note_creation_demo.moc"
