@@ -39,6 +39,7 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/program_window.h ${CMAKE_CURRENT_LIST_DIR}/program_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/account_page_fixture.h
     ${CMAKE_CURRENT_LIST_DIR}/signed_in_screen.h ${CMAKE_CURRENT_LIST_DIR}/signed_in_screen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/new_invoice_screen.h ${CMAKE_CURRENT_LIST_DIR}/new_invoice_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/table_reading.h)
 
 # The demo server in a process of its own (tests/tools/).

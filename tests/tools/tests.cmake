@@ -17,6 +17,7 @@ target_compile_definitions(tst_payments_demo PRIVATE
 kelo_add_demo_server_test(tst_invoice_creation_demo SOURCES tst_invoice_creation_demo.cpp)
 kelo_add_demo_server_test(tst_credit_note_creation_demo SOURCES tst_credit_note_creation_demo.cpp)
 kelo_add_demo_server_test(tst_new_invoice_demo SOURCES tst_new_invoice_demo.cpp)
+kelo_add_demo_server_test(tst_invoice_search_demo SOURCES tst_invoice_search_demo.cpp)
 kelo_add_demo_server_test(tst_refunds_demo SOURCES tst_refunds_demo.cpp)
 target_compile_definitions(tst_refunds_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")

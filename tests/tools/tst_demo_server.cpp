@@ -157,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(CompanyRepository().getCompanyInfo()).usersSelectedWarehouses.size(), 4);
         QCOMPARE(awaitTask(OrdersRepository().checkOrderInvoiceNumber()), QStringLiteral("OK"));
         const OrdersStateModel orders = awaitTask(OrdersRepository().orders(search(1, "", "")));
-        QCOMPARE(orders.metadata.totalCount, 11);
+        QCOMPARE(orders.metadata.totalCount, 12);
         QSet<QString> states;
         for (const OrderModel &row : orders.orders)
             states.insert(row.order.state);

@@ -1,4 +1,5 @@
 #include "demo_program.h"
+#include "new_invoice_screen.h"
 
 #include "domain/blocs/new_invoice/new_invoice_bloc.h"
 #include "router/router.h"
@@ -56,16 +57,7 @@ private Q_SLOTS:
         QTest::mouseClick(page()->mainView()->details()->buttons()->saveButton(), Qt::LeftButton);
         QTRY_COMPARE(payments, 1);
 
-        // The cash payment, as the payment dialog makes it.
-        const NewInvoiceStateModel invoice = bloc->model();
-        CreateInvoiceRequest request{.clientId = invoice.client.id,
-                                     .orderHeaderId = invoice.id,
-                                     .paymentType = QStringLiteral("Cash"),
-                                     .valuePaid = 1000,
-                                     .orderIds = invoice.orderIds};
-        for (const OrderProductModel &line : invoice.products)
-            request.products.append(InvoiceProductRequest::fromLine(line));
-        bloc->add(CreateInvoiceEvent(request));
+        bloc->add(CreateInvoiceEvent(NewInvoiceScreen::cashPayment(bloc->model())));
         QTRY_VERIFY_WITH_TIMEOUT(bloc->model().invoiceHeaderId.value_or(0) > 0, 10000);
     }
 };

@@ -1,32 +1,14 @@
+#include "new_invoice_screen.h"
 #include "sample_clients.h"
-#include "sample_orders.h"
-#include "sample_products.h"
-#include "sample_records.h"
-#include "signed_in_screen.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/blocs/sellers/sellers_bloc.h"
-#include "locators/locator.h"
-#include "platform/json/json.h"
 #include "platform/localization/localization.h"
 #include "ui/pages/home/new_invoice/new_invoice_page.h"
 #include "ui/views/order_editor/order_editor_main_view.h"
-#include "ui/views/order_editor/search_order_products_view.h"
-#include "ui/widgets/home/new_invoice/invoice_orders_table.h"
 #include "ui/widgets/home/order_editor/order_details.h"
-#include "ui/widgets/home/order_editor/order_products_table.h"
 #include "ui/widgets/home/order_editor/orders_buttons.h"
 #include "ui/widgets/home/order_editor/orders_table.h"
-#include "ui/widgets/home/order_editor/popup_search_field.h"
-#include "ui/widgets/home/order_editor/search_bar.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/form_text_field.h"
 #include "utilities/general/debouncer.h"
 
-#include <QCheckBox>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,84 +18,11 @@
 using namespace new_invoice;
 
 namespace {
-const QString productsPath = ServerSession::api("/products/");
-const QString userPath = ServerSession::api("/authentication/CurrentUser");
-const QString orderSearchPath = ServerSession::api("/orders/invoiceSearch");
-const QString fromOrdersPath = ServerSession::api("/invoices/generateFromOrders");
+const QString productsPath = NewInvoiceScreen::productsPath;
 
-// The orders with these ids, as the order search answers them.
-QByteArray ordersPage(const QList<qint64> &ids) {
-    QList<OrderModel> rows;
-    for (const OrderModel &row : SampleOrders::rows())
-        if (ids.contains(row.order.id))
-            rows.append(row);
-    return SampleOrders::page(rows, PaginationMetadataModel::initial());
-}
-
-// The check box of a row of the order pop-up.
-QCheckBox *orderBox(new_invoice::InvoiceOrdersTable *orders, int row) {
-    CustomDataTable *table = orders->table();
-    table->scrollTo(table->model()->index(row, 0));
-    QWidget *cell = table->indexWidget(table->model()->index(row, 0));
-    return cell ? (qobject_cast<QCheckBox *>(cell) ? qobject_cast<QCheckBox *>(cell)
-                                                   : cell->findChild<QCheckBox *>())
-                : nullptr;
-}
-
-// Bread with its tax and 5 units in stock, under stock control.
 ProductModel bread() {
-    ProductModel product = SampleOrders::product(1);
-    product.stock = 5;
-    product.taxes = QList<ProductTaxModel>{
-        {.taxId = 3, .tax = TaxModel{.id = 3, .value = 15, .taxOnTax = "Normal"}}};
-    return product;
+    return NewInvoiceScreen::bread();
 }
-
-// The new-invoice page as a signed-in user sees it; the server reports the
-// user's cash box as `cashbox` says ("open", "closed", "unknown") and the
-// user's invoice number, which the vault keeps too; a user in restaurant mode
-// picks products from the mosaic.
-class NewInvoiceScreen : public SignedInScreen {
-public:
-    explicit NewInvoiceScreen(FakeServer &server, const QString &cashbox = "open",
-                              bool invoicesWithoutCashbox = false,
-                              const QString &invoiceNumber = "001-002", bool restaurantMode = true)
-        : SignedInScreen(server, {"/home/invoices/create", "/home/clients"}) {
-        watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
-        SampleProducts::answerOrderEditor(_server);
-        _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({bread()})));
-        QJsonObject user = SampleRecords::currentUser();
-        QJsonObject inner = user.value("user").toObject();
-        QJsonObject company = inner.value("company").toObject();
-        company["cashboxValidation"] = invoicesWithoutCashbox;
-        inner["company"] = company;
-        inner["invoiceNumber"] = invoiceNumber;
-        inner["restaurantMode"] = restaurantMode;
-        user["user"] = inner;
-        user["roleRoutes"] = QJsonArray{"/home/invoices/create", "/home/clients"};
-        if (cashbox == "unknown")
-            user.remove("isCashboxClosed");
-        else
-            user["isCashboxClosed"] = cashbox == "closed";
-        _server.on("GET", userPath,
-                   FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
-        showWindow();
-        storeInvoiceNumber(invoiceNumber);
-    }
-    // The stored user's invoice number.
-    void storeInvoiceNumber(const QString &number) {
-        QVariantMap stored = session().vault().storage()->box().get("UserInfo").toMap();
-        stored.insert("invoiceNumber", number);
-        session().vault().storage()->box().put("UserInfo", stored);
-    }
-    NewInvoicePage *open(const QString &location) {
-        goTo(location);
-        NewInvoicePage *page = content<NewInvoicePage>();
-        if (page && !QTest::qWaitFor([page] { return !page->isBusy(); }))
-            qWarning("the invoice gate did not decide");
-        return page;
-    }
-};
 } // namespace
 
 // The page of "/home/invoices/create": the gate on every way in, its own state
@@ -297,185 +206,6 @@ private Q_SLOTS:
         QTRY_VERIFY(page->isBusy());
         screen.settle();
         QTRY_VERIFY(!page->isBusy());
-    }
-
-    // Ticks are kept by order id across the pop-up's searches: a new list shows
-    // a tick only beside a chosen order, and "Accept" still converts an order
-    // the new list no longer shows, in ticking order.
-    void orderPopupKeepsTheSelectionAcrossSearches() {
-        NewInvoiceScreen screen(_server);
-        NewInvoicePage *page = screen.open("/home/invoices/create");
-        QVERIFY(page && page->bloc());
-        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22, 23})));
-        page->bloc()->add(SearchInvoiceOrderEvent("0000"));
-        new_invoice::InvoiceOrdersTable *orders = nullptr;
-        QTRY_VERIFY((orders = SignedInScreen::dialogView<new_invoice::InvoiceOrdersTable>()));
-        QCOMPARE(orders->shown().size(), 3);
-
-        // "Accept" with nothing ticked does nothing.
-        QTest::mouseClick(orders->acceptButton(), Qt::LeftButton);
-        QVERIFY(SignedInScreen::dialog());
-        QVERIFY(_server.requestsTo("POST", fromOrdersPath).isEmpty());
-
-        QCheckBox *first = nullptr;
-        QTRY_VERIFY((first = orderBox(orders, 0)));
-        first->click();
-        orderBox(orders, 2)->click();
-        QCOMPARE(orders->selection(), (QList<qint64>{21, 23}));
-
-        // The second search lists 22 and 23 only: 22 sits where 21 was and is
-        // not ticked, 23 still is.
-        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({22, 23})));
-        SignedInScreen::type(orders->searchField()->field()->edit(), "2");
-        QTRY_COMPARE(orders->shown().size(), 2);
-        QTRY_VERIFY(orderBox(orders, 1));
-        QVERIFY(!orderBox(orders, 0)->isChecked());
-        QVERIFY(orderBox(orders, 1)->isChecked());
-        orderBox(orders, 0)->click();
-        orderBox(orders, 1)->click(); // 23 cleared
-        QCOMPARE(orders->selection(), (QList<qint64>{21, 22}));
-
-        _server.on("POST", fromOrdersPath, FakeAnswer::json(500, "{}"));
-        QTest::mouseClick(orders->acceptButton(), Qt::LeftButton);
-        QTRY_COMPARE(_server.requestsTo("POST", fromOrdersPath).size(), 1);
-        QCOMPARE(_server.requestsTo("POST", fromOrdersPath).first().body,
-                 QByteArray(R"({"ordersList":[21,22]})"));
-        QTRY_VERIFY(!SignedInScreen::dialog());
-        screen.settle();
-    }
-
-    // A tap on a row (not on its box) converts that order alone, whatever is
-    // ticked.
-    void orderPopupRowTapConvertsThatOrder() {
-        NewInvoiceScreen screen(_server);
-        NewInvoicePage *page = screen.open("/home/invoices/create");
-        QVERIFY(page && page->bloc());
-        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22})));
-        page->bloc()->add(SearchInvoiceOrderEvent("0000"));
-        new_invoice::InvoiceOrdersTable *orders = nullptr;
-        QTRY_VERIFY((orders = SignedInScreen::dialogView<new_invoice::InvoiceOrdersTable>()));
-        QTRY_VERIFY(orderBox(orders, 0));
-        orderBox(orders, 0)->click();
-        const QString fromOrder22 = ServerSession::api("/invoices/generateFromOrder/22");
-        _server.on("GET", fromOrder22, FakeAnswer::json(500, "{}"));
-        CustomDataTable *table = orders->table();
-        const QRect cell = table->visualRect(table->model()->index(1, 1));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QTRY_COMPARE(_server.requestsTo("GET", fromOrder22).size(), 1);
-        QVERIFY(_server.requestsTo("POST", fromOrdersPath).isEmpty());
-        QTRY_VERIFY(!SignedInScreen::dialog());
-        screen.settle();
-    }
-
-    // The invoice's product pop-up holds quantities within the stock; a
-    // product sold without stock control steps below zero, and such a row
-    // adds nothing and says nothing.
-    void productPopupSteppersKeepToTheStock_data() {
-        QTest::addColumn<bool>("withoutControl");
-        QTest::addColumn<double>("stock");
-        QTest::addColumn<QString>("start");
-        QTest::addColumn<int>("change");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("add at the stock") << false << 3.0 << "3" << 1 << "3.0";
-        QTest::newRow("add to a fractional stock") << false << 5.5 << "4" << 1 << "5.5";
-        QTest::newRow("subtract under zero") << false << 3.0 << "0.5" << -1 << "0.0";
-        QTest::newRow("no stock") << false << 0.0 << "1" << 1 << "0.0";
-        QTest::newRow("without control") << true << 3.0 << "0" << -1 << "-1.0";
-        QTest::newRow("without control, above") << true << 3.0 << "3" << 1 << "4.0";
-    }
-    void productPopupSteppersKeepToTheStock() {
-        QFETCH(bool, withoutControl);
-        QFETCH(double, stock);
-        QFETCH(QString, start);
-        QFETCH(int, change);
-        QFETCH(QString, shown);
-        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
-        NewInvoicePage *page = screen.open("/home/invoices/create");
-        QVERIFY(page && page->bloc());
-        ProductModel product = bread();
-        product.stock = stock;
-        product.disableStockControl = withoutControl;
-        ProductModel other = SampleOrders::product(2);
-        _server.on("GET", productsPath,
-                   FakeAnswer::json(200, SampleProducts::page({product, other})));
-        page->bloc()->add(SearchInvoiceProductEvent("B"));
-        order_editor::OrderProductsTable *products = nullptr;
-        QTRY_VERIFY((products = SignedInScreen::dialogView<order_editor::OrderProductsTable>()));
-        QLineEdit *quantity = nullptr;
-        QTRY_VERIFY((quantity = products->table()->findChild<QLineEdit *>("pickQuantityField")));
-        quantity->setText(start);
-        emit quantity->textEdited(start);
-        QToolButton *step = products->table()->findChild<QToolButton *>(
-            change > 0 ? "addButton" : "subtractButton");
-        QTest::mouseClick(step, Qt::LeftButton);
-        QCOMPARE(quantity->text(), shown);
-
-        if (shown.startsWith('-')) {
-            const QStringList before = screen.bars();
-            const QRect cell =
-                products->table()->visualRect(products->table()->model()->index(0, 1));
-            QTest::mouseClick(products->table()->viewport(), Qt::LeftButton, {}, cell.center());
-            screen.settle();
-            QVERIFY(page->bloc()->model().products.isEmpty());
-            QCOMPARE(screen.bars(), before);
-        }
-    }
-
-    // Typing above the stock is refused: the previous text stays.
-    void productPopupRefusesAQuantityAboveTheStock() {
-        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
-        NewInvoicePage *page = screen.open("/home/invoices/create");
-        QVERIFY(page && page->bloc());
-        ProductModel product = bread();
-        product.stock = 3;
-        _server.on(
-            "GET", productsPath,
-            FakeAnswer::json(200, SampleProducts::page({product, SampleOrders::product(2)})));
-        page->bloc()->add(SearchInvoiceProductEvent("B"));
-        order_editor::OrderProductsTable *products = nullptr;
-        QTRY_VERIFY((products = SignedInScreen::dialogView<order_editor::OrderProductsTable>()));
-        QLineEdit *quantity = nullptr;
-        QTRY_VERIFY((quantity = products->table()->findChild<QLineEdit *>("pickQuantityField")));
-        quantity->selectAll();
-        QTest::keyClick(quantity, Qt::Key_4);
-        QCOMPARE(quantity->text(), QString("1"));
-        quantity->selectAll();
-        QTest::keyClick(quantity, Qt::Key_2);
-        QCOMPARE(quantity->text(), QString("2"));
-    }
-
-    // "Added product" shows only after the product was really added: not for
-    // a quantity that is no number.
-    void productMessageOnlyOnARealAdd() {
-        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
-        NewInvoicePage *page = screen.open("/home/invoices/create");
-        QVERIFY(page && page->bloc());
-        ProductModel product = bread();
-        product.disableStockControl = true;
-        _server.on(
-            "GET", productsPath,
-            FakeAnswer::json(200, SampleProducts::page({product, SampleOrders::product(2)})));
-        page->bloc()->add(SearchInvoiceProductEvent("B"));
-        order_editor::OrderProductsTable *products = nullptr;
-        QTRY_VERIFY((products = SignedInScreen::dialogView<order_editor::OrderProductsTable>()));
-        QLineEdit *quantity = nullptr;
-        QTRY_VERIFY((quantity = products->table()->findChild<QLineEdit *>("pickQuantityField")));
-        quantity->selectAll();
-        QTest::keyClicks(quantity, "x");
-        QCOMPARE(quantity->text(), QString("x"));
-        CustomDataTable *table = products->table();
-        const QRect cell = table->visualRect(table->model()->index(0, 1));
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        screen.settle();
-        QVERIFY(page->bloc()->model().products.isEmpty());
-        QVERIFY(!screen.bars().join('|').contains("Added product"));
-
-        quantity->selectAll();
-        QTest::keyClicks(quantity, "2");
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
-        QTRY_COMPARE(page->bloc()->model().products.size(), 1);
-        QTRY_VERIFY(screen.bars().join('|').contains("Added product " + product.name));
-        QVERIFY(SignedInScreen::dialog()); // stays open for more
     }
 };
 

@@ -57,6 +57,31 @@ private Q_SLOTS:
             QCOMPARE(FormValues::dayMonthYear(expected)->date(), day->date());
     }
 
+    // The short numeric day of a language: no leading zeros, the day first in
+    // Spanish, the month first in English.
+    void numericDaysFollowTheLanguage_data() {
+        QTest::addColumn<std::optional<QDateTime>>("day");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+        const std::optional<QDateTime> march7(QDateTime(QDate(1990, 3, 7), QTime(0, 0)));
+        QTest::newRow("english") << march7 << "en"
+                                 << "3/7/1990";
+        QTest::newRow("spanish") << march7 << "es"
+                                 << "7/3/1990";
+        QTest::newRow("utc midnight, spanish")
+            << std::optional<QDateTime>(QDateTime(QDate(1985, 12, 31), QTime(0, 0), Qt::UTC))
+            << "es"
+            << "31/12/1985";
+        QTest::newRow("none") << std::optional<QDateTime>() << "es"
+                              << "";
+    }
+    void numericDaysFollowTheLanguage() {
+        QFETCH(std::optional<QDateTime>, day);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QCOMPARE(FormValues::numericDateText(day, language), expected);
+    }
+
     void plainDecimals_data() {
         QTest::addColumn<std::optional<double>>("value");
         QTest::addColumn<QString>("expected");

@@ -25,6 +25,13 @@ QString FormValues::dayMonthYearText(const std::optional<QDateTime> &day) {
     return day->date().toString(dayPattern);
 }
 
+QString FormValues::numericDateText(const std::optional<QDateTime> &day, const QString &language) {
+    if (!day || !day->isValid())
+        return QString();
+    const bool dayFirst = language.startsWith(QLatin1String("es"));
+    return day->date().toString(dayFirst ? QStringLiteral("d/M/yyyy") : QStringLiteral("M/d/yyyy"));
+}
+
 QString FormValues::plainDecimal(const std::optional<double> &value) {
     if (!value || !std::isfinite(*value))
         return QString();

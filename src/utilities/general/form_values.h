@@ -20,6 +20,10 @@ public:
     // A day as "dd/MM/yyyy" in the form of the server's date (its own day, not
     // moved to the local zone); the empty text for none.
     static QString dayMonthYearText(const std::optional<QDateTime> &day);
+    // A day in the short numeric form of a language, without leading zeros:
+    // "d/M/yyyy" in Spanish, "M/d/yyyy" in English (and any other); the
+    // empty text for none.
+    static QString numericDateText(const std::optional<QDateTime> &day, const QString &language);
     // A number as plain decimal text, ".0" after a whole number ("10.0",
     // "12.5"); the empty text for none.
     static QString plainDecimal(const std::optional<double> &value);

@@ -36,14 +36,14 @@ void closeSearchPopups(QWidget *page) {
 
 template <typename Base>
 void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state,
-                               const QString &clientModule) {
+                               const QString &clientModule, OrderClientsTable::Rules clientRules) {
     const auto &model = state.model;
     switch (OrderEditorBloc<Base>::signalOf(state)) {
     case OrderEditor::Signal::ClientsFound:
         closeSearchPopups(page);
         SearchOrderClientView::open(
             page, bloc, static_cast<const ShowSearchOrderClient<Base> &>(state).clients(),
-            typedIdentification(model));
+            typedIdentification(model), false, clientRules);
         break;
     case OrderEditor::Signal::ProductsFound:
         closeSearchPopups(page);
@@ -74,12 +74,16 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const
 }
 
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewOrderStates> *,
-                                        const NewOrderStates &, const QString &);
+                                        const NewOrderStates &, const QString &,
+                                        OrderClientsTable::Rules);
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<EditOrderStates> *,
-                                        const EditOrderStates &, const QString &);
+                                        const EditOrderStates &, const QString &,
+                                        OrderClientsTable::Rules);
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewInvoiceStates> *,
-                                        const NewInvoiceStates &, const QString &);
+                                        const NewInvoiceStates &, const QString &,
+                                        OrderClientsTable::Rules);
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewCreditNoteStates> *,
-                                        const NewCreditNoteStates &, const QString &);
+                                        const NewCreditNoteStates &, const QString &,
+                                        OrderClientsTable::Rules);
 
 } // namespace order_editor

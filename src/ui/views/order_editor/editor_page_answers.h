@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/blocs/order_editor/order_editor_bloc.h"
+#include "ui/widgets/home/order_editor/order_clients_table.h"
 
 class QWidget;
 
@@ -10,14 +11,16 @@ namespace order_editor {
 // order and invoice pages: the client and product pop-ups of a search without
 // one hit, the client form for "Create Client" (its new client goes to this
 // holder, as one of `clientModule`), the printed order's document view, and
-// the order list after a save. Other states are the views' concern.
+// the order list after a save; `clientRules` shape the client pop-up. Other
+// states are the views' concern.
 class EditorPageAnswers {
 public:
     static inline const QString ordersRoute = QStringLiteral("/home/orders");
 
     template <typename Base>
     static void answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state,
-                       const QString &clientModule = QStringLiteral("orders"));
+                       const QString &clientModule = QStringLiteral("orders"),
+                       OrderClientsTable::Rules clientRules = {});
 };
 
 } // namespace order_editor

@@ -11,9 +11,9 @@ namespace order_editor {
 
 SearchOrderClientView::SearchOrderClientView(OrderEditor *editor, ClientsStateModel clients,
                                              std::optional<QString> typed, bool framed,
-                                             QWidget *parent)
+                                             OrderClientsTable::Rules rules, QWidget *parent)
     : QWidget(parent)
-    , _table(new OrderClientsTable(editor, std::move(clients), std::move(typed))) {
+    , _table(new OrderClientsTable(editor, std::move(clients), std::move(typed), rules)) {
     setObjectName(QStringLiteral("searchOrderClientView"));
     auto *content = new RecordDialog(QStringLiteral("Clients"), _table);
     auto *layout = new QVBoxLayout(this);
@@ -29,9 +29,10 @@ SearchOrderClientView::SearchOrderClientView(OrderEditor *editor, ClientsStateMo
 
 DialogFrame *SearchOrderClientView::open(QWidget *context, OrderEditor *editor,
                                          ClientsStateModel clients, std::optional<QString> typed,
-                                         bool framed) {
+                                         bool framed, OrderClientsTable::Rules rules) {
     auto *dialog = new ClientPopupFrame(
-        new SearchOrderClientView(editor, std::move(clients), std::move(typed), framed), context);
+        new SearchOrderClientView(editor, std::move(clients), std::move(typed), framed, rules),
+        context);
     dialog->setClosesOnOutsideClick();
     dialog->open();
     return dialog;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/states/clients_state_model.h"
+#include "ui/widgets/home/order_editor/order_clients_table.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,8 +13,6 @@ class OrderEditor;
 
 namespace order_editor {
 
-class OrderClientsTable;
-
 // The client pop-up of an order editor: the title "Clients" with the close
 // button, a divider, and the clients found with their own search.
 class SearchOrderClientView : public QWidget {
@@ -23,13 +22,14 @@ public:
     // dialog (the order-edit page's copy).
     SearchOrderClientView(OrderEditor *editor, ClientsStateModel clients,
                           std::optional<QString> typed, bool framed = false,
-                          QWidget *parent = nullptr);
+                          OrderClientsTable::Rules rules = {}, QWidget *parent = nullptr);
 
     OrderClientsTable *table() const { return _table; }
 
     // Opens the pop-up over the window of `context`; a click outside closes it.
     static DialogFrame *open(QWidget *context, OrderEditor *editor, ClientsStateModel clients,
-                             std::optional<QString> typed, bool framed = false);
+                             std::optional<QString> typed, bool framed = false,
+                             OrderClientsTable::Rules rules = {});
 
 private:
     OrderClientsTable *_table;

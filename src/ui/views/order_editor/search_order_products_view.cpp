@@ -12,23 +12,24 @@
 namespace order_editor {
 
 SearchOrderProductsView::SearchOrderProductsView(OrderEditor *editor, ProductsStateModel products,
-                                                 bool stockControl, QWidget *parent)
+                                                 OrderProductsTable::Rules rules, QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("searchOrderProductsView"));
     QWidget *body = nullptr;
     if (locator.get<AuthBloc>()->userData().get().user.restaurantMode)
         body = _mosaic = new OrderProductsTableMosaic(editor, std::move(products));
     else
-        body = _table = new OrderProductsTable(editor, std::move(products), stockControl);
+        body = _table = new OrderProductsTable(editor, std::move(products), rules);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new RecordDialog(QStringLiteral("Products"), body));
 }
 
 CustomDialogDesktop *SearchOrderProductsView::open(QWidget *context, OrderEditor *editor,
-                                                   ProductsStateModel products, bool stockControl) {
+                                                   ProductsStateModel products,
+                                                   OrderProductsTable::Rules rules) {
     auto *dialog = new CustomDialogDesktop(
-        new SearchOrderProductsView(editor, std::move(products), stockControl), context);
+        new SearchOrderProductsView(editor, std::move(products), rules), context);
     dialog->setClosesOnOutsideClick();
     dialog->open();
     return dialog;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/models/states/products_state_model.h"
+#include "ui/widgets/home/order_editor/order_products_table.h"
 
 #include <QWidget>
 
@@ -9,7 +10,6 @@ class OrderEditor;
 
 namespace order_editor {
 
-class OrderProductsTable;
 class OrderProductsTableMosaic;
 
 // The product pop-up of an order editor: the products found, as the pick table
@@ -17,10 +17,9 @@ class OrderProductsTableMosaic;
 class SearchOrderProductsView : public QWidget {
     Q_OBJECT
 public:
-    // `stockControl`: quantities are held within each product's stock, unless
-    // the product is sold without stock control (the invoice's pop-up).
+    // `rules`: how the pick table's quantities behave.
     SearchOrderProductsView(OrderEditor *editor, ProductsStateModel products,
-                            bool stockControl = false, QWidget *parent = nullptr);
+                            OrderProductsTable::Rules rules = {}, QWidget *parent = nullptr);
 
     // One of the two is shown; the other is null.
     OrderProductsTable *table() const { return _table; }
@@ -29,7 +28,8 @@ public:
     // Opens the pop-up in the side panel over the window of `context`; a click
     // outside closes it.
     static CustomDialogDesktop *open(QWidget *context, OrderEditor *editor,
-                                     ProductsStateModel products, bool stockControl = false);
+                                     ProductsStateModel products,
+                                     OrderProductsTable::Rules rules = {});
 
 private:
     OrderProductsTable *_table = nullptr;

@@ -51,10 +51,13 @@ void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
         openOrderSearch(*orders);
     } else if (const auto *products = dynamic_cast<const ShowSearchInvoiceProduct *>(state.get())) {
         // Quantities of an invoice are held within the stock.
-        order_editor::SearchOrderProductsView::open(this, _bloc.get(), products->products(), true);
+        order_editor::SearchOrderProductsView::open(
+            this, _bloc.get(), products->products(),
+            order_editor::OrderProductsTable::invoiceRules());
     } else {
         order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state,
-                                                QStringLiteral("invoices"));
+                                                QStringLiteral("invoices"),
+                                                order_editor::OrderClientsTable::invoiceRules());
     }
 }
 

@@ -41,10 +41,15 @@ QWidget *createNewClient(std::function<void()> onPressed, QWidget *parent) {
 }
 } // namespace
 
+OrderClientsTable::Rules OrderClientsTable::invoiceRules() {
+    return {.passIdentification = false, .languageDates = true};
+}
+
 OrderClientsTable::OrderClientsTable(OrderEditor *editor, ClientsStateModel clients,
-                                     std::optional<QString> typed, QWidget *parent)
+                                     std::optional<QString> typed, Rules rules, QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
+    , _rules(rules)
     , _search(new PopupSearchField(
           editor, OrderEditor::Signal::ClientLoading,
           [editor](const QString &text) {
@@ -77,7 +82,12 @@ void OrderClientsTable::show(ClientsStateModel clients) {
          .tooltip = [](const ClientModel &c) { return c.name; }},
         {.header = "Email", .text = [](const ClientModel &c) { return c.email; }},
         {.header = "Date of Birth",
-         .text = [](const ClientModel &c) { return FormValues::dayMonthYearText(c.dateOfBirth); }},
+         .text =
+             [languageDates = _rules.languageDates](const ClientModel &c) {
+                 return languageDates ? FormValues::numericDateText(
+                                            c.dateOfBirth, Localization::instance().language())
+                                      : FormValues::dayMonthYearText(c.dateOfBirth);
+             }},
         {.header = "City", .text = [](const ClientModel &c) { return c.city; }},
         {.header = "Address", .text = [](const ClientModel &c) { return c.address; }},
         {.header = "Phone Number", .text = [](const ClientModel &c) { return c.phoneNumber; }},
@@ -96,7 +106,8 @@ void OrderClientsTable::choose(int row) {
 }
 
 void OrderClientsTable::createClient() {
-    const std::optional<QString> identification = SearchBar::identificationIn(_search->text());
+    const std::optional<QString> identification =
+        _rules.passIdentification ? SearchBar::identificationIn(_search->text()) : std::nullopt;
     OrderEditor *editor = _editor;
     RecordDialog::closeDialogOf(this);
     editor->holder().add(ShowAddClientEvent(identification));

@@ -15,6 +15,17 @@ namespace order_editor {
 
 class PopupSearchField;
 
+// What differs between the editors' client pop-ups; the defaults are the
+// order editors'.
+struct ClientPickRules {
+    // "Create new client" hands a cédula or RUC typed in the search field
+    // on to the client form.
+    bool passIdentification = true;
+    // Birth dates in the short numeric form of the current language
+    // ("3/7/1990" in English, "7/3/1990" in Spanish) instead of dd/MM/yyyy.
+    bool languageDates = false;
+};
+
 // The body of the client pop-up: a search field (starting with the text the
 // user searched for) over the clients found, or "No results found." with
 // "Create new client" when there are none and the editor creates clients. A tap on a row makes that
@@ -23,8 +34,12 @@ class PopupSearchField;
 class OrderClientsTable : public QWidget {
     Q_OBJECT
 public:
+    using Rules = ClientPickRules;
+    // The invoice's pop-up.
+    static Rules invoiceRules();
+
     OrderClientsTable(OrderEditor *editor, ClientsStateModel clients, std::optional<QString> typed,
-                      QWidget *parent = nullptr);
+                      Rules rules = {}, QWidget *parent = nullptr);
 
     PopupSearchField *searchField() const { return _search; }
     CustomDataTable *table() const { return _table; }
@@ -36,6 +51,7 @@ private:
     void createClient();
 
     OrderEditor *_editor;
+    Rules _rules;
     ClientsStateModel _clients;
     PopupSearchField *_search;
     QStackedLayout *_stack = nullptr;

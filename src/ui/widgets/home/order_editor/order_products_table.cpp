@@ -29,7 +29,6 @@ namespace order_editor {
 
 namespace {
 constexpr int iconSize = 20;
-constexpr int fieldWidth = 50;
 constexpr int priceWidth = 80;
 
 // A quantity as typed; `otherwise` when the text is no number.
@@ -39,10 +38,10 @@ double quantityOf(const QString &text, double otherwise) {
 } // namespace
 
 OrderProductsTable::OrderProductsTable(OrderEditor *editor, ProductsStateModel products,
-                                       bool stockControl, QWidget *parent)
+                                       Rules rules, QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
-    , _stockControl(stockControl)
+    , _rules(rules)
     , _search(PopupSearchField::forProducts(
           editor, [this] { return _result.metadata; }, this))
     , _empty(new NoResults(nullptr, this))
@@ -65,6 +64,10 @@ OrderProductsTable::OrderProductsTable(OrderEditor *editor, ProductsStateModel p
             rebuild(); // every quantity starts again at one
     });
     show(std::move(products));
+}
+
+OrderProductsTable::Rules OrderProductsTable::invoiceRules() {
+    return {.stockControl = true, .stepFromNothing = false, .quantityWidth = 60};
 }
 
 QSize OrderProductsTable::sizeHint() const {
@@ -125,7 +128,7 @@ QWidget *OrderProductsTable::quantityCell(int index, QWidget *parent) {
     auto *field = new FormTextField(cell);
     QLineEdit *edit = field->edit();
     edit->setObjectName(QStringLiteral("pickQuantityField"));
-    edit->setFixedWidth(fieldWidth);
+    edit->setFixedWidth(_rules.quantityWidth);
     edit->setAlignment(Qt::AlignCenter);
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     field->setCheck([](const QString &text) { return FormValidator::decimalValidator(text); });
@@ -187,17 +190,19 @@ void OrderProductsTable::typed(int index, const QString &text) {
 }
 
 bool OrderProductsTable::limited(const Row &row) const {
-    return _stockControl && !row.pick.product().disableStockControl;
+    return _rules.stockControl && !row.pick.product().disableStockControl;
 }
 
 bool OrderProductsTable::unbounded(const Row &row) const {
-    return _stockControl && row.pick.product().disableStockControl;
+    return _rules.stockControl && row.pick.product().disableStockControl;
 }
 
 void OrderProductsTable::step(int index, double change) {
     Row &row = _rows[index];
-    // A field without a number steps from nothing.
-    double quantity = quantityOf(row.quantityText, 0) + change;
+    const std::optional<double> typed = FormValidator::parseNumber(row.quantityText);
+    if (!typed && !_rules.stepFromNothing)
+        return;
+    double quantity = typed.value_or(0) + change;
     if (!unbounded(row))
         quantity = std::max(0.0, quantity);
     if (limited(row)) {

@@ -17,19 +17,32 @@ namespace order_editor {
 class NoResults;
 class PopupSearchField;
 
+// How the quantity field behaves; the defaults are the order editors'.
+struct ProductPickRules {
+    // A quantity stays within the product's stock, unless the product is
+    // sold without stock control: then its field takes any text and it may
+    // even step below zero (a row below one adds nothing).
+    bool stockControl = false;
+    // "Add" and "Subtract" on a field that holds no number step from zero;
+    // otherwise they leave the field as it is.
+    bool stepFromNothing = true;
+    int quantityWidth = 50;
+};
+
 // The product pick table of the editor's product pop-up: the products of a
 // search with their code, name, a quantity with steppers, the stock and the
 // unit price for that quantity (by the quantity ranges). A tap on a row adds
 // the product in that quantity to the order and says so; the pop-up stays
 // open. A press held on a row (or a right click) shows the product's picture.
 // The search field and the sort headers search again, keeping the sort.
-// With `stockControl` (the invoice's pop-up) a quantity stays within the
-// product's stock, unless the product is sold without stock control: then it
-// has no bounds and may even step below zero (a row below one adds nothing).
 class OrderProductsTable : public QWidget {
     Q_OBJECT
 public:
-    OrderProductsTable(OrderEditor *editor, ProductsStateModel products, bool stockControl = false,
+    using Rules = ProductPickRules;
+    // The invoice's pop-up.
+    static Rules invoiceRules();
+
+    OrderProductsTable(OrderEditor *editor, ProductsStateModel products, Rules rules = {},
                        QWidget *parent = nullptr);
 
     PopupSearchField *searchField() const { return _search; }
@@ -63,7 +76,7 @@ private:
     void sort(const QString &key, const QString &direction);
 
     OrderEditor *_editor;
-    bool _stockControl;
+    Rules _rules;
     ProductsStateModel _result;
     QList<Row> _rows;
     PopupSearchField *_search;

@@ -1,0 +1,97 @@
+#include "new_invoice_screen.h"
+
+#include "sample_orders.h"
+#include "sample_products.h"
+#include "sample_records.h"
+
+#include "data/services/database/box.h"
+#include "data/services/database/vault_storage.h"
+#include "domain/blocs/sellers/sellers_bloc.h"
+#include "locators/locator.h"
+#include "ui/pages/home/new_invoice/new_invoice_page.h"
+#include "ui/widgets/home/new_invoice/invoice_orders_table.h"
+#include "ui/widgets/misc/custom_data_table.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+NewInvoiceScreen::NewInvoiceScreen(FakeServer &server, const QString &cashbox,
+                                   bool invoicesWithoutCashbox, const QString &invoiceNumber,
+                                   bool restaurantMode)
+    : SignedInScreen(server, {"/home/invoices/create", "/home/clients"}) {
+    watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
+    SampleProducts::answerOrderEditor(_server);
+    _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({bread()})));
+    QJsonObject user = SampleRecords::currentUser();
+    QJsonObject inner = user.value("user").toObject();
+    QJsonObject company = inner.value("company").toObject();
+    company["cashboxValidation"] = invoicesWithoutCashbox;
+    inner["company"] = company;
+    inner["invoiceNumber"] = invoiceNumber;
+    inner["restaurantMode"] = restaurantMode;
+    user["user"] = inner;
+    user["roleRoutes"] = QJsonArray{"/home/invoices/create", "/home/clients"};
+    if (cashbox == "unknown")
+        user.remove("isCashboxClosed");
+    else
+        user["isCashboxClosed"] = cashbox == "closed";
+    _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
+               FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
+    showWindow();
+    storeInvoiceNumber(invoiceNumber);
+}
+
+void NewInvoiceScreen::storeInvoiceNumber(const QString &number) {
+    QVariantMap stored = session().vault().storage()->box().get("UserInfo").toMap();
+    stored.insert("invoiceNumber", number);
+    session().vault().storage()->box().put("UserInfo", stored);
+}
+
+NewInvoicePage *NewInvoiceScreen::open(const QString &location) {
+    goTo(location);
+    NewInvoicePage *page = content<NewInvoicePage>();
+    if (page && !QTest::qWaitFor([page] { return !page->isBusy(); }))
+        qWarning("the invoice gate did not decide");
+    return page;
+}
+
+ProductModel NewInvoiceScreen::bread() {
+    ProductModel product = SampleOrders::product(1);
+    product.stock = 5;
+    product.taxes = QList<ProductTaxModel>{
+        {.taxId = 3, .tax = TaxModel{.id = 3, .value = 15, .taxOnTax = "Normal"}}};
+    return product;
+}
+
+QByteArray NewInvoiceScreen::ordersPage(const QList<qint64> &ids) {
+    QList<OrderModel> rows;
+    for (const OrderModel &row : SampleOrders::rows())
+        if (ids.contains(row.order.id))
+            rows.append(row);
+    return SampleOrders::page(rows, PaginationMetadataModel::initial());
+}
+
+CreateInvoiceRequest NewInvoiceScreen::cashPayment(const NewInvoiceStateModel &invoice) {
+    CreateInvoiceRequest request{.clientId = invoice.client.id,
+                                 .orderHeaderId = invoice.id,
+                                 .paymentType = QStringLiteral("Cash"),
+                                 .valuePaid = 1000,
+                                 .orderIds = invoice.orderIds};
+    for (const OrderProductModel &line : invoice.products)
+        request.products.append(InvoiceProductRequest::fromLine(line));
+    return request;
+}
+
+QCheckBox *NewInvoiceScreen::orderBox(new_invoice::InvoiceOrdersTable *orders, int row) {
+    CustomDataTable *table = orders->table();
+    table->scrollTo(table->model()->index(row, 0));
+    QWidget *cell = table->indexWidget(table->model()->index(row, 0));
+    if (!cell)
+        return nullptr;
+    if (auto *box = qobject_cast<QCheckBox *>(cell))
+        return box;
+    return cell->findChild<QCheckBox *>();
+}

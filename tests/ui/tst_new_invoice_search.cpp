@@ -1,0 +1,477 @@
+#include "new_invoice_screen.h"
+#include "sample_clients.h"
+#include "sample_orders.h"
+#include "sample_products.h"
+
+#include "platform/localization/localization.h"
+#include "ui/pages/home/new_invoice/new_invoice_page.h"
+#include "ui/views/clients/create_client_view.h"
+#include "ui/views/order_editor/order_editor_main_view.h"
+#include "ui/widgets/home/clients/client_form.h"
+#include "ui/widgets/home/new_invoice/invoice_orders_table.h"
+#include "ui/widgets/home/order_editor/no_results.h"
+#include "ui/widgets/home/order_editor/order_clients_table.h"
+#include "ui/widgets/home/order_editor/order_products_table.h"
+#include "ui/widgets/home/order_editor/popup_search_field.h"
+#include "ui/widgets/home/order_editor/search_bar.h"
+#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/form_text_field.h"
+#include "utilities/general/debouncer.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QUrlQuery>
+
+using namespace new_invoice;
+using order_editor::SearchBar;
+
+namespace {
+const QString productsPath = NewInvoiceScreen::productsPath;
+const QString clientsPath = NewInvoiceScreen::clientsPath;
+const QString orderSearchPath = NewInvoiceScreen::orderSearchPath;
+const QString fromOrdersPath = NewInvoiceScreen::fromOrdersPath;
+
+ProductModel bread() {
+    return NewInvoiceScreen::bread();
+}
+QByteArray ordersPage(const QList<qint64> &ids) {
+    return NewInvoiceScreen::ordersPage(ids);
+}
+QCheckBox *orderBox(InvoiceOrdersTable *orders, int row) {
+    return NewInvoiceScreen::orderBox(orders, row);
+}
+QByteArray clientsPage(const QList<ClientModel> &clients) {
+    return SampleClients::page(clients, SampleClients::metadata(1, 1));
+}
+QString queryOf(const FakeRequest &request) {
+    return QUrlQuery(request.query).queryItemValue("query", QUrl::FullyDecoded);
+}
+} // namespace
+
+// The search bar of the new-invoice page and the pop-ups it leads to: what is
+// searched when, what one hit does, and how the pop-ups choose.
+class TestNewInvoiceSearch : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+
+    struct ProductPopup {
+        NewInvoicePage *page = nullptr;
+        order_editor::OrderProductsTable *products = nullptr;
+        QLineEdit *quantity = nullptr; // of the first row
+    };
+    // The page's product pop-up (the table, not the mosaic) listing `product`
+    // over milk; all null when it did not open.
+    ProductPopup openProductPopup(NewInvoiceScreen &screen, const ProductModel &product) {
+        ProductPopup popup;
+        popup.page = screen.open("/home/invoices/create");
+        if (!popup.page || !popup.page->bloc())
+            return {};
+        _server.on(
+            "GET", productsPath,
+            FakeAnswer::json(200, SampleProducts::page({product, SampleOrders::product(2)})));
+        popup.page->bloc()->add(SearchInvoiceProductEvent("B"));
+        const bool opened = QTest::qWaitFor([&popup] {
+            popup.products = SignedInScreen::dialogView<order_editor::OrderProductsTable>();
+            popup.quantity =
+                popup.products
+                    ? popup.products->table()->findChild<QLineEdit *>("pickQuantityField")
+                    : nullptr;
+            return popup.quantity != nullptr;
+        });
+        return opened ? popup : ProductPopup{};
+    }
+    static void tapFirstRow(order_editor::OrderProductsTable *products) {
+        CustomDataTable *table = products->table();
+        const QRect cell = table->visualRect(table->model()->index(0, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    // Each field of the bar searches once, after the pause that follows the
+    // last key; Enter in the product code field searches nothing of itself,
+    // and a field emptied before the pause ends searches nothing.
+    void barFieldsSearchOnceAfterThePause_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("waitMs");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("emptied");
+        QTest::newRow("client") << "client" << 700 << clientsPath << false;
+        QTest::newRow("client emptied") << "client" << 700 << clientsPath << true;
+        QTest::newRow("product code") << "product" << 400 << productsPath << false;
+        QTest::newRow("order") << "order" << 700 << orderSearchPath << false;
+        QTest::newRow("order emptied") << "order" << 700 << orderSearchPath << true;
+    }
+    void barFieldsSearchOnceAfterThePause() {
+        QFETCH(QString, field);
+        QFETCH(int, waitMs);
+        QFETCH(QString, path);
+        QFETCH(bool, emptied);
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
+        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22})));
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        SearchBar *bar = page->mainView()->searchBar();
+        // The route's (empty) texts lapse first.
+        QTRY_VERIFY(!bar->clientSearch()->isPending() && !bar->productSearch()->isPending());
+        screen.settle();
+        _server.clearRequests();
+
+        FormTextField *typed = field == "client"    ? bar->clientField()
+                               : field == "product" ? bar->productField()
+                                                    : bar->orderField();
+        Debouncer *wait = field == "client"    ? bar->clientSearch()
+                          : field == "product" ? bar->productSearch()
+                                               : bar->orderSearch();
+        QVERIFY(typed && wait);
+        QCOMPARE(wait->wait(), std::chrono::milliseconds(waitMs));
+        typed->edit()->setFocus();
+        QTest::keyClicks(typed->edit(), "1710");
+        QVERIFY(wait->isPending());
+        if (field == "product") {
+            QTest::keyClick(typed->edit(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), typed->edit());
+        }
+        if (emptied) {
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(typed->edit(), Qt::Key_Backspace);
+        }
+        QVERIFY(_server.requestsTo("GET", path).isEmpty());
+        QTRY_VERIFY(!wait->isPending());
+        screen.settle();
+        if (emptied) {
+            QVERIFY(_server.requestsTo("GET", path).isEmpty());
+            return;
+        }
+        QTRY_COMPARE(_server.requestsTo("GET", path).size(), 1);
+        QCOMPARE(queryOf(_server.requestsTo("GET", path).first()), QStringLiteral("1710"));
+        screen.settle();
+        QCOMPARE(_server.requestsTo("GET", path).size(), 1);
+    }
+
+    // A search that finds exactly one client, product or order is applied at
+    // once; none or several open the matching pop-up with what was found.
+    void oneHitIsAppliedAtOnce_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("hits");
+        for (const QString kind : {"client", "product", "order"}) {
+            for (int hits : {0, 1, 2})
+                QTest::addRow("%s, %d found", qPrintable(kind), hits) << kind << hits;
+        }
+    }
+    void oneHitIsAppliedAtOnce() {
+        QFETCH(QString, kind);
+        QFETCH(int, hits);
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        SearchBar *bar = page->mainView()->searchBar();
+        QTRY_VERIFY(!bar->clientSearch()->isPending() && !bar->productSearch()->isPending());
+        screen.settle();
+        const QList<ClientModel> clients = SampleClients::clients().mid(0, hits);
+        const QList<ProductModel> products =
+            QList<ProductModel>{bread(), SampleOrders::product(2)}.mid(0, hits);
+        _server.on("GET", clientsPath, FakeAnswer::json(200, clientsPage(clients)));
+        _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page(products)));
+        _server.on("GET", orderSearchPath,
+                   FakeAnswer::json(200, ordersPage(QList<qint64>{21, 22}.mid(0, hits))));
+        const QString fromOrder21 = ServerSession::api("/invoices/generateFromOrder/21");
+        _server.on("GET", fromOrder21, FakeAnswer::json(500, "{}"));
+
+        if (kind == "order") {
+            QTest::keyClicks(bar->orderField()->edit(), "0000");
+            bar->orderSearch()->flush();
+        } else {
+            FormTextField *field = kind == "client" ? bar->clientField() : bar->productField();
+            field->edit()->setText("Lu");
+            QTest::mouseClick(bar->findChild<QToolButton *>(kind + "SearchButton"), Qt::LeftButton);
+        }
+
+        if (hits == 1) {
+            if (kind == "client")
+                QTRY_COMPARE(page->bloc()->model().client.id, clients.first().id);
+            else if (kind == "product")
+                QTRY_COMPARE(page->bloc()->model().products.size(), 1);
+            else
+                QTRY_COMPARE(_server.requestsTo("GET", fromOrder21).size(), 1);
+            screen.settle();
+            QVERIFY(!SignedInScreen::dialog());
+            return;
+        }
+        QWidget *popup = nullptr;
+        int shown = -1;
+        if (kind == "client") {
+            order_editor::OrderClientsTable *table = nullptr;
+            QTRY_VERIFY((table = SignedInScreen::dialogView<order_editor::OrderClientsTable>()));
+            QCOMPARE(table->searchField()->text(), QStringLiteral("Lu"));
+            popup = table;
+            shown = int(table->shown().size());
+        } else if (kind == "product") {
+            order_editor::OrderProductsTable *table = nullptr;
+            QTRY_VERIFY((table = SignedInScreen::dialogView<order_editor::OrderProductsTable>()));
+            popup = table;
+            shown = int(table->result().products.size());
+        } else {
+            InvoiceOrdersTable *table = nullptr;
+            QTRY_VERIFY((table = SignedInScreen::dialogView<InvoiceOrdersTable>()));
+            popup = table;
+            shown = int(table->shown().size());
+        }
+        QCOMPARE(shown, hits);
+        auto *empty = popup->findChild<order_editor::NoResults *>();
+        QVERIFY(empty);
+        QTRY_COMPARE(empty->isVisible(), hits == 0);
+        QCOMPARE(empty->label()->text(), QStringLiteral("No results found."));
+        screen.settle();
+    }
+
+    // The order "Search" button wants a client; it lists the chosen client's
+    // orders by identification, or the field's text when the client has none.
+    void orderSearchButtonFollowsTheClient_data() {
+        QTest::addColumn<bool>("withClient");
+        QTest::addColumn<QString>("ruc");
+        QTest::addColumn<QString>("searched");
+        QTest::newRow("no client") << false << ""
+                                   << "";
+        QTest::newRow("client with an identification") << true << "0102030405"
+                                                       << "0102030405";
+        QTest::newRow("client without one") << true << ""
+                                            << "0000";
+    }
+    void orderSearchButtonFollowsTheClient() {
+        QFETCH(bool, withClient);
+        QFETCH(QString, ruc);
+        QFETCH(QString, searched);
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
+        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22})));
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        if (withClient) {
+            ClientModel client = SampleClients::clients().first();
+            client.ruc = ruc;
+            page->bloc()->add(AddInvoiceClientEvent(client));
+            QTRY_COMPARE(page->bloc()->model().client.id, client.id);
+        }
+        screen.settle();
+        _server.clearRequests();
+        SearchBar *bar = page->mainView()->searchBar();
+        bar->orderField()->edit()->setText("0000");
+        QTest::mouseClick(bar->findChild<QToolButton *>("orderSearchButton"), Qt::LeftButton);
+        if (!withClient) {
+            QTRY_VERIFY(screen.bars().contains("Please select a client"));
+            screen.settle();
+            QVERIFY(_server.requestsTo("GET", orderSearchPath).isEmpty());
+            return;
+        }
+        QTRY_COMPARE(_server.requestsTo("GET", orderSearchPath).size(), 1);
+        QCOMPARE(queryOf(_server.requestsTo("GET", orderSearchPath).first()), searched);
+        QTRY_VERIFY(SignedInScreen::dialogView<InvoiceOrdersTable>());
+        screen.settle();
+    }
+
+    // The invoice's client pop-up writes birth dates in the language's short
+    // form, and "Create new client" hands the client form no identification,
+    // whatever was searched.
+    void clientPopupOfTheInvoice() {
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        ClientModel born = SampleClients::clients().first();
+        born.dateOfBirth = QDateTime(QDate(1990, 3, 7), QTime(0, 0));
+        _server.on("GET", clientsPath,
+                   FakeAnswer::json(200, clientsPage({born, SampleClients::clients().at(1)})));
+        SearchBar *bar = page->mainView()->searchBar();
+        bar->clientField()->edit()->setText(SampleClients::validCedula);
+        QTest::mouseClick(bar->findChild<QToolButton *>("clientSearchButton"), Qt::LeftButton);
+        order_editor::OrderClientsTable *table = nullptr;
+        QTRY_VERIFY((table = SignedInScreen::dialogView<order_editor::OrderClientsTable>()));
+        QTRY_COMPARE(table->shown().size(), 2);
+        QCOMPARE(table->table()->model()->data(table->table()->model()->index(0, 3)).toString(),
+                 QStringLiteral("3/7/1990"));
+
+        _server.on("GET", clientsPath, FakeAnswer::json(200, clientsPage({})));
+        QLineEdit *search = table->searchField()->field()->edit();
+        QCOMPARE(search->text(), QString(SampleClients::validCedula));
+        const QString cedula = SampleClients::validCedula;
+        search->setText(cedula.chopped(1));
+        QTest::keyClicks(search, cedula.right(1));
+        QTRY_COMPARE(table->shown().size(), 0);
+        QToolButton *create = table->findChild<QToolButton *>("createNewClientButton");
+        QTRY_VERIFY(create && create->isVisible());
+        QTest::mouseClick(create, Qt::LeftButton);
+        CreateClientView *form = nullptr;
+        QTRY_VERIFY((form = SignedInScreen::dialogView<CreateClientView>()));
+        QCOMPARE(form->form()->identification()->text(), QString());
+        QCOMPARE(page->bloc()->model().searchClientRuc, std::nullopt);
+        screen.settle();
+    }
+
+    // Ticks are kept by order id across the pop-up's searches: a new list shows
+    // a tick only beside a chosen order, and "Accept" still converts an order
+    // the new list no longer shows, in ticking order.
+    void orderPopupKeepsTheSelectionAcrossSearches() {
+        NewInvoiceScreen screen(_server);
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22, 23})));
+        page->bloc()->add(SearchInvoiceOrderEvent("0000"));
+        InvoiceOrdersTable *orders = nullptr;
+        QTRY_VERIFY((orders = SignedInScreen::dialogView<InvoiceOrdersTable>()));
+        QCOMPARE(orders->shown().size(), 3);
+
+        // "Accept" with nothing ticked does nothing.
+        QTest::mouseClick(orders->acceptButton(), Qt::LeftButton);
+        QVERIFY(SignedInScreen::dialog());
+        QVERIFY(_server.requestsTo("POST", fromOrdersPath).isEmpty());
+
+        QCheckBox *first = nullptr;
+        QTRY_VERIFY((first = orderBox(orders, 0)));
+        first->click();
+        orderBox(orders, 2)->click();
+        QCOMPARE(orders->selection(), (QList<qint64>{21, 23}));
+
+        // The second search lists 22 and 23 only: 22 sits where 21 was and is
+        // not ticked, 23 still is.
+        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({22, 23})));
+        SignedInScreen::type(orders->searchField()->field()->edit(), "2");
+        QTRY_COMPARE(orders->shown().size(), 2);
+        QTRY_VERIFY(orderBox(orders, 1));
+        QVERIFY(!orderBox(orders, 0)->isChecked());
+        QVERIFY(orderBox(orders, 1)->isChecked());
+        orderBox(orders, 0)->click();
+        orderBox(orders, 1)->click(); // 23 cleared
+        QCOMPARE(orders->selection(), (QList<qint64>{21, 22}));
+
+        _server.on("POST", fromOrdersPath, FakeAnswer::json(500, "{}"));
+        QTest::mouseClick(orders->acceptButton(), Qt::LeftButton);
+        QTRY_COMPARE(_server.requestsTo("POST", fromOrdersPath).size(), 1);
+        QCOMPARE(_server.requestsTo("POST", fromOrdersPath).first().body,
+                 QByteArray(R"({"ordersList":[21,22]})"));
+        QTRY_VERIFY(!SignedInScreen::dialog());
+        screen.settle();
+    }
+
+    // A tap on a row (not on its box) converts that order alone, whatever is
+    // ticked.
+    void orderPopupRowTapConvertsThatOrder() {
+        NewInvoiceScreen screen(_server);
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22})));
+        page->bloc()->add(SearchInvoiceOrderEvent("0000"));
+        InvoiceOrdersTable *orders = nullptr;
+        QTRY_VERIFY((orders = SignedInScreen::dialogView<InvoiceOrdersTable>()));
+        QTRY_VERIFY(orderBox(orders, 0));
+        orderBox(orders, 0)->click();
+        const QString fromOrder22 = ServerSession::api("/invoices/generateFromOrder/22");
+        _server.on("GET", fromOrder22, FakeAnswer::json(500, "{}"));
+        CustomDataTable *table = orders->table();
+        const QRect cell = table->visualRect(table->model()->index(1, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QTRY_COMPARE(_server.requestsTo("GET", fromOrder22).size(), 1);
+        QVERIFY(_server.requestsTo("POST", fromOrdersPath).isEmpty());
+        QTRY_VERIFY(!SignedInScreen::dialog());
+        screen.settle();
+    }
+
+    // The invoice's product pop-up holds quantities within the stock; a
+    // product sold without stock control steps below zero, and such a row
+    // adds nothing and says nothing.
+    void productPopupSteppersKeepToTheStock_data() {
+        QTest::addColumn<bool>("withoutControl");
+        QTest::addColumn<double>("stock");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("change");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("add at the stock") << false << 3.0 << "3" << 1 << "3.0";
+        QTest::newRow("add to a fractional stock") << false << 5.5 << "4" << 1 << "5.5";
+        QTest::newRow("subtract under zero") << false << 3.0 << "0.5" << -1 << "0.0";
+        QTest::newRow("no stock") << false << 0.0 << "1" << 1 << "0.0";
+        QTest::newRow("without control") << true << 3.0 << "0" << -1 << "-1.0";
+        QTest::newRow("without control, above") << true << 3.0 << "3" << 1 << "4.0";
+        // A field without a number is left as it is.
+        QTest::newRow("add on an empty field") << false << 3.0 << "" << 1 << "";
+        QTest::newRow("subtract on an empty field") << false << 3.0 << "" << -1 << "";
+        QTest::newRow("a lone point") << false << 3.0 << "." << 1 << ".";
+        QTest::newRow("no number, without control") << true << 3.0 << "x" << -1 << "x";
+    }
+    void productPopupSteppersKeepToTheStock() {
+        QFETCH(bool, withoutControl);
+        QFETCH(double, stock);
+        QFETCH(QString, start);
+        QFETCH(int, change);
+        QFETCH(QString, shown);
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
+        ProductModel product = bread();
+        product.stock = stock;
+        product.disableStockControl = withoutControl;
+        const auto [page, products, quantity] = openProductPopup(screen, product);
+        QVERIFY(quantity);
+        quantity->setText(start);
+        emit quantity->textEdited(start);
+        QToolButton *step = products->table()->findChild<QToolButton *>(
+            change > 0 ? "addButton" : "subtractButton");
+        QTest::mouseClick(step, Qt::LeftButton);
+        QCOMPARE(quantity->text(), shown);
+
+        if (shown.startsWith('-')) {
+            const QStringList before = screen.bars();
+            tapFirstRow(products);
+            screen.settle();
+            QVERIFY(page->bloc()->model().products.isEmpty());
+            QCOMPARE(screen.bars(), before);
+        }
+    }
+
+    // Typing above the stock is refused: the previous text stays.
+    void productPopupRefusesAQuantityAboveTheStock() {
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
+        ProductModel product = bread();
+        product.stock = 3;
+        QLineEdit *quantity = openProductPopup(screen, product).quantity;
+        QVERIFY(quantity);
+        quantity->selectAll();
+        QTest::keyClick(quantity, Qt::Key_4);
+        QCOMPARE(quantity->text(), QString("1"));
+        quantity->selectAll();
+        QTest::keyClick(quantity, Qt::Key_2);
+        QCOMPARE(quantity->text(), QString("2"));
+    }
+
+    // "Added product" shows only after the product was really added: not for
+    // a quantity that is no number.
+    void productMessageOnlyOnARealAdd() {
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
+        ProductModel product = bread();
+        product.disableStockControl = true;
+        const auto [page, products, quantity] = openProductPopup(screen, product);
+        QVERIFY(quantity);
+        quantity->selectAll();
+        QTest::keyClicks(quantity, "x");
+        QCOMPARE(quantity->text(), QString("x"));
+        tapFirstRow(products);
+        screen.settle();
+        QVERIFY(page->bloc()->model().products.isEmpty());
+        QVERIFY(!screen.bars().join('|').contains("Added product"));
+
+        quantity->selectAll();
+        QTest::keyClicks(quantity, "2");
+        tapFirstRow(products);
+        QTRY_COMPARE(page->bloc()->model().products.size(), 1);
+        QTRY_VERIFY(screen.bars().join('|').contains("Added product " + product.name));
+        QVERIFY(SignedInScreen::dialog()); // stays open for more
+    }
+};
+
+QTEST_MAIN(TestNewInvoiceSearch)
+#include "tst_new_invoice_search.moc"
