@@ -1,7 +1,4 @@
-#include "bloc_recorder.h"
-#include "sample_answers.h"
-#include "sample_records.h"
-#include "server_session.h"
+#include "document_view_holder.h"
 
 #include "data/services/database/database_service.h"
 #include "domain/blocs/auth/auth_bloc.h"
@@ -10,39 +7,9 @@
 #include "platform/localization/localization.h"
 #include "utilities/general/clock.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
-using namespace view_order;
-
-namespace {
-QString describe(const ViewOrderBloc::StatePtr &state) {
-    const ViewOrderStates *s = state.get();
-    if (dynamic_cast<const LoadingOrder *>(s))
-        return "Loading";
-    if (dynamic_cast<const OrderNotFound *>(s))
-        return "NotFound";
-    if (dynamic_cast<const OrderErrorPage *>(s))
-        return "Error";
-    if (dynamic_cast<const ShowViewOrder *>(s))
-        return "ShowDocument";
-    return "Order:" + s->model.numberOrder;
-}
-
-const QString orderPath = ServerSession::api("/orders/order/57");
-const QString printPath = ServerSession::api("/PrintTemplates/Template");
-const QString userPath = ServerSession::api("/authentication/CurrentUser");
-
-// The sample order with a price range that today would price its line at
-// 0.30, while it was sold at 0.35 with 10 % off.
-QByteArray orderWithApplyingRange() {
-    QByteArray order = SampleAnswers::editOrder();
-    order.replace(R"("initialRange":12.0)", R"("initialRange":1.0)");
-    order.replace(R"("discountPercent":0.0)", R"("discountPercent":10.0)");
-    return order;
-}
-} // namespace
+using Holder = DocumentViewHolder<ViewOrderBloc>;
 
 // The order view's state holder: the fetch and its outcomes, the order kept as
 // it was stored, and the printed document.
@@ -50,15 +17,13 @@ class TestViewOrderBloc : public QObject {
     Q_OBJECT
 private:
     FakeServer _server;
-    BlocOwner<ViewOrderBloc> _owner;
-    BlocRecorder<ViewOrderBloc> _recorder{describe, [this] { return _owner.get(); }};
+    Holder _holder{_server, "/orders/order/",
+                   [](ViewOrderBloc *bloc, qint64 id) {
+                       bloc->add(view_order::FetchOrder(SearchOrderRequest{id}));
+                   },
+                   [](const ViewOrderStateModel &m) { return "Order:" + m.numberOrder; }};
 
-    ViewOrderBloc *bloc() { return _owner.get(); }
-
-    void fetch(qint64 id = 57) {
-        bloc()->add(FetchOrder(SearchOrderRequest{id}));
-        _recorder.settle();
-    }
+    ViewOrderBloc *bloc() { return _holder.bloc(); }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -67,54 +32,31 @@ private Q_SLOTS:
         Clock::setSource([] { return QDateTime(QDate(2024, 3, 5), QTime(10, 0)); });
     }
     void cleanupTestCase() { Clock::setSource({}); }
-    void init() {
-        _owner.reset(new ViewOrderBloc);
-        _recorder.begin(_server);
-    }
-    void cleanup() {
-        _recorder.end();
-        _owner.reset();
-    }
+    void init() { _holder.init(); }
+    void cleanup() { _holder.cleanup(); }
 
     void startsEmpty() {
         QCOMPARE(bloc()->model(), ViewOrderStateModel::empty());
         QCOMPARE(bloc()->model().client.id, 0);
         QVERIFY(!bloc()->canSave());
         QVERIFY(!bloc()->acceptsSeller());
+        QVERIFY(bloc()->documentPayments().isEmpty());
     }
 
-    // No outcome shows a message: the page's panel says it.
     void fetchOutcomes_data() {
-        QTest::addColumn<FakeAnswer>("answer");
-        QTest::addColumn<QString>("outcome");
-        QTest::newRow("found") << FakeAnswer::json(200, SampleAnswers::editOrder())
-                               << "Order:001-001-57";
-        QTest::newRow("not found") << FakeAnswer::json(404, "{}") << "NotFound";
-        QTest::newRow("server error") << FakeAnswer::json(500, "{}") << "Error";
-        QTest::newRow("undecodable") << FakeAnswer::json(200, R"({"id":"x"})") << "Error";
-        QTest::newRow("no answer") << FakeAnswer::closeConnection() << "Error";
+        Holder::addFetchOutcomes(SampleAnswers::editOrder(), "Order:001-001-57");
     }
-    void fetchOutcomes() {
-        QFETCH(FakeAnswer, answer);
-        QFETCH(QString, outcome);
-        _server.on("GET", orderPath, answer);
-        fetch();
-        QCOMPARE(_recorder.states(), (QStringList{"Loading", outcome}));
-        QVERIFY(_recorder.ui().isEmpty());
-        // A read that met a closed connection may be sent again by the network layer.
-        QVERIFY(!_server.requestsTo("GET", orderPath).isEmpty());
-    }
+    void fetchOutcomes() { _holder.checkFetchOutcome(57); }
 
     // The lines keep the prices and discounts they were sold at, whatever
     // today's ranges say, and the editors' product copies stay as they were.
     void storedOrderIsShownAsStored() {
-        const ProductModel copy = SampleAnswers::decoded<ProductModel>(SampleAnswers::product());
-        ProductModel kept = copy;
+        ProductModel kept = SampleAnswers::decoded<ProductModel>(SampleAnswers::product());
         kept.id = 99;
         kept.price = 4.2;
         DatabaseService().setProductsInPricesList({kept});
-        _server.on("GET", orderPath, FakeAnswer::json(200, orderWithApplyingRange()));
-        fetch();
+        _holder.fetch(57,
+                      FakeAnswer::json(200, Holder::withApplyingRange(SampleAnswers::editOrder())));
         const ViewOrderStateModel &model = bloc()->model();
         QCOMPARE(model.products.size(), 1);
         const OrderProductModel &line = model.products.first();
@@ -130,22 +72,15 @@ private Q_SLOTS:
     }
 
     void printShowsTheDocumentNamedForToday() {
-        _server.on("GET", orderPath, FakeAnswer::json(200, SampleAnswers::editOrder()));
-        fetch();
-        _recorder.clear();
-        QJsonObject user = SampleRecords::currentUser();
-        QJsonObject inner = user.value("user").toObject();
-        inner["orderNumber"] = "001-002-000000031";
-        user["user"] = inner;
-        const QByteArray userBody = QJsonDocument(user).toJson(QJsonDocument::Compact);
-        _server.on("GET", userPath, FakeAnswer::json(200, userBody));
-        _server.on("POST", printPath, FakeAnswer::json(200, "\"JVBERi0xLjQK\""));
-        bloc()->add(GenerateTemplateOrderEvent(GenerateTemplateRequest::forOrder(57)));
-        _recorder.settle();
-        QCOMPARE(_recorder.states(), (QStringList{"ShowDocument", "Order:001-001-57"}));
+        _holder.fetch(57, FakeAnswer::json(200, SampleAnswers::editOrder()));
+        _server.on(
+            "GET", Holder::userPath,
+            FakeAnswer::json(200, Holder::userWithNumber("orderNumber", "001-002-000000031")));
+        _holder.print(200, "\"JVBERi0xLjQK\"");
+        QCOMPARE(_holder.recorder().states(), (QStringList{"ShowDocument", "Order:001-001-57"}));
         // The document view closes the overlay.
-        QCOMPARE(_recorder.ui(), QStringList{"Loading"});
-        const QList<FakeRequest> printed = _server.requestsTo("POST", printPath);
+        QCOMPARE(_holder.recorder().ui(), QStringList{"Loading"});
+        const QList<FakeRequest> printed = _server.requestsTo("POST", Holder::printPath);
         QCOMPARE(printed.size(), 1);
         QVERIFY(printed.first().body.contains(R"("type":"OR")"));
         QVERIFY(printed.first().body.contains(R"("orderId":57)"));
@@ -157,26 +92,10 @@ private Q_SLOTS:
                  QStringLiteral("001-002-000000031"));
     }
 
-    void failedPrintSaysSoAndKeepsTheOrder_data() {
-        QTest::addColumn<QByteArray>("document");
-        QTest::addColumn<int>("status");
-        QTest::newRow("refused") << QByteArray("{}") << 500;
-        QTest::newRow("not base64") << QByteArray("\"%%not base64%%\"") << 200;
-    }
+    void failedPrintSaysSoAndKeepsTheOrder_data() { Holder::addFailedPrints(); }
     void failedPrintSaysSoAndKeepsTheOrder() {
-        QFETCH(QByteArray, document);
-        QFETCH(int, status);
-        _server.on("GET", orderPath, FakeAnswer::json(200, SampleAnswers::editOrder()));
-        fetch();
-        _recorder.clear();
-        _server.on("POST", printPath, FakeAnswer::json(status, document));
-        bloc()->add(GenerateTemplateOrderEvent(GenerateTemplateRequest::forOrder(57)));
-        _recorder.settle();
-        QCOMPARE(_recorder.states(), QStringList{"Order:001-001-57"});
-        QCOMPARE(_recorder.ui(),
-                 (QStringList{"Loading", "Hide", "Error:Error Generating Order Template"}));
-        QVERIFY(!bloc()->model().pdfFile);
-        QVERIFY(!bloc()->isPrinting());
+        _holder.fetch(57, FakeAnswer::json(200, SampleAnswers::editOrder()));
+        _holder.checkFailedPrint();
     }
 };
 

@@ -25,6 +25,9 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/awaited.h
     ${CMAKE_CURRENT_LIST_DIR}/bloc_recorder.h
+    ${CMAKE_CURRENT_LIST_DIR}/document_view_holder.h
+    ${CMAKE_CURRENT_LIST_DIR}/document_view_screen.h
+    ${CMAKE_CURRENT_LIST_DIR}/document_list_screen.h
     ${CMAKE_CURRENT_LIST_DIR}/order_editor_words.h
     ${CMAKE_CURRENT_LIST_DIR}/list_state_words.h
     ${CMAKE_CURRENT_LIST_DIR}/notification_bars.h)

@@ -6,6 +6,7 @@
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/clients/clients_repository.h"
 #include "data/repositories/company/company_repository.h"
+#include "data/repositories/credit_notes/credit_notes_repository.h"
 #include "data/repositories/families/families_repository.h"
 #include "data/repositories/invoices/invoices_repository.h"
 #include "data/repositories/kitchen/kitchen_repository.h"
@@ -44,6 +45,7 @@
 #include "domain/models/states/products_state_model.h"
 #include "domain/models/states/seller_state_model.h"
 #include "domain/models/states/taxes_state_model.h"
+#include "domain/models/states/view_credit_note_state_model.h"
 #include "domain/models/states/view_invoice_state_model.h"
 #include "domain/models/states/warehouses_state_model.h"
 
@@ -465,6 +467,19 @@ private Q_SLOTS:
                  QStringLiteral("Related Document"));
         QCOMPARE(textFailure([] { awaitTask(InvoicesRepository().cancel({4})); }),
                  QStringLiteral("validation_error"));
+    }
+
+    void aCreditNoteIsViewedWithItsRefundsAndPrinted() {
+        const ViewCreditNoteStateModel two = awaitTask(CreditNotesRepository().creditNote({2}));
+        QCOMPARE(two.creditNoteNumber, std::optional<QString>("001-003-000000012"));
+        QCOMPARE(two.invoiceNumber, std::optional<QString>("001-002-000000102"));
+        QCOMPARE(two.payments.size(), 1);
+        QVERIFY(!two.products.isEmpty());
+        QCOMPARE(textFailure([] { awaitTask(CreditNotesRepository().creditNote({999})); }),
+                 QStringLiteral("not_found_error"));
+        const QString document =
+            awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forCreditNote(2)));
+        QVERIFY(QByteArray::fromBase64(document.toLatin1()).startsWith("%PDF"));
     }
 };
 

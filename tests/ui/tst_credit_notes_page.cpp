@@ -1,17 +1,12 @@
+#include "document_list_screen.h"
 #include "sample_clients.h"
 #include "sample_credit_notes.h"
-#include "signed_in_screen.h"
 #include "table_reading.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/credit_notes/credit_notes_bloc.h"
-#include "locators/locator.h"
 #include "platform/localization/localization.h"
-#include "router/router.h"
 #include "ui/pages/home/credit_notes/credit_notes_page.h"
-#include "ui/views/credit_notes/delete_credit_note_view.h"
+#include "ui/views/invoices/invalidate_document_view.h"
 #include "ui/views/orders/show_error_erp.h"
 #include "ui/widgets/home/credit_notes/credit_notes_search_bar.h"
 #include "ui/widgets/misc/custom_data_table.h"
@@ -25,56 +20,38 @@
 #include <QToolButton>
 
 namespace {
-const QString flags = "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
-const QString searchPath = ServerSession::api("/creditnotes");
-
 QStringList allGrants() {
     return {"/home/creditnotes", "/home/creditnotes/create", "/home/creditnotes/view",
             "Action/creditnotes/cancel"};
 }
 
-// The company's record as it decides the credit-note tables.
-using CompanyFlags = QVariantMap;
-const CompanyFlags plain{{"integration", false}, {"facturacionElectronicaEcuador", false}};
-const CompanyFlags erp{{"integration", true},
-                       {"facturacionElectronicaEcuador", false},
-                       {"creditNoteAutoSync", false},
-                       {"invoiceAutoSync", true},
-                       {"wsip", "10.0.0.8"}};
-const CompanyFlags billing{{"integration", true},
-                           {"facturacionElectronicaEcuador", true},
-                           {"facturacionElectronicaEcuadorAutoSync", false}};
-
 // The credit-notes page as a signed-in user sees it, the company's record
 // holding `company` and the server answering the search with the sample rows.
-class CreditNotesScreen : public SignedInScreen {
+class CreditNotesScreen : public DocumentListScreen<CreditNotesPage, CreditNotesBloc> {
 public:
-    CreditNotesScreen(FakeServer &server, const CompanyFlags &company = erp,
+    CreditNotesScreen(FakeServer &server, const CompanyFlags &company,
                       const QStringList &grants = allGrants())
-        : SignedInScreen(server, grants) {
-        setCompanyFlags(company, grants);
-        watch([] { return locator.get<CreditNotesBloc>()->runningHandlers(); });
+        : DocumentListScreen(server, "/creditnotes", company, grants) {
         answer(SampleCreditNotes::described());
         showWindow();
     }
+    explicit CreditNotesScreen(FakeServer &server);
 
     void answer(const QList<SampleCreditNotes::Row> &rows) {
-        _server.on(
-            "GET", searchPath,
-            FakeAnswer::json(200, SampleCreditNotes::page(rows, SampleClients::metadata(1, 1))));
-    }
-
-    CreditNotesPage *open(const QString &location = CreditNotesPage::route) {
-        goTo(location);
-        return content<CreditNotesPage>();
-    }
-
-    QStringList takeSearches() {
-        const QStringList queries = queriesTo(searchPath);
-        _server.clearRequests();
-        return queries;
+        answerPage(SampleCreditNotes::page(rows, SampleClients::metadata(1, 1)));
     }
 };
+
+const QString flags = CreditNotesScreen::flags;
+using CompanyFlags = CreditNotesScreen::CompanyFlags;
+const CompanyFlags plain = CreditNotesScreen::plain;
+const CompanyFlags erp =
+    CreditNotesScreen::erpWith({{"creditNoteAutoSync", false}, {"invoiceAutoSync", true}});
+const CompanyFlags billing = CreditNotesScreen::billing;
+
+CreditNotesScreen::CreditNotesScreen(FakeServer &server)
+    : CreditNotesScreen(server, erp) {
+}
 
 using TableReading::action;
 using TableReading::actionNames;
@@ -229,11 +206,11 @@ private Q_SLOTS:
         _server.on("POST", ServerSession::api("/creditnotes/cancel"),
                    FakeAnswer::json(status, "{}"));
         QTest::mouseClick(action(page->list()->table(), 0, "invalidateButton"), Qt::LeftButton);
-        QTRY_VERIFY(CreditNotesScreen::dialogView<DeleteCreditNoteView>());
+        QTRY_VERIFY(CreditNotesScreen::dialogView<InvalidateDocumentView>());
         QCOMPARE(CreditNotesScreen::dialog()->findChild<QLabel *>("dialogTitle")->text(),
                  QStringLiteral("Invalidate Credit Note"));
         DeleteConfirmation *confirmation =
-            CreditNotesScreen::dialogView<DeleteCreditNoteView>()->confirmation();
+            CreditNotesScreen::dialogView<InvalidateDocumentView>()->confirmation();
         QVERIFY(confirmation->message()->text().contains("001-003-000031 - Cliente 31"));
         QTest::mouseClick(confirmation->deleteButton(), Qt::LeftButton);
         QTRY_VERIFY(!CreditNotesScreen::dialog());
@@ -280,27 +257,10 @@ private Q_SLOTS:
         QFETCH(QString, bar);
         CreditNotesScreen screen(_server);
         CreditNotesPage *page = screen.open();
-        screen.settle();
-        QVariantMap information = screen.session().vault().storage()->box().get("UserInfo").toMap();
-        information.remove("creditNoteNumber");
         // An invoice number does not stand in for the credit note's.
-        information.insert("invoiceNumber", "001-002-7");
-        if (number.isValid())
-            information.insert("creditNoteNumber", number);
-        screen.session().vault().storage()->box().put("UserInfo", information);
-        CurrentUserModel user = locator.get<AuthBloc>()->userData().get();
-        user.isCashboxClosed = cashboxClosed;
-        user.user.company.cashboxValidation = cashboxValidation;
-        locator.get<AuthBloc>()->userData().set(user);
-        QToolButton *create = page->searchBar()->createButton();
-        QVERIFY(create);
-        QTest::mouseClick(create, Qt::LeftButton);
-        if (bar.isEmpty()) {
-            QTRY_COMPARE(screen.router()->location(), QStringLiteral("/home/creditnotes/create"));
-            return;
-        }
-        QTRY_VERIFY(screen.bars().contains(bar));
-        QCOMPARE(screen.router()->location(), QStringLiteral("/home/creditnotes"));
+        screen.setCreateGate("creditNoteNumber", number, cashboxClosed, cashboxValidation,
+                             {{"invoiceNumber", "001-002-7"}});
+        screen.checkCreate(page->searchBar()->createButton(), bar, "/home/creditnotes/create");
     }
 
     void rowTapOpensTheCreditNote() {

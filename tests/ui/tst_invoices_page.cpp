@@ -1,18 +1,13 @@
+#include "document_list_screen.h"
 #include "sample_clients.h"
 #include "sample_invoices.h"
 #include "sample_records.h"
-#include "signed_in_screen.h"
 #include "table_reading.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/invoices/invoices_bloc.h"
-#include "locators/locator.h"
 #include "platform/localization/localization.h"
-#include "router/router.h"
 #include "ui/pages/home/invoices/invoices_page.h"
-#include "ui/views/invoices/delete_invoice_view.h"
+#include "ui/views/invoices/invalidate_document_view.h"
 #include "ui/views/orders/show_error_erp.h"
 #include "ui/widgets/home/invoices/invoices_search_bar.h"
 #include "ui/widgets/home/invoices/invoices_table.h"
@@ -32,55 +27,37 @@
 #include <QToolButton>
 
 namespace {
-const QString flags = "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
-const QString searchPath = ServerSession::api("/invoices");
-
 QStringList allGrants() {
     return {"/home/invoices", "/home/invoices/create", "/home/invoices/view",
             "Action/invoices/cancel"};
 }
 
-// The company's record as it decides the invoice tables.
-using CompanyFlags = QVariantMap;
-const CompanyFlags plain{{"integration", false}, {"facturacionElectronicaEcuador", false}};
-const CompanyFlags erp{{"integration", true},
-                       {"facturacionElectronicaEcuador", false},
-                       {"invoiceAutoSync", false},
-                       {"wsip", "10.0.0.8"}};
-const CompanyFlags billing{{"integration", true},
-                           {"facturacionElectronicaEcuador", true},
-                           {"facturacionElectronicaEcuadorAutoSync", false}};
-
 // The invoices page as a signed-in user sees it, the company's record holding
 // `company` and the server answering the invoice search with the sample rows.
-class InvoicesScreen : public SignedInScreen {
+class InvoicesScreen : public DocumentListScreen<InvoicesPage, InvoicesBloc> {
 public:
-    InvoicesScreen(FakeServer &server, const CompanyFlags &company = erp,
+    InvoicesScreen(FakeServer &server, const CompanyFlags &company,
                    const QStringList &grants = allGrants())
-        : SignedInScreen(server, grants) {
-        setCompanyFlags(company, grants);
-        watch([] { return locator.get<InvoicesBloc>()->runningHandlers(); });
+        : DocumentListScreen(server, "/invoices", company, grants) {
         answer(SampleInvoices::rows());
         showWindow();
     }
+    explicit InvoicesScreen(FakeServer &server);
 
     void answer(const QList<InvoiceModel> &rows) {
-        _server.on(
-            "GET", searchPath,
-            FakeAnswer::json(200, SampleInvoices::page(rows, SampleClients::metadata(1, 1))));
-    }
-
-    InvoicesPage *open(const QString &location = InvoicesPage::route) {
-        goTo(location);
-        return content<InvoicesPage>();
-    }
-
-    QStringList takeSearches() {
-        const QStringList queries = queriesTo(searchPath);
-        _server.clearRequests();
-        return queries;
+        answerPage(SampleInvoices::page(rows, SampleClients::metadata(1, 1)));
     }
 };
+
+const QString flags = InvoicesScreen::flags;
+using CompanyFlags = InvoicesScreen::CompanyFlags;
+const CompanyFlags plain = InvoicesScreen::plain;
+const CompanyFlags erp = InvoicesScreen::erpWith({{"invoiceAutoSync", false}});
+const CompanyFlags billing = InvoicesScreen::billing;
+
+InvoicesScreen::InvoicesScreen(FakeServer &server)
+    : InvoicesScreen(server, erp) {
+}
 
 using TableReading::action;
 using TableReading::actionNames;
@@ -331,12 +308,12 @@ private Q_SLOTS:
         _server.on("POST", ServerSession::api("/invoices/cancel"), FakeAnswer::json(status, "{}"));
         for (const bool confirm : {false, true}) {
             QTest::mouseClick(action(page->list()->table(), 0, "invalidateButton"), Qt::LeftButton);
-            QTRY_VERIFY(InvoicesScreen::dialogView<DeleteInvoiceView>());
+            QTRY_VERIFY(InvoicesScreen::dialogView<InvalidateDocumentView>());
             DialogFrame *dialog = InvoicesScreen::dialog();
             QCOMPARE(dialog->findChild<QLabel *>("dialogTitle")->text(),
                      QStringLiteral("Invalidate Invoice"));
             DeleteConfirmation *confirmation =
-                InvoicesScreen::dialogView<DeleteInvoiceView>()->confirmation();
+                InvoicesScreen::dialogView<InvalidateDocumentView>()->confirmation();
             QCOMPARE(confirmation->message()->text(),
                      QStringLiteral("Do you want to invalidate the invoice 001-002-000017 - "
                                     "Cliente 17?"));
@@ -386,25 +363,8 @@ private Q_SLOTS:
         QFETCH(QString, bar);
         InvoicesScreen screen(_server);
         InvoicesPage *page = screen.open();
-        screen.settle();
-        QVariantMap information = screen.session().vault().storage()->box().get("UserInfo").toMap();
-        information.remove("invoiceNumber");
-        if (invoiceNumber.isValid())
-            information.insert("invoiceNumber", invoiceNumber);
-        screen.session().vault().storage()->box().put("UserInfo", information);
-        CurrentUserModel user = locator.get<AuthBloc>()->userData().get();
-        user.isCashboxClosed = cashboxClosed;
-        user.user.company.cashboxValidation = false;
-        locator.get<AuthBloc>()->userData().set(user);
-        QToolButton *create = page->searchBar()->createButton();
-        QVERIFY(create);
-        QTest::mouseClick(create, Qt::LeftButton);
-        if (bar.isEmpty()) {
-            QTRY_COMPARE(screen.router()->location(), QStringLiteral("/home/invoices/create"));
-            return;
-        }
-        QTRY_VERIFY(screen.bars().contains(bar));
-        QCOMPARE(screen.router()->location(), QStringLiteral("/home/invoices"));
+        screen.setCreateGate("invoiceNumber", invoiceNumber, cashboxClosed, false);
+        screen.checkCreate(page->searchBar()->createButton(), bar, "/home/invoices/create");
     }
 
     void rowTapOpensTheInvoice() {

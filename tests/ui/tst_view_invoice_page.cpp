@@ -1,29 +1,22 @@
+#include "document_view_holder.h"
+#include "document_view_screen.h"
 #include "sample_answers.h"
-#include "sample_clients.h"
-#include "sample_pdf.h"
-#include "signed_in_screen.h"
 #include "table_reading.h"
 
+#include "domain/blocs/view_invoice/view_invoice_bloc.h"
 #include "platform/localization/localization.h"
-#include "router/router.h"
 #include "ui/pages/home/view_invoice/view_invoice_page.h"
-#include "ui/views/view_invoice/view_invoice_main_view.h"
+#include "ui/widgets/home/document_view/document_table.h"
 #include "ui/widgets/home/order_editor/amount_details.h"
 #include "ui/widgets/home/order_editor/client_info.h"
 #include "ui/widgets/home/order_editor/order_sellers.h"
-#include "ui/widgets/home/view_invoice/invoice_buttons.h"
 #include "ui/widgets/home/view_invoice/invoice_not_found.h"
-#include "ui/widgets/home/view_invoice/payment_details.h"
-#include "ui/widgets/home/view_order/client_info.h"
-#include "ui/widgets/home/view_order/orders_table.h"
 #include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/no_access.h"
-#include "ui/widgets/settings/templates/show_document.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
+
+using document_view::DocumentMainView;
 
 namespace {
 const QString invoicePath = ServerSession::api("/invoices/invoice/88");
@@ -31,36 +24,15 @@ const QString invoicePath = ServerSession::api("/invoices/invoice/88");
 // The sample invoice, sold at 0.35 with 10 % off while a price range that
 // today would apply asks 0.30.
 QByteArray storedInvoice() {
-    QByteArray invoice = SampleAnswers::viewInvoice();
-    invoice.replace(R"("pricesList":null)", "\"pricesList\":[" + SampleAnswers::pricesList() + "]");
-    invoice.replace(R"("initialRange":12.0)", R"("initialRange":1.0)");
-    invoice.replace(R"("discountPercent":0.0)", R"("discountPercent":10.0)");
-    return invoice;
-}
-
-ShowDocument *shownDocument() {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *document = window->findChild<ShowDocument *>(); document && window->isVisible())
-            return document;
-    }
-    return nullptr;
+    return DocumentViewHolder<ViewInvoiceBloc>::withApplyingRange(SampleAnswers::viewInvoice());
 }
 
 // The invoice view as a signed-in user sees it.
-class ViewInvoiceScreen : public SignedInScreen {
+class ViewInvoiceScreen : public DocumentViewScreen<ViewInvoicePage> {
 public:
     explicit ViewInvoiceScreen(FakeServer &server)
-        : SignedInScreen(server, {"/home/invoices", "/home/invoices/view"}) {
-        _server.on("GET", ServerSession::api("/parameters/Sellers"),
-                   FakeAnswer::json(200, SampleClients::sellerParameters(
-                                             {{"seller_1", "Mesero"}, {"seller_2", "Cajero"}})));
-        _server.on("GET", invoicePath, FakeAnswer::json(200, storedInvoice()));
-        showWindow();
-    }
-    ViewInvoicePage *open(const QString &location = "/home/invoices/view?invoiceId=88") {
-        goTo(location);
-        return content<ViewInvoicePage>();
-    }
+        : DocumentViewScreen(server, {"/home/invoices", "/home/invoices/view"}, invoicePath,
+                             storedInvoice(), "/home/invoices/view?invoiceId=88") {}
 };
 } // namespace
 
@@ -79,10 +51,9 @@ private Q_SLOTS:
 
     void showsTheInvoiceAsStored() {
         ViewInvoiceScreen screen(_server);
-        ViewInvoicePage *page = screen.open();
+        ViewInvoicePage *page = screen.openShown();
         QVERIFY(page);
-        QTRY_VERIFY(page->mainView());
-        view_invoice::ViewInvoiceMainView *main = page->mainView();
+        DocumentMainView *main = page->mainView();
         const QStringList lines = main->clientInfo()->lines()->shownLines();
         QVERIFY2(lines.contains(i18n("Invoice Number") + ": 001-002-88"),
                  qPrintable(lines.join('|')));
@@ -90,14 +61,10 @@ private Q_SLOTS:
         QTRY_COMPARE(main->clientInfo()->sellerLabels()->text(), QStringLiteral("Mesero / Cajero"));
         QCOMPARE(main->clientInfo()->sellers()->names(), QStringList{"Vendedor 7"});
 
-        CustomDataTable *table = main->lines()->table();
-        QCOMPARE(TableReading::column(table, 2), QStringList{"$ 0.35"});
-        QCOMPARE(TableReading::column(table, 3), QStringList{"% 10.00"});
-        QCOMPARE(TableReading::column(table, 5), QStringList{"$ 0.63"});
-        // Two units at the stored 0.35, less 10 %: never repriced at 0.30.
-        QCOMPARE(main->amounts()->subtotal()->text(), QStringLiteral("$ 0.63"));
+        // Never repriced at 0.30.
+        screen.checkStoredLine(main);
 
-        view_invoice::PaymentDetails *payments = main->payments();
+        document_view::PaymentDetails *payments = main->payments();
         QVERIFY(!payments->noResults()->isVisible());
         QCOMPARE(payments->cards().size(), 1);
         QStringList texts;
@@ -106,6 +73,7 @@ private Q_SLOTS:
         QCOMPARE(texts, (QStringList{i18n("Payment type"), i18n("CreditCard"),
                                      i18n("Document Number"), "", i18n("Value Paid"), "$ 30.00"}));
         QVERIFY(main->buttons()->printButton()->isVisible());
+        QVERIFY(!main->buttons()->leadButton());
     }
 
     void invoiceWithoutPaymentsSaysSo() {
@@ -114,9 +82,9 @@ private Q_SLOTS:
         const qsizetype start = invoice.indexOf("\"payments\":[");
         const qsizetype end = invoice.indexOf("],", start);
         invoice.replace(start, end - start + 1, "\"payments\":[]");
-        _server.on("GET", invoicePath, FakeAnswer::json(200, invoice));
-        ViewInvoicePage *page = screen.open();
-        QTRY_VERIFY(page->mainView());
+        screen.answer(invoice);
+        ViewInvoicePage *page = screen.openShown();
+        QVERIFY(page);
         QVERIFY(page->mainView()->payments()->noResults()->isVisible());
         QCOMPARE(page->mainView()->payments()->noResults()->text(),
                  QStringLiteral("No results found."));
@@ -142,62 +110,34 @@ private Q_SLOTS:
         QFETCH(QString, asked);
         QFETCH(int, status);
         ViewInvoiceScreen screen(_server);
-        _server.on("GET", ServerSession::api(asked), FakeAnswer::json(status, "{}"));
-        ViewInvoicePage *page = screen.open(location);
-        QTRY_VERIFY(qobject_cast<view_invoice::InvoiceNotFound *>(page->body()));
-        QCOMPARE(page->body()->findChild<QLabel *>("orderNotFoundText")->text(),
-                 QStringLiteral("Invoice has not been found"));
-        QCOMPARE(_server.requestsTo("GET", ServerSession::api(asked)).size(), 1);
-        QVERIFY(screen.bars().isEmpty());
+        screen.checkNotFound<view_invoice::InvoiceNotFound>(location, asked, status,
+                                                            "Invoice has not been found");
     }
 
     void narrowWindowLeavesTheClientOut() {
         ViewInvoiceScreen screen(_server);
-        ViewInvoicePage *page = screen.open();
-        QTRY_VERIFY(page->mainView());
+        ViewInvoicePage *page = screen.openShown();
+        QVERIFY(page);
         QVERIFY(page->mainView()->clientInfo());
         screen.window()->resize(650, 800);
         QTRY_VERIFY(page->mainView() && !page->mainView()->clientInfo());
         screen.window()->resize(450, 800);
-        QTRY_COMPARE(page->mainView()->arrangement(),
-                     view_invoice::ViewInvoiceMainView::Arrangement::Stacked);
+        QTRY_COMPARE(page->mainView()->arrangement(), DocumentMainView::Arrangement::Stacked);
     }
 
     void printOpensTheDocument() {
         ViewInvoiceScreen screen(_server);
-        _server.on("POST", ServerSession::api("/PrintTemplates/Template"),
-                   FakeAnswer::json(200, '"' + SamplePdf::document(1).toBase64() + '"'));
-        ViewInvoicePage *page = screen.open();
-        QTRY_VERIFY(page->mainView());
-        QPushButton *print = page->mainView()->buttons()->printButton();
-        QTest::mouseClick(print, Qt::LeftButton);
-        QVERIFY(!print->isEnabled());
-        QTRY_VERIFY(shownDocument());
-        const QList<FakeRequest> sent =
-            _server.requestsTo("POST", ServerSession::api("/PrintTemplates/Template"));
-        QCOMPARE(sent.size(), 1);
-        QVERIFY(sent.first().body.contains(R"("invoiceId":88)"));
+        screen.checkPrintOpensTheDocument(R"("invoiceId":88)");
     }
 
     void failedPrintSaysSoAndAllowsAnother() {
         ViewInvoiceScreen screen(_server);
-        _server.on("POST", ServerSession::api("/PrintTemplates/Template"),
-                   FakeAnswer::json(500, "{}"));
-        ViewInvoicePage *page = screen.open();
-        QTRY_VERIFY(page->mainView());
-        QPushButton *print = page->mainView()->buttons()->printButton();
-        QTest::mouseClick(print, Qt::LeftButton);
-        QTRY_VERIFY(screen.bars().contains("Error Generating Invoice Template"));
-        QTRY_VERIFY(print->isEnabled());
+        screen.checkFailedPrint("Error Generating Invoice Template");
     }
 
     void withoutTheGrantNoAccessStandsInItsPlace() {
         ViewInvoiceScreen screen(_server);
-        screen.session().vault().storeUser("Seller", {"/home/invoices"});
-        screen.open();
-        QTRY_VERIFY(screen.content<NoAccess>());
-        QVERIFY(!screen.content<ViewInvoicePage>());
-        QVERIFY(_server.requestsTo("GET", invoicePath).isEmpty());
+        screen.checkNoAccess({"/home/invoices"});
     }
 };
 

@@ -1,30 +1,25 @@
+#include "document_view_holder.h"
+#include "document_view_screen.h"
 #include "sample_answers.h"
-#include "sample_clients.h"
-#include "sample_pdf.h"
-#include "signed_in_screen.h"
 #include "table_reading.h"
 
 #include "domain/blocs/sellers/sellers_bloc.h"
+#include "domain/blocs/view_order/view_order_bloc.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
 #include "ui/pages/home/view_order/view_order_page.h"
-#include "ui/views/view_order/view_order_main_view.h"
+#include "ui/widgets/home/document_view/document_table.h"
 #include "ui/widgets/home/order_editor/amount_details.h"
 #include "ui/widgets/home/order_editor/client_info.h"
 #include "ui/widgets/home/order_editor/order_not_found.h"
 #include "ui/widgets/home/order_editor/order_sellers.h"
-#include "ui/widgets/home/view_order/client_info.h"
-#include "ui/widgets/home/view_order/order_buttons.h"
-#include "ui/widgets/home/view_order/orders_table.h"
 #include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/no_access.h"
-#include "ui/widgets/settings/templates/show_document.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
+
+using document_view::DocumentMainView;
 
 namespace {
 const QString orderPath = ServerSession::api("/orders/order/57");
@@ -32,38 +27,20 @@ const QString orderPath = ServerSession::api("/orders/order/57");
 // The sample order, in `state`, sold at 0.35 with 10 % off while a price range
 // that today would apply asks 0.30.
 QByteArray storedOrder(const QByteArray &state = "Created") {
-    QByteArray order = SampleAnswers::editOrder();
-    order.replace(R"("initialRange":12.0)", R"("initialRange":1.0)");
-    order.replace(R"("discountPercent":0.0)", R"("discountPercent":10.0)");
+    QByteArray order =
+        DocumentViewHolder<ViewOrderBloc>::withApplyingRange(SampleAnswers::editOrder());
     order.replace(R"("state":"Created")", R"("state":")" + state + R"(")");
     return order;
 }
 
-// The document view on show, above the loading dialog it opened over.
-ShowDocument *shownDocument() {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *document = window->findChild<ShowDocument *>(); document && window->isVisible())
-            return document;
-    }
-    return nullptr;
-}
-
 // The order view as a signed-in user sees it.
-class ViewOrderScreen : public SignedInScreen {
+class ViewOrderScreen : public DocumentViewScreen<ViewOrderPage> {
 public:
     explicit ViewOrderScreen(FakeServer &server)
-        : SignedInScreen(server, {"/home/orders", "/home/orders/view", "/home/orders/edit"}) {
+        : DocumentViewScreen(server, {"/home/orders", "/home/orders/view", "/home/orders/edit"},
+                             orderPath, storedOrder(), "/home/orders/view?orderId=57") {
         // The edit route, which Edit leads to, asks for the sellers.
         watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
-        _server.on("GET", ServerSession::api("/parameters/Sellers"),
-                   FakeAnswer::json(200, SampleClients::sellerParameters(
-                                             {{"seller_1", "Mesero"}, {"seller_2", "Cajero"}})));
-        _server.on("GET", orderPath, FakeAnswer::json(200, storedOrder()));
-        showWindow();
-    }
-    ViewOrderPage *open(const QString &location = "/home/orders/view?orderId=57") {
-        goTo(location);
-        return content<ViewOrderPage>();
     }
 };
 } // namespace
@@ -83,10 +60,9 @@ private Q_SLOTS:
 
     void showsTheOrderAsStored() {
         ViewOrderScreen screen(_server);
-        ViewOrderPage *page = screen.open();
+        ViewOrderPage *page = screen.openShown();
         QVERIFY(page);
-        QTRY_VERIFY(page->mainView());
-        view_order::ViewOrderMainView *main = page->mainView();
+        DocumentMainView *main = page->mainView();
         const QStringList lines = main->clientInfo()->lines()->shownLines();
         QVERIFY(lines.contains("Order Number: 001-001-57"));
         QVERIFY(lines.contains("Order Date: 05/03/2025"));
@@ -94,32 +70,29 @@ private Q_SLOTS:
         QCOMPARE(main->clientInfo()->sellers()->names(), QStringList{"Vendedor 7"});
         QVERIFY(!main->clientInfo()->sellers()->removeButton(0));
 
-        CustomDataTable *table = main->lines()->table();
-        QCOMPARE(TableReading::headers(table),
+        QCOMPARE(TableReading::headers(main->lines()->table()),
                  (QStringList{"Item", "Quantity", "Unit price", "Discount %", "Discount Total",
                               "Total"}));
-        QCOMPARE(TableReading::column(table, 0), QStringList{"Pan de yuca"});
-        QCOMPARE(TableReading::column(table, 2), QStringList{"$ 0.35"});
-        QCOMPARE(TableReading::column(table, 3), QStringList{"% 10.00"});
-        QCOMPARE(TableReading::column(table, 4), QStringList{"$ 0.07"});
-        QCOMPARE(TableReading::column(table, 5), QStringList{"$ 0.63"});
-        // Two units at the stored 0.35, less 10 %: never repriced at 0.30.
-        QCOMPARE(main->amounts()->subtotal()->text(), QStringLiteral("$ 0.63"));
+        // Never repriced at 0.30.
+        screen.checkStoredLine(main);
+        // An order has no payment history.
+        QVERIFY(!main->payments());
 
-        view_order::OrderButtons *buttons = main->buttons();
-        QVERIFY(buttons->editButton()->isVisible());
+        document_view::DocumentButtons *buttons = main->buttons();
+        QVERIFY(buttons->leadButton()->isVisible());
+        QCOMPARE(buttons->leadButton()->text(), QStringLiteral("Edit"));
         QVERIFY(buttons->printButton()->isVisible());
-        QTest::mouseClick(buttons->editButton(), Qt::LeftButton);
+        QTest::mouseClick(buttons->leadButton(), Qt::LeftButton);
         QTRY_COMPARE(screen.router()->location(), QStringLiteral("/home/orders/edit?orderId=57"));
     }
 
     void completedOrderOffersOnlyPrint() {
         ViewOrderScreen screen(_server);
-        _server.on("GET", orderPath, FakeAnswer::json(200, storedOrder("Completed")));
-        ViewOrderPage *page = screen.open();
-        QTRY_VERIFY(page->mainView());
-        view_order::OrderButtons *buttons = page->mainView()->buttons();
-        QVERIFY(!buttons->editButton()->isVisible());
+        screen.answer(storedOrder("Completed"));
+        ViewOrderPage *page = screen.openShown();
+        QVERIFY(page);
+        document_view::DocumentButtons *buttons = page->mainView()->buttons();
+        QVERIFY(!buttons->leadButton()->isVisible());
         QVERIFY(buttons->printButton()->isVisible());
     }
 
@@ -138,59 +111,35 @@ private Q_SLOTS:
         QFETCH(QString, location);
         QFETCH(QString, asked);
         ViewOrderScreen screen(_server);
-        _server.on("GET", ServerSession::api(asked), FakeAnswer::json(404, "{}"));
-        ViewOrderPage *page = screen.open(location);
-        QTRY_VERIFY(qobject_cast<order_editor::OrderNotFound *>(page->body()));
-        QCOMPARE(_server.requestsTo("GET", ServerSession::api(asked)).size(), 1);
-        QVERIFY(screen.bars().isEmpty());
+        screen.checkNotFound<order_editor::OrderNotFound>(location, asked, 404,
+                                                          "Order has not been found");
     }
 
     void narrowWindowLeavesTheClientOut() {
         ViewOrderScreen screen(_server);
-        ViewOrderPage *page = screen.open();
-        QTRY_VERIFY(page->mainView());
+        ViewOrderPage *page = screen.openShown();
+        QVERIFY(page);
         QVERIFY(page->mainView()->clientInfo());
         screen.window()->resize(650, 800);
         QTRY_VERIFY(page->mainView() && !page->mainView()->clientInfo());
-        QCOMPARE(page->mainView()->arrangement(),
-                 view_order::ViewOrderMainView::Arrangement::WithoutClient);
+        QCOMPARE(page->mainView()->arrangement(), DocumentMainView::Arrangement::Narrow);
         screen.window()->resize(450, 800);
-        QTRY_COMPARE(page->mainView()->arrangement(),
-                     view_order::ViewOrderMainView::Arrangement::Stacked);
+        QTRY_COMPARE(page->mainView()->arrangement(), DocumentMainView::Arrangement::Stacked);
     }
 
     void printOpensTheDocument() {
         ViewOrderScreen screen(_server);
-        _server.on("POST", ServerSession::api("/PrintTemplates/Template"),
-                   FakeAnswer::json(200, '"' + SamplePdf::document(1).toBase64() + '"'));
-        ViewOrderPage *page = screen.open();
-        QTRY_VERIFY(page->mainView());
-        QPushButton *print = page->mainView()->buttons()->printButton();
-        QTest::mouseClick(print, Qt::LeftButton);
-        QVERIFY(!print->isEnabled());
-        QTRY_VERIFY(shownDocument());
-        QCOMPARE(_server.requestsTo("POST", ServerSession::api("/PrintTemplates/Template")).size(),
-                 1);
+        screen.checkPrintOpensTheDocument(R"("orderId":57)");
     }
 
     void failedPrintSaysSoAndAllowsAnother() {
         ViewOrderScreen screen(_server);
-        _server.on("POST", ServerSession::api("/PrintTemplates/Template"),
-                   FakeAnswer::json(500, "{}"));
-        ViewOrderPage *page = screen.open();
-        QTRY_VERIFY(page->mainView());
-        QPushButton *print = page->mainView()->buttons()->printButton();
-        QTest::mouseClick(print, Qt::LeftButton);
-        QTRY_VERIFY(screen.bars().contains("Error Generating Order Template"));
-        QTRY_VERIFY(print->isEnabled());
+        screen.checkFailedPrint("Error Generating Order Template");
     }
 
     void withoutTheGrantNoAccessStandsInItsPlace() {
         ViewOrderScreen screen(_server);
-        screen.session().vault().storeUser("Seller", {"/home/orders"});
-        screen.open();
-        QTRY_VERIFY(screen.content<NoAccess>());
-        QVERIFY(!screen.content<ViewOrderPage>());
+        screen.checkNoAccess({"/home/orders"});
     }
 };
 

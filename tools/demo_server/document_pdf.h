@@ -9,8 +9,8 @@ class Store;
 
 // The printed order: a one-page A4 PDF drawn with Qt's PDF writer, labelled in
 // the client's language with the labels its print request carries (English
-// where the request has fewer). An invoice prints the same way from its lines
-// in the order's shape, under the invoice's title.
+// where the request has fewer). An invoice or a credit note prints the same
+// way from its lines in the order's shape, under its own title.
 class DocumentPdf {
 public:
     enum class Title { order, invoice, creditNote };

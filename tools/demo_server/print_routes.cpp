@@ -34,19 +34,19 @@ void addPrintRoutes(Resources r) {
                                                       comment, DocumentPdf::Title::invoice);
             return Reply::json(QString::fromLatin1(pdf.toBase64()));
         }
-
         if (type == QLatin1String("CN")) {
             const auto creditNoteId = body.optionalInteger("creditNoteId");
             if (!creditNoteId)
                 throw Refusal::badInput(
                     QStringLiteral("\"creditNoteId\" must name a credit note."));
-            const QJsonObject creditNote =
-                r.store.row(QStringLiteral("creditNotes"), *creditNoteId);
-            QJsonObject shown = invoiceAsOrder(creditNote);
-            shown.insert(QStringLiteral("orderNumber"), creditNote.value("creditNoteNumber"));
-            shown.insert(QStringLiteral("createdAt"), creditNote.value("creditNoteDate"));
-            const QByteArray pdf =
-                DocumentPdf::order(r.store, shown, labels, comment, DocumentPdf::Title::creditNote);
+            // A credit note has the invoice's shape, under its own number.
+            QJsonObject creditNote = r.store.row(QStringLiteral("creditNotes"), *creditNoteId);
+            creditNote.insert(QStringLiteral("invoiceNumber"),
+                              creditNote.value(QLatin1String("creditNoteNumber")));
+            creditNote.insert(QStringLiteral("invoiceDate"),
+                              creditNote.value(QLatin1String("creditNoteDate")));
+            const QByteArray pdf = DocumentPdf::order(r.store, invoiceAsOrder(creditNote), labels,
+                                                      comment, DocumentPdf::Title::creditNote);
             return Reply::json(QString::fromLatin1(pdf.toBase64()));
         }
 

@@ -201,6 +201,8 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         // Paid in two parts, one a transfer with its picture; its bread was
         // sold before today's price range.
         {"invoice-view", "/home/invoices/view?invoiceId=3"},
+        // A sample credit note with its cash refund, made from a paid invoice.
+        {"credit-note-view", "/home/creditnotes/view?creditNoteId=2"},
         {"kitchen", "/home/chefview"},
         // A sample order made into a new invoice, in the payment dialog.
         {"payment-cash", payableInvoice,

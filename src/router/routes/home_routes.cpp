@@ -18,6 +18,7 @@
 #include "ui/pages/home/new_invoice/new_invoice_page.h"
 #include "ui/pages/home/new_order/new_order_page.h"
 #include "ui/pages/home/orders/orders_page.h"
+#include "ui/pages/home/view_credit_note/view_credit_note_page.h"
 #include "ui/pages/home/view_invoice/view_invoice_page.h"
 #include "ui/pages/home/view_order/view_order_page.h"
 #include "ui/widgets/home/order_editor/order_not_found.h"
@@ -82,6 +83,15 @@ const std::vector<Route> &HomeRoutes::routes() {
                               return PageFactory([query] {
                                   return std::make_unique<CreditNotesPage>(
                                       query.page, query.orderBy, query.orderType, query.query);
+                              });
+                          }),
+        // Without a number the view asks for credit note 0, which the server does not know.
+        FramedRoute::home(ViewCreditNotePage::route, NavigationItems::creditNotes,
+                          [](const RouterState &state) {
+                              const std::optional<int> id = state.queryInt("creditNoteId");
+                              return PageFactory([id] {
+                                  return std::make_unique<ViewCreditNotePage>(
+                                      id ? std::optional<qint64>(*id) : std::nullopt);
                               });
                           }),
         // Opening the board always shows every family; the stored family

@@ -4,6 +4,7 @@
 #include "ui/widgets/misc/notification_bar.h"
 #include "ui/widgets/settings/templates/direct_print.h"
 #include "ui/widgets/settings/templates/document_dialog.h"
+#include "ui/widgets/settings/templates/document_file_name.h"
 #include "ui/widgets/settings/templates/show_document.h"
 
 #include "notification_bars.h"
@@ -127,13 +128,16 @@ private Q_SLOTS:
         QVERIFY(view->pdfView());
     }
 
-    void downloadingTwiceLeavesOneFileWithTheLastWrite() {
+    // A file of the same name (a reprint of the same day, or the user's own)
+    // is never replaced: each download takes the next free number, and the bar
+    // names the file it wrote.
+    void downloadingNeverReplacesAFile() {
         storeUser(false);
         auto view = makeView(QStringLiteral("/home/invoices"), QStringLiteral("INV-001"));
         view->show();
         QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-        const QString target = QDir(ShowDocument::downloadsFolder()).filePath("INV-001.pdf");
-        QFile stale(target);
+        const QDir downloads(ShowDocument::downloadsFolder());
+        QFile stale(downloads.filePath("INV-001.pdf"));
         QVERIFY(QDir().mkpath(ShowDocument::downloadsFolder()));
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.write("old");
@@ -141,12 +145,31 @@ private Q_SLOTS:
 
         view->downloadButton()->click();
         view->downloadButton()->click();
-        QCOMPARE(QDir(ShowDocument::downloadsFolder()).entryList(QDir::Files),
-                 QStringList{"INV-001.pdf"});
-        QFile file(target);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), _shown);
-        QCOMPARE(barTexts(view.get()), (QStringList{"Download INV-001", "Download INV-001"}));
+        QCOMPARE(downloads.entryList(QDir::Files),
+                 (QStringList{"INV-001 (1).pdf", "INV-001 (2).pdf", "INV-001.pdf"}));
+        QVERIFY(stale.open(QIODevice::ReadOnly));
+        QCOMPARE(stale.readAll(), QByteArray("old"));
+        for (const QString name : {"INV-001 (1).pdf", "INV-001 (2).pdf"}) {
+            QFile file(downloads.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), _shown);
+        }
+        QCOMPARE(barTexts(view.get()),
+                 (QStringList{"Download INV-001 (1)", "Download INV-001 (2)"}));
+    }
+
+    // A name at the length limit keeps its number.
+    void aLongNameKeepsItsNumber() {
+        QTemporaryDir folder;
+        const QString name(200, QLatin1Char('n'));
+        const std::optional<QString> first = DocumentFileName::freePath(folder.path(), name);
+        QVERIFY(first);
+        QFile taken(*first);
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        const std::optional<QString> second = DocumentFileName::freePath(folder.path(), name);
+        QVERIFY(second);
+        QVERIFY2(second->endsWith(" (1).pdf"), qPrintable(*second));
     }
 
     void aHostileDocumentNumberCannotLeaveTheDownloadsFolder_data() {

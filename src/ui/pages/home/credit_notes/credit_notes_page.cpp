@@ -2,7 +2,7 @@
 
 #include "locators/locator.h"
 #include "router/routes/list_query.h"
-#include "ui/views/credit_notes/delete_credit_note_view.h"
+#include "ui/views/invoices/invalidate_document_view.h"
 #include "ui/views/orders/show_error_erp.h"
 #include "ui/widgets/home/credit_notes/credit_notes_search_bar.h"
 #include "ui/widgets/home/credit_notes/credit_notes_table.h"
@@ -33,7 +33,15 @@ CreditNotesPage::CreditNotesPage(int page, std::optional<QString> orderBy,
     // The client's identification shows only on a wide window.
     binding->followLayout([this] { return int(credit_notes::CreditNotesTable::isWide(this)); });
     // The ERP's report on a credit note reads as the one on an order.
-    binding->opens<ShowCancelCreditNote>(&DeleteCreditNoteView::open)
+    binding
+        ->opens<ShowCancelCreditNote>([this, bloc](const ShowCancelCreditNote &state) {
+            const CreditNoteModel &row = state.record;
+            InvalidateDocumentView::open(
+                this, QStringLiteral("Invalidate Credit Note"), row.creditNote.invoiceNumber,
+                row.clientName, [bloc, id = row.creditNote.id] {
+                    bloc->add(CancelCreditNoteEvent(CancelCreditNoteRequest{id}));
+                });
+        })
         .opens<credit_notes::ShowErrorErpState>(&orders::ShowErrorERP::open);
     binding->start();
 }

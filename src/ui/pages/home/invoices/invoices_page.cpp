@@ -2,7 +2,7 @@
 
 #include "locators/locator.h"
 #include "router/routes/list_query.h"
-#include "ui/views/invoices/delete_invoice_view.h"
+#include "ui/views/invoices/invalidate_document_view.h"
 #include "ui/views/orders/show_error_erp.h"
 #include "ui/widgets/home/invoices/invoices_search_bar.h"
 #include "ui/widgets/home/invoices/invoices_table.h"
@@ -33,7 +33,15 @@ InvoicesPage::InvoicesPage(int page, std::optional<QString> orderBy,
     // The client's identification shows only on a wide window.
     binding->followLayout([this] { return int(invoices::InvoicesTable::isWide(this)); });
     // The ERP's report on an invoice reads as the one on an order.
-    binding->opens<ShowCancelInvoice>(&DeleteInvoiceView::open)
+    binding
+        ->opens<ShowCancelInvoice>([this, bloc](const ShowCancelInvoice &state) {
+            const InvoiceModel &row = state.record;
+            InvalidateDocumentView::open(
+                this, QStringLiteral("Invalidate Invoice"), row.invoice.invoiceNumber,
+                row.clientName, [bloc, id = row.invoice.id] {
+                    bloc->add(CancelInvoiceEvent(CancelInvoiceRequest{id}));
+                });
+        })
         .opens<invoices::ShowErrorErpState>(&orders::ShowErrorERP::open);
     binding->start();
 }

@@ -1,94 +1,45 @@
 #include "ui/pages/home/view_order/view_order_page.h"
 
-#include "ui/utilities/screen/host_window_watch.h"
-#include "ui/views/view_order/view_order_main_view.h"
+#include "router/router.h"
 #include "ui/widgets/home/order_editor/order_not_found.h"
-#include "ui/widgets/misc/loading_widget.h"
-#include "ui/widgets/misc/page_header.h"
-#include "ui/widgets/settings/templates/show_document.h"
-
-#include <QBoxLayout>
-
-using view_order::ViewOrderMainView;
-
-namespace {
-// The order on show, under its header.
-class OrderContent : public QWidget {
-public:
-    OrderContent(ViewOrderBloc *bloc, ViewOrderMainView::Arrangement arrangement, QWidget *parent)
-        : QWidget(parent)
-        , _main(new ViewOrderMainView(bloc, arrangement, this)) {
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(20);
-        column->addWidget(new PageHeader(
-            QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"), QStringLiteral("Order")));
-        column->addWidget(_main, 1);
-    }
-    ViewOrderMainView *main() const { return _main; }
-
-private:
-    ViewOrderMainView *_main;
-};
-} // namespace
+#include "ui/widgets/home/orders/orders_table.h"
+#include "utilities/general/clock.h"
+#include "utilities/general/form_values.h"
 
 ViewOrderPage::ViewOrderPage(std::optional<qint64> orderId, QWidget *parent)
-    : QWidget(parent)
-    , _bloc(new ViewOrderBloc)
-    , _layout(new QVBoxLayout(this)) {
-    setObjectName(QStringLiteral("viewOrderPage"));
-    _layout->setContentsMargins(0, 0, 0, 0);
-    // The fetch starts at once.
-    replaceBody(new LoadingWidget);
-    _bloc->listen(this, [this](const ViewOrderBloc::StatePtr &state) {
-        listen(state);
-        build(state);
-    });
-    // The arrangement follows the window's width class.
-    new HostWindowWatch(this, [this] {
-        if (ViewOrderMainView *shown = mainView();
-            shown && shown->arrangement() != ViewOrderMainView::arrangementFor(this))
-            showOrder();
-    });
+    : ViewOrderPage(new ViewOrderBloc, orderId, parent) {
+}
+
+ViewOrderPage::ViewOrderPage(ViewOrderBloc *bloc, std::optional<qint64> orderId, QWidget *parent)
+    : DocumentViewPage(
+          bloc,
+          {.objectName = QStringLiteral("viewOrderPage"),
+           .title = QStringLiteral("Order"),
+           .returnRoute = RoutePaths::orders,
+           .notFound = [] { return new order_editor::OrderNotFound; },
+           .view = {.facts =
+                        [bloc] {
+                            const ViewOrderStateModel &order = bloc->model();
+                            const QDateTime day = order.orderDate.isValid()
+                                                      ? order.orderDate
+                                                      : QDateTime(Clock::today(), {});
+                            return QList<std::pair<QString, QString>>{
+                                {QStringLiteral("Order Number"), order.numberOrder},
+                                {QStringLiteral("Order Date"), FormValues::dayMonthYearText(day)}};
+                        },
+                    .lead = document_view::DocumentButtons::Lead{
+                        .key = QStringLiteral("Edit"),
+                        .icon = QStringLiteral(":/assets/icons/edit.svg"),
+                        .name = QStringLiteral("editButton"),
+                        .press =
+                            [bloc](QWidget *context) {
+                                Router::go(context, orders::OrdersTable::orderLink(
+                                                        RoutePaths::editOrder, bloc->model().id));
+                            },
+                        .applies =
+                            [bloc] { return bloc->model().state != QLatin1String("Completed"); },
+                    }}},
+          parent)
+    , _bloc(bloc) {
     _bloc->add(view_order::FetchOrder(SearchOrderRequest{orderId.value_or(0)}));
-}
-
-ViewOrderMainView *ViewOrderPage::mainView() const {
-    const auto *content = dynamic_cast<const OrderContent *>(_body);
-    return content ? content->main() : nullptr;
-}
-
-void ViewOrderPage::build(const ViewOrderBloc::StatePtr &state) {
-    const ViewOrderStates *shown = state.get();
-    if (dynamic_cast<const view_order::LoadingOrder *>(shown)) {
-        if (!qobject_cast<LoadingWidget *>(_body))
-            replaceBody(new LoadingWidget);
-    } else if (dynamic_cast<const view_order::OrderNotFound *>(shown) ||
-               dynamic_cast<const view_order::OrderErrorPage *>(shown)) {
-        if (!qobject_cast<order_editor::OrderNotFound *>(_body))
-            replaceBody(new order_editor::OrderNotFound);
-    } else if (!mainView()) {
-        // Later states of the order change what the panels show; they follow
-        // the holder themselves.
-        showOrder();
-    }
-}
-
-void ViewOrderPage::showOrder() {
-    // Made inside the page, so that its views know the window's width.
-    replaceBody(new OrderContent(_bloc.get(), ViewOrderMainView::arrangementFor(this), this));
-}
-
-void ViewOrderPage::listen(const ViewOrderBloc::StatePtr &state) {
-    if (!dynamic_cast<const view_order::ShowViewOrder *>(state.get()))
-        return;
-    const ViewOrderStateModel &model = state->model;
-    ShowDocument::open(this, model.pdfFile.value_or(QByteArray()), RoutePaths::orders,
-                       model.fileName.value_or(QString()));
-}
-
-void ViewOrderPage::replaceBody(QWidget *body) {
-    delete _body;
-    _body = body;
-    _layout->addWidget(_body, 1);
 }

@@ -60,7 +60,8 @@ void OrderSellers::rebuild() {
         } else {
             layout->setContentsMargins(12, 4, 12, 4);
         }
-        _row->addWidget(chip);
+        // A chip keeps its own height when the row is given more.
+        _row->addWidget(chip, 0, Qt::AlignVCenter);
     }
     _row->addStretch(1);
 }

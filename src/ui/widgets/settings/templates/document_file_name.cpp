@@ -6,6 +6,8 @@
 
 namespace {
 constexpr int maxLength = 150;
+// Past this many copies of one name the folder is not the user's usual one.
+constexpr int maxCopies = 999;
 
 bool isForbidden(QChar c) {
     return c.unicode() < 0x20 || c.unicode() == 0x7f || QStringLiteral("/\\<>:\"|?*").contains(c) ||
@@ -59,4 +61,19 @@ std::optional<QString> DocumentFileName::targetPath(const QString &folder, const
     if (QFileInfo(path).absolutePath() != QDir::cleanPath(dir.absolutePath()))
         return std::nullopt;
     return path;
+}
+
+std::optional<QString> DocumentFileName::freePath(const QString &folder, const QString &name) {
+    const std::optional<QString> path = targetPath(folder, name);
+    if (!path || !QFileInfo::exists(*path))
+        return path;
+    // Room for the number, so that a long name keeps it.
+    const QString stem = safeName(name).left(maxLength - QStringLiteral(" (999)").size());
+    for (int copy = 1; copy <= maxCopies; ++copy) {
+        const std::optional<QString> numbered =
+            targetPath(folder, QStringLiteral("%1 (%2)").arg(stem).arg(copy));
+        if (numbered && !QFileInfo::exists(*numbered))
+            return numbered;
+    }
+    return std::nullopt;
 }

@@ -19,4 +19,8 @@ public:
     // The path of "<safe name>.pdf" in `folder`; nothing when `folder` is empty or
     // the path would lead out of it.
     static std::optional<QString> targetPath(const QString &folder, const QString &name);
+    // The same path when no file has it yet, else the first free one of
+    // "<safe name> (1).pdf", "<safe name> (2).pdf"...: a document saved again
+    // (a reprint of the same day) never replaces the one saved before.
+    static std::optional<QString> freePath(const QString &folder, const QString &name);
 };

@@ -164,7 +164,7 @@ QString ShowDocument::downloadsFolder() {
 
 std::optional<QString> ShowDocument::download() {
     const QString folder = downloadsFolder();
-    const std::optional<QString> path = DocumentFileName::targetPath(folder, _documentName);
+    const std::optional<QString> path = DocumentFileName::freePath(folder, _documentName);
     bool saved = false;
     if (path && QDir().mkpath(folder)) {
         QSaveFile file(*path);

@@ -56,9 +56,9 @@ public:
     // The folder downloads are saved to.
     static QString downloadsFolder();
 
-    // Saves the document as "<name>.pdf" in the downloads folder, replacing a
-    // file of that name, and tells the user; the path written, or nothing when
-    // it could not be saved.
+    // Saves the document as "<name>.pdf" in the downloads folder, or, when a
+    // file has that name, as "<name> (1).pdf" and so on, and tells the user the
+    // name it got; the path written, or nothing when it could not be saved.
     std::optional<QString> download();
     // Prints the document on the user's printer, or through the print dialog.
     void print();
