@@ -56,7 +56,8 @@ void NewCreditNotePage::listen(const NewCreditNoteBloc::StatePtr &state) {
         SearchCreditNoteInvoiceView::open(this, _bloc.get(), found->result());
     } else {
         order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state,
-                                                QStringLiteral("creditnotes"));
+                                                QStringLiteral("creditnotes"),
+                                                order_editor::OrderClientsTable::invoiceRules());
     }
 }
 

@@ -38,7 +38,7 @@ void CreditNoteInvoicesTable::show(InvoiceStateModel invoices) {
     const QList<TableColumn<InvoiceModel>> columns{
         {.header = "Invoice Number",
          .text = [](const InvoiceModel &i) { return i.invoice.invoiceNumber; },
-         .maxWidth = 0}, // numbers are read whole
+         .maxWidth = 0}, // numbers, dates and amounts are read whole
         {.header = "Client Name",
          .text = [](const InvoiceModel &i) { return i.clientName; },
          .tooltip = [](const InvoiceModel &i) { return i.clientName; }},
@@ -49,10 +49,12 @@ void CreditNoteInvoicesTable::show(InvoiceStateModel invoices) {
                  return i.invoice.createdAt.isValid()
                             ? i.invoice.createdAt.toString(FormValues::dayPattern)
                             : QString();
-             }},
+             },
+         .maxWidth = 0},
         {.header = "Total",
          .text = [](const InvoiceModel &i) { return FormatCurrency::format(i.invoice.total); },
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .maxWidth = 0},
     };
     _table->setContent(columns, _invoices.invoices);
     _stack->setCurrentIndex(_invoices.invoices.isEmpty() ? 0 : 1);
