@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -250,6 +252,42 @@ private Q_SLOTS:
         QVERIFY2(best >= 3, qPrintable(QString::number(best)));
         if (c.dark)
             QVERIFY(luminance(fill) < luminance(c.unselected));
+        qApp->setStyleSheet(QString());
+    }
+
+    // A scroll area's bar is drawn as any scroll bar of the theme, also in an
+    // area whose ground the page shows through (the dialogs): the ground's rule
+    // never turns it into a bare outline.
+    void scrollAreaBarIsAPlainScrollBar_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<bool>("seeThrough");
+        for (const char *theme : {"light_theme", "dark_theme"}) {
+            QTest::addRow("%s, themed ground", theme) << theme << false;
+            QTest::addRow("%s, see-through ground", theme) << theme << true;
+        }
+    }
+    void scrollAreaBarIsAPlainScrollBar() {
+        applyFetchedTheme();
+        QFETCH(bool, seeThrough);
+        QScrollArea area;
+        if (seeThrough)
+            area.setStyleSheet(AppTheme::scrollAreaGround(QStringLiteral("transparent")));
+        auto *tall = new QWidget;
+        tall->setMinimumSize(100, 2000);
+        area.setWidget(tall);
+        area.resize(200, 300);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QScrollBar *inArea = area.verticalScrollBar();
+        QTRY_VERIFY(inArea->isVisible());
+
+        QScrollBar plain(Qt::Vertical);
+        plain.setRange(inArea->minimum(), inArea->maximum());
+        plain.setPageStep(inArea->pageStep());
+        plain.setValue(inArea->value());
+        plain.resize(inArea->size());
+        QCOMPARE(inArea->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 plain.grab().toImage().convertToFormat(QImage::Format_RGB32));
         qApp->setStyleSheet(QString());
     }
 

@@ -82,7 +82,6 @@ private Q_SLOTS:
                  Qt::AlignRight | Qt::AlignVCenter);
         QVERIFY(!model->data(model->index(0, 0), Qt::ToolTipRole).isValid());
         QVERIFY(table.horizontalHeader()->font().bold());
-        QCOMPARE(table.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QCOMPARE(table.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QCOMPARE(table.selectionMode(), QAbstractItemView::NoSelection);
     }
@@ -163,6 +162,28 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&table));
         QTRY_COMPARE(table.horizontalScrollBar()->isVisible(), scrolls);
         QCOMPARE(table.horizontalHeader()->length() > table.viewport()->width(), scrolls);
+    }
+
+    // A few rows take the table's height without a scroll bar beside them; the
+    // bar shows once the rows pass the bottom.
+    void verticalScrollBarOnlyWhenNeeded_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("five rows") << 5 << false;
+        QTest::newRow("more rows than fit") << 20 << true;
+    }
+    void verticalScrollBarOnlyWhenNeeded() {
+        QFETCH(int, rows);
+        QFETCH(bool, scrolls);
+        CustomDataTable table;
+        table.resize(900, 500);
+        table.setContent(columns(), items(rows));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_COMPARE(table.verticalScrollBar()->isVisible(), scrolls);
+        // Without a bar the columns end at the table's right edge.
+        QCOMPARE(table.horizontalHeader()->length(), table.viewport()->width());
+        QCOMPARE(table.viewport()->width() < table.width() - 2 * table.frameWidth(), scrolls);
     }
 
     // A phone-wide table cuts its long texts, down to the width of their

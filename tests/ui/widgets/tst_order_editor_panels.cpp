@@ -138,6 +138,39 @@ private Q_SLOTS:
         QCOMPARE(chips.names(), QStringList{});
     }
 
+    // Chips that do not fit the width stand on a second line instead of
+    // pushing the panel past the window's side.
+    void chipsWrapOnANarrowWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("wide") << 700 << true;
+        QTest::newRow("narrow") << 200 << false;
+    }
+    void chipsWrapOnANarrowWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, oneLine);
+        QWidget window;
+        auto *chips = new OrderSellers(_bloc.get(), &window);
+        post(AddOrderSellerEvent(seller(7, "Carlos Andrade Mejía")));
+        post(AddOrderSellerEvent(seller(8, "María José Villacís")));
+        window.resize(width, 200);
+        chips->setGeometry(0, 0, width, chips->heightForWidth(width));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QList<QWidget *> shown;
+        for (QWidget *chip : chips->findChildren<QWidget *>(QStringLiteral("sellerChip")))
+            shown << chip;
+        QCOMPARE(shown.size(), 2);
+        for (const QWidget *chip : shown) {
+            QVERIFY(chip->isVisible());
+            QVERIFY2(chip->geometry().right() < width, qPrintable(QString::number(width)));
+            QVERIFY(chips->rect().contains(chip->geometry()));
+        }
+        QCOMPARE(shown.at(0)->y() == shown.at(1)->y(), oneLine);
+        // A chip never needs more than a narrow window's width.
+        QVERIFY(chips->minimumSizeHint().width() <= 150);
+    }
+
     void pickerListsTheOtherSellers() {
         locator.get<SellersBloc>()->add(FetchSellers());
         QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 3);

@@ -45,7 +45,7 @@ constexpr int gap = 15;
 
 const char *railStyle = R"(
 #navigationRail { background: #69B1F5; border-radius: 20px; }
-#navigationRail QScrollArea, #navigationRail QScrollArea > QWidget > QWidget { background: transparent; border: none; }
+#navigationRail QScrollArea { border: none; }
 #navigationRail QToolButton { border: none; border-radius: 20px; padding: 0; background: #69B1F5; }
 #navigationRail QToolButton:hover { background: #5F9FDD; }
 #navigationRail QToolButton[selected="true"] { background: white; }
@@ -58,7 +58,9 @@ NavigationRail::NavigationRail(const QStringList &permittedHomeRoutes,
     : QFrame(parent)
     , _settingsTarget(settingsTarget) {
     setObjectName(QStringLiteral("navigationRail"));
-    setStyleSheet(QString::fromLatin1(railStyle));
+    setStyleSheet(QString::fromLatin1(railStyle) +
+                  AppTheme::scrollAreaGround(QStringLiteral("transparent"),
+                                             QStringLiteral("#navigationRail")));
     setFixedWidth(buttonSize + 2 * railMargin);
 
     auto *logo = new QLabel(this);

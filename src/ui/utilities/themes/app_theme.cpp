@@ -25,6 +25,14 @@ const ThemeColors &AppTheme::active() {
     return ThemeController::isDarkPalette(QApplication::palette()) ? dark : light;
 }
 
+QString AppTheme::scrollAreaGround(const QString &background, const QString &scope) {
+    const QString area =
+        scope.isEmpty() ? QStringLiteral("QScrollArea") : scope + QStringLiteral(" QScrollArea");
+    return QStringLiteral("%1, %1 > #qt_scrollarea_viewport, %1 > #qt_scrollarea_viewport > QWidget"
+                          " { background: %2; }")
+        .arg(area, background);
+}
+
 QString AppTheme::css(const QColor &color) {
     if (color.alpha() == 255)
         return color.name(QColor::HexRgb).toUpper();
@@ -66,7 +74,8 @@ QString styleSheetFor(const ThemeColors &c) {
     QString sheet = QStringLiteral(R"(
 * { font-size: 14px; font-weight: 300; }
 QWidget { color: %TEXT%; }
-QMainWindow, QDialog, QStackedWidget, QScrollArea, QScrollArea > QWidget > QWidget { background: %BG%; }
+QMainWindow, QDialog, QStackedWidget { background: %BG%; }
+%SCROLLAREAS%
 QLabel[textStyle="muted"] { color: %MUTED%; }
 QLabel[textStyle="strong"] { color: %STRONG%; }
 QLabel:disabled { color: %DISABLED%; }
@@ -155,6 +164,7 @@ QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selectio
         {"%ERRORBARPRESSED%", AppTheme::css(AppTheme::errorBarPressed)},
         {"%ERRORBAR%", AppTheme::css(AppTheme::errorBar)},
     };
+    sheet.replace(QLatin1String("%SCROLLAREAS%"), AppTheme::scrollAreaGround(bg));
     for (const auto &[placeholder, value] : values)
         sheet.replace(QLatin1String(placeholder), value);
     return sheet;

@@ -66,4 +66,9 @@ struct AppTheme {
     static const ThemeColors &active();
     // "#RRGGBB" or "rgba(r, g, b, a)" for style sheets.
     static QString css(const QColor &color);
+    // A style sheet rule giving scroll areas (within `scope`, a selector, or
+    // all) and what they scroll the ground `background`. It names the viewport
+    // and its content, never the scroll bars, which a background would turn
+    // into bare outlines.
+    static QString scrollAreaGround(const QString &background, const QString &scope = {});
 };

@@ -26,8 +26,7 @@ AccountFrameView::AccountFrameView(const Frame &frame, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The page's own background shows through.
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
-                                         "{ background: transparent; }"));
+    scroll->setStyleSheet(AppTheme::scrollAreaGround(QStringLiteral("transparent")));
     auto *scrolled = new QWidget;
     scroll->setWidget(scrolled);
     auto *whole = new QVBoxLayout(this);

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace order_editor {
 
@@ -99,8 +100,14 @@ void OrderEditorMainView::fitSearchBar() {
 }
 
 void OrderEditorMainView::fitDetails() {
-    const int whole = _details->widget()->sizeHint().height() + 2 * _details->frameWidth();
-    _details->setMinimumHeight(_oneColumn ? whole : 0);
+    const QWidget *content = _details->widget();
+    const int frames = 2 * _details->frameWidth();
+    _details->setMinimumHeight(_oneColumn ? content->sizeHint().height() + frames : 0);
+    // Beside the lines the column is never narrower than the amounts card and
+    // the buttons with their margins (and room for its scroll bar), so none is
+    // cut at the window's right edge; the lines give way instead.
+    const int bar = _oneColumn ? 0 : _details->verticalScrollBar()->sizeHint().width();
+    _details->setMinimumWidth(content->minimumSizeHint().width() + frames + bar);
 }
 
 bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {

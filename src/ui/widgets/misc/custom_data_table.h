@@ -14,7 +14,7 @@ class QScrollBar;
 class SortIcon;
 
 // The table of every list: columns declared as data (TableColumn), rows of any
-// record type, the vertical scroll bar always shown, no selection, and
+// record type, a scroll bar only where the rows or columns do not fit, no selection, and
 // scrolling by the arrow keys (50 logical pixels up or down, 20 left or right,
 // each as a short animation). It takes the keyboard focus when shown, unless
 // the user is typing in a text field or setTakesFocusWhenShown(false) was

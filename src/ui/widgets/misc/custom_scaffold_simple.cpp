@@ -2,9 +2,9 @@
 
 #include "platform/localization/localization.h"
 #include "router/router.h"
-#include "ui/widgets/misc/svg_pictures.h"
 #include "ui/utilities/screen/screen_utilities.h"
 #include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/misc/svg_pictures.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

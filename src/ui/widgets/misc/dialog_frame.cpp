@@ -1,6 +1,7 @@
 #include "ui/widgets/misc/dialog_frame.h"
 
 #include "ui/utilities/screen/screen_utilities.h"
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/dim_overlay.h"
 
 #include <QApplication>
@@ -70,8 +71,7 @@ QWidget *DialogFrame::scrollable(QWidget *content) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
-                                         "{ background: transparent; }"));
+    scroll->setStyleSheet(AppTheme::scrollAreaGround(QStringLiteral("transparent")));
     scroll->setWidget(content);
     return scroll;
 }

@@ -1,8 +1,8 @@
 #include "ui/widgets/misc/form_text_field.h"
 
+#include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/progress_circle.h"
 #include "ui/widgets/misc/svg_pictures.h"
-#include "ui/utilities/themes/app_theme.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "ui/widgets/misc/loading_widget.h"
 
 #include "platform/localization/localization.h"
-#include "ui/widgets/misc/progress_circle.h"
 #include "ui/utilities/screen/screen_utilities.h"
+#include "ui/widgets/misc/progress_circle.h"
 
 #include <QEvent>
 #include <QLabel>

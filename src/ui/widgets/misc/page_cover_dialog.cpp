@@ -1,8 +1,8 @@
 #include "ui/widgets/misc/page_cover_dialog.h"
 
 #include "platform/localization/localization.h"
-#include "ui/widgets/misc/rounded_panel.h"
 #include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/misc/rounded_panel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -29,8 +29,7 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
-                                     "{ background: transparent; }"));
+        setStyleSheet(AppTheme::scrollAreaGround(QStringLiteral("transparent")));
         setWidget(body);
         body->installEventFilter(this);
     }

@@ -14,8 +14,8 @@
 #include "ui/widgets/misc/soft_shadow.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "ui/widgets/misc/window_close_guard.h"
-#include "utilities/user_roles/route_paths.h"
 #include "ui/widgets/misc/window_shape.h"
+#include "utilities/user_roles/route_paths.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -83,8 +83,7 @@ QVBoxLayout *LoginViewBase::scrollingColumn(int sideMargin) {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The page's own background shows through.
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget "
-                                         "{ background: transparent; }"));
+    scroll->setStyleSheet(AppTheme::scrollAreaGround(QStringLiteral("transparent")));
     auto *content = new QWidget;
     scroll->setWidget(content);
     auto *outer = new QVBoxLayout(this);

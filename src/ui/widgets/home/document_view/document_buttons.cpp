@@ -1,35 +1,18 @@
 #include "ui/widgets/home/document_view/document_buttons.h"
 
 #include "domain/blocs/document_view/stored_document.h"
-#include "platform/localization/localization.h"
-#include "ui/utilities/themes/app_theme.h"
-#include "ui/widgets/misc/svg_pictures.h"
+#include "ui/widgets/misc/button_row.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QSizePolicy>
 
-namespace {
-constexpr int iconSize = 22;
-} // namespace
-
 namespace document_view {
 
 QPushButton *DocumentButtons::button(const QString &key, const QString &icon, const QString &name,
                                      QWidget *parent) {
-    auto *made = new QPushButton(i18n(key), parent);
-    made->setObjectName(name);
-    made->setFixedHeight(buttonHeight);
-    made->setMinimumWidth(0);
-    made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    made->setCursor(Qt::PointingHandCursor);
-    made->setIconSize(QSize(iconSize, iconSize));
-    made->setIcon(SvgPictures::tintedIcon(icon, AppTheme::onPrimary, iconSize));
-    made->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                                       " border-radius: 10px; font-weight: bold; padding: 0 6px; }"
-                                       "QPushButton:disabled { background: #BDBDBD; }")
-                            .arg(AppTheme::primary.name(), AppTheme::onPrimary.name()));
-    return made;
+    return ButtonRow::make({.key = key, .name = name, .icon = icon, .height = buttonHeight},
+                           parent);
 }
 
 DocumentButtons::DocumentButtons(StoredDocument *document, std::optional<Lead> lead,

@@ -33,8 +33,7 @@ public:
     explicit DocumentButtons(StoredDocument *document, std::optional<Lead> lead = std::nullopt,
                              QWidget *parent = nullptr);
 
-    // A button of the document views: 60 high, the translated `key` and the
-    // icon in the text colour on the primary colour.
+    // A plain button of the document views (ButtonRow's look), 60 high.
     static QPushButton *button(const QString &key, const QString &icon, const QString &name,
                                QWidget *parent);
 

@@ -4,6 +4,7 @@
 #include "domain/blocs/order_editor/order_editor_events.h"
 #include "platform/bloc/bloc.h"
 #include "ui/utilities/themes/app_theme.h"
+#include "ui/widgets/misc/flow_layout.h"
 #include "ui/widgets/misc/svg_pictures.h"
 
 #include <QBoxLayout>
@@ -12,12 +13,14 @@
 
 namespace order_editor {
 
+namespace {
+constexpr int minimumNameWidth = 40;
+} // namespace
+
 OrderSellers::OrderSellers(OrderEditor *editor, QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
-    , _row(new QHBoxLayout(this)) {
-    _row->setContentsMargins(0, 0, 0, 0);
-    _row->setSpacing(6);
+    , _row(new FlowLayout(this, 6)) {
     _editor->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
     rebuild();
 }
@@ -47,6 +50,10 @@ void OrderSellers::rebuild() {
         auto *name = new QLabel(chip);
         name->setTextFormat(Qt::PlainText);
         name->setText(seller.name);
+        // On a narrow window a long name is cut rather than the chip passing
+        // the window's side; the whole name shows in its tooltip.
+        name->setMinimumWidth(minimumNameWidth);
+        name->setToolTip(seller.name);
         layout->addWidget(name);
         if (_removable) {
             auto *remove = new QToolButton(chip);
@@ -60,10 +67,9 @@ void OrderSellers::rebuild() {
         } else {
             layout->setContentsMargins(12, 4, 12, 4);
         }
-        // A chip keeps its own height when the row is given more.
-        _row->addWidget(chip, 0, Qt::AlignVCenter);
+        // A chip keeps its own height: the flow gives each its size.
+        _row->addWidget(chip);
     }
-    _row->addStretch(1);
 }
 
 QStringList OrderSellers::names() const {

@@ -3,14 +3,15 @@
 #include <QWidget>
 
 class OrderEditor;
-class QHBoxLayout;
+class FlowLayout;
 class QToolButton;
 
 namespace order_editor {
 
 // The order's sellers as chips; the delete control of a chip takes the seller
 // off the order. A seller without a name gets no chip. A read-only view's
-// chips have no delete control.
+// chips have no delete control. Chips that do not fit the width go on to a
+// new line.
 class OrderSellers : public QWidget {
     Q_OBJECT
 public:
@@ -28,7 +29,7 @@ private:
     void rebuild();
 
     OrderEditor *_editor;
-    QHBoxLayout *_row;
+    FlowLayout *_row;
     bool _removable = true;
 };
 
