@@ -26,9 +26,15 @@ InvoicePaymentsServer::InvoicePaymentsServer(FakeServer &server, qint64 invoiceI
                FakeAnswer::json(200, "[" + payment(9, _invoiceId - 1, 5.0) + "," +
                                          payment(1, _invoiceId, 20.0, "WireTransfer") + "," +
                                          payment(2, _invoiceId, 25.2, "CreditCard") + "]"));
-    answerCards(R"([{"id":3,"companyId":1,"code":"VI","name":"Visa","type":"credit_card"},)"
-                R"({"id":4,"companyId":1,"code":"MC","name":"Mastercard",)"
-                R"("type":"credit_card"}])");
+    answerCardsOn(_server);
+}
+
+void InvoicePaymentsServer::answerCardsOn(FakeServer &server) {
+    server.on("GET", cardsPath(),
+              FakeAnswer::json(
+                  200, R"([{"id":3,"companyId":1,"code":"VI","name":"Visa","type":"credit_card"},)"
+                       R"({"id":4,"companyId":1,"code":"MC","name":"Mastercard",)"
+                       R"("type":"credit_card"}])"));
 }
 
 QString InvoicePaymentsServer::createPath() {

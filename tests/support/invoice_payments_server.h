@@ -24,6 +24,8 @@ public:
     static QByteArray payment(qint64 id, qint64 invoice, double paid,
                               const QString &type = QStringLiteral("Cash"));
     void answerCards(const QByteArray &cards);
+    // The two configured cards, Visa (3) and Mastercard (4).
+    static void answerCardsOn(FakeServer &server);
 
 private:
     FakeServer &_server;

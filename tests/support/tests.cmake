@@ -52,7 +52,10 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.h
     ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.cpp)
 
-# The payment routes of one invoice, for the payment dialog's tests.
+# The payment routes of one invoice and the refund routes of credit notes, for
+# the payment dialog's tests.
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/invoice_payments_server.h
-    ${CMAKE_CURRENT_LIST_DIR}/invoice_payments_server.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/invoice_payments_server.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/refund_server.h ${CMAKE_CURRENT_LIST_DIR}/refund_server.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fake_payment_holder.h)

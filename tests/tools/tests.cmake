@@ -18,3 +18,7 @@ kelo_add_demo_server_test(tst_invoice_creation_demo SOURCES tst_invoice_creation
 kelo_add_demo_server_test(tst_credit_note_creation_demo SOURCES tst_credit_note_creation_demo.cpp)
 kelo_add_demo_server_test(tst_new_invoice_demo SOURCES tst_new_invoice_demo.cpp)
 kelo_add_demo_server_test(tst_invoice_search_demo SOURCES tst_invoice_search_demo.cpp)
+kelo_add_demo_server_test(tst_refunds_demo SOURCES tst_refunds_demo.cpp)
+target_compile_definitions(tst_refunds_demo PRIVATE
+    KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
+kelo_add_demo_server_test(tst_refund_demo_program SOURCES tst_refund_demo_program.cpp)

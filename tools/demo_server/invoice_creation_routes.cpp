@@ -7,6 +7,7 @@
 #include "records.h"
 #include "refusal.h"
 #include "routes.h"
+#include "sent_lines.h"
 #include "store.h"
 #include "voucher_pictures.h"
 
@@ -97,61 +98,30 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
     const qint64 clientId = body.integer("clientId");
     const QJsonObject &client = store.row(QStringLiteral("clients"), clientId);
     const QList<Fields> products = body.objects("products");
-    if (products.isEmpty())
-        throw Refusal::badInput(QStringLiteral("An invoice needs at least one product."));
-    const OrderPricing pricing(store);
-    QJsonArray stored;
-    QJsonArray lines;
-    qint64 lineId = 1;
-    for (const Fields &product : products) {
-        const qint64 productId = product.integer("productId");
-        const double quantity = product.number("quantity");
-        const double price = product.number("price");
-        const double discount = product.number("discount");
-        if (quantity <= 0 || price < 0 || discount < 0 || discount > 100)
-            throw Refusal::badInput(QStringLiteral(
-                "A line needs a quantity above 0, a price from 0 and a discount from 0 to 100."));
-        const QJsonObject line = pricing.line(lineId++, productId, quantity, price, discount, 0);
-        stored.append(line);
-        QJsonObject record = records.product(store.row(QStringLiteral("products"), productId));
-        record.insert(QStringLiteral("price"), price);
-        record.insert(QStringLiteral("discount"), discount);
-        lines.append(QJsonObject{{QStringLiteral("product"), record},
-                                 {QStringLiteral("quantity"), quantity},
-                                 {QStringLiteral("price"), price},
-                                 {QStringLiteral("discount"), discount},
-                                 {QStringLiteral("total"), line.value(QLatin1String("subtotal"))},
-                                 {QStringLiteral("discountPercent"), discount}});
-    }
-    QJsonObject amounts{{QStringLiteral("clientId"), clientId}, {QStringLiteral("lines"), stored}};
-    pricing.total(amounts);
+    const SentLines lines = SentLines::priced(
+        store, clientId, products, QStringLiteral("An invoice needs at least one product."));
 
     QList<qint64> orderIds;
     for (const QJsonValue &id : body.list("orderIds"))
         orderIds.append(id.toInteger());
-    const auto seller = [&store](const std::optional<qint64> &id) -> QJsonValue {
-        if (!id || *id == 0)
-            return QJsonValue::Null;
-        return Records(store).sellerOrNull(QJsonValue(*id));
-    };
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     QJsonArray ids;
     for (qint64 id : orderIds)
         ids.append(id);
     return {
         {QStringLiteral("client"), records.client(client)},
-        {QStringLiteral("products"), lines},
+        {QStringLiteral("products"), lines.shown},
         {QStringLiteral("invoiceNumber"), nextInvoiceNumber(store, userId)},
         {QStringLiteral("invoiceDate"), now},
         {QStringLiteral("state"), createdState},
         {QStringLiteral("comment"), Records::textOrNull(body.object().value("comment"))},
-        {QStringLiteral("seller"), seller(body.optionalInteger("sellerId"))},
-        {QStringLiteral("secondSeller"), seller(body.optionalInteger("secondSellerId"))},
+        {QStringLiteral("seller"), sentSeller(store, body.optionalInteger("sellerId"))},
+        {QStringLiteral("secondSeller"), sentSeller(store, body.optionalInteger("secondSellerId"))},
         {QStringLiteral("pdfFile"), QJsonValue::Null},
         {QStringLiteral("fileName"), QJsonValue::Null},
         {QStringLiteral("pricesList"), QJsonValue::Null},
         {QStringLiteral("clientId"), clientId},
-        {QStringLiteral("total"), amounts.value(QLatin1String("total"))},
+        {QStringLiteral("total"), lines.amounts.value(QLatin1String("total"))},
         {QStringLiteral("createdAt"), now},
         {QStringLiteral("sendToERP"), true},
         {QStringLiteral("sendToSRI"), true},

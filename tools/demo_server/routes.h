@@ -28,6 +28,7 @@ void addInvoicesRoutes(Resources resources);
 void addInvoiceCreationRoutes(Resources resources);
 void addCreditNotesRoutes(Resources resources);
 void addCreditNoteCreationRoutes(Resources resources);
+void addRefundRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
@@ -51,6 +52,7 @@ inline void addAllRoutes(Resources resources) {
     addInvoiceCreationRoutes(resources);
     addCreditNotesRoutes(resources);
     addCreditNoteCreationRoutes(resources);
+    addRefundRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
     addPictureRoutes(resources);

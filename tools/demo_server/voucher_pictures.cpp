@@ -12,13 +12,29 @@
 namespace {
 using Access = ApiServer::Access;
 const QString paymentsTable = QStringLiteral("payments");
+const QString refundsTable = QStringLiteral("refunds");
 const QLatin1String kept("voucherPicture");
-const QString address = QStringLiteral("/api/v1/pictures/vouchers/%1");
+const QString paymentAddress = QStringLiteral("/api/v1/pictures/vouchers/%1");
+const QString refundAddress = QStringLiteral("/api/v1/pictures/refunds/%1");
+
+// The kept picture of `row`, as PNG whatever was uploaded, so the type is always right.
+Reply picture(const std::optional<QJsonObject> &row) {
+    const QByteArray bytes =
+        row ? QByteArray::fromBase64(row->value(kept).toString().toLatin1()) : QByteArray();
+    const QImage picture = QImage::fromData(bytes);
+    if (picture.isNull())
+        throw Refusal::notFound(QStringLiteral("There is no such picture."));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return Reply{200, png, "image/png"};
+}
 } // namespace
 
 namespace VoucherPictures {
 
-void keep(QJsonObject &payment, const QString &upload) {
+void keep(QJsonObject &payment, const QString &upload, Kept kind) {
     payment.insert(QStringLiteral("photo"), QJsonValue::Null);
     const QByteArray bytes = QByteArray::fromBase64(upload.section(u' ', 0, 0).toLatin1(),
                                                     QByteArray::AbortOnBase64DecodingErrors);
@@ -26,6 +42,7 @@ void keep(QJsonObject &payment, const QString &upload) {
     if (bytes.isEmpty() || QImage::fromData(bytes).isNull())
         return;
     payment.insert(kept, QString::fromLatin1(bytes.toBase64()));
+    const QString &address = kind == Kept::Payment ? paymentAddress : refundAddress;
     payment.insert(QStringLiteral("photo"),
                    address.arg(payment.value(QLatin1String("id")).toInteger()));
 }
@@ -43,18 +60,8 @@ QJsonObject shown(QJsonObject payment, const QString &origin) {
 void addVoucherPictureRoutes(Resources r) {
     // Fetched without a token, as the client loads every picture.
     r.api.get("/pictures/vouchers/{id}", Access::Anonymous, [r](const Call &call) {
-        const auto payment = r.store.find(paymentsTable, call.pathId());
-        const QByteArray bytes =
-            payment ? QByteArray::fromBase64(payment->value(kept).toString().toLatin1())
-                    : QByteArray();
-        const QImage picture = QImage::fromData(bytes);
-        if (picture.isNull())
-            throw Refusal::notFound(QStringLiteral("There is no such picture."));
-        // Served as PNG whatever was uploaded, so the type is always right.
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        picture.save(&buffer, "PNG");
-        return Reply{200, png, "image/png"};
+        return picture(r.store.find(paymentsTable, call.pathId()));
     });
+    r.api.get("/pictures/refunds/{id}", Access::Anonymous,
+              [r](const Call &call) { return picture(r.store.find(refundsTable, call.pathId())); });
 }

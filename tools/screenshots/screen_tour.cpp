@@ -12,6 +12,7 @@
 #include "ui/app_startup.h"
 #include "ui/my_app.h"
 #include "ui/pages/auth/login/login_page.h"
+#include "ui/pages/home/new_credit_note/new_credit_note_page.h"
 #include "ui/pages/home/new_invoice/new_invoice_page.h"
 #include "ui/views/auth/login/login_form.h"
 #include "ui/views/auth/login/login_view_base.h"
@@ -215,6 +216,16 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         // A bottle of water sold to a sample client, paid in cash, and the payment history.
         {"payment-history", "/home/invoices/create?clientId=0957536451&productId=BF-004",
          [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::Cash, true); }},
+        // A sample invoice paid half in cash, half by transfer, made into a
+        // credit note in the refund dialog; refunded in cash for the history.
+        {"refund-cash", "/home/creditnotes/create",
+         [](ScreenTour &tour) { return tour.openRefund(PaymentMethod::Cash); }},
+        {"refund-transfer", "/home/creditnotes/create",
+         [](ScreenTour &tour) { return tour.openRefund(PaymentMethod::WireTransfer); }},
+        {"refund-card", "/home/creditnotes/create",
+         [](ScreenTour &tour) { return tour.openRefund(PaymentMethod::CreditCard); }},
+        {"refund-history", "/home/creditnotes/create",
+         [](ScreenTour &tour) { return tour.openRefund(PaymentMethod::Cash, true); }},
     };
 }
 
@@ -424,9 +435,34 @@ bool ScreenTour::openPayment(PaymentMethod method, bool payAll) {
             },
             waitLimitMs))
         return fail(QStringLiteral("the new invoice got no line"));
+    return payOn(page, method, payAll);
+}
+
+bool ScreenTour::openRefund(PaymentMethod method, bool payAll) {
+    NewCreditNotePage *page = nullptr;
+    QLineEdit *field = nullptr;
+    if (!QTest::qWaitFor(
+            [this, &page, &field] {
+                page = currentPage() ? currentPage()->findChild<NewCreditNotePage *>() : nullptr;
+                field = page ? page->findChild<QLineEdit *>(QStringLiteral("orderField")) : nullptr;
+                return field != nullptr;
+            },
+            waitLimitMs))
+        return fail(QStringLiteral("no invoice field on the new credit note"));
+    // Paid half in cash, half by transfer: any method refunds it.
+    QTest::keyClicks(field, QStringLiteral("001-002-000000103"));
+    if (!QTest::qWaitFor(
+            [page] { return page->bloc() && !page->bloc()->model().products.isEmpty(); },
+            waitLimitMs))
+        return fail(QStringLiteral("the new credit note got no line"));
+    settle(pageSettleMs);
+    return payOn(page, method, payAll);
+}
+
+bool ScreenTour::payOn(QWidget *page, PaymentMethod method, bool payAll) {
     auto *pay = page->findChild<QPushButton *>(QStringLiteral("saveButton"));
     if (!pay)
-        return fail(QStringLiteral("no Pay on the new invoice"));
+        return fail(QStringLiteral("no Pay on the page"));
     pay->click();
     CreatePaymentView *view = nullptr;
     if (!QTest::qWaitFor(

@@ -59,11 +59,17 @@ public:
     // `method`'s view in the payment dialog. With `payAll`, on the invoice of
     // the location's product, pays the whole so that the history shows.
     bool openPayment(PaymentMethod method, bool payAll = false);
+    // The refund dialog of a sample invoice made into a new credit note, the
+    // same way.
+    bool openRefund(PaymentMethod method, bool payAll = false);
 
     void settle(int ms);
 
 private:
     bool visit(const Stop &stop, const QString &tag);
+    // Presses "Pay" on `page` and shows `method`'s view in the dialog; with
+    // `payAll`, pays the whole so that the history shows.
+    bool payOn(QWidget *page, PaymentMethod method, bool payAll);
     bool signIn();
     void shoot(const QString &name, const QString &tag, QSize size);
     QWidget *currentPage() const;

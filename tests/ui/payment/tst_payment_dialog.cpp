@@ -1,9 +1,10 @@
+#include "fake_payment_holder.h"
 #include "invoice_payments_server.h"
 #include "server_session.h"
 #include "ui_channel_words.h"
 
 #include "data/repositories/invoices/invoices_repository.h"
-#include "domain/utilities/payments/payment_holder.h"
+#include "domain/utilities/payments/invoice_payment_holder.h"
 #include "locators/locator.h"
 #include "platform/json/json.h"
 #include "platform/localization/localization.h"
@@ -48,77 +49,14 @@ OrderProductModel line(double price, double quantity = 1) {
     return made;
 }
 
-// The page's state holder as the payment views meet it: a payment goes to the
-// server and, once recorded, the invoice's identifier is written into the
-// document before CheckPayments, Paid, DisableExit and the plain state; a refused one by the error
-// bar and the plain state.
-class TestHolder : public QObject, public PaymentHolder {
+// The new-invoice page's state holder as the payment views meet it.
+class TestHolder
+    : public FakePaymentHolder<InvoicePaymentHolder, NewInvoiceStateModel, CreateInvoiceRequest> {
 public:
-    NewInvoiceStateModel model;
-    QList<CreateInvoiceRequest> payments;
-    QList<GenerateTemplateRequest> printed;
-    int historyAsks = 0;
-
-    const NewInvoiceStateModel &document() const override { return model; }
-    Signal current() const override { return _now; }
-    void pay(const CreateInvoiceRequest &request) override {
-        payments << request;
-        QTimer::singleShot(0, this, [this, request] { record(request); });
-    }
-    void showPayments() override {
-        ++historyAsks;
-        QTimer::singleShot(0, this, [this] {
-            emitSignal(Signal::InvoicePayments);
-            emitSignal(Signal::Plain);
-        });
-    }
-    void print(const GenerateTemplateRequest &request) override { printed << request; }
-    void setChecking(bool checking) override {
-        emitSignal(checking ? Signal::CheckingPayments : Signal::Plain);
-    }
-    void onChange(QObject *context, std::function<void(Signal)> react) override {
-        _listeners.push_back({context, std::move(react)});
-    }
-
-private:
-    QCoro::Task<> record(CreateInvoiceRequest request) {
-        emitSignal(Signal::CheckingPayments);
-        try {
-            const PaymentModel answer = co_await InvoicesRepository().create(request);
-            model.invoiceHeaderId = answer.invoiceHeaderId;
-            emitSignal(Signal::CheckPayments);
-            emitSignal(Signal::Paid);
-            emitSignal(Signal::DisableExit);
-        } catch (...) {
-            locator.get<UIBloc>()->add(ErrorEvent(QStringLiteral("Error creating invoice")));
-        }
-        emitSignal(Signal::Plain);
-    }
-    // As the state holder does: in order, also when a listener emits.
-    void emitSignal(Signal signal) {
-        if (signal == _now)
-            return;
-        _now = signal;
-        _pending.push_back(signal);
-        if (_delivering)
-            return;
-        _delivering = true;
-        while (!_pending.empty()) {
-            const Signal next = _pending.front();
-            _pending.pop_front();
-            const auto listeners = _listeners;
-            for (const auto &[context, react] : listeners) {
-                if (context)
-                    react(next);
-            }
-        }
-        _delivering = false;
-    }
-
-    Signal _now = Signal::Plain;
-    std::vector<std::pair<QPointer<QObject>, std::function<void(Signal)>>> _listeners;
-    std::deque<Signal> _pending;
-    bool _delivering = false;
+    TestHolder()
+        : FakePaymentHolder(
+              [](CreateInvoiceRequest request) { return InvoicesRepository().create(request); },
+              QStringLiteral("Error creating invoice")) {}
 };
 
 } // namespace

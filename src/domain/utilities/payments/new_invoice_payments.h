@@ -1,24 +1,20 @@
 #pragma once
 
-#include "domain/utilities/payments/payment_holder.h"
+#include "domain/blocs/new_invoice/new_invoice_bloc.h"
+#include "domain/utilities/payments/editor_payments.h"
+#include "domain/utilities/payments/invoice_payment_holder.h"
 
-class NewInvoiceBloc;
-
-// The payment dialog's view of a new-invoice page's state holder: its document
-// and its payment states, and the events the payment views post to it.
-class NewInvoicePayments : public PaymentHolder {
-public:
-    explicit NewInvoicePayments(NewInvoiceBloc &bloc)
-        : _bloc(bloc) {}
-
-    const NewInvoiceStateModel &document() const override;
-    Signal current() const override;
-    void pay(const CreateInvoiceRequest &request) override;
-    void showPayments() override;
-    void print(const GenerateTemplateRequest &request) override;
-    void setChecking(bool checking) override;
-    void onChange(QObject *context, std::function<void(Signal)> react) override;
-
-private:
-    NewInvoiceBloc &_bloc;
+// The names of a new-invoice page's state holder that its payments use.
+struct NewInvoicePaymentNames : new_invoice::DocumentStates {
+    using Holder = InvoicePaymentHolder;
+    using Bloc = NewInvoiceBloc;
+    using Document = NewInvoiceStateModel;
+    using Request = CreateInvoiceRequest;
+    using Plain = NewInvoiceStates;
+    using Pay = new_invoice::CreateInvoiceEvent;
+    using ShowPayments = new_invoice::InvoicePaymentsEvent;
+    using Print = new_invoice::GenerateInvoiceEvent;
 };
+
+// The payment dialog's view of a new-invoice page's state holder.
+using NewInvoicePayments = EditorPayments<NewInvoicePaymentNames>;

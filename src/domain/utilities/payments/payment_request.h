@@ -26,6 +26,15 @@ struct PaymentAttempt {
     QString refusal{}; // translated; empty when the request is there
 };
 
+// One payment as a method view entered it: the method, the figures it shows,
+// the amount field's text and the details typed besides.
+struct PaymentEntry {
+    PaymentMethod method = PaymentMethod::None;
+    PaymentFigures figures{};
+    QString amountText{};
+    PaymentDetails details{};
+};
+
 // Builds the request of one payment of the new invoice `document`.
 class PaymentRequest {
 public:

@@ -1,6 +1,5 @@
 #include "ui/views/payment/create_payment_form.h"
 
-#include "data/repositories/invoices/invoices_repository.h"
 #include "domain/blocs/ui/ui_bloc.h"
 #include "domain/utilities/payments/credit_cards.h"
 #include "domain/utilities/payments/payment_figures.h"
@@ -18,8 +17,7 @@
 CreatePaymentForm::CreatePaymentForm(PaymentHolder &holder, QWidget *parent)
     : QWidget(parent)
     , _holder(holder)
-    , _total(PaymentFigures::documentTotal(holder.document().products,
-                                           holder.document().client.discount))
+    , _total(holder.total())
     , _due(_total)
     , _column(new QVBoxLayout(this))
     , _tiles(new PaymentMethodTiles(this)) {
@@ -87,18 +85,18 @@ void CreatePaymentForm::showMethod(PaymentMethod method) {
 void CreatePaymentForm::react(PaymentHolder::Signal signal) {
     if (signal == PaymentHolder::Signal::Paid)
         checkPayment();
-    else if (signal == PaymentHolder::Signal::InvoicePayments)
+    else if (signal == PaymentHolder::Signal::Payments)
         showHistory();
 }
 
 QCoro::Task<> CreatePaymentForm::checkPayment() {
-    const std::optional<qint64> invoiceId = _holder.document().invoiceHeaderId;
-    if (!invoiceId)
+    const std::optional<qint64> documentId = _holder.createdId();
+    if (!documentId)
         co_return;
     QPointer<CreatePaymentForm> self(this);
     std::optional<PaymentModel> state;
     try {
-        state = co_await InvoicesRepository().checkPayment(*invoiceId);
+        state = co_await _holder.kind().paymentState(*documentId);
     } catch (...) {
     }
     if (!self)
@@ -108,7 +106,7 @@ QCoro::Task<> CreatePaymentForm::checkPayment() {
     } else {
         // Recorded but not readable: count what was just paid, and say so.
         _due = PaymentFigures::dueOn(_due, _sent.value_or(0));
-        locator.get<UIBloc>()->add(ErrorEvent(i18n("payment_state_error")));
+        locator.get<UIBloc>()->add(ErrorEvent(_holder.kind().stateError()));
     }
     _sent.reset();
     if (!PaymentFigures::somethingDue(_due)) {
@@ -121,19 +119,19 @@ QCoro::Task<> CreatePaymentForm::checkPayment() {
 }
 
 QCoro::Task<> CreatePaymentForm::showHistory() {
-    const std::optional<qint64> invoiceId = _holder.document().invoiceHeaderId;
-    if (!invoiceId || _history)
+    const std::optional<qint64> documentId = _holder.createdId();
+    if (!documentId || _history)
         co_return;
     QPointer<CreatePaymentForm> self(this);
     QList<PaymentModel> payments;
     try {
-        payments = co_await InvoicesRepository().getPayments();
+        payments = co_await _holder.kind().payments();
     } catch (...) {
         // The history still shows, empty, so "Print" and "Back" lead on.
     }
     if (!self || _history)
         co_return;
-    _history = new PaymentHistory(*invoiceId, payments, this);
+    _history = new PaymentHistory(_holder.kind(), *documentId, payments, this);
     connect(_history, &PaymentHistory::print, this,
             [this](const GenerateTemplateRequest &request) { _holder.print(request); });
     _column->insertWidget(_column->count() - 1, _history);

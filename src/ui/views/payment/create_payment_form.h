@@ -16,7 +16,8 @@ class PaymentMethodTiles;
 class QVBoxLayout;
 
 // The content of the payment dialog: the method tiles, the view of the chosen
-// method and, once nothing is due, the history of the invoice's payments.
+// method and, once nothing is due, the history of the document's payments (an
+// invoice's payments or a credit note's refunds).
 class CreatePaymentForm : public QWidget {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "ui/views/payment/create_payment_view.h"
 
+#include "domain/utilities/payments/new_credit_note_payments.h"
 #include "domain/utilities/payments/new_invoice_payments.h"
 #include "ui/views/payment/create_payment_form.h"
 #include "ui/widgets/misc/custom_dialog_desktop.h"
@@ -24,7 +25,15 @@ CustomDialogDesktop *CreatePaymentView::open(QWidget *page, PaymentHolder &holde
 }
 
 CustomDialogDesktop *CreatePaymentView::open(QWidget *page, NewInvoiceBloc &bloc) {
-    auto holder = std::make_unique<NewInvoicePayments>(bloc);
+    return frame(std::make_unique<NewInvoicePayments>(bloc), page);
+}
+
+CustomDialogDesktop *CreatePaymentView::open(QWidget *page, NewCreditNoteBloc &bloc) {
+    return frame(std::make_unique<NewCreditNotePayments>(bloc), page);
+}
+
+CustomDialogDesktop *CreatePaymentView::frame(std::unique_ptr<PaymentHolder> holder,
+                                              QWidget *page) {
     auto *view = new CreatePaymentView(*holder);
     view->_ownHolder = std::move(holder);
     return frame(view, page);
@@ -40,6 +49,6 @@ CustomDialogDesktop *CreatePaymentView::frame(CreatePaymentView *view, QWidget *
 bool CreatePaymentView::eventFilter(QObject *watched, QEvent *event) {
     if (!_closeAllowed && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-        return true; // the invoice exists: finishing is the only way out
+        return true; // the document exists: finishing is the only way out
     return RecordDialog::eventFilter(watched, event);
 }

@@ -6,12 +6,14 @@
 #include <memory>
 
 class CreatePaymentForm;
+class NewCreditNoteBloc;
 class NewInvoiceBloc;
 
-// The payment dialog of the new-invoice page: "Payment" with its close button
-// over the payment form. Once the first payment has created the invoice the
-// close button goes for good (Escape too): the dialog is then left only by
-// finishing, through the buttons that lead to the invoice list.
+// The payment dialog of the new-invoice page, and the refund dialog of the
+// new-credit-note page: "Payment" with its close button over the payment form.
+// Once the first payment has created the document the close button goes for
+// good (Escape too): the dialog is then left only by finishing, through the
+// buttons that lead to the document's list.
 class CreatePaymentView : public RecordDialog {
     Q_OBJECT
 public:
@@ -22,6 +24,8 @@ public:
     static CustomDialogDesktop *open(QWidget *page, PaymentHolder &holder);
     // The same on the state holder of a new-invoice page.
     static CustomDialogDesktop *open(QWidget *page, NewInvoiceBloc &bloc);
+    // The refund dialog of a new-credit-note page, on its state holder.
+    static CustomDialogDesktop *open(QWidget *page, NewCreditNoteBloc &bloc);
 
     bool closeAllowed() const { return _closeAllowed; }
     CreatePaymentForm *form() const { return _form; }
@@ -31,6 +35,7 @@ protected:
 
 private:
     static CustomDialogDesktop *frame(CreatePaymentView *view, QWidget *page);
+    static CustomDialogDesktop *frame(std::unique_ptr<PaymentHolder> holder, QWidget *page);
 
     std::unique_ptr<PaymentHolder> _ownHolder; // the holder made for this dialog, if any
     CreatePaymentForm *_form;

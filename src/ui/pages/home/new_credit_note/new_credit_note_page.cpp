@@ -3,6 +3,7 @@
 #include "ui/views/new_credit_note/search_credit_note_invoice_view.h"
 #include "ui/views/order_editor/editor_page_answers.h"
 #include "ui/views/order_editor/order_editor_main_view.h"
+#include "ui/views/payment/create_payment_view.h"
 #include "ui/widgets/settings/templates/show_document.h"
 
 #include <QBoxLayout>
@@ -61,5 +62,5 @@ void NewCreditNotePage::listen(const NewCreditNoteBloc::StatePtr &state) {
 }
 
 void NewCreditNotePage::openRefundDialog(const ShowCreatePayment &) {
-    // The refund dialog, on this page's holder, opens here.
+    CreatePaymentView::open(this, *_bloc);
 }

@@ -6,7 +6,6 @@
 #include "ui/widgets/home/payment/payment_thumbnail.h"
 #include "ui/widgets/misc/custom_data_table.h"
 #include "utilities/general/format_currency.h"
-#include "utilities/user_roles/route_paths.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -37,14 +36,15 @@ QPushButton *primaryButton(const QString &text, const QString &name, QWidget *pa
 }
 } // namespace
 
-PaymentHistory::PaymentHistory(qint64 invoiceId, const QList<PaymentModel> &payments,
-                               QWidget *parent)
+PaymentHistory::PaymentHistory(const PaymentKind &kind, qint64 documentId,
+                               const QList<PaymentModel> &payments, QWidget *parent)
     : QWidget(parent)
-    , _invoiceId(invoiceId)
+    , _kind(kind)
+    , _documentId(documentId)
     , _print(primaryButton(i18n("Print"), QStringLiteral("historyPrint"), this))
     , _back(primaryButton(i18n("Back"), QStringLiteral("historyBack"), this)) {
     for (const PaymentModel &payment : payments) {
-        if (payment.invoiceHeaderId == invoiceId)
+        if (payment.invoiceHeaderId == documentId)
             _payments.append(payment);
     }
 
@@ -109,11 +109,11 @@ PaymentHistory::PaymentHistory(qint64 invoiceId, const QList<PaymentModel> &paym
     column->addLayout(buttons);
 
     connect(_print, &QPushButton::clicked, this, [this] { Q_EMIT print(printRequest()); });
-    connect(_back, &QPushButton::clicked, this, [this] { Router::go(this, RoutePaths::invoices); });
+    connect(_back, &QPushButton::clicked, this, [this] { Router::go(this, _kind.listRoute()); });
 }
 
 GenerateTemplateRequest PaymentHistory::printRequest() const {
-    return GenerateTemplateRequest::forInvoice(_invoiceId);
+    return _kind.printRequest(_documentId);
 }
 
 QWidget *PaymentHistory::captions(QWidget *parent) const {

@@ -1,7 +1,5 @@
 #include "ui/widgets/home/payment/payment_method_view.h"
 
-#include "data/repositories/invoices/invoices_repository.h"
-#include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/ui/ui_bloc.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
@@ -14,7 +12,6 @@
 #include "ui/widgets/misc/loading_widget.h"
 #include "ui/widgets/misc/svg_pictures.h"
 #include "utilities/general/format_currency.h"
-#include "utilities/user_roles/route_paths.h"
 #include "utilities/validation/form_validator.h"
 
 #include <QBoxLayout>
@@ -48,11 +45,6 @@ QLabel *caption(const QString &text, QWidget *parent) {
     return label;
 }
 
-std::optional<QString> userInvoiceNumber() {
-    const QString number = locator.get<AuthBloc>()->userData().get().user.invoiceNumber;
-    return number.isEmpty() ? std::nullopt : std::optional<QString>(number);
-}
-
 void showError(const QString &text) {
     locator.get<UIBloc>()->add(ErrorEvent(text));
 }
@@ -66,8 +58,7 @@ PaymentMethodView::PaymentMethodView(PaymentHolder &holder, PaymentMethod method
     , _method(method)
     , _methodName(methodName)
     , _cardChoices(cards)
-    , _documentTotal(PaymentFigures::documentTotal(holder.document().products,
-                                                   holder.document().client.discount))
+    , _documentTotal(holder.total())
     , _figures(PaymentFigures::opening(_documentTotal))
     , _reader(&PaymentMethodView::readFile)
     , _stack(new QStackedLayout(this))
@@ -77,7 +68,7 @@ PaymentMethodView::PaymentMethodView(PaymentHolder &holder, PaymentMethod method
     _stack->addWidget(_loading);
     _holder.onChange(this, [this](PaymentHolder::Signal signal) { react(signal); });
     refresh();
-    if (_holder.document().invoiceHeaderId)
+    if (_holder.createdId())
         checkPayment();
 }
 
@@ -94,6 +85,8 @@ QWidget *PaymentMethodView::buildForm() {
     _amount->edit()->setPlaceholderText(i18n("Amount"));
     _amount->edit()->setText(_figures.amountText);
     InputFilterValidator::install(_amount->edit(), FormValidator::inputDecimalValidator());
+    // A refund pays out the whole remaining amount: the field only shows it.
+    _amount->edit()->setReadOnly(!_holder.kind().amountEditable());
     _amount->setCheck([](const QString &text) {
         return FormValidator::decimalValidator(text, i18n("Amount"), true);
     });
@@ -148,9 +141,9 @@ QWidget *PaymentMethodView::buildForm() {
                             .arg(AppTheme::positive.name(),
                                  AppTheme::css(AppTheme::active().disabledButton),
                                  AppTheme::css(AppTheme::active().text)));
-    connect(_pay, &QPushButton::clicked, this, &PaymentMethodView::createInvoiceAndPay);
+    connect(_pay, &QPushButton::clicked, this, &PaymentMethodView::createAndPay);
     connect(_print, &QPushButton::clicked, this,
-            [this] { Router::go(this, RoutePaths::invoices); });
+            [this] { Router::go(this, _holder.kind().listRoute()); });
     column->addLayout(buttons);
     column->addWidget(divider(form));
     return form;
@@ -242,39 +235,39 @@ void PaymentMethodView::amountEdited(const QString &text) {
     refresh();
 }
 
-void PaymentMethodView::createInvoiceAndPay() {
+void PaymentMethodView::createAndPay() {
     if (_sending || _photo.reading())
         return;
-    PaymentDetails details;
-    details.card = _card;
+    PaymentEntry entry{.method = _method, .figures = _figures, .amountText = _amount->text()};
+    entry.details.card = _card;
     if (_number)
-        details.number = _number->text();
+        entry.details.number = _number->text();
     if (_comment)
-        details.comment = _comment->text();
-    details.photo = _photo.text();
-    const QString amountText = _amount->text();
-    const PaymentAttempt attempt = PaymentRequest::build(_method, _holder.document(), _figures,
-                                                         amountText, details, userInvoiceNumber());
-    // The field messages say what is missing where it is missing.
-    bool valid = _amount->validate();
+        entry.details.comment = _comment->text();
+    entry.details.photo = _photo.text();
+    const std::optional<QString> refusal = _holder.refusal(entry);
+    // The field messages say what is missing where it is missing; whether a
+    // missing number holds the payment is the holder's rule.
+    const bool valid = _amount->validate();
     if (_number)
-        valid = _number->validate() && valid;
-    if (!attempt.request) {
-        showError(attempt.refusal);
+        _number->validate();
+    if (refusal) {
+        showError(*refusal);
         return;
     }
     if (!valid)
         return;
+    const double amount = PaymentFigures::readAmount(entry.amountText).value_or(0);
     _sending = true;
-    _lastSent = attempt.request->valuePaid;
+    _lastSent = amount;
     refresh();
-    _holder.pay(*attempt.request);
-    Q_EMIT paymentSent(attempt.request->valuePaid);
+    _holder.send(entry);
+    Q_EMIT paymentSent(amount);
 }
 
 QCoro::Task<> PaymentMethodView::checkPayment() {
-    const std::optional<qint64> invoiceId = _holder.document().invoiceHeaderId;
-    if (!invoiceId || _rereading)
+    const std::optional<qint64> documentId = _holder.createdId();
+    if (!documentId || _rereading)
         co_return;
     _rereading = true;
     _stack->setCurrentWidget(_loading);
@@ -282,7 +275,7 @@ QCoro::Task<> PaymentMethodView::checkPayment() {
     QPointer<PaymentMethodView> self(this);
     std::optional<PaymentModel> state;
     try {
-        state = co_await InvoicesRepository().checkPayment(*invoiceId);
+        state = co_await _holder.kind().paymentState(*documentId);
     } catch (...) {
     }
     if (!self)

@@ -27,8 +27,9 @@ class Values;
 // The view of one payment method under the form's tiles: what is due now, the
 // amount received with the method's details, the change and what would remain,
 // and "Pay", which records one payment on the page's state holder. After each
-// recorded payment it reads the invoice's payment state again, so the rest can
-// be paid the same way. The four methods differ only in their detail fields
+// recorded payment it reads the document's payment state again, so the rest can
+// be paid the same way. A refund shows the whole remaining amount, which
+// cannot be changed. The four methods differ only in their detail fields
 // and in three fields of the request; CashPayment, WireTransferPayment,
 // CheckPayment and CreditCardPayment name them.
 class PaymentMethodView : public QWidget {
@@ -76,7 +77,7 @@ private:
     void addDetailFields(QWidget *form, class QVBoxLayout *column);
     void react(PaymentHolder::Signal signal);
     void amountEdited(const QString &text);
-    void createInvoiceAndPay();
+    void createAndPay();
     QCoro::Task<> checkPayment();
     void updateValues(const PaymentFigures &figures);
     void refresh();

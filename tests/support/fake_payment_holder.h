@@ -1,0 +1,102 @@
+#pragma once
+
+#include "domain/blocs/ui/ui_bloc.h"
+#include "domain/models/invoices/payment_model.h"
+#include "domain/models/requests/generate_template_request.h"
+#include "locators/locator.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// A page's state holder as the payment views meet it, over `Base` (the
+// invoice's or the credit note's holder): a payment goes to the server through
+// `create` and, once recorded, the created document's identifier is written
+// into the document before CheckPayments, Paid, DisableExit and the plain
+// state; a refused one shows `refusedText` in the error bar and goes back to
+// the plain state.
+template <typename Base, typename Document, typename Request>
+class FakePaymentHolder : public QObject, public Base {
+public:
+    using Signal = typename Base::Signal;
+    using Create = std::function<QCoro::Task<PaymentModel>(Request)>;
+
+    FakePaymentHolder(Create create, QString refusedText)
+        : _create(std::move(create))
+        , _refusedText(std::move(refusedText)) {}
+
+    Document model;
+    QList<Request> payments;
+    QList<GenerateTemplateRequest> printed;
+    int historyAsks = 0;
+
+    const Document &document() const override { return model; }
+    Signal current() const override { return _now; }
+    void pay(const Request &request) override {
+        payments << request;
+        QTimer::singleShot(0, this, [this, request] { record(request); });
+    }
+    void showPayments() override {
+        ++historyAsks;
+        QTimer::singleShot(0, this, [this] {
+            emitSignal(Signal::Payments);
+            emitSignal(Signal::Plain);
+        });
+    }
+    void print(const GenerateTemplateRequest &request) override { printed << request; }
+    void setChecking(bool checking) override {
+        emitSignal(checking ? Signal::CheckingPayments : Signal::Plain);
+    }
+    void onChange(QObject *context, std::function<void(Signal)> react) override {
+        _listeners.push_back({context, std::move(react)});
+    }
+
+private:
+    QCoro::Task<> record(Request request) {
+        emitSignal(Signal::CheckingPayments);
+        try {
+            const PaymentModel answer = co_await _create(request);
+            model.invoiceHeaderId = answer.invoiceHeaderId;
+            emitSignal(Signal::CheckPayments);
+            emitSignal(Signal::Paid);
+            emitSignal(Signal::DisableExit);
+        } catch (...) {
+            locator.get<UIBloc>()->add(ErrorEvent(_refusedText));
+        }
+        emitSignal(Signal::Plain);
+    }
+    // As the state holder does: in order, also when a listener emits.
+    void emitSignal(Signal signal) {
+        if (signal == _now)
+            return;
+        _now = signal;
+        _pending.push_back(signal);
+        if (_delivering)
+            return;
+        _delivering = true;
+        while (!_pending.empty()) {
+            const Signal next = _pending.front();
+            _pending.pop_front();
+            const auto listeners = _listeners;
+            for (const auto &[context, react] : listeners) {
+                if (context)
+                    react(next);
+            }
+        }
+        _delivering = false;
+    }
+
+    Create _create;
+    QString _refusedText;
+    Signal _now = Signal::Plain;
+    std::vector<std::pair<QPointer<QObject>, std::function<void(Signal)>>> _listeners;
+    std::deque<Signal> _pending;
+    bool _delivering = false;
+};

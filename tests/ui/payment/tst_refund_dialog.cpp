@@ -1,0 +1,241 @@
+#include "fake_payment_holder.h"
+#include "refund_server.h"
+#include "server_session.h"
+#include "ui_channel_words.h"
+
+#include "data/repositories/credit_notes/credit_notes_repository.h"
+#include "domain/utilities/payments/refund_holder.h"
+#include "platform/json/json.h"
+#include "platform/localization/localization.h"
+#include "ui/views/payment/create_payment_form.h"
+#include "ui/views/payment/create_payment_view.h"
+#include "ui/widgets/home/payment/due_label.h"
+#include "ui/widgets/home/payment/payment_history.h"
+#include "ui/widgets/home/payment/payment_method_tiles.h"
+#include "ui/widgets/home/payment/payment_method_view.h"
+#include "ui/widgets/home/payment/values.h"
+#include "ui/widgets/misc/custom_dialog_desktop.h"
+#include "ui/widgets/misc/form_text_field.h"
+
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+constexpr qint64 creditNoteId = 41;
+
+// The new-credit-note page's state holder as the refund views meet it.
+class TestHolder
+    : public FakePaymentHolder<RefundHolder, NewCreditNoteStateModel, CreateCreditNoteRequest> {
+public:
+    TestHolder()
+        : FakePaymentHolder(
+              [](CreateCreditNoteRequest request) {
+                  return CreditNotesRepository().create(request);
+              },
+              QStringLiteral("Error creating credit note")) {}
+};
+
+QJsonObject body(const FakeRequest &request) {
+    return QJsonDocument::fromJson(request.body).object();
+}
+} // namespace
+
+Q_DECLARE_METATYPE(PaymentMethod)
+
+// The payment dialog refunding a new credit note: every method pays out the
+// whole remaining amount in cents, and a refund in parts stays one credit note.
+class TestRefundDialog : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+    std::unique_ptr<ServerSession> _session;
+    std::unique_ptr<QWidget> _page;
+    std::unique_ptr<TestHolder> _holder;
+    std::unique_ptr<RefundServer> _refunds;
+    int _answersBefore = 0;
+
+    CreatePaymentView *open(double price) {
+        OrderProductModel line;
+        line.product.id = 8;
+        line.quantity = 1;
+        line.price = price;
+        line.total = price;
+        _holder->model.id = 5;
+        _holder->model.client.id = 12;
+        _holder->model.products = {line};
+        return qobject_cast<CreatePaymentView *>(
+            CreatePaymentView::open(_page.get(), *_holder)->content());
+    }
+    static PaymentMethodView *chosen(CreatePaymentView *view, PaymentMethod method) {
+        if (!QTest::qWaitFor([view] { return view->form()->cardsLoaded(); }))
+            return nullptr;
+        view->form()->choose(method);
+        if (method == PaymentMethod::CreditCard) {
+            view->form()->methodView()->cardList()->setCurrentIndex(1);
+            Q_EMIT view->form()->methodView()->cardList()->activated(1);
+        }
+        return view->form()->methodView();
+    }
+    // Presses "Pay" and waits until the view has read the refund state again.
+    static void pay(PaymentMethodView *view) {
+        QSignalSpy reread(view, &PaymentMethodView::reread);
+        QTest::mouseClick(view->payButton(), Qt::LeftButton);
+        QVERIFY(reread.wait(5000));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    void init() {
+        _session = std::make_unique<ServerSession>(_server);
+        _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
+        _refunds = std::make_unique<RefundServer>(_server, creditNoteId);
+        _server.clearRequests();
+        _answersBefore = _server.answersSent();
+        _page = std::make_unique<QWidget>();
+        _page->resize(1280, 800);
+        _page->show();
+        _holder = std::make_unique<TestHolder>();
+    }
+    void cleanup() {
+        _page.reset();
+        if (!QTest::qWaitFor([this] {
+                return _server.answersSent() - _answersBefore == _server.requests().size();
+            }))
+            qWarning("answers still missing");
+        _holder.reset();
+        _session.reset();
+    }
+
+    // 12.3456 is refunded as 12.35 by every method, and the amount cannot be
+    // changed: nothing is received over it, nothing stays due.
+    void opensReadOnlyOnTheWholeAmount_data() {
+        QTest::addColumn<PaymentMethod>("method");
+        QTest::newRow("cash") << PaymentMethod::Cash;
+        QTest::newRow("transfer") << PaymentMethod::WireTransfer;
+        QTest::newRow("check") << PaymentMethod::Check;
+        QTest::newRow("card") << PaymentMethod::CreditCard;
+    }
+    void opensReadOnlyOnTheWholeAmount() {
+        QFETCH(PaymentMethod, method);
+        CreatePaymentView *view = open(12.3456);
+        PaymentMethodView *shown = chosen(view, method);
+        QVERIFY(shown);
+        QVERIFY(shown->amountField()->edit()->isReadOnly());
+        QTest::keyClicks(shown->amountField()->edit(), "9");
+        QCOMPARE(shown->amountField()->text(), QStringLiteral("12.35"));
+        QCOMPARE(shown->totalLabel()->text(), QStringLiteral("$ 12.35"));
+        QCOMPARE(shown->values()->receivedLabel()->text(), QStringLiteral("$ 12.35"));
+        QCOMPARE(shown->values()->changeLabel()->text(), QStringLiteral("$ 0.00"));
+        QCOMPARE(shown->dueLabel()->amountLabel()->text(), QStringLiteral("$ 0.00"));
+
+        // A number left empty shows under its field and holds nothing back.
+        if (shown->numberField()) {
+            shown->numberField()->edit()->setText("1");
+            QTest::keyClick(shown->numberField()->edit(), Qt::Key_Backspace);
+        }
+        QSignalSpy history(view->form(), &CreatePaymentForm::historyShown);
+        QTest::mouseClick(shown->payButton(), Qt::LeftButton);
+        QVERIFY(history.wait(5000));
+        const QJsonObject sent =
+            body(_server.requestsTo("POST", RefundServer::createPath()).first());
+        QCOMPARE(sent.value("total").toDouble(), 12.35);
+        QCOMPARE(sent.value("valuePaid").toDouble(), 12.35);
+        QCOMPARE(sent.value("due").toDouble(), 0.0);
+        QCOMPARE(sent.value("noteCreditId").isNull(), method != PaymentMethod::Cash);
+        QCOMPARE(view->form()->due(), 0.0);
+        QVERIFY(!view->form()->methodView());
+        QVERIFY(!view->cancelButton()->isVisibleTo(view));
+    }
+
+    void aHalfShowsPoint50() {
+        CreatePaymentView *view = open(0.5);
+        PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
+        QCOMPARE(cash->amountField()->text(), QStringLiteral(".50"));
+        QCOMPARE(cash->totalLabel()->text(), QStringLiteral("$ 0.50"));
+    }
+
+    // The server refunds part of the first refund: the rest, by the same
+    // panel or by a panel of another method opened afterwards, adds to the
+    // credit note the first one created. The history shows that credit note's
+    // refunds only, and "Print" prints it.
+    void twoPartsMakeOneCreditNote_data() {
+        QTest::addColumn<PaymentMethod>("first");
+        QTest::addColumn<PaymentMethod>("second");
+        QTest::newRow("cash, then cash") << PaymentMethod::Cash << PaymentMethod::Cash;
+        QTest::newRow("cash, then transfer") << PaymentMethod::Cash << PaymentMethod::WireTransfer;
+        QTest::newRow("card, then check") << PaymentMethod::CreditCard << PaymentMethod::Check;
+    }
+    void twoPartsMakeOneCreditNote() {
+        QFETCH(PaymentMethod, first);
+        QFETCH(PaymentMethod, second);
+        _refunds->refundAtMost(5);
+        CreatePaymentView *view = open(12.3456);
+        PaymentMethodView *panel = chosen(view, first);
+        pay(panel);
+        QCOMPARE(_refunds->created(), QList<qint64>{creditNoteId});
+        QCOMPARE(panel->amountField()->text(), QStringLiteral("7.35"));
+        QCOMPARE(panel->totalLabel()->text(), QStringLiteral("$ 7.35"));
+        QTRY_COMPARE(view->form()->due(), 7.35);
+        QVERIFY(!view->cancelButton()->isVisibleTo(view));
+        QVERIFY(view->form()->tiles()->button(PaymentMethod::Cash)->isEnabled());
+
+        if (second != first) {
+            panel = chosen(view, second);
+            QTRY_COMPARE(panel->amountField()->text(), QStringLiteral("7.35"));
+            QTRY_VERIFY(!panel->showsLoading());
+        }
+        QSignalSpy history(view->form(), &CreatePaymentForm::historyShown);
+        QTest::mouseClick(panel->payButton(), Qt::LeftButton);
+        QVERIFY(history.wait(5000));
+
+        const QList<FakeRequest> sent = _server.requestsTo("POST", RefundServer::createPath());
+        QCOMPARE(sent.size(), 2);
+        QCOMPARE(body(sent.at(1)).value("noteCreditId").toInteger(), creditNoteId);
+        QCOMPARE(body(sent.at(1)).value("invoiceHeaderId").toInteger(), 5);
+        QCOMPARE(body(sent.at(1)).value("total").toDouble(), 7.35);
+        QCOMPARE(_refunds->created(), QList<qint64>{creditNoteId});
+        QCOMPARE(_refunds->refunded(creditNoteId), 12.35);
+
+        PaymentHistory *shown = view->form()->history();
+        QCOMPARE(shown->payments().size(), 2); // the other credit note's refund is not shown
+        QCOMPARE(shown->payments().at(1).paymentType,
+                 std::optional<QString>(PaymentRequest::paymentType(second)));
+        QTest::mouseClick(shown->printButton(), Qt::LeftButton);
+        QCOMPARE(_holder->printed.size(), 1);
+        QCOMPARE(_holder->printed.first().creditNoteId, std::optional<qint64>(creditNoteId));
+        QCOMPARE(_holder->printed.first().type, QStringLiteral("CN"));
+        QVERIFY(!_holder->printed.first().invoiceId);
+    }
+
+    // A refund recorded whose state cannot be read: what was paid out is
+    // counted, and the bar says so in the credit note's words.
+    void aFailedRereadCountsTheRefund() {
+        QStringList bars;
+        locator.get<UIBloc>()->listen(_holder.get(), [&bars](const UIBloc::StatePtr &state) {
+            if (const QString word = uiChannelWord(state); !word.isEmpty())
+                bars << word;
+        });
+        _server.on("GET", RefundServer::statePath(creditNoteId), FakeAnswer::json(500, "{}"));
+        CreatePaymentView *view = open(12.3456);
+        QSignalSpy history(view->form(), &CreatePaymentForm::historyShown);
+        QTest::mouseClick(chosen(view, PaymentMethod::Check)->payButton(), Qt::LeftButton);
+        QVERIFY(history.wait(5000));
+        QCOMPARE(view->form()->due(), 0.0);
+        QTRY_VERIFY(bars.contains("Error:" + i18n("refund_state_error")));
+        QCOMPARE(view->form()->history()->payments().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestRefundDialog)
+#include "tst_refund_dialog.moc"

@@ -1,0 +1,49 @@
+#include "sent_lines.h"
+
+#include "order_pricing.h"
+#include "records.h"
+#include "refusal.h"
+#include "store.h"
+
+SentLines SentLines::priced(const Store &store, qint64 clientId, const QList<Fields> &products,
+                            const QString &emptyRefusal) {
+    if (products.isEmpty())
+        throw Refusal::badInput(emptyRefusal);
+    const Records records(store);
+    const OrderPricing pricing(store);
+    SentLines sent;
+    QJsonArray stored;
+    qint64 lineId = 1;
+    for (const Fields &product : products) {
+        const qint64 productId = product.integer("productId");
+        const double quantity = product.number("quantity");
+        const double price = product.number("price");
+        const double discount = product.number("discount");
+        if (quantity <= 0 || price < 0 || discount < 0 || discount > 100)
+            throw Refusal::badInput(QStringLiteral(
+                "A line needs a quantity above 0, a price from 0 and a discount from 0 to 100."));
+        const QJsonObject line = pricing.line(lineId++, productId, quantity, price, discount, 0);
+        stored.append(line);
+        QJsonObject record = records.product(store.row(QStringLiteral("products"), productId));
+        record.insert(QStringLiteral("price"), price);
+        record.insert(QStringLiteral("discount"), discount);
+        sent.shown.append(
+            QJsonObject{{QStringLiteral("product"), record},
+                        {QStringLiteral("quantity"), quantity},
+                        {QStringLiteral("price"), price},
+                        {QStringLiteral("discount"), discount},
+                        {QStringLiteral("total"), line.value(QLatin1String("subtotal"))},
+                        {QStringLiteral("discountPercent"), discount}});
+    }
+    sent.amounts = {{QStringLiteral("clientId"), clientId}, {QStringLiteral("lines"), stored}};
+    pricing.total(sent.amounts);
+    sent.amounts.remove(QStringLiteral("clientId"));
+    sent.amounts.remove(QStringLiteral("lines"));
+    return sent;
+}
+
+QJsonValue sentSeller(const Store &store, const std::optional<qint64> &id) {
+    if (!id || *id == 0)
+        return QJsonValue::Null;
+    return Records(store).sellerOrNull(QJsonValue(*id));
+}
