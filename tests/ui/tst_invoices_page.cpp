@@ -315,7 +315,7 @@ private Q_SLOTS:
             DeleteConfirmation *confirmation =
                 InvoicesScreen::dialogView<InvalidateDocumentView>()->confirmation();
             QCOMPARE(confirmation->message()->text(),
-                     QStringLiteral("Do you want to invalidate the invoice 001-002-000017 - "
+                     QStringLiteral("Do you want to invalidate the document 001-002-000017 - "
                                     "Cliente 17?"));
             QCOMPARE(confirmation->deleteButton()->text(), QStringLiteral("Invalidate"));
             QTest::mouseClick(confirm ? confirmation->deleteButton() : confirmation->cancelButton(),

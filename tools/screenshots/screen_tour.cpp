@@ -201,6 +201,9 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         // Paid in two parts, one a transfer with its picture; its bread was
         // sold before today's price range.
         {"invoice-view", "/home/invoices/view?invoiceId=3"},
+        {"credit-notes", "/home/creditnotes"},
+        {"credit-notes-invalidate", "/home/creditnotes",
+         [](ScreenTour &tour) { return tour.pressInPage("invalidateButton"); }},
         // A sample credit note with its cash refund, made from a paid invoice.
         {"credit-note-view", "/home/creditnotes/view?creditNoteId=2"},
         {"kitchen", "/home/chefview"},
