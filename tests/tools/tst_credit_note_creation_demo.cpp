@@ -1,6 +1,5 @@
 #include "await_task.h"
-#include "demo_server_process.h"
-#include "server_session.h"
+#include "demo_session.h"
 
 #include "data/repositories/credit_notes/credit_notes_repository.h"
 #include "data/repositories/invoices/invoices_repository.h"
@@ -24,16 +23,14 @@ InvoiceStateModel completed(const QString &query) {
 class TestCreditNoteCreationDemo : public QObject {
     Q_OBJECT
 private:
-    DemoServerProcess _server;
-    std::unique_ptr<ServerSession> _session;
+    DemoSession _demo;
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY(_server.start());
-        _session = std::make_unique<ServerSession>(_server.url());
-        QVERIFY(_session->logIn(QStringLiteral("cajero"), QStringLiteral("Cajero-2026")));
+        QVERIFY(_demo.start());
+        QVERIFY(_demo.logIn(QStringLiteral("cajero"), QStringLiteral("Cajero-2026")));
     }
-    void cleanupTestCase() { _session.reset(); }
+    void cleanupTestCase() { _demo.end(); }
 
     // Every completed sample invoice is listed and can be made into a credit
     // note with its client, its lines as billed, its number and date.

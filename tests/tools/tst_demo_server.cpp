@@ -1,7 +1,6 @@
 #include "await_task.h"
-#include "demo_server_process.h"
+#include "demo_session.h"
 #include "sample_clients.h"
-#include "server_session.h"
 
 #include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/clients/clients_repository.h"
@@ -125,16 +124,14 @@ QString textFailure(const std::function<void()> &call) {
 class TestDemoServer : public QObject {
     Q_OBJECT
 private:
-    DemoServerProcess _server;
-    std::unique_ptr<ServerSession> _session;
+    DemoSession _demo;
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY(_server.start());
-        _session = std::make_unique<ServerSession>(_server.url());
-        QVERIFY(_session->logIn(QStringLiteral("admin"), QStringLiteral("Admin-2026")));
+        QVERIFY(_demo.start());
+        QVERIFY(_demo.logIn(QStringLiteral("admin"), QStringLiteral("Admin-2026")));
     }
-    void cleanupTestCase() { _session.reset(); }
+    void cleanupTestCase() { _demo.end(); }
 
     void theSampleShopDecodesInTheClient() {
         const CurrentUserModel user = awaitTask(AuthRepository().currentUser());
@@ -298,13 +295,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, token);
         QFETCH(int, status);
-        const QString bearer = token == "signed in" ? _session->storedPair().token
+        const QString bearer = token == "signed in" ? _demo.session().storedPair().token
                                : token == "none"    ? QString()
                                                     : token;
-        QCOMPARE(exchange(verb, _server.api(path), body, bearer).status, status);
+        QCOMPARE(exchange(verb, _demo.server().api(path), body, bearer).status, status);
         // The server goes on.
-        QCOMPARE(exchange("GET", _server.api("/clients"), {}, _session->storedPair().token).status,
-                 200);
+        QCOMPARE(
+            exchange("GET", _demo.server().api("/clients"), {}, _demo.session().storedPair().token)
+                .status,
+            200);
     }
 
     void accessTokensExpireAndRefreshTokensServeOnce() {

@@ -1,7 +1,6 @@
 #include "await_task.h"
-#include "demo_server_process.h"
+#include "demo_session.h"
 #include "sample_picture.h"
-#include "server_session.h"
 
 #include "data/repositories/invoices/invoices_repository.h"
 #include "data/repositories/network/repository_error.h"
@@ -77,16 +76,14 @@ bool isOpenForInvoicing(qint64 orderId) {
 class TestInvoiceCreationDemo : public QObject {
     Q_OBJECT
 private:
-    DemoServerProcess _server;
-    std::unique_ptr<ServerSession> _session;
+    DemoSession _demo;
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY(_server.start());
-        _session = std::make_unique<ServerSession>(_server.url());
-        QVERIFY(_session->logIn(QStringLiteral("cajero"), QStringLiteral("Cajero-2026")));
+        QVERIFY(_demo.start());
+        QVERIFY(_demo.logIn(QStringLiteral("cajero"), QStringLiteral("Cajero-2026")));
     }
-    void cleanupTestCase() { _session.reset(); }
+    void cleanupTestCase() { _demo.end(); }
 
     void ordersBecomeOneInvoicePaidInParts() {
         const qint64 first = newOrder(2);
@@ -151,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(!photo.isEmpty(), kept);
         if (!kept)
             return;
-        QVERIFY(photo.startsWith(_server.url()));
+        QVERIFY(photo.startsWith(_demo.server().url()));
         const QImage picture = pictureAt(photo);
         QCOMPARE(picture.size(), QSize(40, 30));
         // The payment list and the invoice answer name the same picture.

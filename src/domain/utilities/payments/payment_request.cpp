@@ -38,29 +38,31 @@ bool PaymentRequest::takesPhoto(PaymentMethod method) {
     return method == PaymentMethod::WireTransfer || method == PaymentMethod::Check;
 }
 
+std::optional<QString> PaymentRequest::refusal(PaymentMethod method, const PaymentDetails &details,
+                                               const std::optional<double> &amount) {
+    if (method == PaymentMethod::None)
+        return i18n("Select Payment Method");
+    if (method == PaymentMethod::CreditCard && (!details.card || details.card->name.isEmpty()))
+        return i18n("Select Payment Method");
+    if (!amount || !(*amount > 0))
+        return i18n("payment_amount_above_zero");
+    return std::nullopt;
+}
+
 PaymentAttempt PaymentRequest::build(PaymentMethod method, const NewInvoiceStateModel &document,
                                      const PaymentFigures &figures, const QString &amountText,
                                      const PaymentDetails &details,
                                      const std::optional<QString> &invoiceNumber) {
-    if (method == PaymentMethod::None)
-        return {.refusal = i18n("Select Payment Method")};
-    if (method == PaymentMethod::CreditCard && (!details.card || details.card->name.isEmpty()))
-        return {.refusal = i18n("Select Payment Method")};
     const std::optional<double> amount = PaymentFigures::readAmount(amountText);
-    if (!amount || !(*amount > 0))
-        return {.refusal = i18n("payment_amount_above_zero")};
+    if (const std::optional<QString> refused = refusal(method, details, amount))
+        return {.refusal = *refused};
     const QString label = numberLabel(method);
     if (!label.isEmpty() && details.number.trimmed().isEmpty())
         return {.refusal = i18n("required_validation_error", {i18n(label)})};
 
     CreateInvoiceRequest request;
-    request.clientId = document.client.id;
+    fillDocument(request, document);
     request.orderHeaderId = document.id;
-    request.comment = document.comment.value_or(QString());
-    if (!document.sellers.isEmpty())
-        request.sellerId = document.sellers.at(0).id;
-    if (document.sellers.size() > 1)
-        request.secondSellerId = document.sellers.at(1).id;
     for (const OrderProductModel &line : document.products)
         request.products.append(InvoiceProductRequest::fromLine(line));
     request.total = figures.due;
@@ -73,14 +75,6 @@ PaymentAttempt PaymentRequest::build(PaymentMethod method, const NewInvoiceState
     request.invoiceHeaderId = document.invoiceHeaderId;
     request.orderIds = document.orderIds;
     request.change = figures.edited(amountText).change;
-    if (method != PaymentMethod::Cash)
-        request.reference = details.comment;
-    if (method == PaymentMethod::CreditCard) {
-        request.paymentTypeId = details.card->id;
-        request.authorizationNumber = details.number;
-    } else if (method != PaymentMethod::Cash) {
-        request.documentNumber = details.number;
-        request.photo = details.photo;
-    }
+    fillDetails(request, method, details);
     return {.request = request};
 }

@@ -44,6 +44,36 @@ public:
     static QString numberLabel(PaymentMethod method);
     // Whether the method takes a voucher picture.
     static bool takesPhoto(PaymentMethod method);
+    // Why a payment by `method` of `amount` is refused before anything else:
+    // no method or no card chosen, or an amount that is not a number above 0.
+    static std::optional<QString> refusal(PaymentMethod method, const PaymentDetails &details,
+                                          const std::optional<double> &amount);
+
+    // Copies the client, comment and sellers of `document` into `request`.
+    template <typename Request, typename Document>
+    static void fillDocument(Request &request, const Document &document) {
+        request.clientId = document.client.id;
+        request.comment = document.comment.value_or(QString());
+        if (!document.sellers.isEmpty())
+            request.sellerId = document.sellers.at(0).id;
+        if (document.sellers.size() > 1)
+            request.secondSellerId = document.sellers.at(1).id;
+    }
+
+    // Copies what the user typed besides the amount into `request`, as the
+    // server takes it for `method`; a card must be chosen for cards.
+    template <typename Request>
+    static void fillDetails(Request &request, PaymentMethod method, const PaymentDetails &details) {
+        if (method != PaymentMethod::Cash)
+            request.reference = details.comment;
+        if (method == PaymentMethod::CreditCard) {
+            request.paymentTypeId = details.card->id;
+            request.authorizationNumber = details.number;
+        } else if (method != PaymentMethod::Cash) {
+            request.documentNumber = details.number;
+            request.photo = details.photo;
+        }
+    }
 
     // The request for paying `amountText` of `figures.due` by `method`, or a
     // refusal: no card chosen, an amount that is not a number above 0, or the
