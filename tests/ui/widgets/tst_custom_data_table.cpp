@@ -243,6 +243,47 @@ private Q_SLOTS:
         QToolTip::hideText();
     }
 
+    // Sortable text columns whose rows are wider than their titles shorten
+    // their titles too (a few letters, an ellipsis, the sort control) before
+    // the table scrolls sideways for a few pixels.
+    void sortedTextColumnsShortenTheirTitlesBeforeScrolling() {
+        const QList<TableColumn<Item>> described{
+            {.header = "Product code",
+             .text = [](const Item &i) { return i.code + QStringLiteral("-0000-ABCDEFGH"); },
+             .sortKey = "Code",
+             .translateHeader = false},
+            {.header = "Product name",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" with a long note"); },
+             .sortKey = "Name",
+             .translateHeader = false},
+            {.header = "Price",
+             .translateHeader = false,
+             .widget =
+                 [](const Item &, QWidget *parent) {
+                     auto *button = new QPushButton(QStringLiteral("1.50"), parent);
+                     button->setFixedWidth(120);
+                     return button;
+                 }},
+        };
+        CustomDataTable table;
+        table.setContent(described, items(3));
+        table.setSort(QString(), QString(), {});
+        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
+        // The two shortened titles and the widgets' column (its cell's padding included).
+        const int room = header->compactTitleWidth(0) + header->compactTitleWidth(1) + 120 + 16 + 4;
+        QVERIFY(header->titleWidth(0) + header->titleWidth(1) + 120 > room);
+        table.resize(room + 2 * table.frameWidth(), 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_COMPARE(table.viewport()->width(), room);
+        QVERIFY(!table.horizontalScrollBar()->isVisible());
+        QCOMPARE(header->length(), room);
+        for (const int column : {0, 1}) {
+            QVERIFY(table.columnWidth(column) < header->titleWidth(column));
+            QVERIFY(table.columnWidth(column) >= header->compactTitleWidth(column));
+        }
+    }
+
     // A table too narrow even for its cut columns scrolls sideways, but its
     // last column of widgets (a row's actions) stays at the right edge, the
     // other columns passing under it; where all fits it stays in its place.

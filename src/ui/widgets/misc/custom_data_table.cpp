@@ -188,6 +188,7 @@ void CustomDataTable::measureColumns() {
     _stretches.clear();
     _cutWidths.clear();
     _compactWidths.clear();
+    _leastWidths.clear();
     const QList<DataColumn> &columns = _model->columns();
     for (int i = 0; i < columns.size(); ++i) {
         const DataColumn &column = columns.at(i);
@@ -205,6 +206,11 @@ void CustomDataTable::measureColumns() {
         const int shown = std::min(_cutWidths.last(), widget ? content : capped);
         _compactWidths.append(
             std::min(_cutWidths.last(), std::max(shown, _header->compactTitleWidth(i))));
+        // Last, a limited text column gives way to its shortened title, whatever
+        // its content: a few letters are better than a scroll bar for a few pixels.
+        _leastWidths.append(limit > 0 && !widget
+                                ? std::min(_compactWidths.last(), _header->compactTitleWidth(i))
+                                : _compactWidths.last());
     }
 }
 
@@ -243,6 +249,7 @@ void CustomDataTable::fitColumns() {
     QList<int> widths = total(_stableWidths) <= room ? _stableWidths : _contentWidths;
     cutToRoom(widths, _cutWidths, room);
     cutToRoom(widths, _compactWidths, room);
+    cutToRoom(widths, _leastWidths, room);
     const int spare = room - total(widths);
     if (spare > 0 && !widths.isEmpty()) {
         QList<int> takers;

@@ -29,7 +29,8 @@ class SortIcon;
 // that does not fit do limited columns shrink to their content, then their
 // texts further, down to their header's width (ending in an ellipsis), then
 // headers wider than their column's content (ending in an ellipsis, the whole
-// title in a tooltip), and only when even that does not fit does the
+// title in a tooltip), then limited text columns towards their shortened
+// title whatever their content, and only when even that does not fit does the
 // horizontal scroll bar appear. A last column of widgets (a row's actions)
 // then stays in view at the right edge, and the other columns scroll under it.
 class CustomDataTable : public QTableView {
@@ -106,6 +107,7 @@ private:
     QList<bool> _stretches;    // text columns take the spare room
     QList<int> _cutWidths;     // limited text columns: their header; others: content
     QList<int> _compactWidths; // headers cut towards their column's content
+    QList<int> _leastWidths;   // limited text columns cut towards their shortened title
     bool _hasWidgetColumns = false;
     bool _takesFocusWhenShown = true;
 };
