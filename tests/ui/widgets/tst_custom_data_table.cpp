@@ -243,6 +243,37 @@ private Q_SLOTS:
         QToolTip::hideText();
     }
 
+    // A text column with a short title keeps a dozen letters of its rows while
+    // the long titles of short amounts give way: "Item" is not cut to four
+    // letters beside a "Discount Total" over "$ 0.00".
+    void textsStayReadableWhileLongTitlesGiveWay() {
+        const QList<TableColumn<Item>> described{
+            {.header = "Item",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" with a long note"); },
+             .maxWidth = 300,
+             .translateHeader = false},
+            {.header = "Discount Total of the line",
+             .text = [](const Item &) { return QStringLiteral("$ 0.00"); },
+             .alignment = Qt::AlignRight | Qt::AlignVCenter,
+             .maxWidth = 0,
+             .translateHeader = false},
+        };
+        CustomDataTable table;
+        table.setContent(described, items(3));
+        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
+        const int readable = table.fontMetrics().averageCharWidth() * 12 + 16;
+        const int room = readable + header->compactTitleWidth(1) + 10;
+        QVERIFY(readable + header->titleWidth(1) > room);
+        table.resize(room + 2 * table.frameWidth(), 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_COMPARE(table.viewport()->width(), room);
+        QVERIFY(!table.horizontalScrollBar()->isVisible());
+        QVERIFY(table.columnWidth(0) >= readable);
+        QVERIFY(table.columnWidth(1) < header->titleWidth(1));
+        QVERIFY(table.columnWidth(1) >= table.fontMetrics().horizontalAdvance("$ 0.00") + 16);
+    }
+
     // Sortable text columns whose rows are wider than their titles shorten
     // their titles too (a few letters, an ellipsis, the sort control) before
     // the table scrolls sideways for a few pixels.
