@@ -331,6 +331,7 @@ private Q_SLOTS:
             {.header = "Code", .text = [](const Item &i) { return i.code; }},
             {.header = "Name",
              .text = [](const Item &i) { return i.name + QStringLiteral(" and more words"); },
+             .sortKey = "Name",
              .maxWidth = 0},
         };
         int pressed = -1;
@@ -373,6 +374,17 @@ private Q_SLOTS:
             QVERIFY(table.columnViewportPosition(2) > cell->x());
             QWidget *hit = table.viewport()->childAt(cell->geometry().center());
             QVERIFY(hit == cell || cell->isAncestorOf(hit));
+        }
+        // No other column's sort control shows over the actions' header.
+        table.setSort(QString(), QString(), {});
+        for (const int to : {table.horizontalScrollBar()->maximum(), 0}) {
+            table.horizontalScrollBar()->setValue(to);
+            QTRY_VERIFY(atRightEdge());
+            SortIcon *icon = table.sortIcon(1);
+            QVERIFY(icon);
+            QVERIFY(!icon->isVisible() || icon->geometry().right() < cell->x());
+            if (!scrolls || to > 0)
+                QVERIFY(icon->isVisible());
         }
     }
 

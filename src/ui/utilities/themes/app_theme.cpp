@@ -95,7 +95,7 @@ QLineEdit:disabled, QComboBox:disabled, QTextEdit:disabled { color: %DISABLED%; 
 QLabel[role="fieldError"] { color: %ERROR%; font-size: 10px; }
 QPushButton {
     background: #69B1F5; color: %ONPRIMARY%; border: none; border-radius: 5px; padding: 8px 16px;
-    font-weight: %BUTTONWEIGHT%;
+    font-weight: %ONPRIMARYWEIGHT%;
 }
 QPushButton:hover { background: #78B9F6; }
 QPushButton:pressed { background: #5F9FDD; }
@@ -147,7 +147,7 @@ QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selectio
         {"%INPUT%", AppTheme::css(c.inputText)},
         {"%INPUTWEIGHT%", QString::number(c.inputWeight)},
         {"%READONLY%", AppTheme::css(c.readOnlyOutline)},
-        {"%BUTTONWEIGHT%", QString::number(AppTheme::buttonWeight)},
+        {"%ONPRIMARYWEIGHT%", QString::number(AppTheme::onPrimaryWeight)},
         {"%DISABLEDBUTTON%", AppTheme::css(c.disabledButton)},
         {"%DISABLED%", AppTheme::css(c.disabled)},
         {"%UNSELECTED%", AppTheme::css(c.unselected)},

@@ -57,9 +57,10 @@ struct AppTheme {
     // Save; buttons of role "positive"), white text.
     static const QColor positive; // #2E7D32
     static constexpr int textPixelSize = 14;
-    // Button labels: the body text's light weight draws strokes too thin to
-    // reach their colour on a filled button.
-    static constexpr int buttonWeight = 600;
+    // Text on the primary colour (button labels, the selected settings tab, the
+    // header clock): the body text's light weight draws strokes too thin to
+    // reach their colour on a filled ground.
+    static constexpr int onPrimaryWeight = 600;
 
     QString id; // "light_theme" or "dark_theme"
     ThemeColors colors;

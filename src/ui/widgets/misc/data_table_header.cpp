@@ -128,7 +128,10 @@ void DataTableHeader::placeSortIcons() {
         const QSize size = icon->sizeHint();
         icon->setGeometry(left + width - size.width() - 4, (height() - size.height()) / 2,
                           size.width(), size.height());
-        icon->setVisible(!isSectionHidden(i) && width > 0);
+        // The control of a column passing under the pinned one goes with it.
+        const bool underPinned =
+            _pinned >= 0 && i != _pinned && icon->geometry().right() >= _pinnedLeft;
+        icon->setVisible(!isSectionHidden(i) && width > 0 && !underPinned);
     }
 }
 
