@@ -27,6 +27,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -92,8 +93,11 @@ public:
         NewCreditNotePage *page = content<NewCreditNotePage>();
         if (page && !QTest::qWaitFor([page] { return !page->isBusy(); }))
             qWarning("the credit-note gate did not decide");
+        // A page left later is gone: its holder runs nothing any more.
         if (page && page->bloc())
-            watch([page] { return page->bloc() ? page->bloc()->runningHandlers() : 0; });
+            watch([page = QPointer(page)] {
+                return page && page->bloc() ? page->bloc()->runningHandlers() : 0;
+            });
         return page;
     }
     // The page with invoice `id` of `bread` units imported.
