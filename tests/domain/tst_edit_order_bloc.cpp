@@ -353,7 +353,7 @@ private Q_SLOTS:
         setDocumentsShown(documentsShown);
         load(order57());
         _server.on("POST", updatePath, FakeAnswer::json(200, ""));
-        _server.on("POST", printPath, FakeAnswer::json(200, "\"JVBERi0xLjQK\""));
+        answerPrint();
         QVERIFY(bloc()->save());
         _recorder.settle();
         QCOMPARE(_recorder.states(), states);
@@ -398,7 +398,7 @@ private Q_SLOTS:
         setDocumentsShown(true);
         load(order57());
         _server.on("POST", updatePath, FakeAnswer::json(200, ""));
-        _server.on("POST", printPath, FakeAnswer::json(200, "\"JVBERi0xLjQK\""));
+        answerPrint();
         _server.on(failing == printPath ? "POST" : "GET", failing, FakeAnswer::json(500, "{}"));
         QVERIFY(bloc()->save());
         _recorder.settle();
@@ -426,17 +426,10 @@ private Q_SLOTS:
 
     // The page closed while the order was loading: nothing more happens.
     void answerAfterCloseDoesNothing() {
-        FakeAnswer slow = FakeAnswer::json(200, SampleOrders::editAnswer(order57()));
-        slow.delayMs = 150;
-        _server.on("GET", orderPath, slow);
-        QPointer<EditOrderBloc> holder = bloc();
-        bloc()->add(FetchOrder(SearchOrderRequest{57}));
-        QTRY_COMPARE(_server.requestsTo("GET", orderPath).size(), 1);
-        _recorder.clear();
-        _owner.reset();
-        QTRY_VERIFY(holder.isNull());
+        closeWhileAnswering("GET", orderPath,
+                            FakeAnswer::json(200, SampleOrders::editAnswer(order57())),
+                            [this] { bloc()->add(FetchOrder(SearchOrderRequest{57})); });
         QCOMPARE(_recorder.states(), QStringList{});
-        _owner.reset(new EditOrderBloc);
     }
 };
 

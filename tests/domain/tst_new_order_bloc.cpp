@@ -313,7 +313,7 @@ private Q_SLOTS:
         setDocumentsShown(documentsShown);
         fillOrder();
         _server.on("POST", createPath, FakeAnswer::json(200, "57"));
-        _server.on("POST", printPath, FakeAnswer::json(200, "\"JVBERi0xLjQK\""));
+        answerPrint();
         bloc()->save();
         _recorder.settle();
         QCOMPARE(_recorder.states(), states);
@@ -513,18 +513,10 @@ private Q_SLOTS:
     void answerAfterCloseDoesNothing() {
         setDocumentsShown(false);
         fillOrder();
-        FakeAnswer slow = FakeAnswer::json(200, "57");
-        slow.delayMs = 150;
-        _server.on("POST", createPath, slow);
-        QPointer<NewOrderBloc> holder = bloc();
-        bloc()->save();
-        QTRY_COMPARE(_server.requestsTo("POST", createPath).size(), 1);
-        _recorder.clear();
-        _owner.reset();
-        QTRY_VERIFY(holder.isNull());
+        closeWhileAnswering("POST", createPath, FakeAnswer::json(200, "57"),
+                            [this] { bloc()->save(); });
         QCOMPARE(_recorder.states(), QStringList{});
         QCOMPARE(_recorder.ui(), QStringList{});
-        _owner.reset(new NewOrderBloc);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "domain/blocs/auth/auth_bloc.h"
 #include "domain/models/auth/current_user_model.h"
+#include "domain/models/invoices/payment_model.h"
 #include "locators/locator.h"
 #include "platform/bloc/bloc.h"
 #include "platform/json/json.h"
@@ -14,7 +15,14 @@
 #include "utilities/general/clock.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTest>
+
+#include <functional>
+#include <optional>
 
 // What the tests of a document editor's state holder share: the fake server in
 // English on 7 March 2026 at 10:00, a fresh holder per test with a signed-in
@@ -63,6 +71,48 @@ protected:
         const QByteArray body = SampleRecords::currentUser(shown, "001-014");
         locator.get<AuthBloc>()->userData().set(*Json::decode<CurrentUserModel>(body));
         _server.on("GET", userPath, FakeAnswer::json(200, body));
+    }
+
+    // The printed document the server answers with `status`: a one-line PDF.
+    void answerPrint(int status = 200) {
+        _server.on("POST", printPath, FakeAnswer::json(status, "\"JVBERi0xLjQK\""));
+    }
+
+    // The server's answer to a document's payment: payment `paymentId` of 3.00
+    // on document `documentId`.
+    static QByteArray paymentAnswer(qint64 documentId, qint64 paymentId) {
+        PaymentModel payment = PaymentModel::zero();
+        payment.id = paymentId;
+        payment.invoiceHeaderId = documentId;
+        payment.valuePaid = 3.0;
+        return Json::encode(payment);
+    }
+
+    // On each state of the `Watched` kinds, adds to `seen` the created
+    // document's identifier as the state holds it and as the holder does.
+    template <typename... Watched>
+    void watchCreatedIds(QObject *context, QList<std::optional<qint64>> &seen) {
+        bloc()->listen(context, [this, &seen](const typename Holder::StatePtr &state) {
+            if ((dynamic_cast<const Watched *>(state.get()) || ...))
+                seen << state->model.invoiceHeaderId << bloc()->model().invoiceHeaderId;
+        });
+    }
+
+    // Closes the holder while the server still answers `method` `path` to
+    // what `ask` sent, and waits until the holder is gone; the recorder keeps
+    // what arrived after the request. A fresh holder stands in for the
+    // clean-up.
+    void closeWhileAnswering(const QByteArray &method, const QString &path, FakeAnswer answer,
+                             const std::function<void()> &ask) {
+        answer.delayMs = 150;
+        _server.on(method, path, answer);
+        QPointer<Holder> holder = bloc();
+        ask();
+        QTRY_COMPARE(_server.requestsTo(method, path).size(), 1);
+        _recorder.clear();
+        _owner.reset();
+        QTRY_VERIFY(holder.isNull());
+        _owner.reset(new Holder);
     }
 
     FakeServer _server;
