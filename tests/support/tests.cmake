@@ -45,6 +45,8 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/program_window.h ${CMAKE_CURRENT_LIST_DIR}/program_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/account_page_fixture.h
     ${CMAKE_CURRENT_LIST_DIR}/signed_in_screen.h ${CMAKE_CURRENT_LIST_DIR}/signed_in_screen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/document_editor_screen.h
+    ${CMAKE_CURRENT_LIST_DIR}/document_editor_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_invoice_screen.h ${CMAKE_CURRENT_LIST_DIR}/new_invoice_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/table_reading.h)
 
