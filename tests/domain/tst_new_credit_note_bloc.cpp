@@ -478,24 +478,13 @@ private Q_SLOTS:
     // second credit note: it is not sent.
     void overlappingRefundsSendOne() {
         importInvoice();
-        FakeAnswer slow = FakeAnswer::json(200, paymentAnswer(91, 601));
-        slow.delayMs = 100;
-        _server.on("POST", createPath, slow);
-        bloc()->add(CreateCreditNoteEvent(CreateCreditNoteRequest{.total = 6.3}));
-        QTRY_VERIFY(bloc()->isCreatingCreditNote());
-        QVERIFY(!bloc()->canSave());
-        bloc()->add(CreateCreditNoteEvent(CreateCreditNoteRequest{.total = 6.3}));
-        _recorder.settle();
-        QCOMPARE(_server.requestsTo("POST", createPath).size(), 1);
-        QVERIFY(!bloc()->isCreatingCreditNote());
+        checkOnePaymentAtATime(
+            createPath, paymentAnswer(91, 601),
+            [this] { bloc()->add(CreateCreditNoteEvent(CreateCreditNoteRequest{.total = 6.3})); },
+            [this] { return bloc()->isCreatingCreditNote(); });
     }
 
-    void refundViewsMarkTheirChecks() {
-        bloc()->markCheckingPayments();
-        bloc()->markCheckingPayments();
-        bloc()->markPaymentsChecked();
-        QCOMPARE(_recorder.states(), (QStringList{"CheckingPayments", "Plain"}));
-    }
+    void refundViewsMarkTheirChecks() { checkPaymentMarks(); }
 
     void refundsShowTheHistory() {
         bloc()->add(CreditNotePaymentsEvent());
@@ -517,11 +506,9 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QStringList, states);
         QFETCH(QStringList, ui);
-        answerPrint(status);
-        _server.on("GET", userPath,
-                   FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
-        bloc()->add(GenerateCreditNoteEvent(GenerateTemplateRequest::forCreditNote(91)));
-        _recorder.settle();
+        printDocument(status, [this] {
+            bloc()->add(GenerateCreditNoteEvent(GenerateTemplateRequest::forCreditNote(91)));
+        });
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(_recorder.ui(), ui);
         QVERIFY(_server.requestsTo("POST", printPath).first().body.contains(R"("type":"CN")"));

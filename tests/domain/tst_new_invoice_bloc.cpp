@@ -442,25 +442,14 @@ private Q_SLOTS:
     // invoice: it is not sent.
     void overlappingPaymentsSendOne() {
         addLines({{1, 2}});
-        FakeAnswer slow = FakeAnswer::json(200, paymentAnswer(88, 501));
-        slow.delayMs = 100;
-        _server.on("POST", createPath, slow);
-        bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.total = 3.45}));
-        QTRY_VERIFY(bloc()->isCreatingInvoice());
-        QVERIFY(!bloc()->canSave());
-        bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.total = 3.45}));
-        _recorder.settle();
-        QCOMPARE(_server.requestsTo("POST", createPath).size(), 1);
-        QVERIFY(!bloc()->isCreatingInvoice());
+        checkOnePaymentAtATime(
+            createPath, paymentAnswer(88, 501),
+            [this] { bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.total = 3.45})); },
+            [this] { return bloc()->isCreatingInvoice(); });
     }
 
     // The payment views mark their own reading of the payment state.
-    void paymentViewsMarkTheirChecks() {
-        bloc()->markCheckingPayments();
-        bloc()->markCheckingPayments();
-        bloc()->markPaymentsChecked();
-        QCOMPARE(_recorder.states(), (QStringList{"CheckingPayments", "Plain"}));
-    }
+    void paymentViewsMarkTheirChecks() { checkPaymentMarks(); }
 
     void paymentsShowTheHistory() {
         bloc()->add(InvoicePaymentsEvent());
@@ -482,11 +471,9 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QStringList, states);
         QFETCH(QStringList, ui);
-        answerPrint(status);
-        _server.on("GET", userPath,
-                   FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
-        bloc()->add(GenerateInvoiceEvent(GenerateTemplateRequest::forInvoice(88)));
-        _recorder.settle();
+        printDocument(status, [this] {
+            bloc()->add(GenerateInvoiceEvent(GenerateTemplateRequest::forInvoice(88)));
+        });
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(_recorder.ui(), ui);
         QVERIFY(_server.requestsTo("POST", printPath).first().body.contains(R"("type":"IN")"));

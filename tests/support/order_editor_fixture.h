@@ -98,6 +98,44 @@ protected:
         });
     }
 
+    // Pays twice with `pay` while the server is slow to answer the first
+    // payment at `createPath` with `answer`: the second payment, which would
+    // create a second document, is not sent. `creating` tells whether the
+    // holder records a payment.
+    void checkOnePaymentAtATime(const QString &createPath, const QByteArray &answer,
+                                const std::function<void()> &pay,
+                                const std::function<bool()> &creating) {
+        FakeAnswer slow = FakeAnswer::json(200, answer);
+        slow.delayMs = 100;
+        _server.on("POST", createPath, slow);
+        pay();
+        QTRY_VERIFY(creating());
+        QVERIFY(!bloc()->canSave());
+        pay();
+        _recorder.settle();
+        QCOMPARE(_server.requestsTo("POST", createPath).size(), 1);
+        QVERIFY(!creating());
+    }
+
+    // The payment views mark their own reading of the payment state: once
+    // CheckingPayments however often they start, then the plain state.
+    void checkPaymentMarks() {
+        bloc()->markCheckingPayments();
+        bloc()->markCheckingPayments();
+        bloc()->markPaymentsChecked();
+        QCOMPARE(_recorder.states(), (QStringList{"CheckingPayments", "Plain"}));
+    }
+
+    // Asks with `generate` for the printed document, which the server answers
+    // with `status`, and waits until the holder has handled it.
+    void printDocument(int status, const std::function<void()> &generate) {
+        answerPrint(status);
+        _server.on("GET", userPath,
+                   FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
+        generate();
+        _recorder.settle();
+    }
+
     // Closes the holder while the server still answers `method` `path` to
     // what `ask` sent, and waits until the holder is gone; the recorder keeps
     // what arrived after the request. A fresh holder stands in for the
