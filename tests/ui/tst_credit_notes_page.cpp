@@ -10,7 +10,6 @@
 #include "ui/views/orders/show_error_erp.h"
 #include "ui/widgets/home/credit_notes/credit_notes_search_bar.h"
 #include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/delete_confirmation.h"
 #include "ui/widgets/misc/list_page.h"
 
 #include <QLabel>

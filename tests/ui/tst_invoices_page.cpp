@@ -13,7 +13,6 @@
 #include "ui/widgets/home/invoices/invoices_table.h"
 #include "ui/widgets/misc/custom_data_table.h"
 #include "ui/widgets/misc/custom_datacell_with_status.h"
-#include "ui/widgets/misc/delete_confirmation.h"
 #include "ui/widgets/misc/list_page.h"
 #include "ui/widgets/misc/sort_icon.h"
 

@@ -11,7 +11,6 @@
 #include "ui/views/orders/show_error_erp.h"
 #include "ui/widgets/home/orders/orders_search_bar.h"
 #include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/delete_confirmation.h"
 #include "ui/widgets/misc/json_tree.h"
 #include "ui/widgets/misc/list_page.h"
 #include "ui/widgets/misc/no_access.h"

@@ -12,7 +12,6 @@
 #include "ui/views/settings/sellers/info_seller_view.h"
 #include "ui/views/settings/sellers/update_seller_view.h"
 #include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/delete_confirmation.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/list_page.h"
 #include "ui/widgets/misc/loading_widget.h"
