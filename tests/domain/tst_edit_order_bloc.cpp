@@ -359,15 +359,7 @@ private Q_SLOTS:
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(_recorder.ui(), QStringList{"Loading"});
         QCOMPARE(_server.requestsTo("POST", updatePath).size(), 1);
-        const QList<FakeRequest> printed = _server.requestsTo("POST", printPath);
-        QCOMPARE(printed.size(), prints);
-        if (documentsShown) {
-            QVERIFY(printed.first().body.contains(R"("type":"OR")"));
-            QVERIFY(printed.first().body.contains(R"("orderId":57)"));
-            QVERIFY(printed.first().body.contains(R"("clientId":31)"));
-            QCOMPARE(model().pdfFile, std::optional(QByteArray("%PDF-1.4\n")));
-            QCOMPARE(model().fileName, std::optional<QString>("Order_001-014_7-3-2026"));
-        }
+        checkOrderPrinted(prints);
         QVERIFY(!bloc()->canSave());
     }
 

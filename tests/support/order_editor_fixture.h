@@ -78,6 +78,20 @@ protected:
         _server.on("POST", printPath, FakeAnswer::json(status, "\"JVBERi0xLjQK\""));
     }
 
+    // Order 57 of client 31 was printed `prints` times (none or once); once
+    // printed, the holder keeps its PDF, named after the user's order number.
+    void checkOrderPrinted(int prints) {
+        const QList<FakeRequest> printed = _server.requestsTo("POST", printPath);
+        QCOMPARE(printed.size(), prints);
+        if (prints == 0)
+            return;
+        QVERIFY(printed.first().body.contains(R"("type":"OR")"));
+        QVERIFY(printed.first().body.contains(R"("orderId":57)"));
+        QVERIFY(printed.first().body.contains(R"("clientId":31)"));
+        QCOMPARE(model().pdfFile, std::optional(QByteArray("%PDF-1.4\n")));
+        QCOMPARE(model().fileName, std::optional<QString>("Order_001-014_7-3-2026"));
+    }
+
     // The server's answer to a document's payment: payment `paymentId` of 3.00
     // on document `documentId`.
     static QByteArray paymentAnswer(qint64 documentId, qint64 paymentId) {
