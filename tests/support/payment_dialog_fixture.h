@@ -17,10 +17,11 @@
 // What the tests of the payment dialog share: the fake server in English; per
 // test a signed-in session, the server's side of the payments (Payments, for
 // the document `documentId`), a page of 1280 × 800 on show for the dialog and a
-// fresh Holder of the document. A test class derives from it and calls
-// startCase(), beginTest() and endTest() from its initTestCase(), init() and
-// cleanup().
-template <typename Holder, typename Payments> class PaymentDialogFixture {
+// fresh Holder of the document, kept in an Owner. A test class derives from it
+// and calls startCase(), beginTest() and endTest() from its initTestCase(),
+// init() and cleanup().
+template <typename Holder, typename Payments, typename Owner = std::unique_ptr<Holder>>
+class PaymentDialogFixture {
 protected:
     explicit PaymentDialogFixture(qint64 documentId)
         : _documentId(documentId) {}
@@ -38,7 +39,7 @@ protected:
         _page = std::make_unique<QWidget>();
         _page->resize(1280, 800);
         _page->show();
-        _holder = std::make_unique<Holder>();
+        _holder.reset(new Holder);
     }
     void endTest() {
         _page.reset();
@@ -62,7 +63,7 @@ protected:
     std::unique_ptr<ServerSession> _session;
     std::unique_ptr<Payments> _payments;
     std::unique_ptr<QWidget> _page;
-    std::unique_ptr<Holder> _holder;
+    Owner _holder;
     int _answersBefore = 0;
 
 private:
