@@ -24,6 +24,7 @@ target_sources(kelo_test_support PRIVATE
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/awaited.h
+    ${CMAKE_CURRENT_LIST_DIR}/gate.h
     ${CMAKE_CURRENT_LIST_DIR}/bloc_recorder.h
     ${CMAKE_CURRENT_LIST_DIR}/document_view_holder.h
     ${CMAKE_CURRENT_LIST_DIR}/document_view_screen.h

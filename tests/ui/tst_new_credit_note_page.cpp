@@ -21,6 +21,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -64,8 +65,11 @@ public:
     }
     NewCreditNotePage *open(const QString &location = "/home/creditnotes/create") {
         NewCreditNotePage *page = openGated<NewCreditNotePage>(location);
+        // A page left later is gone: its holder runs nothing any more.
         if (page && page->bloc())
-            watch([page] { return page->bloc() ? page->bloc()->runningHandlers() : 0; });
+            watch([page = QPointer(page)] {
+                return page && page->bloc() ? page->bloc()->runningHandlers() : 0;
+            });
         return page;
     }
     // The page with invoice `id` of `bread` units imported.

@@ -1,4 +1,5 @@
 #include "fake_payment_holder.h"
+#include "gate.h"
 #include "invoice_payments_server.h"
 #include "payment_dialog_fixture.h"
 #include "server_session.h"
@@ -31,7 +32,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <QCoroSignal>
 #include <QToolButton>
@@ -283,16 +283,15 @@ private Q_SLOTS:
         CreatePaymentView *view = open({line(45.2)});
         PaymentMethodView *check = chosen(view, PaymentMethod::Check);
         // Each read ends when the test fires its gate.
-        std::vector<std::unique_ptr<QTimer>> gates;
+        std::vector<std::unique_ptr<Gate>> gates;
         check->setPictureReader([&gates](QString path) -> QCoro::Task<std::optional<QByteArray>> {
-            auto &gate = gates.emplace_back(std::make_unique<QTimer>());
-            gate->setSingleShot(true);
-            co_await qCoro(gate.get(), &QTimer::timeout);
+            Gate *gate = gates.emplace_back(std::make_unique<Gate>()).get();
+            co_await qCoro(gate, &Gate::opened);
             co_return QByteArray(path.endsWith("jpg") ? "\xff\xd8" : "\x01\x02\x03");
         });
         type(check->numberField(), "5521");
         check->pictureChosen("/vouchers/first.png");
-        gates.front()->start(0);
+        gates.front()->openSoon();
         QTRY_COMPARE(check->photo().text(), QStringLiteral("AQID png"));
         check->pictureChosen("/vouchers/second.jpg");
         QVERIFY(check->photo().reading());
@@ -300,7 +299,7 @@ private Q_SLOTS:
         QTest::mouseClick(check->payButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(_holder->payments.isEmpty());
-        gates.back()->start(0);
+        gates.back()->openSoon();
         QTRY_VERIFY(check->payButton()->isEnabled());
         pay(check);
         QCOMPARE(_holder->payments.size(), 1);
