@@ -3,8 +3,6 @@
 #include "sample_credit_notes.h"
 #include "sample_invoices.h"
 #include "sample_orders.h"
-#include "sample_products.h"
-#include "sample_records.h"
 
 #include "platform/localization/localization.h"
 #include "ui/pages/home/new_credit_note/new_credit_note_page.h"
