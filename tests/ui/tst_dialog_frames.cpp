@@ -222,16 +222,18 @@ private Q_SLOTS:
 
     // On a phone-wide window long labels stand over their fields: every field,
     // a picker beside a field included, lies within the panel, and each label
-    // shows its whole text.
+    // shows its whole text. The picker stands over its field, as wide, so its
+    // whole choice shows.
     void sidePanelFormFitsAPhoneWideWindow() {
         QWidget *host = window(400, 800);
         auto *form = new QWidget;
         auto *rows = new FormRows(form);
         (new QVBoxLayout(form))->addWidget(rows);
         auto *picker = new QComboBox;
-        picker->addItems({QStringLiteral("Cédula"), QStringLiteral("Pasaporte")});
+        picker->addItems({QStringLiteral("Cédula de identidad"), QStringLiteral("Pasaporte")});
+        auto *identification = new FormTextField;
         rows->addRow(FormRows::label(QStringLiteral("Identificación"), true),
-                     {{picker, 1}, {new FormTextField, 2}});
+                     {{picker, 1}, {identification, 2}});
         QList<QWidget *> fields{picker};
         for (const char *text : {"Correo electrónico secundario", "Número de teléfono"}) {
             auto *field = new FormTextField;
@@ -259,6 +261,10 @@ private Q_SLOTS:
             if (label->wordWrap())
                 QVERIFY(label->height() >= label->heightForWidth(label->width()));
         }
+        QCOMPARE(picker->width(), identification->width());
+        QVERIFY(picker->geometry().bottom() < identification->geometry().top());
+        QVERIFY(picker->width() >
+                picker->fontMetrics().horizontalAdvance(picker->currentText()) + 40);
     }
 
     void sidePanelStandsAgainstTheRightEdgeOnWideWindows() {

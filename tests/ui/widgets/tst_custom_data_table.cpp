@@ -1,12 +1,16 @@
 #include "platform/localization/localization.h"
+#include "ui/utilities/themes/dark_theme.h"
+#include "ui/utilities/themes/light_theme.h"
 #include "ui/widgets/misc/custom_data_table.h"
 #include "ui/widgets/misc/data_table_header.h"
 #include "ui/widgets/misc/sort_icon.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -386,6 +390,44 @@ private Q_SLOTS:
             if (!scrolls || to > 0)
                 QVERIFY(icon->isVisible());
         }
+    }
+
+    // The line where the other columns pass under the pinned one is as faint
+    // as the lines between the rows, in the dark theme too.
+    void pinnedEdgeIsFaint_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void pinnedEdgeIsFaint() {
+        QFETCH(bool, dark);
+        const AppTheme theme = dark ? DarkTheme().theme : LightTheme().theme;
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(theme.palette);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QList<TableColumn<Item>> withActions{
+            {.header = "Name",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" and more words"); },
+             .maxWidth = 0},
+            {.header = "Actions", .maxWidth = 0, .widget = [](const Item &item, QWidget *parent) {
+                 return new QPushButton(item.code, parent);
+             }}};
+        CustomDataTable table;
+        table.resize(120, 300);
+        table.setContent(withActions, items(2));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_VERIFY(table.horizontalScrollBar()->isVisible());
+        table.horizontalScrollBar()->setValue(0);
+        QWidget *cell = table.indexWidget(table.model()->index(0, 1));
+        QVERIFY(cell);
+        QTRY_VERIFY(table.columnViewportPosition(1) > cell->x());
+        const QColor edge = cell->grab().toImage().pixelColor(0, cell->height() / 2);
+        const QColor ground = theme.colors.background;
+        const int apart =
+            std::max({std::abs(edge.red() - ground.red()), std::abs(edge.green() - ground.green()),
+                      std::abs(edge.blue() - ground.blue())});
+        QVERIFY2(apart > 0 && apart < 64, qPrintable(edge.name()));
     }
 
     void rowHeight() {

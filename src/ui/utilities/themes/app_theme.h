@@ -12,6 +12,9 @@ struct ThemeColors {
     QColor mutedText;  // display styles, medium headline, small body
     QColor strongText; // small label and small title
     QColor divider;
+    // The thin lines of a table: between its rows and along the edge of its
+    // pinned column. Faint in both themes, where a divider may be solid.
+    QColor tableLine;
     QColor unselected; // unselected controls
     QColor disabled;
     QColor disabledButton; // a disabled button's fill: dimmer than any enabled one

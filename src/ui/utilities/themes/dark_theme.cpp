@@ -8,6 +8,7 @@ DarkTheme::DarkTheme() {
     c.mutedText = Qt::white;
     c.strongText = Qt::white;
     c.divider = Qt::white;
+    c.tableLine = QColor(255, 255, 255, 0x1F);
     c.unselected = QColor(255, 255, 255, 0xB3);
     c.disabled = QColor(0xF5, 0xF5, 0xF5);
     // The disabled text colour would make a near-white button under light text.

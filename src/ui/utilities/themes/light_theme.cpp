@@ -8,6 +8,7 @@ LightTheme::LightTheme() {
     c.mutedText = QColor(0, 0, 0, 0x8A);
     c.strongText = Qt::black;
     c.divider = QColor(0, 0, 0, 0x1F);
+    c.tableLine = QColor(0, 0, 0, 0x1F);
     c.unselected = QColor(0, 0, 0, 0x8A);
     c.disabled = QColor(0, 0, 0, 0x61);
     c.disabledButton = QColor(0, 0, 0, 0x1F);

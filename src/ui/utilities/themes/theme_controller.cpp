@@ -8,8 +8,9 @@
 #include <QSettings>
 
 ThemeController::ThemeController(Preferences *preferences, bool systemIsDark, QObject *parent)
-    : QObject(parent), _preferences(preferences),
-      _themes{LightTheme().theme, DarkTheme().theme} {
+    : QObject(parent)
+    , _preferences(preferences)
+    , _themes{LightTheme().theme, DarkTheme().theme} {
     const int saved = preferences ? indexOf(preferences->theme()) : -1;
     _current = saved >= 0 ? saved : indexOf(systemIsDark ? DarkTheme::id : LightTheme::id);
 }
@@ -47,5 +48,6 @@ bool ThemeController::systemPrefersDark() {
 }
 
 bool ThemeController::isDarkPalette(const QPalette &palette) {
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+    return palette.color(QPalette::Window).lightness() <
+           palette.color(QPalette::WindowText).lightness();
 }

@@ -32,9 +32,7 @@ public:
         plain.rect.adjust(cellPadding, 0, -cellPadding, 0);
         QStyledItemDelegate::paint(painter, plain, index);
         painter->save();
-        QColor divider = option.palette.color(QPalette::Text);
-        divider.setAlphaF(0.12F);
-        painter->setPen(divider);
+        painter->setPen(AppTheme::active().tableLine);
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         painter->restore();
     }
@@ -65,14 +63,10 @@ protected:
             return;
         QPainter painter(this);
         painter.fillRect(rect(), AppTheme::active().background);
-        QColor divider = palette().color(QPalette::Text);
-        divider.setAlphaF(0.12F);
-        painter.setPen(divider);
+        painter.setPen(AppTheme::active().tableLine);
         painter.drawLine(rect().bottomLeft(), rect().bottomRight());
-        if (_edge) {
-            painter.setPen(AppTheme::active().divider);
+        if (_edge)
             painter.drawLine(rect().topLeft(), rect().bottomLeft());
-        }
     }
 
 private:
@@ -168,19 +162,25 @@ SortIcon *CustomDataTable::sortIcon(int column) const {
     return _header->sortIcon(column);
 }
 
-int CustomDataTable::widgetColumnWidth(const DataColumn &column) const {
-    // The cells of one column hold the same kind of widget: one made aside
-    // tells their width before any comes into view.
-    if (_model->rowCount() == 0)
-        return 0;
-    const std::unique_ptr<QWidget> probe(column.widget(0, nullptr));
-    if (!probe)
-        return 0;
-    // As a layout sizes it: a fixed width beats the widget's own wish.
-    const int wish = probe->sizeHint().width();
-    return std::clamp(wish, probe->minimumWidth(),
-                      std::max(probe->minimumWidth(), probe->maximumWidth())) +
-           2 * cellPadding;
+CustomDataTable::WidgetWidths CustomDataTable::widgetColumnWidths(const DataColumn &column) const {
+    // The cells of one column hold the same kind of widget, though their texts
+    // differ: a few made aside tell their widths before any comes into view.
+    constexpr int probedRows = 10;
+    WidgetWidths widths;
+    for (int row = 0; row < std::min(_model->rowCount(), probedRows); ++row) {
+        const std::unique_ptr<QWidget> probe(column.widget(row, nullptr));
+        if (!probe)
+            continue;
+        // As a layout sizes it: a fixed width beats the widget's own wish.
+        const int most = std::max(probe->minimumWidth(), probe->maximumWidth());
+        const int wish = std::clamp(probe->sizeHint().width(), probe->minimumWidth(), most);
+        const int least = probe->minimumWidth() > 0
+                              ? probe->minimumWidth()
+                              : std::clamp(probe->minimumSizeHint().width(), 0, wish);
+        widths.wish = std::max(widths.wish, wish + 2 * cellPadding);
+        widths.least = std::max(widths.least, least + 2 * cellPadding);
+    }
+    return widths;
 }
 
 void CustomDataTable::measureColumns() {
@@ -197,7 +197,8 @@ void CustomDataTable::measureColumns() {
         const int header = _header->titleWidth(i);
         const int compactTitle = _header->compactTitleWidth(i);
         const bool widget = bool(column.widget);
-        const int content = widget ? widgetColumnWidth(column) : sizeHintForColumn(i);
+        const WidgetWidths widgetWidths = widget ? widgetColumnWidths(column) : WidgetWidths{};
+        const int content = widget ? widgetWidths.wish : sizeHintForColumn(i);
         const int limit = column.maxWidth;
         const bool limitedText = limit > 0 && !widget;
         const int capped = limit > 0 ? std::min(limit, content) : content;
@@ -223,6 +224,10 @@ void CustomDataTable::measureColumns() {
             // 4. limited texts down to their shortened title, whatever their
             //    content: a few letters are better than scrolling for a few pixels.
             limitedText ? std::min(compact, compactTitle) : compact,
+            // 5. widgets that can give way (texts that end in an ellipsis)
+            //    down to the least they take, their title shortened.
+            widget ? std::min(compact, std::max(widgetWidths.least, compactTitle))
+                   : (limitedText ? std::min(compact, compactTitle) : compact),
         };
         for (int stage = 0; stage < stages; ++stage)
             _floors[stage].append(floors[stage]);

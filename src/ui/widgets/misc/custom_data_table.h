@@ -93,7 +93,12 @@ private:
     void measureColumns();
     // Sets the widths for the table's width now.
     void fitColumns();
-    int widgetColumnWidth(const DataColumn &column) const;
+    // The width a column of widgets wishes and the least its widgets take.
+    struct WidgetWidths {
+        int wish = 0;
+        int least = 0;
+    };
+    WidgetWidths widgetColumnWidths(const DataColumn &column) const;
     // Cell widgets are made only for rows that come into view.
     void createVisibleCellWidgets();
     QWidget *cellWidget(const DataColumn &column, int row, bool last);
@@ -109,7 +114,7 @@ private:
     QList<int> _contentWidths; // header and content, at most the limit
     QList<bool> _stretches;    // text columns take the spare room
     // The widths the columns keep at each stage of giving way, in order.
-    static constexpr int stages = 4;
+    static constexpr int stages = 5;
     std::array<QList<int>, stages> _floors;
     bool _hasWidgetColumns = false;
     bool _takesFocusWhenShown = true;

@@ -1,5 +1,7 @@
 #include "ui/widgets/misc/data_table_header.h"
 
+#include "ui/utilities/themes/app_theme.h"
+
 #include "ui/widgets/misc/data_table_model.h"
 #include "ui/widgets/misc/sort_icon.h"
 
@@ -154,7 +156,7 @@ void DataTableHeader::paintEvent(QPaintEvent *event) {
     const QRect rect(left, 0, sectionSize(_pinned), viewport()->height());
     paintSection(&painter, rect, _pinned);
     if (_pinnedEdge) {
-        painter.setPen(palette().color(QPalette::Mid));
+        painter.setPen(AppTheme::active().tableLine);
         painter.drawLine(rect.topLeft(), rect.bottomLeft());
     }
 }

@@ -132,14 +132,19 @@ void FormRows::place(int index, const Row &row) {
         letShrink(cell.first);
     // A mobile-width window puts each label over its field, which then takes
     // the whole width: a long label (in Spanish) never pushes the field past
-    // the panel's side. A spacer row keeps the rows apart there.
+    // the panel's side. The cells of a row (a picker and its field) stand one
+    // over the other there, so a picker shows its whole choice. A spacer line
+    // keeps the rows apart.
     int line = index;
     int column = 1;
     if (_mobile) {
-        line = 3 * index + 2;
+        if (_nextLine > 0)
+            _grid->setRowMinimumHeight(_nextLine++, rowGap - 2 * labelGap);
+        else
+            ++_nextLine;
+        ++_nextLine; // the label's line
+        line = _nextLine++;
         column = 0;
-        if (index > 0)
-            _grid->setRowMinimumHeight(line - 2, rowGap - 2 * labelGap);
     }
     if (!row.label) {
         _grid->addWidget(row.field, line, 0, 1, parts, row.alignment);
@@ -153,6 +158,12 @@ void FormRows::place(int index, const Row &row) {
         for (int i = 0; i < row.cells.size(); ++i) {
             const auto &[cell, span] = row.cells.at(i);
             const bool last = i + 1 == row.cells.size();
+            if (_mobile) {
+                if (i > 0)
+                    line = _nextLine++;
+                _grid->addWidget(cell, line, 0, 1, parts);
+                continue;
+            }
             _grid->addWidget(cell, line, column, 1, last ? parts - column : span);
             column += span;
         }
@@ -179,6 +190,7 @@ void FormRows::relayout() {
     }
     for (int line = 0; line < _grid->rowCount(); ++line)
         _grid->setRowMinimumHeight(line, 0);
+    _nextLine = 0;
     _grid->setVerticalSpacing(_mobile ? labelGap : rowGap);
     for (int i = 0; i < _rows.size(); ++i) {
         if (placed.at(i))

@@ -13,7 +13,8 @@ class QLineEdit;
 // three; a short field takes one, or two on a window of mobile width, with an
 // optional widget (a calendar button, a percent sign) in the part after it.
 // On a window of mobile width each label stands over its field instead, and the
-// field starts at the left edge. Rows stand 20 logical pixels apart.
+// field starts at the left edge; the cells of one row stand one over another. Rows stand 20 logical
+// pixels apart.
 class FormRows : public QWidget {
     Q_OBJECT
 public:
@@ -76,4 +77,5 @@ private:
     QList<Row> _rows;
     QPointer<QWidget> _window;
     bool _mobile = false;
+    int _nextLine = 0; // the grid's next free line on a mobile-width window
 };

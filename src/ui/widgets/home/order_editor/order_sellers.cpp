@@ -6,16 +6,13 @@
 #include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/misc/flow_layout.h"
 #include "ui/widgets/misc/svg_pictures.h"
+#include "ui/widgets/misc/wrapping_label.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QToolButton>
 
 namespace order_editor {
-
-namespace {
-constexpr int minimumNameWidth = 40;
-} // namespace
 
 OrderSellers::OrderSellers(OrderEditor *editor, QWidget *parent)
     : QWidget(parent)
@@ -47,14 +44,9 @@ void OrderSellers::rebuild() {
         auto *layout = new QHBoxLayout(chip);
         layout->setContentsMargins(12, 4, 6, 4);
         layout->setSpacing(4);
-        auto *name = new QLabel(chip);
-        name->setTextFormat(Qt::PlainText);
-        name->setText(seller.name);
-        // On a narrow window a long name is cut rather than the chip passing
-        // the window's side; the whole name shows in its tooltip.
-        name->setMinimumWidth(minimumNameWidth);
-        name->setToolTip(seller.name);
-        layout->addWidget(name);
+        // On a narrow window a long name ends in an ellipsis rather than the
+        // chip passing the window's side; the whole name shows in its tooltip.
+        layout->addWidget(new WrappingLabel(seller.name, 1, chip));
         if (_removable) {
             auto *remove = new QToolButton(chip);
             remove->setAutoRaise(true);

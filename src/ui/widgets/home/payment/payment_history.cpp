@@ -5,6 +5,7 @@
 #include "ui/utilities/themes/app_theme.h"
 #include "ui/widgets/home/payment/payment_thumbnail.h"
 #include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/wrapping_label.h"
 #include "utilities/general/format_currency.h"
 
 #include <QBoxLayout>
@@ -13,16 +14,24 @@
 #include <QPushButton>
 
 namespace {
-QWidget *lines(const QStringList &texts, const QString &name, QWidget *parent) {
+// A cell of lines. On a narrow window the texts end in an ellipsis (whole in
+// their tooltips) before an amount gives way: `money` lines are never cut.
+QWidget *lines(const QStringList &texts, const QString &name, QWidget *parent,
+               const QList<int> &money = {}) {
     auto *cell = new QWidget(parent);
     cell->setObjectName(name);
     auto *column = new QVBoxLayout(cell);
     column->setContentsMargins(12, 6, 12, 6);
     column->setSpacing(4);
-    for (const QString &text : texts) {
-        auto *label = new QLabel(text, cell);
-        label->setTextFormat(Qt::PlainText);
-        column->addWidget(label);
+    for (int i = 0; i < texts.size(); ++i) {
+        if (money.contains(i)) {
+            auto *amount = new QLabel(texts.at(i), cell);
+            amount->setTextFormat(Qt::PlainText);
+            amount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+            column->addWidget(amount);
+        } else {
+            column->addWidget(new WrappingLabel(texts.at(i), 1, cell));
+        }
     }
     return cell;
 }
@@ -124,5 +133,5 @@ QWidget *PaymentHistory::captions(QWidget *parent) const {
 QWidget *PaymentHistory::details(const PaymentModel &payment, QWidget *parent) const {
     return lines({payment.paymentType.value_or(QString()), payment.documentNumber,
                   FormatCurrency::format(payment.valuePaid.value_or(0))},
-                 QStringLiteral("paymentDetails"), parent);
+                 QStringLiteral("paymentDetails"), parent, {2});
 }
