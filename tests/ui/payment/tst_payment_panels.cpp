@@ -7,9 +7,11 @@
 #include "ui/widgets/home/payment/payment_thumbnail.h"
 #include "ui/widgets/home/payment/values.h"
 #include "ui/widgets/misc/custom_data_table.h"
+#include "ui/widgets/misc/wrapping_label.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -96,6 +98,39 @@ private Q_SLOTS:
         }
         QCOMPARE(thumbnails, (QList<bool>{false, true, false}));
         QVERIFY(!history.emptyLabel());
+    }
+
+    // On a phone-wide window the history fits without scrolling sideways: the
+    // texts give way, the amounts show whole, clear of the pictures' column.
+    void narrowHistoryKeepsItsAmounts() {
+        PaymentHistory history(31, {payment(1, 31, "Transferencia bancaria internacional", 1234.56),
+                                    payment(2, 31, "Check", 20, "http://127.0.0.1:1/check.png")});
+        history.resize(400, 600);
+        history.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&history));
+        CustomDataTable *table = history.table();
+        QTRY_VERIFY(table->indexWidget(table->model()->index(1, 1)));
+        QTRY_VERIFY(!table->horizontalScrollBar()->isVisible());
+        QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+        for (int row = 0; row < 2; ++row) {
+            QWidget *details = table->indexWidget(table->model()->index(row, 1));
+            QWidget *pictures = table->indexWidget(table->model()->index(row, 2));
+            const QList<QLabel *> labels = details->findChildren<QLabel *>();
+            QCOMPARE(labels.size(), 3);
+            QLabel *amount = labels.last();
+            QVERIFY(amount->width() >= amount->sizeHint().width());
+            const QRect shown(amount->mapTo(table->viewport(), QPoint(0, 0)), amount->size());
+            QVERIFY2(shown.right() < pictures->x() && shown.left() >= 0,
+                     qPrintable(QStringLiteral("%1..%2, pictures at %3")
+                                    .arg(shown.left())
+                                    .arg(shown.right())
+                                    .arg(pictures->x())));
+        }
+        auto *type = qobject_cast<WrappingLabel *>(
+            table->indexWidget(table->model()->index(0, 1))->findChildren<QLabel *>().first());
+        QVERIFY(type);
+        QTRY_VERIFY(type->isCut());
+        QCOMPARE(type->toolTip(), QStringLiteral("Transferencia bancaria internacional"));
     }
 
     // "Print" asks for this invoice, whatever the order of the server's list.

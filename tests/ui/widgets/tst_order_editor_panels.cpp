@@ -226,6 +226,38 @@ private Q_SLOTS:
         QVERIFY(chips->minimumSizeHint().width() <= 150);
     }
 
+    // A name longer than a narrow window ends in an ellipsis inside its chip,
+    // whole in the tooltip; on a wide one it shows whole.
+    void longNameEndsInAnEllipsis_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("wide") << 900 << false;
+        QTest::newRow("narrow") << 150 << true;
+    }
+    void longNameEndsInAnEllipsis() {
+        QFETCH(int, width);
+        QFETCH(bool, cut);
+        const QString name = QStringLiteral("Carlos Alberto Andrade Mejía de los Monteros");
+        QWidget window;
+        auto *chips = new OrderSellers(_bloc.get(), &window);
+        post(AddOrderSellerEvent(seller(7, name)));
+        window.resize(width, 200);
+        chips->setGeometry(0, 0, width, chips->heightForWidth(width));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *chip = chips->findChild<QWidget *>(QStringLiteral("sellerChip"));
+        QVERIFY(chip);
+        QVERIFY(chips->rect().contains(chip->geometry()));
+        auto *label = chip->findChild<WrappingLabel *>();
+        QVERIFY(label);
+        QVERIFY(chip->rect().contains(label->geometry()));
+        QTRY_COMPARE(label->isCut(), cut);
+        QCOMPARE(label->shownLines().size(), 1);
+        QCOMPARE(label->shownLines().constFirst().endsWith(QChar(0x2026)), cut);
+        QCOMPARE(label->toolTip(), cut ? name : QString());
+        QCOMPARE(chips->names(), QStringList{name});
+    }
+
     void pickerListsTheOtherSellers() {
         locator.get<SellersBloc>()->add(FetchSellers());
         QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 3);
