@@ -16,8 +16,6 @@
 #include <QLabel>
 #include <QTest>
 
-#include <memory>
-
 using document_view::DocumentMainView;
 
 namespace {
@@ -125,35 +123,6 @@ private Q_SLOTS:
         QTRY_VERIFY(page->mainView() && !page->mainView()->clientInfo());
         screen.window()->resize(450, 800);
         QTRY_COMPARE(page->mainView()->arrangement(), DocumentMainView::Arrangement::Stacked);
-    }
-
-    // Where a window of 1024 pixels leaves the view its room, the lines get it
-    // first: the details are as wide as their figures, and the payment history
-    // fits in them.
-    void linesGetTheRoomFirst() {
-        ViewInvoiceScreen screen(_server);
-        ViewInvoicePage *page = screen.openShown();
-        QVERIFY(page);
-        DocumentMainView *main = page->mainView();
-        QCOMPARE(main->arrangement(), DocumentMainView::Arrangement::Full);
-        QTRY_COMPARE(main->payments()->cards().size(), 1);
-        // The view alone, at the width the page gives it on such a window.
-        main->setParent(nullptr);
-        const std::unique_ptr<DocumentMainView> alone(main);
-        main->resize(1024 - 70, 660);
-        main->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
-        // The figures and the room the scroll bar may take.
-        const int figures = main->amounts()->sizeHint().width() + 20;
-        QTRY_VERIFY2(
-            main->payments()->width() <= figures,
-            qPrintable(QStringLiteral("%1 > %2").arg(main->payments()->width()).arg(figures)));
-        QVERIFY(main->lines()->width() > 2 * main->payments()->width());
-        QWidget *card = main->payments()->cards().first();
-        for (const QLabel *label : card->findChildren<QLabel *>()) {
-            const QRect inCard(label->mapTo(card, QPoint(0, 0)), label->size());
-            QVERIFY(card->rect().contains(inCard));
-        }
     }
 
     void printOpensTheDocument() {

@@ -10,8 +10,6 @@
 #include <QLabel>
 #include <QScrollArea>
 
-#include <algorithm>
-
 namespace {
 constexpr int gap = 20;
 constexpr int mobileLinesHeight = 260;
@@ -80,13 +78,9 @@ DocumentMainView::DocumentMainView(StoredDocument *document, const Parts &parts,
     columns->addLayout(left, parts.documentShare);
     // The details scroll on their own when the window is low, and are never
     // narrower than their figures: the lines give way (their table scrolls
-    // sideways). The payment history's values wrap instead of taking room
-    // from the lines.
+    // sideways).
     QScrollArea *detailsArea = scrolling(right, this);
-    detailsArea->setMinimumWidth(
-        std::max(_amounts->sizeHint().width() + 2 * gap, right->minimumSizeHint().width() + gap));
-    // Its wish (the history's widest line) never counts against the lines.
-    detailsArea->setSizePolicy(QSizePolicy::Ignored, detailsArea->sizePolicy().verticalPolicy());
+    detailsArea->setMinimumWidth(right->sizeHint().width() + gap);
     columns->addWidget(detailsArea, parts.detailsShare);
 }
 
