@@ -243,6 +243,96 @@ private Q_SLOTS:
         QToolTip::hideText();
     }
 
+    // A sort control never stands over the pinned last heading: scrolled to
+    // the start, the columns passing under it show no control there, and
+    // scrolled clear of it they show theirs again.
+    void sortControlsStayOutOfThePinnedHeading() {
+        QList<TableColumn<Item>> withActions{
+            {.header = "Code", .text = [](const Item &i) { return i.code; }, .sortKey = "Code"},
+            {.header = "Name",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" and more words"); },
+             .sortKey = "Name",
+             .maxWidth = 0},
+            {.header = "Actions", .maxWidth = 0, .widget = [](const Item &item, QWidget *parent) {
+                 return new QPushButton(item.code, parent);
+             }}};
+        CustomDataTable table;
+        table.resize(230, 300);
+        table.setContent(withActions, items(3));
+        table.setSort(QString(), QString(), {});
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_VERIFY(table.horizontalScrollBar()->isVisible());
+        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
+        QWidget *cell = table.indexWidget(table.model()->index(0, 2));
+        QVERIFY(cell);
+        const auto clearOfActions = [&](int column) {
+            SortIcon *icon = table.sortIcon(column);
+            return !icon->isVisible() || icon->geometry().right() < cell->x();
+        };
+        for (const int to : {0, table.horizontalScrollBar()->maximum() / 2,
+                             table.horizontalScrollBar()->maximum()}) {
+            table.horizontalScrollBar()->setValue(to);
+            QTRY_VERIFY(clearOfActions(0) && clearOfActions(1));
+        }
+        // The name's control, in the name's heading once that is clear of the
+        // actions.
+        table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
+        QTRY_VERIFY(table.sortIcon(1)->isVisible());
+        QVERIFY(table.sortIcon(1)->geometry().right() <
+                header->sectionViewportPosition(1) + table.columnWidth(1));
+    }
+
+    // A last column of widgets that is data, not actions, scrolls with the
+    // others; nothing stands over them.
+    void lastDataColumnScrollsWithTheOthers() {
+        QList<TableColumn<Item>> withPrice{
+            {.header = "Code", .text = [](const Item &i) { return i.code; }, .sortKey = "Code"},
+            {.header = "Name",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" and more words"); },
+             .maxWidth = 0},
+            {.header = "Price", .maxWidth = 0, .widget = [](const Item &item, QWidget *parent) {
+                 return new QPushButton(QString::number(item.price), parent);
+             }}};
+        CustomDataTable table;
+        table.setPinsLastColumn(false);
+        table.resize(200, 300);
+        table.setContent(withPrice, items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(!table.pinsLastColumn());
+        QTRY_VERIFY(table.horizontalScrollBar()->isVisible());
+        QWidget *cell = table.indexWidget(table.model()->index(1, 2));
+        QVERIFY(cell);
+        for (const int to : {0, table.horizontalScrollBar()->maximum()}) {
+            table.horizontalScrollBar()->setValue(to);
+            QTRY_COMPARE(cell->x(), table.columnViewportPosition(2));
+        }
+        QCOMPARE(cell->geometry().right(), table.viewport()->width() - 1);
+    }
+
+    // A column that keeps its header whole is not cut with the others, even
+    // where the table then scrolls.
+    void wholeHeaderIsNeverCut() {
+        const QList<TableColumn<Item>> described{
+            {.header = "Select whatever you like",
+             .translateHeader = false,
+             .widget = [](const Item &, QWidget *parent) { return new QWidget(parent); },
+             .wholeHeader = true},
+            {.header = "Another long title for names",
+             .text = [](const Item &i) { return i.name; },
+             .translateHeader = false},
+        };
+        CustomDataTable table;
+        table.resize(200, 300);
+        table.setContent(described, items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
+        QCOMPARE(table.columnWidth(0), header->titleWidth(0));
+        QVERIFY(table.columnWidth(1) < header->titleWidth(1));
+    }
+
     // A table too narrow even for its cut columns scrolls sideways, but its
     // last column of widgets (a row's actions) stays at the right edge, the
     // other columns passing under it; where all fits it stays in its place.

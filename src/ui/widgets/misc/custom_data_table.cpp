@@ -135,7 +135,12 @@ CustomDataTable::CustomDataTable(QWidget *parent)
 
 bool CustomDataTable::pinsLastColumn() const {
     const QList<DataColumn> &columns = _model->columns();
-    return !columns.isEmpty() && bool(columns.last().widget);
+    return _pinsLastColumn && !columns.isEmpty() && bool(columns.last().widget);
+}
+
+void CustomDataTable::setPinsLastColumn(bool pins) {
+    _pinsLastColumn = pins;
+    _header->setPinnedSection(pinsLastColumn() ? _model->columnCount() - 1 : -1);
 }
 
 void CustomDataTable::setColumns(int rowCount, QList<DataColumn> columns) {
@@ -203,8 +208,8 @@ void CustomDataTable::measureColumns() {
         _cutWidths.append(limit > 0 && !widget ? std::min(header, fitted) : fitted);
         // A header wider than what its column shows is the last to give way.
         const int shown = std::min(_cutWidths.last(), widget ? content : capped);
-        _compactWidths.append(
-            std::min(_cutWidths.last(), std::max(shown, _header->compactTitleWidth(i))));
+        const int title = column.wholeHeader ? header : _header->compactTitleWidth(i);
+        _compactWidths.append(std::min(_cutWidths.last(), std::max(shown, title)));
     }
 }
 
@@ -301,15 +306,16 @@ void CustomDataTable::createVisibleCellWidgets() {
         for (int column = 0; column < columns.size(); ++column) {
             if (columns.at(column).widget)
                 setIndexWidget(_model->index(row, column),
-                               cellWidget(columns.at(column), row, column + 1 == columns.size()));
+                               cellWidget(columns.at(column), row,
+                                          pinsLastColumn() && column + 1 == columns.size()));
         }
     }
     placePinnedColumn();
 }
 
-QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool last) {
+QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool pinned) {
     // A frame keeps the widget at its own size, placed like the column's text.
-    auto *frame = new CellFrame(last, viewport());
+    auto *frame = new CellFrame(pinned, viewport());
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(cellPadding, 2, cellPadding, 2);
     layout->addWidget(column.widget(row, frame), 0, column.alignment);

@@ -31,7 +31,9 @@ class SortIcon;
 // headers wider than their column's content (ending in an ellipsis, the whole
 // title in a tooltip), and only when even that does not fit does the
 // horizontal scroll bar appear. A last column of widgets (a row's actions)
-// then stays in view at the right edge, and the other columns scroll under it.
+// then stays in view at the right edge, and the other columns scroll under it;
+// a sort control that passes under its heading is hidden. A column may keep
+// its header whole (wholeHeader).
 class CustomDataTable : public QTableView {
     Q_OBJECT
 public:
@@ -66,6 +68,9 @@ public:
     // Whether the last column stands at the right edge over the others, which
     // scroll under it (see above).
     bool pinsLastColumn() const;
+    // Off for a table whose last column of widgets is data rather than a row's
+    // actions: it then scrolls with the others.
+    void setPinsLastColumn(bool pins);
 
 Q_SIGNALS:
     void rowTapped(int row);
@@ -92,7 +97,7 @@ private:
     int widgetColumnWidth(const DataColumn &column) const;
     // Cell widgets are made only for rows that come into view.
     void createVisibleCellWidgets();
-    QWidget *cellWidget(const DataColumn &column, int row, bool last);
+    QWidget *cellWidget(const DataColumn &column, int row, bool pinned);
     // Keeps the last column's cells and header at the right edge.
     void placePinnedColumn();
 
@@ -107,5 +112,6 @@ private:
     QList<int> _cutWidths;     // limited text columns: their header; others: content
     QList<int> _compactWidths; // headers cut towards their column's content
     bool _hasWidgetColumns = false;
+    bool _pinsLastColumn = true;
     bool _takesFocusWhenShown = true;
 };

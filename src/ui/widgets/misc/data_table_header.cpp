@@ -126,9 +126,13 @@ void DataTableHeader::placeSortIcons() {
         const int left = sectionLeft(i);
         const int width = sectionSize(i);
         const QSize size = icon->sizeHint();
-        icon->setGeometry(left + width - size.width() - 4, (height() - size.height()) / 2,
+        const QRect place(left + width - size.width() - 4, (height() - size.height()) / 2,
                           size.width(), size.height());
-        icon->setVisible(!isSectionHidden(i) && width > 0);
+        icon->setGeometry(place);
+        // Never drawn over the pinned heading while other columns pass under it.
+        const bool covered =
+            _pinned >= 0 && i != _pinned && _pinnedEdge && place.right() >= sectionLeft(_pinned);
+        icon->setVisible(!isSectionHidden(i) && width > 0 && !covered);
     }
 }
 
