@@ -13,7 +13,7 @@
 using namespace SampleRecords;
 
 namespace {
-const QHash<QString, bool (*)(const QByteArray &)> decoders{
+const Decoders decoders{
     {"token", &decodes<TokenModel>},
     {"company", &decodes<Company>},
     {"user", &decodes<UserModel>},
@@ -37,9 +37,7 @@ class TestAccountRecords : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readingRules_data() {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("decodes");
+        readingRuleColumns();
         const QJsonObject token{{"token", "a"}, {"refreshToken", "b"}};
         QTest::newRow("token") << "token" << text(token) << true;
         QTest::newRow("token without refresh token")
@@ -114,12 +112,7 @@ private Q_SLOTS:
                        "[" + withKey(warehouse(), "state", "") + "]")
             << false;
     }
-    void readingRules() {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, body);
-        QFETCH(bool, decodes);
-        QCOMPARE(decoders.value(record)(body), decodes);
-    }
+    void readingRules() { checkReadingRule(decoders); }
 
     void userValues() {
         const UserModel full = *Json::decode<UserModel>(text(user()));

@@ -15,7 +15,7 @@
 using namespace SampleRecords;
 
 namespace {
-const QHash<QString, bool (*)(const QByteArray &)> decoders{
+const Decoders decoders{
     {"parameter", &decodes<ParameterModel>}, {"tax", &decodes<TaxModel>},
     {"family", &decodes<FamilyModel>},       {"familyTax", &decodes<FamilyTaxModel>},
     {"product", &decodes<ProductModel>},     {"productTax", &decodes<ProductTaxModel>},
@@ -41,9 +41,7 @@ class TestCatalogRecords : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readingRules_data() {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("decodes");
+        readingRuleColumns();
         const QByteArray taxText = text(productTax());
 
         QTest::newRow("product") << "product" << text(product()) << true;
@@ -146,12 +144,7 @@ private Q_SLOTS:
         QTest::newRow("dashboard row, no sells")
             << "dashboard" << withKey(dashboardRow(), "sells", "") << false;
     }
-    void readingRules() {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, body);
-        QFETCH(bool, decodes);
-        QCOMPARE(decoders.value(record)(body), decodes);
-    }
+    void readingRules() { checkReadingRule(decoders); }
 
     void productTaxesNeverAnEmptyList() {
         QCOMPARE(decodedProduct(text(product())).taxes->size(), 1);

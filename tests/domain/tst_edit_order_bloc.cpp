@@ -353,21 +353,13 @@ private Q_SLOTS:
         setDocumentsShown(documentsShown);
         load(order57());
         _server.on("POST", updatePath, FakeAnswer::json(200, ""));
-        _server.on("POST", printPath, FakeAnswer::json(200, "\"JVBERi0xLjQK\""));
+        answerPrint();
         QVERIFY(bloc()->save());
         _recorder.settle();
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(_recorder.ui(), QStringList{"Loading"});
         QCOMPARE(_server.requestsTo("POST", updatePath).size(), 1);
-        const QList<FakeRequest> printed = _server.requestsTo("POST", printPath);
-        QCOMPARE(printed.size(), prints);
-        if (documentsShown) {
-            QVERIFY(printed.first().body.contains(R"("type":"OR")"));
-            QVERIFY(printed.first().body.contains(R"("orderId":57)"));
-            QVERIFY(printed.first().body.contains(R"("clientId":31)"));
-            QCOMPARE(model().pdfFile, std::optional(QByteArray("%PDF-1.4\n")));
-            QCOMPARE(model().fileName, std::optional<QString>("Order_001-014_7-3-2026"));
-        }
+        checkOrderPrinted(prints);
         QVERIFY(!bloc()->canSave());
     }
 
@@ -398,7 +390,7 @@ private Q_SLOTS:
         setDocumentsShown(true);
         load(order57());
         _server.on("POST", updatePath, FakeAnswer::json(200, ""));
-        _server.on("POST", printPath, FakeAnswer::json(200, "\"JVBERi0xLjQK\""));
+        answerPrint();
         _server.on(failing == printPath ? "POST" : "GET", failing, FakeAnswer::json(500, "{}"));
         QVERIFY(bloc()->save());
         _recorder.settle();
@@ -426,17 +418,10 @@ private Q_SLOTS:
 
     // The page closed while the order was loading: nothing more happens.
     void answerAfterCloseDoesNothing() {
-        FakeAnswer slow = FakeAnswer::json(200, SampleOrders::editAnswer(order57()));
-        slow.delayMs = 150;
-        _server.on("GET", orderPath, slow);
-        QPointer<EditOrderBloc> holder = bloc();
-        bloc()->add(FetchOrder(SearchOrderRequest{57}));
-        QTRY_COMPARE(_server.requestsTo("GET", orderPath).size(), 1);
-        _recorder.clear();
-        _owner.reset();
-        QTRY_VERIFY(holder.isNull());
+        closeWhileAnswering("GET", orderPath,
+                            FakeAnswer::json(200, SampleOrders::editAnswer(order57())),
+                            [this] { bloc()->add(FetchOrder(SearchOrderRequest{57})); });
         QCOMPARE(_recorder.states(), QStringList{});
-        _owner.reset(new EditOrderBloc);
     }
 };
 

@@ -1,5 +1,6 @@
-#include "bloc_recorder.h"
+#include "order_editor_fixture.h"
 #include "order_editor_words.h"
+#include "sample_clients.h"
 #include "sample_credit_notes.h"
 #include "sample_invoices.h"
 #include "sample_orders.h"
@@ -7,15 +8,8 @@
 #include "server_session.h"
 
 #include "data/services/database/database_service.h"
-#include "domain/blocs/auth/auth_bloc.h"
 #include "domain/blocs/new_credit_note/new_credit_note_bloc.h"
-#include "domain/models/auth/current_user_model.h"
-#include "domain/models/invoices/payment_model.h"
 #include "domain/models/requests/document_product_request.h"
-#include "locators/locator.h"
-#include "platform/json/json.h"
-#include "platform/localization/localization.h"
-#include "utilities/general/clock.h"
 
 #include <QTest>
 
@@ -33,16 +27,10 @@ QString describe(const NewCreditNoteBloc::StatePtr &state) {
         return QStringLiteral("Invoices(%1)").arg(found->result().invoices.size());
     if (const auto *found = dynamic_cast<const ShowSearchCreditNoteInvoicePopup *>(s))
         return QStringLiteral("InvoicesPopup(%1)").arg(found->result().invoices.size());
-    if (dynamic_cast<const ShowCreatePayment *>(s))
-        return "ShowCreatePayment";
-    if (dynamic_cast<const CheckingPayments *>(s))
-        return "CheckingPayments";
-    if (dynamic_cast<const CheckPayments *>(s))
-        return "CheckPayments";
-    if (dynamic_cast<const Paid *>(s))
-        return "Paid";
-    if (dynamic_cast<const DisableExit *>(s))
-        return "DisableExit";
+    if (const QString word =
+            paymentWord<ShowCreatePayment, CheckingPayments, CheckPayments, Paid, DisableExit>(s);
+        !word.isEmpty())
+        return word;
     if (dynamic_cast<const CreditNotePayments *>(s))
         return "CreditNotePayments";
     if (dynamic_cast<const ShowCreditNote *>(s))
@@ -51,8 +39,7 @@ QString describe(const NewCreditNoteBloc::StatePtr &state) {
 }
 
 QByteArray clientsAnswer(const QList<ClientModel> &clients) {
-    return "{\"clients\":" + Json::encode(clients) +
-           ",\"metadata\":" + Json::encode(PaginationMetadataModel::initial()) + "}";
+    return SampleClients::page(clients, PaginationMetadataModel::initial());
 }
 
 ProductModel taxed(ProductModel product) {
@@ -82,36 +69,22 @@ QByteArray preparedCreditNote(qint64 invoiceId, double milk = 3) {
         invoiceId, {billedBread(), storedLine(taxed(product(2)), milk, 0.9, 0)});
 }
 
-QByteArray paymentAnswer(qint64 creditNoteId) {
-    PaymentModel payment = PaymentModel::zero();
-    payment.id = 601;
-    payment.invoiceHeaderId = creditNoteId;
-    payment.valuePaid = 3.0;
-    return Json::encode(payment);
-}
-
-const QString clientsPath = ServerSession::api("/clients/");
 const QString completedPath = ServerSession::api("/invoices/completed");
 const QString fromInvoicePath = ServerSession::api("/creditnotes/generateFromInvoice/17");
 const QString createPath = ServerSession::api("/creditnotes/create");
-const QString printPath = ServerSession::api("/PrintTemplates/Template");
-const QString userPath = ServerSession::api("/authentication/CurrentUser");
 } // namespace
 
 // The new-credit-note state holder against the fake server: the completed
 // invoice made into the credit note, lines that only fall within what was
 // billed and at the billed prices, client and sellers, "Pay", the refunds in
 // the state order the refund dialog follows, and printing.
-class TestNewCreditNoteBloc : public QObject {
+class TestNewCreditNoteBloc : public QObject, private OrderEditorFixture<NewCreditNoteBloc> {
     Q_OBJECT
+public:
+    TestNewCreditNoteBloc()
+        : OrderEditorFixture(describe) {}
+
 private:
-    FakeServer _server;
-    BlocOwner<NewCreditNoteBloc> _owner;
-    BlocRecorder<NewCreditNoteBloc> _recorder{describe, [this] { return _owner.get(); }};
-
-    NewCreditNoteBloc *bloc() { return _owner.get(); }
-    const NewCreditNoteStateModel &model() { return bloc()->model(); }
-
     // Invoice 17 made into the credit note, as the state holder shows it.
     void importInvoice() {
         _server.on("GET", fromInvoicePath, FakeAnswer::json(200, preparedCreditNote(17)));
@@ -136,20 +109,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(_server.start());
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-        Clock::setSource([] { return QDateTime(QDate(2026, 3, 7), QTime(10, 0)); });
-    }
-    void cleanupTestCase() { Clock::setSource({}); }
-    void init() {
-        _owner.reset(new NewCreditNoteBloc);
-        _recorder.begin(_server);
-    }
-    void cleanup() {
-        _recorder.end();
-        _owner.reset();
-    }
+    void initTestCase() { QVERIFY(startCase()); }
+    void cleanupTestCase() { endCase(); }
+    void init() { beginTest(); }
+    void cleanup() { endTest(); }
 
     void preparedCreditNoteDecodes() {
         QString error;
@@ -482,15 +445,10 @@ private Q_SLOTS:
     // created credit note's identifier: it is there by then.
     void refundStateOrder() {
         importInvoice();
-        _server.on("POST", createPath, FakeAnswer::json(200, paymentAnswer(91)));
+        _server.on("POST", createPath, FakeAnswer::json(200, paymentAnswer(91, 601)));
         QList<std::optional<qint64>> seen;
         QObject dialog;
-        bloc()->listen(&dialog, [&](const NewCreditNoteBloc::StatePtr &state) {
-            if (dynamic_cast<const CheckPayments *>(state.get()) ||
-                dynamic_cast<const Paid *>(state.get())) {
-                seen << state->model.invoiceHeaderId << bloc()->model().invoiceHeaderId;
-            }
-        });
+        watchCreatedIds<CheckPayments, Paid>(&dialog, seen);
         bloc()->add(CreateCreditNoteEvent(
             CreateCreditNoteRequest{.clientId = 31, .invoiceHeaderId = 17, .total = 6.3}));
         _recorder.settle();
@@ -520,24 +478,13 @@ private Q_SLOTS:
     // second credit note: it is not sent.
     void overlappingRefundsSendOne() {
         importInvoice();
-        FakeAnswer slow = FakeAnswer::json(200, paymentAnswer(91));
-        slow.delayMs = 100;
-        _server.on("POST", createPath, slow);
-        bloc()->add(CreateCreditNoteEvent(CreateCreditNoteRequest{.total = 6.3}));
-        QTRY_VERIFY(bloc()->isCreatingCreditNote());
-        QVERIFY(!bloc()->canSave());
-        bloc()->add(CreateCreditNoteEvent(CreateCreditNoteRequest{.total = 6.3}));
-        _recorder.settle();
-        QCOMPARE(_server.requestsTo("POST", createPath).size(), 1);
-        QVERIFY(!bloc()->isCreatingCreditNote());
+        checkOnePaymentAtATime(
+            createPath, paymentAnswer(91, 601),
+            [this] { bloc()->add(CreateCreditNoteEvent(CreateCreditNoteRequest{.total = 6.3})); },
+            [this] { return bloc()->isCreatingCreditNote(); });
     }
 
-    void refundViewsMarkTheirChecks() {
-        bloc()->markCheckingPayments();
-        bloc()->markCheckingPayments();
-        bloc()->markPaymentsChecked();
-        QCOMPARE(_recorder.states(), (QStringList{"CheckingPayments", "Plain"}));
-    }
+    void refundViewsMarkTheirChecks() { checkPaymentMarks(); }
 
     void refundsShowTheHistory() {
         bloc()->add(CreditNotePaymentsEvent());
@@ -559,11 +506,9 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QStringList, states);
         QFETCH(QStringList, ui);
-        _server.on("POST", printPath, FakeAnswer::json(status, "\"JVBERi0xLjQK\""));
-        _server.on("GET", userPath,
-                   FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
-        bloc()->add(GenerateCreditNoteEvent(GenerateTemplateRequest::forCreditNote(91)));
-        _recorder.settle();
+        printDocument(status, [this] {
+            bloc()->add(GenerateCreditNoteEvent(GenerateTemplateRequest::forCreditNote(91)));
+        });
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(_recorder.ui(), ui);
         QVERIFY(_server.requestsTo("POST", printPath).first().body.contains(R"("type":"CN")"));
@@ -576,18 +521,10 @@ private Q_SLOTS:
     }
 
     void answerAfterCloseDoesNothing() {
-        FakeAnswer slow = FakeAnswer::json(200, preparedCreditNote(17));
-        slow.delayMs = 150;
-        _server.on("GET", fromInvoicePath, slow);
-        QPointer<NewCreditNoteBloc> holder = bloc();
-        bloc()->add(AddCreditNoteInvoiceEvent(17));
-        QTRY_COMPARE(_server.requestsTo("GET", fromInvoicePath).size(), 1);
-        _recorder.clear();
-        _owner.reset();
-        QTRY_VERIFY(holder.isNull());
+        closeWhileAnswering("GET", fromInvoicePath, FakeAnswer::json(200, preparedCreditNote(17)),
+                            [this] { bloc()->add(AddCreditNoteInvoiceEvent(17)); });
         QCOMPARE(_recorder.states(), QStringList{});
         QCOMPARE(_recorder.ui(), QStringList{});
-        _owner.reset(new NewCreditNoteBloc);
     }
 };
 

@@ -9,7 +9,6 @@
 #include "data/services/database/database_service.h"
 #include "domain/blocs/new_invoice/new_invoice_bloc.h"
 #include "domain/models/auth/current_user_model.h"
-#include "domain/models/invoices/payment_model.h"
 
 #include <QTest>
 
@@ -30,16 +29,10 @@ QString describe(const NewInvoiceBloc::StatePtr &state) {
         return QStringLiteral("Orders(%1)").arg(found->result().orders.size());
     if (dynamic_cast<const ShowSearchInvoiceOrderPopup *>(s))
         return "OrdersPopup";
-    if (dynamic_cast<const ShowCreatePayment *>(s))
-        return "ShowCreatePayment";
-    if (dynamic_cast<const CheckingPayments *>(s))
-        return "CheckingPayments";
-    if (dynamic_cast<const CheckPayments *>(s))
-        return "CheckPayments";
-    if (dynamic_cast<const Paid *>(s))
-        return "Paid";
-    if (dynamic_cast<const DisableExit *>(s))
-        return "DisableExit";
+    if (const QString word =
+            paymentWord<ShowCreatePayment, CheckingPayments, CheckPayments, Paid, DisableExit>(s);
+        !word.isEmpty())
+        return word;
     if (dynamic_cast<const InvoicePayments *>(s))
         return "InvoicePayments";
     if (dynamic_cast<const ShowInvoice *>(s))
@@ -84,14 +77,6 @@ QByteArray preparedInvoice(const QList<qint64> &orderIds) {
            ",\"orderNumbers\":" + Json::encode(numbers) +
            ",\"pricesList\":" + Json::encode(breadRanges()) +
            ",\"orderIds\":" + Json::encode(orderIds) + "}";
-}
-
-QByteArray paymentAnswer(qint64 invoiceId) {
-    PaymentModel payment = PaymentModel::zero();
-    payment.id = 501;
-    payment.invoiceHeaderId = invoiceId;
-    payment.valuePaid = 3.0;
-    return Json::encode(payment);
 }
 
 const QString orderSearchPath = ServerSession::api("/orders/invoiceSearch");
@@ -415,15 +400,10 @@ private Q_SLOTS:
     // the holder's model. A second payment names the invoice.
     void paymentStateOrder() {
         addLines({{1, 2}});
-        _server.on("POST", createPath, FakeAnswer::json(200, paymentAnswer(88)));
+        _server.on("POST", createPath, FakeAnswer::json(200, paymentAnswer(88, 501)));
         QList<std::optional<qint64>> seen;
         QObject dialog;
-        bloc()->listen(&dialog, [&](const NewInvoiceBloc::StatePtr &state) {
-            if (dynamic_cast<const CheckPayments *>(state.get()) ||
-                dynamic_cast<const Paid *>(state.get())) {
-                seen << state->model.invoiceHeaderId << bloc()->model().invoiceHeaderId;
-            }
-        });
+        watchCreatedIds<CheckPayments, Paid>(&dialog, seen);
         bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.clientId = 0, .total = 3.45}));
         _recorder.settle();
         QCOMPARE(_recorder.states(), (QStringList{"CheckingPayments", "CheckPayments", "Paid",
@@ -462,25 +442,14 @@ private Q_SLOTS:
     // invoice: it is not sent.
     void overlappingPaymentsSendOne() {
         addLines({{1, 2}});
-        FakeAnswer slow = FakeAnswer::json(200, paymentAnswer(88));
-        slow.delayMs = 100;
-        _server.on("POST", createPath, slow);
-        bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.total = 3.45}));
-        QTRY_VERIFY(bloc()->isCreatingInvoice());
-        QVERIFY(!bloc()->canSave());
-        bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.total = 3.45}));
-        _recorder.settle();
-        QCOMPARE(_server.requestsTo("POST", createPath).size(), 1);
-        QVERIFY(!bloc()->isCreatingInvoice());
+        checkOnePaymentAtATime(
+            createPath, paymentAnswer(88, 501),
+            [this] { bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.total = 3.45})); },
+            [this] { return bloc()->isCreatingInvoice(); });
     }
 
     // The payment views mark their own reading of the payment state.
-    void paymentViewsMarkTheirChecks() {
-        bloc()->markCheckingPayments();
-        bloc()->markCheckingPayments();
-        bloc()->markPaymentsChecked();
-        QCOMPARE(_recorder.states(), (QStringList{"CheckingPayments", "Plain"}));
-    }
+    void paymentViewsMarkTheirChecks() { checkPaymentMarks(); }
 
     void paymentsShowTheHistory() {
         bloc()->add(InvoicePaymentsEvent());
@@ -502,11 +471,9 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QStringList, states);
         QFETCH(QStringList, ui);
-        _server.on("POST", printPath, FakeAnswer::json(status, "\"JVBERi0xLjQK\""));
-        _server.on("GET", userPath,
-                   FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
-        bloc()->add(GenerateInvoiceEvent(GenerateTemplateRequest::forInvoice(88)));
-        _recorder.settle();
+        printDocument(status, [this] {
+            bloc()->add(GenerateInvoiceEvent(GenerateTemplateRequest::forInvoice(88)));
+        });
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(_recorder.ui(), ui);
         QVERIFY(_server.requestsTo("POST", printPath).first().body.contains(R"("type":"IN")"));
@@ -522,18 +489,11 @@ private Q_SLOTS:
 
     void answerAfterCloseDoesNothing() {
         addLines({{1, 2}});
-        FakeAnswer slow = FakeAnswer::json(200, paymentAnswer(88));
-        slow.delayMs = 150;
-        _server.on("POST", createPath, slow);
-        QPointer<NewInvoiceBloc> holder = bloc();
-        bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.total = 3.45}));
-        QTRY_COMPARE(_server.requestsTo("POST", createPath).size(), 1);
-        _recorder.clear();
-        _owner.reset();
-        QTRY_VERIFY(holder.isNull());
+        closeWhileAnswering(
+            "POST", createPath, FakeAnswer::json(200, paymentAnswer(88, 501)),
+            [this] { bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.total = 3.45})); });
         QCOMPARE(_recorder.states(), QStringList{});
         QCOMPARE(_recorder.ui(), QStringList{});
-        _owner.reset(new NewInvoiceBloc);
     }
 };
 

@@ -313,7 +313,7 @@ private Q_SLOTS:
         setDocumentsShown(documentsShown);
         fillOrder();
         _server.on("POST", createPath, FakeAnswer::json(200, "57"));
-        _server.on("POST", printPath, FakeAnswer::json(200, "\"JVBERi0xLjQK\""));
+        answerPrint();
         bloc()->save();
         _recorder.settle();
         QCOMPARE(_recorder.states(), states);
@@ -327,15 +327,7 @@ private Q_SLOTS:
                      R"("secondSellerId":8,"products":[)"
                      R"({"productId":1,"quantity":2.0,"price":1.5,"discount":0.0,"total":3.0},)"
                      R"({"productId":2,"quantity":1.0,"price":0.9,"discount":0.0,"total":0.9}]})"));
-        const QList<FakeRequest> printed = _server.requestsTo("POST", printPath);
-        QCOMPARE(printed.size(), prints);
-        if (documentsShown) {
-            QVERIFY(printed.first().body.contains(R"("type":"OR")"));
-            QVERIFY(printed.first().body.contains(R"("orderId":57)"));
-            QVERIFY(printed.first().body.contains(R"("clientId":31)"));
-            QCOMPARE(model().pdfFile, std::optional(QByteArray("%PDF-1.4\n")));
-            QCOMPARE(model().fileName, std::optional<QString>("Order_001-014_7-3-2026"));
-        }
+        checkOrderPrinted(prints);
         // The order exists: this editor does not write it again.
         QVERIFY(!bloc()->canSave());
         bloc()->save();
@@ -513,18 +505,10 @@ private Q_SLOTS:
     void answerAfterCloseDoesNothing() {
         setDocumentsShown(false);
         fillOrder();
-        FakeAnswer slow = FakeAnswer::json(200, "57");
-        slow.delayMs = 150;
-        _server.on("POST", createPath, slow);
-        QPointer<NewOrderBloc> holder = bloc();
-        bloc()->save();
-        QTRY_COMPARE(_server.requestsTo("POST", createPath).size(), 1);
-        _recorder.clear();
-        _owner.reset();
-        QTRY_VERIFY(holder.isNull());
+        closeWhileAnswering("POST", createPath, FakeAnswer::json(200, "57"),
+                            [this] { bloc()->save(); });
         QCOMPARE(_recorder.states(), QStringList{});
         QCOMPARE(_recorder.ui(), QStringList{});
-        _owner.reset(new NewOrderBloc);
     }
 };
 

@@ -12,7 +12,7 @@
 using namespace SampleRecords;
 
 namespace {
-const QHash<QString, bool (*)(const QByteArray &)> decoders{
+const Decoders decoders{
     {"template", &decodes<TemplateModel>}, {"role", &decodes<AppRoleModel>},
     {"route", &decodes<AppRouteModel>},    {"rolesRoutes", &decodes<RolesRoutesModel>},
     {"userRole", &decodes<UserRoleModel>},
@@ -41,9 +41,7 @@ class TestRoleRecords : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readingRules_data() {
-        QTest::addColumn<QString>("record");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<bool>("decodes");
+        readingRuleColumns();
         QTest::newRow("template") << "template" << text(templateRecord()) << true;
         QTest::newRow("template, only id and company")
             << "template" << QByteArray(R"({"id":1,"companyId":4})") << true;
@@ -80,12 +78,7 @@ private Q_SLOTS:
         QTest::newRow("role without user")
             << "userRole" << withKey(userRole(), "user", "") << false;
     }
-    void readingRules() {
-        QFETCH(QString, record);
-        QFETCH(QByteArray, body);
-        QFETCH(bool, decodes);
-        QCOMPARE(decoders.value(record)(body), decodes);
-    }
+    void readingRules() { checkReadingRule(decoders); }
 
     void values() {
         const auto bare = Json::decode<TemplateModel>(R"({"id":1,"companyId":4})");

@@ -4,6 +4,7 @@
 #include "server_session.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -12,11 +13,13 @@
 // client's repositories.
 class DemoSession {
 public:
-    // Starts the server; false when it does not come.
-    bool start() {
-        if (!_server.start())
+    // Starts the server with `arguments` ("--seed" and a file); false when it
+    // does not come.
+    bool start(const QStringList &arguments = {}) {
+        _server = std::make_unique<DemoServerProcess>(arguments);
+        if (!_server->start())
             return false;
-        _session = std::make_unique<ServerSession>(_server.url());
+        _session = std::make_unique<ServerSession>(_server->url());
         return true;
     }
     // Signs in as `userName`; call it once start() succeeded.
@@ -26,10 +29,10 @@ public:
     // Drops the session before the server goes.
     void end() { _session.reset(); }
 
-    const DemoServerProcess &server() const { return _server; }
+    const DemoServerProcess &server() const { return *_server; }
     ServerSession &session() { return *_session; }
 
 private:
-    DemoServerProcess _server;
+    std::unique_ptr<DemoServerProcess> _server;
     std::unique_ptr<ServerSession> _session;
 };

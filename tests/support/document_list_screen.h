@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signed_in_screen.h"
+#include "list_page_screen.h"
 
 #include "data/services/database/box.h"
 #include "data/services/database/vault_storage.h"
@@ -16,11 +16,12 @@
 
 #include <optional>
 
-// A document list page (invoices, credit notes) of type Page as a signed-in
-// user sees it, the company's record holding the flags that choose its table
-// and Holder the registry's list holder. A derived screen sets the server's
-// first answer with answerPage() and then shows the window.
-template <typename Page, typename Holder> class DocumentListScreen : public SignedInScreen {
+// A document list page (orders, invoices, credit notes) of type Page as a
+// signed-in user sees it, the company's record holding the flags that choose
+// its table and Holder the registry's list holder. A derived screen sets the
+// server's first answer with answerPage() and then shows the window.
+template <typename Page, typename Holder>
+class DocumentListScreen : public ListPageScreen<Page, Holder> {
 public:
     // The company's record as it decides the tables.
     using CompanyFlags = QVariantMap;
@@ -41,33 +42,10 @@ public:
         return company;
     }
 
-    // What every list search carries besides the page, sort and text.
-    static inline const QString flags =
-        "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
-
     DocumentListScreen(FakeServer &server, const QString &searchPath, const CompanyFlags &company,
                        const QStringList &grants)
-        : SignedInScreen(server, grants)
-        , _searchPath(ServerSession::api(searchPath)) {
-        setCompanyFlags(company, grants);
-        watch([] { return locator.get<Holder>()->runningHandlers(); });
-    }
-
-    // The page of rows the server answers every search with.
-    void answerPage(const QByteArray &page) {
-        _server.on("GET", _searchPath, FakeAnswer::json(200, page));
-    }
-
-    Page *open(const QString &location = Page::route) {
-        goTo(location);
-        return content<Page>();
-    }
-
-    // The queries of the searches since the last call.
-    QStringList takeSearches() {
-        const QStringList queries = queriesTo(_searchPath);
-        _server.clearRequests();
-        return queries;
+        : ListPageScreen<Page, Holder>(server, searchPath, grants) {
+        this->setCompanyFlags(company, grants);
     }
 
     // The gate of the create button, as it reads the user in memory and the
@@ -76,14 +54,14 @@ public:
     void setCreateGate(const QString &numberKey, const QVariant &number,
                        std::optional<bool> cashboxClosed, bool cashboxValidation,
                        const QVariantMap &otherNumbers = {}) {
-        settle();
-        QVariantMap information = session().vault().storage()->box().get("UserInfo").toMap();
+        this->settle();
+        QVariantMap information = this->session().vault().storage()->box().get("UserInfo").toMap();
         information.remove(numberKey);
         for (auto it = otherNumbers.cbegin(); it != otherNumbers.cend(); ++it)
             information.insert(it.key(), it.value());
         if (number.isValid())
             information.insert(numberKey, number);
-        session().vault().storage()->box().put("UserInfo", information);
+        this->session().vault().storage()->box().put("UserInfo", information);
         CurrentUserModel user = locator.get<AuthBloc>()->userData().get();
         user.isCashboxClosed = cashboxClosed;
         user.user.company.cashboxValidation = cashboxValidation;
@@ -96,13 +74,10 @@ public:
         QVERIFY(create);
         QTest::mouseClick(create, Qt::LeftButton);
         if (bar.isEmpty()) {
-            QTRY_COMPARE(router()->location(), createRoute);
+            QTRY_COMPARE(this->router()->location(), createRoute);
             return;
         }
-        QTRY_VERIFY(bars().contains(bar));
-        QCOMPARE(router()->location(), Page::route);
+        QTRY_VERIFY(this->bars().contains(bar));
+        QCOMPARE(this->router()->location(), Page::route);
     }
-
-private:
-    QString _searchPath;
 };

@@ -29,6 +29,7 @@ public:
     DocumentViewScreen(FakeServer &server, const QStringList &grants, QString documentPath,
                        const QByteArray &stored, QString location)
         : SignedInScreen(server, grants)
+        , _grants(grants)
         , _documentPath(std::move(documentPath))
         , _location(std::move(location)) {
         _server.on("GET", ServerSession::api("/parameters/Sellers"),
@@ -38,6 +39,9 @@ public:
         showWindow();
     }
 
+    // A user who looks at a document before printing it: "autoPrint" off in
+    // the vault and in every later fetch of the user.
+    void lookBeforePrinting() { setUserFlags({{QStringLiteral("autoPrint"), false}}, _grants); }
     // The document the server keeps from now on.
     void answer(const QByteArray &stored) {
         _server.on("GET", _documentPath, FakeAnswer::json(200, stored));
@@ -129,6 +133,7 @@ public:
     }
 
 private:
+    QStringList _grants;
     QString _documentPath;
     QString _location;
 };

@@ -2,60 +2,29 @@
 
 #include "sample_orders.h"
 #include "sample_products.h"
-#include "sample_records.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/blocs/sellers/sellers_bloc.h"
-#include "locators/locator.h"
 #include "ui/pages/home/new_invoice/new_invoice_page.h"
 #include "ui/widgets/home/new_invoice/invoice_orders_table.h"
 #include "ui/widgets/misc/custom_data_table.h"
 
 #include <QCheckBox>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTest>
 
 NewInvoiceScreen::NewInvoiceScreen(FakeServer &server, const QString &cashbox,
                                    bool invoicesWithoutCashbox, const QString &invoiceNumber,
                                    bool restaurantMode)
-    : SignedInScreen(server, {"/home/invoices/create", "/home/clients"}) {
-    watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
-    SampleProducts::answerOrderEditor(_server);
+    : DocumentEditorScreen(server, "/home/invoices/create", cashbox, invoicesWithoutCashbox,
+                           {{"invoiceNumber", invoiceNumber}, {"restaurantMode", restaurantMode}}) {
     _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({bread()})));
-    QJsonObject user = SampleRecords::currentUser();
-    QJsonObject inner = user.value("user").toObject();
-    QJsonObject company = inner.value("company").toObject();
-    company["cashboxValidation"] = invoicesWithoutCashbox;
-    inner["company"] = company;
-    inner["invoiceNumber"] = invoiceNumber;
-    inner["restaurantMode"] = restaurantMode;
-    user["user"] = inner;
-    user["roleRoutes"] = QJsonArray{"/home/invoices/create", "/home/clients"};
-    if (cashbox == "unknown")
-        user.remove("isCashboxClosed");
-    else
-        user["isCashboxClosed"] = cashbox == "closed";
-    _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
-               FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
     showWindow();
     storeInvoiceNumber(invoiceNumber);
 }
 
 void NewInvoiceScreen::storeInvoiceNumber(const QString &number) {
-    QVariantMap stored = session().vault().storage()->box().get("UserInfo").toMap();
-    stored.insert("invoiceNumber", number);
-    session().vault().storage()->box().put("UserInfo", stored);
+    storeUserInfo({{"invoiceNumber", number}});
 }
 
 NewInvoicePage *NewInvoiceScreen::open(const QString &location) {
-    goTo(location);
-    NewInvoicePage *page = content<NewInvoicePage>();
-    if (page && !QTest::qWaitFor([page] { return !page->isBusy(); }))
-        qWarning("the invoice gate did not decide");
-    return page;
+    return openGated<NewInvoicePage>(location);
 }
 
 ProductModel NewInvoiceScreen::bread() {

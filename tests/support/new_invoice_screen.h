@@ -1,6 +1,6 @@
 #pragma once
 
-#include "signed_in_screen.h"
+#include "document_editor_screen.h"
 
 #include "domain/models/orders/order_model.h"
 #include "domain/models/products/product_model.h"
@@ -24,7 +24,7 @@ class InvoiceOrdersTable;
 // picks products from the mosaic. Lucía is the one hit of every client search
 // and bread (NewInvoiceScreen::bread) of every product search until a test
 // answers otherwise.
-class NewInvoiceScreen : public SignedInScreen {
+class NewInvoiceScreen : public DocumentEditorScreen {
 public:
     explicit NewInvoiceScreen(FakeServer &server, const QString &cashbox = "open",
                               bool invoicesWithoutCashbox = false,

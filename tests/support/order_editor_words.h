@@ -2,6 +2,7 @@
 
 #include "domain/blocs/order_editor/order_editor.h"
 #include "domain/blocs/order_editor/order_editor_states.h"
+#include "platform/bloc/bloc.h"
 
 #include <QString>
 
@@ -47,5 +48,23 @@ template <typename Holder> QString orderEditorWord(const typename Holder::StateP
     case S::Other:
         return "Other";
     }
+    return {};
+}
+
+// The word of a state that a document's payment passes through, the kinds
+// named in this order; empty for a state of another kind.
+template <typename ShowCreatePayment, typename CheckingPayments, typename CheckPayments,
+          typename Paid, typename DisableExit>
+QString paymentWord(const BlocState *state) {
+    if (dynamic_cast<const ShowCreatePayment *>(state))
+        return "ShowCreatePayment";
+    if (dynamic_cast<const CheckingPayments *>(state))
+        return "CheckingPayments";
+    if (dynamic_cast<const CheckPayments *>(state))
+        return "CheckPayments";
+    if (dynamic_cast<const Paid *>(state))
+        return "Paid";
+    if (dynamic_cast<const DisableExit *>(state))
+        return "DisableExit";
     return {};
 }

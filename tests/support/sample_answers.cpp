@@ -5,6 +5,9 @@
 
 #include "domain/models/pagination/pagination_metadata_model.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace SampleAnswers {
 
 PaginationMetadataModel listArgument() {
@@ -24,6 +27,17 @@ QByteArray metadata() {
 
 QByteArray page(const char *listKey, const QByteArray &element) {
     return object({{listKey, list({element})}, {"metadata", metadata()}});
+}
+
+QByteArray page(const char *listKey, const QJsonArray &rows,
+                const PaginationMetadataModel &metadata) {
+    const QJsonObject body{{QLatin1String(listKey), rows},
+                           {"metadata", value(Json::encode(metadata))}};
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
+
+QJsonValue value(const QByteArray &text) {
+    return QJsonDocument::fromJson("[" + text + "]").array().first();
 }
 
 QByteArray list(const QList<QByteArray> &elements) {

@@ -3,6 +3,7 @@
 #include "platform/json/json_record.h"
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QList>
 #include <QtGlobal>
 
@@ -22,6 +23,12 @@ QString listQuery(); // "page=3&orderBy=Name&...", without "?"
 QByteArray metadata();
 // {"<listKey>": [element], "metadata": metadata()}
 QByteArray page(const char *listKey, const QByteArray &element);
+// {"<listKey>": rows, "metadata": `metadata`}: a page of a list as the server
+// answers it, in compact JSON.
+QByteArray page(const char *listKey, const QJsonArray &rows,
+                const PaginationMetadataModel &metadata);
+// The JSON value whose text is `text`.
+QJsonValue value(const QByteArray &text);
 // [elements...]
 QByteArray list(const QList<QByteArray> &elements);
 // {"key": value, ...} from raw JSON values, in order.

@@ -1,5 +1,7 @@
 #include "sample_clients.h"
 
+#include "sample_answers.h"
+
 #include "platform/json/json_record.h"
 
 #include <QJsonArray>
@@ -8,13 +10,10 @@
 
 namespace SampleClients {
 namespace {
-QJsonValue asJson(const QByteArray &text) {
-    return QJsonDocument::fromJson("[" + text + "]").array().first();
-}
 template <typename T> QJsonArray array(const QList<T> &records) {
     QJsonArray list;
     for (const T &record : records)
-        list.append(asJson(Json::encode(record)));
+        list.append(SampleAnswers::value(Json::encode(record)));
     return list;
 }
 } // namespace
@@ -83,9 +82,7 @@ PaginationMetadataModel metadata(int page, int pages) {
 }
 
 QByteArray page(const QList<ClientModel> &clients, const PaginationMetadataModel &metadata) {
-    const QJsonObject body{{"clients", array(clients)},
-                           {"metadata", asJson(Json::encode(metadata))}};
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return SampleAnswers::page("clients", array(clients), metadata);
 }
 
 QByteArray sellers(const QList<SellerModel> &sellers) {
@@ -93,9 +90,7 @@ QByteArray sellers(const QList<SellerModel> &sellers) {
 }
 
 QByteArray sellersPage(const QList<SellerModel> &sellers, const PaginationMetadataModel &metadata) {
-    const QJsonObject body{{"sellers", array(sellers)},
-                           {"metadata", asJson(Json::encode(metadata))}};
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return SampleAnswers::page("sellers", array(sellers), metadata);
 }
 
 QByteArray sellerParameters(const QList<std::pair<QString, QString>> &typesAndNames) {

@@ -49,10 +49,7 @@ QByteArray page(const QList<Row> &rows, const PaginationMetadataModel &metadata)
     QJsonArray list;
     for (const Row &row : rows)
         list.append(json(row));
-    const QJsonObject body{
-        {"creditNotes", list},
-        {"metadata", QJsonDocument::fromJson("[" + Json::encode(metadata) + "]").array().first()}};
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return SampleAnswers::page("creditNotes", list, metadata);
 }
 
 QByteArray prepared(qint64 invoiceId, const QList<OrderProductModel> &lines) {

@@ -10,12 +10,6 @@
 
 namespace SampleInvoices {
 
-namespace {
-QJsonValue asJson(const QByteArray &text) {
-    return QJsonDocument::fromJson("[" + text + "]").array().first();
-}
-} // namespace
-
 InvoiceModel row(const Row &row) {
     InvoiceModel invoice = SampleAnswers::decoded<InvoiceModel>(
         QJsonDocument(SampleDocuments::invoiceRow()).toJson(QJsonDocument::Compact));
@@ -58,8 +52,7 @@ QByteArray page(const QList<InvoiceModel> &invoices, const PaginationMetadataMod
         json.insert("errorErp", invoice.errorErp ? QJsonValue(*invoice.errorErp) : QJsonValue());
         list.append(json);
     }
-    const QJsonObject body{{"invoices", list}, {"metadata", asJson(Json::encode(metadata))}};
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return SampleAnswers::page("invoices", list, metadata);
 }
 
 } // namespace SampleInvoices

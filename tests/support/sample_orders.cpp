@@ -11,12 +11,6 @@
 
 namespace SampleOrders {
 
-namespace {
-QJsonValue asJson(const QByteArray &text) {
-    return QJsonDocument::fromJson("[" + text + "]").array().first();
-}
-} // namespace
-
 OrderModel row(qint64 id, const QString &number, const QString &state, bool sendToERP,
                std::optional<QString> errorErp) {
     OrderModel order = SampleAnswers::decoded<OrderModel>(
@@ -52,8 +46,7 @@ QByteArray page(const QList<OrderModel> &orders, const PaginationMetadataModel &
         json.insert("errorErp", order.errorErp ? QJsonValue(*order.errorErp) : QJsonValue());
         list.append(json);
     }
-    const QJsonObject body{{"orders", list}, {"metadata", asJson(Json::encode(metadata))}};
-    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return SampleAnswers::page("orders", list, metadata);
 }
 
 ProductModel product(int id) {

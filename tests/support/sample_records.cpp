@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTest>
 
 namespace SampleRecords {
 
@@ -146,6 +147,21 @@ QByteArray withKey(const QJsonObject &object, const QString &key, const QByteArr
 QJsonObject withInner(QJsonObject object, const QString &key, const QJsonObject &inner) {
     object.insert(key, inner);
     return object;
+}
+
+void readingRuleColumns() {
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("decodes");
+}
+
+void checkReadingRule(const Decoders &decoders) {
+    QFETCH(QString, record);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, decodes);
+    const auto decoder = decoders.value(record);
+    QVERIFY2(decoder, qPrintable("no reader for " + record));
+    QCOMPARE(decoder(body), decodes);
 }
 
 } // namespace SampleRecords

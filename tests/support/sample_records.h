@@ -3,6 +3,7 @@
 #include "platform/json/json_record.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 
@@ -34,5 +35,14 @@ QJsonObject withInner(QJsonObject object, const QString &key, const QJsonObject 
 template <typename T> bool decodes(const QByteArray &body) {
     return Json::decode<T>(body).has_value();
 }
+
+// A table of reading rules names the record of each row; these are their
+// readers, by that name.
+using Decoders = QHash<QString, bool (*)(const QByteArray &)>;
+// The columns of a table of reading rules: the record's name, the body and
+// whether it decodes.
+void readingRuleColumns();
+// Checks the current row of a table of reading rules with `decoders`.
+void checkReadingRule(const Decoders &decoders);
 
 } // namespace SampleRecords

@@ -118,12 +118,27 @@ void SignedInScreen::setCompanyFlags(const QVariantMap &company, const QStringLi
     for (auto it = company.begin(); it != company.end(); ++it)
         stored.insert(it.key(), it.value());
     session().vault().storage()->box().put("Company", stored);
+    answerCurrentUser(company, {}, grants);
+}
+
+void SignedInScreen::setUserFlags(const QVariantMap &flags, const QStringList &grants) {
+    QVariantMap stored = session().vault().storage()->box().get("UserInfo").toMap();
+    for (auto it = flags.begin(); it != flags.end(); ++it)
+        stored.insert(it.key(), it.value());
+    session().vault().storage()->box().put("UserInfo", stored);
+    answerCurrentUser({}, flags, grants);
+}
+
+void SignedInScreen::answerCurrentUser(const QVariantMap &company, const QVariantMap &flags,
+                                       const QStringList &grants) {
     QJsonObject user = SampleRecords::currentUser();
     QJsonObject inner = user.value("user").toObject();
     QJsonObject storedCompany = inner.value("company").toObject();
     for (auto it = company.begin(); it != company.end(); ++it)
         storedCompany[it.key()] = QJsonValue::fromVariant(it.value());
     inner["company"] = storedCompany;
+    for (auto it = flags.begin(); it != flags.end(); ++it)
+        inner[it.key()] = QJsonValue::fromVariant(it.value());
     user["user"] = inner;
     user["role"] = "Seller";
     user["roleRoutes"] = QJsonArray::fromStringList(grants);

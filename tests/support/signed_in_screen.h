@@ -74,10 +74,17 @@ protected:
     // page header's fetch of the current user (role "Seller" with `grants`)
     // stores again.
     void setCompanyFlags(const QVariantMap &company, const QStringList &grants);
+    // The same for the user's own settings ("autoPrint", ...), in the stored
+    // "UserInfo" and in the fetched user.
+    void setUserFlags(const QVariantMap &flags, const QStringList &grants);
 
     FakeServer &_server;
 
 private:
+    // Answers the page header's fetch of the current user with the sample user
+    // changed by `company` and `flags`.
+    void answerCurrentUser(const QVariantMap &company, const QVariantMap &flags,
+                           const QStringList &grants);
     std::unique_ptr<ServerSession> _session;
     std::unique_ptr<ProgramWindow> _program;
     QList<std::function<int()>> _watched;

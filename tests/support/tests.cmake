@@ -24,11 +24,14 @@ target_sources(kelo_test_support PRIVATE
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/awaited.h
+    ${CMAKE_CURRENT_LIST_DIR}/gate.h
     ${CMAKE_CURRENT_LIST_DIR}/bloc_recorder.h
     ${CMAKE_CURRENT_LIST_DIR}/document_view_holder.h
     ${CMAKE_CURRENT_LIST_DIR}/document_view_screen.h
     ${CMAKE_CURRENT_LIST_DIR}/document_list_screen.h
+    ${CMAKE_CURRENT_LIST_DIR}/list_page_screen.h
     ${CMAKE_CURRENT_LIST_DIR}/order_editor_fixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/payment_dialog_fixture.h
     ${CMAKE_CURRENT_LIST_DIR}/order_editor_words.h
     ${CMAKE_CURRENT_LIST_DIR}/list_state_words.h
     ${CMAKE_CURRENT_LIST_DIR}/notification_bars.h)
@@ -43,6 +46,8 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/program_window.h ${CMAKE_CURRENT_LIST_DIR}/program_window.cpp
     ${CMAKE_CURRENT_LIST_DIR}/account_page_fixture.h
     ${CMAKE_CURRENT_LIST_DIR}/signed_in_screen.h ${CMAKE_CURRENT_LIST_DIR}/signed_in_screen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/document_editor_screen.h
+    ${CMAKE_CURRENT_LIST_DIR}/document_editor_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_invoice_screen.h ${CMAKE_CURRENT_LIST_DIR}/new_invoice_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/table_reading.h)
 

@@ -1,6 +1,5 @@
 #include "await_task.h"
-#include "demo_server_process.h"
-#include "server_session.h"
+#include "demo_session.h"
 
 #include "data/repositories/invoices/invoices_repository.h"
 #include "data/repositories/network/repository_error.h"
@@ -68,22 +67,16 @@ class TestPaymentsDemo : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir _folder;
-    std::unique_ptr<DemoServerProcess> _server;
-    std::unique_ptr<ServerSession> _session;
+    DemoSession _demo;
 
 private Q_SLOTS:
     void initTestCase() {
         const QString seed = seedWithPayments(_folder);
         QVERIFY(!seed.isEmpty());
-        _server = std::make_unique<DemoServerProcess>(QStringList{QStringLiteral("--seed"), seed});
-        QVERIFY(_server->start());
-        _session = std::make_unique<ServerSession>(_server->url());
-        QVERIFY(_session->logIn(QStringLiteral("admin"), QStringLiteral("Admin-2026")));
+        QVERIFY(_demo.start({QStringLiteral("--seed"), seed}));
+        QVERIFY(_demo.logIn(QStringLiteral("admin"), QStringLiteral("Admin-2026")));
     }
-    void cleanupTestCase() {
-        _session.reset();
-        _server.reset();
-    }
+    void cleanupTestCase() { _demo.end(); }
 
     void paymentStateSumsThePayments_data() {
         QTest::addColumn<qint64>("invoiceId");

@@ -1,15 +1,11 @@
 #include "await_task.h"
-#include "demo_server_process.h"
-#include "server_session.h"
+#include "demo_session.h"
 
-#include "data/repositories/auth/auth_repository.h"
 #include "data/repositories/credit_notes/credit_notes_repository.h"
 #include "data/repositories/templates/templates_repository.h"
-#include "domain/models/auth/token_model.h"
 #include "domain/models/invoices/payment_model.h"
 #include "domain/models/requests/create_credit_note_request.h"
 #include "domain/models/requests/generate_template_request.h"
-#include "domain/models/requests/login_request.h"
 #include "domain/models/states/credit_note_state_model.h"
 
 #include <QFile>
@@ -82,8 +78,7 @@ class TestRefundsDemo : public QObject {
 private:
     QTemporaryDir _folder;
     QJsonObject _invoice;
-    std::unique_ptr<DemoServerProcess> _server;
-    std::unique_ptr<ServerSession> _session;
+    DemoSession _demo;
 
     // A refund of every line of the first invoice, paying out `amount`.
     CreateCreditNoteRequest refund(const QString &type, double amount,
@@ -108,18 +103,10 @@ private Q_SLOTS:
     void initTestCase() {
         const QString seed = seedWithoutCreditNotes(_folder, _invoice);
         QVERIFY(!seed.isEmpty());
-        _server = std::make_unique<DemoServerProcess>(QStringList{QStringLiteral("--seed"), seed});
-        QVERIFY(_server->start());
-        _session = std::make_unique<ServerSession>(_server->url());
-        const LoginRequest request{QStringLiteral("admin"), QStringLiteral("Admin-2026")};
-        const auto pair = awaitTask(AuthRepository().login(request));
-        QVERIFY(pair);
-        _session->storePair(pair->token, pair->refreshToken);
+        QVERIFY(_demo.start({QStringLiteral("--seed"), seed}));
+        QVERIFY(_demo.logIn(QStringLiteral("admin"), QStringLiteral("Admin-2026")));
     }
-    void cleanupTestCase() {
-        _session.reset();
-        _server.reset();
-    }
+    void cleanupTestCase() { _demo.end(); }
 
     // The card gives back what the card paid; the rest goes in cash, on the
     // credit note the first refund created.

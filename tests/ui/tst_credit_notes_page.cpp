@@ -10,7 +10,6 @@
 #include "ui/views/orders/show_error_erp.h"
 #include "ui/widgets/home/credit_notes/credit_notes_search_bar.h"
 #include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/delete_confirmation.h"
 #include "ui/widgets/misc/list_page.h"
 
 #include <QLabel>
@@ -183,12 +182,8 @@ private Q_SLOTS:
         screen.answer(rows);
         CreditNotesPage *page = screen.open("/home/creditnotes?page=3&query=ana");
         screen.takeSearches();
-        _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, "{}"));
-        QTest::mouseClick(action(page->list()->table(), 2, button), Qt::LeftButton);
-        QTRY_VERIFY(screen.bars().contains("Credit note sent successfully"));
-        screen.settle();
-        QCOMPARE(_server.requestsTo("POST", ServerSession::api(path)).size(), 1);
-        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + flags});
+        screen.checkWriteReloads(action(page->list()->table(), 2, button), path,
+                                 "Credit note sent successfully", "{}");
     }
 
     void invalidateAsksFirstAndReportsTheOutcome_data() {
@@ -205,21 +200,14 @@ private Q_SLOTS:
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/creditnotes/cancel"),
                    FakeAnswer::json(status, "{}"));
-        QTest::mouseClick(action(page->list()->table(), 0, "invalidateButton"), Qt::LeftButton);
-        QTRY_VERIFY(CreditNotesScreen::dialogView<InvalidateDocumentView>());
-        QCOMPARE(CreditNotesScreen::dialog()->findChild<QLabel *>("dialogTitle")->text(),
-                 QStringLiteral("Invalidate Credit Note"));
-        DeleteConfirmation *confirmation =
-            CreditNotesScreen::dialogView<InvalidateDocumentView>()->confirmation();
-        QVERIFY(confirmation->message()->text().contains("001-003-000031 - Cliente 31"));
-        QTest::mouseClick(confirmation->deleteButton(), Qt::LeftButton);
-        QTRY_VERIFY(!CreditNotesScreen::dialog());
+        screen.answerQuestion<InvalidateDocumentView>(
+            action(page->list()->table(), 0, "invalidateButton"),
+            {"Invalidate Credit Note",
+             "Do you want to invalidate the document 001-003-000031 - Cliente 31?"},
+            true);
         QTRY_VERIFY(screen.bars().contains(bar));
         screen.settle();
-        const QList<FakeRequest> sent =
-            _server.requestsTo("POST", ServerSession::api("/creditnotes/cancel"));
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().body, QByteArray(R"({"id":31})"));
+        QCOMPARE(screen.posted("/creditnotes/cancel"), QByteArray(R"({"id":31})"));
         QCOMPARE(int(screen.takeSearches().size()), status == 200 ? 1 : 0);
     }
 

@@ -13,7 +13,6 @@
 #include "ui/widgets/home/invoices/invoices_table.h"
 #include "ui/widgets/misc/custom_data_table.h"
 #include "ui/widgets/misc/custom_datacell_with_status.h"
-#include "ui/widgets/misc/delete_confirmation.h"
 #include "ui/widgets/misc/list_page.h"
 #include "ui/widgets/misc/sort_icon.h"
 
@@ -281,15 +280,10 @@ private Q_SLOTS:
             screen.answer({SampleInvoices::row({.id = 17, .number = "1"})});
         InvoicesPage *page = screen.open("/home/invoices?page=2&query=ana");
         screen.takeSearches();
-        _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, ""));
-        QToolButton *pressed = button == "sendAllButton" ? page->searchBar()->sendAllButton()
-                                                         : action(page->list()->table(), 0, button);
-        QVERIFY(pressed);
-        QTest::mouseClick(pressed, Qt::LeftButton);
-        QTRY_VERIFY(screen.bars().contains(message));
-        screen.settle();
-        QCOMPARE(_server.requestsTo("POST", ServerSession::api(path)).size(), 1);
-        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + flags});
+        screen.checkWriteReloads(button == "sendAllButton"
+                                     ? page->searchBar()->sendAllButton()
+                                     : action(page->list()->table(), 0, button),
+                                 path, message);
     }
 
     void invalidateAsksFirstAndReportsTheOutcome_data() {
@@ -307,29 +301,15 @@ private Q_SLOTS:
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/invoices/cancel"), FakeAnswer::json(status, "{}"));
         for (const bool confirm : {false, true}) {
-            QTest::mouseClick(action(page->list()->table(), 0, "invalidateButton"), Qt::LeftButton);
-            QTRY_VERIFY(InvoicesScreen::dialogView<InvalidateDocumentView>());
-            DialogFrame *dialog = InvoicesScreen::dialog();
-            QCOMPARE(dialog->findChild<QLabel *>("dialogTitle")->text(),
-                     QStringLiteral("Invalidate Invoice"));
-            DeleteConfirmation *confirmation =
-                InvoicesScreen::dialogView<InvalidateDocumentView>()->confirmation();
-            QCOMPARE(confirmation->message()->text(),
-                     QStringLiteral("Do you want to invalidate the document 001-002-000017 - "
-                                    "Cliente 17?"));
-            QCOMPARE(confirmation->deleteButton()->text(), QStringLiteral("Invalidate"));
-            QTest::mouseClick(confirm ? confirmation->deleteButton() : confirmation->cancelButton(),
-                              Qt::LeftButton);
-            QTRY_VERIFY(!InvoicesScreen::dialog());
-            screen.settle();
-            if (!confirm)
-                QVERIFY(_server.requests().isEmpty());
+            screen.answerQuestion<InvalidateDocumentView>(
+                action(page->list()->table(), 0, "invalidateButton"),
+                {"Invalidate Invoice",
+                 "Do you want to invalidate the document 001-002-000017 - Cliente 17?",
+                 "Invalidate"},
+                confirm);
         }
         QTRY_VERIFY(screen.bars().contains(bar));
-        const QList<FakeRequest> sent =
-            _server.requestsTo("POST", ServerSession::api("/invoices/cancel"));
-        QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().body, QByteArray(R"({"id":17})"));
+        QCOMPARE(screen.posted("/invoices/cancel"), QByteArray(R"({"id":17})"));
         QCOMPARE(int(screen.takeSearches().size()), status == 200 ? 1 : 0);
     }
 

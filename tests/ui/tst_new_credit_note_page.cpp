@@ -1,15 +1,9 @@
+#include "document_editor_screen.h"
 #include "sample_clients.h"
 #include "sample_credit_notes.h"
 #include "sample_invoices.h"
 #include "sample_orders.h"
-#include "sample_products.h"
-#include "sample_records.h"
-#include "signed_in_screen.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/blocs/sellers/sellers_bloc.h"
-#include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "ui/pages/home/new_credit_note/new_credit_note_page.h"
 #include "ui/views/order_editor/order_editor_main_view.h"
@@ -23,10 +17,9 @@
 #include "ui/widgets/misc/form_text_field.h"
 #include "utilities/general/debouncer.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -34,7 +27,6 @@
 using namespace new_credit_note;
 
 namespace {
-const QString userPath = ServerSession::api("/authentication/CurrentUser");
 const QString completedPath = ServerSession::api("/invoices/completed");
 
 QString fromInvoicePath(qint64 id) {
@@ -59,41 +51,23 @@ QByteArray invoiceAnswer(qint64 id, double bread) {
 // The new-credit-note page as a signed-in user sees it; the server reports
 // the user's cash box as `cashbox` says ("open", "closed", "unknown") and the
 // user's credit-note number, which the vault keeps too.
-class NewCreditNoteScreen : public SignedInScreen {
+class NewCreditNoteScreen : public DocumentEditorScreen {
 public:
     explicit NewCreditNoteScreen(FakeServer &server, const QString &cashbox = "open",
                                  bool withoutCashbox = false, const QString &number = "001-003")
-        : SignedInScreen(server, {"/home/creditnotes/create", "/home/clients"}) {
-        watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
-        SampleProducts::answerOrderEditor(_server);
-        QJsonObject user = SampleRecords::currentUser();
-        QJsonObject inner = user.value("user").toObject();
-        QJsonObject company = inner.value("company").toObject();
-        company["cashboxValidation"] = withoutCashbox;
-        inner["company"] = company;
-        inner["creditNoteNumber"] = number;
-        user["user"] = inner;
-        user["roleRoutes"] = QJsonArray{"/home/creditnotes/create", "/home/clients"};
-        if (cashbox == "unknown")
-            user.remove("isCashboxClosed");
-        else
-            user["isCashboxClosed"] = cashbox == "closed";
-        _server.on("GET", userPath,
-                   FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
+        : DocumentEditorScreen(server, "/home/creditnotes/create", cashbox, withoutCashbox,
+                               {{"creditNoteNumber", number}}) {
         showWindow();
-        QVariantMap stored = session().vault().storage()->box().get("UserInfo").toMap();
-        stored.insert("creditNoteNumber", number);
         // An invoice number does not stand in for the credit note's.
-        stored.insert("invoiceNumber", "001-002");
-        session().vault().storage()->box().put("UserInfo", stored);
+        storeUserInfo({{"creditNoteNumber", number}, {"invoiceNumber", "001-002"}});
     }
     NewCreditNotePage *open(const QString &location = "/home/creditnotes/create") {
-        goTo(location);
-        NewCreditNotePage *page = content<NewCreditNotePage>();
-        if (page && !QTest::qWaitFor([page] { return !page->isBusy(); }))
-            qWarning("the credit-note gate did not decide");
+        NewCreditNotePage *page = openGated<NewCreditNotePage>(location);
+        // A page left later is gone: its holder runs nothing any more.
         if (page && page->bloc())
-            watch([page] { return page->bloc() ? page->bloc()->runningHandlers() : 0; });
+            watch([page = QPointer(page)] {
+                return page && page->bloc() ? page->bloc()->runningHandlers() : 0;
+            });
         return page;
     }
     // The page with invoice `id` of `bread` units imported.

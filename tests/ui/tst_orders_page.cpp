@@ -1,13 +1,9 @@
+#include "document_list_screen.h"
 #include "sample_clients.h"
 #include "sample_orders.h"
-#include "sample_records.h"
-#include "signed_in_screen.h"
 #include "table_reading.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
 #include "domain/blocs/orders/orders_bloc.h"
-#include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
 #include "ui/pages/home/orders/orders_page.h"
@@ -15,14 +11,10 @@
 #include "ui/views/orders/show_error_erp.h"
 #include "ui/widgets/home/orders/orders_search_bar.h"
 #include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/delete_confirmation.h"
 #include "ui/widgets/misc/json_tree.h"
 #include "ui/widgets/misc/list_page.h"
 #include "ui/widgets/misc/no_access.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,8 +22,6 @@
 #include <QToolButton>
 
 namespace {
-const QString flags = "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
-const QString searchPath = ServerSession::api("/orders");
 const QString checkPath = ServerSession::api("/parameters/CheckOrderInvoiceNumber");
 
 QStringList allGrants() {
@@ -54,56 +44,26 @@ Q_DECLARE_METATYPE(Mode)
 
 namespace {
 // The orders page as a signed-in user sees it, the company working in `mode`
-// and the server answering the order search with `rows`.
-class OrdersScreen : public SignedInScreen {
+// and the server answering the order search with the sample rows.
+class OrdersScreen : public DocumentListScreen<OrdersPage, OrdersBloc> {
 public:
     OrdersScreen(FakeServer &server, const Mode &mode = erp,
                  const QStringList &grants = allGrants())
-        : SignedInScreen(server, grants) {
-        QVariantMap company = session().vault().storage()->box().get("Company").toMap();
-        company.insert("integration", mode.integration);
-        company.insert("facturacionElectronicaEcuador", mode.electronicBilling);
-        company.insert("wsip", mode.wsip);
-        session().vault().storage()->box().put("Company", company);
-        // The page header's fetch of the current user stores its company again.
-        QJsonObject user = SampleRecords::currentUser();
-        QJsonObject inner = user.value("user").toObject();
-        QJsonObject stored = inner.value("company").toObject();
-        stored["integration"] = mode.integration;
-        stored["facturacionElectronicaEcuador"] = mode.electronicBilling;
-        stored["wsip"] = mode.wsip;
-        inner["company"] = stored;
-        user["user"] = inner;
-        user["role"] = "Seller";
-        user["roleRoutes"] = QJsonArray::fromStringList(grants);
-        _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
-                   FakeAnswer::json(200, QJsonDocument(user).toJson(QJsonDocument::Compact)));
-        watch([] { return locator.get<OrdersBloc>()->runningHandlers(); });
+        : DocumentListScreen(server, "/orders",
+                             {{"integration", mode.integration},
+                              {"facturacionElectronicaEcuador", mode.electronicBilling},
+                              {"wsip", mode.wsip}},
+                             grants) {
         answerOrders(SampleOrders::rows());
         showWindow();
     }
 
     void answerOrders(const QList<OrderModel> &rows) {
-        _server.on("GET", searchPath,
-                   FakeAnswer::json(200, SampleOrders::page(rows, SampleClients::metadata(1, 1))));
-    }
-
-    OrdersPage *open(const QString &location = OrdersPage::route) {
-        goTo(location);
-        return content<OrdersPage>();
-    }
-
-    QStringList takeSearches() {
-        const QStringList queries = queriesTo(searchPath);
-        _server.clearRequests();
-        return queries;
-    }
-
-    QByteArray posted(const QString &path) const {
-        const QList<FakeRequest> sent = _server.requestsTo("POST", ServerSession::api(path));
-        return sent.size() == 1 ? sent.first().body : QByteArray();
+        answerPage(SampleOrders::page(rows, SampleClients::metadata(1, 1)));
     }
 };
+
+const QString flags = OrdersScreen::flags;
 
 using TableReading::action;
 using TableReading::actionNames;
@@ -247,15 +207,9 @@ private Q_SLOTS:
         OrdersScreen screen(_server);
         OrdersPage *page = screen.open("/home/orders?query=ana");
         screen.takeSearches();
-        _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, ""));
-        QToolButton *button = all ? page->searchBar()->sendAllButton()
-                                  : action(page->list()->table(), 0, "sendButton");
-        QVERIFY(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QTRY_VERIFY(screen.bars().contains(message));
-        screen.settle();
-        QCOMPARE(_server.requestsTo("POST", ServerSession::api(path)).size(), 1);
-        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + flags});
+        screen.checkWriteReloads(all ? page->searchBar()->sendAllButton()
+                                     : action(page->list()->table(), 0, "sendButton"),
+                                 path, message);
     }
 
     void failedSendShowsItsTextAndKeepsTheList() {
@@ -326,21 +280,9 @@ private Q_SLOTS:
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/orders/delete"), FakeAnswer::json(status, "{}"));
         for (const bool confirm : {false, true}) {
-            QTest::mouseClick(action(page->list()->table(), 0, "cancelButton"), Qt::LeftButton);
-            QTRY_VERIFY(OrdersScreen::dialogView<DeleteOrderView>());
-            DialogFrame *dialog = OrdersScreen::dialog();
-            QCOMPARE(dialog->findChild<QLabel *>("dialogTitle")->text(),
-                     QStringLiteral("Cancel Order"));
-            DeleteConfirmation *confirmation =
-                OrdersScreen::dialogView<DeleteOrderView>()->confirmation();
-            QCOMPARE(confirmation->message()->text(),
-                     QStringLiteral("Do you want to delete 001-000021 - Cliente 21?"));
-            QTest::mouseClick(confirm ? confirmation->deleteButton() : confirmation->cancelButton(),
-                              Qt::LeftButton);
-            QTRY_VERIFY(!OrdersScreen::dialog());
-            screen.settle();
-            if (!confirm)
-                QVERIFY(_server.requests().isEmpty());
+            screen.answerQuestion<DeleteOrderView>(
+                action(page->list()->table(), 0, "cancelButton"),
+                {"Cancel Order", "Do you want to delete 001-000021 - Cliente 21?"}, confirm);
         }
         QTRY_VERIFY(screen.bars().contains(bar));
         QCOMPARE(screen.posted("/orders/delete"), QByteArray(R"({"id":21})"));

@@ -1,9 +1,8 @@
+#include "list_page_screen.h"
 #include "sample_clients.h"
-#include "signed_in_screen.h"
 #include "table_reading.h"
 
 #include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
-#include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
 #include "ui/pages/settings/sellers/sellers_page.h"
@@ -13,7 +12,6 @@
 #include "ui/views/settings/sellers/info_seller_view.h"
 #include "ui/views/settings/sellers/update_seller_view.h"
 #include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/delete_confirmation.h"
 #include "ui/widgets/misc/form_text_field.h"
 #include "ui/widgets/misc/list_page.h"
 #include "ui/widgets/misc/loading_widget.h"
@@ -33,9 +31,6 @@
 #include <QToolButton>
 
 namespace {
-const QString flags = "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
-const QString searchPath = ServerSession::api("/sellers/search/");
-
 const QList<SellerModel> sellers = {
     {.id = 4, .name = "Ana Ruiz", .sellerKey = "AR"},
     {.id = 5, .name = "Pedro Andrés Villacís Cárdenas", .sellerKey = "PV"},
@@ -55,11 +50,10 @@ QStringList allGrants() {
 
 // The sellers settings page as a signed-in user sees it, the server answering
 // the seller search with page `page` of `pages`.
-class SellersScreen : public SignedInScreen {
+class SellersScreen : public ListPageScreen<SellersPage, SettingsSellersBloc> {
 public:
     explicit SellersScreen(FakeServer &server, const QStringList &grants = allGrants())
-        : SignedInScreen(server, grants) {
-        watch([] { return locator.get<SettingsSellersBloc>()->runningHandlers(); });
+        : ListPageScreen(server, "/sellers/search/", grants) {
         answerSellers(1, 1);
         showWindow();
     }
@@ -68,27 +62,11 @@ public:
     void answerSellers(int page, int pages, const std::optional<QString> &query = std::nullopt) {
         const PaginationMetadataModel metadata =
             SampleClients::metadata(page, pages).copyWith({.query = query});
-        _server.on("GET", searchPath,
-                   FakeAnswer::json(200, SampleClients::sellersPage(sellers, metadata)));
-    }
-
-    SellersPage *open(const QString &location = SellersPage::route) {
-        goTo(location);
-        return content<SellersPage>();
-    }
-
-    QStringList takeSearches() {
-        const QStringList queries = queriesTo(searchPath);
-        _server.clearRequests();
-        return queries;
-    }
-
-    // The body of the one POST to `path`; empty when there was none or more.
-    QByteArray posted(const QString &path) const {
-        const QList<FakeRequest> sent = _server.requestsTo("POST", ServerSession::api(path));
-        return sent.size() == 1 ? sent.first().body : QByteArray();
+        answerPage(SampleClients::sellersPage(sellers, metadata));
     }
 };
+
+const QString flags = SellersScreen::flags;
 
 using TableReading::action;
 using TableReading::headers;
@@ -279,18 +257,9 @@ private Q_SLOTS:
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/sellers/delete"), FakeAnswer::json(200, "{}"));
         for (const bool confirm : {false, true}) {
-            QTest::mouseClick(action(page->list()->table(), 0, "deleteButton"), Qt::LeftButton);
-            QTRY_VERIFY(SellersScreen::dialogView<DeleteSellerView>());
-            DeleteConfirmation *confirmation =
-                SellersScreen::dialogView<DeleteSellerView>()->confirmation();
-            QCOMPARE(confirmation->message()->text(),
-                     QStringLiteral("Do you want to delete Ana Ruiz?"));
-            QTest::mouseClick(confirm ? confirmation->deleteButton() : confirmation->cancelButton(),
-                              Qt::LeftButton);
-            QTRY_VERIFY(!SellersScreen::dialog());
-            screen.settle();
-            if (!confirm)
-                QVERIFY(_server.requests().isEmpty());
+            screen.answerQuestion<DeleteSellerView>(
+                action(page->list()->table(), 0, "deleteButton"),
+                {{}, "Do you want to delete Ana Ruiz?"}, confirm);
         }
         QTRY_VERIFY(screen.bars().contains("Seller deleted successfully"));
         QCOMPARE(screen.posted("/sellers/delete"), QByteArray(R"({"id":4})"));

@@ -3,8 +3,6 @@
 #include "sample_answers.h"
 #include "table_reading.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
 #include "domain/blocs/view_credit_note/view_credit_note_bloc.h"
 #include "platform/localization/localization.h"
 #include "router/router.h"
@@ -173,13 +171,9 @@ private Q_SLOTS:
         screen.answer(creditNote);
         _server.on("POST", ViewCreditNoteScreen::printPath,
                    FakeAnswer::json(200, '"' + SamplePdf::document(1).toBase64() + '"'));
+        screen.lookBeforePrinting();
         ViewCreditNotePage *page = screen.openShown();
         QVERIFY(page);
-        // A user who looks at the document before printing it.
-        screen.settle();
-        QVariantMap user = screen.session().vault().storage()->box().get("UserInfo").toMap();
-        user.insert("autoPrint", false);
-        screen.session().vault().storage()->box().put("UserInfo", user);
         QTest::mouseClick(page->mainView()->buttons()->printButton(), Qt::LeftButton);
         QTRY_VERIFY(ViewCreditNoteScreen::shownDocument());
         ShowDocument *document = ViewCreditNoteScreen::shownDocument();

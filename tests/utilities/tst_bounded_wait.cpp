@@ -1,22 +1,14 @@
+#include "gate.h"
+
 #include "utilities/general/bounded_wait.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>
 #include <QTest>
-#include <QTimer>
 
 #include <stdexcept>
 
 using namespace std::chrono_literals;
-
-// A signal of its own to wait on: awaiting a private signal such as QTimer's
-// timeout binds a null reference inside the await helper, which the undefined
-// behaviour sanitizer reports.
-class Gate : public QObject {
-    Q_OBJECT
-Q_SIGNALS:
-    void opened();
-};
 
 namespace {
 QCoro::Task<> sleepThenMark(std::chrono::milliseconds delay, bool *done) {
@@ -59,7 +51,7 @@ private Q_SLOTS:
         // The task cannot end before its release: only the limit ends the wait.
         QVERIFY(!QCoro::waitFor(finishesWithin(markWhenReleased(&gate, &done), 50ms)));
         QVERIFY(!done);
-        QTimer::singleShot(0, &gate, &Gate::opened);
+        gate.openSoon();
         QTRY_VERIFY(done);
     }
 

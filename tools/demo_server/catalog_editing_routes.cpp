@@ -2,6 +2,7 @@
 // a family's taxes to its products), taxes, warehouses, parameters and
 // products. Rows name their links by identifier; an unknown one is refused.
 #include "fields.h"
+#include "records.h"
 #include "refusal.h"
 #include "routes.h"
 #include "store.h"
@@ -11,14 +12,6 @@
 
 namespace {
 using Access = ApiServer::Access;
-
-QJsonValue orNull(const std::optional<QString> &text) {
-    return text ? QJsonValue(*text) : QJsonValue::Null;
-}
-
-QJsonValue orNull(const std::optional<double> &number) {
-    return number ? QJsonValue(*number) : QJsonValue::Null;
-}
 
 // An optional link to a row of `table`; 0 counts as none.
 QJsonValue link(const Store &store, const Fields &body, const char *key, const QString &table) {
@@ -146,13 +139,13 @@ void addCatalogEditingRoutes(Resources r) {
         .path = QStringLiteral("/warehouses"),
         .row =
             [](const Store &, const Fields &body, qint64 id) {
-                return QJsonObject{
-                    {QStringLiteral("id"), id},
-                    {QStringLiteral("code"), body.filledText("code")},
-                    {QStringLiteral("name"), body.filledText("name")},
-                    {QStringLiteral("type"), body.text("type")},
-                    {QStringLiteral("state"), body.flag("state", true)},
-                    {QStringLiteral("description"), orNull(body.optionalText("description"))}};
+                return QJsonObject{{QStringLiteral("id"), id},
+                                   {QStringLiteral("code"), body.filledText("code")},
+                                   {QStringLiteral("name"), body.filledText("name")},
+                                   {QStringLiteral("type"), body.text("type")},
+                                   {QStringLiteral("state"), body.flag("state", true)},
+                                   {QStringLiteral("description"),
+                                    Records::orNull(body.optionalText("description"))}};
             },
         .uniqueKeys = {QStringLiteral("code")},
         .inUse =
@@ -173,8 +166,8 @@ void addCatalogEditingRoutes(Resources r) {
                     {QStringLiteral("code"), body.filledText("code")},
                     {QStringLiteral("name"), body.filledText("name")},
                     {QStringLiteral("type"), body.filledText("type")},
-                    {QStringLiteral("value"), orNull(body.optionalNumber("value"))},
-                    {QStringLiteral("valueStr"), orNull(body.optionalText("valueStr"))}};
+                    {QStringLiteral("value"), Records::orNull(body.optionalNumber("value"))},
+                    {QStringLiteral("valueStr"), Records::orNull(body.optionalText("valueStr"))}};
             },
         .uniqueKeys = {QStringLiteral("type"), QStringLiteral("code")},
         .inUse =
@@ -198,19 +191,20 @@ void addCatalogEditingRoutes(Resources r) {
                 return QJsonObject{
                     {QStringLiteral("id"), id},
                     {QStringLiteral("code"), body.filledText("code")},
-                    {QStringLiteral("alternateCode"), orNull(body.optionalText("alternateCode"))},
+                    {QStringLiteral("alternateCode"),
+                     Records::orNull(body.optionalText("alternateCode"))},
                     {QStringLiteral("name"), body.filledText("name")},
                     {QStringLiteral("brandId"), link(store, body, "brandId", parameters)},
                     {QStringLiteral("familyId"),
                      link(store, body, "familyId", QStringLiteral("families"))},
                     {QStringLiteral("unitMeasurementId"),
                      link(store, body, "unitMeasurementId", parameters)},
-                    {QStringLiteral("size"), orNull(body.optionalNumber("size"))},
+                    {QStringLiteral("size"), Records::orNull(body.optionalNumber("size"))},
                     {QStringLiteral("price"), body.number("price")},
                     {QStringLiteral("stock"), body.number("stock")},
                     {QStringLiteral("discount"), body.number("discount")},
                     {QStringLiteral("goodTypeId"), link(store, body, "goodTypeId", parameters)},
-                    {QStringLiteral("photo"), orNull(body.optionalText("photo"))},
+                    {QStringLiteral("photo"), Records::orNull(body.optionalText("photo"))},
                     {QStringLiteral("warehouseId"),
                      link(store, body, "warehouseId", QStringLiteral("warehouses"))},
                     {QStringLiteral("taxIds"), taxIdsOf(store, body)},

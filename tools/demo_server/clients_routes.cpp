@@ -19,10 +19,6 @@ std::optional<qint64> sellerOf(const Store &store, const Fields &body, const cha
     return id && *id != 0 ? id : std::nullopt;
 }
 
-QJsonValue orNull(const std::optional<QString> &text) {
-    return text ? QJsonValue(*text) : QJsonValue::Null;
-}
-
 // The client's fields from a create or update body; `id` is kept as given.
 QJsonObject clientFrom(const Store &store, const Fields &body, qint64 id) {
     const auto birth = body.optionalText("dateOfBirth");
@@ -42,7 +38,7 @@ QJsonObject clientFrom(const Store &store, const Fields &body, qint64 id) {
         {QStringLiteral("address"), body.optionalText("address").value_or(QString())},
         {QStringLiteral("city"), body.optionalText("city").value_or(QString())},
         {QStringLiteral("phoneNumber"), body.optionalText("phoneNumber").value_or(QString())},
-        {QStringLiteral("homePhoneNumber"), orNull(body.optionalText("homePhoneNumber"))},
+        {QStringLiteral("homePhoneNumber"), Records::orNull(body.optionalText("homePhoneNumber"))},
         {QStringLiteral("email"), body.optionalText("email").value_or(QString())},
         {QStringLiteral("sellerId"), sellerId ? QJsonValue(*sellerId) : QJsonValue::Null},
         {QStringLiteral("secondSellerId"),
@@ -50,8 +46,8 @@ QJsonObject clientFrom(const Store &store, const Fields &body, qint64 id) {
         {QStringLiteral("discount"), discount ? QJsonValue(*discount) : QJsonValue::Null},
         {QStringLiteral("dateOfBirth"),
          birth && !birth->isEmpty() ? QJsonValue(*birth) : QJsonValue::Null},
-        {QStringLiteral("secondEmail"), orNull(body.optionalText("secondEmail"))},
-        {QStringLiteral("notes"), orNull(body.optionalText("notes"))},
+        {QStringLiteral("secondEmail"), Records::orNull(body.optionalText("secondEmail"))},
+        {QStringLiteral("notes"), Records::orNull(body.optionalText("notes"))},
     };
 }
 

@@ -27,10 +27,6 @@ const QString createdState = QStringLiteral("Created");
 // What is left to pay below a cent is paid.
 constexpr double cent = 0.005;
 
-QJsonValue orNull(const std::optional<qint64> &value) {
-    return value ? QJsonValue(*value) : QJsonValue::Null;
-}
-
 QString nextInvoiceNumber(const Store &store, const QString &userId) {
     return nextDocumentNumber(store, invoicesTable, QStringLiteral("invoiceNumber"), userId);
 }
@@ -200,7 +196,8 @@ void addInvoiceCreationRoutes(Resources r) {
         const double due = OrderPricing::rounded(std::max(0.0, total - before - paid), 2);
         QJsonObject payment{
             {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id"))},
-            {QStringLiteral("orderHeaderId"), orNull(body.optionalInteger("orderHeaderId"))},
+            {QStringLiteral("orderHeaderId"),
+             Records::orNull(body.optionalInteger("orderHeaderId"))},
             {QStringLiteral("orderNumber"), body.optionalText("OrderNumber").value_or(QString())},
             {QStringLiteral("total"), total},
             {QStringLiteral("reference"), body.optionalText("reference").value_or(QString())},
@@ -212,7 +209,8 @@ void addInvoiceCreationRoutes(Resources r) {
             {QStringLiteral("documentNumber"),
              body.optionalText("documentNumber").value_or(QString())},
             {QStringLiteral("invoiceHeaderId"), invoiceId},
-            {QStringLiteral("paymentTypeId"), orNull(body.optionalInteger("paymentTypeId"))},
+            {QStringLiteral("paymentTypeId"),
+             Records::orNull(body.optionalInteger("paymentTypeId"))},
             {QStringLiteral("authorizationNumber"),
              Records::textOrNull(body.object().value("authorizationNumber"))},
             {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},

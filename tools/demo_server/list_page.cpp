@@ -1,5 +1,7 @@
 #include "list_page.h"
 
+#include "records.h"
+
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -47,14 +49,6 @@ int compare(const QJsonValue &a, const QJsonValue &b) {
     if (a.isBool() && b.isBool())
         return int(a.toBool()) - int(b.toBool());
     return ListPage::folded(textOf(a)).localeAwareCompare(ListPage::folded(textOf(b)));
-}
-
-QJsonValue orNull(const std::optional<QString> &text) {
-    return text ? QJsonValue(*text) : QJsonValue::Null;
-}
-
-QJsonValue orNull(const std::optional<double> &number) {
-    return number ? QJsonValue(*number) : QJsonValue::Null;
 }
 
 QJsonValue pageUrl(const QString &baseUrl, int page) {
@@ -128,17 +122,17 @@ QJsonObject ListPage::answer(const QString &listKey, QList<QJsonObject> rows,
         {QStringLiteral("previousUrl"), page > 1 ? pageUrl(baseUrl, page - 1) : QJsonValue::Null},
         {QStringLiteral("hasNext"), page < pages},
         {QStringLiteral("nextUrl"), page < pages ? pageUrl(baseUrl, page + 1) : QJsonValue::Null},
-        {QStringLiteral("orderBy"), orNull(query.orderBy)},
-        {QStringLiteral("orderType"), orNull(query.orderType)},
-        {QStringLiteral("query"), orNull(query.query)},
-        {QStringLiteral("category"), orNull(query.category)},
-        {QStringLiteral("brand"), orNull(query.brand)},
-        {QStringLiteral("family"), orNull(query.family)},
-        {QStringLiteral("unit"), orNull(query.unit)},
-        {QStringLiteral("minPrice"), orNull(query.minPrice)},
-        {QStringLiteral("maxPrice"), orNull(query.maxPrice)},
-        {QStringLiteral("minStock"), orNull(query.minStock)},
-        {QStringLiteral("maxStock"), orNull(query.maxStock)},
+        {QStringLiteral("orderBy"), Records::orNull(query.orderBy)},
+        {QStringLiteral("orderType"), Records::orNull(query.orderType)},
+        {QStringLiteral("query"), Records::orNull(query.query)},
+        {QStringLiteral("category"), Records::orNull(query.category)},
+        {QStringLiteral("brand"), Records::orNull(query.brand)},
+        {QStringLiteral("family"), Records::orNull(query.family)},
+        {QStringLiteral("unit"), Records::orNull(query.unit)},
+        {QStringLiteral("minPrice"), Records::orNull(query.minPrice)},
+        {QStringLiteral("maxPrice"), Records::orNull(query.maxPrice)},
+        {QStringLiteral("minStock"), Records::orNull(query.minStock)},
+        {QStringLiteral("maxStock"), Records::orNull(query.maxStock)},
         {QStringLiteral("warehouseFilter"), query.warehouseFilter},
         {QStringLiteral("completeProductsList"), query.completeProductsList},
         {QStringLiteral("isInvoice"), query.isInvoice},

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 class Store;
 
 // The records the client reads, built from the stored rows field by field:
@@ -19,6 +21,10 @@ public:
     static QJsonValue real(const QJsonValue &value);
     static QJsonValue integer(const QJsonValue &value);
     static QJsonValue textOrNull(const QJsonValue &value);
+    // The value sent, or null when the request left it out.
+    template <typename T> static QJsonValue orNull(const std::optional<T> &value) {
+        return value ? QJsonValue(*value) : QJsonValue::Null;
+    }
 
     QJsonObject company() const;
     QJsonObject user(const QJsonObject &stored) const;

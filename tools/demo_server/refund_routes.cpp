@@ -39,10 +39,6 @@ double number(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toDouble();
 }
 
-QJsonValue orNull(const std::optional<qint64> &value) {
-    return value ? QJsonValue(*value) : QJsonValue::Null;
-}
-
 // A stored refund as the client reads a payment: its credit note in "invoiceHeaderId".
 QJsonObject asPayment(QJsonObject refund, const QString &origin) {
     refund.insert(QStringLiteral("invoiceHeaderId"), refund.value("creditNoteHeaderId"));
@@ -240,7 +236,8 @@ void addRefundRoutes(Resources r) {
             {QStringLiteral("due"), due},
             {QStringLiteral("documentNumber"),
              body.optionalText("documentNumber").value_or(QString())},
-            {QStringLiteral("paymentTypeId"), orNull(body.optionalInteger("paymentTypeId"))},
+            {QStringLiteral("paymentTypeId"),
+             Records::orNull(body.optionalInteger("paymentTypeId"))},
             {QStringLiteral("authorizationNumber"),
              Records::textOrNull(body.object().value("authorizationNumber"))},
             {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},

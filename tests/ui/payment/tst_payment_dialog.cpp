@@ -1,5 +1,7 @@
 #include "fake_payment_holder.h"
+#include "gate.h"
 #include "invoice_payments_server.h"
+#include "payment_dialog_fixture.h"
 #include "server_session.h"
 #include "ui_channel_words.h"
 
@@ -30,7 +32,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <QCoroSignal>
 #include <QToolButton>
@@ -64,15 +65,14 @@ public:
 // The payment dialog of the new invoice: the figures of each method on the
 // total in cents, payments in parts up to due 0, the refusals, the voucher
 // picture, the history and the ways out.
-class TestPaymentDialog : public QObject {
+class TestPaymentDialog : public QObject,
+                          private PaymentDialogFixture<TestHolder, InvoicePaymentsServer> {
     Q_OBJECT
+public:
+    TestPaymentDialog()
+        : PaymentDialogFixture(invoiceId) {}
+
 private:
-    FakeServer _server;
-    std::unique_ptr<ServerSession> _session;
-    std::unique_ptr<QWidget> _page;
-    std::unique_ptr<TestHolder> _holder;
-    std::unique_ptr<InvoicePaymentsServer> _payments;
-    int _answersBefore = 0;
     QStringList _bars;
 
     CreatePaymentView *open(QList<OrderProductModel> lines) {
@@ -90,45 +90,18 @@ private:
         QTest::keyClick(field->edit(), Qt::Key_Backspace);
         QTest::keyClicks(field->edit(), text);
     }
-    // Presses "Pay" and waits until the view has read the payment state again.
-    static void pay(PaymentMethodView *view) {
-        QSignalSpy reread(view, &PaymentMethodView::reread);
-        QTest::mouseClick(view->payButton(), Qt::LeftButton);
-        QVERIFY(reread.wait(5000));
-    }
-
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(_server.start());
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-    }
+    void initTestCase() { QVERIFY(startCase()); }
 
     void init() {
-        _session = std::make_unique<ServerSession>(_server);
-        _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
-        _payments = std::make_unique<InvoicePaymentsServer>(_server, invoiceId);
-        _server.clearRequests();
-        _answersBefore = _server.answersSent();
-        _page = std::make_unique<QWidget>();
-        _page->resize(1280, 800);
-        _page->show();
-        _holder = std::make_unique<TestHolder>();
+        beginTest();
         _bars.clear();
         locator.get<UIBloc>()->listen(_holder.get(), [this](const UIBloc::StatePtr &state) {
             if (const QString word = uiChannelWord(state); !word.isEmpty())
                 _bars << word;
         });
     }
-    void cleanup() {
-        _page.reset();
-        // Answers still on their way reach no view; the session goes after them.
-        if (!QTest::qWaitFor([this] {
-                return _server.answersSent() - _answersBefore == _server.requests().size();
-            }))
-            qWarning("answers still missing");
-        _holder.reset();
-        _session.reset();
-    }
+    void cleanup() { endTest(); }
 
     // Every method works on the total in cents: 12.3456 is paid as 12.35,
     // and the amount field, "Total" and the received amount agree.
@@ -310,16 +283,15 @@ private Q_SLOTS:
         CreatePaymentView *view = open({line(45.2)});
         PaymentMethodView *check = chosen(view, PaymentMethod::Check);
         // Each read ends when the test fires its gate.
-        std::vector<std::unique_ptr<QTimer>> gates;
+        std::vector<std::unique_ptr<Gate>> gates;
         check->setPictureReader([&gates](QString path) -> QCoro::Task<std::optional<QByteArray>> {
-            auto &gate = gates.emplace_back(std::make_unique<QTimer>());
-            gate->setSingleShot(true);
-            co_await qCoro(gate.get(), &QTimer::timeout);
+            Gate *gate = gates.emplace_back(std::make_unique<Gate>()).get();
+            co_await qCoro(gate, &Gate::opened);
             co_return QByteArray(path.endsWith("jpg") ? "\xff\xd8" : "\x01\x02\x03");
         });
         type(check->numberField(), "5521");
         check->pictureChosen("/vouchers/first.png");
-        gates.front()->start(0);
+        gates.front()->openSoon();
         QTRY_COMPARE(check->photo().text(), QStringLiteral("AQID png"));
         check->pictureChosen("/vouchers/second.jpg");
         QVERIFY(check->photo().reading());
@@ -327,7 +299,7 @@ private Q_SLOTS:
         QTest::mouseClick(check->payButton(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QVERIFY(_holder->payments.isEmpty());
-        gates.back()->start(0);
+        gates.back()->openSoon();
         QTRY_VERIFY(check->payButton()->isEnabled());
         pay(check);
         QCOMPARE(_holder->payments.size(), 1);

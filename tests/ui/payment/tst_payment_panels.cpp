@@ -1,3 +1,4 @@
+#include "data/repositories/network/network_access.h"
 #include "domain/models/invoices/payment_model.h"
 #include "platform/localization/localization.h"
 #include "ui/utilities/themes/app_theme.h"
@@ -41,6 +42,9 @@ class TestPaymentPanels : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
+    // The thumbnails' picture reads still under way end with the test, as
+    // they do when the program ends.
+    void cleanupTestCase() { NetworkAccess::endPendingCalls(); }
 
     void dueLabelFrames_data() {
         QTest::addColumn<double>("amount");

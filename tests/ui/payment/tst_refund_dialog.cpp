@@ -1,4 +1,5 @@
 #include "fake_payment_holder.h"
+#include "payment_dialog_fixture.h"
 #include "refund_server.h"
 #include "server_session.h"
 #include "ui_channel_words.h"
@@ -51,16 +52,13 @@ Q_DECLARE_METATYPE(PaymentMethod)
 
 // The payment dialog refunding a new credit note: every method pays out the
 // whole remaining amount in cents, and a refund in parts stays one credit note.
-class TestRefundDialog : public QObject {
+class TestRefundDialog : public QObject, private PaymentDialogFixture<TestHolder, RefundServer> {
     Q_OBJECT
-private:
-    FakeServer _server;
-    std::unique_ptr<ServerSession> _session;
-    std::unique_ptr<QWidget> _page;
-    std::unique_ptr<TestHolder> _holder;
-    std::unique_ptr<RefundServer> _refunds;
-    int _answersBefore = 0;
+public:
+    TestRefundDialog()
+        : PaymentDialogFixture(creditNoteId) {}
 
+private:
     CreatePaymentView *open(double price) {
         OrderProductModel line;
         line.product.id = 8;
@@ -83,39 +81,10 @@ private:
         }
         return view->form()->methodView();
     }
-    // Presses "Pay" and waits until the view has read the refund state again.
-    static void pay(PaymentMethodView *view) {
-        QSignalSpy reread(view, &PaymentMethodView::reread);
-        QTest::mouseClick(view->payButton(), Qt::LeftButton);
-        QVERIFY(reread.wait(5000));
-    }
-
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(_server.start());
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-    }
-
-    void init() {
-        _session = std::make_unique<ServerSession>(_server);
-        _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
-        _refunds = std::make_unique<RefundServer>(_server, creditNoteId);
-        _server.clearRequests();
-        _answersBefore = _server.answersSent();
-        _page = std::make_unique<QWidget>();
-        _page->resize(1280, 800);
-        _page->show();
-        _holder = std::make_unique<TestHolder>();
-    }
-    void cleanup() {
-        _page.reset();
-        if (!QTest::qWaitFor([this] {
-                return _server.answersSent() - _answersBefore == _server.requests().size();
-            }))
-            qWarning("answers still missing");
-        _holder.reset();
-        _session.reset();
-    }
+    void initTestCase() { QVERIFY(startCase()); }
+    void init() { beginTest(); }
+    void cleanup() { endTest(); }
 
     // 12.3456 is refunded as 12.35 by every method, and the amount cannot be
     // changed: nothing is received over it, nothing stays due.
@@ -179,11 +148,11 @@ private Q_SLOTS:
     void twoPartsMakeOneCreditNote() {
         QFETCH(PaymentMethod, first);
         QFETCH(PaymentMethod, second);
-        _refunds->refundAtMost(5);
+        _payments->refundAtMost(5);
         CreatePaymentView *view = open(12.3456);
         PaymentMethodView *panel = chosen(view, first);
         pay(panel);
-        QCOMPARE(_refunds->created(), QList<qint64>{creditNoteId});
+        QCOMPARE(_payments->created(), QList<qint64>{creditNoteId});
         QCOMPARE(panel->amountField()->text(), QStringLiteral("7.35"));
         QCOMPARE(panel->totalLabel()->text(), QStringLiteral("$ 7.35"));
         QTRY_COMPARE(view->form()->due(), 7.35);
@@ -204,8 +173,8 @@ private Q_SLOTS:
         QCOMPARE(body(sent.at(1)).value("noteCreditId").toInteger(), creditNoteId);
         QCOMPARE(body(sent.at(1)).value("invoiceHeaderId").toInteger(), 5);
         QCOMPARE(body(sent.at(1)).value("total").toDouble(), 7.35);
-        QCOMPARE(_refunds->created(), QList<qint64>{creditNoteId});
-        QCOMPARE(_refunds->refunded(creditNoteId), 12.35);
+        QCOMPARE(_payments->created(), QList<qint64>{creditNoteId});
+        QCOMPARE(_payments->refunded(creditNoteId), 12.35);
 
         PaymentHistory *shown = view->form()->history();
         QCOMPARE(shown->payments().size(), 2); // the other credit note's refund is not shown

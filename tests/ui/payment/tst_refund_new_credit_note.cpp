@@ -1,3 +1,4 @@
+#include "payment_dialog_fixture.h"
 #include "refund_server.h"
 #include "sample_orders.h"
 #include "server_session.h"
@@ -46,44 +47,32 @@ QJsonObject body(const FakeRequest &request) {
 
 // The refund dialog on the new-credit-note page's own state holder: a credit
 // note refunded in two parts by two methods stays one credit note, and prints.
-class TestRefundNewCreditNote : public QObject {
+class TestRefundNewCreditNote
+    : public QObject,
+      private PaymentDialogFixture<NewCreditNoteBloc, RefundServer, BlocOwner<NewCreditNoteBloc>> {
     Q_OBJECT
-private:
-    FakeServer _server;
-    std::unique_ptr<ServerSession> _session;
-    std::unique_ptr<RefundServer> _refunds;
-    BlocOwner<NewCreditNoteBloc> _bloc;
-    std::unique_ptr<QWidget> _page;
+public:
+    TestRefundNewCreditNote()
+        : PaymentDialogFixture(creditNoteId) {}
 
+private:
     CreatePaymentView *open() {
         _server.on("GET", ServerSession::api("/creditnotes/generateFromInvoice/17"),
                    FakeAnswer::json(200, preparedCreditNote()));
-        _bloc->add(new_credit_note::AddCreditNoteInvoiceEvent(invoiceId));
-        if (!QTest::qWaitFor([this] { return _bloc->model().products.size() == 1; }))
+        _holder->add(new_credit_note::AddCreditNoteInvoiceEvent(invoiceId));
+        if (!QTest::qWaitFor([this] { return _holder->model().products.size() == 1; }))
             return nullptr;
         return qobject_cast<CreatePaymentView *>(
-            CreatePaymentView::open(_page.get(), *_bloc)->content());
+            CreatePaymentView::open(_page.get(), *_holder)->content());
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(_server.start());
-        Localization::instance().init(nullptr, QStringLiteral("en"));
-    }
-    void init() {
-        _session = std::make_unique<ServerSession>(_server);
-        _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
-        _refunds = std::make_unique<RefundServer>(_server, creditNoteId);
-        _page = std::make_unique<QWidget>();
-        _page->resize(1280, 800);
-        _page->show();
-        _bloc.reset(new NewCreditNoteBloc);
-    }
+    void initTestCase() { QVERIFY(startCase()); }
+    void init() { beginTest(); }
     void cleanup() {
         _page.reset();
-        QTRY_COMPARE(_bloc->runningHandlers(), 0);
-        _bloc.reset();
-        _session.reset();
+        QTRY_COMPARE(_holder->runningHandlers(), 0);
+        endTest();
     }
 
     void refundsInTwoPartsAndPrints() {
@@ -94,11 +83,11 @@ private Q_SLOTS:
         form->choose(PaymentMethod::Cash);
         PaymentMethodView *cash = form->methodView();
         QCOMPARE(cash->amountField()->text(), QStringLiteral("12.35"));
-        _refunds->refundAtMost(5);
+        _payments->refundAtMost(5);
         QSignalSpy reread(form, &CreatePaymentForm::reread);
         QTest::mouseClick(cash->payButton(), Qt::LeftButton);
         QVERIFY(reread.wait(5000));
-        QCOMPARE(_bloc->model().invoiceHeaderId, std::optional<qint64>(creditNoteId));
+        QCOMPARE(_holder->model().invoiceHeaderId, std::optional<qint64>(creditNoteId));
         QCOMPARE(form->due(), 7.35);
         QVERIFY(!view->cancelButton()->isVisibleTo(view));
 
@@ -118,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(body(sent.at(0)).value("invoiceHeaderId").toInteger(), invoiceId);
         QCOMPARE(body(sent.at(1)).value("noteCreditId").toInteger(), creditNoteId);
         QCOMPARE(body(sent.at(1)).value("paymentType").toString(), QStringLiteral("WireTransfer"));
-        QCOMPARE(_refunds->created(), QList<qint64>{creditNoteId});
+        QCOMPARE(_payments->created(), QList<qint64>{creditNoteId});
         QCOMPARE(form->history()->payments().size(), 2);
 
         const QString printPath = ServerSession::api("/PrintTemplates/Template");
@@ -150,7 +139,7 @@ private Q_SLOTS:
         QCOMPARE(check->numberField()->text(), QStringLiteral("5521"));
         QCOMPARE(check->amountField()->text(), QStringLiteral("12.35"));
         QVERIFY(view->cancelButton()->isVisibleTo(view));
-        QVERIFY(!_bloc->model().invoiceHeaderId);
+        QVERIFY(!_holder->model().invoiceHeaderId);
     }
 };
 

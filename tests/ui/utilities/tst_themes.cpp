@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -145,6 +146,7 @@ private Q_SLOTS:
             row("field message", c.error, c.background);
             row("typed text", c.inputText, c.inputFill);
             row("hint", c.hint, c.inputFill);
+            row("read-only field", c.inputText, c.background);
             row("chip", c.text, over(c.chipBackground, c.background));
             row("neutral button", c.neutralButtonText, c.neutralButton);
             row("neutral button hovered", c.neutralButtonText, c.neutralButtonHover);
@@ -177,19 +179,52 @@ private Q_SLOTS:
     }
 
     // The style sheet writes text on the primary colour in the theme's colour,
-    // not in white: a button's label as it is drawn.
+    // not in white, and in strokes thick enough to reach that colour: most of a
+    // button's label, as it is drawn, meets the ratio, not only a few pixels.
     void buttonLabelIsDrawnReadable_data() { bothThemes(); }
     void buttonLabelIsDrawnReadable() {
         applyFetchedTheme();
-        QPushButton button(QStringLiteral("WWWW"));
-        button.resize(120, 40);
+        QPushButton button(QStringLiteral("Print Back"));
+        button.resize(160, 40);
         const QImage image = button.grab().toImage();
-        double best = 1;
+        int ink = 0;
+        int readable = 0;
         for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x)
-                best = std::max(best, contrast(image.pixelColor(x, y), AppTheme::primary));
+            for (int x = 0; x < image.width(); ++x) {
+                const double ratio = contrast(image.pixelColor(x, y), AppTheme::primary);
+                ink += ratio > 1.5 ? 1 : 0;
+                readable += ratio >= normalText ? 1 : 0;
+            }
         }
-        QVERIFY2(best >= normalText, qPrintable(QString::number(best)));
+        QVERIFY(ink > 100);
+        QVERIFY2(readable * 2 >= ink,
+                 qPrintable(QStringLiteral("%1 of %2").arg(readable).arg(ink)));
+        qApp->setStyleSheet(QString());
+    }
+
+    // A read-only field is not filled like one to type in: it shows the page's
+    // ground inside an outline that stands out from it (3:1, as for any
+    // control's edge), and its text keeps the ratio.
+    void readOnlyFieldLooksReadOnly_data() { bothThemes(); }
+    void readOnlyFieldLooksReadOnly() {
+        applyFetchedTheme();
+        QFETCH(QString, theme);
+        const ThemeColors c =
+            theme == LightTheme::id ? LightTheme().theme.colors : DarkTheme().theme.colors;
+        QLineEdit editable(QStringLiteral("12.50"));
+        QLineEdit readOnly(QStringLiteral("12.50"));
+        readOnly.setReadOnly(true);
+        for (QLineEdit *field : {&editable, &readOnly})
+            field->resize(160, 44);
+        const QImage typed = editable.grab().toImage();
+        const QImage shown = readOnly.grab().toImage();
+        const QPoint inside(typed.width() - 12, typed.height() / 2);
+        QCOMPARE(typed.pixelColor(inside).rgb(), c.inputFill.rgb());
+        QCOMPARE(shown.pixelColor(inside).rgb(), c.background.rgb());
+        // The outline, on the left edge halfway down.
+        const QColor edge = over(shown.pixelColor(0, shown.height() / 2), c.background);
+        QVERIFY2(contrast(edge, c.background) >= 3, qPrintable(edge.name()));
+        QVERIFY(contrast(c.inputText, c.background) >= normalText);
         qApp->setStyleSheet(QString());
     }
 

@@ -243,46 +243,6 @@ private Q_SLOTS:
         QToolTip::hideText();
     }
 
-    // A sort control never stands over the pinned last heading: scrolled to
-    // the start, the columns passing under it show no control there, and
-    // scrolled clear of it they show theirs again.
-    void sortControlsStayOutOfThePinnedHeading() {
-        QList<TableColumn<Item>> withActions{
-            {.header = "Code", .text = [](const Item &i) { return i.code; }, .sortKey = "Code"},
-            {.header = "Name",
-             .text = [](const Item &i) { return i.name + QStringLiteral(" and more words"); },
-             .sortKey = "Name",
-             .maxWidth = 0},
-            {.header = "Actions", .maxWidth = 0, .widget = [](const Item &item, QWidget *parent) {
-                 return new QPushButton(item.code, parent);
-             }}};
-        CustomDataTable table;
-        table.resize(230, 300);
-        table.setContent(withActions, items(3));
-        table.setSort(QString(), QString(), {});
-        table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
-        QTRY_VERIFY(table.horizontalScrollBar()->isVisible());
-        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
-        QWidget *cell = table.indexWidget(table.model()->index(0, 2));
-        QVERIFY(cell);
-        const auto clearOfActions = [&](int column) {
-            SortIcon *icon = table.sortIcon(column);
-            return !icon->isVisible() || icon->geometry().right() < cell->x();
-        };
-        for (const int to : {0, table.horizontalScrollBar()->maximum() / 2,
-                             table.horizontalScrollBar()->maximum()}) {
-            table.horizontalScrollBar()->setValue(to);
-            QTRY_VERIFY(clearOfActions(0) && clearOfActions(1));
-        }
-        // The name's control, in the name's heading once that is clear of the
-        // actions.
-        table.horizontalScrollBar()->setValue(table.horizontalScrollBar()->maximum());
-        QTRY_VERIFY(table.sortIcon(1)->isVisible());
-        QVERIFY(table.sortIcon(1)->geometry().right() <
-                header->sectionViewportPosition(1) + table.columnWidth(1));
-    }
-
     // A last column of widgets that is data, not actions, scrolls with the
     // others; nothing stands over them.
     void lastDataColumnScrollsWithTheOthers() {
@@ -333,6 +293,78 @@ private Q_SLOTS:
         QVERIFY(table.columnWidth(1) < header->titleWidth(1));
     }
 
+    // A text column with a short title keeps a dozen letters of its rows while
+    // the long titles of short amounts give way: "Item" is not cut to four
+    // letters beside a "Discount Total" over "$ 0.00".
+    void textsStayReadableWhileLongTitlesGiveWay() {
+        const QList<TableColumn<Item>> described{
+            {.header = "Item",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" with a long note"); },
+             .maxWidth = 300,
+             .translateHeader = false},
+            {.header = "Discount Total of the line",
+             .text = [](const Item &) { return QStringLiteral("$ 0.00"); },
+             .alignment = Qt::AlignRight | Qt::AlignVCenter,
+             .maxWidth = 0,
+             .translateHeader = false},
+        };
+        CustomDataTable table;
+        table.setContent(described, items(3));
+        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
+        const int readable = table.fontMetrics().averageCharWidth() * 12 + 16;
+        const int room = readable + header->compactTitleWidth(1) + 10;
+        QVERIFY(readable + header->titleWidth(1) > room);
+        table.resize(room + 2 * table.frameWidth(), 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_COMPARE(table.viewport()->width(), room);
+        QVERIFY(!table.horizontalScrollBar()->isVisible());
+        QVERIFY(table.columnWidth(0) >= readable);
+        QVERIFY(table.columnWidth(1) < header->titleWidth(1));
+        QVERIFY(table.columnWidth(1) >= table.fontMetrics().horizontalAdvance("$ 0.00") + 16);
+    }
+
+    // Sortable text columns whose rows are wider than their titles shorten
+    // their titles too (a few letters, an ellipsis, the sort control) before
+    // the table scrolls sideways for a few pixels.
+    void sortedTextColumnsShortenTheirTitlesBeforeScrolling() {
+        const QList<TableColumn<Item>> described{
+            {.header = "Product code",
+             .text = [](const Item &i) { return i.code + QStringLiteral("-0000-ABCDEFGH"); },
+             .sortKey = "Code",
+             .translateHeader = false},
+            {.header = "Product name",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" with a long note"); },
+             .sortKey = "Name",
+             .translateHeader = false},
+            {.header = "Price",
+             .translateHeader = false,
+             .widget =
+                 [](const Item &, QWidget *parent) {
+                     auto *button = new QPushButton(QStringLiteral("1.50"), parent);
+                     button->setFixedWidth(120);
+                     return button;
+                 }},
+        };
+        CustomDataTable table;
+        table.setContent(described, items(3));
+        table.setSort(QString(), QString(), {});
+        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
+        // The two shortened titles and the widgets' column (its cell's padding included).
+        const int room = header->compactTitleWidth(0) + header->compactTitleWidth(1) + 120 + 16 + 4;
+        QVERIFY(header->titleWidth(0) + header->titleWidth(1) + 120 > room);
+        table.resize(room + 2 * table.frameWidth(), 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_COMPARE(table.viewport()->width(), room);
+        QVERIFY(!table.horizontalScrollBar()->isVisible());
+        QCOMPARE(header->length(), room);
+        for (const int column : {0, 1}) {
+            QVERIFY(table.columnWidth(column) < header->titleWidth(column));
+            QVERIFY(table.columnWidth(column) >= header->compactTitleWidth(column));
+        }
+    }
+
     // A table too narrow even for its cut columns scrolls sideways, but its
     // last column of widgets (a row's actions) stays at the right edge, the
     // other columns passing under it; where all fits it stays in its place.
@@ -349,6 +381,7 @@ private Q_SLOTS:
             {.header = "Code", .text = [](const Item &i) { return i.code; }},
             {.header = "Name",
              .text = [](const Item &i) { return i.name + QStringLiteral(" and more words"); },
+             .sortKey = "Name",
              .maxWidth = 0},
         };
         int pressed = -1;
@@ -391,6 +424,17 @@ private Q_SLOTS:
             QVERIFY(table.columnViewportPosition(2) > cell->x());
             QWidget *hit = table.viewport()->childAt(cell->geometry().center());
             QVERIFY(hit == cell || cell->isAncestorOf(hit));
+        }
+        // No other column's sort control shows over the actions' header.
+        table.setSort(QString(), QString(), {});
+        for (const int to : {table.horizontalScrollBar()->maximum(), 0}) {
+            table.horizontalScrollBar()->setValue(to);
+            QTRY_VERIFY(atRightEdge());
+            SortIcon *icon = table.sortIcon(1);
+            QVERIFY(icon);
+            QVERIFY(!icon->isVisible() || icon->geometry().right() < cell->x());
+            if (!scrolls || to > 0)
+                QVERIFY(icon->isVisible());
         }
     }
 

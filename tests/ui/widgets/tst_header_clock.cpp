@@ -1,12 +1,34 @@
 #include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "ui/utilities/themes/light_theme.h"
 #include "ui/widgets/misc/clock.h"
 #include "ui/widgets/misc/clock_painter.h"
 #include "utilities/general/clock.h"
 #include "utilities/general/form_values.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
+
+#include <cmath>
+
+namespace {
+// The contrast ratio of two opaque colours, as the accessibility guidelines define it.
+double contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &color) {
+        const auto channel = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+               0.0722 * channel(color.blueF());
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+} // namespace
 
 class TestHeaderClock : public QObject {
     Q_OBJECT
@@ -48,6 +70,33 @@ private Q_SLOTS:
         QCOMPARE(spanish.dateText(), QStringLiteral("Fecha: 14/12/2026"));
         Clock::setSource([] { return QDateTime(QDate(2026, 12, 14), QTime(21, 0, 0)); });
         QCOMPARE(page_header::Clock().timeText(), QStringLiteral("21:00:00"));
+    }
+
+    // The date and time on the primary colour are drawn in strokes that reach
+    // their colour: most of their ink meets the ratio, not a few pixels.
+    void textIsDrawnReadable() {
+        qApp->setStyleSheet(LightTheme().theme.styleSheet);
+        page_header::Clock clock;
+        clock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&clock));
+        const QImage image = clock.grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        int ink = 0;
+        int readable = 0;
+        for (const QLabel *label : clock.findChildren<QLabel *>()) {
+            const QRect area = label->geometry();
+            for (int y = int(area.top() * scale); y < int((area.bottom() + 1) * scale); ++y) {
+                for (int x = int(area.left() * scale); x < int((area.right() + 1) * scale); ++x) {
+                    const double ratio = contrast(image.pixelColor(x, y), AppTheme::primary);
+                    ink += ratio > 1.5 ? 1 : 0;
+                    readable += ratio >= 4.5 ? 1 : 0;
+                }
+            }
+        }
+        qApp->setStyleSheet(QString());
+        QVERIFY(ink > 100);
+        QVERIFY2(readable * 2 >= ink,
+                 qPrintable(QStringLiteral("%1 of %2").arg(readable).arg(ink)));
     }
 
     void ticksEverySecondOnceShown() {

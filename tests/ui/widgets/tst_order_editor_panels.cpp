@@ -7,6 +7,8 @@
 #include "domain/blocs/sellers/sellers_bloc.h"
 #include "locators/locator.h"
 #include "platform/localization/localization.h"
+#include "ui/utilities/themes/app_theme.h"
+#include "ui/utilities/themes/light_theme.h"
 #include "ui/widgets/home/order_editor/client_info.h"
 #include "ui/widgets/home/order_editor/order_not_found.h"
 #include "ui/widgets/home/order_editor/order_seller_dialog.h"
@@ -14,8 +16,11 @@
 #include "ui/widgets/home/order_editor/orders_buttons.h"
 #include "ui/widgets/home/order_editor/search_bar.h"
 #include "ui/widgets/misc/form_text_field.h"
+#include "ui/widgets/misc/wrapping_label.h"
 #include "utilities/general/clock.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -102,6 +107,56 @@ private Q_SLOTS:
                  (QStringList{line("id", "1710034065"), line("Client Name", "Lucía Cevallos"),
                               line("Phone Number", "0991234567"), line("Email", "lucia@correo.ec"),
                               line("Address", "Av. Amazonas"), line("City", "Quito")}));
+    }
+
+    // A client's long texts in the theme's font, which applies after the
+    // panel is made: every row is as tall as the lines it shows, none reaches
+    // into the next or past the panel's edge, and a row that is cut shows its
+    // whole text in its tooltip.
+    void longTextsKeepToTheirRows_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("emailCut");
+        QTest::newRow("desktop") << 600 << false;
+        QTest::newRow("tablet") << 320 << false;
+        QTest::newRow("phone") << 150 << true;
+    }
+    void longTextsKeepToTheirRows() {
+        QFETCH(int, width);
+        QFETCH(bool, emailCut);
+        ClientModel longer = client();
+        longer.email = "maria.fernanda.guaman.chimbo@correo-empresarial.ec";
+        longer.address = "Av. 9 de Octubre 1215 y Av. Quito, edificio Torre Azul, piso 12";
+        QWidget window;
+        auto *info = new ClientInfo(_bloc.get(), {}, &window);
+        post(AddOrderClientEvent(longer));
+        qApp->setStyleSheet(LightTheme().theme.styleSheet);
+        auto *column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(info);
+        column->addStretch(1);
+        window.resize(width, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QList<WrappingLabel *> rows =
+            info->findChildren<WrappingLabel *>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(rows.size(), 6);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            WrappingLabel *row = rows.at(i);
+            const int lineHeight = QFontMetrics(row->font()).lineSpacing();
+            QCOMPARE(row->font().pixelSize(), AppTheme::textPixelSize);
+            QVERIFY2(row->height() >= int(row->shownLines().size()) * lineHeight,
+                     qPrintable(row->text()));
+            QVERIFY(row->geometry().right() < width);
+            if (i + 1 < rows.size())
+                QVERIFY(row->geometry().bottom() < rows.at(i + 1)->geometry().top());
+            QCOMPARE(row->toolTip(), row->isCut() ? row->text() : QString());
+        }
+        WrappingLabel *email = rows.at(3);
+        QVERIFY(email->text().endsWith(longer.email));
+        QCOMPARE(email->isCut(), emailCut);
+        QVERIFY(email->shownLines().size() <= 2);
+        qApp->setStyleSheet(QString());
     }
 
     void birthdayMarkInTheMonthOfBirth_data() {

@@ -2,10 +2,12 @@
 
 #include "domain/blocs/new_order/new_order_bloc.h"
 #include "platform/localization/localization.h"
+#include "ui/widgets/home/document_view/document_table.h"
 #include "ui/widgets/home/order_editor/orders_table.h"
 #include "utilities/general/debouncer.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -242,6 +244,49 @@ private Q_SLOTS:
         settle();
         QCOMPARE(shownLines(), lines);
         QTRY_COMPARE(table()->model()->rowCount(), lines.size());
+    }
+
+    // A window too narrow for the whole lines: every amount still shows whole
+    // and the item's name gives way, in the editor and in a stored document's
+    // view; where even that does not fit, the table scrolls sideways.
+    void amountsAreNeverCut_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("editor, the item gives way") << false << 780 << false;
+        QTest::newRow("editor, too narrow") << false << 560 << true;
+        QTest::newRow("stored document, the item gives way") << true << 560 << false;
+        QTest::newRow("stored document, too narrow") << true << 380 << true;
+    }
+    void amountsAreNeverCut() {
+        QFETCH(bool, stored);
+        QFETCH(int, width);
+        QFETCH(bool, scrolls);
+        ProductModel dear = product(1, "Jamón serrano curado en bodega, pieza entera");
+        dear.price = 12345.67;
+        add(dear, 12, 10);
+        std::unique_ptr<document_view::DocumentTable> view;
+        CustomDataTable *shown = table();
+        QWidget *sized = _table.get();
+        if (stored) {
+            view = std::make_unique<document_view::DocumentTable>(_bloc.get());
+            view->show();
+            QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+            shown = view->table();
+            sized = view.get();
+        }
+        sized->resize(width, 400);
+        QTRY_COMPARE(shown->horizontalScrollBar()->maximum() > 0, scrolls);
+        // A cell's text and the padding on both sides.
+        const auto whole = [shown](int column) {
+            const QString text = shown->model()->index(0, column).data().toString();
+            return shown->fontMetrics().horizontalAdvance(text) + 16;
+        };
+        for (const int column : {unitPrice, discountTotal, total})
+            QVERIFY2(shown->columnWidth(column) >= whole(column),
+                     qPrintable(QString::number(column)));
+        QCOMPARE(shown->model()->index(0, total).data().toString(), QString("$ 133,333.24"));
+        QVERIFY(shown->columnWidth(item) < whole(item));
     }
 };
 

@@ -48,11 +48,13 @@ void NetworkAccess::endPendingCalls() {
         }
         if (running.isEmpty())
             break;
-        // Each abort resumes its call at once, which may delete other replies.
+        // An abort may resume its call at once, which may delete other replies.
         for (const QPointer<QNetworkReply> &reply : running) {
             if (reply && reply->isRunning())
                 reply->abort();
         }
+        // A wait with a time limit resumes its call through the event queue.
+        QCoreApplication::sendPostedEvents();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,5 +1,6 @@
 #include "domain/models/credit_notes/credit_note_model.h"
 
+#include "domain/models/invoices/document_reading.h"
 #include "domain/models/invoices/sri_status.h"
 
 const QStringList &CreditNoteModel::attributes() {
@@ -14,13 +15,5 @@ QString CreditNoteModel::sriStatus() const {
 }
 
 CreditNoteModel CreditNoteModel::fromJson(const JsonReader &json) {
-    return {json.required<CreditNoteHeaderModel>("creditNote"),
-            json.required<qint64>("clientId"),
-            json.required<QString>("clientName"),
-            json.required<QString>("clientRuc"),
-            json.required<bool>("sendToERP"),
-            json.required<bool>("sendToSRI"),
-            json.required<bool>("authorizedSRI"),
-            json.required<bool>("errorSRI"),
-            json.optional<QString>("errorErp")};
+    return readDocumentRow<CreditNoteModel, CreditNoteHeaderModel>(json, "creditNote");
 }

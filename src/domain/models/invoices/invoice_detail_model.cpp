@@ -1,18 +1,9 @@
 #include "domain/models/invoices/invoice_detail_model.h"
 
+#include "domain/models/invoices/document_reading.h"
+
 InvoiceDetailModel InvoiceDetailModel::fromJson(const JsonReader &json) {
-    return {json.required<qint64>("id"),
-            json.required<qint64>("companyId"),
-            json.required<qint64>("invoiceHeaderId"),
-            json.required<qint64>("productId"),
-            json.required<double>("quantity"),
-            json.required<double>("total"),
-            json.required<double>("discountTotal"),
-            json.required<double>("taxTotal"),
-            json.required<double>("subtotal"),
-            json.required<QString>("warehouseCode"),
-            json.required<QList<InvoiceTaxDetailModel>>("invoiceTaxDetails"),
-            json.required<double>("price")};
+    return readDocumentLine<InvoiceDetailModel, InvoiceTaxDetailModel>(json, "invoiceTaxDetails");
 }
 
 void InvoiceDetailModel::toJson(JsonWriter &json) const {

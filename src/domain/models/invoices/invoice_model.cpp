@@ -1,5 +1,6 @@
 #include "domain/models/invoices/invoice_model.h"
 
+#include "domain/models/invoices/document_reading.h"
 #include "domain/models/invoices/sri_status.h"
 
 const QStringList &InvoiceModel::attributes() {
@@ -13,13 +14,5 @@ QString InvoiceModel::sriStatus() const {
 }
 
 InvoiceModel InvoiceModel::fromJson(const JsonReader &json) {
-    return {json.required<InvoiceHeaderModel>("invoice"),
-            json.required<qint64>("clientId"),
-            json.required<QString>("clientName"),
-            json.required<QString>("clientRuc"),
-            json.required<bool>("sendToERP"),
-            json.required<bool>("sendToSRI"),
-            json.required<bool>("authorizedSRI"),
-            json.required<bool>("errorSRI"),
-            json.optional<QString>("errorErp")};
+    return readDocumentRow<InvoiceModel, InvoiceHeaderModel>(json, "invoice");
 }

@@ -92,8 +92,9 @@ QToolButton *SettingsPage::tabButton(NavigationSettingsItems item, const QString
     tab->setProperty("selected", current);
     tab->setStyleSheet(
         current ? QStringLiteral("QToolButton { background: %1; color: %2; border: none;"
-                                 " padding: 0 15px; }")
+                                 " padding: 0 15px; font-weight: %3; }")
                       .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::onPrimary))
+                      .arg(AppTheme::onPrimaryWeight)
                 : QStringLiteral("QToolButton { background: transparent; border: none;"
                                  " padding: 0 15px; }"));
     connect(tab, &QToolButton::clicked, this, [this, route] { Router::go(this, route); });

@@ -85,6 +85,9 @@ QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDate
     selection-background-color: #69B1F5; selection-color: %ONPRIMARY%;
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: %FILL%; }
+QLineEdit[readOnly="true"], QTextEdit[readOnly="true"], QPlainTextEdit[readOnly="true"] {
+    background: %BG%; border-color: %READONLY%;
+}
 QLineEdit[hasError="true"], QTextEdit[hasError="true"], QComboBox[hasError="true"] { border-color: %ERROR%; }
 QComboBox::drop-down { border: none; width: 28px; }
 QComboBox::down-arrow { image: url(:/assets/icons/arrow_drop_down.svg); width: 24px; height: 24px; }
@@ -92,6 +95,7 @@ QLineEdit:disabled, QComboBox:disabled, QTextEdit:disabled { color: %DISABLED%; 
 QLabel[role="fieldError"] { color: %ERROR%; font-size: 10px; }
 QPushButton {
     background: #69B1F5; color: %ONPRIMARY%; border: none; border-radius: 5px; padding: 8px 16px;
+    font-weight: %ONPRIMARYWEIGHT%;
 }
 QPushButton:hover { background: #78B9F6; }
 QPushButton:pressed { background: #5F9FDD; }
@@ -103,7 +107,7 @@ QPushButton[role="destructive"]:enabled:hover { background: %ERRORBARHOVER%; }
 QPushButton[role="destructive"]:enabled:pressed { background: %ERRORBARPRESSED%; }
 QPushButton[role="positive"] { background: %POSITIVE%; color: white; }
 QPushButton:disabled { background: %DISABLEDBUTTON%; color: %UNSELECTED%; }
-QPushButton[flat="true"], QToolButton { background: transparent; color: %TEXT%; border: none; }
+QPushButton[flat="true"], QToolButton { background: transparent; color: %TEXT%; border: none; font-weight: 300; }
 QToolButton:hover, QPushButton[flat="true"]:hover { background: %HIGHLIGHT%; border-radius: 5px; }
 QToolButton:pressed, QPushButton[flat="true"]:pressed { background: %SPLASH%; }
 QCheckBox::indicator, QRadioButton::indicator {
@@ -142,6 +146,8 @@ QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selectio
         {"%STRONG%", AppTheme::css(c.strongText)},
         {"%INPUT%", AppTheme::css(c.inputText)},
         {"%INPUTWEIGHT%", QString::number(c.inputWeight)},
+        {"%READONLY%", AppTheme::css(c.readOnlyOutline)},
+        {"%ONPRIMARYWEIGHT%", QString::number(AppTheme::onPrimaryWeight)},
         {"%DISABLEDBUTTON%", AppTheme::css(c.disabledButton)},
         {"%DISABLED%", AppTheme::css(c.disabled)},
         {"%UNSELECTED%", AppTheme::css(c.unselected)},

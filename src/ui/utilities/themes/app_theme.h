@@ -18,7 +18,10 @@ struct ThemeColors {
     QColor indicator;      // tabs and progress
     QColor inputFill;
     QColor inputText;
-    QColor hint;           // placeholder text in a field
+    QColor hint; // placeholder text in a field
+    // A read-only field is outlined on the page's ground instead of filled, so
+    // it does not look like one to type in.
+    QColor readOnlyOutline;
     int inputWeight = 300; // CSS weight of labels and typed text
     QColor error;          // field messages, the required mark, sign-out
     QColor neutralButton;  // filled buttons that are not the main action (Cancel)
@@ -54,6 +57,10 @@ struct AppTheme {
     // Save; buttons of role "positive"), white text.
     static const QColor positive; // #2E7D32
     static constexpr int textPixelSize = 14;
+    // Text on the primary colour (button labels, the selected settings tab, the
+    // header clock): the body text's light weight draws strokes too thin to
+    // reach their colour on a filled ground.
+    static constexpr int onPrimaryWeight = 600;
 
     QString id; // "light_theme" or "dark_theme"
     ThemeColors colors;

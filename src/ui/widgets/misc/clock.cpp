@@ -57,8 +57,9 @@ Clock::Clock(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setObjectName(QStringLiteral("headerClock"));
     setStyleSheet(QStringLiteral("#headerClock { background: %1; border-radius: 25px; }"
-                                 " QLabel { color: %2; }")
-                      .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::onPrimary)));
+                                 " QLabel { color: %2; font-weight: %3; }")
+                      .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::onPrimary))
+                      .arg(AppTheme::onPrimaryWeight));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 5, 10, 5);

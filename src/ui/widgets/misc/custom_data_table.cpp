@@ -87,6 +87,9 @@ QEasingCurve easeCurve() {
     return curve;
 }
 
+// A text column keeps about this many letters before headers give way.
+constexpr int readableLetters = 12;
+
 // Enough rows to size the columns; widths are capped anyway.
 constexpr int rowsMeasured = 100;
 } // namespace
@@ -191,25 +194,44 @@ void CustomDataTable::measureColumns() {
     _stableWidths.clear();
     _contentWidths.clear();
     _stretches.clear();
-    _cutWidths.clear();
-    _compactWidths.clear();
+    _floors.fill({});
+    const int readable = fontMetrics().averageCharWidth() * readableLetters + 2 * cellPadding;
     const QList<DataColumn> &columns = _model->columns();
     for (int i = 0; i < columns.size(); ++i) {
         const DataColumn &column = columns.at(i);
         const int header = _header->titleWidth(i);
+        // A column that keeps its title whole never shortens it.
+        const int compactTitle = column.wholeHeader ? header : _header->compactTitleWidth(i);
         const bool widget = bool(column.widget);
         const int content = widget ? widgetColumnWidth(column) : sizeHintForColumn(i);
         const int limit = column.maxWidth;
+        const bool limitedText = limit > 0 && !widget;
         const int capped = limit > 0 ? std::min(limit, content) : content;
         const int fitted = std::max(header, capped);
         _contentWidths.append(fitted);
-        _stableWidths.append(limit > 0 && !widget ? std::max(header, limit) : fitted);
+        _stableWidths.append(limitedText ? std::max(header, limit) : fitted);
         _stretches.append(!widget);
-        _cutWidths.append(limit > 0 && !widget ? std::min(header, fitted) : fitted);
-        // A header wider than what its column shows is the last to give way.
-        const int shown = std::min(_cutWidths.last(), widget ? content : capped);
-        const int title = column.wholeHeader ? header : _header->compactTitleWidth(i);
-        _compactWidths.append(std::min(_cutWidths.last(), std::max(shown, title)));
+
+        // What each column keeps at each stage of giving way (see the header).
+        const int cut = limitedText ? std::min(header, fitted) : fitted;
+        const int shown = std::min(cut, widget ? content : capped);
+        const int compact = std::min(cut, std::max(shown, compactTitle));
+        const int readableText = std::min(fitted, std::max(cut, readable));
+        const std::array<int, stages> floors{
+            // 1. limited texts down to a readable width;
+            readableText,
+            // 2. headers wider than what their column shows, while those texts
+            //    stay readable;
+            limitedText ? std::min(readableText, std::max(compact, std::min(capped, readable)))
+                        : compact,
+            // 3. limited texts down to their header;
+            compact,
+            // 4. limited texts down to their shortened title, whatever their
+            //    content: a few letters are better than scrolling for a few pixels.
+            limitedText ? std::min(compact, compactTitle) : compact,
+        };
+        for (int stage = 0; stage < stages; ++stage)
+            _floors[stage].append(floors[stage]);
     }
 }
 
@@ -246,8 +268,8 @@ void CustomDataTable::fitColumns() {
     };
     const int room = viewport()->width();
     QList<int> widths = total(_stableWidths) <= room ? _stableWidths : _contentWidths;
-    cutToRoom(widths, _cutWidths, room);
-    cutToRoom(widths, _compactWidths, room);
+    for (const QList<int> &floors : _floors)
+        cutToRoom(widths, floors, room);
     const int spare = room - total(widths);
     if (spare > 0 && !widths.isEmpty()) {
         QList<int> takers;

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QTableView>
 
+#include <array>
+
 #include <optional>
 
 class QPropertyAnimation;
@@ -27,13 +29,14 @@ class SortIcon;
 // from one page of a list to the next (a sort control never moves under the
 // mouse); widget and unlimited columns take their content's width. Only when
 // that does not fit do limited columns shrink to their content, then their
-// texts further, down to their header's width (ending in an ellipsis), then
-// headers wider than their column's content (ending in an ellipsis, the whole
-// title in a tooltip), and only when even that does not fit does the
-// horizontal scroll bar appear. A last column of widgets (a row's actions)
-// then stays in view at the right edge, and the other columns scroll under it;
-// a sort control that passes under its heading is hidden. A column may keep
-// its header whole (wholeHeader).
+// texts further, to about a dozen letters (ending in an ellipsis), then headers
+// wider than their column's content (ending in an ellipsis, the whole title in
+// a tooltip), then the limited texts down to their header's width, then to
+// their shortened title whatever their content, and only when even that does
+// not fit does the horizontal scroll bar appear. A last column of widgets (a
+// row's actions) then stays in view at the right edge, and the other columns
+// scroll under it, sort controls included. A column may keep its header
+// whole (wholeHeader).
 class CustomDataTable : public QTableView {
     Q_OBJECT
 public:
@@ -109,8 +112,9 @@ private:
     QList<int> _stableWidths;  // header and limit
     QList<int> _contentWidths; // header and content, at most the limit
     QList<bool> _stretches;    // text columns take the spare room
-    QList<int> _cutWidths;     // limited text columns: their header; others: content
-    QList<int> _compactWidths; // headers cut towards their column's content
+    // The widths the columns keep at each stage of giving way, in order.
+    static constexpr int stages = 4;
+    std::array<QList<int>, stages> _floors;
     bool _hasWidgetColumns = false;
     bool _pinsLastColumn = true;
     bool _takesFocusWhenShown = true;

@@ -126,13 +126,12 @@ void DataTableHeader::placeSortIcons() {
         const int left = sectionLeft(i);
         const int width = sectionSize(i);
         const QSize size = icon->sizeHint();
-        const QRect place(left + width - size.width() - 4, (height() - size.height()) / 2,
+        icon->setGeometry(left + width - size.width() - 4, (height() - size.height()) / 2,
                           size.width(), size.height());
-        icon->setGeometry(place);
-        // Never drawn over the pinned heading while other columns pass under it.
-        const bool covered =
-            _pinned >= 0 && i != _pinned && _pinnedEdge && place.right() >= sectionLeft(_pinned);
-        icon->setVisible(!isSectionHidden(i) && width > 0 && !covered);
+        // The control of a column passing under the pinned one goes with it.
+        const bool underPinned =
+            _pinned >= 0 && i != _pinned && icon->geometry().right() >= _pinnedLeft;
+        icon->setVisible(!isSectionHidden(i) && width > 0 && !underPinned);
     }
 }
 

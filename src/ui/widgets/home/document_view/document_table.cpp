@@ -13,7 +13,6 @@
 namespace {
 constexpr int itemWidth = 200;
 constexpr int quantityWidth = 64;
-constexpr Qt::Alignment amount = Qt::AlignRight | Qt::AlignVCenter;
 
 QWidget *quantityField(const OrderProductModel &line, QWidget *parent) {
     auto *field = new QLineEdit(parent);
@@ -51,42 +50,40 @@ void DocumentTable::showLines() {
 }
 
 QList<TableColumn<OrderProductModel>> DocumentTable::columns() {
-    using Column = TableColumn<OrderProductModel>;
+    using Line = OrderProductModel;
+    const auto amount = &order_editor::LinesTable::amountColumn<Line>;
     const QString discount = i18n("Discount");
     return {
-        Column{.header = QStringLiteral("Item"),
-               .text = [](const OrderProductModel &l) { return l.product.name; },
-               .maxWidth = itemWidth,
-               .tooltip = [](const OrderProductModel &l) { return l.product.name; }},
-        Column{.header = QStringLiteral("Quantity"),
-               .alignment = Qt::AlignCenter,
-               .maxWidth = 0,
-               .widget = &quantityField},
-        Column{.header = QStringLiteral("Unit Price"),
-               .text = [](const OrderProductModel &l) { return FormatCurrency::format(l.price); },
-               .alignment = amount},
-        Column{.header = discount + QStringLiteral(" %"),
-               .text =
-                   [](const OrderProductModel &l) {
-                       return FormatCurrency::format(l.discountPercent, QStringLiteral("% "));
-                   },
-               .alignment = amount,
-               .translateHeader = false},
-        Column{.header = discount + QLatin1Char(' ') + i18n("Total"),
-               .text =
-                   [](const OrderProductModel &l) {
-                       return FormatCurrency::format(l.price * l.discountPercent / 100 *
-                                                     l.quantity);
-                   },
-               .alignment = amount,
-               .translateHeader = false},
-        Column{.header = QStringLiteral("Total"),
-               .text =
-                   [](const OrderProductModel &l) {
-                       return FormatCurrency::format(l.quantity *
-                                                     (l.price - l.discountPercent / 100 * l.price));
-                   },
-               .alignment = amount},
+        {.header = QStringLiteral("Item"),
+         .text = [](const Line &l) { return l.product.name; },
+         .maxWidth = itemWidth,
+         .tooltip = [](const Line &l) { return l.product.name; }},
+        {.header = QStringLiteral("Quantity"),
+         .alignment = Qt::AlignCenter,
+         .maxWidth = 0,
+         .widget = &quantityField},
+        amount(
+            QStringLiteral("Unit Price"),
+            [](const Line &l) { return FormatCurrency::format(l.price); }, true),
+        amount(
+            discount + QStringLiteral(" %"),
+            [](const Line &l) {
+                return FormatCurrency::format(l.discountPercent, QStringLiteral("% "));
+            },
+            false),
+        amount(
+            discount + QLatin1Char(' ') + i18n("Total"),
+            [](const Line &l) {
+                return FormatCurrency::format(l.price * l.discountPercent / 100 * l.quantity);
+            },
+            false),
+        amount(
+            QStringLiteral("Total"),
+            [](const Line &l) {
+                return FormatCurrency::format(l.quantity *
+                                              (l.price - l.discountPercent / 100 * l.price));
+            },
+            true),
     };
 }
 

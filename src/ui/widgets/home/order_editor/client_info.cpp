@@ -4,6 +4,7 @@
 #include "platform/localization/localization.h"
 #include "ui/utilities/screen/screen_utilities.h"
 #include "ui/widgets/misc/svg_pictures.h"
+#include "ui/widgets/misc/wrapping_label.h"
 #include "utilities/general/clock.h"
 
 #include <QBoxLayout>
@@ -11,6 +12,7 @@
 
 namespace {
 constexpr int gap = 10;
+constexpr int maxLinesPerRow = 2;
 const QColor blue(0x21, 0x96, 0xF3);
 } // namespace
 
@@ -29,13 +31,10 @@ ClientInfo::ClientInfo(OrderEditor *editor, Options options, QWidget *parent)
 }
 
 void ClientInfo::addLine(const QString &text, const QString &name) {
-    auto *line = new QLabel(this);
+    // Client texts come from users: shown as they are, never as markup, on at
+    // most two lines each (a long e-mail address is cut, whole in its tooltip).
+    auto *line = new WrappingLabel(text, maxLinesPerRow, this);
     line->setObjectName(name);
-    // Client texts come from users: shown as they are, never as markup.
-    line->setTextFormat(Qt::PlainText);
-    line->setText(text);
-    line->setWordWrap(true);
-    line->setMaximumHeight(line->fontMetrics().lineSpacing() * 2 + 2);
     line->setAlignment(lineAlignment());
     _column->addWidget(line);
 }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace order_editor {
 
@@ -22,6 +23,19 @@ public:
     static constexpr int rowHeight = 70;
 
     explicit LinesTable(QWidget *parent = nullptr);
+
+    // A column of amounts, right-aligned and never cut: when the lines do not
+    // fit, the item's name gives way first (ending in an ellipsis).
+    template <typename Row>
+    static TableColumn<Row> amountColumn(const QString &header,
+                                         std::function<QString(const Row &)> text,
+                                         bool translateHeader = true) {
+        return {.header = header,
+                .text = std::move(text),
+                .alignment = Qt::AlignRight | Qt::AlignVCenter,
+                .maxWidth = 0,
+                .translateHeader = translateHeader};
+    }
 
     CustomDataTable *table() const { return _table; }
 

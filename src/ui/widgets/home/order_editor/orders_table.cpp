@@ -117,6 +117,7 @@ void OrdersTable::rebuild(bool force) {
         old->setProperty(keyStale, true);
 
     const QString discount = i18n("Discount");
+    const auto amount = &LinesTable::amountColumn<Row>;
     QList<TableColumn<Row>> columns{
         {.header = "Item",
          .text = [](const Row &row) { return row.line.product.name; },
@@ -125,39 +126,31 @@ void OrdersTable::rebuild(bool force) {
         {.header = "Quantity",
          .maxWidth = 0,
          .widget = [this](const Row &row, QWidget *parent) { return quantityCell(row, parent); }},
-        // Amounts are never cut: the item's name gives way first.
-        {.header = "Unit Price",
-         .text = [](const Row &row) { return money(row.line.price); },
-         .alignment = Qt::AlignRight | Qt::AlignVCenter,
-         .maxWidth = 0},
+        amount(
+            QStringLiteral("Unit Price"), [](const Row &row) { return money(row.line.price); },
+            true),
         {.header = discount + QStringLiteral(" %"),
          .maxWidth = 0,
          .translateHeader = false,
          .widget = [this](const Row &row, QWidget *parent) { return discountCell(row, parent); }},
-
-        {.header = discount + QLatin1Char(' ') + i18n("Total"),
-         .text = [](const Row &row) { return money(discountTotal(row.line)); },
-         .alignment = Qt::AlignRight | Qt::AlignVCenter,
-         .maxWidth = 0,
-         .translateHeader = false},
-        {.header = "Total",
-         .text = [](const Row &row) { return money(lineTotal(row.line)); },
-         .alignment = Qt::AlignRight | Qt::AlignVCenter,
-         .maxWidth = 0},
+        amount(
+            discount + QLatin1Char(' ') + i18n("Total"),
+            [](const Row &row) { return money(discountTotal(row.line)); }, false),
+        amount(
+            QStringLiteral("Total"), [](const Row &row) { return money(lineTotal(row.line)); },
+            true),
         {.header = "Actions",
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .widget = [this](const Row &row, QWidget *parent) { return actionsCell(row, parent); }},
     };
     if (_options.onlyFall) {
         // The billed discount is shown as it is; no line is broken down.
-        columns[3] = {.header = discount + QStringLiteral(" %"),
-                      .text =
-                          [](const Row &row) {
-                              return FormatCurrency::format(row.line.discountPercent,
-                                                            QStringLiteral("% "));
-                          },
-                      .alignment = Qt::AlignRight | Qt::AlignVCenter,
-                      .translateHeader = false};
+        columns[3] = amount(
+            discount + QStringLiteral(" %"),
+            [](const Row &row) {
+                return FormatCurrency::format(row.line.discountPercent, QStringLiteral("% "));
+            },
+            false);
         columns.removeLast();
     }
     _lines->show<Row>(columns, _rows, [](const Row &row) { return row.line.product.photo; });
