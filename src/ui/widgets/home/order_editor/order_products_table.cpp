@@ -47,8 +47,6 @@ OrderProductsTable::OrderProductsTable(OrderEditor *editor, ProductsStateModel p
     , _adder(new ProductAdder(editor, this)) {
     setObjectName(QStringLiteral("orderProductsTable"));
     _table->setObjectName(QStringLiteral("orderProducts"));
-    // The unit price is read with the row, not kept in reach like actions.
-    _table->setPinsLastColumn(false);
     _stack = _search->layOut(this, _empty, _table);
 
     connect(_table, &CustomDataTable::rowTapped, this, &OrderProductsTable::pick);
