@@ -2,7 +2,9 @@
 #include "sample_clients.h"
 #include "sample_orders.h"
 #include "sample_products.h"
+#include "ui_channel_words.h"
 
+#include "locators/locator.h"
 #include "platform/localization/localization.h"
 #include "ui/pages/home/new_invoice/new_invoice_page.h"
 #include "ui/views/clients/create_client_view.h"
@@ -12,7 +14,9 @@
 #include "ui/widgets/home/order_editor/no_results.h"
 #include "ui/widgets/home/order_editor/order_clients_table.h"
 #include "ui/widgets/home/order_editor/order_products_table.h"
+#include "ui/widgets/home/order_editor/order_products_table_mosaic.h"
 #include "ui/widgets/home/order_editor/popup_search_field.h"
+#include "ui/widgets/home/order_editor/product_tile.h"
 #include "ui/widgets/home/order_editor/search_bar.h"
 #include "ui/widgets/misc/custom_data_table.h"
 #include "ui/widgets/misc/form_text_field.h"
@@ -51,6 +55,22 @@ QByteArray clientsPage(const QList<ClientModel> &clients) {
 QString queryOf(const FakeRequest &request) {
     return QUrlQuery(request.query).queryItemValue("query", QUrl::FullyDecoded);
 }
+// The order pop-ups on show.
+QList<InvoiceOrdersTable *> openOrderPopups() {
+    QList<InvoiceOrdersTable *> open;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<DialogFrame *>(top);
+        if (dialog && dialog->isVisible() && dialog->findChild<InvoiceOrdersTable *>())
+            open << dialog->findChild<InvoiceOrdersTable *>();
+    }
+    return open;
+}
+QList<qint64> idsOf(const QList<OrderModel> &orders) {
+    QList<qint64> ids;
+    for (const OrderModel &order : orders)
+        ids << order.order.id;
+    return ids;
+}
 } // namespace
 
 // The search bar of the new-invoice page and the pop-ups it leads to: what is
@@ -86,9 +106,10 @@ private:
         });
         return opened ? popup : ProductPopup{};
     }
-    static void tapFirstRow(order_editor::OrderProductsTable *products) {
+    static void tapFirstRow(order_editor::OrderProductsTable *products) { tapRow(products, 0); }
+    static void tapRow(order_editor::OrderProductsTable *products, int row) {
         CustomDataTable *table = products->table();
-        const QRect cell = table->visualRect(table->model()->index(0, 1));
+        const QRect cell = table->visualRect(table->model()->index(row, 1));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
@@ -470,6 +491,98 @@ private Q_SLOTS:
         QTRY_COMPARE(page->bloc()->model().products.size(), 1);
         QTRY_VERIFY(screen.bars().join('|').contains("Added product " + product.name));
         QVERIFY(SignedInScreen::dialog()); // stays open for more
+    }
+
+    // "Added product" is said only once the invoice really took a unit: a
+    // line already at its stock takes none, from the table as from the
+    // mosaic, and then nothing is said.
+    void productMessageOnlyWhenTheLineGrows_data() {
+        QTest::addColumn<bool>("mosaic");
+        QTest::newRow("table") << false;
+        QTest::newRow("mosaic") << true;
+    }
+    void productMessageOnlyWhenTheLineGrows() {
+        QFETCH(bool, mosaic);
+        NewInvoiceScreen screen(_server, "open", false, "001-002", mosaic);
+        QStringList said;
+        QObject listening;
+        locator.get<UIBloc>()->listen(&listening, [&said](const UIBloc::StatePtr &state) {
+            if (const QString word = uiChannelWord(state); word.startsWith("Message:"))
+                said << word;
+        });
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        ProductModel last = bread();
+        last.stock = 1;
+        const ProductModel other = SampleOrders::product(2);
+        _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({last, other})));
+        page->bloc()->add(SearchInvoiceProductEvent("B"));
+        const auto pick = [mosaic](int row) {
+            if (mosaic) {
+                auto *tiles = SignedInScreen::dialogView<order_editor::OrderProductsTableMosaic>();
+                QTest::mouseClick(tiles->tiles().at(row), Qt::LeftButton);
+            } else {
+                tapRow(SignedInScreen::dialogView<order_editor::OrderProductsTable>(), row);
+            }
+        };
+        const auto settled = [page] {
+            return page->bloc()->runningHandlers() == 0 &&
+                   locator.get<UIBloc>()->runningHandlers() == 0;
+        };
+        if (mosaic)
+            QTRY_VERIFY(SignedInScreen::dialogView<order_editor::OrderProductsTableMosaic>());
+        else
+            QTRY_VERIFY(SignedInScreen::dialogView<order_editor::OrderProductsTable>());
+        QTRY_VERIFY(settled());
+
+        pick(0);
+        QTRY_COMPARE(said, QStringList{"Message:Added product " + last.name});
+        QCOMPARE(page->bloc()->model().products.size(), 1);
+        QCOMPARE(page->bloc()->model().products.first().quantity, 1.0);
+
+        pick(0); // at its stock: nothing more
+        QTRY_VERIFY(settled());
+        QCOMPARE(page->bloc()->model().products.first().quantity, 1.0);
+        pick(1);
+        QTRY_COMPARE(page->bloc()->model().products.size(), 2);
+        QTRY_VERIFY(settled());
+        QCOMPARE(said, (QStringList{"Message:Added product " + last.name,
+                                    "Message:Added product " + other.name}));
+        QVERIFY(SignedInScreen::dialog()); // stays open for more
+    }
+
+    // One order pop-up at a time, showing the latest search's orders: an
+    // answer that comes while the pop-up shows replaces it, and an earlier
+    // search answered last is not shown at all.
+    void orderPopupShowsOnlyTheLatestSearch_data() {
+        QTest::addColumn<int>("firstDelayMs");
+        QTest::newRow("second answered while the first shows") << 0;
+        QTest::newRow("first answered last") << 300;
+    }
+    void orderPopupShowsOnlyTheLatestSearch() {
+        QFETCH(int, firstDelayMs);
+        NewInvoiceScreen screen(_server);
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        _server.on("GET", orderSearchPath, [firstDelayMs](const FakeRequest &request) {
+            const bool first = queryOf(request) == "1";
+            FakeAnswer answer = FakeAnswer::json(
+                200, ordersPage(first ? QList<qint64>{21, 22} : QList<qint64>{22, 23}));
+            if (first)
+                answer.delayMs = firstDelayMs;
+            return answer;
+        });
+        const int sent = _server.answersSent();
+        page->bloc()->add(SearchInvoiceOrderEvent("1"));
+        if (firstDelayMs == 0)
+            QTRY_COMPARE(openOrderPopups().size(), 1);
+        page->bloc()->add(SearchInvoiceOrderEvent("2"));
+        QTRY_COMPARE(_server.answersSent(), sent + 2);
+        QTRY_COMPARE(page->bloc()->runningHandlers(), 0);
+        QTRY_COMPARE(openOrderPopups().size(), 1);
+        QCOMPARE(idsOf(openOrderPopups().first()->shown()), (QList<qint64>{22, 23}));
+        screen.settle();
+        QCOMPARE(openOrderPopups().size(), 1);
     }
 };
 

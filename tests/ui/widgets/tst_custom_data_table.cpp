@@ -247,6 +247,56 @@ private Q_SLOTS:
         QToolTip::hideText();
     }
 
+    // A last column of widgets that is data, not actions, scrolls with the
+    // others; nothing stands over them.
+    void lastDataColumnScrollsWithTheOthers() {
+        QList<TableColumn<Item>> withPrice{
+            {.header = "Code", .text = [](const Item &i) { return i.code; }, .sortKey = "Code"},
+            {.header = "Name",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" and more words"); },
+             .maxWidth = 0},
+            {.header = "Price", .maxWidth = 0, .widget = [](const Item &item, QWidget *parent) {
+                 return new QPushButton(QString::number(item.price), parent);
+             }}};
+        CustomDataTable table;
+        table.setPinsLastColumn(false);
+        table.resize(200, 300);
+        table.setContent(withPrice, items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(!table.pinsLastColumn());
+        QTRY_VERIFY(table.horizontalScrollBar()->isVisible());
+        QWidget *cell = table.indexWidget(table.model()->index(1, 2));
+        QVERIFY(cell);
+        for (const int to : {0, table.horizontalScrollBar()->maximum()}) {
+            table.horizontalScrollBar()->setValue(to);
+            QTRY_COMPARE(cell->x(), table.columnViewportPosition(2));
+        }
+        QCOMPARE(cell->geometry().right(), table.viewport()->width() - 1);
+    }
+
+    // A column that keeps its header whole is not cut with the others, even
+    // where the table then scrolls.
+    void wholeHeaderIsNeverCut() {
+        const QList<TableColumn<Item>> described{
+            {.header = "Select whatever you like",
+             .translateHeader = false,
+             .widget = [](const Item &, QWidget *parent) { return new QWidget(parent); },
+             .wholeHeader = true},
+            {.header = "Another long title for names",
+             .text = [](const Item &i) { return i.name; },
+             .translateHeader = false},
+        };
+        CustomDataTable table;
+        table.resize(200, 300);
+        table.setContent(described, items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
+        QCOMPARE(table.columnWidth(0), header->titleWidth(0));
+        QVERIFY(table.columnWidth(1) < header->titleWidth(1));
+    }
+
     // A text column with a short title keeps a dozen letters of its rows while
     // the long titles of short amounts give way: "Item" is not cut to four
     // letters beside a "Discount Total" over "$ 0.00".

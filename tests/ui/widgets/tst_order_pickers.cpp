@@ -348,7 +348,7 @@ private Q_SLOTS:
         tapRow(table->table(), 0);
         settle();
         QCOMPARE(linesOf(_bloc->model()), QStringList{"Pan×3@9"});
-        QCOMPARE(_ui, QStringList{"Message:Added product Pan"});
+        QTRY_COMPARE(_ui, QStringList{"Message:Added product Pan"});
         QCOMPARE(table->findChild<QLineEdit *>("pickQuantityField")->text(), QStringLiteral("1"));
     }
 
@@ -451,7 +451,7 @@ private Q_SLOTS:
             settle();
         }
         QCOMPARE(linesOf(_bloc->model()), QStringList{"Pan×3@10"});
-        QCOMPARE(_ui.size(), 3);
+        QTRY_COMPARE(_ui.size(), 3);
         QCOMPARE(_ui.first(), QStringLiteral("Message:Added product Pan"));
 
         _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({})));

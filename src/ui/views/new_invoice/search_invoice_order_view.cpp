@@ -1,6 +1,7 @@
 #include "ui/views/new_invoice/search_invoice_order_view.h"
 
 #include "ui/views/order_editor/client_popup_frame.h"
+#include "ui/views/order_editor/editor_page_answers.h"
 #include "ui/widgets/home/new_invoice/invoice_orders_table.h"
 #include "ui/widgets/misc/record_dialog.h"
 
@@ -13,6 +14,7 @@ SearchInvoiceOrderView::SearchInvoiceOrderView(NewInvoiceBloc *bloc, OrdersState
     : QWidget(parent)
     , _table(new InvoiceOrdersTable(bloc, std::move(orders))) {
     setObjectName(QStringLiteral("searchInvoiceOrderView"));
+    order_editor::EditorPageAnswers::markSearchPopup(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new RecordDialog(QStringLiteral("Orders"), _table));

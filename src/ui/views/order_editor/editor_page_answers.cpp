@@ -13,6 +13,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace order_editor {
 
 namespace {
@@ -23,16 +25,22 @@ template <typename Model> std::optional<QString> typedIdentification(const Model
     return std::nullopt;
 }
 
-// One search pop-up at a time: a search pressed again while one shows (or
-// answered twice) replaces it instead of stacking a second one.
-void closeSearchPopups(QWidget *page) {
+const char *const searchPopupMark = "searchPopup";
+} // namespace
+
+void EditorPageAnswers::markSearchPopup(QWidget *content) {
+    content->setProperty(searchPopupMark, true);
+}
+
+void EditorPageAnswers::closeSearchPopups(QWidget *page) {
     for (DialogFrame *dialog : page->findChildren<DialogFrame *>(Qt::FindDirectChildrenOnly)) {
-        if (dialog->findChild<SearchOrderClientView *>() ||
-            dialog->findChild<SearchOrderProductsView *>())
+        const QList<QWidget *> inside = dialog->findChildren<QWidget *>();
+        if (std::any_of(inside.cbegin(), inside.cend(), [](const QWidget *widget) {
+                return widget->property(searchPopupMark).toBool();
+            }))
             dialog->close();
     }
 }
-} // namespace
 
 template <typename Base>
 void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state,

@@ -17,6 +17,12 @@ class EditorPageAnswers {
 public:
     static inline const QString ordersRoute = QStringLiteral("/home/orders");
 
+    // One search pop-up at a time: a search answered while one shows replaces
+    // it instead of stacking a second one. Each pop-up's content is marked,
+    // and the page closes those of its pop-ups before it opens another.
+    static void markSearchPopup(QWidget *content);
+    static void closeSearchPopups(QWidget *page);
+
     template <typename Base>
     static void answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state,
                        const QString &clientModule = QStringLiteral("orders"),

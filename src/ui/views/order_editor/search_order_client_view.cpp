@@ -1,6 +1,7 @@
 #include "ui/views/order_editor/search_order_client_view.h"
 
 #include "ui/views/order_editor/client_popup_frame.h"
+#include "ui/views/order_editor/editor_page_answers.h"
 #include "ui/widgets/home/order_editor/order_clients_table.h"
 #include "ui/widgets/misc/record_dialog.h"
 #include "ui/widgets/misc/rounded_panel.h"
@@ -15,6 +16,7 @@ SearchOrderClientView::SearchOrderClientView(OrderEditor *editor, ClientsStateMo
     : QWidget(parent)
     , _table(new OrderClientsTable(editor, std::move(clients), std::move(typed), rules)) {
     setObjectName(QStringLiteral("searchOrderClientView"));
+    EditorPageAnswers::markSearchPopup(this);
     auto *content = new RecordDialog(QStringLiteral("Clients"), _table);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

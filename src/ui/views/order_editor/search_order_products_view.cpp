@@ -2,6 +2,7 @@
 
 #include "domain/blocs/auth/auth_bloc.h"
 #include "locators/locator.h"
+#include "ui/views/order_editor/editor_page_answers.h"
 #include "ui/widgets/home/order_editor/order_products_table.h"
 #include "ui/widgets/home/order_editor/order_products_table_mosaic.h"
 #include "ui/widgets/misc/custom_dialog_desktop.h"
@@ -15,6 +16,7 @@ SearchOrderProductsView::SearchOrderProductsView(OrderEditor *editor, ProductsSt
                                                  OrderProductsTable::Rules rules, QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("searchOrderProductsView"));
+    EditorPageAnswers::markSearchPopup(this);
     QWidget *body = nullptr;
     if (locator.get<AuthBloc>()->userData().get().user.restaurantMode)
         body = _mosaic = new OrderProductsTableMosaic(editor, std::move(products));

@@ -132,7 +132,12 @@ CustomDataTable::CustomDataTable(QWidget *parent)
 
 bool CustomDataTable::pinsLastColumn() const {
     const QList<DataColumn> &columns = _model->columns();
-    return !columns.isEmpty() && bool(columns.last().widget);
+    return _pinsLastColumn && !columns.isEmpty() && bool(columns.last().widget);
+}
+
+void CustomDataTable::setPinsLastColumn(bool pins) {
+    _pinsLastColumn = pins;
+    _header->setPinnedSection(pinsLastColumn() ? _model->columnCount() - 1 : -1);
 }
 
 void CustomDataTable::setColumns(int rowCount, QList<DataColumn> columns) {
@@ -195,7 +200,8 @@ void CustomDataTable::measureColumns() {
     for (int i = 0; i < columns.size(); ++i) {
         const DataColumn &column = columns.at(i);
         const int header = _header->titleWidth(i);
-        const int compactTitle = _header->compactTitleWidth(i);
+        // A column that keeps its title whole never shortens it.
+        const int compactTitle = column.wholeHeader ? header : _header->compactTitleWidth(i);
         const bool widget = bool(column.widget);
         const WidgetWidths widgetWidths = widget ? widgetColumnWidths(column) : WidgetWidths{};
         const int content = widget ? widgetWidths.wish : sizeHintForColumn(i);
@@ -327,15 +333,16 @@ void CustomDataTable::createVisibleCellWidgets() {
         for (int column = 0; column < columns.size(); ++column) {
             if (columns.at(column).widget)
                 setIndexWidget(_model->index(row, column),
-                               cellWidget(columns.at(column), row, column + 1 == columns.size()));
+                               cellWidget(columns.at(column), row,
+                                          pinsLastColumn() && column + 1 == columns.size()));
         }
     }
     placePinnedColumn();
 }
 
-QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool last) {
+QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool pinned) {
     // A frame keeps the widget at its own size, placed like the column's text.
-    auto *frame = new CellFrame(last, viewport());
+    auto *frame = new CellFrame(pinned, viewport());
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(cellPadding, 2, cellPadding, 2);
     layout->addWidget(column.widget(row, frame), 0, column.alignment);

@@ -35,7 +35,8 @@ class SortIcon;
 // their shortened title whatever their content, and only when even that does
 // not fit does the horizontal scroll bar appear. A last column of widgets (a
 // row's actions) then stays in view at the right edge, and the other columns
-// scroll under it.
+// scroll under it, sort controls included. A column may keep its header
+// whole (wholeHeader).
 class CustomDataTable : public QTableView {
     Q_OBJECT
 public:
@@ -70,6 +71,9 @@ public:
     // Whether the last column stands at the right edge over the others, which
     // scroll under it (see above).
     bool pinsLastColumn() const;
+    // Off for a table whose last column of widgets is data rather than a row's
+    // actions: it then scrolls with the others.
+    void setPinsLastColumn(bool pins);
 
 Q_SIGNALS:
     void rowTapped(int row);
@@ -101,7 +105,7 @@ private:
     WidgetWidths widgetColumnWidths(const DataColumn &column) const;
     // Cell widgets are made only for rows that come into view.
     void createVisibleCellWidgets();
-    QWidget *cellWidget(const DataColumn &column, int row, bool last);
+    QWidget *cellWidget(const DataColumn &column, int row, bool pinned);
     // Keeps the last column's cells and header at the right edge.
     void placePinnedColumn();
 
@@ -117,5 +121,6 @@ private:
     static constexpr int stages = 5;
     std::array<QList<int>, stages> _floors;
     bool _hasWidgetColumns = false;
+    bool _pinsLastColumn = true;
     bool _takesFocusWhenShown = true;
 };

@@ -32,6 +32,9 @@ template <typename Row> struct TableColumn {
     std::function<QColor(const Row &)> color{}; // a status colour for the text (invalid: none)
     // A widget shown in the cell instead of the text (buttons, fields, chips).
     std::function<QWidget *(const Row &, QWidget *parent)> widget{};
+    // The header is never cut, however narrow the table (a column of check
+    // boxes, whose title alone says what they are for).
+    bool wholeHeader = false;
 };
 
 // The same column over row indexes, as the table's model reads it.
@@ -45,6 +48,7 @@ struct DataColumn {
     std::function<QString(int)> tooltip;
     std::function<QColor(int)> color;
     std::function<QWidget *(int, QWidget *)> widget;
+    bool wholeHeader = false;
 
     template <typename Row>
     static DataColumn from(const TableColumn<Row> &column,
@@ -57,7 +61,8 @@ struct DataColumn {
                           {},
                           {},
                           {},
-                          {}};
+                          {},
+                          column.wholeHeader};
         if (column.text)
             erased.text = [rows, f = column.text](int row) { return f(rows->at(row)); };
         if (column.tooltip)

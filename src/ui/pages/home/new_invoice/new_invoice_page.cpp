@@ -51,6 +51,7 @@ void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
         openOrderSearch(*orders);
     } else if (const auto *products = dynamic_cast<const ShowSearchInvoiceProduct *>(state.get())) {
         // Quantities of an invoice are held within the stock.
+        order_editor::EditorPageAnswers::closeSearchPopups(this);
         order_editor::SearchOrderProductsView::open(
             this, _bloc.get(), products->products(),
             order_editor::OrderProductsTable::invoiceRules());
@@ -66,5 +67,6 @@ void NewInvoicePage::openPayment(const ShowCreatePayment &) {
 }
 
 void NewInvoicePage::openOrderSearch(const ShowSearchInvoiceOrder &state) {
+    order_editor::EditorPageAnswers::closeSearchPopups(this);
     SearchInvoiceOrderView::open(this, _bloc.get(), state.result());
 }

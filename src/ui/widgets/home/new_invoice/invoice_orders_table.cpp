@@ -58,7 +58,8 @@ void InvoiceOrdersTable::show(OrdersStateModel orders) {
         {.header = "Select",
          .maxWidth = 0,
          .widget = [this](const OrderModel &order,
-                          QWidget *parent) { return checkCell(order, parent); }},
+                          QWidget *parent) { return checkCell(order, parent); },
+         .wholeHeader = true},
         {.header = "Order Number",
          .text = [](const OrderModel &o) { return o.order.orderNumber; },
          .maxWidth = 0}, // numbers are read whole

@@ -2,14 +2,12 @@
 
 #include "domain/blocs/order_editor/order_editor.h"
 #include "domain/blocs/order_editor/order_editor_events.h"
-#include "domain/blocs/ui/ui_bloc.h"
-#include "locators/locator.h"
 #include "platform/bloc/bloc.h"
-#include "platform/localization/localization.h"
 #include "ui/utilities/validation/input_filter_validator.h"
 #include "ui/widgets/home/order_editor/no_results.h"
 #include "ui/widgets/home/order_editor/orders_table.h"
 #include "ui/widgets/home/order_editor/popup_search_field.h"
+#include "ui/widgets/home/order_editor/product_adder.h"
 #include "ui/widgets/home/products/show_image.h"
 #include "ui/widgets/misc/custom_data_table.h"
 #include "ui/widgets/misc/form_text_field.h"
@@ -45,7 +43,8 @@ OrderProductsTable::OrderProductsTable(OrderEditor *editor, ProductsStateModel p
     , _search(PopupSearchField::forProducts(
           editor, [this] { return _result.metadata; }, this))
     , _empty(new NoResults(nullptr, this))
-    , _table(new CustomDataTable(this)) {
+    , _table(new CustomDataTable(this))
+    , _adder(new ProductAdder(editor, this)) {
     setObjectName(QStringLiteral("orderProductsTable"));
     _table->setObjectName(QStringLiteral("orderProducts"));
     _stack = _search->layOut(this, _empty, _table);
@@ -238,9 +237,7 @@ void OrderProductsTable::pick(int index) {
     const std::optional<AddOrderProductEvent> picked = row.pick.take();
     if (!picked)
         return;
-    locator.get<UIBloc>()->add(
-        MessageEvent(i18n("Added product") + QLatin1Char(' ') + picked->product.name));
-    _editor->holder().add(*picked);
+    _adder->add(*picked);
 }
 
 void OrderProductsTable::showPicture(int index) {

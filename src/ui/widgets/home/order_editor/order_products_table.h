@@ -16,6 +16,7 @@ namespace order_editor {
 
 class NoResults;
 class PopupSearchField;
+class ProductAdder;
 
 // How the quantity field behaves; the defaults are the order editors'.
 struct ProductPickRules {
@@ -32,8 +33,8 @@ struct ProductPickRules {
 // The product pick table of the editor's product pop-up: the products of a
 // search with their code, name, a quantity with steppers, the stock and the
 // unit price for that quantity (by the quantity ranges). A tap on a row adds
-// the product in that quantity to the order and says so; the pop-up stays
-// open. A press held on a row (or a right click) shows the product's picture.
+// the product in that quantity to the order and, once the order took it, says
+// so; the pop-up stays open. A press held on a row (or a right click) shows the product's picture.
 // The search field and the sort headers search again, keeping the sort.
 class OrderProductsTable : public QWidget {
     Q_OBJECT
@@ -83,6 +84,7 @@ private:
     QStackedLayout *_stack = nullptr;
     NoResults *_empty;
     CustomDataTable *_table;
+    ProductAdder *_adder;
 };
 
 } // namespace order_editor

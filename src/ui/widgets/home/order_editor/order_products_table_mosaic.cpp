@@ -2,13 +2,10 @@
 
 #include "domain/blocs/order_editor/order_editor.h"
 #include "domain/blocs/order_editor/order_editor_events.h"
-#include "domain/blocs/ui/ui_bloc.h"
-#include "locators/locator.h"
-#include "platform/bloc/bloc.h"
-#include "platform/localization/localization.h"
 #include "ui/utilities/screen/screen_utilities.h"
 #include "ui/widgets/home/order_editor/no_results.h"
 #include "ui/widgets/home/order_editor/popup_search_field.h"
+#include "ui/widgets/home/order_editor/product_adder.h"
 #include "ui/widgets/home/order_editor/product_tile.h"
 #include "ui/widgets/home/products/show_image.h"
 #include "ui/widgets/misc/picture_loader.h"
@@ -35,7 +32,8 @@ OrderProductsTableMosaic::OrderProductsTableMosaic(OrderEditor *editor, Products
     , _empty(new NoResults(nullptr, this))
     , _scroll(new QScrollArea(this))
     , _grid(new QWidget)
-    , _gridLayout(new QGridLayout(_grid)) {
+    , _gridLayout(new QGridLayout(_grid))
+    , _adder(new ProductAdder(editor, this)) {
     setObjectName(QStringLiteral("orderProductsMosaic"));
     _grid->setObjectName(QStringLiteral("mosaicGrid"));
     _gridLayout->setContentsMargins(0, 0, 0, 0);
@@ -103,10 +101,7 @@ void OrderProductsTableMosaic::arrange() {
 }
 
 void OrderProductsTableMosaic::tapped(const ProductModel &product) {
-    locator.get<UIBloc>()->add(
-        MessageEvent(i18n("Added product") + QLatin1Char(' ') + product.name));
-    _editor->holder().add(
-        AddOrderProductEvent(product, 1.0, product.discount, _result.pricesList, false));
+    _adder->add(AddOrderProductEvent(product, 1.0, product.discount, _result.pricesList, false));
 }
 
 void OrderProductsTableMosaic::resizeEvent(QResizeEvent *event) {

@@ -15,14 +15,16 @@ namespace order_editor {
 
 class NoResults;
 class PopupSearchField;
+class ProductAdder;
 class ProductTile;
 
 // The product pop-up of a restaurant: the products of a search as a grid of
 // picture tiles, two to a row, three on a desktop-wide window. A tap adds one
-// unit of the product to the order and says so, and the pop-up stays open, so
-// one tap per unit builds up the order; a press held on a tile shows the
-// product's picture. The search field searches again, keeping the sort. Each
-// picture is fetched once for the mosaic, however often the grid is made.
+// unit of the product to the order and, once the order took it, says so; the
+// pop-up stays open, so one tap per unit builds up the order. A press held on a
+// tile shows the product's picture. The search field searches again, keeping
+// the sort. Each picture is fetched once for the mosaic, however often the
+// grid is made.
 class OrderProductsTableMosaic : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +65,7 @@ private:
     QGridLayout *_gridLayout;
     QList<ProductTile *> _tiles;
     int _columns = 0;
+    ProductAdder *_adder;
 };
 
 } // namespace order_editor
