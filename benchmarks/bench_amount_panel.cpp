@@ -1,10 +1,10 @@
 // Every figure of a document's amount panel, as a view rebuild computes them, on
 // large documents: the cost must grow linearly with the number of lines.
 
-#include "domain/models/orders/order_product_model.h"
-#include "domain/utilities/calculations/amount_panel.h"
-#include "domain/utilities/calculations/ecuador/ecuadorian_calculations.h"
-#include "domain/utilities/calculations/order_calculations.h"
+#include "records/orders/order_product_model.h"
+#include "records/shared/calculations/amount_panel.h"
+#include "records/shared/calculations/ecuadorian_calculations.h"
+#include "records/shared/calculations/order_calculations.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // decoding the page, handing the rows to the table and painting it once.
 
 #include "sample_pages.h"
-#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QApplication>
 #include <QByteArray>

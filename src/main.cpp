@@ -1,7 +1,7 @@
-#include "data/services/database/vault_storage.h"
+#include "app/app_startup.h"
+#include "app/my_app.h"
 #include "platform/preferences/preferences.h"
-#include "ui/app_startup.h"
-#include "ui/my_app.h"
+#include "server/vault/vault_storage.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -1,6 +1,6 @@
-#include "data/services/database/box.h"
-#include "data/services/database/box_store.h"
-#include "domain/services/database/vault_error.h"
+#include "server/vault/box.h"
+#include "server/vault/box_store.h"
+#include "server/vault/vault_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/clients/clients_repository.h"
-#include "domain/models/clients/client_model.h"
-#include "domain/models/requests/create_client_request.h"
-#include "domain/models/requests/migrate_client_request.h"
-#include "domain/models/requests/update_client_request.h"
-#include "domain/models/states/clients_state_model.h"
+#include "records/clients/client_model.h"
+#include "records/clients/clients_state_model.h"
+#include "records/clients/create_client_request.h"
+#include "records/clients/migrate_client_request.h"
+#include "records/clients/update_client_request.h"
+#include "server/clients/clients_repository.h"
 
 #include <QTest>
 

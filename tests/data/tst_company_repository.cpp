@@ -2,10 +2,10 @@
 #include "sample_answers.h"
 #include "sample_records.h"
 
-#include "data/repositories/company/company_repository.h"
-#include "domain/models/requests/electronic_signature_request.h"
-#include "domain/models/requests/update_company_request.h"
-#include "domain/models/states/company_state_model.h"
+#include "records/company/company_state_model.h"
+#include "records/company/electronic_signature_request.h"
+#include "records/company/update_company_request.h"
+#include "server/company/company_repository.h"
 
 #include <QTest>
 

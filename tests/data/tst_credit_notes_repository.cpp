@@ -3,12 +3,12 @@
 #include "sample_documents.h"
 #include "sample_records.h"
 
-#include "data/repositories/credit_notes/credit_notes_repository.h"
-#include "domain/models/invoices/payment_model.h"
-#include "domain/models/requests/create_credit_note_request.h"
-#include "domain/models/states/credit_note_state_model.h"
-#include "domain/models/states/new_credit_note_state_model.h"
-#include "domain/models/states/view_credit_note_state_model.h"
+#include "records/credit_notes/create_credit_note_request.h"
+#include "records/credit_notes/credit_note_state_model.h"
+#include "records/credit_notes/new_credit_note_state_model.h"
+#include "records/credit_notes/view_credit_note_state_model.h"
+#include "records/invoices/payment_model.h"
+#include "server/credit_notes/credit_notes_repository.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/dashboard/dashboard_repository.h"
-#include "domain/models/requests/dashboard_stats_requests.h"
-#include "domain/models/states/dashboard_state_model.h"
-#include "domain/models/states/dashboard_state_model_admin.h"
+#include "records/statistics/dashboard_state_model.h"
+#include "records/statistics/dashboard_state_model_admin.h"
+#include "records/statistics/dashboard_stats_requests.h"
+#include "server/statistics/dashboard_repository.h"
 
 #include <QTest>
 

@@ -1,15 +1,15 @@
-#include "data/services/database/database_service.h"
+#include "server/vault/database_service.h"
 
 #include "await_task.h"
-#include "data/services/database/box.h"
-#include "data/services/database/memory_credential_store.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/models/auth/token_model.h"
-#include "domain/models/auth/user_model.h"
-#include "domain/models/products/product_model.h"
-#include "domain/services/database/vault_error.h"
 #include "platform/json/json_record.h"
+#include "records/account/token_model.h"
+#include "records/account/user_model.h"
+#include "records/catalog/product_model.h"
 #include "sample_records.h"
+#include "server/vault/box.h"
+#include "server/vault/memory_credential_store.h"
+#include "server/vault/vault_error.h"
+#include "server/vault/vault_storage.h"
 #include "test_vault.h"
 
 #include <QFile>

@@ -3,12 +3,12 @@
 #include "sample_documents.h"
 #include "sample_records.h"
 
-#include "data/repositories/drawer_balance/drawer_balance_repository.h"
-#include "domain/models/requests/close_cash_box_request.h"
-#include "domain/models/requests/drawer_balance_request.h"
-#include "domain/models/requests/generate_report_request.h"
-#include "domain/models/requests/save_balance_request.h"
-#include "domain/models/states/drawer_balance_state_model.h"
+#include "records/drawer/close_cash_box_request.h"
+#include "records/drawer/drawer_balance_request.h"
+#include "records/drawer/drawer_balance_state_model.h"
+#include "records/drawer/generate_report_request.h"
+#include "records/drawer/save_balance_request.h"
+#include "server/drawer/drawer_balance_repository.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/families/families_repository.h"
-#include "domain/models/requests/family_requests.h"
-#include "domain/models/requests/migrate_family_request.h"
-#include "domain/models/states/families_state_model.h"
-#include "domain/models/states/settings_family_state_model.h"
+#include "records/catalog/families_state_model.h"
+#include "records/catalog/family_requests.h"
+#include "records/catalog/migrate_family_request.h"
+#include "records/catalog/settings_family_state_model.h"
+#include "server/catalog/families_repository.h"
 
 #include <QTest>
 

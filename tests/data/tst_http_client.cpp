@@ -2,9 +2,9 @@
 #include "server_session.h"
 #include "test_settings.h"
 
-#include "data/repositories/network/http_client.h"
-#include "data/repositories/network/network_access.h"
 #include "platform/bloc/bloc.h"
+#include "server/network/http_client.h"
+#include "server/network/network_access.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>

@@ -3,13 +3,13 @@
 #include "sample_documents.h"
 #include "sample_records.h"
 
-#include "data/repositories/invoices/invoices_repository.h"
-#include "domain/models/invoices/payment_model.h"
-#include "domain/models/requests/create_invoice_request.h"
-#include "domain/models/requests/generate_from_orders_request.h"
-#include "domain/models/states/invoice_state_model.h"
-#include "domain/models/states/new_invoice_state_model.h"
-#include "domain/models/states/view_invoice_state_model.h"
+#include "records/invoices/create_invoice_request.h"
+#include "records/invoices/generate_from_orders_request.h"
+#include "records/invoices/invoice_state_model.h"
+#include "records/invoices/new_invoice_state_model.h"
+#include "records/invoices/payment_model.h"
+#include "records/invoices/view_invoice_state_model.h"
+#include "server/invoices/invoices_repository.h"
 
 #include <QTest>
 

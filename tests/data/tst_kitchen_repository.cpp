@@ -3,10 +3,10 @@
 #include "sample_documents.h"
 #include "sample_records.h"
 
-#include "data/repositories/kitchen/kitchen_repository.h"
-#include "domain/models/requests/kitchen_order_request.h"
-#include "domain/models/requests/update_kitchen_order_request.h"
-#include "domain/models/states/kitchen_state_model.h"
+#include "records/kitchen/kitchen_order_request.h"
+#include "records/kitchen/kitchen_state_model.h"
+#include "records/kitchen/update_kitchen_order_request.h"
+#include "server/kitchen/kitchen_repository.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 #include "sample_documents.h"
 #include "sample_records.h"
 
-#include "data/repositories/orders/orders_repository.h"
-#include "domain/models/requests/create_order_request.h"
-#include "domain/models/requests/update_order_request.h"
-#include "domain/models/states/edit_order_state_model.h"
-#include "domain/models/states/orders_state_model.h"
+#include "records/orders/create_order_request.h"
+#include "records/orders/edit_order_state_model.h"
+#include "records/orders/orders_state_model.h"
+#include "records/orders/update_order_request.h"
+#include "server/orders/orders_repository.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/parameters/parameters_repository.h"
-#include "domain/models/requests/parameter_requests.h"
-#include "domain/models/states/parameters_state_model.h"
-#include "domain/models/states/settings_parameters_state_model.h"
+#include "records/parameters/parameter_requests.h"
+#include "records/parameters/parameters_state_model.h"
+#include "records/parameters/settings_parameters_state_model.h"
+#include "server/parameters/parameters_repository.h"
 
 #include <QTest>
 

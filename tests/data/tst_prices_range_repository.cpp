@@ -1,9 +1,9 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/prices_range/prices_range_repository.h"
-#include "domain/models/requests/prices_range_requests.h"
-#include "domain/models/states/prices_range_state_model.h"
+#include "records/catalog/prices_range_requests.h"
+#include "records/catalog/prices_range_state_model.h"
+#include "server/catalog/prices_range_repository.h"
 
 #include <QTest>
 

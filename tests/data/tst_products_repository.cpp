@@ -2,12 +2,12 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/products/products_repository.h"
-#include "domain/models/requests/create_product_request.h"
-#include "domain/models/requests/migrate_prices_request.h"
-#include "domain/models/requests/migrate_product_request.h"
-#include "domain/models/requests/update_product_request.h"
-#include "domain/models/states/products_state_model.h"
+#include "records/catalog/create_product_request.h"
+#include "records/catalog/migrate_prices_request.h"
+#include "records/catalog/migrate_product_request.h"
+#include "records/catalog/products_state_model.h"
+#include "records/catalog/update_product_request.h"
+#include "server/catalog/products_repository.h"
 
 #include <QTest>
 

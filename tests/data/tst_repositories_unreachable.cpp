@@ -1,13 +1,13 @@
 #include "awaited.h"
 #include "server_session.h"
 
-#include "data/repositories/orders/orders_repository.h"
-#include "data/repositories/parameters/parameters_repository.h"
-#include "data/repositories/products/products_repository.h"
-#include "data/repositories/roles/roles_routes_repository.h"
-#include "domain/models/parameters/parameter_model.h"
-#include "domain/models/requests/create_product_request.h"
-#include "domain/models/requests/role_routes_requests.h"
+#include "records/catalog/create_product_request.h"
+#include "records/parameters/parameter_model.h"
+#include "records/roles/role_routes_requests.h"
+#include "server/catalog/products_repository.h"
+#include "server/orders/orders_repository.h"
+#include "server/parameters/parameters_repository.h"
+#include "server/roles/roles_routes_repository.h"
 
 #include <QTest>
 
@@ -50,8 +50,7 @@ private Q_SLOTS:
         QTest::newRow("the seller labels")
             << Call([] { return failureOf(ParametersRepository().checkSellers()); }) << QString();
         QTest::newRow("the credit cards")
-            << Call([] { return failureOf(ParametersRepository().getCreditcards()); })
-            << QString();
+            << Call([] { return failureOf(ParametersRepository().getCreditcards()); }) << QString();
     }
     void failures() {
         QFETCH(Call, call);

@@ -2,9 +2,9 @@
 #include "fake_server.h"
 #include "server_session.h"
 
-#include "data/repositories/network/request_pipeline.h"
-#include "data/services/database/database_service.h"
-#include "domain/models/auth/token_model.h"
+#include "records/account/token_model.h"
+#include "server/network/request_pipeline.h"
+#include "server/vault/database_service.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/roles/roles_routes_repository.h"
-#include "data/repositories/roles/users_roles_repository.h"
-#include "domain/models/requests/role_routes_requests.h"
-#include "domain/models/requests/user_role_request.h"
-#include "domain/models/states/roles_permissions_state_model.h"
-#include "domain/models/states/users_roles_state_model.h"
+#include "records/roles/role_routes_requests.h"
+#include "records/roles/roles_permissions_state_model.h"
+#include "records/roles/user_role_request.h"
+#include "records/roles/users_roles_state_model.h"
+#include "server/roles/roles_routes_repository.h"
+#include "server/roles/users_roles_repository.h"
 
 #include <QTest>
 

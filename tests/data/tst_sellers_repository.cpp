@@ -1,10 +1,10 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/sellers/sellers_repository.h"
-#include "domain/models/requests/seller_requests.h"
-#include "domain/models/states/seller_state_model.h"
-#include "domain/models/states/settings_seller_state_model.h"
+#include "records/sellers/seller_requests.h"
+#include "records/sellers/seller_state_model.h"
+#include "records/sellers/settings_seller_state_model.h"
+#include "server/sellers/sellers_repository.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/taxes/taxes_repository.h"
-#include "domain/models/requests/tax_requests.h"
-#include "domain/models/states/settings_taxes_state_model.h"
-#include "domain/models/states/taxes_state_model.h"
+#include "records/catalog/settings_taxes_state_model.h"
+#include "records/catalog/tax_requests.h"
+#include "records/catalog/taxes_state_model.h"
+#include "server/catalog/taxes_repository.h"
 
 #include <QTest>
 

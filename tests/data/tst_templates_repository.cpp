@@ -1,10 +1,10 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/templates/templates_repository.h"
-#include "domain/models/requests/generate_template_request.h"
-#include "domain/models/requests/template_requests.h"
-#include "domain/models/states/templates_state_model.h"
+#include "records/templates/generate_template_request.h"
+#include "records/templates/template_requests.h"
+#include "records/templates/templates_state_model.h"
+#include "server/templates/templates_repository.h"
 
 #include <QTest>
 

@@ -3,10 +3,10 @@
 #include "server_session.h"
 #include "test_settings.h"
 
-#include "data/repositories/auth/auth_repository.h"
-#include "data/repositories/network/request_pipeline.h"
-#include "data/services/database/database_service.h"
-#include "domain/models/auth/token_model.h"
+#include "records/account/token_model.h"
+#include "server/account/auth_repository.h"
+#include "server/network/request_pipeline.h"
+#include "server/vault/database_service.h"
 
 #include <QTcpServer>
 #include <QTest>

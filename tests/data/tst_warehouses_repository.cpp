@@ -1,10 +1,10 @@
 #include "repository_test.h"
 #include "sample_answers.h"
 
-#include "data/repositories/warehouses/warehouses_repository.h"
-#include "domain/models/requests/warehouse_requests.h"
-#include "domain/models/states/settings_warehouses_state_model.h"
-#include "domain/models/states/warehouses_state_model.h"
+#include "records/catalog/settings_warehouses_state_model.h"
+#include "records/catalog/warehouse_requests.h"
+#include "records/catalog/warehouses_state_model.h"
+#include "server/catalog/warehouses_repository.h"
 
 #include <QTest>
 

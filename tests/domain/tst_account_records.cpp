@@ -1,10 +1,10 @@
-#include "domain/models/auth/current_user_model.h"
-#include "domain/models/auth/token_model.h"
-#include "domain/models/auth/user_model.h"
-#include "domain/models/company/company.h"
-#include "domain/models/company/user_new_warehouses.h"
-#include "domain/models/company/users_selected_warehouses.h"
 #include "platform/json/json_record.h"
+#include "records/account/current_user_model.h"
+#include "records/account/token_model.h"
+#include "records/account/user_model.h"
+#include "records/company/company.h"
+#include "records/company/user_new_warehouses.h"
+#include "records/company/users_selected_warehouses.h"
 #include "sample_records.h"
 
 #include <QJsonArray>

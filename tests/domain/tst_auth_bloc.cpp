@@ -2,15 +2,15 @@
 #include "sample_records.h"
 #include "server_session.h"
 
-#include "data/services/database/database_service.h"
-#include "data/services/database/memory_credential_store.h"
-#include "domain/blocs/auth/auth_bloc.h"
-#include "domain/blocs/company/company_bloc.h"
-#include "domain/blocs/ui/ui_bloc.h"
-#include "domain/models/auth/token_model.h"
-#include "locators/locator.h"
+#include "domain/account/auth_bloc.h"
+#include "domain/company/company_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "utilities/general/clock.h"
+#include "platform/registry/locator.h"
+#include "platform/time/clock.h"
+#include "records/account/token_model.h"
+#include "server/vault/database_service.h"
+#include "server/vault/memory_credential_store.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "domain/utilities/calculations/calc_utilities.h"
+#include "records/shared/calculations/calc_utilities.h"
 
 #include "exact_double.h"
 

@@ -4,12 +4,12 @@
 #include "server_session.h"
 #include "test_settings.h"
 
-#include "data/services/database/database_service.h"
-#include "domain/blocs/clients/clients_bloc.h"
-#include "domain/blocs/sellers/sellers_bloc.h"
-#include "domain/models/auth/token_model.h"
-#include "locators/locator.h"
+#include "domain/clients/clients_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
 #include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "records/account/token_model.h"
+#include "server/vault/database_service.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "domain/models/credit_notes/credit_note_model.h"
-#include "domain/models/invoices/invoice_model.h"
-#include "domain/models/orders/order_model.h"
+#include "records/credit_notes/credit_note_model.h"
+#include "records/invoices/invoice_model.h"
+#include "records/orders/order_model.h"
 #include "sample_documents.h"
 #include "sample_records.h"
 

@@ -1,12 +1,12 @@
-#include "domain/models/requests/create_credit_note_request.h"
-#include "domain/models/requests/create_invoice_request.h"
-#include "domain/models/requests/create_order_request.h"
-#include "domain/models/requests/generate_from_orders_request.h"
-#include "domain/models/requests/identifier_requests.h"
-#include "domain/models/requests/kitchen_order_request.h"
-#include "domain/models/requests/search_requests.h"
-#include "domain/models/requests/update_kitchen_order_request.h"
-#include "domain/models/requests/update_order_request.h"
+#include "records/credit_notes/create_credit_note_request.h"
+#include "records/invoices/create_invoice_request.h"
+#include "records/invoices/generate_from_orders_request.h"
+#include "records/kitchen/kitchen_order_request.h"
+#include "records/kitchen/update_kitchen_order_request.h"
+#include "records/orders/create_order_request.h"
+#include "records/orders/update_order_request.h"
+#include "records/shared/identifier_requests.h"
+#include "records/shared/search_requests.h"
 
 #include <QTest>
 

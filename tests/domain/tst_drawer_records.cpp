@@ -1,11 +1,11 @@
-#include "domain/models/dashboard/dashboard_user_model.h"
-#include "domain/models/dashboard/sale_model.h"
-#include "domain/models/drawer_balance/cash_income_model.h"
-#include "domain/models/drawer_balance/drawer_balance_payments_model.h"
-#include "domain/models/drawer_balance/drawer_balance_user.h"
-#include "domain/models/drawer_balance/payment_type_model.h"
-#include "domain/models/drawer_balance/refund_model.h"
 #include "platform/localization/localization.h"
+#include "records/drawer/cash_income_model.h"
+#include "records/drawer/drawer_balance_payments_model.h"
+#include "records/drawer/drawer_balance_user.h"
+#include "records/drawer/payment_type_model.h"
+#include "records/drawer/refund_model.h"
+#include "records/statistics/dashboard_user_model.h"
+#include "records/statistics/sale_model.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "domain/models/states/drawer_balance_state_model.h"
+#include "platform/time/clock.h"
+#include "records/drawer/drawer_balance_state_model.h"
 #include "sample_documents.h"
 #include "sample_records.h"
-#include "utilities/general/clock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
-#include "domain/models/orders/order_product_model.h"
-#include "domain/utilities/calculations/amount_panel.h"
-#include "domain/utilities/calculations/ecuador/ecuadorian_calculations.h"
-#include "domain/utilities/calculations/order_calculations.h"
+#include "records/orders/order_product_model.h"
+#include "records/shared/calculations/amount_panel.h"
+#include "records/shared/calculations/ecuadorian_calculations.h"
+#include "records/shared/calculations/order_calculations.h"
 
 #include "exact_double.h"
 

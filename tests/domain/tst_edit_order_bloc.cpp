@@ -6,8 +6,8 @@
 #include "sample_records.h"
 #include "server_session.h"
 
-#include "data/services/database/database_service.h"
-#include "domain/blocs/edit_order/edit_order_bloc.h"
+#include "domain/orders/edit_order_bloc.h"
+#include "server/vault/database_service.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "domain/models/auth/current_user_model.h"
-#include "domain/utilities/invoices/invoice_creation_gate.h"
-#include "domain/utilities/invoices/invoice_list_mode.h"
+#include "domain/invoices/invoice_creation_gate.h"
+#include "domain/invoices/invoice_list_mode.h"
+#include "records/account/current_user_model.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "domain/models/credit_notes/credit_note_detail_model.h"
-#include "domain/models/invoices/invoice_detail_model.h"
-#include "domain/models/invoices/payment_model.h"
-#include "domain/models/invoices/sri_status.h"
-#include "domain/models/orders/order_tax_detail_model.h"
+#include "records/credit_notes/credit_note_detail_model.h"
+#include "records/invoices/invoice_detail_model.h"
+#include "records/invoices/payment_model.h"
+#include "records/invoices/sri_status.h"
+#include "records/orders/order_tax_detail_model.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "sample_invoices.h"
 #include "server_session.h"
 
-#include "domain/blocs/invoices/invoices_bloc.h"
+#include "domain/invoices/invoices_bloc.h"
 #include "platform/localization/localization.h"
 
 #include <QTest>

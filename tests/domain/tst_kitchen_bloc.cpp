@@ -2,10 +2,10 @@
 #include "sample_kitchen.h"
 #include "server_session.h"
 
-#include "domain/blocs/families/families_bloc.h"
-#include "domain/blocs/kitchen/kitchen_bloc.h"
-#include "locators/locator.h"
+#include "domain/catalog/families_bloc.h"
+#include "domain/kitchen/kitchen_bloc.h"
 #include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -6,14 +6,14 @@
 #include "sample_orders.h"
 #include "server_session.h"
 
-#include "domain/blocs/clients/clients_bloc.h"
-#include "domain/blocs/credit_notes/credit_notes_bloc.h"
-#include "domain/blocs/invoices/invoices_bloc.h"
-#include "domain/blocs/orders/orders_bloc.h"
-#include "domain/blocs/sellers/sellers_bloc.h"
-#include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
-#include "locators/locator.h"
+#include "domain/clients/clients_bloc.h"
+#include "domain/credit_notes/credit_notes_bloc.h"
+#include "domain/invoices/invoices_bloc.h"
+#include "domain/orders/orders_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
+#include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
 
 #include <QTest>
 

@@ -7,9 +7,9 @@
 #include "sample_records.h"
 #include "server_session.h"
 
-#include "data/services/database/database_service.h"
-#include "domain/blocs/new_credit_note/new_credit_note_bloc.h"
-#include "domain/models/requests/document_product_request.h"
+#include "domain/credit_notes/new_credit_note_bloc.h"
+#include "records/shared/document_product_request.h"
+#include "server/vault/database_service.h"
 
 #include <QTest>
 

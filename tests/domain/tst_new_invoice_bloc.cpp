@@ -6,9 +6,9 @@
 #include "sample_records.h"
 #include "server_session.h"
 
-#include "data/services/database/database_service.h"
-#include "domain/blocs/new_invoice/new_invoice_bloc.h"
-#include "domain/models/auth/current_user_model.h"
+#include "domain/invoices/new_invoice_bloc.h"
+#include "records/account/current_user_model.h"
+#include "server/vault/database_service.h"
 
 #include <QTest>
 

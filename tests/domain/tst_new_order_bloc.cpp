@@ -6,9 +6,9 @@
 #include "sample_records.h"
 #include "server_session.h"
 
-#include "data/services/database/database_service.h"
-#include "domain/blocs/new_order/new_order_bloc.h"
-#include "domain/blocs/order_editor/product_pick.h"
+#include "domain/order_editor/product_pick.h"
+#include "domain/orders/new_order_bloc.h"
+#include "server/vault/database_service.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "domain/models/orders/order_product_model.h"
+#include "records/orders/order_product_model.h"
 
 #include "platform/json/json_record.h"
 

@@ -2,7 +2,7 @@
 #include "sample_answers.h"
 #include "server_session.h"
 
-#include "domain/blocs/parameters/parameters_bloc.h"
+#include "domain/parameters/parameters_bloc.h"
 #include "platform/localization/localization.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "domain/utilities/payments/payment_figures.h"
-#include "domain/utilities/payments/voucher_photo.h"
+#include "records/payments/payment_figures.h"
+#include "records/payments/voucher_photo.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "domain/utilities/payments/payment_request.h"
 #include "platform/json/json.h"
 #include "platform/localization/localization.h"
+#include "records/payments/payment_request.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "domain/models/prices_range/prices_range_model.h"
-#include "domain/models/prices_range/product_prices_list_model.h"
 #include "platform/json/json_record.h"
+#include "records/catalog/prices_range_model.h"
+#include "records/catalog/product_prices_list_model.h"
 #include "sample_records.h"
 
 #include <QJsonArray>

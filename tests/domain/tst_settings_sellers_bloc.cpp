@@ -2,7 +2,7 @@
 #include "list_state_words.h"
 #include "server_session.h"
 
-#include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
+#include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/localization/localization.h"
 
 #include <QTest>

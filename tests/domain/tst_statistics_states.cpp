@@ -1,7 +1,7 @@
-#include "domain/models/states/dashboard_state_model.h"
-#include "domain/models/states/dashboard_state_model_admin.h"
+#include "platform/time/clock.h"
+#include "records/statistics/dashboard_state_model.h"
+#include "records/statistics/dashboard_state_model_admin.h"
 #include "sample_records.h"
-#include "utilities/general/clock.h"
 
 #include <QJsonArray>
 #include <QTest>

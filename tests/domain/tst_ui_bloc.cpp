@@ -1,4 +1,4 @@
-#include "domain/blocs/ui/ui_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
 
 #include <QTest>
 

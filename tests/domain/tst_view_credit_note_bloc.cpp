@@ -1,11 +1,11 @@
 #include "document_view_holder.h"
 
-#include "data/services/database/database_service.h"
-#include "domain/blocs/auth/auth_bloc.h"
-#include "domain/blocs/view_credit_note/view_credit_note_bloc.h"
-#include "locators/locator.h"
+#include "domain/account/auth_bloc.h"
+#include "domain/credit_notes/view_credit_note_bloc.h"
 #include "platform/localization/localization.h"
-#include "utilities/general/clock.h"
+#include "platform/registry/locator.h"
+#include "platform/time/clock.h"
+#include "server/vault/database_service.h"
 
 #include <QTest>
 

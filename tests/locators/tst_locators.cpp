@@ -1,39 +1,23 @@
-#include "locators/locator.h"
-#include "locators/set_up_locators.h"
-#include "locators/app_providers.h"
+#include "app/app_providers.h"
+#include "app/set_up_locators.h"
+#include "platform/registry/locator.h"
 
-#include "data/services/database/database_service.h"
-#include "domain/blocs/auth/auth_bloc.h"
-#include "domain/blocs/clients/clients_bloc.h"
-#include "domain/blocs/company/company_bloc.h"
-#include "domain/blocs/credit_notes/credit_notes_bloc.h"
-#include "domain/blocs/drawer_balance/drawer_balance_bloc.h"
-#include "domain/blocs/families/families_bloc.h"
-#include "domain/blocs/invoices/invoices_bloc.h"
-#include "domain/blocs/kitchen/kitchen_bloc.h"
-#include "domain/blocs/new_invoice/new_invoice_bloc.h"
-#include "domain/blocs/new_order/new_order_bloc.h"
-#include "domain/blocs/orders/orders_bloc.h"
-#include "domain/blocs/parameters/parameters_bloc.h"
-#include "domain/blocs/prices_range/prices_range_bloc.h"
-#include "domain/blocs/products/products_bloc.h"
-#include "domain/blocs/sellers/sellers_bloc.h"
-#include "domain/blocs/settings/families/settings_families_bloc.h"
-#include "domain/blocs/settings/parameters/settings_parameters_bloc.h"
-#include "domain/blocs/settings/roles_permissions/roles_permissions_bloc.h"
-#include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
-#include "domain/blocs/settings/taxes/settings_taxes_bloc.h"
-#include "domain/blocs/settings/templates/settings_templates_bloc.h"
-#include "domain/blocs/settings/user/settings_user_bloc.h"
-#include "domain/blocs/settings/users_activation/users_activation_bloc.h"
-#include "domain/blocs/settings/users_roles/users_roles_bloc.h"
-#include "domain/blocs/settings/users_update/users_update_bloc.h"
-#include "domain/blocs/settings/warehouses/settings_warehouse_bloc.h"
-#include "domain/blocs/stats_dashboard/dashboard_bloc.h"
-#include "domain/blocs/stats_dashboard_admin/dashboard_admin_bloc.h"
-#include "domain/blocs/taxes/taxes_bloc.h"
-#include "domain/blocs/ui/ui_bloc.h"
-#include "domain/blocs/warehouses/warehouses_bloc.h"
+#include "domain/account/auth_bloc.h"
+#include "domain/catalog/families_bloc.h"
+#include "domain/clients/clients_bloc.h"
+#include "domain/company/company_bloc.h"
+#include "domain/credit_notes/credit_notes_bloc.h"
+#include "domain/invoices/invoices_bloc.h"
+#include "domain/invoices/new_invoice_bloc.h"
+#include "domain/kitchen/kitchen_bloc.h"
+#include "domain/orders/new_order_bloc.h"
+#include "domain/orders/orders_bloc.h"
+#include "domain/parameters/parameters_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
+#include "domain/sellers/settings_sellers_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "domain/users/settings_user_bloc.h"
+#include "server/vault/database_service.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -52,15 +36,10 @@ private Q_SLOTS:
 
     void registryHoldsTheThirtyTwoInstancesInOrder() {
         const auto expected =
-            types<AuthBloc, ParametersBloc, SettingsFamiliesBloc, SettingsParametersBloc,
-                  SettingsSellersBloc, SettingsTaxesBloc, SettingsWarehouseBloc, SettingsUserBloc,
-                  SellersBloc, UIBloc, DatabaseService, ClientsBloc, FamiliesBloc,
-                  CreditNotesBloc, InvoicesBloc, OrdersBloc, ProductsBloc, TaxesBloc,
-                  WarehousesBloc, CompanyBloc, DashboardBloc, DashboardAdminBloc,
-                  SettingsTemplatesBloc, NewInvoiceBloc, DrawerBalanceBloc, KitchenBloc,
-                  NewOrderBloc, RolesPermissionsBloc, UsersRolesBloc, UsersActivationBloc,
-                  PricesRangeBloc, UsersUpdateBloc>();
-        QCOMPARE(locator.count(), 32);
+            types<AuthBloc, ParametersBloc, SettingsSellersBloc, SettingsUserBloc, SellersBloc,
+                  UIBloc, DatabaseService, ClientsBloc, FamiliesBloc, CreditNotesBloc, InvoicesBloc,
+                  OrdersBloc, CompanyBloc, NewInvoiceBloc, KitchenBloc, NewOrderBloc>();
+        QCOMPARE(locator.count(), 16);
         QVERIFY(locator.registrationOrder() == expected);
         // One instance per type, the same at every reading.
         QCOMPARE(locator.get<AuthBloc>(), locator.get<AuthBloc>());
@@ -69,13 +48,9 @@ private Q_SLOTS:
 
     void topEntriesAreThirtyWithoutCreditNotes() {
         const auto expected =
-            types<AuthBloc, FamiliesBloc, ParametersBloc, SettingsFamiliesBloc,
-                  SettingsParametersBloc, SettingsSellersBloc, SettingsTaxesBloc, SettingsUserBloc,
-                  SettingsWarehouseBloc, SellersBloc, UIBloc, ClientsBloc, InvoicesBloc,
-                  OrdersBloc, ProductsBloc, TaxesBloc, WarehousesBloc, CompanyBloc,
-                  SettingsTemplatesBloc, NewInvoiceBloc, DashboardBloc, DashboardAdminBloc,
-                  DrawerBalanceBloc, KitchenBloc, NewOrderBloc, RolesPermissionsBloc,
-                  UsersRolesBloc, UsersActivationBloc, PricesRangeBloc, UsersUpdateBloc>();
+            types<AuthBloc, FamiliesBloc, ParametersBloc, SettingsSellersBloc, SettingsUserBloc,
+                  SellersBloc, UIBloc, ClientsBloc, InvoicesBloc, OrdersBloc, CompanyBloc,
+                  NewInvoiceBloc, KitchenBloc, NewOrderBloc>();
         const ProviderScope scope(AppProviders::providers());
         QVERIFY(scope.types() == expected);
         // Each entry hands down the registry's instance; credit notes are read from the registry.

@@ -1,14 +1,14 @@
-#include "router/app_router.h"
-#include "router/route_redirect.h"
-#include "router/router.h"
-#include "router/routes/home_routes.h"
-#include "router/routes/settings_routes.h"
-#include "ui/pages/auth/confirm_email/confirm_email_page.h"
-#include "ui/pages/auth/login/login_page.h"
-#include "ui/pages/auth/register/register_page.h"
-#include "ui/pages/auth/reset_password/reset_password_page.h"
-#include "ui/pages/dashboard/dashboard_page.h"
-#include "ui/pages/error/error_page.h"
+#include "app/app_router.h"
+#include "app/route_redirect.h"
+#include "app/routes/home_routes.h"
+#include "app/routes/settings_routes.h"
+#include "ui/account/confirm_email/confirm_email_page.h"
+#include "ui/account/login/login_page.h"
+#include "ui/account/register/register_page.h"
+#include "ui/account/reset_password/reset_password_page.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shell/error_page.h"
+#include "ui/statistics/dashboard_page.h"
 
 #include "test_auth_bloc.h"
 
@@ -80,24 +80,40 @@ private Q_SLOTS:
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("out: welcome") << false << "/" << "/login";
-        QTest::newRow("out: home with slash") << false << "/home/" << "/login";
-        QTest::newRow("out: company settings") << false << "/settings/company" << "/login";
-        QTest::newRow("out: order edit") << false << "/home/orders/edit?orderId=12" << "/login";
-        QTest::newRow("out: register") << false << "/register" << "/register";
-        QTest::newRow("out: error") << false << "/error" << "/error";
-        QTest::newRow("out: no route") << false << "/nowhere" << "/nowhere";
-        QTest::newRow("in: login") << true << "/login" << "/";
-        QTest::newRow("in: register") << true << "/register" << "/";
-        QTest::newRow("in: reset") << true << "/resetPassword?email=a&token=b" << "/";
-        QTest::newRow("in: confirmation") << true << "/confirmEmail?email=a&token=b" << "/";
-        QTest::newRow("in: mobile application") << true << "/mobilePlatformDownload" << "/";
-        QTest::newRow("out: mobile application")
-            << false << "/mobilePlatformDownload" << "/mobilePlatformDownload";
-        QTest::newRow("in: welcome") << true << "/" << "/";
-        QTest::newRow("in: home") << true << "/home" << "/home/dashboard";
-        QTest::newRow("in: home with slash") << true << "/home/" << "/home/dashboard";
-        QTest::newRow("in: error") << true << "/error" << "/error";
+        QTest::newRow("out: welcome") << false << "/"
+                                      << "/login";
+        QTest::newRow("out: home with slash") << false << "/home/"
+                                              << "/login";
+        QTest::newRow("out: company settings") << false << "/settings/company"
+                                               << "/login";
+        QTest::newRow("out: order edit") << false << "/home/orders/edit?orderId=12"
+                                         << "/login";
+        QTest::newRow("out: register") << false << "/register"
+                                       << "/register";
+        QTest::newRow("out: error") << false << "/error"
+                                    << "/error";
+        QTest::newRow("out: no route") << false << "/nowhere"
+                                       << "/nowhere";
+        QTest::newRow("in: login") << true << "/login"
+                                   << "/";
+        QTest::newRow("in: register") << true << "/register"
+                                      << "/";
+        QTest::newRow("in: reset") << true << "/resetPassword?email=a&token=b"
+                                   << "/";
+        QTest::newRow("in: confirmation") << true << "/confirmEmail?email=a&token=b"
+                                          << "/";
+        QTest::newRow("in: mobile application") << true << "/mobilePlatformDownload"
+                                                << "/";
+        QTest::newRow("out: mobile application") << false << "/mobilePlatformDownload"
+                                                 << "/mobilePlatformDownload";
+        QTest::newRow("in: welcome") << true << "/"
+                                     << "/";
+        QTest::newRow("in: home") << true << "/home"
+                                  << "/home/dashboard";
+        QTest::newRow("in: home with slash") << true << "/home/"
+                                             << "/home/dashboard";
+        QTest::newRow("in: error") << true << "/error"
+                                   << "/error";
     }
     void theRouterFollowsTheRule() {
         QFETCH(bool, signedIn);

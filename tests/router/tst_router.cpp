@@ -1,6 +1,6 @@
 #include "platform/bloc/bloc.h"
-#include "router/router.h"
-#include "utilities/general/clock.h"
+#include "platform/time/clock.h"
+#include "ui/shared/navigation/router.h"
 
 #include "program_window.h"
 

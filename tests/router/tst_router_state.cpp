@@ -1,4 +1,4 @@
-#include "router/router_state.h"
+#include "ui/shared/navigation/router_state.h"
 
 #include <QTest>
 

@@ -4,9 +4,9 @@
 #include "program_window.h"
 #include "server_session.h"
 
-#include "domain/blocs/auth/auth_bloc.h"
-#include "locators/locator.h"
+#include "domain/account/auth_bloc.h"
 #include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
 
 #include <QLabel>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "await_task.h"
 
-#include "data/repositories/network/repository_error.h"
+#include "server/network/repository_error.h"
 
 #include <QString>
 

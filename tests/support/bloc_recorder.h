@@ -4,8 +4,8 @@
 #include "server_session.h"
 #include "ui_channel_words.h"
 
-#include "domain/blocs/ui/ui_bloc.h"
-#include "locators/locator.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/registry/locator.h"
 
 #include <QObject>
 #include <QString>

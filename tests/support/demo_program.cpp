@@ -2,19 +2,19 @@
 
 #include "await_task.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/database_service.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/blocs/auth/auth_bloc.h"
-#include "locators/locator.h"
+#include "app/app_startup.h"
+#include "app/my_app.h"
+#include "domain/account/auth_bloc.h"
 #include "platform/preferences/preferences.h"
-#include "router/router.h"
-#include "ui/app_startup.h"
-#include "ui/my_app.h"
-#include "ui/pages/auth/login/login_page.h"
-#include "ui/views/auth/login/login_form.h"
-#include "ui/views/auth/login/login_view_base.h"
-#include "ui/widgets/misc/form_text_field.h"
+#include "platform/registry/locator.h"
+#include "server/vault/box.h"
+#include "server/vault/database_service.h"
+#include "server/vault/vault_storage.h"
+#include "ui/account/login/login_form.h"
+#include "ui/account/login/login_page.h"
+#include "ui/account/login/login_view_base.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/navigation/router.h"
 
 #include <QApplication>
 #include <QDialog>

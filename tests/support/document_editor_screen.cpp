@@ -3,10 +3,10 @@
 #include "sample_products.h"
 #include "sample_records.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/blocs/sellers/sellers_bloc.h"
-#include "locators/locator.h"
+#include "domain/sellers/sellers_bloc.h"
+#include "platform/registry/locator.h"
+#include "server/vault/box.h"
+#include "server/vault/vault_storage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,11 +2,11 @@
 
 #include "list_page_screen.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/blocs/auth/auth_bloc.h"
-#include "locators/locator.h"
-#include "router/router.h"
+#include "domain/account/auth_bloc.h"
+#include "platform/registry/locator.h"
+#include "server/vault/box.h"
+#include "server/vault/vault_storage.h"
+#include "ui/shared/navigation/router.h"
 
 #include <QStringList>
 #include <QTest>

@@ -5,13 +5,13 @@
 #include "signed_in_screen.h"
 #include "table_reading.h"
 
-#include "ui/pages/home/document_view/document_view_page.h"
-#include "ui/widgets/home/document_view/document_buttons.h"
-#include "ui/widgets/home/document_view/document_table.h"
-#include "ui/widgets/home/order_editor/amount_details.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/no_access.h"
-#include "ui/widgets/settings/templates/show_document.h"
+#include "ui/documents/document_buttons.h"
+#include "ui/documents/document_table.h"
+#include "ui/documents/document_view_page.h"
+#include "ui/documents/show_document.h"
+#include "ui/order_editor/amount_details.h"
+#include "ui/shared/feedback/no_access.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QApplication>
 #include <QLabel>

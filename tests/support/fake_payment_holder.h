@@ -1,9 +1,9 @@
 #pragma once
 
-#include "domain/blocs/ui/ui_bloc.h"
-#include "domain/models/invoices/payment_model.h"
-#include "domain/models/requests/generate_template_request.h"
-#include "locators/locator.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/registry/locator.h"
+#include "records/invoices/payment_model.h"
+#include "records/templates/generate_template_request.h"
 
 #include <QCoroTask>
 #include <QList>

@@ -2,8 +2,8 @@
 
 #include "server_session.h"
 
-#include "domain/models/invoices/payment_model.h"
 #include "platform/json/json.h"
+#include "records/invoices/payment_model.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

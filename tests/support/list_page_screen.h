@@ -2,8 +2,8 @@
 
 #include "signed_in_screen.h"
 
-#include "locators/locator.h"
-#include "ui/widgets/misc/delete_confirmation.h"
+#include "platform/registry/locator.h"
+#include "ui/shared/lists/delete_confirmation.h"
 
 #include <QAbstractButton>
 #include <QByteArray>

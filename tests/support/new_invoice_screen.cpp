@@ -3,9 +3,9 @@
 #include "sample_orders.h"
 #include "sample_products.h"
 
-#include "ui/pages/home/new_invoice/new_invoice_page.h"
-#include "ui/widgets/home/new_invoice/invoice_orders_table.h"
-#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/invoices/invoice_orders_table.h"
+#include "ui/invoices/new_invoice_page.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QCheckBox>
 

@@ -2,10 +2,10 @@
 
 #include "document_editor_screen.h"
 
-#include "domain/models/orders/order_model.h"
-#include "domain/models/products/product_model.h"
-#include "domain/models/requests/create_invoice_request.h"
-#include "domain/models/states/new_invoice_state_model.h"
+#include "records/catalog/product_model.h"
+#include "records/invoices/create_invoice_request.h"
+#include "records/invoices/new_invoice_state_model.h"
+#include "records/orders/order_model.h"
 
 #include <QByteArray>
 #include <QList>

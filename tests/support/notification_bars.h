@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/misc/notification_bar.h"
+#include "ui/shared/feedback/notification_bar.h"
 
 #include <QStringList>
 

@@ -5,14 +5,14 @@
 #include "sample_records.h"
 #include "server_session.h"
 
-#include "domain/blocs/auth/auth_bloc.h"
-#include "domain/models/auth/current_user_model.h"
-#include "domain/models/invoices/payment_model.h"
-#include "locators/locator.h"
+#include "domain/account/auth_bloc.h"
 #include "platform/bloc/bloc.h"
 #include "platform/json/json.h"
 #include "platform/localization/localization.h"
-#include "utilities/general/clock.h"
+#include "platform/registry/locator.h"
+#include "platform/time/clock.h"
+#include "records/account/current_user_model.h"
+#include "records/invoices/payment_model.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/blocs/order_editor/order_editor.h"
-#include "domain/blocs/order_editor/order_editor_states.h"
+#include "domain/order_editor/order_editor.h"
+#include "domain/order_editor/order_editor_states.h"
 #include "platform/bloc/bloc.h"
 
 #include <QString>

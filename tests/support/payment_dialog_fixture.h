@@ -4,7 +4,7 @@
 #include "server_session.h"
 
 #include "platform/localization/localization.h"
-#include "ui/widgets/home/payment/payment_method_view.h"
+#include "ui/payments/payment_method_view.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

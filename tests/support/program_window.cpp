@@ -1,7 +1,7 @@
 #include "program_window.h"
 
-#include "router/app_router.h"
-#include "router/router.h"
+#include "app/app_router.h"
+#include "ui/shared/navigation/router.h"
 
 #include <QApplication>
 #include <QTest>

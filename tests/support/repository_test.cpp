@@ -3,7 +3,7 @@
 #include "await_task.h"
 #include "server_session.h"
 
-#include "data/repositories/network/repository_error.h"
+#include "server/network/repository_error.h"
 
 #include <QJsonDocument>
 #include <QTest>

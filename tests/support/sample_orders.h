@@ -1,11 +1,11 @@
 #pragma once
 
-#include "domain/models/clients/client_model.h"
-#include "domain/models/orders/order_model.h"
-#include "domain/models/orders/order_product_model.h"
-#include "domain/models/pagination/pagination_metadata_model.h"
-#include "domain/models/prices_range/product_prices_list_model.h"
-#include "domain/models/sellers/seller_model.h"
+#include "records/catalog/product_prices_list_model.h"
+#include "records/clients/client_model.h"
+#include "records/orders/order_model.h"
+#include "records/orders/order_product_model.h"
+#include "records/sellers/seller_model.h"
+#include "records/shared/pagination_metadata_model.h"
 
 #include <QByteArray>
 #include <QDateTime>

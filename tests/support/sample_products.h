@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/models/prices_range/product_prices_list_model.h"
-#include "domain/models/products/product_model.h"
+#include "records/catalog/product_model.h"
+#include "records/catalog/product_prices_list_model.h"
 
 #include <QByteArray>
 #include <QList>

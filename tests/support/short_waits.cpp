@@ -3,7 +3,7 @@
 // tick) run at a fiftieth of their length, so that tests wait on outcomes and
 // a busy machine does not stretch a run. The real lengths are what the program
 // is given; tests that check them read the constants.
-#include "utilities/general/clock.h"
+#include "platform/time/clock.h"
 
 namespace {
 const bool shortened = [] {

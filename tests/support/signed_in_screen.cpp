@@ -2,13 +2,13 @@
 
 #include "sample_records.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/vault_storage.h"
-#include "domain/blocs/auth/auth_bloc.h"
-#include "domain/blocs/company/company_bloc.h"
-#include "domain/models/auth/current_user_model.h"
-#include "locators/locator.h"
-#include "router/router.h"
+#include "domain/account/auth_bloc.h"
+#include "domain/company/company_bloc.h"
+#include "platform/registry/locator.h"
+#include "records/account/current_user_model.h"
+#include "server/vault/box.h"
+#include "server/vault/vault_storage.h"
+#include "ui/shared/navigation/router.h"
 
 #include <QApplication>
 #include <QJsonArray>

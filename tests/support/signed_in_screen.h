@@ -4,7 +4,7 @@
 #include "program_window.h"
 #include "server_session.h"
 
-#include "ui/widgets/misc/dialog_frame.h"
+#include "ui/shared/dialogs/dialog_frame.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QStringList>
 #include <QTest>

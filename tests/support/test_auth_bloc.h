@@ -1,7 +1,7 @@
 #pragma once
 
-#include "domain/blocs/auth/auth_bloc.h"
-#include "locators/locator.h"
+#include "domain/account/auth_bloc.h"
+#include "platform/registry/locator.h"
 
 #include <memory>
 

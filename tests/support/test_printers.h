@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/settings/templates/document_printer.h"
+#include "ui/documents/document_printer.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "test_vault.h"
 
-#include "data/services/database/box.h"
-#include "data/services/database/box_store.h"
-#include "data/services/database/memory_credential_store.h"
-#include "data/services/database/vault_storage.h"
+#include "server/vault/box.h"
+#include "server/vault/box_store.h"
+#include "server/vault/memory_credential_store.h"
+#include "server/vault/vault_storage.h"
 
 TestVault::TestVault()
     : _credentials(std::make_shared<MemoryCredentialStore>())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/blocs/ui/ui_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
 
 #include <QString>
 

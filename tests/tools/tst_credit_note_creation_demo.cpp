@@ -1,12 +1,12 @@
 #include "await_task.h"
 #include "demo_session.h"
 
-#include "data/repositories/credit_notes/credit_notes_repository.h"
-#include "data/repositories/invoices/invoices_repository.h"
-#include "data/repositories/network/repository_error.h"
-#include "domain/models/requests/identifier_requests.h"
-#include "domain/models/states/invoice_state_model.h"
-#include "domain/models/states/new_credit_note_state_model.h"
+#include "records/credit_notes/new_credit_note_state_model.h"
+#include "records/invoices/invoice_state_model.h"
+#include "records/shared/identifier_requests.h"
+#include "server/credit_notes/credit_notes_repository.h"
+#include "server/invoices/invoices_repository.h"
+#include "server/network/repository_error.h"
 
 #include <QTest>
 

@@ -1,16 +1,16 @@
 #include "await_task.h"
 #include "demo_program.h"
 
-#include "data/repositories/orders/orders_repository.h"
-#include "domain/models/states/edit_order_state_model.h"
-#include "router/router.h"
-#include "ui/pages/home/edit_order/edit_order_page.h"
-#include "ui/views/order_editor/order_editor_main_view.h"
-#include "ui/widgets/home/order_editor/order_details.h"
-#include "ui/widgets/home/order_editor/orders_buttons.h"
-#include "ui/widgets/home/order_editor/orders_table.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/settings/templates/show_document.h"
+#include "records/orders/edit_order_state_model.h"
+#include "server/orders/orders_repository.h"
+#include "ui/documents/show_document.h"
+#include "ui/order_editor/order_details.h"
+#include "ui/order_editor/order_editor_main_view.h"
+#include "ui/order_editor/orders_buttons.h"
+#include "ui/order_editor/orders_table.h"
+#include "ui/orders/edit_order_page.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QApplication>
 #include <QPushButton>

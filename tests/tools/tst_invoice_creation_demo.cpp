@@ -2,17 +2,17 @@
 #include "demo_session.h"
 #include "sample_picture.h"
 
-#include "data/repositories/invoices/invoices_repository.h"
-#include "data/repositories/network/repository_error.h"
-#include "data/repositories/orders/orders_repository.h"
-#include "domain/models/invoices/payment_model.h"
-#include "domain/models/requests/create_invoice_request.h"
-#include "domain/models/requests/create_order_request.h"
-#include "domain/models/requests/generate_from_orders_request.h"
-#include "domain/models/requests/identifier_requests.h"
-#include "domain/models/states/new_invoice_state_model.h"
-#include "domain/models/states/orders_state_model.h"
-#include "domain/utilities/payments/voucher_photo.h"
+#include "records/invoices/create_invoice_request.h"
+#include "records/invoices/generate_from_orders_request.h"
+#include "records/invoices/new_invoice_state_model.h"
+#include "records/invoices/payment_model.h"
+#include "records/orders/create_order_request.h"
+#include "records/orders/orders_state_model.h"
+#include "records/payments/voucher_photo.h"
+#include "records/shared/identifier_requests.h"
+#include "server/invoices/invoices_repository.h"
+#include "server/network/repository_error.h"
+#include "server/orders/orders_repository.h"
 
 #include <QImage>
 #include <QNetworkAccessManager>

@@ -1,14 +1,14 @@
 #include "demo_program.h"
 
-#include "domain/blocs/kitchen/kitchen_bloc.h"
-#include "locators/locator.h"
-#include "router/router.h"
-#include "ui/pages/home/kitchen/kitchen_page.h"
-#include "ui/views/kitchen/kitchen_board_view.h"
-#include "ui/widgets/home/kitchen/kitchen_products_families.h"
-#include "ui/widgets/home/kitchen/order_card.h"
-#include "ui/widgets/home/kitchen/order_card_button.h"
-#include "ui/widgets/misc/custom_data_table.h"
+#include "domain/kitchen/kitchen_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/kitchen/kitchen_board_view.h"
+#include "ui/kitchen/kitchen_page.h"
+#include "ui/kitchen/kitchen_products_families.h"
+#include "ui/kitchen/order_card.h"
+#include "ui/kitchen/order_card_button.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QPushButton>
 #include <QTest>

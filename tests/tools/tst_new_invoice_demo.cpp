@@ -1,16 +1,16 @@
 #include "demo_program.h"
 #include "new_invoice_screen.h"
 
-#include "domain/blocs/new_invoice/new_invoice_bloc.h"
-#include "router/router.h"
-#include "ui/pages/home/new_invoice/new_invoice_page.h"
-#include "ui/views/order_editor/order_editor_main_view.h"
-#include "ui/widgets/home/order_editor/order_details.h"
-#include "ui/widgets/home/order_editor/orders_buttons.h"
-#include "ui/widgets/home/order_editor/orders_table.h"
-#include "ui/widgets/home/order_editor/search_bar.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/form_text_field.h"
+#include "domain/invoices/new_invoice_bloc.h"
+#include "ui/invoices/new_invoice_page.h"
+#include "ui/order_editor/order_details.h"
+#include "ui/order_editor/order_editor_main_view.h"
+#include "ui/order_editor/orders_buttons.h"
+#include "ui/order_editor/orders_table.h"
+#include "ui/order_editor/search_bar.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QLineEdit>
 #include <QPushButton>

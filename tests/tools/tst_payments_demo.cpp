@@ -1,11 +1,11 @@
 #include "await_task.h"
 #include "demo_session.h"
 
-#include "data/repositories/invoices/invoices_repository.h"
-#include "data/repositories/network/repository_error.h"
-#include "data/repositories/parameters/parameters_repository.h"
-#include "domain/models/invoices/payment_model.h"
-#include "domain/models/parameters/parameter_model.h"
+#include "records/invoices/payment_model.h"
+#include "records/parameters/parameter_model.h"
+#include "server/invoices/invoices_repository.h"
+#include "server/network/repository_error.h"
+#include "server/parameters/parameters_repository.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,12 +1,12 @@
 #include "await_task.h"
 #include "demo_session.h"
 
-#include "data/repositories/credit_notes/credit_notes_repository.h"
-#include "data/repositories/templates/templates_repository.h"
-#include "domain/models/invoices/payment_model.h"
-#include "domain/models/requests/create_credit_note_request.h"
-#include "domain/models/requests/generate_template_request.h"
-#include "domain/models/states/credit_note_state_model.h"
+#include "records/credit_notes/create_credit_note_request.h"
+#include "records/credit_notes/credit_note_state_model.h"
+#include "records/invoices/payment_model.h"
+#include "records/templates/generate_template_request.h"
+#include "server/credit_notes/credit_notes_repository.h"
+#include "server/templates/templates_repository.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -2,10 +2,10 @@
 
 #include "sample_clients.h"
 
-#include "domain/blocs/clients/clients_bloc.h"
-#include "domain/blocs/sellers/sellers_bloc.h"
-#include "locators/locator.h"
-#include "ui/pages/home/clients/clients_page.h"
+#include "domain/clients/clients_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/clients/clients_page.h"
 
 namespace {
 const QString searchPath = ServerSession::api("/clients/");

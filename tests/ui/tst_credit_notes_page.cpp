@@ -3,14 +3,14 @@
 #include "sample_credit_notes.h"
 #include "table_reading.h"
 
-#include "domain/blocs/credit_notes/credit_notes_bloc.h"
+#include "domain/credit_notes/credit_notes_bloc.h"
 #include "platform/localization/localization.h"
-#include "ui/pages/home/credit_notes/credit_notes_page.h"
-#include "ui/views/invoices/invalidate_document_view.h"
-#include "ui/views/orders/show_error_erp.h"
-#include "ui/widgets/home/credit_notes/credit_notes_search_bar.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/list_page.h"
+#include "ui/credit_notes/credit_notes_page.h"
+#include "ui/credit_notes/credit_notes_search_bar.h"
+#include "ui/invoices/invalidate_document_view.h"
+#include "ui/orders/show_error_erp.h"
+#include "ui/shared/lists/list_page.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QLabel>
 #include <QLineEdit>

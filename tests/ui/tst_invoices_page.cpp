@@ -4,17 +4,17 @@
 #include "sample_records.h"
 #include "table_reading.h"
 
-#include "domain/blocs/invoices/invoices_bloc.h"
+#include "domain/invoices/invoices_bloc.h"
 #include "platform/localization/localization.h"
-#include "ui/pages/home/invoices/invoices_page.h"
-#include "ui/views/invoices/invalidate_document_view.h"
-#include "ui/views/orders/show_error_erp.h"
-#include "ui/widgets/home/invoices/invoices_search_bar.h"
-#include "ui/widgets/home/invoices/invoices_table.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/custom_datacell_with_status.h"
-#include "ui/widgets/misc/list_page.h"
-#include "ui/widgets/misc/sort_icon.h"
+#include "ui/invoices/invalidate_document_view.h"
+#include "ui/invoices/invoices_page.h"
+#include "ui/invoices/invoices_search_bar.h"
+#include "ui/invoices/invoices_table.h"
+#include "ui/orders/show_error_erp.h"
+#include "ui/shared/lists/list_page.h"
+#include "ui/shared/tables/custom_data_table.h"
+#include "ui/shared/tables/custom_datacell_with_status.h"
+#include "ui/shared/tables/sort_icon.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

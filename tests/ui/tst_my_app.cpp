@@ -1,18 +1,17 @@
-#include "domain/blocs/auth/auth_bloc.h"
-#include "locators/locator.h"
-#include "locators/set_up_locators.h"
+#include "app/my_app.h"
+#include "app/set_up_locators.h"
+#include "domain/account/auth_bloc.h"
 #include "platform/preferences/preferences.h"
-#include "router/router.h"
-#include "ui/my_app.h"
-#include "ui/pages/auth/login/login_page.h"
-#include "ui/widgets/misc/dismiss_keyboard.h"
-#include "ui/utilities/themes/theme_controller.h"
+#include "platform/registry/locator.h"
+#include "ui/account/login/login_page.h"
+#include "ui/shared/forms/dismiss_keyboard.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/themes/theme_controller.h"
 
 #include <QApplication>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QTest>
 
 class TestMyApp : public QObject {

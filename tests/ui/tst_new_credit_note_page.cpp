@@ -5,17 +5,17 @@
 #include "sample_orders.h"
 
 #include "platform/localization/localization.h"
-#include "ui/pages/home/new_credit_note/new_credit_note_page.h"
-#include "ui/views/order_editor/order_editor_main_view.h"
-#include "ui/widgets/home/new_credit_note/credit_note_invoices_table.h"
-#include "ui/widgets/home/order_editor/order_clients_table.h"
-#include "ui/widgets/home/order_editor/order_details.h"
-#include "ui/widgets/home/order_editor/orders_buttons.h"
-#include "ui/widgets/home/order_editor/orders_table.h"
-#include "ui/widgets/home/order_editor/search_bar.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/form_text_field.h"
-#include "utilities/general/debouncer.h"
+#include "platform/time/debouncer.h"
+#include "ui/credit_notes/credit_note_invoices_table.h"
+#include "ui/credit_notes/new_credit_note_page.h"
+#include "ui/order_editor/order_clients_table.h"
+#include "ui/order_editor/order_details.h"
+#include "ui/order_editor/order_editor_main_view.h"
+#include "ui/order_editor/orders_buttons.h"
+#include "ui/order_editor/orders_table.h"
+#include "ui/order_editor/search_bar.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QLabel>
 #include <QLineEdit>

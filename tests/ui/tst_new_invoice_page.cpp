@@ -2,12 +2,12 @@
 #include "sample_clients.h"
 
 #include "platform/localization/localization.h"
-#include "ui/pages/home/new_invoice/new_invoice_page.h"
-#include "ui/views/order_editor/order_editor_main_view.h"
-#include "ui/widgets/home/order_editor/order_details.h"
-#include "ui/widgets/home/order_editor/orders_buttons.h"
-#include "ui/widgets/home/order_editor/orders_table.h"
-#include "utilities/general/debouncer.h"
+#include "platform/time/debouncer.h"
+#include "ui/invoices/new_invoice_page.h"
+#include "ui/order_editor/order_details.h"
+#include "ui/order_editor/order_editor_main_view.h"
+#include "ui/order_editor/orders_buttons.h"
+#include "ui/order_editor/orders_table.h"
 
 #include <QLabel>
 #include <QLineEdit>

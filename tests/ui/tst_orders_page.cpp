@@ -3,17 +3,17 @@
 #include "sample_orders.h"
 #include "table_reading.h"
 
-#include "domain/blocs/orders/orders_bloc.h"
+#include "domain/orders/orders_bloc.h"
 #include "platform/localization/localization.h"
-#include "router/router.h"
-#include "ui/pages/home/orders/orders_page.h"
-#include "ui/views/orders/delete_order_view.h"
-#include "ui/views/orders/show_error_erp.h"
-#include "ui/widgets/home/orders/orders_search_bar.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/json_tree.h"
-#include "ui/widgets/misc/list_page.h"
-#include "ui/widgets/misc/no_access.h"
+#include "ui/orders/delete_order_view.h"
+#include "ui/orders/orders_page.h"
+#include "ui/orders/orders_search_bar.h"
+#include "ui/orders/show_error_erp.h"
+#include "ui/shared/dialogs/json_tree.h"
+#include "ui/shared/feedback/no_access.h"
+#include "ui/shared/lists/list_page.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QLabel>
 #include <QLineEdit>

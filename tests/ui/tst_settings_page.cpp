@@ -1,11 +1,11 @@
+#include "app/app_router.h"
+#include "app/route_redirect.h"
 #include "platform/localization/localization.h"
-#include "router/app_router.h"
-#include "router/route_redirect.h"
-#include "router/router.h"
-#include "router/routes/framed_route.h"
-#include "ui/pages/home/home_page.h"
-#include "ui/pages/settings/settings_page.h"
-#include "ui/widgets/misc/page_header.h"
+#include "ui/settings/settings_page.h"
+#include "ui/shared/header/page_header.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shell/framed_route.h"
+#include "ui/shell/home_page.h"
 
 #include "server_session.h"
 

@@ -1,10 +1,10 @@
-#include "ui/widgets/misc/column_form_text_field.h"
-#include "ui/widgets/misc/custom_datacell_with_status.h"
-#include "ui/widgets/misc/custom_scaffold_simple.h"
-#include "ui/widgets/misc/dismiss_keyboard.h"
+#include "ui/shared/forms/column_form_text_field.h"
+#include "ui/shared/forms/dismiss_keyboard.h"
+#include "ui/shared/layout/custom_scaffold_simple.h"
+#include "ui/shared/tables/custom_datacell_with_status.h"
 
 #include "platform/localization/localization.h"
-#include "router/router.h"
+#include "ui/shared/navigation/router.h"
 
 #include <QLabel>
 #include <QLineEdit>

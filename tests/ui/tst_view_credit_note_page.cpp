@@ -3,17 +3,17 @@
 #include "sample_answers.h"
 #include "table_reading.h"
 
-#include "domain/blocs/view_credit_note/view_credit_note_bloc.h"
+#include "domain/credit_notes/view_credit_note_bloc.h"
 #include "platform/localization/localization.h"
-#include "router/router.h"
-#include "ui/pages/home/view_credit_note/view_credit_note_page.h"
-#include "ui/widgets/home/document_view/document_table.h"
-#include "ui/widgets/home/order_editor/amount_details.h"
-#include "ui/widgets/home/order_editor/client_info.h"
-#include "ui/widgets/home/order_editor/order_sellers.h"
-#include "ui/widgets/home/view_credit_note/credit_note_not_found.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/page_header.h"
+#include "ui/credit_notes/credit_note_not_found.h"
+#include "ui/credit_notes/view_credit_note_page.h"
+#include "ui/documents/document_table.h"
+#include "ui/order_editor/amount_details.h"
+#include "ui/order_editor/client_info.h"
+#include "ui/order_editor/order_sellers.h"
+#include "ui/shared/header/page_header.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,15 +3,15 @@
 #include "sample_answers.h"
 #include "table_reading.h"
 
-#include "domain/blocs/view_invoice/view_invoice_bloc.h"
+#include "domain/invoices/view_invoice_bloc.h"
 #include "platform/localization/localization.h"
-#include "ui/pages/home/view_invoice/view_invoice_page.h"
-#include "ui/widgets/home/document_view/document_table.h"
-#include "ui/widgets/home/order_editor/amount_details.h"
-#include "ui/widgets/home/order_editor/client_info.h"
-#include "ui/widgets/home/order_editor/order_sellers.h"
-#include "ui/widgets/home/view_invoice/invoice_not_found.h"
-#include "ui/widgets/misc/custom_data_table.h"
+#include "ui/documents/document_table.h"
+#include "ui/invoices/invoice_not_found.h"
+#include "ui/invoices/view_invoice_page.h"
+#include "ui/order_editor/amount_details.h"
+#include "ui/order_editor/client_info.h"
+#include "ui/order_editor/order_sellers.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QLabel>
 #include <QTest>

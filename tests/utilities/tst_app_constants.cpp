@@ -1,5 +1,5 @@
-#include "utilities/constants/app_constants.h"
-#include "utilities/general/clock.h"
+#include "platform/time/app_constants.h"
+#include "platform/time/clock.h"
 
 #include <QTest>
 

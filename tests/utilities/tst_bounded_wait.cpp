@@ -1,6 +1,6 @@
 #include "gate.h"
 
-#include "utilities/general/bounded_wait.h"
+#include "platform/time/bounded_wait.h"
 
 #include <QCoroSignal>
 #include <QCoroTimer>

@@ -1,4 +1,4 @@
-#include "utilities/general/clock.h"
+#include "platform/time/clock.h"
 
 #include <QScopeGuard>
 #include <QTest>

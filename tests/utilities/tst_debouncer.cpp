@@ -1,5 +1,5 @@
-#include "utilities/general/clock.h"
-#include "utilities/general/debouncer.h"
+#include "platform/time/clock.h"
+#include "platform/time/debouncer.h"
 
 #include <QTest>
 #include <QTimer>

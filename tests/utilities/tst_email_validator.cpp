@@ -1,4 +1,4 @@
-#include "utilities/validation/email_validator.h"
+#include "platform/validation/email_validator.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "test_vault.h"
 
-#include "data/services/database/database_service.h"
-#include "locators/locator.h"
-#include "utilities/endpoints/endpoints.h"
-#include "utilities/endpoints/server_settings.h"
+#include "platform/registry/locator.h"
+#include "server/network/endpoints.h"
+#include "server/network/server_settings.h"
+#include "server/vault/database_service.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

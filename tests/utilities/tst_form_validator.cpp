@@ -1,6 +1,6 @@
 #include "platform/localization/localization.h"
-#include "utilities/validation/ecuadorian_id_validator.h"
-#include "utilities/validation/form_validator.h"
+#include "platform/validation/ecuadorian_id_validator.h"
+#include "platform/validation/form_validator.h"
 
 #include "fake_server.h"
 

@@ -1,4 +1,4 @@
-#include "utilities/general/form_values.h"
+#include "platform/text/form_values.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "utilities/general/format_currency.h"
+#include "platform/text/format_currency.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "domain/utilities/calculations/calc_utilities.h"
-#include "utilities/general/number_helper.h"
+#include "platform/text/number_helper.h"
+#include "records/shared/calculations/calc_utilities.h"
 
 #include "exact_double.h"
 

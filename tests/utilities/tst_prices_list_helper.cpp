@@ -1,6 +1,6 @@
-#include "domain/models/orders/order_product_model.h"
-#include "domain/models/prices_range/product_prices_list_model.h"
-#include "utilities/general/prices_list_helper.h"
+#include "records/catalog/prices_list_helper.h"
+#include "records/catalog/product_prices_list_model.h"
+#include "records/orders/order_product_model.h"
 
 #include <QTest>
 

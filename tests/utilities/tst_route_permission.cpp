@@ -1,7 +1,7 @@
-#include "utilities/constants/app_routes.h"
-#include "utilities/user_roles/action_keys.h"
-#include "utilities/user_roles/route_paths.h"
-#include "utilities/user_roles/route_permission.h"
+#include "records/shared/permissions/action_keys.h"
+#include "records/shared/permissions/route_paths.h"
+#include "server/vault/route_permission.h"
+#include "ui/shell/app_routes.h"
 
 #include "test_vault.h"
 

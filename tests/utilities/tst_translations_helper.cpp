@@ -1,5 +1,5 @@
 #include "platform/localization/localization.h"
-#include "utilities/general/translations_helper.h"
+#include "platform/localization/translations_helper.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "platform/json/json.h"
 
-#include "utilities/general/clock.h"
+#include "platform/time/clock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QTimer>

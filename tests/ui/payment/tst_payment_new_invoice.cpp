@@ -1,15 +1,15 @@
 #include "invoice_payments_server.h"
 #include "server_session.h"
 
-#include "domain/blocs/new_invoice/new_invoice_bloc.h"
+#include "domain/invoices/new_invoice_bloc.h"
 #include "platform/localization/localization.h"
-#include "ui/views/payment/create_payment_form.h"
-#include "ui/views/payment/create_payment_view.h"
-#include "ui/widgets/home/payment/payment_history.h"
-#include "ui/widgets/home/payment/payment_method_tiles.h"
-#include "ui/widgets/home/payment/payment_method_view.h"
-#include "ui/widgets/misc/custom_dialog_desktop.h"
-#include "ui/widgets/misc/form_text_field.h"
+#include "ui/payments/create_payment_form.h"
+#include "ui/payments/create_payment_view.h"
+#include "ui/payments/payment_history.h"
+#include "ui/payments/payment_method_tiles.h"
+#include "ui/payments/payment_method_view.h"
+#include "ui/shared/dialogs/custom_dialog_desktop.h"
+#include "ui/shared/forms/form_text_field.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,13 +1,13 @@
-#include "data/repositories/network/network_access.h"
-#include "domain/models/invoices/payment_model.h"
 #include "platform/localization/localization.h"
-#include "ui/utilities/themes/app_theme.h"
-#include "ui/widgets/home/payment/due_label.h"
-#include "ui/widgets/home/payment/payment_history.h"
-#include "ui/widgets/home/payment/payment_thumbnail.h"
-#include "ui/widgets/home/payment/values.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/wrapping_label.h"
+#include "records/invoices/payment_model.h"
+#include "server/network/network_access.h"
+#include "ui/payments/due_label.h"
+#include "ui/payments/payment_history.h"
+#include "ui/payments/payment_thumbnail.h"
+#include "ui/payments/values.h"
+#include "ui/shared/layout/wrapping_label.h"
+#include "ui/shared/tables/custom_data_table.h"
+#include "ui/shared/themes/app_theme.h"
 
 #include <QLabel>
 #include <QPushButton>

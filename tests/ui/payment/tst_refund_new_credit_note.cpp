@@ -4,17 +4,17 @@
 #include "server_session.h"
 #include "ui_channel_words.h"
 
-#include "domain/blocs/new_credit_note/new_credit_note_bloc.h"
-#include "locators/locator.h"
+#include "domain/credit_notes/new_credit_note_bloc.h"
 #include "platform/json/json.h"
 #include "platform/localization/localization.h"
-#include "ui/views/payment/create_payment_form.h"
-#include "ui/views/payment/create_payment_view.h"
-#include "ui/widgets/home/payment/payment_history.h"
-#include "ui/widgets/home/payment/payment_method_tiles.h"
-#include "ui/widgets/home/payment/payment_method_view.h"
-#include "ui/widgets/misc/custom_dialog_desktop.h"
-#include "ui/widgets/misc/form_text_field.h"
+#include "platform/registry/locator.h"
+#include "ui/payments/create_payment_form.h"
+#include "ui/payments/create_payment_view.h"
+#include "ui/payments/payment_history.h"
+#include "ui/payments/payment_method_tiles.h"
+#include "ui/payments/payment_method_view.h"
+#include "ui/shared/dialogs/custom_dialog_desktop.h"
+#include "ui/shared/forms/form_text_field.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

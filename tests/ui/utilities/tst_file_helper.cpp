@@ -1,6 +1,6 @@
-#include "domain/blocs/ui/ui_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "ui/utilities/general/file_helper.h"
+#include "ui/shared/files/file_helper.h"
 
 #include <QApplication>
 #include <QCoroTask>

@@ -1,5 +1,5 @@
-#include "utilities/validation/form_validator.h"
-#include "ui/utilities/validation/input_filter_validator.h"
+#include "platform/validation/form_validator.h"
+#include "ui/shared/forms/input_filter_validator.h"
 
 #include <QLineEdit>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "ui/utilities/screen/screen_utilities.h"
+#include "ui/shared/screen/screen_utilities.h"
 
 #include <QDialog>
 #include <QTest>

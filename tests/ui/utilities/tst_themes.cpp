@@ -1,7 +1,7 @@
 #include "platform/preferences/preferences.h"
-#include "ui/utilities/themes/dark_theme.h"
-#include "ui/utilities/themes/light_theme.h"
-#include "ui/utilities/themes/theme_controller.h"
+#include "ui/shared/themes/dark_theme.h"
+#include "ui/shared/themes/light_theme.h"
+#include "ui/shared/themes/theme_controller.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "domain/blocs/new_order/new_order_bloc.h"
+#include "domain/orders/new_order_bloc.h"
 #include "platform/localization/localization.h"
-#include "ui/widgets/home/order_editor/amount_details.h"
-#include "ui/widgets/home/order_editor/taxes_panel.h"
+#include "ui/order_editor/amount_details.h"
+#include "ui/order_editor/taxes_panel.h"
 
 #include <QLabel>
 #include <QTest>

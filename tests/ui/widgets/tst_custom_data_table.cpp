@@ -1,9 +1,9 @@
 #include "platform/localization/localization.h"
-#include "ui/utilities/themes/dark_theme.h"
-#include "ui/utilities/themes/light_theme.h"
-#include "ui/widgets/misc/custom_data_table.h"
-#include "ui/widgets/misc/data_table_header.h"
-#include "ui/widgets/misc/sort_icon.h"
+#include "ui/shared/tables/custom_data_table.h"
+#include "ui/shared/tables/data_table_header.h"
+#include "ui/shared/tables/sort_icon.h"
+#include "ui/shared/themes/dark_theme.h"
+#include "ui/shared/themes/light_theme.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

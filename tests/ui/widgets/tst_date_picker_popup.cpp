@@ -1,6 +1,6 @@
 #include "platform/localization/localization.h"
-#include "ui/utilities/themes/light_theme.h"
-#include "ui/widgets/misc/date_picker_popup.h"
+#include "ui/shared/dialogs/date_picker_popup.h"
+#include "ui/shared/themes/light_theme.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -56,7 +56,8 @@ private Q_SLOTS:
         const int refused = inkOf(calendar, 18, true);
         const int saturday = inkOf(calendar, 13, true);
         QVERIFY(allowed >= 0 && refused >= 0 && saturday >= 0);
-        QVERIFY2(refused > allowed + 60, qPrintable(QStringLiteral("%1 %2").arg(refused).arg(allowed)));
+        QVERIFY2(refused > allowed + 60,
+                 qPrintable(QStringLiteral("%1 %2").arg(refused).arg(allowed)));
         QVERIFY2(std::abs(saturday - allowed) < 40,
                  qPrintable(QStringLiteral("%1 %2").arg(saturday).arg(allowed)));
     }

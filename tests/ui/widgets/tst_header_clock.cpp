@@ -1,10 +1,10 @@
 #include "platform/localization/localization.h"
-#include "ui/utilities/themes/app_theme.h"
-#include "ui/utilities/themes/light_theme.h"
-#include "ui/widgets/misc/clock.h"
-#include "ui/widgets/misc/clock_painter.h"
-#include "utilities/general/clock.h"
-#include "utilities/general/form_values.h"
+#include "platform/text/form_values.h"
+#include "platform/time/clock.h"
+#include "ui/shared/header/clock.h"
+#include "ui/shared/header/clock_painter.h"
+#include "ui/shared/themes/app_theme.h"
+#include "ui/shared/themes/light_theme.h"
 
 #include <QApplication>
 #include <QImage>

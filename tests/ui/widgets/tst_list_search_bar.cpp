@@ -1,6 +1,6 @@
-#include "router/router.h"
-#include "ui/widgets/misc/list_search_bar.h"
-#include "utilities/general/debouncer.h"
+#include "platform/time/debouncer.h"
+#include "ui/shared/lists/list_search_bar.h"
+#include "ui/shared/navigation/router.h"
 
 #include <QApplication>
 #include <QBoxLayout>

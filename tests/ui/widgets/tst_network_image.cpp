@@ -1,4 +1,4 @@
-#include "ui/widgets/misc/network_image.h"
+#include "ui/shared/pictures/network_image.h"
 
 #include "fake_server.h"
 #include "sample_picture.h"

@@ -1,5 +1,5 @@
 #include "platform/localization/localization.h"
-#include "ui/widgets/misc/number_pagination.h"
+#include "ui/shared/tables/number_pagination.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "table_reading.h"
 
-#include "domain/blocs/new_order/new_order_bloc.h"
+#include "domain/orders/new_order_bloc.h"
 #include "platform/localization/localization.h"
-#include "ui/widgets/home/document_view/document_table.h"
-#include "ui/widgets/home/order_editor/orders_table.h"
-#include "utilities/general/debouncer.h"
+#include "platform/time/debouncer.h"
+#include "ui/documents/document_table.h"
+#include "ui/order_editor/orders_table.h"
 
 #include <QLineEdit>
 #include <QScrollBar>

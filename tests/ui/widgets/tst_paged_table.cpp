@@ -1,7 +1,7 @@
 #include "platform/localization/localization.h"
-#include "ui/widgets/misc/number_pagination.h"
-#include "ui/widgets/misc/paged_table.h"
-#include "ui/widgets/misc/sort_icon.h"
+#include "ui/shared/tables/number_pagination.h"
+#include "ui/shared/tables/paged_table.h"
+#include "ui/shared/tables/sort_icon.h"
 
 #include <QPushButton>
 #include <QTest>

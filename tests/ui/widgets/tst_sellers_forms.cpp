@@ -1,16 +1,16 @@
 #include "server_session.h"
 
-#include "domain/blocs/settings/sellers/settings_sellers_bloc.h"
-#include "locators/locator.h"
+#include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/localization/localization.h"
-#include "ui/views/settings/sellers/create_seller_view.h"
-#include "ui/views/settings/sellers/info_seller_view.h"
-#include "ui/views/settings/sellers/update_seller_view.h"
-#include "ui/widgets/misc/custom_dialog_desktop.h"
-#include "ui/widgets/misc/dialog_frame.h"
-#include "ui/widgets/misc/form_text_field.h"
-#include "ui/widgets/settings/sellers/sellers_form.h"
-#include "ui/widgets/settings/sellers/sellers_form_read_only.h"
+#include "platform/registry/locator.h"
+#include "ui/sellers/create_seller_view.h"
+#include "ui/sellers/info_seller_view.h"
+#include "ui/sellers/sellers_form.h"
+#include "ui/sellers/sellers_form_read_only.h"
+#include "ui/sellers/update_seller_view.h"
+#include "ui/shared/dialogs/custom_dialog_desktop.h"
+#include "ui/shared/dialogs/dialog_frame.h"
+#include "ui/shared/forms/form_text_field.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "ui/widgets/home/products/show_image.h"
-#include "ui/widgets/home/products/zoomable_image_view.h"
-#include "ui/widgets/misc/custom_dialog_general.h"
+#include "ui/shared/dialogs/custom_dialog_general.h"
+#include "ui/shared/pictures/show_image.h"
+#include "ui/shared/pictures/zoomable_image_view.h"
 
 #include "fake_server.h"
 #include "sample_picture.h"

@@ -1,4 +1,4 @@
-#include "ui/widgets/misc/sort_icon.h"
+#include "ui/shared/tables/sort_icon.h"
 
 #include <QTest>
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "records/shared/permissions/route_paths.h"
+#include "ui/shared/navigation/route.h"
+
+#include <vector>
+
+class Router;
+class QWidget;
+
+// The program's router: the account, welcome, error, home and settings routes,
+// in that order, behind the sign-in rule, with the error page for every path
+// without a route. The root view creates it once and keeps it for the run.
+class AppRouter {
+public:
+    static QString initialLocation() { return RoutePaths::root; }
+
+    static std::vector<Route> routes();
+    // A router in `parent`, already on the first location.
+    static Router *create(QWidget *parent);
+};

@@ -1,0 +1,31 @@
+#include "app/app_startup.h"
+
+#include "app/my_app.h"
+#include "app/set_up_locators.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "server/network/network_access.h"
+#include "server/vault/database_service.h"
+#include "server/vault/vault_storage.h"
+
+QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
+                                                      std::shared_ptr<VaultStorage> vault,
+                                                      QString systemLanguage) {
+    // Every DatabaseService, the registry's included, works on this vault.
+    VaultStorage::install(std::move(vault));
+    setUpLocators();
+    co_await locator.get<DatabaseService>()->initDatabase();
+    Localization::instance().init(preferences, systemLanguage);
+    auto window = std::make_unique<MyApp>(preferences);
+    window->show();
+    co_return window;
+}
+
+void AppStartup::finish(std::unique_ptr<MyApp> window) {
+    window.reset();
+    // Calls still waiting for the server end here, while the registry their
+    // handlers report to is still there; left waiting they would never be freed.
+    NetworkAccess::endPendingCalls();
+    locator.reset();
+    VaultStorage::install(nullptr); // writes what is still pending
+}

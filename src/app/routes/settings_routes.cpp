@@ -1,0 +1,24 @@
+#include "app/routes/settings_routes.h"
+
+#include "domain/sellers/settings_sellers_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/sellers/sellers_page.h"
+#include "ui/settings/settings_page.h"
+#include "ui/shared/navigation/list_query.h"
+#include "ui/shell/framed_route.h"
+
+const std::vector<Route> &SettingsRoutes::routes() {
+    static const std::vector<Route> list = {
+        FramedRoute::settings<SettingsPage>(
+            SellersPage::route, NavigationSettingsItems::sellers,
+            [](const RouterState &state) {
+                const ListQuery query = ListQuery::read(state);
+                locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(query.record()));
+                return PageFactory([query] {
+                    return std::make_unique<SellersPage>(query.page, query.orderBy, query.orderType,
+                                                         query.query);
+                });
+            }),
+    };
+    return list;
+}

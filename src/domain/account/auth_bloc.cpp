@@ -1,0 +1,268 @@
+#include "domain/account/auth_bloc.h"
+
+#include "domain/company/company_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "platform/time/clock.h"
+#include "records/account/current_user_model.h"
+#include "records/account/logout_request.h"
+#include "records/account/token_model.h"
+#include "server/account/auth_repository.h"
+#include "server/network/repository_error.h"
+#include "server/vault/credential_store_error.h"
+#include "server/vault/database_service.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QTimer>
+
+#include <QCoroTimer>
+
+#include <exception>
+
+Q_LOGGING_CATEGORY(lcAuth, "kelo.auth")
+
+namespace {
+UIBloc *channel() {
+    return locator.get<UIBloc>();
+}
+
+DatabaseService *vault() {
+    return locator.get<DatabaseService>();
+}
+
+// The text to show for a failure: the server client's text, translated, or
+// `fallbackKey` for any other failure (the vault's, for one).
+QString failureText(std::exception_ptr failure, const char *fallbackKey) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RepositoryError &error) {
+        return i18n(error.text());
+    } catch (const CredentialStoreError &error) {
+        // Trying again does not help: the user has to fix the system.
+        qCWarning(lcAuth) << error.what();
+        return i18n("The system's password store is not available");
+    } catch (const std::exception &error) {
+        qCWarning(lcAuth) << error.what();
+    } catch (...) {
+    }
+    return i18n(fallbackKey);
+}
+
+bool isCredentialStoreFailure(std::exception_ptr failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const CredentialStoreError &) {
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+// A deliberate wait of the clock that does not end early: the default coarse timers may fire up to
+// 5 % before their time.
+QCoro::Task<> pause(std::chrono::milliseconds delay) {
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    timer.start(Clock::scaled(delay));
+    co_await timer;
+}
+
+// Writes what a sign-in brings to the vault: the company, then the user with
+// the role and the granted routes.
+void storeUser(const CurrentUserModel &current) {
+    vault()->setCompanyInformation(current.user);
+    vault()->setUserInformation(current.user, current.role, current.roleRoutes);
+}
+
+// Removes what a sign-in that failed half-way had written, so the next start
+// does not sign the user in with it. Never throws.
+QCoro::Task<> forgetSignIn() {
+    try {
+        co_await vault()->destroyDatabase();
+    } catch (const VaultError &error) {
+        qCWarning(lcAuth) << error.what();
+    }
+}
+} // namespace
+
+AuthBloc::AuthBloc()
+    : Bloc(AuthStates(false)) {
+    on(&AuthBloc::_registerUser);
+    on(&AuthBloc::_confirmEmail);
+    on(&AuthBloc::_loginUser);
+    on(&AuthBloc::_authenticateSplashUser);
+    on(&AuthBloc::_setUnauthenticatedEvent);
+    on(&AuthBloc::_logoutEvent);
+    on(&AuthBloc::_forgotPasswordEvent);
+    on(&AuthBloc::_resetPasswordEvent);
+    on(&AuthBloc::_showUpdateEndpointEvent);
+    on(&AuthBloc::_updateEndpointEvent);
+}
+
+void AuthBloc::fail(const QString &text) {
+    channel()->add(HideLoadingEvent{});
+    channel()->add(ErrorEvent(text));
+    emitState(AuthStates(false));
+}
+
+QCoro::Task<> AuthBloc::_registerUser(const RegisterUser &event) {
+    channel()->add(LoadingEvent{});
+    try {
+        co_await AuthRepository().register_(event.request);
+    } catch (...) {
+        fail(failureText(std::current_exception(), "server_error"));
+        co_return;
+    }
+    channel()->add(HideLoadingEvent{});
+    co_await pause(settleDelay);
+    emitState(AuthSuccessRegistration(event.request.email));
+    emitState(AuthStates(false));
+}
+
+QCoro::Task<> AuthBloc::_confirmEmail(const ConfirmEmail &event) {
+    bool confirmed = true;
+    try {
+        co_await AuthRepository().confirmEmail(event.request);
+    } catch (...) {
+        confirmed = false;
+    }
+    // One-shot, so that the answer to every request reaches the page, also when
+    // it is the same as the last one.
+    emitState(ConfirmEmailState(confirmed));
+    emitState(AuthStates(false));
+}
+
+QCoro::Task<> AuthBloc::_loginUser(const LoginUser &event) {
+    channel()->add(LoadingEvent{});
+    std::optional<QString> failure;
+    bool written = false;
+    bool storeRefused = false;
+    std::optional<TokenModel> tokens;
+    try {
+        tokens = co_await AuthRepository().login(event.request);
+        co_await pause(settleDelay);
+        if (!tokens || !tokens->isNotEmpty())
+            throw RepositoryError(QStringLiteral("login_error"));
+        // The current-user call needs the pair stored; should anything after
+        // this fail, the pair goes again.
+        written = true;
+        co_await vault()->setCredentials(*tokens);
+        storeUser(co_await AuthRepository().currentUser());
+        locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
+    } catch (...) {
+        failure = failureText(std::current_exception(), "login_error");
+        storeRefused = isCredentialStoreFailure(std::current_exception());
+    }
+    if (failure) {
+        if (written)
+            co_await forgetSignIn();
+        // The server opened a session that cannot be kept here: end it there.
+        if (storeRefused && tokens) {
+            const LogoutRequest request{tokens->refreshToken};
+            co_await AuthRepository().endSession(request);
+        }
+        fail(*failure);
+        co_return;
+    }
+    emitState(AuthStates(true));
+    channel()->add(HideLoadingEvent{});
+}
+
+QCoro::Task<> AuthBloc::_authenticateSplashUser(const AuthenticateSplashUser &) {
+    const TokenModel tokens = co_await vault()->getCredentials();
+    if (!tokens.isNotEmpty()) {
+        emitState(AuthStates(false));
+        co_return;
+    }
+    try {
+        storeUser(co_await AuthRepository().currentUser());
+        locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
+        emitState(AuthStates(true));
+    } catch (...) {
+        // The sign-in could not be restored: the state stays, and nothing is shown.
+    }
+}
+
+QCoro::Task<> AuthBloc::_setUnauthenticatedEvent(const SetUnauthenticatedEvent &) {
+    emitState(AuthStates(false));
+    channel()->add(LoginRedirectEvent{});
+    co_return;
+}
+
+QCoro::Task<> AuthBloc::_logoutEvent(const LogoutEvent &) {
+    TokenModel tokens;
+    try {
+        tokens = co_await vault()->getCredentials();
+    } catch (...) {
+        // Nothing readable: the server is told with an empty token.
+    }
+    // Never fails: the vault and the state are cleared whatever the server answers.
+    const LogoutRequest request{tokens.refreshToken};
+    co_await AuthRepository().logout(request);
+}
+
+QCoro::Task<> AuthBloc::_forgotPasswordEvent(const ForgotPasswordEvent &event) {
+    channel()->add(LoadingEvent{});
+    QString answer;
+    try {
+        answer = co_await AuthRepository().forgotPassword(event.request);
+    } catch (...) {
+        fail(failureText(std::current_exception(), "server_error"));
+        co_return;
+    }
+    channel()->add(HideLoadingEvent{});
+    if (answer.isEmpty()) {
+        channel()->add(ErrorEvent(i18n("User not found")));
+        co_return;
+    }
+    // The page opens its dialog on EmailSent: the loading dialog must have gone
+    // first, or closing it would close the new dialog instead.
+    co_await pause(settleDelay);
+    emitState(ForgotPasswordState(answer));
+    emitState(EmailSent(answer));
+}
+
+QCoro::Task<> AuthBloc::_resetPasswordEvent(const ResetPasswordEvent &event) {
+    channel()->add(LoadingEvent{});
+    try {
+        co_await AuthRepository().resetPassword(event.request);
+    } catch (...) {
+        fail(failureText(std::current_exception(), "server_error"));
+        co_return;
+    }
+    channel()->add(HideLoadingEvent{});
+    co_await pause(settleDelay);
+    // One-shot, so that a second reset in the same run is shown too.
+    emitState(PasswordReset{});
+    emitState(AuthStates(false));
+}
+
+QCoro::Task<> AuthBloc::_showUpdateEndpointEvent(const ShowUpdateEndpointEvent &) {
+    emitState(ShowUpdateEndpointState{});
+    emitState(AuthStates(false));
+    co_return;
+}
+
+QCoro::Task<> AuthBloc::_updateEndpointEvent(const UpdateEndpointEvent &event) {
+    channel()->add(LoadingEvent{});
+    try {
+        // Sent to the new address itself; the stored one changes only once the
+        // new server has taken the change.
+        co_await AuthRepository().updateEndpointUrl(event.request);
+        vault()->setCustomApiUrl(event.request.apiUrl);
+    } catch (...) {
+        fail(failureText(std::current_exception(), "server_error"));
+        co_return;
+    }
+    channel()->add(HideLoadingEvent{});
+    channel()->add(MessageEvent(i18n("URL Updated Succesfully, please restart the app")));
+    // The server client keeps the address it started with, so the program ends.
+    co_await pause(restartDelay);
+    if (_quit)
+        _quit();
+    else
+        QCoreApplication::exit(0);
+}

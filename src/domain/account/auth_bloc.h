@@ -1,0 +1,174 @@
+#pragma once
+
+#include "domain/account/current_user_data.h"
+#include "platform/bloc/bloc.h"
+#include "records/account/confirm_email_request.h"
+#include "records/account/forgot_password_request.h"
+#include "records/account/login_request.h"
+#include "records/account/register_user_request.h"
+#include "records/account/reset_password_request.h"
+#include "records/account/update_api_url_request.h"
+
+#include <chrono>
+#include <functional>
+
+class AuthEvents {};
+
+class RegisterUser : public AuthEvents {
+public:
+    explicit RegisterUser(RegisterUserRequest request)
+        : request(std::move(request)) {}
+    RegisterUserRequest request;
+};
+
+class ConfirmEmail : public AuthEvents {
+public:
+    explicit ConfirmEmail(ConfirmEmailRequest request)
+        : request(std::move(request)) {}
+    ConfirmEmailRequest request;
+};
+
+class LoginUser : public AuthEvents {
+public:
+    explicit LoginUser(LoginRequest request)
+        : request(std::move(request)) {}
+    LoginRequest request;
+};
+
+// Restores a stored sign-in at start-up (and on narrow windows while signed out).
+class AuthenticateSplashUser : public AuthEvents {};
+// Posted by the server client after every sign-out.
+class SetUnauthenticatedEvent : public AuthEvents {};
+// Signs the user out, on the server and here.
+class LogoutEvent : public AuthEvents {};
+
+class ForgotPasswordEvent : public AuthEvents {
+public:
+    explicit ForgotPasswordEvent(ForgotPasswordRequest request)
+        : request(std::move(request)) {}
+    ForgotPasswordRequest request;
+};
+
+class ResetPasswordEvent : public AuthEvents {
+public:
+    explicit ResetPasswordEvent(ResetPasswordRequest request)
+        : request(std::move(request)) {}
+    ResetPasswordRequest request;
+};
+
+// The login page's settings button: open the server address dialog.
+class ShowUpdateEndpointEvent : public AuthEvents {};
+
+class UpdateEndpointEvent : public AuthEvents {
+public:
+    explicit UpdateEndpointEvent(UpdateApiUrlRequest request)
+        : request(std::move(request)) {}
+    UpdateApiUrlRequest request;
+};
+
+// Whether a user is signed in. Every other state is one of its kinds with the
+// flag false, telling an account page what happened.
+class AuthStates : public BlocState {
+public:
+    explicit AuthStates(bool isAuthenticated = false)
+        : isAuthenticated(isAuthenticated) {}
+    bool equals(const BlocState &other) const override {
+        return BlocState::equals(other) &&
+               static_cast<const AuthStates &>(other).isAuthenticated == isAuthenticated;
+    }
+    bool isAuthenticated;
+};
+
+// One-shot: the login page opens the server address dialog.
+class ShowUpdateEndpointState : public AuthStates {};
+
+// One-shot: the account was created; the registration page confirms it.
+class AuthSuccessRegistration : public AuthStates {
+public:
+    explicit AuthSuccessRegistration(QString email)
+        : email(std::move(email)) {}
+    bool equals(const BlocState &other) const override {
+        return AuthStates::equals(other) &&
+               static_cast<const AuthSuccessRegistration &>(other).email == email;
+    }
+    QString email;
+};
+
+// One-shot: the outcome of an e-mail confirmation (true: confirmed).
+class ConfirmEmailState : public AuthStates {
+public:
+    explicit ConfirmEmailState(bool confirmed)
+        : confirmed(confirmed) {}
+    bool equals(const BlocState &other) const override {
+        return AuthStates::equals(other) &&
+               static_cast<const ConfirmEmailState &>(other).confirmed == confirmed;
+    }
+    bool confirmed;
+};
+
+// A state that carries the server's answer to a recovery request.
+class RecoveryAnswerState : public AuthStates {
+public:
+    explicit RecoveryAnswerState(QString answer)
+        : answer(std::move(answer)) {}
+    bool equals(const BlocState &other) const override {
+        return AuthStates::equals(other) &&
+               static_cast<const RecoveryAnswerState &>(other).answer == answer;
+    }
+    QString answer;
+};
+
+// Stands before every EmailSent, so that each recovery is reported.
+class ForgotPasswordState : public RecoveryAnswerState {
+public:
+    using RecoveryAnswerState::RecoveryAnswerState;
+};
+
+class EmailSent : public RecoveryAnswerState {
+public:
+    using RecoveryAnswerState::RecoveryAnswerState;
+};
+
+// One-shot: the server has taken the new password.
+class PasswordReset : public AuthStates {};
+
+// The state holder of account access: whether a user is signed in, and every
+// account request (sign-in and its restoring at start-up, registration, e-mail
+// confirmation, password recovery and reset, sign-out, change of server). The
+// registry's DatabaseService, UIBloc and CompanyBloc are its collaborators.
+class AuthBloc : public Bloc<AuthStates> {
+public:
+    // Between an answer and the state that reports it, so the loading dialog
+    // has closed first.
+    static constexpr std::chrono::milliseconds settleDelay{100};
+    // How long the message of a changed server shows before the program ends.
+    static constexpr std::chrono::milliseconds restartDelay{1500};
+
+    AuthBloc();
+
+    // The in-memory current user ("userData") for the whole run.
+    CurrentUserData &userData() { return _userData; }
+
+    // Ends the program after a change of server; by default the event loop
+    // ends with exit code 0. Tests put a function of their own.
+    void setQuit(std::function<void()> quit) { _quit = std::move(quit); }
+
+private:
+    QCoro::Task<> _registerUser(const RegisterUser &event);
+    QCoro::Task<> _confirmEmail(const ConfirmEmail &event);
+    QCoro::Task<> _loginUser(const LoginUser &event);
+    QCoro::Task<> _authenticateSplashUser(const AuthenticateSplashUser &event);
+    QCoro::Task<> _setUnauthenticatedEvent(const SetUnauthenticatedEvent &event);
+    QCoro::Task<> _logoutEvent(const LogoutEvent &event);
+    QCoro::Task<> _forgotPasswordEvent(const ForgotPasswordEvent &event);
+    QCoro::Task<> _resetPasswordEvent(const ResetPasswordEvent &event);
+    QCoro::Task<> _showUpdateEndpointEvent(const ShowUpdateEndpointEvent &event);
+    QCoro::Task<> _updateEndpointEvent(const UpdateEndpointEvent &event);
+
+    // Ends a request that showed the loading dialog with its failure: the dialog
+    // closes, the error bar shows `text`, the state is the plain signed-out one.
+    void fail(const QString &text);
+
+    CurrentUserData _userData;
+    std::function<void()> _quit;
+};

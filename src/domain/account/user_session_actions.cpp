@@ -1,0 +1,60 @@
+#include "domain/account/user_session_actions.h"
+
+#include "domain/account/auth_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/registry/locator.h"
+#include "platform/time/bounded_wait.h"
+#include "records/account/current_user_model.h"
+#include "records/account/logout_request.h"
+#include "records/account/token_model.h"
+#include "server/account/auth_repository.h"
+#include "server/network/repository_error.h"
+#include "server/vault/database_service.h"
+
+#include <exception>
+
+namespace {
+// Keeps the request alive for as long as the sign-out runs, also after the
+// caller has stopped waiting for it.
+QCoro::Task<> logoutWith(LogoutRequest request) {
+    co_await AuthRepository().logout(request);
+}
+} // namespace
+
+QCoro::Task<> UserSessionActions::fetchCurrentUser() {
+    QString failure;
+    try {
+        const CurrentUserModel current = co_await AuthRepository().currentUser();
+        locator.get<AuthBloc>()->userData().set(current);
+        DatabaseService *vault = locator.get<DatabaseService>();
+        vault->setCompanyInformation(current.user);
+        vault->setUserInformation(current.user, current.role, current.roleRoutes);
+        co_return;
+    } catch (const RepositoryError &error) {
+        failure = error.text();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    // The failure's own text, as it stands.
+    locator.get<UIBloc>()->add(ErrorEvent(failure));
+}
+
+QCoro::Task<> UserSessionActions::signOutBeforeClosing(std::chrono::milliseconds limit) {
+    DatabaseService *vault = locator.get<DatabaseService>();
+    TokenModel tokens;
+    try {
+        tokens = co_await vault->getCredentials();
+    } catch (...) {
+        // Nothing readable: there is no session to end on the server.
+    }
+    // The token is read before anything is cleared, so the server can revoke it.
+    if (!tokens.refreshToken.isEmpty()) {
+        const LogoutRequest request{tokens.refreshToken};
+        co_await finishesWithin(logoutWith(request), limit);
+    }
+    try {
+        co_await vault->destroyDatabase();
+    } catch (...) {
+        // Closing goes on; the vault reports its own trouble on the next start.
+    }
+}

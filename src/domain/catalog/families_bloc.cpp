@@ -1,0 +1,21 @@
+#include "domain/catalog/families_bloc.h"
+
+#include "server/catalog/families_repository.h"
+
+FamiliesBloc::FamiliesBloc()
+    : Bloc(FamiliesStates(FamiliesStateModel::empty())) {
+    on(&FamiliesBloc::_fetchFamilies);
+}
+
+QCoro::Task<> FamiliesBloc::_fetchFamilies(const FetchFamilies &) {
+    const quint64 ticket = _fetches.start();
+    FamiliesStateModel fetched = FamiliesStateModel::empty();
+    try {
+        fetched = co_await FamiliesRepository().fetchFamilies();
+    } catch (const std::exception &) {
+        // No loading state and no message: the family choices simply offer none.
+    }
+    if (!_fetches.isLatest(ticket))
+        co_return;
+    emitState(FamiliesStates(std::move(fetched)));
+}

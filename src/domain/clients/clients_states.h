@@ -1,0 +1,46 @@
+#pragma once
+
+#include "domain/shared/list/list_states.h"
+#include "platform/bloc/bloc.h"
+#include "records/clients/client_model.h"
+#include "records/clients/clients_state_model.h"
+
+// Every state of ClientsBloc carries the page of clients on show; the plain
+// ClientsStates means "show the list".
+class ClientsStates : public ModelState<ClientsStateModel> {
+public:
+    using ModelState::ModelState;
+};
+
+// A search is under way: the page shows the loading indicator.
+class LoadingClients : public ClientsStates {
+public:
+    using ClientsStates::ClientsStates;
+};
+
+// A change succeeded; the text is translated already.
+class ClientsMessage : public ListMessage<ClientsStates> {
+public:
+    using ListMessage::ListMessage;
+};
+
+// One-shot states that open a dialog; each is followed at once by ClientsStates.
+class ShowClientInfo : public ListDialogState<ClientsStates, ClientModel> {
+public:
+    using ListDialogState::ListDialogState;
+};
+
+class ShowCreateClient : public ClientsStates {
+public:
+    using ClientsStates::ClientsStates;
+};
+
+class ShowUpdateClient : public ListDialogState<ClientsStates, ClientModel> {
+public:
+    using ListDialogState::ListDialogState;
+};
+
+class ShowDeleteClient : public ListDialogState<ClientsStates, ClientModel> {
+public:
+    using ListDialogState::ListDialogState;
+};

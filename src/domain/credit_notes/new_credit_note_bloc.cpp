@@ -1,0 +1,141 @@
+#include "domain/credit_notes/new_credit_note_bloc.h"
+
+#include "domain/order_editor/order_lines.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/registry/locator.h"
+#include "records/invoices/payment_model.h"
+#include "records/shared/identifier_requests.h"
+#include "server/credit_notes/credit_notes_repository.h"
+#include "server/invoices/invoices_repository.h"
+
+using namespace new_credit_note;
+
+namespace {
+NewCreditNoteBloc::Options options() {
+    return {.clientSearchCompleteList = false,
+            .productSearchInStock = false,
+            .productSearchForInvoice = false,
+            .oneHitTakesScale = false,
+            .capsStock = false,
+            .keepsPricesList = true,
+            .billedLines = true,
+            .plainAfterClientChoice = true,
+            .redirectStays = false,
+            .createsClients = false,
+            .saveErrorKey = {},
+            .savedWithoutDocumentKey = {}};
+}
+
+UIBloc *uiChannel() {
+    return locator.get<UIBloc>();
+}
+} // namespace
+
+NewCreditNoteBloc::NewCreditNoteBloc()
+    : PaidDocumentBloc(options(), NewCreditNoteStateModel{}) {
+    on(&NewCreditNoteBloc::_searchCreditNoteInvoiceEvent);
+    on(&NewCreditNoteBloc::_addCreditNoteInvoiceEvent);
+    on(&NewCreditNoteBloc::_createCreditNoteEvent);
+    on(&NewCreditNoteBloc::_showCreatePaymentEvent);
+    on(&NewCreditNoteBloc::_creditNotesPayment);
+    on(&NewCreditNoteBloc::_generateInvoiceEvent);
+    on(&NewCreditNoteBloc::_searchCreditNoteInvoicePopupEvent);
+}
+
+NewCreditNoteBloc::SellerSlots
+NewCreditNoteBloc::slotsOf(const NewCreditNoteStateModel &model) const {
+    return slotsOfList(model.sellers);
+}
+
+void NewCreditNoteBloc::setSlots(NewCreditNoteStateModel &model, const SellerSlots &sellers) const {
+    model.sellers = listOfSlots(sellers);
+}
+
+NewCreditNoteStateModel NewCreditNoteBloc::sameOrder(const NewCreditNoteStateModel &current) const {
+    NewCreditNoteStateModel next;
+    next.id = current.id;
+    next.state = current.state;
+    next.comment = current.comment;
+    next.invoiceNumber = current.invoiceNumber;
+    next.invoiceDate = current.invoiceDate;
+    next.pricesList = current.pricesList;
+    return next;
+}
+
+void NewCreditNoteBloc::clientChanged(NewCreditNoteStateModel &next) const {
+    next.invoiceNumber.clear();
+    next.invoiceDate.reset();
+}
+
+bool NewCreditNoteBloc::save() {
+    if (model().client.id == 0) {
+        uiChannel()->add(ErrorEvent(QStringLiteral("No Client selected")));
+        return false;
+    }
+    if (model().products.isEmpty()) {
+        uiChannel()->add(ErrorEvent(QStringLiteral("Please select products")));
+        return false;
+    }
+    return openPayment([this] { add(ShowCreatePaymentEvent()); });
+}
+
+QCoro::Task<std::optional<InvoiceStateModel>> NewCreditNoteBloc::searchInvoices(QString query) {
+    const PaginationMetadataModel search =
+        PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = query});
+    return searchSources<InvoiceStateModel>(
+        [search] { return InvoicesRepository().completedInvoices(search); });
+}
+
+QCoro::Task<>
+NewCreditNoteBloc::_searchCreditNoteInvoiceEvent(const SearchCreditNoteInvoiceEvent &event) {
+    const std::optional<InvoiceStateModel> found = co_await searchInvoices(event.query);
+    if (!found)
+        co_return;
+    if (found->invoices.size() == 1) {
+        add(AddCreditNoteInvoiceEvent(found->invoices.first().invoice.id));
+    } else {
+        _foundInvoices = *found;
+        emitState(ShowSearchCreditNoteInvoice(model(), *found));
+    }
+}
+
+QCoro::Task<> NewCreditNoteBloc::_searchCreditNoteInvoicePopupEvent(
+    const SearchCreditNoteInvoicePopupEvent &event) {
+    const std::optional<InvoiceStateModel> found = co_await searchInvoices(event.query);
+    if (!found)
+        co_return;
+    _foundInvoices = *found;
+    emitState(ShowSearchCreditNoteInvoicePopup(model(), *found));
+}
+
+QCoro::Task<>
+NewCreditNoteBloc::_addCreditNoteInvoiceEvent(const AddCreditNoteInvoiceEvent &event) {
+    const GenerateFromInvoiceRequest request{event.invoiceId};
+    return convert([request] { return CreditNotesRepository().generateFromInvoice(request); },
+                   [](NewCreditNoteStateModel &creditNote, const QList<ProductModel> &) {
+                       // A credit note returns what the invoice billed: each
+                       // line keeps its unit price and discount, today's
+                       // ranges do not price it again, and its total and the
+                       // discount it is sent with follow what is shown.
+                       for (OrderProductModel &line : creditNote.products)
+                           line = OrderLines::billed(line, line.quantity);
+                   });
+}
+
+QCoro::Task<> NewCreditNoteBloc::_showCreatePaymentEvent(const ShowCreatePaymentEvent &) {
+    return showPayment();
+}
+
+QCoro::Task<> NewCreditNoteBloc::_creditNotesPayment(const CreditNotePaymentsEvent &) {
+    return showPayments();
+}
+
+QCoro::Task<> NewCreditNoteBloc::_createCreditNoteEvent(const CreateCreditNoteEvent &event) {
+    const CreateCreditNoteRequest request = event.request;
+    return recordPayment([request] { return CreditNotesRepository().create(request); },
+                         QStringLiteral("Error creating credit note"));
+}
+
+QCoro::Task<> NewCreditNoteBloc::_generateInvoiceEvent(const GenerateCreditNoteEvent &event) {
+    return print(event.request, QStringLiteral("Error Generating Credit Note"));
+}

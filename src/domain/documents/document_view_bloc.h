@@ -1,0 +1,198 @@
+#pragma once
+
+#include "domain/documents/stored_document.h"
+#include "domain/order_editor/order_document.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/bloc/bloc.h"
+#include "platform/registry/locator.h"
+#include "records/templates/generate_template_request.h"
+#include "server/network/repository_error.h"
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <typeinfo>
+
+// The state holder of a read-only view of one stored document (order,
+// invoice, credit note). A feature derives from it with its five state
+// classes (the plain state, a ModelState over the view's model, and the
+// loading, not-found, error and one-shot document states derived from it) and
+// declares in its constructor how the document is fetched and printed:
+//
+//     ViewInvoiceBloc::ViewInvoiceBloc()
+//         : DocumentViewBloc(ViewInvoiceStateModel::empty(), printErrorText) {
+//         fetches<FetchInvoice>([](FetchInvoice event) -> QCoro::Task<ViewInvoiceStateModel> {
+//             ...
+//         });
+//         prints<GenerateTemplateInvoiceEvent>(&GenerateTemplateRequest::forInvoice,
+//                                              [](const ViewInvoiceStateModel &m) { ... });
+//     }
+//
+// - The fetch emits the loading state, then the plain state with the document
+//   as the server stored it: the lines keep the prices, discounts and totals
+//   they were written with (today's price ranges would change what the client
+//   was charged), and the vault's product copies, which belong to the editors,
+//   are left alone. A 404 gives the not-found state, any other failure the
+//   error state, both without a message (the page's not-found view says it).
+// - A print runs under the loading overlay, one at a time. The document comes
+//   in the one-shot state, followed at once by the plain state; the overlay
+//   stays open beneath the document view, which closes it. A failure closes
+//   the overlay and shows the (untranslated) print error.
+template <typename States, typename Loading, typename NotFound, typename ErrorPage, typename Show>
+class DocumentViewBloc : public Bloc<States>, public StoredDocument {
+public:
+    using Model = typename States::Model;
+    using StatePtr = typename Bloc<States>::StatePtr;
+    using LoadingState = Loading;
+    using NotFoundState = NotFound;
+    using ErrorState = ErrorPage;
+    using ShowState = Show;
+
+    const Model &model() const { return this->state()->model; }
+
+    // StoredDocument
+    Stage stage() const override {
+        if (this->template stateAs<Loading>())
+            return Stage::Loading;
+        if (this->template stateAs<NotFound>() || this->template stateAs<ErrorPage>())
+            return Stage::Missing;
+        return Stage::Shown;
+    }
+    qint64 documentId() const override { return model().id; }
+    const QList<PaymentModel> &documentPayments() const override {
+        if constexpr (requires(const Model &m) { m.payments; }) {
+            return model().payments;
+        } else {
+            static const QList<PaymentModel> none;
+            return none;
+        }
+    }
+    QByteArray printedDocument() const override { return model().pdfFile.value_or(QByteArray()); }
+    QString printedName() const override { return model().fileName.value_or(QString()); }
+    bool isPrinting() const override { return _printing; }
+    void print() override {
+        if (_print)
+            _print(model().id);
+    }
+
+    // OrderEditor: the shared panels read the document; as a view it takes no
+    // seller and saves nothing.
+    BlocBase &holder() override { return *this; }
+    const ClientModel &orderClient() const override { return model().client; }
+    const QList<OrderProductModel> &orderLines() const override { return model().products; }
+    QList<SellerModel> orderSellers() const override {
+        QList<SellerModel> sellers;
+        for (const auto &seller : {model().seller, model().secondSeller}) {
+            if (seller)
+                sellers.append(*seller);
+        }
+        return sellers;
+    }
+    const std::optional<QList<ProductPricesListModel>> &orderPricesList() const override {
+        return model().pricesList;
+    }
+    bool acceptsSeller() const override { return false; }
+    bool canSave() const override { return false; }
+    bool save() override { return false; }
+    void onChange(QObject *context, std::function<void(Signal)> react) override {
+        this->listen(context, [react = std::move(react)](const StatePtr &state) {
+            const States &shown = *state;
+            if (typeid(shown) == typeid(States))
+                react(Signal::Plain);
+            else if (typeid(shown) == typeid(Show))
+                react(Signal::ShowOrder);
+            else
+                react(Signal::Other);
+        });
+    }
+
+protected:
+    // `printErrorText` is what a failed print shows, as it is.
+    DocumentViewBloc(Model empty, QString printErrorText)
+        : Bloc<States>(States(std::move(empty)))
+        , _printErrorText(std::move(printErrorText)) {}
+
+    // `Event` (with its `request`) loads the document that `fetch` finds.
+    template <typename Event> void fetches(std::function<QCoro::Task<Model>(Event)> fetch) {
+        handle<Event>([this, fetch](const Event &event) { return fetchDocument(fetch, event); });
+    }
+
+    // `Event` (with its GenerateTemplateRequest `request`) prints; `request`
+    // makes the request for the document on show. With `ownNumber` the
+    // document is named after the number it gives for the model (a stored
+    // document printed again), else after the user's next number of its kind.
+    template <typename Event>
+    void prints(std::function<GenerateTemplateRequest(qint64)> request,
+                std::function<std::optional<QString>(const Model &)> ownNumber = {}) {
+        _print = [this, request](qint64 id) { this->add(Event(request(id))); };
+        handle<Event>([this, ownNumber](const Event &event) {
+            return printDocument(event.request, ownNumber);
+        });
+    }
+
+private:
+    template <typename Event> void handle(std::function<QCoro::Task<>(const Event &)> handler) {
+        this->registerHandler(std::type_index(typeid(Event)),
+                              [handler](std::shared_ptr<const void> event) {
+                                  return handler(*static_cast<const Event *>(event.get()));
+                              });
+    }
+
+    static UIBloc *ui() { return locator.get<UIBloc>(); }
+
+    template <typename Event>
+    QCoro::Task<> fetchDocument(std::function<QCoro::Task<Model>(Event)> fetch, Event event) {
+        const Model current = model();
+        this->emitState(Loading(current));
+        std::optional<Model> found;
+        QString failure;
+        try {
+            found = co_await fetch(event);
+        } catch (const std::exception &error) {
+            failure = RepositoryError::textOf(error);
+        }
+        if (!found) {
+            if (failure == QLatin1String("not_found_error"))
+                this->emitState(NotFound(current));
+            else
+                this->emitState(ErrorPage(current));
+            co_return;
+        }
+        this->emitState(States(*found));
+    }
+
+    QCoro::Task<> printDocument(GenerateTemplateRequest request,
+                                std::function<std::optional<QString>(const Model &)> ownNumber) {
+        if (_printing)
+            co_return;
+        _printing = true;
+        const std::optional<QString> number =
+            ownNumber ? ownNumber(model()) : std::optional<QString>();
+        ui()->add(LoadingEvent());
+        std::optional<OrderDocument> document;
+        try {
+            document = co_await OrderDocument::fetch(request, number);
+        } catch (const std::exception &) {
+        }
+        _printing = false;
+        if (this->isClosed())
+            co_return;
+        Model shown = model();
+        if (!document) {
+            ui()->add(HideLoadingEvent());
+            ui()->add(ErrorEvent(_printErrorText));
+            // Delivered although nothing changed: "Print" reads that the print ended.
+            this->emitStateAlways(States(shown));
+            co_return;
+        }
+        shown.pdfFile = document->pdf;
+        shown.fileName = document->name;
+        this->emitState(Show(shown));
+        this->emitState(States(shown));
+    }
+
+    QString _printErrorText;
+    std::function<void(qint64)> _print;
+    bool _printing = false;
+};

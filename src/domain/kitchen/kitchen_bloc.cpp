@@ -1,0 +1,65 @@
+#include "domain/kitchen/kitchen_bloc.h"
+
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "server/kitchen/kitchen_repository.h"
+
+namespace {
+void showError(const char *key) {
+    locator.get<UIBloc>()->add(ErrorEvent(i18n(key)));
+}
+} // namespace
+
+KitchenBloc::KitchenBloc()
+    : Bloc(KitchenStates(KitchenStateModel::empty())) {
+    on(&KitchenBloc::_fetchOrdersEvent);
+    on(&KitchenBloc::_fetchOrdersTimerEvent);
+    on(&KitchenBloc::_updateOrderDetailEvent);
+}
+
+QCoro::Task<> KitchenBloc::_fetchOrdersEvent(const FetchOrdersEvent &event) {
+    const KitchenStateModel before = model();
+    emitState(LoadingOrders(before));
+    co_await fetch(event.request, before);
+}
+
+QCoro::Task<> KitchenBloc::_fetchOrdersTimerEvent(const FetchOrdersTimerEvent &event) {
+    // No loading state: the board, its scroll position and its timer stay, and
+    // an answer equal to the board emits nothing.
+    const KitchenStateModel before = model();
+    co_await fetch(event.request, before);
+}
+
+QCoro::Task<> KitchenBloc::fetch(const KitchenOrderRequest &request,
+                                 const KitchenStateModel &before) {
+    const quint64 ticket = startRequest();
+    try {
+        KitchenStateModel answer = co_await KitchenRepository().fetchOrders(request);
+        if (isLatest(ticket))
+            emitState(KitchenStates(std::move(answer)));
+    } catch (const std::exception &) {
+        showError("Error fetching orders");
+        if (isLatest(ticket))
+            emitState(KitchenStates(before));
+    }
+}
+
+QCoro::Task<> KitchenBloc::_updateOrderDetailEvent(const OrderDeliveredEvent &event) {
+    const KitchenStateModel before = model();
+    const quint64 ticket = startRequest();
+    emitState(LoadingOrders(before));
+    try {
+        co_await KitchenRepository().updateOrderDetail(event.request);
+    } catch (const std::exception &) {
+        // Says what failed: the unit was not recorded, and the board is not reloaded.
+        showError("Error recording delivery");
+        if (isLatest(ticket))
+            emitState(KitchenStates(before));
+        co_return;
+    }
+    if (isLatest(ticket))
+        emitState(KitchenStates(before));
+    // The whole board, whatever family is stored: the reload starts afresh.
+    add(FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
+}

@@ -1,5 +1,0 @@
-#include "domain/models/company/user_new_warehouses.h"
-
-void UserNewWarehouses::toJson(JsonWriter &json) const {
-    json.write("userId", userId).write("warehousesIds", warehousesIds);
-}

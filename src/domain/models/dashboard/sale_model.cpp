@@ -1,9 +1,0 @@
-#include "domain/models/dashboard/sale_model.h"
-
-SaleModel SaleModel::fromJson(const JsonReader &json) {
-    return {json.required<int>("month"), json.requiredAmountFromText("income")};
-}
-
-void SaleModel::toJson(JsonWriter &json) const {
-    json.write("month", month).write("income", income);
-}

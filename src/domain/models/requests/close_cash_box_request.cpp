@@ -1,5 +1,0 @@
-#include "domain/models/requests/close_cash_box_request.h"
-
-void CloseCashBoxRequest::toJson(JsonWriter &json) const {
-    json.write("date", date);
-}

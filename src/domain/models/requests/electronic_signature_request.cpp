@@ -1,8 +1,0 @@
-#include "domain/models/requests/electronic_signature_request.h"
-
-void ElectronicSignatureRequest::toJson(JsonWriter &json) const {
-    json.write("electronicSignatureName", electronicSignatureName)
-        .write("electronicSignatureFile", electronicSignatureFile)
-        .write("electronicSignaturePassword", electronicSignaturePassword)
-        .write("electronicSignatureExpDate", electronicSignatureExpDate);
-}

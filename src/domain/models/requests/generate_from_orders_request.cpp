@@ -1,5 +1,0 @@
-#include "domain/models/requests/generate_from_orders_request.h"
-
-void GenerateFromOrdersRequest::toJson(JsonWriter &json) const {
-    json.write("ordersList", ordersList);
-}

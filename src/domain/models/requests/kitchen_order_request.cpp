@@ -1,5 +1,0 @@
-#include "domain/models/requests/kitchen_order_request.h"
-
-void KitchenOrderRequest::toJson(JsonWriter &json) const {
-    json.write("family", family).write("isFamilySelected", isFamilySelected);
-}

@@ -1,5 +1,0 @@
-#include "domain/models/requests/save_balance_request.h"
-
-void SaveBalanceRequest::toJson(JsonWriter &json) const {
-    json.write("balance", balance).write("missing", missing).write("leftOver", leftOver);
-}

@@ -1,6 +1,0 @@
-#include "domain/models/requests/update_client_request.h"
-
-void UpdateClientRequest::toJson(JsonWriter &json) const {
-    json.write("id", id);
-    client.toJson(json);
-}

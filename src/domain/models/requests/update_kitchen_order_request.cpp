@@ -1,5 +1,0 @@
-#include "domain/models/requests/update_kitchen_order_request.h"
-
-void UpdateKitchenOrderRequest::toJson(JsonWriter &json) const {
-    json.write("id", id).write("productId", productId);
-}

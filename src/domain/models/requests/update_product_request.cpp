@@ -1,6 +1,0 @@
-#include "domain/models/requests/update_product_request.h"
-
-void UpdateProductRequest::toJson(JsonWriter &json) const {
-    json.write("id", id);
-    product.toJson(json);
-}

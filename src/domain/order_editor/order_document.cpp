@@ -1,0 +1,29 @@
+#include "domain/order_editor/order_document.h"
+
+#include "domain/account/auth_bloc.h"
+#include "platform/registry/locator.h"
+#include "records/templates/generate_template_request.h"
+#include "records/templates/templates_state_model.h"
+#include "server/account/auth_repository.h"
+#include "server/templates/templates_repository.h"
+
+#include <stdexcept>
+
+QByteArray OrderDocument::bytesOf(const QString &base64) {
+    const auto decoded = QByteArray::fromBase64Encoding(
+        base64.toLatin1(), QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        throw std::runtime_error("The document is not base64");
+    return *decoded;
+}
+
+QCoro::Task<OrderDocument> OrderDocument::fetch(GenerateTemplateRequest request,
+                                                std::optional<QString> ownNumber) {
+    const QString document = co_await TemplatesRepository().print(request);
+    const QByteArray pdf = bytesOf(document);
+    const CurrentUserModel current = co_await AuthRepository().currentUser();
+    locator.get<AuthBloc>()->userData().set(current);
+    if (ownNumber)
+        co_return OrderDocument{pdf, TemplatesStateModel::documentName(request.type, *ownNumber)};
+    co_return OrderDocument{pdf, TemplatesStateModel::documentName(request.type, current.user)};
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "records/catalog/product_prices_list_model.h"
+#include "records/catalog/products_state_model.h"
+#include "records/clients/client_model.h"
+#include "records/clients/clients_state_model.h"
+#include "records/orders/order_product_model.h"
+#include "records/sellers/seller_model.h"
+
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+class BlocBase;
+class QObject;
+
+// What the shared views of an order editor (the lines table, the amounts panel,
+// the client and seller panels, the buttons, the search bar) read of the page's
+// state holder, whichever editor it is. They post the shared events of
+// order_editor_events.h to holder().
+class OrderEditor {
+public:
+    // The signal of the state just emitted, for the views that react to one.
+    enum class Signal {
+        Plain,
+        ClientLoading,
+        ClientsFound,
+        ClientsPopup,
+        ClientChosen,
+        AddClient,
+        ProductLoading,
+        ProductsFound,
+        ProductsPopup,
+        LineChanged,
+        SellersChanged,
+        ShowOrder,
+        Redirect,
+        Other, // a state of one editor alone (the order being loaded...)
+    };
+
+    virtual ~OrderEditor() = default;
+
+    virtual BlocBase &holder() = 0;
+    virtual const ClientModel &orderClient() const = 0;
+    virtual const QList<OrderProductModel> &orderLines() const = 0;
+    // In slot order; an empty slot is left out.
+    virtual QList<SellerModel> orderSellers() const = 0;
+    virtual const std::optional<QList<ProductPricesListModel>> &orderPricesList() const = 0;
+    // The answer of the last client or product search that opened a pop-up or
+    // replaced a pop-up's list (the value of its Show... state); none for a
+    // holder that searches nothing (the order view).
+    virtual const ClientsStateModel &foundClients() const {
+        static const ClientsStateModel none = ClientsStateModel::initial();
+        return none;
+    }
+    virtual const ProductsStateModel &foundProducts() const {
+        static const ProductsStateModel none = ProductsStateModel::initial();
+        return none;
+    }
+    // Whether the editor offers to create a client (the search bar's button
+    // and the client pop-up's, when it finds none).
+    virtual bool createsClients() const { return true; }
+    // Whether "Add seller" may add one more.
+    virtual bool acceptsSeller() const = 0;
+    // Whether "Save" may be pressed: no save is running and the order has not
+    // been written by this editor already.
+    virtual bool canSave() const = 0;
+    // "Save": the order as the editor holds it goes to the server; without a
+    // client the error bar says so and nothing is sent. True when the save was
+    // posted.
+    virtual bool save() = 0;
+    // Calls `react` with the signal of every state emitted while `context` lives.
+    virtual void onChange(QObject *context, std::function<void(Signal)> react) = 0;
+};

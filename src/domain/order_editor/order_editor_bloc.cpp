@@ -1,0 +1,433 @@
+#include "domain/order_editor/order_editor_bloc.h"
+
+#include "domain/account/auth_bloc.h"
+#include "domain/credit_notes/new_credit_note_states.h"
+#include "domain/invoices/new_invoice_states.h"
+#include "domain/order_editor/order_document.h"
+#include "domain/order_editor/order_lines.h"
+#include "domain/orders/edit_order_states.h"
+#include "domain/orders/new_order_states.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "records/templates/generate_template_request.h"
+#include "server/catalog/products_repository.h"
+#include "server/clients/clients_repository.h"
+#include "server/vault/database_service.h"
+
+#include <algorithm>
+
+using namespace order_editor;
+
+namespace {
+UIBloc *uiChannel() {
+    return locator.get<UIBloc>();
+}
+
+// Page 1 of a fresh search for `text`.
+PaginationMetadataModel searchFor(const QString &text) {
+    return PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = text});
+}
+
+// The client's seller and second seller, each when its identifier is set.
+template <typename Slots> Slots sellersOfClient(const ClientModel &client) {
+    Slots sellers;
+    if (client.sellerId && client.seller)
+        sellers[0] = client.seller;
+    if (client.secondSellerId && client.secondSeller)
+        sellers[1] = client.secondSeller;
+    return sellers;
+}
+
+// The products of an answer that a price-range row names.
+QList<ProductModel> productsWithRanges(const ProductsStateModel &answer) {
+    QList<ProductModel> products;
+    for (const ProductModel &product : answer.products) {
+        const bool ranged = std::any_of(
+            answer.pricesList->begin(), answer.pricesList->end(),
+            [&product](const ProductPricesListModel &row) { return row.productId == product.id; });
+        if (ranged)
+            products.append(product);
+    }
+    return products;
+}
+
+// The answer of a search, or nothing when it failed: a failed search shows no
+// message.
+template <typename T> QCoro::Task<std::optional<T>> answerOf(QCoro::Task<T> search) {
+    try {
+        co_return co_await std::move(search);
+    } catch (const std::exception &) {
+        co_return std::nullopt;
+    }
+}
+
+template <template <typename> class S, typename Base> bool is(const Base &state) {
+    return dynamic_cast<const S<Base> *>(&state) != nullptr;
+}
+} // namespace
+
+template <typename Base>
+OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial)
+    : Bloc<Base>(Base(std::move(initial)))
+    , _options(std::move(options)) {
+    this->on(&OrderEditorBloc::_searchOrderClientEvent);
+    this->on(&OrderEditorBloc::_addOrderClientEvent);
+    this->on(&OrderEditorBloc::_showAddClientEvent);
+    this->on(&OrderEditorBloc::_createClientEvent);
+    this->on(&OrderEditorBloc::_searchOrderProductEvent);
+    this->on(&OrderEditorBloc::_addOrderProductEvent);
+    this->on(&OrderEditorBloc::_clearOrderEvent);
+    this->on(&OrderEditorBloc::_addOrderSellerEvent);
+    this->on(&OrderEditorBloc::_removeOrderSellerEvent);
+    this->on(&OrderEditorBloc::_searchOrderProductPopupEvent);
+    this->on(&OrderEditorBloc::_searchOrderClientPopupEvent);
+}
+
+template <typename Base> OrderEditor::Signal OrderEditorBloc<Base>::signalOf(const Base &state) {
+    if (typeid(state) == typeid(Base))
+        return Signal::Plain;
+    if (is<OrderClientLoading>(state))
+        return Signal::ClientLoading;
+    if (is<ShowSearchOrderClient>(state))
+        return Signal::ClientsFound;
+    if (is<ShowSearchOrderClientPopup>(state))
+        return Signal::ClientsPopup;
+    if (is<ClearOrderClient>(state))
+        return Signal::ClientChosen;
+    if (is<ShowAddClient>(state))
+        return Signal::AddClient;
+    if (is<OrderProductLoading>(state))
+        return Signal::ProductLoading;
+    if (is<ShowSearchOrderProduct>(state))
+        return Signal::ProductsFound;
+    if (is<ShowSearchOrderProductPopup>(state))
+        return Signal::ProductsPopup;
+    if (is<ClearOrderProduct>(state))
+        return Signal::LineChanged;
+    if (is<RefreshNewOrderState>(state))
+        return Signal::SellersChanged;
+    if (is<ShowOrder>(state))
+        return Signal::ShowOrder;
+    if (is<RedirectOnSuccess>(state))
+        return Signal::Redirect;
+    return Signal::Other;
+}
+
+template <typename Base>
+void OrderEditorBloc<Base>::onChange(QObject *context, std::function<void(Signal)> react) {
+    this->listen(context,
+                 [react = std::move(react)](const StatePtr &state) { react(signalOf(*state)); });
+}
+
+template <typename Base>
+QList<SellerModel> OrderEditorBloc<Base>::sellersOf(const Model &model) const {
+    return listOfSlots(slotsOf(model));
+}
+
+template <typename Base>
+typename OrderEditorBloc<Base>::SellerSlots
+OrderEditorBloc<Base>::slotsOfList(const QList<SellerModel> &sellers) {
+    SellerSlots filled;
+    for (qsizetype i = 0; i < qsizetype(filled.size()) && i < sellers.size(); ++i)
+        filled[i] = sellers.at(i);
+    return filled;
+}
+
+template <typename Base>
+QList<SellerModel> OrderEditorBloc<Base>::listOfSlots(const SellerSlots &sellers) {
+    QList<SellerModel> list;
+    for (const std::optional<SellerModel> &slot : sellers) {
+        if (slot)
+            list.append(*slot);
+    }
+    return list;
+}
+
+template <typename Base>
+typename OrderEditorBloc<Base>::Model
+OrderEditorBloc<Base>::withContent(ClientModel client, QList<OrderProductModel> lines,
+                                   SellerSlots sellers,
+                                   std::optional<QList<ProductPricesListModel>> pricesList) const {
+    Model next = sameOrder(model());
+    next.client = std::move(client);
+    next.products = std::move(lines);
+    setSlots(next, sellers);
+    next.pricesList = std::move(pricesList);
+    return next;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_searchOrderClientEvent(const SearchOrderClientEvent &event) {
+    const QString text = event.text;
+    const quint64 ticket = _clientSearches.start();
+    this->emitState(OrderClientLoading<Base>(model()));
+    const PaginationMetadataModel search = searchFor(text).copyWith(
+        {.completeProductsList = event.completeList || _options.clientSearchCompleteList});
+    const std::optional<ClientsStateModel> found =
+        co_await answerOf(ClientsRepository().clients(search));
+    if (this->isClosed() || !_clientSearches.isLatest(ticket))
+        co_return;
+    if (!found) {
+        this->emitState(Base(model()));
+    } else if (found->clients.size() == 1) {
+        this->add(AddOrderClientEvent(found->clients.first()));
+    } else {
+        Model current = model();
+        if constexpr (requires { current.searchClientRuc; })
+            current.searchClientRuc = text;
+        keepFound(*found);
+        this->emitState(ShowSearchOrderClient<Base>(current, *found));
+    }
+}
+
+template <typename Base>
+QCoro::Task<>
+OrderEditorBloc<Base>::_searchOrderClientPopupEvent(const SearchOrderClientPopupEvent &event) {
+    const PaginationMetadataModel search = searchFor(event.text);
+    const quint64 ticket = _clientSearches.start();
+    this->emitState(OrderClientLoading<Base>(model()));
+    const std::optional<ClientsStateModel> found =
+        co_await answerOf(ClientsRepository().clients(search));
+    if (_clientSearches.isLatest(ticket))
+        showAnswer<ShowSearchOrderClientPopup>(found);
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_addOrderClientEvent(const AddOrderClientEvent &event) {
+    // The chosen client's sellers replace those picked before.
+    Model next = withContent(event.client, model().products,
+                             sellersOfClient<SellerSlots>(event.client), keptPricesList());
+    clientChanged(next);
+    this->emitState(ClearOrderClient<Base>(next));
+    if (_options.plainAfterClientChoice)
+        this->emitState(Base(next));
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_showAddClientEvent(const ShowAddClientEvent &event) {
+    Model current = model();
+    if constexpr (requires { current.searchClientRuc; })
+        current.searchClientRuc = event.identification;
+    signalThenPlain<ShowAddClient>(current);
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_createClientEvent(const CreateClientEvent &event) {
+    const CreateClientRequest request = event.request;
+    uiChannel()->add(LoadingEvent());
+    std::optional<ClientModel> created;
+    try {
+        created = co_await ClientsRepository().create(request);
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed())
+        co_return;
+    uiChannel()->add(HideLoadingEvent());
+    if (created) {
+        this->add(AddOrderClientEvent(*created));
+    } else {
+        uiChannel()->add(ErrorEvent(i18n("Error creating client")));
+        this->emitState(Base(model()));
+    }
+}
+
+template <typename Base>
+QCoro::Task<>
+OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &event) {
+    const quint64 ticket = _productSearches.start();
+    this->emitState(OrderProductLoading<Base>(model()));
+    PaginationMetadataModel search = searchFor(event.text);
+    if (_options.productSearchInStock)
+        search = search.copyWith({.minStock = 1,
+                                  .warehouseFilter = true,
+                                  .completeProductsList = event.completeList,
+                                  .isInvoice = _options.productSearchForInvoice});
+    std::optional<ProductsStateModel> found =
+        co_await answerOf(ProductsRepository().products(search));
+    // An overtaken search neither shows its answer nor touches the vault's copies.
+    if (this->isClosed() || !_productSearches.isLatest(ticket))
+        co_return;
+    if (!found) {
+        this->emitState(Base(model()));
+        co_return;
+    }
+    try {
+        co_await DatabaseService().deleteProductsInPricesList();
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed() || !_productSearches.isLatest(ticket))
+        co_return;
+    if (found->products.size() == 1) {
+        const ProductModel product = found->products.first();
+        DatabaseService().setProductsInPricesList({product});
+        const std::optional<double> quantity =
+            _options.oneHitTakesScale ? product.scaleValue : std::nullopt;
+        if (quantity && *quantity <= 0) {
+            // A scale that weighed nothing adds no line.
+            this->emitState(Base(model()));
+            co_return;
+        }
+        this->add(AddOrderProductEvent(product, quantity, product.discount, found->pricesList));
+        co_return;
+    }
+    if (found->pricesList)
+        DatabaseService().setProductsInPricesList(productsWithRanges(*found));
+    keepFound(*found);
+    this->emitState(ShowSearchOrderProduct<Base>(model(), *found));
+}
+
+template <typename Base>
+QCoro::Task<>
+OrderEditorBloc<Base>::_searchOrderProductPopupEvent(const SearchOrderProductPopupEvent &event) {
+    const PaginationMetadataModel search =
+        searchFor(event.text)
+            .copyWith({.orderBy = event.metadata.orderBy,
+                       .orderType = event.metadata.orderType,
+                       .minStock = 1,
+                       .warehouseFilter =
+                           _options.productSearchForInvoice || event.metadata.warehouseFilter,
+                       .completeProductsList = event.metadata.completeProductsList,
+                       .isInvoice = _options.productSearchForInvoice});
+    const quint64 ticket = _productSearches.start();
+    this->emitState(OrderProductLoading<Base>(model()));
+    const std::optional<ProductsStateModel> found =
+        co_await answerOf(ProductsRepository().products(search));
+    if (_productSearches.isLatest(ticket))
+        showAnswer<ShowSearchOrderProductPopup>(found);
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProductEvent &event) {
+    const Model &current = model();
+    const QList<ProductModel> copies =
+        event.pricesList ? DatabaseService().getProductsInPricesList() : QList<ProductModel>();
+    const OrderLines::Stock stock =
+        _options.capsStock ? OrderLines::Stock::Capped : OrderLines::Stock::Free;
+    const OrderLines::Pricing pricing =
+        _options.billedLines ? OrderLines::Pricing::Billed : OrderLines::Pricing::Ranges;
+    const Model next = withContent(
+        current.client, OrderLines::apply(current.products, event, copies, stock, pricing),
+        slotsOf(current), event.pricesList ? event.pricesList : keptPricesList());
+    signalThenPlain<ClearOrderProduct>(next);
+    co_return;
+}
+
+template <typename Base> void OrderEditorBloc<Base>::sellersChanged(const SellerSlots &sellers) {
+    const Model next = withContent(model().client, model().products, sellers, keptPricesList());
+    signalThenPlain<RefreshNewOrderState>(next);
+}
+
+// The seller fills the first empty slot; with both taken a third is ignored.
+// The same seller may stand in both.
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_addOrderSellerEvent(const AddOrderSellerEvent &event) {
+    SellerSlots sellers = slotsOf(model());
+    const auto empty = std::find(sellers.begin(), sellers.end(), std::nullopt);
+    if (empty != sellers.end())
+        *empty = event.seller;
+    sellersChanged(sellers);
+    co_return;
+}
+
+// Removing the first seller moves the second into its slot.
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_removeOrderSellerEvent(const RemoveOrderSellerEvent &event) {
+    SellerSlots sellers = slotsOf(model());
+    if (sellers[0] == event.seller) {
+        sellers[0] = sellers[1];
+        sellers[1].reset();
+    }
+    if (sellers[1] == event.seller)
+        sellers[1].reset();
+    sellersChanged(sellers);
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_clearOrderEvent(const ClearOrderEvent &) {
+    this->emitState(Base(emptyModel()));
+    co_return;
+}
+
+template <typename Base> bool OrderEditorBloc<Base>::save() {
+    if (model().client.id == 0) {
+        uiChannel()->add(ErrorEvent(QStringLiteral("No Client selected")));
+        return false;
+    }
+    if (!canSave())
+        return false;
+    postSave();
+    return true;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>()> write,
+                                               qint64 clientId) {
+    // A second press while the first save runs, or after the order was written,
+    // would write the same order twice.
+    if (!canSave())
+        co_return;
+    _saving = true;
+    Model saved = model();
+    uiChannel()->add(LoadingEvent());
+
+    std::optional<qint64> id;
+    try {
+        id = co_await write();
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed())
+        co_return;
+    if (!id) {
+        _saving = false;
+        uiChannel()->add(HideLoadingEvent());
+        uiChannel()->add(ErrorEvent(i18n(_options.saveErrorKey)));
+        // Delivered even though the model did not change: the views read that
+        // the save has ended.
+        this->emitStateAlways(Base(saved));
+        co_return;
+    }
+    _written = true;
+
+    CurrentUserData &user = locator.get<AuthBloc>()->userData();
+    if (user.get().user.disableAutoDocsView) {
+        _saving = false;
+        if (_options.redirectStays) {
+            this->emitStateAlways(Base(saved));
+            this->emitState(RedirectOnSuccess<Base>(saved));
+        } else {
+            signalThenPlain<RedirectOnSuccess>(saved);
+        }
+        co_return;
+    }
+
+    bool printed = false;
+    try {
+        const OrderDocument document =
+            co_await OrderDocument::fetch(GenerateTemplateRequest::forOrder(*id, clientId));
+        saved.pdfFile = document.pdf;
+        saved.fileName = document.name;
+        printed = true;
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed())
+        co_return;
+    _saving = false;
+    if (printed) {
+        signalThenPlain<ShowOrder>(saved);
+        co_return;
+    }
+    // The order exists on the server: say so, and leave for the order list,
+    // where it can be printed, instead of offering to write it again.
+    uiChannel()->add(HideLoadingEvent());
+    uiChannel()->add(ErrorEvent(i18n(_options.savedWithoutDocumentKey)));
+    signalThenPlain<RedirectOnSuccess>(saved);
+}
+
+template class OrderEditorBloc<NewOrderStates>;
+template class OrderEditorBloc<NewInvoiceStates>;
+template class OrderEditorBloc<EditOrderStates>;
+template class OrderEditorBloc<NewCreditNoteStates>;

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "domain/order_editor/order_editor.h"
+#include "domain/order_editor/order_editor_events.h"
+#include "domain/order_editor/order_editor_states.h"
+#include "platform/bloc/bloc.h"
+#include "platform/bloc/latest_request.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+// The core of both order editors' state holders, over the editor's plain state
+// `Base` (which carries its model): client and product search with the one-hit
+// rule, the pop-up searches, the client form's new client, the line changes,
+// the sellers, clearing, and saving with the printed document. What differs
+// between the editors is given as Options and as the few model hooks below;
+// the editor adds its own save event and calls saveOrder().
+template <typename Base> class OrderEditorBloc : public Bloc<Base>, public OrderEditor {
+public:
+    using Model = order_editor::ModelOf<Base>;
+    using StatePtr = typename Bloc<Base>::StatePtr;
+    // The order's two seller slots: its seller and its second seller.
+    using SellerSlots = std::array<std::optional<SellerModel>, 2>;
+
+    struct Options {
+        // The client search also asks for clients' complete product lists.
+        bool clientSearchCompleteList = false;
+        // The product search asks only for products in stock (and of the user's
+        // warehouse unless the complete list is asked for).
+        bool productSearchInStock = true;
+        // The product searches are made for an invoice: the server is told so,
+        // and the pop-up's search keeps to the user's warehouse.
+        bool productSearchForInvoice = false;
+        // A one-hit product search adds the product's scale quantity, not one unit.
+        bool oneHitTakesScale = true;
+        // A line of a stock-controlled product at or above its stock takes no more.
+        bool capsStock = false;
+        // A change of client, line or sellers keeps the price-range rows the
+        // document holds (a line change without rows of its own included).
+        bool keepsPricesList = false;
+        // A changed line keeps the unit price and discount it was billed at
+        // (a document made from another): no quantity range re-prices it.
+        bool billedLines = false;
+        // Choosing a client ends in the plain state (not in ClearOrderClient).
+        bool plainAfterClientChoice = true;
+        // A save without printing: the plain state, then the redirect (which stays).
+        bool redirectStays = false;
+        // The client form is offered from the search bar and the client pop-up.
+        bool createsClients = true;
+        // Translation keys: the save failed; the order was written but its
+        // document could not be had.
+        QString saveErrorKey;
+        QString savedWithoutDocumentKey;
+    };
+
+    const Model &model() const { return this->state()->model; }
+
+    // OrderEditor
+    BlocBase &holder() override { return *this; }
+    const ClientModel &orderClient() const override { return model().client; }
+    const QList<OrderProductModel> &orderLines() const override { return model().products; }
+    QList<SellerModel> orderSellers() const override { return sellersOf(model()); }
+    const std::optional<QList<ProductPricesListModel>> &orderPricesList() const override {
+        return model().pricesList;
+    }
+    const ClientsStateModel &foundClients() const override { return _foundClients; }
+    const ProductsStateModel &foundProducts() const override { return _foundProducts; }
+    bool createsClients() const override { return _options.createsClients; }
+    bool acceptsSeller() const override { return sellersOf(model()).size() < 2; }
+    bool canSave() const override { return !_saving && !_written; }
+    bool save() override;
+    void onChange(QObject *context, std::function<void(Signal)> react) override;
+
+    // The signal of `state`.
+    static Signal signalOf(const Base &state);
+
+protected:
+    OrderEditorBloc(Options options, Model initial);
+
+    // The model hooks: the order that "Clear" leaves, the order's seller slots
+    // (an editor that keeps its sellers as a list closes a gap when they are
+    // set), and a new model of the same order (the members that belong to the
+    // order itself carried over, no client, lines or sellers).
+    virtual Model emptyModel() const = 0;
+    virtual SellerSlots slotsOf(const Model &model) const = 0;
+    virtual void setSlots(Model &model, const SellerSlots &sellers) const = 0;
+    virtual Model sameOrder(const Model &current) const = 0;
+    // What a change of client drops of the order besides its sellers.
+    virtual void clientChanged(Model &) const {}
+
+    // The sellers of the filled slots, in slot order.
+    QList<SellerModel> sellersOf(const Model &model) const;
+
+    // For editors that keep their sellers as a list: the first two fill the
+    // slots, and the filled slots make the list again (a gap closes).
+    static SellerSlots slotsOfList(const QList<SellerModel> &sellers);
+    static QList<SellerModel> listOfSlots(const SellerSlots &sellers);
+
+    // Posts the editor's own save event for the order as it stands, which has
+    // a client.
+    virtual void postSave() = 0;
+
+    // Writes the order with `write` (which gives the order's identifier), then
+    // fetches its printed document and shows it, or goes to the order list when
+    // the user does not view documents. Runs once at a time, and never again
+    // once the order was written.
+    QCoro::Task<> saveOrder(std::function<QCoro::Task<qint64>()> write, qint64 clientId);
+
+    // A model with the given content, of the current order.
+    Model withContent(ClientModel client, QList<OrderProductModel> lines, SellerSlots sellers,
+                      std::optional<QList<ProductPricesListModel>> pricesList = std::nullopt) const;
+
+private:
+    QCoro::Task<> _searchOrderClientEvent(const order_editor::SearchOrderClientEvent &event);
+    QCoro::Task<> _addOrderClientEvent(const order_editor::AddOrderClientEvent &event);
+    QCoro::Task<> _showAddClientEvent(const order_editor::ShowAddClientEvent &event);
+    QCoro::Task<> _createClientEvent(const order_editor::CreateClientEvent &event);
+    QCoro::Task<> _searchOrderProductEvent(const order_editor::SearchOrderProductEvent &event);
+    QCoro::Task<> _addOrderProductEvent(const order_editor::AddOrderProductEvent &event);
+    QCoro::Task<> _clearOrderEvent(const order_editor::ClearOrderEvent &event);
+    QCoro::Task<> _addOrderSellerEvent(const order_editor::AddOrderSellerEvent &event);
+    QCoro::Task<> _removeOrderSellerEvent(const order_editor::RemoveOrderSellerEvent &event);
+    QCoro::Task<>
+    _searchOrderProductPopupEvent(const order_editor::SearchOrderProductPopupEvent &event);
+    QCoro::Task<>
+    _searchOrderClientPopupEvent(const order_editor::SearchOrderClientPopupEvent &event);
+
+    // A one-shot or signal state, then the plain state with the same model.
+    template <template <typename> class S> void signalThenPlain(const Model &model) {
+        this->emitState(S<Base>(model));
+        this->emitState(Base(model));
+    }
+    // A pop-up search's answer, or the plain state when it failed.
+    template <template <typename> class S, typename Answer>
+    void showAnswer(const std::optional<Answer> &found) {
+        if (this->isClosed())
+            return;
+        if (found) {
+            keepFound(*found);
+            this->emitState(S<Base>(model(), *found));
+        } else {
+            this->emitState(Base(model()));
+        }
+    }
+    void keepFound(const ClientsStateModel &found) { _foundClients = found; }
+    void keepFound(const ProductsStateModel &found) { _foundProducts = found; }
+    void sellersChanged(const SellerSlots &sellers);
+    // The rows a change that brings none of its own leaves on the document.
+    std::optional<QList<ProductPricesListModel>> keptPricesList() const {
+        return _options.keepsPricesList ? model().pricesList : std::nullopt;
+    }
+
+    Options _options;
+    // The searches of the bar and of the pop-ups overlap while the user types:
+    // only the answer to the latest client or product search is shown.
+    LatestRequest _clientSearches;
+    LatestRequest _productSearches;
+    ClientsStateModel _foundClients = ClientsStateModel::initial();
+    ProductsStateModel _foundProducts = ProductsStateModel::initial();
+    bool _saving = false;
+    bool _written = false;
+};

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "records/catalog/product_model.h"
+#include "records/catalog/product_prices_list_model.h"
+#include "records/clients/client_model.h"
+#include "records/clients/create_client_request.h"
+#include "records/sellers/seller_model.h"
+#include "records/shared/pagination_metadata_model.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What the views of an order editor (new order, order editing) ask of its state
+// holder. Both holders take the same events, so the shared views post them
+// without knowing which editor they stand in; each holder adds its own save
+// event.
+namespace order_editor {
+
+class OrderEditorEvents {};
+
+// A client search by identification from the search bar; `completeList` is
+// set when the search button, not typing, started it.
+class SearchOrderClientEvent : public OrderEditorEvents {
+public:
+    explicit SearchOrderClientEvent(QString text, bool completeList = false)
+        : text(std::move(text))
+        , completeList(completeList) {}
+    QString text;
+    bool completeList;
+};
+
+// The search field of the client pop-up.
+class SearchOrderClientPopupEvent : public OrderEditorEvents {
+public:
+    explicit SearchOrderClientPopupEvent(QString text)
+        : text(std::move(text)) {}
+    QString text;
+};
+
+// A client chosen for the order.
+class AddOrderClientEvent : public OrderEditorEvents {
+public:
+    explicit AddOrderClientEvent(ClientModel client)
+        : client(std::move(client)) {}
+    ClientModel client;
+};
+
+// Asks for the create-client dialog, with the identification to start from.
+class ShowAddClientEvent : public OrderEditorEvents {
+public:
+    explicit ShowAddClientEvent(std::optional<QString> identification = std::nullopt)
+        : identification(std::move(identification)) {}
+    std::optional<QString> identification;
+};
+
+// The client form's new client, to be created and made the order's client.
+class CreateClientEvent : public OrderEditorEvents {
+public:
+    explicit CreateClientEvent(CreateClientRequest request)
+        : request(std::move(request)) {}
+    CreateClientRequest request;
+};
+
+// A product search by code; `completeList` asks for every product, not only
+// those in stock of the user's warehouse (the search button's search).
+class SearchOrderProductEvent : public OrderEditorEvents {
+public:
+    explicit SearchOrderProductEvent(QString text, bool completeList = false)
+        : text(std::move(text))
+        , completeList(completeList) {}
+    QString text;
+    bool completeList;
+};
+
+// The search field and sort headers of the product pop-up.
+class SearchOrderProductPopupEvent : public OrderEditorEvents {
+public:
+    SearchOrderProductPopupEvent(QString text, PaginationMetadataModel metadata)
+        : text(std::move(text))
+        , metadata(std::move(metadata)) {}
+    QString text;
+    PaginationMetadataModel metadata;
+};
+
+// Every change of the order's lines. `quantity` is a change, not a total (no
+// value counts as one unit); `split` turns the product's lines into single
+// units of `quantity`. With `maxQuantity` the change only touches a line that
+// is already there, and never raises it above that many units (the lines of a
+// document made from another, which may only fall).
+class AddOrderProductEvent : public OrderEditorEvents {
+public:
+    AddOrderProductEvent(ProductModel product, std::optional<double> quantity, double discount,
+                         std::optional<QList<ProductPricesListModel>> pricesList = std::nullopt,
+                         bool split = false)
+        : product(std::move(product))
+        , quantity(quantity)
+        , discount(discount)
+        , pricesList(std::move(pricesList))
+        , split(split) {}
+
+    // A change of a line that may not rise above `maxQuantity` units.
+    static AddOrderProductEvent limited(ProductModel product, double quantity, double discount,
+                                        double maxQuantity,
+                                        std::optional<QList<ProductPricesListModel>> pricesList) {
+        AddOrderProductEvent event(std::move(product), quantity, discount, std::move(pricesList));
+        event.maxQuantity = maxQuantity;
+        return event;
+    }
+
+    ProductModel product;
+    std::optional<double> quantity;
+    double discount; // percent
+    std::optional<QList<ProductPricesListModel>> pricesList;
+    bool split;
+    std::optional<double> maxQuantity;
+};
+
+// "Clear": an empty order.
+class ClearOrderEvent : public OrderEditorEvents {};
+
+class AddOrderSellerEvent : public OrderEditorEvents {
+public:
+    explicit AddOrderSellerEvent(SellerModel seller)
+        : seller(std::move(seller)) {}
+    SellerModel seller;
+};
+
+class RemoveOrderSellerEvent : public OrderEditorEvents {
+public:
+    explicit RemoveOrderSellerEvent(SellerModel seller)
+        : seller(std::move(seller)) {}
+    SellerModel seller;
+};
+
+} // namespace order_editor

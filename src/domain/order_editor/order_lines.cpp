@@ -1,0 +1,122 @@
+#include "domain/order_editor/order_lines.h"
+
+#include "domain/order_editor/order_editor_events.h"
+#include "records/catalog/prices_list_helper.h"
+#include "records/shared/calculations/calc_utilities.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The quantity field takes at most seven decimals, so a remainder is rounded
+// there (2.3 less 2 is 0.3, not 0.29999999999999982).
+constexpr int quantityPlaces = 7;
+
+OrderProductModel lineOf(ProductModel product, double quantity, double discount) {
+    return OrderProductModel::late(product, quantity, discount);
+}
+} // namespace
+
+QList<ProductModel> OrderLines::rangedProducts(const QList<OrderProductModel> &lines,
+                                               const QList<ProductPricesListModel> &rows) {
+    QList<ProductModel> products;
+    for (const OrderProductModel &line : lines) {
+        const bool ranged =
+            std::any_of(rows.begin(), rows.end(), [&line](const ProductPricesListModel &row) {
+                return row.productId == line.product.id;
+            });
+        if (ranged)
+            products.append(line.product);
+    }
+    return products;
+}
+
+double OrderLines::totalOf(const OrderProductModel &line) {
+    const double gross = line.price * line.quantity;
+    return gross - (line.discountPercent / 100) * gross;
+}
+
+OrderProductModel OrderLines::billed(OrderProductModel line, double quantity) {
+    line.quantity = quantity;
+    line.discount = line.discountPercent;
+    line.product.discount = line.discountPercent;
+    line.total = totalOf(line);
+    return line;
+}
+
+QList<OrderProductModel> OrderLines::apply(QList<OrderProductModel> lines,
+                                           const order_editor::AddOrderProductEvent &change,
+                                           const QList<ProductModel> &copies, Stock stock,
+                                           Pricing pricing) {
+    const ProductModel &product = change.product;
+    const double quantity = change.quantity.value_or(1);
+    const double discount = change.discount;
+    const auto sameProduct = [&product](const OrderProductModel &line) {
+        return line.product == product;
+    };
+
+    const auto found = std::find_if(lines.begin(), lines.end(), sameProduct);
+    if (found != lines.end()) {
+        const bool full = stock == Stock::Capped && quantity > 0 &&
+                          !found->product.disableStockControl &&
+                          found->quantity >= found->product.stock;
+        double merged = found->quantity + (full ? 0 : quantity);
+        // A limited line keeps its quantity rather than pass its limit.
+        if (change.maxQuantity && merged > *change.maxQuantity)
+            merged = found->quantity;
+        if (merged <= 0)
+            lines.erase(found);
+        else if (pricing == Pricing::Billed)
+            *found = billed(*found, merged);
+        else
+            *found = lineOf(product, merged, discount);
+    } else if (quantity > 0 && !change.maxQuantity) {
+        // A change that finds no line to take it from makes no line of zero or
+        // fewer units.
+        lines.append(lineOf(product, quantity, discount));
+    }
+
+    if (change.split) {
+        const double whole = std::trunc(quantity);
+        if (whole > 0) {
+            lines.removeIf(sameProduct);
+            QList<OrderProductModel> units;
+            for (int i = 0; i < static_cast<int>(whole); ++i)
+                units.append(lineOf(product, 1, discount));
+            // The fraction stays as a line of its own, so no quantity is lost.
+            const double rest = CalcUtilities::roundDouble(quantity - whole, quantityPlaces);
+            if (rest > 0)
+                units.append(lineOf(product, rest, discount));
+            lines = units + lines;
+        }
+    }
+
+    if (!lines.isEmpty() && change.pricesList && pricing == Pricing::Ranges)
+        reprice(lines, *change.pricesList, copies, Reprice::Change);
+    return lines;
+}
+
+void OrderLines::reprice(QList<OrderProductModel> &lines, const QList<ProductPricesListModel> &rows,
+                         const QList<ProductModel> &copies, Reprice how) {
+    for (OrderProductModel &line : lines) {
+        const auto copy =
+            std::find_if(copies.begin(), copies.end(),
+                         [&line](const ProductModel &p) { return p.id == line.product.id; });
+        if (copy == copies.end())
+            continue;
+        const OrderProductModel before = line;
+        if (!PricesListHelper::updateProductPrices(line, rows)) {
+            line.price = copy->price;
+            line.product.price = copy->price;
+            line.discount = copy->discount;
+            line.product.discount = copy->discount;
+        }
+        if (how == Reprice::Change)
+            line.discountPercent = line.discount;
+        // A loaded line that keeps its price and discount keeps the total the
+        // server stored.
+        if (how == Reprice::Change || line.price != before.price ||
+            line.discount != before.discount)
+            line.total = totalOf(line);
+    }
+}

@@ -1,0 +1,13 @@
+#include "domain/orders/erp_mode.h"
+
+#include "server/vault/database_service.h"
+
+ErpMode ErpMode::of(const QVariantMap &company) {
+    return {company.value(QStringLiteral("integration")).toBool(),
+            company.value(QStringLiteral("facturacionElectronicaEcuador")).toBool(),
+            company.value(QStringLiteral("wsip")).toString()};
+}
+
+ErpMode ErpMode::stored() {
+    return of(DatabaseService().getCompanyInformation());
+}

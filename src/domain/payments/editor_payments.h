@@ -1,0 +1,65 @@
+#pragma once
+
+#include "domain/payments/payment_holder.h"
+
+#include <QObject>
+
+#include <functional>
+#include <typeinfo>
+#include <utility>
+
+// The payment dialog's view of an editor page's state holder (a new invoice's
+// or a new credit note's): its document and its payment states, and the events
+// the payment views post to it. `Names` names the holder's types: `Holder`
+// (the document's PaymentHolder), `Bloc`, `Document`, `Request`, `Plain`, the
+// payment states of the editor's DocumentStates and the three events `Pay`,
+// `ShowPayments` and `Print`.
+template <typename Names> class EditorPayments : public Names::Holder {
+public:
+    using Bloc = typename Names::Bloc;
+    using Signal = PaymentHolder::Signal;
+
+    explicit EditorPayments(Bloc &bloc)
+        : _bloc(bloc) {}
+
+    const typename Names::Document &document() const override { return _bloc.model(); }
+    Signal current() const override { return signalOf(_bloc.state()); }
+    void pay(const typename Names::Request &request) override {
+        _bloc.add(typename Names::Pay(request));
+    }
+    void showPayments() override { _bloc.add(typename Names::ShowPayments()); }
+    void print(const GenerateTemplateRequest &request) override {
+        _bloc.add(typename Names::Print(request));
+    }
+    void setChecking(bool checking) override {
+        if (checking)
+            _bloc.markCheckingPayments();
+        else
+            _bloc.markPaymentsChecked();
+    }
+    void onChange(QObject *context, std::function<void(Signal)> react) override {
+        _bloc.listen(context, [react = std::move(react)](const typename Bloc::StatePtr &state) {
+            react(signalOf(state));
+        });
+    }
+
+private:
+    static Signal signalOf(const typename Bloc::StatePtr &state) {
+        const auto *shown = state.get();
+        if (dynamic_cast<const typename Names::CheckingPayments *>(shown))
+            return Signal::CheckingPayments;
+        if (dynamic_cast<const typename Names::CheckPayments *>(shown))
+            return Signal::CheckPayments;
+        if (dynamic_cast<const typename Names::Paid *>(shown))
+            return Signal::Paid;
+        if (dynamic_cast<const typename Names::DisableExit *>(shown))
+            return Signal::DisableExit;
+        if (dynamic_cast<const typename Names::Payments *>(shown))
+            return Signal::Payments;
+        if (shown && typeid(*shown) == typeid(typename Names::Plain))
+            return Signal::Plain;
+        return Signal::Other;
+    }
+
+    Bloc &_bloc;
+};

@@ -1,0 +1,31 @@
+#include "domain/payments/invoice_payment_holder.h"
+
+#include "domain/account/auth_bloc.h"
+#include "platform/registry/locator.h"
+
+namespace {
+// The invoice number stored with the signed-in user, which every payment names.
+std::optional<QString> userInvoiceNumber() {
+    const QString number = locator.get<AuthBloc>()->userData().get().user.invoiceNumber;
+    return number.isEmpty() ? std::nullopt : std::optional<QString>(number);
+}
+} // namespace
+
+double InvoicePaymentHolder::total() const {
+    return PaymentFigures::documentTotal(document().products, document().client.discount);
+}
+
+PaymentAttempt InvoicePaymentHolder::attempt(const PaymentEntry &entry) const {
+    return PaymentRequest::build(entry.method, document(), entry.figures, entry.amountText,
+                                 entry.details, userInvoiceNumber());
+}
+
+std::optional<QString> InvoicePaymentHolder::refusal(const PaymentEntry &entry) const {
+    const PaymentAttempt made = attempt(entry);
+    return made.request ? std::nullopt : std::optional<QString>(made.refusal);
+}
+
+void InvoicePaymentHolder::send(const PaymentEntry &entry) {
+    if (const PaymentAttempt made = attempt(entry); made.request)
+        pay(*made.request);
+}

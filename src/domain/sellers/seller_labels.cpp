@@ -1,0 +1,50 @@
+#include "domain/sellers/seller_labels.h"
+
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/registry/locator.h"
+#include "records/parameters/parameter_model.h"
+#include "server/network/repository_error.h"
+#include "server/parameters/parameters_repository.h"
+
+#include <QPointer>
+
+namespace {
+QCoro::Task<> lookUpFor(QPointer<QObject> context, std::function<void(const SellerLabels &)> done) {
+    std::optional<SellerLabels> labels;
+    QString failure;
+    try {
+        labels = co_await SellerLabels::fetch();
+    } catch (const RepositoryError &error) {
+        failure = error.text();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!context)
+        co_return;
+    if (labels) {
+        done(*labels);
+    } else if (locator.isRegistered<UIBloc>()) {
+        locator.get<UIBloc>()->add(ErrorEvent(failure));
+    }
+}
+} // namespace
+
+SellerLabels SellerLabels::fromParameters(const QList<ParameterModel> &parameters) {
+    SellerLabels labels{QStringLiteral("seller_1"), QStringLiteral("seller_2")};
+    for (const ParameterModel &parameter : parameters) {
+        if (parameter.type == QLatin1String("seller_1"))
+            labels.first = parameter.name;
+        else if (parameter.type == QLatin1String("seller_2"))
+            labels.second = parameter.name;
+    }
+    return labels;
+}
+
+QCoro::Task<SellerLabels> SellerLabels::fetch() {
+    const QList<ParameterModel> parameters = co_await ParametersRepository().checkSellers();
+    co_return fromParameters(parameters);
+}
+
+void SellerLabels::lookUp(QObject *context, std::function<void(const SellerLabels &)> done) {
+    lookUpFor(context, std::move(done));
+}

@@ -1,0 +1,21 @@
+#include "domain/sellers/sellers_bloc.h"
+
+#include "server/sellers/sellers_repository.h"
+
+SellersBloc::SellersBloc()
+    : Bloc(SellersStates(SellerStateModel::empty())) {
+    on(&SellersBloc::_fetchSellers);
+}
+
+QCoro::Task<> SellersBloc::_fetchSellers(const FetchSellers &) {
+    const quint64 ticket = _fetches.start();
+    SellerStateModel fetched = SellerStateModel::empty();
+    try {
+        fetched = co_await SellersRepository().fetchSellers();
+    } catch (const std::exception &) {
+        // No loading overlay and no message: the pickers simply offer nobody.
+    }
+    if (!_fetches.isLatest(ticket))
+        co_return;
+    emitState(SellersStates(std::move(fetched)));
+}

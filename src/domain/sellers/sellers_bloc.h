@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/bloc/bloc.h"
+#include "platform/bloc/latest_request.h"
+#include "records/sellers/seller_state_model.h"
+
+class SellersEvents {};
+// Fetches the whole seller list again.
+class FetchSellers : public SellersEvents {};
+
+class SellersStates : public ModelState<SellerStateModel> {
+public:
+    using ModelState::ModelState;
+};
+
+// Every seller of the company, for every seller picker. Readers take the list
+// of the current state as it is; only FetchSellers changes it, and a failed
+// fetch leaves it empty.
+class SellersBloc : public Bloc<SellersStates> {
+public:
+    SellersBloc();
+
+    const QList<SellerModel> &sellers() const { return state()->model.sellers; }
+
+private:
+    QCoro::Task<> _fetchSellers(const FetchSellers &event);
+
+    // Two fetches may overlap (the page entered twice): the later one is shown.
+    LatestRequest _fetches;
+};

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "domain/shared/list/list_failure.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/bloc/bloc.h"
+#include "platform/bloc/latest_request.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "records/shared/pagination_metadata_model.h"
+#include "server/network/repository_error.h"
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+// The state holder of a paged list page and its record dialogs (clients,
+// sellers, orders...). A feature derives from it with its three state classes,
+// the plain state (a ModelState over the page's state model), the loading state
+// and the message state, and declares in its constructor what it does:
+//
+//     SettingsSellersBloc::SettingsSellersBloc()
+//         : ListBloc(SettingsSellerStateModel::empty()) {
+//         searches<SearchSellersEvent>(
+//             [](const PaginationMetadataModel &page) { return SellersRepository().sellers(page);
+//             });
+//         opensDialog<ShowSellerInfo>(&ShowSellerInfoEvent::seller);
+//         opensDialog<ShowCreateSeller, ShowCreateSellerEvent>();
+//         writes<CreateSellerEvent>(
+//             [](const CreateSellerEvent &e) { return SellersRepository().create(e.request); },
+//             QStringLiteral("Seller created successfully"), ListFailure::own());
+//     }
+//
+// - A search event (with its `metadata`, the page to ask for) emits the loading
+//   state, then the plain state with the page found; a failed search shows the
+//   previous page again, without a word. Only the latest search is shown: the
+//   answer to an earlier one that comes later is dropped.
+// - A dialog request emits its one-shot state, then at once the plain state, so
+//   the next request for the same dialog is a change again.
+// - A write runs under the loading overlay of the registry's UIBloc. A failure
+//   shows the error bar with its text and leaves the list as it was; a success
+//   posts the search of page 1 of everything, then emits the message state with
+//   the translated success text.
+template <typename States, typename Loading, typename Message>
+class ListBloc : public Bloc<States> {
+public:
+    using Model = typename States::Model;
+    using LoadingState = Loading;
+    using MessageState = Message;
+
+    const Model &model() const { return this->state()->model; }
+
+protected:
+    using Call = std::function<QCoro::Task<>()>;
+
+    explicit ListBloc(Model initial)
+        : Bloc<States>(States(std::move(initial))) {}
+
+    // `Event` asks for the page of its `metadata`, which `fetch` finds.
+    template <typename Event>
+    void searches(std::function<QCoro::Task<Model>(const PaginationMetadataModel &)> fetch) {
+        _newSearch = [this](PaginationMetadataModel page) { this->add(Event(std::move(page))); };
+        handle<Event>([this, fetch](const Event &event) { return search(fetch, event.metadata); });
+    }
+
+    // `Event` opens the dialog of `Shown`, carrying the event's record.
+    template <typename Shown, typename Event, typename Row> void opensDialog(Row Event::*record) {
+        handle<Event>([this, record](const Event &event) {
+            showOnce(Shown(model(), event.*record));
+            return done();
+        });
+    }
+    // `Event` opens the dialog of `Shown`, which carries no record (creation).
+    template <typename Shown, typename Event> void opensDialog() {
+        handle<Event>([this](const Event &) {
+            showOnce(Shown(model()));
+            return done();
+        });
+    }
+
+    // `Event` is a change made by `write`; `successKey` is the message's key.
+    template <typename Event>
+    void writes(std::function<QCoro::Task<>(const Event &)> write, QString successKey,
+                ListFailure::Text failureText) {
+        handle<Event>([this, write, successKey, failureText](const Event &event) {
+            return change([write, event] { return write(event); }, successKey, failureText);
+        });
+    }
+
+    // The same, where the failure's wording depends on the event (it may name
+    // the record the event is about): `failureFor` is asked when the event runs.
+    template <typename Event>
+    void writes(std::function<QCoro::Task<>(const Event &)> write, QString successKey,
+                std::function<ListFailure::Text(const Event &)> failureFor) {
+        handle<Event>([this, write, successKey, failureFor](const Event &event) {
+            return change([write, event] { return write(event); }, successKey, failureFor(event));
+        });
+    }
+
+    // `call` under the loading overlay; a failure shows the error bar with its
+    // text and the list as it was. True when the call succeeded.
+    QCoro::Task<bool> withOverlay(Call call, ListFailure::Text failureText) {
+        const Model current = model();
+        ui()->add(LoadingEvent());
+        std::optional<QString> failure;
+        try {
+            co_await call();
+        } catch (const std::exception &error) {
+            failure = RepositoryError::textOf(error);
+        }
+        ui()->add(HideLoadingEvent());
+        if (failure) {
+            ui()->add(ErrorEvent(failureText(*failure)));
+            this->emitState(States(current));
+        }
+        co_return !failure;
+    }
+
+    static UIBloc *ui() { return locator.get<UIBloc>(); }
+
+private:
+    template <typename Event> void handle(std::function<QCoro::Task<>(const Event &)> handler) {
+        this->registerHandler(std::type_index(typeid(Event)),
+                              [handler](std::shared_ptr<const void> event) {
+                                  return handler(*static_cast<const Event *>(event.get()));
+                              });
+    }
+
+    static QCoro::Task<> done() { co_return; }
+
+    template <typename Shown> void showOnce(Shown shown) {
+        const Model current = shown.model;
+        this->emitState(std::move(shown));
+        this->emitState(States(current));
+    }
+
+    QCoro::Task<> search(std::function<QCoro::Task<Model>(const PaginationMetadataModel &)> fetch,
+                         PaginationMetadataModel page) {
+        const Model current = model();
+        const quint64 ticket = _searches.start();
+        this->emitState(Loading(current));
+        std::optional<Model> found;
+        try {
+            found = co_await fetch(page);
+        } catch (const std::exception &) {
+            // A failed search shows the previous page again, without a word.
+        }
+        if (!_searches.isLatest(ticket))
+            co_return; // a later search is under way: its answer is the one to show
+        this->emitState(States(found.value_or(current)));
+    }
+
+    QCoro::Task<> change(Call call, QString successKey, ListFailure::Text failureText) {
+        const Model current = model();
+        if (!co_await withOverlay(std::move(call), std::move(failureText)))
+            co_return;
+        if (_newSearch)
+            _newSearch(PaginationMetadataModel::initial());
+        this->emitState(Message(current, i18n(successKey)));
+    }
+
+    std::function<void(PaginationMetadataModel)> _newSearch;
+    LatestRequest _searches;
+};

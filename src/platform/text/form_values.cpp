@@ -1,0 +1,53 @@
+#include "platform/text/form_values.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+std::optional<double> FormValues::decimal(const QString &text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QDateTime> FormValues::dayMonthYear(const QString &text) {
+    const QDate day = QDate::fromString(text.trimmed(), dayPattern);
+    if (!day.isValid())
+        return std::nullopt;
+    return QDateTime(day, QTime(0, 0));
+}
+
+QString FormValues::dayMonthYearText(const std::optional<QDateTime> &day) {
+    if (!day || !day->isValid())
+        return QString();
+    return day->date().toString(dayPattern);
+}
+
+QString FormValues::numericDateText(const std::optional<QDateTime> &day, const QString &language) {
+    if (!day || !day->isValid())
+        return QString();
+    const bool dayFirst = language.startsWith(QLatin1String("es"));
+    return day->date().toString(dayFirst ? QStringLiteral("d/M/yyyy") : QStringLiteral("M/d/yyyy"));
+}
+
+QString FormValues::plainDecimal(const std::optional<double> &value) {
+    if (!value || !std::isfinite(*value))
+        return QString();
+    QString text = QString::number(*value, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+std::optional<QString> FormValues::textOrNull(const QString &text) {
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+QString FormValues::fileUploadText(const QByteArray &bytes, const QString &fileName) {
+    const QString extension = fileName.section(QLatin1Char('.'), -1);
+    return QString::fromLatin1(bytes.toBase64()) + QLatin1Char(' ') + extension;
+}

@@ -1,0 +1,268 @@
+#include "platform/validation/form_validator.h"
+
+#include "platform/localization/localization.h"
+#include "platform/validation/ecuadorian_id_validator.h"
+#include "platform/validation/email_validator.h"
+#include "server/network/network_access.h"
+
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr qsizetype maxDecimalPlaces = 7;
+constexpr double maxDiscount = 100;
+constexpr qsizetype mobilePhoneLength = 9;
+constexpr qsizetype cedulaLength = 10;
+constexpr qsizetype rucLength = 13;
+
+// Matches only the whole text: a plain `$` would also match before a trailing
+// line feed.
+QRegularExpression wholeText(const QString &pattern) {
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+}
+
+const QRegularExpression &digitsOnly() {
+    static const QRegularExpression expression = wholeText(QStringLiteral("[0-9]+"));
+    return expression;
+}
+
+bool isAbsentOrEmpty(const FormValidator::Text &text) {
+    return !text || text->isEmpty();
+}
+
+FormValidator::Result requiredMessage(const QString &fieldName) {
+    return i18n(QStringLiteral("required_validation_error"), {fieldName});
+}
+
+enum class ReadsEmpty { No, Yes };
+
+// The shape of every text check: the required rule when asked for, then `rule`
+// on a present text; an empty text reaches `rule` only when it `ReadsEmpty`.
+template <typename Rule>
+FormValidator::Result check(const FormValidator::Text &text, const QString &fieldName,
+                            bool required, ReadsEmpty readsEmpty, Rule rule) {
+    if (required && isAbsentOrEmpty(text))
+        return requiredMessage(fieldName);
+    if (!text || (text->isEmpty() && readsEmpty == ReadsEmpty::No))
+        return std::nullopt;
+    return rule(*text);
+}
+
+bool hasAsciiDigit(const QString &text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+bool hasAsciiLetter(const QString &text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
+}
+} // namespace
+
+std::optional<double> FormValidator::parseNumber(const QString &text) {
+    if (text.isEmpty() || text != text.trimmed())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+FormValidator::Result FormValidator::requiredValidator(const Text &text, const QString &fieldName) {
+    if (isAbsentOrEmpty(text))
+        return requiredMessage(fieldName);
+    return std::nullopt;
+}
+
+FormValidator::Result FormValidator::emailValidator(const Text &text, bool required,
+                                                    const QString &fieldName) {
+    return check(text, fieldName, required, ReadsEmpty::Yes, [](const QString &value) -> Result {
+        if (!EmailValidator::validate(value))
+            return i18n("email_validation_error");
+        return std::nullopt;
+    });
+}
+
+FormValidator::Result FormValidator::decimalValidator(const Text &text, const QString &fieldName,
+                                                      bool required) {
+    return check(text, fieldName, required, ReadsEmpty::No, [](const QString &value) -> Result {
+        const QStringList parts = value.split(u'.');
+        if (parts.size() == 2 && parts.at(1).size() > maxDecimalPlaces)
+            return i18n("max_decimal_places");
+        if (!parseNumber(value))
+            return i18n("number_validation_error");
+        return std::nullopt;
+    });
+}
+
+FormValidator::Result FormValidator::discountValidator(const Text &text, const QString &fieldName,
+                                                       bool required) {
+    if (Result error = decimalValidator(text, fieldName, required))
+        return error;
+    return check(text, fieldName, false, ReadsEmpty::No, [](const QString &value) -> Result {
+        if (*parseNumber(value) > maxDiscount)
+            return i18n("invalid_discount_value");
+        return std::nullopt;
+    });
+}
+
+FormValidator::Result FormValidator::intValidator(const Text &text, const QString &fieldName,
+                                                  bool required) {
+    return check(text, fieldName, required, ReadsEmpty::No, [](const QString &value) -> Result {
+        bool ok = false;
+        value.toLongLong(&ok, 10);
+        if (!ok || value != value.trimmed())
+            return i18n("invalid");
+        return std::nullopt;
+    });
+}
+
+FormValidator::Result FormValidator::numberOnlyValidator(const Text &text, const QString &fieldName,
+                                                         bool required) {
+    return check(text, fieldName, required, ReadsEmpty::Yes, [](const QString &value) -> Result {
+        if (!digitsOnly().match(value).hasMatch())
+            return i18n("number_validation_error");
+        return std::nullopt;
+    });
+}
+
+FormValidator::Result FormValidator::mobilePhoneValidator(const Text &text,
+                                                          const QString &fieldName) {
+    return check(text, fieldName, true, ReadsEmpty::No, [](const QString &value) -> Result {
+        if (value.size() < mobilePhoneLength || !digitsOnly().match(value).hasMatch())
+            return i18n("number_validation_error");
+        return std::nullopt;
+    });
+}
+
+FormValidator::Result FormValidator::rucValidator(const Text &text, const QString &fieldName) {
+    return check(text, fieldName, true, ReadsEmpty::No, [](const QString &value) -> Result {
+        if (!value.endsWith(QStringLiteral("001")))
+            return i18n("invalid_ruc");
+        return std::nullopt;
+    });
+}
+
+FormValidator::Result FormValidator::ecuadorianIDValidator(const Text &text,
+                                                           const QString &fieldName) {
+    return check(text, fieldName, true, ReadsEmpty::No, [](const QString &value) -> Result {
+        if (value.size() > cedulaLength || !EcuadorianIDValidator::validate(value))
+            return i18n("invalid_ecuadorian_id");
+        return std::nullopt;
+    });
+}
+
+FormValidator::Result FormValidator::requiredTaxValidator(int taxCount, const QString &fieldName) {
+    if (taxCount <= 0)
+        return requiredMessage(fieldName);
+    return std::nullopt;
+}
+
+FormValidator::Result FormValidator::matchValidator(const Text &text, const Text &otherText,
+                                                    const QString &fieldName,
+                                                    const QString &otherFieldName) {
+    if (text.has_value() != otherText.has_value() || (text && *text != *otherText))
+        return i18n(QStringLiteral("match_validation_error"), {fieldName, otherFieldName});
+    return std::nullopt;
+}
+
+FormValidator::Result FormValidator::passwordValidator(const Text &text, const QString &fieldName) {
+    return check(text, fieldName, true, ReadsEmpty::No, [](const QString &value) -> Result {
+        static const QRegularExpression strong =
+            wholeText(QStringLiteral("(?=.*?[A-Z])(?=.*?[a-z])(?=.*?[0-9]).{6,}"));
+        if (!strong.match(value).hasMatch())
+            return i18n("password_validation_error");
+        return std::nullopt;
+    });
+}
+
+FormValidator::Result FormValidator::minLengthValidator(const Text &text, int minimum,
+                                                        const QString &fieldName) {
+    return check(text, fieldName, true, ReadsEmpty::No, [&](const QString &value) -> Result {
+        if (value.size() < minimum)
+            return i18n(QStringLiteral("min_validation_error"),
+                        {fieldName, QString::number(minimum)});
+        return std::nullopt;
+    });
+}
+
+QCoro::Task<FormValidator::Result> FormValidator::urlValidator(QString text,
+                                                               std::chrono::milliseconds limit) {
+    static const QRegularExpression address =
+        wholeText(QStringLiteral(R"(^(https?://)?(([a-zA-Z0-9-]+\.)+[a-zA-Z]{2,})(:\d+)?(/.*)?$)"
+                                 R"(|^(https?://)?(\d{1,3}\.){3}\d{1,3}(:\d+)?(/.*)?$)"
+                                 R"(|^(https?://)?localhost(:\d+)?(/.*)?$)"));
+    if (text.isEmpty())
+        co_return QStringLiteral("URL cannot be empty");
+    if (!address.match(text).hasMatch())
+        co_return i18n("Invalid URL format");
+
+    // A plain exchange, apart from the server pipeline: no token, no retry.
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        NetworkAccess::manager()->get(QNetworkRequest(QUrl(addressWithScheme(text)))),
+        [](QNetworkReply *done) { done->deleteLater(); });
+    const bool finished = co_await qCoro(reply.get()).waitForFinished(limit);
+    if (!finished) {
+        reply->abort();
+        co_return i18n("Invalid URL");
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 200 && status <= 499)
+        co_return std::nullopt;
+    co_return i18n("Invalid URL");
+}
+
+QString FormValidator::addressWithScheme(const QString &text) {
+    // Only a scheme counts as one: a host name may begin with "http" too.
+    if (text.startsWith(QStringLiteral("http://")) || text.startsWith(QStringLiteral("https://")))
+        return text;
+    return QStringLiteral("http://") + text;
+}
+
+QString FormValidator::identificationTypes(const QString &text,
+                                           const std::optional<QString> &country) {
+    static const QStringList codes{QStringLiteral("cc"), QStringLiteral("ruc"),
+                                   QStringLiteral("id"), QStringLiteral("passport")};
+    if (codes.contains(text))
+        return text;
+    const bool ecuador = country && country->contains(QStringLiteral("Ecuador"));
+    const bool digit = hasAsciiDigit(text);
+    if (ecuador && digit && text.size() == cedulaLength)
+        return QStringLiteral("cc");
+    if (ecuador && digit && text.size() == rucLength)
+        return QStringLiteral("ruc");
+    if (!digit && !hasAsciiLetter(text))
+        return QStringLiteral("id");
+    return ecuador ? QStringLiteral("passport") : QStringLiteral("id");
+}
+
+QList<InputFilter> FormValidator::inputDecimalValidator() {
+    return {InputFilter::allow(QStringLiteral("[0-9.]"))};
+}
+
+QList<InputFilter> FormValidator::inputIntValidator() {
+    return {InputFilter::allow(QStringLiteral("[0-9]"))};
+}
+
+QList<InputFilter> FormValidator::inputAlphabeticalValidator() {
+    // Letters of any script with their accents, and the blank: place names such
+    // as "Cañar" must pass.
+    return {InputFilter::allow(QStringLiteral("[\\p{L}\\p{M} ]"))};
+}
+
+QList<InputFilter> FormValidator::inputTemplatesValidator() {
+    return {InputFilter::allow(QStringLiteral("[a-zA-Z0-9_ ]"))};
+}
+
+QList<InputFilter> FormValidator::stockValidator(double limit) {
+    return {InputFilter::allow(QStringLiteral("[0-9.]")),
+            InputFilter::limit(NumberLimitFormatter(limit))};
+}

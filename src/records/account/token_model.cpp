@@ -1,0 +1,12 @@
+#include "records/account/token_model.h"
+
+TokenModel TokenModel::fromJson(const JsonReader &json) {
+    return {
+        json.required<QString>("token"),
+        json.required<QString>("refreshToken"),
+    };
+}
+
+void TokenModel::toJson(JsonWriter &json) const {
+    json.write("token", token).write("refreshToken", refreshToken);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/json/json_record.h"
+#include "records/catalog/family_tax_model.h"
+
+#include <QList>
+#include <QString>
+
+// A product family as the family form saves it, with its default taxes.
+struct CreateFamilyRequest {
+    QString code{};
+    QString name{};
+    QList<FamilyTaxModel> taxes{};
+    bool disableStockControl = false;
+
+    void toJson(JsonWriter &json) const;
+    bool operator==(const CreateFamilyRequest &) const = default;
+};
+
+// An edited family, written as the family record itself is.
+struct UpdateFamilyRequest {
+    qint64 id = 0;
+    CreateFamilyRequest family{};
+
+    void toJson(JsonWriter &json) const;
+    bool operator==(const UpdateFamilyRequest &) const = default;
+};

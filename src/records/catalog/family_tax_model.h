@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/json/json_record.h"
+#include "records/catalog/tax_model.h"
+
+class FamilyModel;
+
+// One default tax of a product family. The family lists its taxes, so the
+// family named here is boxed.
+class FamilyTaxModel {
+public:
+    int id = 0;
+    int familyId = 0;
+    Boxed<FamilyModel> family{};
+    int taxId = 0;
+    TaxModel tax = TaxModel::empty(); // the empty tax when the server sends none
+
+    static FamilyTaxModel fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
+    bool operator==(const FamilyTaxModel &) const = default;
+};
+
+// Comparing needs the family complete; either header may come first.
+#include "records/catalog/family_model.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/json/json_record.h"
+#include "records/clients/client_model.h"
+#include "records/shared/pagination_metadata_model.h"
+
+#include <QList>
+
+// One page of the client list.
+class ClientsStateModel {
+public:
+    QList<ClientModel> clients{};
+    PaginationMetadataModel metadata{};
+
+    // No clients, on the initial page.
+    static ClientsStateModel initial() { return {{}, PaginationMetadataModel::initial()}; }
+
+    // The answer's "clients" and "metadata", both required.
+    static ClientsStateModel fromJson(const JsonReader &json) {
+        return {json.required<QList<ClientModel>>("clients"),
+                json.required<PaginationMetadataModel>("metadata")};
+    }
+
+    bool operator==(const ClientsStateModel &) const = default;
+};

@@ -1,0 +1,5 @@
+#include "records/company/user_new_warehouses.h"
+
+void UserNewWarehouses::toJson(JsonWriter &json) const {
+    json.write("userId", userId).write("warehousesIds", warehousesIds);
+}

@@ -1,0 +1,5 @@
+#include "records/drawer/close_cash_box_request.h"
+
+void CloseCashBoxRequest::toJson(JsonWriter &json) const {
+    json.write("date", date);
+}

@@ -1,0 +1,14 @@
+#include "records/drawer/payment_type_model.h"
+
+#include "platform/localization/localization.h"
+
+QList<PaymentTypeModel> PaymentTypeModel::documentTableTypes() {
+    return {{QStringLiteral("EF"), i18n("Cash")},
+            {QStringLiteral("CH"), i18n("Check")},
+            {QStringLiteral("TR"), i18n("WireTransfer")},
+            {QStringLiteral("TC"), i18n("CreditCard")}};
+}
+
+void PaymentTypeModel::toJson(JsonWriter &json) const {
+    json.write("paymentCode", paymentCode).write("payment", payment);
+}

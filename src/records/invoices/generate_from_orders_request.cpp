@@ -1,0 +1,5 @@
+#include "records/invoices/generate_from_orders_request.h"
+
+void GenerateFromOrdersRequest::toJson(JsonWriter &json) const {
+    json.write("ordersList", ordersList);
+}

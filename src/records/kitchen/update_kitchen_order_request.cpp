@@ -1,0 +1,5 @@
+#include "records/kitchen/update_kitchen_order_request.h"
+
+void UpdateKitchenOrderRequest::toJson(JsonWriter &json) const {
+    json.write("id", id).write("productId", productId);
+}

@@ -1,0 +1,12 @@
+#include "records/roles/roles_routes_model.h"
+
+RolesRoutesModel RolesRoutesModel::fromJson(const JsonReader &json) {
+    return {
+        json.required<AppRoleModel>("role"),
+        json.required<QList<AppRouteModel>>("routes"),
+    };
+}
+
+void RolesRoutesModel::toJson(JsonWriter &json) const {
+    json.write("role", role).write("routes", routes);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/json/json_record.h"
+#include "records/account/user_model.h"
+#include "records/roles/app_role_model.h"
+
+#include <optional>
+
+// A user with the user's role, if any.
+class UserRoleModel {
+public:
+    UserModel user{};
+    std::optional<AppRoleModel> role{};
+
+    static UserRoleModel fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
+    bool operator==(const UserRoleModel &) const = default;
+};

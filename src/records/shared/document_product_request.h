@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/json/json_record.h"
+#include "records/orders/order_product_model.h"
+
+// One line of a document being saved: orders, invoices and credit notes send
+// their lines alike, each under its own request type.
+template <typename Kind> struct DocumentProductRequest {
+    qint64 productId = 0;
+    double quantity = 0;
+    double price = 0;
+    double discount = 0; // the line's discount percentage
+    double total = 0;
+
+    // The line as the editors hold it; the discount is the line's own discount
+    // field, not its discountPercent.
+    static DocumentProductRequest fromLine(const OrderProductModel &line) {
+        return {line.product.id, line.quantity, line.price, line.discount, line.total};
+    }
+
+    void toJson(JsonWriter &json) const {
+        json.write("productId", productId)
+            .write("quantity", quantity)
+            .write("price", price)
+            .write("discount", discount)
+            .write("total", total);
+    }
+    bool operator==(const DocumentProductRequest &) const = default;
+};
+
+using OrderProductRequest = DocumentProductRequest<struct OrderProductKind>;
+using InvoiceProductRequest = DocumentProductRequest<struct InvoiceProductKind>;
+using CreditNoteProductRequest = DocumentProductRequest<struct CreditNoteProductKind>;

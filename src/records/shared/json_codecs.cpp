@@ -1,0 +1,304 @@
+// The codecs of every record of the program, compiled once here rather than in
+// each file that reads or writes records (see "The JSON layer" in
+// docs/ARCHITECTURE.md). A new record adds its header and one line.
+
+#include "records/account/confirm_email_request.h"
+#include "records/account/current_user_model.h"
+#include "records/account/forgot_password_request.h"
+#include "records/account/login_request.h"
+#include "records/account/logout_request.h"
+#include "records/account/register_user_request.h"
+#include "records/account/reset_password_request.h"
+#include "records/account/token_model.h"
+#include "records/account/update_api_url_request.h"
+#include "records/account/user_model.h"
+#include "records/catalog/create_product_request.h"
+#include "records/catalog/families_state_model.h"
+#include "records/catalog/family_model.h"
+#include "records/catalog/family_requests.h"
+#include "records/catalog/family_tax_model.h"
+#include "records/catalog/migrate_family_request.h"
+#include "records/catalog/migrate_prices_request.h"
+#include "records/catalog/migrate_product_request.h"
+#include "records/catalog/prices_range_model.h"
+#include "records/catalog/prices_range_requests.h"
+#include "records/catalog/prices_range_state_model.h"
+#include "records/catalog/product_dashboard_model.h"
+#include "records/catalog/product_model.h"
+#include "records/catalog/product_prices_list_model.h"
+#include "records/catalog/product_tax_model.h"
+#include "records/catalog/products_state_model.h"
+#include "records/catalog/settings_family_state_model.h"
+#include "records/catalog/settings_taxes_state_model.h"
+#include "records/catalog/settings_warehouses_state_model.h"
+#include "records/catalog/tax_model.h"
+#include "records/catalog/tax_requests.h"
+#include "records/catalog/taxes_state_model.h"
+#include "records/catalog/update_product_request.h"
+#include "records/catalog/warehouse_model.h"
+#include "records/catalog/warehouse_requests.h"
+#include "records/catalog/warehouses_state_model.h"
+#include "records/clients/client_model.h"
+#include "records/clients/clients_state_model.h"
+#include "records/clients/create_client_request.h"
+#include "records/clients/migrate_client_request.h"
+#include "records/clients/update_client_request.h"
+#include "records/company/company.h"
+#include "records/company/company_state_model.h"
+#include "records/company/electronic_signature_request.h"
+#include "records/company/update_company_request.h"
+#include "records/company/user_new_warehouses.h"
+#include "records/company/users_selected_warehouses.h"
+#include "records/credit_notes/create_credit_note_request.h"
+#include "records/credit_notes/credit_note_detail_model.h"
+#include "records/credit_notes/credit_note_header_model.h"
+#include "records/credit_notes/credit_note_model.h"
+#include "records/credit_notes/credit_note_state_model.h"
+#include "records/credit_notes/new_credit_note_state_model.h"
+#include "records/credit_notes/view_credit_note_state_model.h"
+#include "records/drawer/close_cash_box_request.h"
+#include "records/drawer/drawer_balance_payments_model.h"
+#include "records/drawer/drawer_balance_request.h"
+#include "records/drawer/drawer_balance_state_model.h"
+#include "records/drawer/drawer_balance_user.h"
+#include "records/drawer/generate_report_request.h"
+#include "records/drawer/payment_type_model.h"
+#include "records/drawer/save_balance_request.h"
+#include "records/invoices/create_invoice_request.h"
+#include "records/invoices/generate_from_orders_request.h"
+#include "records/invoices/invoice_detail_model.h"
+#include "records/invoices/invoice_header_model.h"
+#include "records/invoices/invoice_model.h"
+#include "records/invoices/invoice_state_model.h"
+#include "records/invoices/invoice_tax_detail_model.h"
+#include "records/invoices/new_invoice_state_model.h"
+#include "records/invoices/payment_model.h"
+#include "records/invoices/view_invoice_state_model.h"
+#include "records/kitchen/kitchen_order_request.h"
+#include "records/kitchen/kitchen_state_model.h"
+#include "records/kitchen/update_kitchen_order_request.h"
+#include "records/orders/create_order_request.h"
+#include "records/orders/edit_order_state_model.h"
+#include "records/orders/order_detail_model.h"
+#include "records/orders/order_header_model.h"
+#include "records/orders/order_model.h"
+#include "records/orders/order_product_model.h"
+#include "records/orders/order_tax_detail_model.h"
+#include "records/orders/orders_state_model.h"
+#include "records/orders/update_order_request.h"
+#include "records/parameters/parameter_model.h"
+#include "records/parameters/parameter_requests.h"
+#include "records/parameters/parameters_state_model.h"
+#include "records/parameters/settings_parameters_state_model.h"
+#include "records/roles/app_role_model.h"
+#include "records/roles/app_route_model.h"
+#include "records/roles/role_routes_requests.h"
+#include "records/roles/roles_permissions_state_model.h"
+#include "records/roles/roles_routes_model.h"
+#include "records/roles/user_role_model.h"
+#include "records/roles/user_role_request.h"
+#include "records/roles/users_roles_state_model.h"
+#include "records/sellers/seller_model.h"
+#include "records/sellers/seller_requests.h"
+#include "records/sellers/seller_state_model.h"
+#include "records/sellers/settings_seller_state_model.h"
+#include "records/shared/document_product_request.h"
+#include "records/shared/identifier_requests.h"
+#include "records/shared/pagination_metadata_model.h"
+#include "records/statistics/dashboard_state_model.h"
+#include "records/statistics/dashboard_state_model_admin.h"
+#include "records/statistics/dashboard_stats_requests.h"
+#include "records/statistics/dashboard_user_model.h"
+#include "records/statistics/sale_model.h"
+#include "records/templates/generate_template_request.h"
+#include "records/templates/template_model.h"
+#include "records/templates/template_requests.h"
+#include "records/templates/templates_state_model.h"
+#include "records/users/update_user_photo_request.h"
+#include "records/users/update_user_request.h"
+#include "records/users/user_activation_request.h"
+
+#include "platform/json/json.h"
+
+// auth
+KELO_JSON_CODECS(CurrentUserModel);
+KELO_JSON_CODECS(TokenModel);
+KELO_JSON_CODECS(UserModel);
+
+// clients
+KELO_JSON_CODECS(ClientModel);
+
+// company
+KELO_JSON_CODECS(Company);
+KELO_JSON_CODECS(UserNewWarehouses);
+KELO_JSON_CODECS(UsersSelectedWarehouses);
+
+// credit notes
+KELO_JSON_CODECS(CreditNoteDetailModel);
+KELO_JSON_CODECS(CreditNoteHeaderModel);
+KELO_JSON_CODECS(CreditNoteModel);
+
+// dashboard
+KELO_JSON_CODECS(DashboardUserModel);
+KELO_JSON_CODECS(SaleModel);
+
+// drawer balance
+KELO_JSON_CODECS(DrawerBalancePaymentsModel);
+KELO_JSON_CODECS(DrawerBalanceUser);
+KELO_JSON_CODECS(PaymentTypeModel);
+
+// families
+KELO_JSON_CODECS(FamilyModel);
+KELO_JSON_CODECS(FamilyTaxModel);
+
+// invoices
+KELO_JSON_CODECS(InvoiceDetailModel);
+KELO_JSON_CODECS(InvoiceHeaderModel);
+KELO_JSON_CODECS(InvoiceModel);
+KELO_JSON_CODECS(InvoiceTaxDetailModel);
+KELO_JSON_CODECS(PaymentModel);
+
+// orders
+KELO_JSON_CODECS(OrderDetailModel);
+KELO_JSON_CODECS(OrderHeaderModel);
+KELO_JSON_CODECS(OrderModel);
+KELO_JSON_CODECS(OrderProductModel);
+KELO_JSON_CODECS(OrderTaxDetailModel);
+
+// pagination
+KELO_JSON_CODECS(PaginationMetadataModel);
+
+// parameters
+KELO_JSON_CODECS(ParameterModel);
+
+// prices range
+KELO_JSON_CODECS(PricesRangeModel);
+KELO_JSON_CODECS(ProductPricesListModel);
+
+// products
+KELO_JSON_CODECS(ProductDashboardModel);
+KELO_JSON_CODECS(ProductModel);
+KELO_JSON_CODECS(ProductTaxModel);
+// a product's taxes as the product form sends them, with gaps
+template struct JsonCodec<QList<std::optional<ProductTaxModel>>>;
+
+// requests
+KELO_JSON_CODECS(CloseCashBoxRequest);
+KELO_JSON_CODECS(ConfirmEmailRequest);
+KELO_JSON_CODECS(CreateClientRequest);
+KELO_JSON_CODECS(CreateCreditNoteRequest);
+KELO_JSON_CODECS(CreateInvoiceRequest);
+KELO_JSON_CODECS(CreateOrderRequest);
+KELO_JSON_CODECS(CreateProductRequest);
+KELO_JSON_CODECS(DashboardStatsRequest);
+KELO_JSON_CODECS(DashboardStatsRequestAdmin);
+KELO_JSON_CODECS(DrawerBalanceRequest);
+KELO_JSON_CODECS(ElectronicSignatureRequest);
+KELO_JSON_CODECS(CreateFamilyRequest);
+KELO_JSON_CODECS(UpdateFamilyRequest);
+KELO_JSON_CODECS(ForgotPasswordRequest);
+KELO_JSON_CODECS(GenerateFromOrdersRequest);
+KELO_JSON_CODECS(GenerateReportRequest);
+KELO_JSON_CODECS(GenerateTemplateRequest);
+KELO_JSON_CODECS(KitchenOrderRequest);
+KELO_JSON_CODECS(LoginRequest);
+KELO_JSON_CODECS(LogoutRequest);
+KELO_JSON_CODECS(MigrateClientRequest);
+KELO_JSON_CODECS(MigrateFamilyRequest);
+KELO_JSON_CODECS(MigratePricesRequest);
+KELO_JSON_CODECS(MigrateProductRequest);
+KELO_JSON_CODECS(CreateParameterRequest);
+KELO_JSON_CODECS(MigrateParameterRequest);
+KELO_JSON_CODECS(UpdateParameterRequest);
+KELO_JSON_CODECS(DeletePricesListRequest);
+KELO_JSON_CODECS(PricesRangeRequest);
+KELO_JSON_CODECS(RegisterUserRequest);
+KELO_JSON_CODECS(ResetPasswordRequest);
+KELO_JSON_CODECS(CreateRoleRoutesRequest);
+KELO_JSON_CODECS(UpdateRoleRoutesRequest);
+KELO_JSON_CODECS(SaveBalanceRequest);
+KELO_JSON_CODECS(CreateSellerRequest);
+KELO_JSON_CODECS(UpdateSellerRequest);
+KELO_JSON_CODECS(CreateTaxRequest);
+KELO_JSON_CODECS(UpdateTaxRequest);
+KELO_JSON_CODECS(CreateTemplateRequest);
+KELO_JSON_CODECS(UpdateTemplateRequest);
+KELO_JSON_CODECS(UpdateApiUrlRequest);
+KELO_JSON_CODECS(UpdateClientRequest);
+KELO_JSON_CODECS(UpdateCompanyRequest);
+KELO_JSON_CODECS(UpdateKitchenOrderRequest);
+KELO_JSON_CODECS(UpdateOrderRequest);
+KELO_JSON_CODECS(UpdateProductRequest);
+KELO_JSON_CODECS(UpdateUserPhotoRequest);
+KELO_JSON_CODECS(UpdateUserRequest);
+KELO_JSON_CODECS(UserActivationRequest);
+KELO_JSON_CODECS(UserRoleRequest);
+KELO_JSON_CODECS(CreateWarehouseRequest);
+KELO_JSON_CODECS(UpdateWarehouseRequest);
+KELO_JSON_CODECS(OrderProductRequest);
+KELO_JSON_CODECS(InvoiceProductRequest);
+KELO_JSON_CODECS(CreditNoteProductRequest);
+KELO_JSON_CODECS(DeleteClientRequest);
+KELO_JSON_CODECS(DeleteSellerRequest);
+KELO_JSON_CODECS(DeleteTemplateRequest);
+KELO_JSON_CODECS(DeleteRoleRoutesRequest);
+KELO_JSON_CODECS(DeleteOrderRequest);
+KELO_JSON_CODECS(CancelInvoiceRequest);
+KELO_JSON_CODECS(CancelCreditNoteRequest);
+KELO_JSON_CODECS(GenerateFromOrderRequest);
+KELO_JSON_CODECS(GenerateFromInvoiceRequest);
+KELO_JSON_CODECS(DeleteProductRequest);
+KELO_JSON_CODECS(DeleteFamilyRequest);
+KELO_JSON_CODECS(UpdateFamilyProductsTaxesRequest);
+KELO_JSON_CODECS(DeleteParameterRequest);
+KELO_JSON_CODECS(DeleteTaxRequest);
+KELO_JSON_CODECS(DeleteWarehouseRequest);
+
+// roles
+KELO_JSON_CODECS(AppRoleModel);
+KELO_JSON_CODECS(AppRouteModel);
+KELO_JSON_CODECS(RolesRoutesModel);
+KELO_JSON_CODECS(UserRoleModel);
+
+// sellers
+KELO_JSON_CODECS(SellerModel);
+
+// states
+KELO_JSON_CODECS(ClientsStateModel);
+KELO_JSON_CODECS(CompanyStateModel);
+KELO_JSON_CODECS(CreditNoteStateModel);
+KELO_JSON_CODECS(DashboardStateModel);
+KELO_JSON_CODECS(DashboardStateModelAdmin);
+KELO_JSON_CODECS(DrawerBalanceStateModel);
+KELO_JSON_CODECS(EditOrderStateModel);
+KELO_JSON_CODECS(FamiliesStateModel);
+KELO_JSON_CODECS(InvoiceStateModel);
+KELO_JSON_CODECS(KitchenStateModel);
+KELO_JSON_CODECS(NewCreditNoteStateModel);
+KELO_JSON_CODECS(NewInvoiceStateModel);
+KELO_JSON_CODECS(OrdersStateModel);
+KELO_JSON_CODECS(ParametersStateModel);
+KELO_JSON_CODECS(PricesRangeStateModel);
+KELO_JSON_CODECS(ProductsStateModel);
+KELO_JSON_CODECS(RolesPermissionsStateModel);
+KELO_JSON_CODECS(SellerStateModel);
+KELO_JSON_CODECS(SettingsFamilyStateModel);
+KELO_JSON_CODECS(SettingsParametersStateModel);
+KELO_JSON_CODECS(SettingsSellerStateModel);
+KELO_JSON_CODECS(SettingsTaxesStateModel);
+KELO_JSON_CODECS(SettingsWarehousesStateModel);
+KELO_JSON_CODECS(TaxesStateModel);
+KELO_JSON_CODECS(TemplatesStateModel);
+KELO_JSON_CODECS(UsersRolesStateModel);
+KELO_JSON_CODECS(ViewCreditNoteStateModel);
+KELO_JSON_CODECS(ViewInvoiceStateModel);
+KELO_JSON_CODECS(WarehousesStateModel);
+
+// taxes
+KELO_JSON_CODECS(TaxModel);
+
+// templates
+KELO_JSON_CODECS(TemplateModel);
+
+// warehouses
+KELO_JSON_CODECS(WarehouseModel);

@@ -1,0 +1,9 @@
+#include "records/statistics/sale_model.h"
+
+SaleModel SaleModel::fromJson(const JsonReader &json) {
+    return {json.required<int>("month"), json.requiredAmountFromText("income")};
+}
+
+void SaleModel::toJson(JsonWriter &json) const {
+    json.write("month", month).write("income", income);
+}

@@ -1,0 +1,58 @@
+#include "records/templates/generate_template_request.h"
+
+#include "platform/localization/localization.h"
+#include "platform/localization/translations_helper.h"
+
+namespace {
+GenerateTemplateRequest document(const char *type) {
+    GenerateTemplateRequest request;
+    request.translations = TranslationsHelper::translationsList();
+    request.type = QString::fromLatin1(type);
+    request.comment = i18n("Template comment");
+    return request;
+}
+} // namespace
+
+GenerateTemplateRequest GenerateTemplateRequest::forOrder(qint64 orderId,
+                                                          std::optional<qint64> clientId) {
+    GenerateTemplateRequest request = document("OR");
+    request.orderId = orderId;
+    request.clientId = clientId;
+    return request;
+}
+
+GenerateTemplateRequest GenerateTemplateRequest::forInvoice(qint64 invoiceId) {
+    GenerateTemplateRequest request = document("IN");
+    request.invoiceId = invoiceId;
+    return request;
+}
+
+GenerateTemplateRequest GenerateTemplateRequest::forCreditNote(qint64 creditNoteId) {
+    GenerateTemplateRequest request = document("CN");
+    request.creditNoteId = creditNoteId;
+    return request;
+}
+
+GenerateTemplateRequest GenerateTemplateRequest::preview(qint64 templateId,
+                                                         std::optional<bool> byDefault,
+                                                         const QString &type) {
+    GenerateTemplateRequest request = document("");
+    request.isShowOnly = true;
+    request.templateId = templateId;
+    request.byDefault = byDefault.value_or(false);
+    request.type = type;
+    return request;
+}
+
+void GenerateTemplateRequest::toJson(JsonWriter &json) const {
+    json.write("translations", translations)
+        .write("isShowOnly", isShowOnly)
+        .write("templateId", templateId)
+        .write("byDefault", byDefault)
+        .write("type", type)
+        .write("invoiceId", invoiceId)
+        .write("orderId", orderId)
+        .write("creditNoteId", creditNoteId)
+        .write("clientId", clientId)
+        .write("comment", comment);
+}

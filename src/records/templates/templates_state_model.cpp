@@ -1,0 +1,31 @@
+#include "records/templates/templates_state_model.h"
+
+#include "platform/localization/localization.h"
+#include "platform/time/clock.h"
+
+QString TemplatesStateModel::documentName(const QString &type, const UserModel &user) {
+    QString number;
+    if (type == QLatin1String("OR"))
+        number = user.orderNumber;
+    else if (type == QLatin1String("IN"))
+        number = user.invoiceNumber;
+    else if (type == QLatin1String("CN"))
+        number = user.creditNoteNumber;
+    return documentName(type, number);
+}
+
+QString TemplatesStateModel::documentName(const QString &type, const QString &number) {
+    const QDate today = Clock::today();
+    return QStringLiteral("%1_%2_%3-%4-%5")
+        .arg(i18n(type), number)
+        .arg(today.day())
+        .arg(today.month())
+        .arg(today.year());
+}
+
+TemplatesStateModel TemplatesStateModel::fromJson(const JsonReader &json) {
+    return {json.required<QList<TemplateModel>>("templates"),
+            json.required<PaginationMetadataModel>("metadata"),
+            {},
+            {}};
+}

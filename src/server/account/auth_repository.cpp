@@ -1,0 +1,179 @@
+#include "server/account/auth_repository.h"
+
+#include "records/account/confirm_email_request.h"
+#include "records/account/current_user_model.h"
+#include "records/account/forgot_password_request.h"
+#include "records/account/login_request.h"
+#include "records/account/logout_request.h"
+#include "records/account/register_user_request.h"
+#include "records/account/reset_password_request.h"
+#include "records/account/token_model.h"
+#include "records/account/update_api_url_request.h"
+#include "records/users/update_user_photo_request.h"
+#include "records/users/update_user_request.h"
+#include "server/network/endpoints.h"
+#include "server/network/request_pipeline.h"
+#include "server/network/session.h"
+
+QCoro::Task<std::optional<TokenModel>> AuthRepository::login(const LoginRequest &request) {
+    return RequestPipeline::run<std::optional<TokenModel>>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::login(),
+        .body = Json::encode(request),
+        .errorKey = "login_error",
+        .statuses = {{400, "validation_error"},
+                     {401, FailureText::serverText()},
+                     {404, "user_not_found"}},
+        .access = Access::Anonymous,
+        .success = Success::EmptyOnOther2xx,
+    });
+}
+
+QCoro::Task<> AuthRepository::register_(const RegisterUserRequest &request) {
+    return RequestPipeline::run<void>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::register_(),
+        .body = Json::encode(request),
+        .errorKey = "register_error",
+        .statuses = {{409, "User_already_exists"}},
+        .otherStatuses = "server_error",
+        .access = Access::Anonymous,
+        .success = Success::Any2xx,
+    });
+}
+
+QCoro::Task<> AuthRepository::confirmEmail(const ConfirmEmailRequest &request) {
+    return RequestPipeline::run<void>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::confirmEmail(),
+        .body = Json::encode(request),
+        .errorKey = "error_validating_user",
+        .statuses = {{404, "user_not_found"}},
+        .access = Access::Anonymous,
+        .success = Success::Any2xx,
+    });
+}
+
+QCoro::Task<QString> AuthRepository::forgotPassword(const ForgotPasswordRequest &request) {
+    return RequestPipeline::run<QString>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::forgotPassword(),
+        .body = Json::encode(request),
+        .errorKey = "register_error",
+        .otherStatuses = "server_error",
+        .access = Access::Anonymous,
+    });
+}
+
+QCoro::Task<> AuthRepository::resetPassword(const ResetPasswordRequest &request) {
+    return RequestPipeline::run<void>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::resetPassword(),
+        .body = Json::encode(request),
+        .errorKey = "register_error",
+        .otherStatuses = "server_error",
+        .access = Access::Anonymous,
+    });
+}
+
+QCoro::Task<> AuthRepository::updateEndpointUrl(const UpdateApiUrlRequest &request) {
+    // The address as the user typed it: the stored one is changed only after
+    // this call has succeeded.
+    return RequestPipeline::run<void>({
+        .verb = HttpVerb::Post,
+        .url = request.apiUrl + QStringLiteral("/api/v1/companies/updateApiUrl"),
+        .body = Json::encode(request),
+        .errorKey = "register_error",
+        .statuses = {{500, "company_not_found"}},
+        .otherStatuses = "server_error",
+        .noResponse = "invalid_web_service",
+        .access = Access::Anonymous,
+    });
+}
+
+QCoro::Task<CurrentUserModel> AuthRepository::currentUser() {
+    // The server's own words for every unmapped status; the callers show them as they are.
+    return RequestPipeline::run<CurrentUserModel>({
+        .url = Endpoints::currentUser(),
+        .otherStatuses = FailureText::serverText(),
+        .noResponse = FailureText::failureText(),
+        .otherSuccess = FailureText::serverText(),
+        .undecodable = FailureText::failureText(),
+    });
+}
+
+// The two updates name a user in their body, so they go out signed in like every
+// other call of a signed-in user.
+QCoro::Task<> AuthRepository::updateUser(const UpdateUserRequest &request) {
+    return RequestPipeline::run<void>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::updateUser(),
+        .body = Json::encode(request),
+        .errorKey = "register_error",
+        .statuses = {{406, FailureText::serverText()}},
+        .otherStatuses = "server_error",
+        .success = Success::Any2xx,
+    });
+}
+
+QCoro::Task<> AuthRepository::updateUserPhoto(const UpdateUserPhotoRequest &request) {
+    return RequestPipeline::run<void>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::updateUserPhoto(),
+        .body = Json::encode(request),
+        .errorKey = "register_error",
+        .otherStatuses = "server_error",
+        .success = Success::Any2xx,
+    });
+}
+
+// The two exchanges under refreshToken and logout, declared outside the
+// coroutines that await them (see "Coroutines" in docs/ARCHITECTURE.md).
+namespace {
+QCoro::Task<std::optional<TokenModel>> sendRefresh(const TokenModel &stored) {
+    return RequestPipeline::run<std::optional<TokenModel>>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::refreshToken(),
+        .body = Json::encode(stored),
+        .access = Access::TokenRefresh,
+        .success = Success::EmptyOnOther2xx,
+    });
+}
+
+QCoro::Task<> sendLogout(const LogoutRequest &request) {
+    return RequestPipeline::run<void>({
+        .verb = HttpVerb::Post,
+        .url = Endpoints::logout(),
+        .body = Json::encode(request),
+        .access = Access::Anonymous,
+    });
+}
+} // namespace
+
+QCoro::Task<std::optional<TokenModel>> AuthRepository::refreshToken() {
+    try {
+        const TokenModel stored = co_await Session::credentials();
+        co_return co_await sendRefresh(stored);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> AuthRepository::endSession(const LogoutRequest &request) {
+    try {
+        co_await sendLogout(request);
+    } catch (...) {
+        // Nothing more can be done about a session the server keeps.
+    }
+}
+
+QCoro::Task<> AuthRepository::logout(const LogoutRequest &request) {
+    // The sign-out goes on whatever the server answered.
+    co_await endSession(request);
+    try {
+        co_await Session::clearVault();
+    } catch (...) {
+        // A vault that cannot be cleared still leaves the user signed out.
+    }
+    Session::signOut();
+}

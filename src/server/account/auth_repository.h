@@ -1,0 +1,21 @@
+#pragma once
+
+#include "server/account/auth_repository_interface.h"
+
+// The "/authentication" resource: signing in and everything around the account.
+// Most calls are made before anybody is signed in, so they carry no token.
+class AuthRepository : public AuthRepositoryInterface {
+public:
+    QCoro::Task<std::optional<TokenModel>> login(const LoginRequest &request) override;
+    QCoro::Task<> register_(const RegisterUserRequest &request) override;
+    QCoro::Task<> confirmEmail(const ConfirmEmailRequest &request) override;
+    QCoro::Task<QString> forgotPassword(const ForgotPasswordRequest &request) override;
+    QCoro::Task<> resetPassword(const ResetPasswordRequest &request) override;
+    QCoro::Task<> updateEndpointUrl(const UpdateApiUrlRequest &request) override;
+    QCoro::Task<CurrentUserModel> currentUser() override;
+    QCoro::Task<> updateUser(const UpdateUserRequest &request) override;
+    QCoro::Task<> updateUserPhoto(const UpdateUserPhotoRequest &request) override;
+    QCoro::Task<std::optional<TokenModel>> refreshToken() override;
+    QCoro::Task<> logout(const LogoutRequest &request) override;
+    QCoro::Task<> endSession(const LogoutRequest &request) override;
+};

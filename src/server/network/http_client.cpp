@@ -1,0 +1,128 @@
+#include "server/network/http_client.h"
+
+#include "server/network/network_access.h"
+#include "server/network/server_settings.h"
+#include "server/network/single_send_body.h"
+
+#include <QElapsedTimer>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+#include <QCoroNetworkReply>
+
+// One line per exchange: method, path, status and duration. Never the query (it
+// may carry a token), the headers or a body. Off unless the logging rules turn
+// it on ("kelo.server.info=true").
+Q_LOGGING_CATEGORY(lcServer, "kelo.server", QtWarningMsg)
+
+namespace {
+struct LaterDelete {
+    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
+};
+
+QByteArray methodOf(HttpVerb verb) {
+    return verb == HttpVerb::Get ? QByteArrayLiteral("GET") : QByteArrayLiteral("POST");
+}
+
+// A write takes a connection of its own that ends with it: a connection left
+// open by an earlier call may be closing at the server right now, and a write
+// lost that way fails, since it is never sent again by itself. The manager keeps
+// its connections by address and verified peer name, so naming the peer (the
+// host, as it is verified anyway) keeps writes apart from the reads' connections.
+QNetworkReply *startWrite(QNetworkAccessManager &network, QNetworkRequest request,
+                          const std::optional<QByteArray> &data) {
+    request.setPeerVerifyName(request.url().host());
+    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
+    request.setRawHeader("Connection", "close");
+    auto *body = new SingleSendBody(data.value_or(QByteArray()));
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
+    QNetworkReply *reply = network.post(request, body);
+    body->setParent(reply);
+    return reply;
+}
+
+// The network layer's error as its name: its text may repeat the whole address.
+const char *errorName(QNetworkReply::NetworkError error) {
+    return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+}
+} // namespace
+
+HttpClient::HttpClient()
+    : _network(NetworkAccess::manager()) {
+}
+
+HttpClient::~HttpClient() = default;
+
+void HttpClient::addHook(std::unique_ptr<ErrorHook> hook) {
+    _hooks.push_back(std::move(hook));
+}
+
+QCoro::Task<HttpOutcome> HttpClient::send(HttpRequest request) {
+    HttpOutcome outcome = co_await exchange(request);
+    for (const std::unique_ptr<ErrorHook> &hook : _hooks) {
+        if (outcome.succeeded())
+            break;
+        try {
+            outcome = co_await hook->onError(request, outcome.failure());
+        } catch (...) {
+            // The hook could not settle the call: its failure goes on unchanged.
+        }
+    }
+    co_return outcome;
+}
+
+QCoro::Task<HttpOutcome> HttpClient::exchange(const HttpRequest &request) {
+    const QUrl url(request.url);
+    QNetworkRequest networkRequest{url};
+    for (const auto &[name, value] : request.headers)
+        networkRequest.setRawHeader(name, value);
+
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QNetworkReply, LaterDelete> reply;
+    if (request.verb == HttpVerb::Get) {
+        reply.reset(_network->get(networkRequest));
+    } else {
+        reply.reset(startWrite(*_network, std::move(networkRequest), request.body));
+    }
+
+    // The whole exchange, not only a pause in it: a server that trickles a byte
+    // at a time is as stuck as one that says nothing.
+    const std::chrono::milliseconds timeout = ServerSettings().transferTimeout();
+    // The timer belongs to the reply, not to this frame: breaking the reply off
+    // finishes this exchange at once, maybe before the timer's signal returns.
+    bool timedOut = false;
+    auto *deadline = new QTimer(reply.get());
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply.get(), [&timedOut, network = reply.get()] {
+        timedOut = true;
+        network->abort();
+    });
+    deadline->start(timeout);
+    co_await reply.get();
+    deadline->stop();
+
+    const QByteArray method = methodOf(request.verb);
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (timedOut || !status.isValid()) {
+        qCInfo(lcServer).noquote().nospace() << method << ' ' << url.path() << " no answer ("
+                                             << (timedOut ? "timed out" : errorName(reply->error()))
+                                             << ") " << clock.elapsed() << " ms";
+        const QString reason = timedOut ? QStringLiteral("The server did not answer within %1 s")
+                                              .arg(double(timeout.count()) / 1000.0)
+                                        : reply->errorString();
+        co_return HttpOutcome::failed(HttpFailure{std::nullopt, reason});
+    }
+
+    HttpResponse response{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type")};
+    qCInfo(lcServer).noquote().nospace()
+        << method << ' ' << url.path() << ' ' << response.status << ' ' << clock.elapsed() << " ms";
+    if (response.status >= 200 && response.status <= 299)
+        co_return HttpOutcome::completed(std::move(response));
+    co_return HttpOutcome::failed(HttpFailure{std::move(response), reply->errorString()});
+}

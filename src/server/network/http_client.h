@@ -1,0 +1,41 @@
+#pragma once
+
+#include "server/network/error_hook.h"
+#include "server/network/http_outcome.h"
+#include "server/network/http_request.h"
+
+#include <QCoroTask>
+
+#include <memory>
+#include <vector>
+
+class QNetworkAccessManager;
+
+// The HTTP client of one operation: statuses 200 to 299 come back as responses,
+// any other status as a failure carrying the response, a connection problem as a
+// failure without one. Failures pass through the error hooks in the order they
+// were added before the caller sees them.
+//
+// Every client sends on the program's one access manager (NetworkAccess), so
+// connections and TLS sessions are reused, but an exchange is still its own: its
+// headers, hooks and replay belong to this client. An exchange that has not ended
+// within the transfer time-out (ServerSettings) is broken off and fails without a
+// response. A write goes out once: it is never sent again without the caller
+// asking.
+class HttpClient {
+public:
+    HttpClient();
+    ~HttpClient();
+    HttpClient(const HttpClient &) = delete;
+    HttpClient &operator=(const HttpClient &) = delete;
+
+    void addHook(std::unique_ptr<ErrorHook> hook);
+
+    QCoro::Task<HttpOutcome> send(HttpRequest request);
+
+private:
+    QCoro::Task<HttpOutcome> exchange(const HttpRequest &request);
+
+    QNetworkAccessManager *_network;
+    std::vector<std::unique_ptr<ErrorHook>> _hooks;
+};

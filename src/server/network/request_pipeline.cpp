@@ -1,0 +1,96 @@
+#include "server/network/request_pipeline.h"
+
+#include "records/account/logout_request.h"
+#include "records/account/token_model.h"
+#include "records/shared/metadata_utilities.h"
+#include "records/shared/pagination_metadata_model.h"
+#include "server/account/auth_repository.h"
+#include "server/network/http_client.h"
+#include "server/network/logout_interceptor.h"
+#include "server/network/refresh_token_interceptor.h"
+#include "server/network/session.h"
+
+namespace {
+QString statusText(const Operation &operation, const HttpResponse &response) {
+    const QString serverText = response.text();
+    for (const StatusText &mapped : operation.statuses) {
+        if (mapped.status == response.status)
+            return mapped.text.resolve(operation.errorKey, serverText, serverText);
+    }
+    if (response.status == 404)
+        return QStringLiteral("not_found_error");
+    if (response.status == 422)
+        return QStringLiteral("validation_error");
+    return operation.otherStatuses.resolve(operation.errorKey, serverText, serverText);
+}
+
+QString failureText(const Operation &operation, const HttpFailure &failure) {
+    if (failure.response)
+        return statusText(operation, *failure.response);
+    return operation.noResponse.resolve(operation.errorKey, QString(), failure.reason);
+}
+} // namespace
+
+QString RequestPipeline::withId(const QString &endpoint, qint64 id) {
+    return endpoint + QLatin1Char('/') + QString::number(id);
+}
+
+QString RequestPipeline::withQuery(const QString &endpoint,
+                                   const PaginationMetadataModel &metadata) {
+    return endpoint + MetadataUtilities::createSearchParameters(metadata.currentPage, metadata);
+}
+
+QString RequestPipeline::withListQuery(const QString &endpoint,
+                                       const PaginationMetadataModel &metadata) {
+    return withQuery(endpoint + QLatin1Char('/'), metadata);
+}
+
+Operation RequestPipeline::withServerWords(Operation operation) {
+    operation.otherStatuses = FailureText::serverText();
+    operation.otherSuccess = FailureText::serverText();
+    operation.noResponse = FailureText::failureText();
+    operation.undecodable = FailureText::failureText();
+    return operation;
+}
+
+QCoro::Task<std::optional<HttpResponse>> RequestPipeline::exchange(const Operation &operation) {
+    HttpClient client;
+    HttpRequest request = HttpRequest::json(operation.verb, operation.url, operation.body);
+    switch (operation.access) {
+    case Access::Bearer: {
+        const TokenModel tokens = co_await Session::credentials();
+        if (!tokens.isNotEmpty()) {
+            const LogoutRequest withoutToken{QString()};
+            co_await AuthRepository().logout(withoutToken);
+            throw RepositoryError::general();
+        }
+        request.setHeader("Authorization", "Bearer " + tokens.token.toUtf8());
+        client.addHook(std::make_unique<RefreshTokenInterceptor>());
+        break;
+    }
+    case Access::TokenRefresh:
+        client.addHook(std::make_unique<LogoutInterceptor>());
+        break;
+    case Access::Anonymous:
+        break;
+    }
+
+    const HttpOutcome outcome = co_await client.send(std::move(request));
+    if (!outcome.succeeded())
+        throw RepositoryError(failureText(operation, outcome.failure()));
+
+    const HttpResponse &response = outcome.response();
+    if (response.status == 200 || operation.success == Success::Any2xx)
+        co_return response;
+    if (operation.success == Success::EmptyOnOther2xx)
+        co_return std::nullopt;
+    const QString serverText = response.text();
+    throw RepositoryError(
+        operation.otherSuccess.resolve(operation.errorKey, serverText, operation.errorKey));
+}
+
+RepositoryError RequestPipeline::undecodable(const Operation &operation,
+                                             const std::exception &error) {
+    return RepositoryError(operation.undecodable.resolve(operation.errorKey, QString(),
+                                                         QString::fromUtf8(error.what())));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "records/shared/identifier_requests.h"
+
+#include <QCoroTask>
+
+struct CreateRoleRoutesRequest;
+class RolesPermissionsStateModel;
+struct UpdateRoleRoutesRequest;
+
+// The roles with the routes and actions each grants, on the "/Roles" resource.
+// Every operation fails by throwing RepositoryError with one text; a refused
+// role creation or deletion (422, 423) with the server's own words.
+class RolesRoutesRepository {
+public:
+    QCoro::Task<RolesPermissionsStateModel> getRolesRoutes();
+    QCoro::Task<> createRoleRoutes(const CreateRoleRoutesRequest &request);
+    QCoro::Task<> updateRoleRoutes(const UpdateRoleRoutesRequest &request);
+    QCoro::Task<> deleteRoleRoutes(const DeleteRoleRoutesRequest &request);
+};

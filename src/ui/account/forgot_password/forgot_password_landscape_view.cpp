@@ -1,0 +1,11 @@
+#include "ui/account/forgot_password/forgot_password_landscape_view.h"
+
+#include "platform/localization/localization.h"
+#include "ui/account/forgot_password/forgot_password_form.h"
+
+ForgotPasswordLandscapeView::ForgotPasswordLandscapeView(ForgotPasswordForm *form, QWidget *parent)
+    : CompactFormView(AccountLayout::landscape, i18n("Recover Your Account"),
+                      i18n("Enter your email to search your account"), {form->email()},
+                      i18n("Find"), parent) {
+    setObjectName(QStringLiteral("ForgotPasswordLandscapeView"));
+}

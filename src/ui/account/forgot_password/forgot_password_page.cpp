@@ -1,0 +1,54 @@
+#include "ui/account/forgot_password/forgot_password_page.h"
+
+#include "domain/account/auth_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/account/forgot_password/forgot_password_form.h"
+#include "ui/account/forgot_password/forgot_password_landscape_view.h"
+#include "ui/account/forgot_password/forgot_password_portrait_view.h"
+#include "ui/account/forgot_password/forgot_password_view.h"
+#include "ui/account/forgot_password/recover_account.h"
+#include "ui/shared/feedback/ui_listener_widgets.h"
+#include "ui/shared/forms/form_text_field.h"
+
+ForgotPasswordPage::ForgotPasswordPage(QWidget *parent)
+    : AccountPage(QStringLiteral("forgotPasswordScaffold"), parent)
+    , _form(new ForgotPasswordForm(this)) {
+    setObjectName(QStringLiteral("ForgotPasswordPage"));
+    UIListenerWidgets::listen(this);
+    if (locator.isRegistered<AuthBloc>()) {
+        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
+            if (dynamic_cast<const EmailSent *>(state.get()))
+                openRecoverAccount();
+        });
+    }
+    refresh();
+}
+
+CompactFormView *ForgotPasswordPage::view() const {
+    return qobject_cast<CompactFormView *>(content());
+}
+
+QWidget *ForgotPasswordPage::buildContent(AccountLayout layout) {
+    auto *view = arrangement<CompactFormView, ForgotPasswordView, ForgotPasswordLandscapeView,
+                             ForgotPasswordPortraitView>(layout, _form);
+    // The address goes out as typed, checked or not: the server decides.
+    connect(view, &CompactFormView::actionPressed, this,
+            [this] { requestRecovery(_form->email()->text()); });
+    return view;
+}
+
+void ForgotPasswordPage::releaseContent(QWidget *) {
+    _form->release();
+}
+
+void ForgotPasswordPage::requestRecovery(const QString &email) {
+    _sentEmail = email;
+    locator.get<AuthBloc>()->add(ForgotPasswordEvent(ForgotPasswordRequest{email}));
+}
+
+void ForgotPasswordPage::openRecoverAccount() {
+    // The server's answer is not an address: the dialog shows the one the user typed.
+    auto *dialog = new RecoverAccount(_sentEmail, this);
+    connect(dialog, &RecoverAccount::resendRequested, this, &ForgotPasswordPage::requestRecovery);
+    dialog->open();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/account/account_page.h"
+
+class CompactFormView;
+class ForgotPasswordForm;
+class RecoverAccount;
+
+// The page of "/forgotPassword": a user who cannot sign in asks for a
+// password-recovery mail to an address. When the server has sent it, the page
+// covers itself with the dialog that offers to send it again.
+class ForgotPasswordPage : public AccountPage {
+    Q_OBJECT
+public:
+    explicit ForgotPasswordPage(QWidget *parent = nullptr);
+
+    ForgotPasswordForm *form() const { return _form; }
+    // The arrangement shown now (ForgotPasswordView, ForgotPasswordLandscapeView
+    // or ForgotPasswordPortraitView).
+    CompactFormView *view() const;
+
+protected:
+    QWidget *buildContent(AccountLayout layout) override;
+    void releaseContent(QWidget *content) override;
+
+private:
+    void requestRecovery(const QString &email);
+    // The success dialog over the page, for the address last sent.
+    void openRecoverAccount();
+
+    ForgotPasswordForm *_form;
+    // The address of the last request, the one the mail went to: the dialog
+    // shows it and sends it again on "Resend email".
+    QString _sentEmail;
+};

@@ -1,0 +1,108 @@
+#include "ui/account/login/login_page.h"
+
+#include "domain/account/auth_bloc.h"
+#include "domain/parameters/parameters_bloc.h"
+#include "platform/registry/locator.h"
+#include "records/shared/permissions/route_paths.h"
+#include "server/vault/database_service.h"
+#include "ui/account/login/login_form.h"
+#include "ui/account/login/login_landscape_view.h"
+#include "ui/account/login/login_portrait_view.h"
+#include "ui/account/login/login_view.h"
+#include "ui/account/login/update_endpoint.h"
+#include "ui/shared/feedback/ui_listener_widgets.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/navigation/router.h"
+
+#include <QLineEdit>
+
+LoginPage::LoginPage(QWidget *parent)
+    : AccountPage(QStringLiteral("loginScaffold"), parent)
+    , _form(new LoginForm(this)) {
+    setObjectName(QStringLiteral("LoginPage"));
+    UIListenerWidgets::listen(this);
+    if (locator.isRegistered<AuthBloc>()) {
+        locator.get<AuthBloc>()->listen(
+            this, [this](const AuthBloc::StatePtr &state) { onAuthState(*state); });
+    }
+    refresh();
+}
+
+LoginViewBase *LoginPage::view() const {
+    return qobject_cast<LoginViewBase *>(content());
+}
+
+QWidget *LoginPage::buildContent(AccountLayout layout) {
+    LoginViewBase *view = nullptr;
+    switch (layout) {
+    case AccountLayout::plain:
+        view = new LoginView(_form);
+        break;
+    case AccountLayout::landscape:
+        view = new LoginLandscapeView(_form);
+        break;
+    case AccountLayout::portrait:
+        view = new LoginPortraitView(_form);
+        break;
+    }
+    connect(view, &LoginViewBase::logInPressed, this, &LoginPage::logIn);
+    connect(view, &LoginViewBase::settingsPressed, this,
+            [] { locator.get<AuthBloc>()->add(ShowUpdateEndpointEvent{}); });
+    return view;
+}
+
+void LoginPage::showEvent(QShowEvent *event) {
+    AccountPage::showEvent(event);
+    // The cursor waits in the user-name field when the page first shows.
+    if (!_focused) {
+        _focused = true;
+        _form->username()->edit()->setFocus();
+    }
+}
+
+void LoginPage::releaseContent(QWidget *) {
+    _form->release();
+}
+
+void LoginPage::logIn() {
+    if (!_form->validate())
+        return;
+    // The texts exactly as typed: a blank can belong to a user name or password.
+    locator.get<AuthBloc>()->add(
+        LoginUser(LoginRequest{_form->username()->text(), _form->password()->text()}));
+}
+
+void LoginPage::onAuthState(const AuthStates &state) {
+    // A login page that is fading out after a new one was opened leaves the
+    // reactions to the new one.
+    const Router *router = Router::of(this);
+    if (router && !router->pages().contains(this))
+        return;
+    if (state.isAuthenticated)
+        moveOn();
+    else if (dynamic_cast<const ShowUpdateEndpointState *>(&state))
+        openUpdateEndpoint();
+}
+
+void LoginPage::moveOn() {
+    locator.get<ParametersBloc>()->add(FetchParameters{});
+    const QStringList granted =
+        DatabaseService().getUserInformation().value(QStringLiteral("roleRoutes")).toStringList();
+    // The granted routes come before the action keys; a role that grants no
+    // page at all still signs in, to the welcome page.
+    QString first = RoutePaths::root;
+    for (const QString &entry : granted) {
+        if (entry.startsWith(u'/')) {
+            first = entry;
+            break;
+        }
+    }
+    Router::go(this, first);
+}
+
+UpdateEndpoint *LoginPage::openUpdateEndpoint() {
+    auto *dialog = new UpdateEndpoint(this);
+    dialog->setClosesOnOutsideClick();
+    dialog->open();
+    return dialog;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/account/account_page.h"
+
+class AuthStates;
+class LoginForm;
+class LoginViewBase;
+class UpdateEndpoint;
+
+// The page of "/login": a user signs in with a user name and a password and is
+// taken to the first page that the role grants, as also when a stored sign-in
+// is restored while the page shows. The page only turns input into events of
+// the registry's AuthBloc and follows its states. From here the user reaches the
+// registration and password recovery pages and the server address dialog.
+class LoginPage : public AccountPage {
+    Q_OBJECT
+public:
+    explicit LoginPage(QWidget *parent = nullptr);
+
+    LoginForm *form() const { return _form; }
+    // The arrangement shown now (LoginView, LoginLandscapeView or LoginPortraitView).
+    LoginViewBase *view() const;
+
+    // Opens the server address dialog over the page.
+    UpdateEndpoint *openUpdateEndpoint();
+
+protected:
+    QWidget *buildContent(AccountLayout layout) override;
+    void releaseContent(QWidget *content) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void logIn();
+    void onAuthState(const AuthStates &state);
+    // Signed in: the parameter lists are fetched and the first granted page opens.
+    void moveOn();
+
+    LoginForm *_form;
+    bool _focused = false;
+};

@@ -1,0 +1,51 @@
+#include "ui/account/register/register_page.h"
+
+#include "domain/account/auth_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "ui/account/register/confirm_account_dialog.h"
+#include "ui/account/register/register_form.h"
+#include "ui/account/register/register_view.h"
+#include "ui/account/register/register_view_landscape.h"
+#include "ui/account/register/register_view_portrait.h"
+#include "ui/shared/feedback/ui_listener_widgets.h"
+
+RegisterPage::RegisterPage(QWidget *parent)
+    : AccountPage(QStringLiteral("registerScaffold"), parent, TopBar::primary)
+    , _form(new RegisterForm(this)) {
+    setObjectName(QStringLiteral("RegisterPage"));
+    UIListenerWidgets::listen(this);
+    if (locator.isRegistered<AuthBloc>()) {
+        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
+            if (const auto *registered = dynamic_cast<const AuthSuccessRegistration *>(state.get()))
+                openConfirmAccountDialog(registered->email);
+        });
+    }
+    refresh();
+}
+
+RegisterViewBase *RegisterPage::view() const {
+    return qobject_cast<RegisterViewBase *>(content());
+}
+
+QWidget *RegisterPage::buildContent(AccountLayout layout) {
+    auto *view =
+        arrangement<RegisterViewBase, RegisterView, RegisterViewLandscape, RegisterViewPortrait>(
+            layout, _form);
+    connect(view, &RegisterViewBase::registerPressed, this, &RegisterPage::registerUser);
+    return view;
+}
+
+void RegisterPage::releaseContent(QWidget *) {
+    _form->release();
+}
+
+void RegisterPage::registerUser() {
+    if (!_form->validate())
+        return;
+    locator.get<AuthBloc>()->add(RegisterUser(_form->request(Localization::instance().language())));
+}
+
+void RegisterPage::openConfirmAccountDialog(const QString &email) {
+    (new ConfirmAccountDialog(email, this))->open();
+}

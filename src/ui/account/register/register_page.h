@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/account/account_page.h"
+
+class ConfirmAccountDialog;
+class RegisterForm;
+class RegisterViewBase;
+
+// The page of "/register": a new user enters a name, an e-mail address, a user
+// name, the code of the company to join and a password twice. When the server
+// has accepted the registration, the page covers itself with the dialog that
+// asks the user to confirm the account by e-mail.
+class RegisterPage : public AccountPage {
+    Q_OBJECT
+public:
+    explicit RegisterPage(QWidget *parent = nullptr);
+
+    RegisterForm *form() const { return _form; }
+    // The arrangement shown now (RegisterView, RegisterViewLandscape or RegisterViewPortrait).
+    RegisterViewBase *view() const;
+
+protected:
+    QWidget *buildContent(AccountLayout layout) override;
+    void releaseContent(QWidget *content) override;
+
+private:
+    void registerUser();
+    // The success dialog for the new account's address.
+    void openConfirmAccountDialog(const QString &email);
+
+    RegisterForm *_form;
+};

@@ -1,0 +1,57 @@
+#include "ui/account/reset_password/reset_password_page.h"
+
+#include "domain/account/auth_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "ui/account/reset_password/password_reset_confirmation.h"
+#include "ui/account/reset_password/reset_password_form.h"
+#include "ui/account/reset_password/reset_password_landscape_view.h"
+#include "ui/account/reset_password/reset_password_portrait_view.h"
+#include "ui/account/reset_password/reset_password_view.h"
+#include "ui/shared/feedback/ui_listener_widgets.h"
+#include "ui/shared/forms/form_text_field.h"
+
+ResetPasswordPage::ResetPasswordPage(const QString &token, const QString &email, QWidget *parent)
+    : AccountPage(QStringLiteral("resetPasswordScaffold"), parent)
+    , _token(token)
+    , _email(email)
+    , _form(new ResetPasswordForm(this)) {
+    setObjectName(QStringLiteral("ResetPasswordPage"));
+    UIListenerWidgets::listen(this);
+    if (locator.isRegistered<AuthBloc>()) {
+        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
+            if (dynamic_cast<const PasswordReset *>(state.get()))
+                (new PasswordResetConfirmation(this))->open();
+        });
+    }
+    refresh();
+}
+
+CompactFormView *ResetPasswordPage::view() const {
+    return qobject_cast<CompactFormView *>(content());
+}
+
+QWidget *ResetPasswordPage::buildContent(AccountLayout layout) {
+    auto *view = arrangement<CompactFormView, ResetPasswordView, ResetPasswordLandscapeView,
+                             ResetPasswordPortraitView>(layout, _form);
+    connect(view, &CompactFormView::actionPressed, this, &ResetPasswordPage::save);
+    return view;
+}
+
+void ResetPasswordPage::releaseContent(QWidget *) {
+    _form->release();
+}
+
+void ResetPasswordPage::save() {
+    // The texts must be equal as typed; the field checks do not hold the pair back.
+    const QString password = _form->password()->text();
+    const QString confirmation = _form->confirmation()->text();
+    if (password != confirmation) {
+        locator.get<UIBloc>()->add(ErrorEvent(i18n("The password does not match")));
+        return;
+    }
+    // The token and the address as the link brought them, never decoded again.
+    const ResetPasswordRequest request{.token = _token, .email = _email, .password = confirmation};
+    locator.get<AuthBloc>()->add(ResetPasswordEvent(request));
+}

@@ -1,0 +1,11 @@
+#include "ui/account/reset_password/reset_password_view.h"
+
+#include "platform/localization/localization.h"
+#include "ui/account/reset_password/reset_password_form.h"
+
+ResetPasswordView::ResetPasswordView(ResetPasswordForm *form, QWidget *parent)
+    : CompactFormView(AccountLayout::plain, i18n("Reset Password"), QString(),
+                      {form->password(), form->confirmation()}, i18n("Save"), parent) {
+    setObjectName(QStringLiteral("ResetPasswordView"));
+    form->hidePasswords();
+}

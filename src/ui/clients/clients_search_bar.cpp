@@ -1,0 +1,16 @@
+#include "ui/clients/clients_search_bar.h"
+
+#include "domain/clients/clients_bloc.h"
+#include "records/shared/permissions/action_keys.h"
+#include "records/shared/permissions/route_paths.h"
+
+ClientsSearchBar::ClientsSearchBar(const std::optional<QString> &query, ClientsBloc *bloc,
+                                   QWidget *parent)
+    : ListSearchBar(RoutePaths::clients, QStringLiteral("Identification"), query, parent) {
+    setCreateAction({.tooltip = QStringLiteral("Create Client"),
+                     .iconPath = QStringLiteral(":/assets/icons/add.svg"),
+                     .color = ActionColors::green(),
+                     .actionKey = ActionKeys::Clients::create,
+                     .onPressed = [bloc] { bloc->add(ShowCreateClientEvent()); },
+                     .name = QStringLiteral("createButton")});
+}

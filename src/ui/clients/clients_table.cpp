@@ -1,0 +1,114 @@
+#include "ui/clients/clients_table.h"
+
+#include "domain/clients/clients_bloc.h"
+#include "platform/text/form_values.h"
+#include "records/shared/permissions/action_keys.h"
+#include "records/shared/permissions/route_paths.h"
+#include "server/vault/route_permission.h"
+#include "ui/shared/lists/list_page.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/pictures/icon_actions.h"
+#include "ui/shared/screen/screen_utilities.h"
+
+#include <QPointer>
+#include <QUrl>
+
+namespace {
+constexpr int actionIconSize = 22;
+constexpr int nameWidth = 190;
+} // namespace
+
+ClientsTable::ClientsTable(QWidget *page, ClientsBloc *bloc)
+    : _page(page)
+    , _bloc(bloc) {
+}
+
+bool ClientsTable::isWide(const QWidget *context) {
+    return ScreenUtilities::width(context) > wideWindow;
+}
+
+QString ClientsTable::documentLink(const QString &path, const ClientModel &client) {
+    return path + QStringLiteral("?clientId=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(client.ruc));
+}
+
+QList<TableColumn<ClientModel>> ClientsTable::columns(bool wide) const {
+    using Column = TableColumn<ClientModel>;
+    QList<Column> columns;
+    columns << Column{.header = QStringLiteral("Identification"),
+                      .text = [](const ClientModel &c) { return c.ruc; },
+                      .sortKey = QStringLiteral("RUC")};
+    columns << Column{.header = QStringLiteral("Client Name"),
+                      .text = [](const ClientModel &c) { return c.name; },
+                      .sortKey = QStringLiteral("Name"),
+                      .maxWidth = nameWidth,
+                      .tooltip = [](const ClientModel &c) { return c.name; }};
+    if (wide)
+        columns << Column{
+            .header = QStringLiteral("Date of Birth"),
+            .text =
+                [](const ClientModel &c) { return FormValues::dayMonthYearText(c.dateOfBirth); },
+            .sortKey = QStringLiteral("DateOfBirth")};
+    columns << Column{.header = QStringLiteral("City"),
+                      .text = [](const ClientModel &c) { return c.city; },
+                      .sortKey = QStringLiteral("City")};
+    columns << Column{.header = QStringLiteral("Address"),
+                      .text = [](const ClientModel &c) { return c.address; },
+                      .sortKey = QStringLiteral("Address")};
+    if (wide)
+        columns << Column{.header = QStringLiteral("Phone Number"),
+                          .text = [](const ClientModel &c) { return c.phoneNumber; },
+                          .sortKey = QStringLiteral("PhoneNumber")};
+    columns << Column{
+        .header = QStringLiteral("Actions"),
+        .alignment = Qt::AlignCenter,
+        .maxWidth = 0,
+        .widget = [this](const ClientModel &c, QWidget *parent) { return actions(c, parent); }};
+    return columns;
+}
+
+QWidget *ClientsTable::actions(const ClientModel &client, QWidget *parent) const {
+    const QPointer<QWidget> page(_page);
+    ClientsBloc *bloc = _bloc;
+    const auto go = [page](const QString &location) {
+        if (page)
+            Router::go(page, location);
+    };
+    return IconActions::row(
+        {
+            {.tooltip = QStringLiteral("Edit"),
+             .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
+             .color = ActionColors::primary(),
+             .actionKey = ActionKeys::Clients::edit,
+             .onPressed = [bloc, client] { bloc->add(ShowUpdateClientEvent(client)); },
+             .name = QStringLiteral("editButton")},
+            {.tooltip = QStringLiteral("Orders"),
+             .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+             .color = ActionColors::primary(),
+             .actionKey = ActionKeys::Clients::order,
+             .onPressed = [go, client] { go(documentLink(RoutePaths::createOrder, client)); },
+             .name = QStringLiteral("ordersButton")},
+            {.tooltip = QStringLiteral("Invoices"),
+             .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+             .color = ActionColors::primary(),
+             .actionKey = ActionKeys::Clients::invoice,
+             .onPressed = [go, client] { go(documentLink(RoutePaths::createInvoice, client)); },
+             .name = QStringLiteral("invoicesButton")},
+            {.tooltip = QStringLiteral("Delete"),
+             .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
+             .color = ActionColors::redAccent(),
+             .actionKey = ActionKeys::Clients::delete_,
+             .onPressed = [bloc, client] { bloc->add(ShowDeleteClientEvent(client)); },
+             .name = QStringLiteral("deleteButton")},
+        },
+        actionIconSize, 4, parent);
+}
+
+void ClientsTable::show(ListPage *list, const ClientsStateModel &model) const {
+    std::function<void(const ClientModel &)> open;
+    if (RoutePermission().checkActionPermission(ActionKeys::Clients::view))
+        open = [bloc = _bloc](const ClientModel &client) {
+            bloc->add(ShowClientInfoEvent(client));
+        };
+    list->showPage(columns(isWide(list)), model.clients, model.metadata, open);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "records/clients/client_model.h"
+
+#include <QWidget>
+
+class ClientFormReadOnly;
+class CustomDialogDesktop;
+
+// The dialog that shows one client, read-only.
+class InfoClientView : public QWidget {
+    Q_OBJECT
+public:
+    explicit InfoClientView(const ClientModel &client, QWidget *parent = nullptr);
+
+    static CustomDialogDesktop *open(QWidget *opener, const ClientModel &client);
+
+    ClientFormReadOnly *form() const { return _form; }
+
+private:
+    ClientFormReadOnly *_form;
+};

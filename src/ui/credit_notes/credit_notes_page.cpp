@@ -1,0 +1,47 @@
+#include "ui/credit_notes/credit_notes_page.h"
+
+#include "platform/registry/locator.h"
+#include "ui/credit_notes/credit_notes_search_bar.h"
+#include "ui/credit_notes/credit_notes_table.h"
+#include "ui/invoices/invalidate_document_view.h"
+#include "ui/orders/show_error_erp.h"
+#include "ui/shared/header/page_header.h"
+#include "ui/shared/lists/list_binding.h"
+#include "ui/shared/navigation/list_query.h"
+
+#include <QVBoxLayout>
+
+CreditNotesPage::CreditNotesPage(int page, std::optional<QString> orderBy,
+                                 std::optional<QString> orderType, std::optional<QString> query,
+                                 QWidget *parent)
+    : QWidget(parent)
+    , _list(new ListPage(
+          route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
+    auto *bloc = locator.get<CreditNotesBloc>();
+    _searchBar = new CreditNotesSearchBar(query);
+    _list->setHeader(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+                                    QStringLiteral("Credit Notes")));
+    _list->setSearchBar(_searchBar);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_list);
+
+    const auto table = std::make_shared<credit_notes::CreditNotesTable>(this, bloc);
+    auto *binding = new ListBinding<CreditNotesBloc>(
+        this, _list, bloc, locator.get<UIBloc>(),
+        [this, table](const CreditNoteStateModel &model) { table->show(_list, model); });
+    // The client's identification shows only on a wide window.
+    binding->followLayout([this] { return int(credit_notes::CreditNotesTable::isWide(this)); });
+    // The ERP's report on a credit note reads as the one on an order.
+    binding
+        ->opens<ShowCancelCreditNote>([this, bloc](const ShowCancelCreditNote &state) {
+            const CreditNoteModel &row = state.record;
+            InvalidateDocumentView::open(
+                this, QStringLiteral("Invalidate Credit Note"), row.creditNote.invoiceNumber,
+                row.clientName, [bloc, id = row.creditNote.id] {
+                    bloc->add(CancelCreditNoteEvent(CancelCreditNoteRequest{id}));
+                });
+        })
+        .opens<credit_notes::ShowErrorErpState>(&orders::ShowErrorERP::open);
+    binding->start();
+}

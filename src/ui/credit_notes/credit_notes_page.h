@@ -1,0 +1,33 @@
+#pragma once
+
+#include "domain/credit_notes/credit_notes_bloc.h"
+#include "records/shared/permissions/route_paths.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class CreditNotesSearchBar;
+class ListPage;
+
+// The home page of credit notes ("/home/creditnotes"): the header, the search
+// bar with "Create CreditNote", one page of credit notes in the table of the
+// company's operating mode and the page bar. It shows every state of the
+// registered CreditNotesBloc and opens the invalidate confirmation and the
+// ERP's report on its one-shot states. Searching, sorting and paging navigate
+// to the route with a new query, whose builder posts the search.
+class CreditNotesPage : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString &route = RoutePaths::creditNotes;
+
+    CreditNotesPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
+                    std::optional<QString> query, QWidget *parent = nullptr);
+
+    ListPage *list() const { return _list; }
+    CreditNotesSearchBar *searchBar() const { return _searchBar; }
+
+private:
+    ListPage *_list;
+    CreditNotesSearchBar *_searchBar;
+};

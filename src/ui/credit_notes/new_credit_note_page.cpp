@@ -1,0 +1,66 @@
+#include "ui/credit_notes/new_credit_note_page.h"
+
+#include "ui/credit_notes/search_credit_note_invoice_view.h"
+#include "ui/documents/show_document.h"
+#include "ui/order_editor/editor_page_answers.h"
+#include "ui/order_editor/order_editor_main_view.h"
+#include "ui/payments/create_payment_view.h"
+
+#include <QBoxLayout>
+
+using namespace new_credit_note;
+
+NewCreditNotePage::NewCreditNotePage(QWidget *parent)
+    : DocumentEditorPage(QStringLiteral("Create CreditNote"), InvoiceCreationGate::creditNote,
+                         parent) {
+    setObjectName(QStringLiteral("newCreditNotePage"));
+}
+
+void NewCreditNotePage::startEditor(QVBoxLayout *column) {
+    _bloc.reset(new NewCreditNoteBloc);
+    NewCreditNoteBloc *bloc = _bloc.get();
+    order_editor::OrderEditorMainView::Options options;
+    options.search = {
+        .productRow = false,
+        .focusProduct = false,
+        .passIdentification = false,
+        .clientInfo = {.birthdayMark = false},
+        .clientButtonCompleteList = true,
+        .orderSearch =
+            [bloc](const QString &text) { bloc->add(SearchCreditNoteInvoiceEvent(text)); },
+        .searchingOrders = [bloc] { return bloc->stateAs<CreditNoteInvoiceLoading>(); },
+        .orderHint = QStringLiteral("Invoice"),
+        .orderIcon = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+        .orderButtonNeedsClient = false};
+    options.lines.onlyFall = true;
+    options.saveKey = QStringLiteral("Pay");
+    _main = new order_editor::OrderEditorMainView(bloc, std::move(options), content());
+    column->addWidget(_main, 1);
+    bloc->listen(this, [this](const NewCreditNoteBloc::StatePtr &state) { listen(state); });
+}
+
+void NewCreditNotePage::listen(const NewCreditNoteBloc::StatePtr &state) {
+    // An invoice being imported: the busy mark alone, header included. The
+    // imported lines set their maximum quantities anew.
+    const bool importing = dynamic_cast<const CreditNoteConvertingInvoice *>(state.get());
+    setBusy(importing);
+    if (importing)
+        _main->lines()->startMaximums();
+    const NewCreditNoteStateModel &model = state->model;
+    if (dynamic_cast<const ShowCreditNote *>(state.get())) {
+        ShowDocument::open(this, model.pdfFile.value_or(QByteArray()), creditNotesRoute,
+                           model.fileName.value_or(QString()));
+    } else if (const auto *payment = dynamic_cast<const ShowCreatePayment *>(state.get())) {
+        openRefundDialog(*payment);
+    } else if (const auto *found = dynamic_cast<const ShowSearchCreditNoteInvoice *>(state.get())) {
+        SearchCreditNoteInvoiceView::open(this, _bloc.get(), found->result());
+    } else {
+        order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state,
+                                                QStringLiteral("creditnotes"),
+                                                order_editor::OrderClientsTable::invoiceRules());
+    }
+}
+
+void NewCreditNotePage::openRefundDialog(const ShowCreatePayment &) {
+    CreatePaymentView::open(this, *_bloc);
+}

@@ -1,0 +1,38 @@
+#include "ui/credit_notes/view_credit_note_page.h"
+
+#include "platform/text/form_values.h"
+#include "platform/time/clock.h"
+#include "ui/credit_notes/credit_note_not_found.h"
+
+ViewCreditNotePage::ViewCreditNotePage(std::optional<qint64> creditNoteId, QWidget *parent)
+    : ViewCreditNotePage(new ViewCreditNoteBloc, creditNoteId, parent) {
+}
+
+// The client panel stays on every window, centred where it is narrow; refund
+// types are shown as the server wrote them.
+ViewCreditNotePage::ViewCreditNotePage(ViewCreditNoteBloc *bloc, std::optional<qint64> creditNoteId,
+                                       QWidget *parent)
+    : DocumentViewPage(
+          bloc,
+          {.objectName = QStringLiteral("viewCreditNotePage"),
+           .title = QStringLiteral("CreditNote"),
+           .returnRoute = RoutePaths::creditNotes,
+           .notFound = [] { return new view_credit_note::CreditNoteNotFound; },
+           .view = {.facts =
+                        [bloc] {
+                            const ViewCreditNoteStateModel &creditNote = bloc->model();
+                            const QDateTime day =
+                                creditNote.invoiceDate.value_or(QDateTime(Clock::today(), {}));
+                            return QList<std::pair<QString, QString>>{
+                                {QStringLiteral("Invoice Number"),
+                                 creditNote.invoiceNumber.value_or(QString())},
+                                {QStringLiteral("Date"), FormValues::dayMonthYearText(day)}};
+                        },
+                    .clientWhenNarrow = true,
+                    .documentShare = 2,
+                    .detailsShare = 1,
+                    .payments = document_view::PaymentDetails::TypeText::AsSent}},
+          parent)
+    , _bloc(bloc) {
+    _bloc->add(FetchCreditNote(SearchCreditNoteRequest{creditNoteId.value_or(0)}));
+}

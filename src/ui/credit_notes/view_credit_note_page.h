@@ -1,0 +1,27 @@
+#pragma once
+
+#include "domain/credit_notes/view_credit_note_bloc.h"
+#include "records/shared/permissions/route_paths.h"
+#include "ui/documents/document_view_page.h"
+
+#include <optional>
+
+// The page of "/home/creditnotes/view": one stored credit note with the
+// invoice it refers to and its refunds (credit note 0 when the location names
+// none), or "Credit Note has not been found". A printed credit note returns
+// to the credit-note list.
+class ViewCreditNotePage : public DocumentViewPage {
+    Q_OBJECT
+public:
+    static inline const QString &route = RoutePaths::viewCreditNote;
+
+    explicit ViewCreditNotePage(std::optional<qint64> creditNoteId, QWidget *parent = nullptr);
+
+    ViewCreditNoteBloc *bloc() const { return _bloc; }
+
+private:
+    ViewCreditNotePage(ViewCreditNoteBloc *bloc, std::optional<qint64> creditNoteId,
+                       QWidget *parent);
+
+    ViewCreditNoteBloc *_bloc;
+};

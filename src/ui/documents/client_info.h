@@ -1,0 +1,49 @@
+#pragma once
+
+#include "domain/sellers/seller_labels.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <utility>
+
+class OrderEditor;
+class QLabel;
+
+namespace order_editor {
+class ClientInfo;
+class OrderSellers;
+} // namespace order_editor
+
+namespace document_view {
+
+// The client panel of a stored document's view: the editors' client lines
+// with the document's own facts (its number and date), then the seller slots'
+// labels and the document's sellers as chips without a delete control.
+// Nothing while the document has no client.
+class ClientInfo : public QWidget {
+    Q_OBJECT
+public:
+    // "label: value" lines of the document after the client's.
+    using Facts = std::function<QList<std::pair<QString, QString>>()>;
+
+    ClientInfo(OrderEditor *document, Facts facts, QWidget *parent = nullptr);
+
+    order_editor::ClientInfo *lines() const { return _lines; }
+    order_editor::OrderSellers *sellers() const { return _sellers; }
+    QLabel *sellerLabels() const { return _labels; }
+
+private:
+    void rebuild();
+
+    OrderEditor *_document;
+    order_editor::ClientInfo *_lines;
+    QWidget *_sellerRow;
+    QLabel *_labels;
+    order_editor::OrderSellers *_sellers;
+    SellerLabels _known{};
+};
+
+} // namespace document_view

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/documents/document_printer.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QPushButton;
+
+// What the document view shows instead of the viewer when the user prints
+// automatically: it sends the document to the user's printer as soon as it is
+// shown (once, however often it is shown again) and tells how that went; only a
+// finished print is confirmed as a success. "Accept" closes the loading overlay
+// and then the dialog, or goes to the return route when there is one.
+class DirectPrint : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int boxWidth = 550;
+    static constexpr int boxHeight = 200;
+
+    DirectPrint(QByteArray document, std::optional<QString> returnRoute, QString printerName,
+                DocumentPrinter::Printers printers, QWidget *parent = nullptr);
+
+    // The text the user sees: printing, printed, failed or cancelled.
+    QString statusText() const;
+    QPushButton *acceptButton() const { return _accept; }
+    // The running print, null before the view was shown and once it has finished.
+    DocumentPrinter *printer() const { return _printer; }
+    std::optional<DocumentPrinter::Outcome> outcome() const { return _outcome; }
+
+Q_SIGNALS:
+    void printFinished(DocumentPrinter::Outcome outcome);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void startPrint();
+    void showOutcome(DocumentPrinter::Outcome outcome);
+    void accept();
+
+    QByteArray _document;
+    std::optional<QString> _returnRoute;
+    QString _printerName;
+    DocumentPrinter::Printers _printers;
+    QPointer<DocumentPrinter> _printer;
+    std::optional<DocumentPrinter::Outcome> _outcome;
+    bool _started = false;
+    QLabel *_status;
+    QPushButton *_accept;
+};

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "domain/invoices/invoice_list_mode.h"
+#include "platform/localization/localization.h"
+#include "platform/text/form_values.h"
+#include "platform/text/format_currency.h"
+#include "ui/invoices/sri_status_colors.h"
+#include "ui/shared/lists/list_page.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/pictures/icon_actions.h"
+#include "ui/shared/screen/screen_utilities.h"
+#include "ui/shared/tables/custom_datacell_with_status.h"
+#include "ui/shared/tables/table_column.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// A list of tax documents (invoices or credit notes) in the table of the
+// company's operating mode (plain, ERP or electronic billing): number, client,
+// the client's identification (only on a window wider than 1024 logical
+// pixels), date, total and state, all sortable, and the actions each row
+// offers:
+//
+// - Invalidate, for a user granted it, while the document is not invalidated
+//   (in electronic billing also only before it went to the tax authority);
+// - in the ERP table, Send to ERP while the ERP may still take it, and Error
+//   when the ERP has a report on it;
+// - in the electronic-billing table, Sent To SRI for a completed document not
+//   sent yet; there the number carries the SRI status dot and a completed
+//   document's state its colour.
+//
+// A tap on a row opens the document's view. `Kind` names the row, its header,
+// the texts, the links and the requests of one kind of document.
+template <typename Kind> class DocumentListTable {
+public:
+    using Row = typename Kind::Row;
+    using Model = typename Kind::Model;
+    using Bloc = typename Kind::Bloc;
+
+    static constexpr int wideWindow = 1024;
+
+    // `page` is the view the rows navigate from; `bloc` hears the rows' requests.
+    DocumentListTable(QWidget *page, Bloc *bloc)
+        : _page(page)
+        , _bloc(bloc) {}
+
+    // Whether the window of `context` is wide enough for every column.
+    static bool isWide(const QWidget *context) {
+        return ScreenUtilities::width(context) > wideWindow;
+    }
+    // The view of the document `id`.
+    static QString viewLink(qint64 id) { return Kind::viewLink(id); }
+    // The SRI status of a row: its dot's colour and tooltip (translated).
+    static QColor colorStatus(const Row &row) { return SriStatusColors::of(row.sriStatus()); }
+    static QString tooltipStatus(const Row &row) {
+        const QString mark = row.sriStatus();
+        return mark.isEmpty() ? QString() : i18n(mark);
+    }
+
+    QList<TableColumn<Row>> columns(bool wide, const InvoiceListMode &mode) const;
+
+    // Shows the rows of `model` on `list`, with the columns for its window and
+    // the company's mode as stored now.
+    void show(ListPage *list, const Model &model) const {
+        const QPointer<QWidget> page(_page);
+        const auto open = [page](const Row &row) {
+            if (page)
+                Router::go(page, viewLink(Kind::header(row).id));
+        };
+        list->showPage(columns(isWide(list), Kind::mode()), Kind::rows(model), model.metadata,
+                       std::function<void(const Row &)>(open));
+    }
+
+private:
+    static constexpr int actionIconSize = 22;
+    static constexpr int actionSpacing = 4;
+    static constexpr int mostActions = 3; // invalidate, send, error
+    static constexpr int nameWidth = 190;
+    static inline const QString completedState = QStringLiteral("Completed");
+    static inline const QString invalidatedState = QStringLiteral("Invalidated");
+
+    QWidget *actions(const Row &row, const InvoiceListMode &mode, QWidget *parent) const;
+
+    QWidget *_page;
+    Bloc *_bloc;
+};
+
+template <typename Kind>
+QList<TableColumn<typename Kind::Row>>
+DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
+    using Column = TableColumn<Row>;
+    const QStringList &keys = Row::attributes();
+    const bool electronic = mode.table() == InvoiceListMode::Table::electronicBilling;
+    const bool dot = electronic && mode.showsSriStatus();
+    QList<Column> columns;
+    Column number{.header = Kind::numberHeader(),
+                  .text = [](const Row &r) { return Kind::header(r).invoiceNumber; },
+                  .sortKey = keys.at(0)};
+    if (dot) {
+        number.text = {};
+        number.maxWidth = 0;
+        number.widget = [](const Row &r, QWidget *parent) -> QWidget * {
+            return new CustomDatacellWithStatus(tooltipStatus(r), Kind::header(r).invoiceNumber,
+                                                colorStatus(r), parent);
+        };
+    }
+    columns << number;
+    columns << Column{.header = QStringLiteral("Client Name"),
+                      .text = [](const Row &r) { return r.clientName; },
+                      .sortKey = keys.at(1),
+                      .maxWidth = nameWidth,
+                      .tooltip = [](const Row &r) { return r.clientName; }};
+    if (wide)
+        columns << Column{.header = QStringLiteral("Client ID"),
+                          .text = [](const Row &r) { return r.clientRuc; },
+                          .sortKey = keys.at(2)};
+    columns << Column{
+        .header = QStringLiteral("Date"),
+        .text =
+            [](const Row &r) { return FormValues::dayMonthYearText(Kind::header(r).createdAt); },
+        .sortKey = keys.at(3),
+        .alignment = Qt::AlignCenter};
+    // Rounded once, to cents, as every money column.
+    columns << Column{
+        .header = QStringLiteral("Total"),
+        .text = [](const Row &r) { return FormatCurrency::format(Kind::header(r).total); },
+        .sortKey = keys.at(4),
+        .alignment = Qt::AlignRight | Qt::AlignVCenter};
+    Column state{.header = QStringLiteral("State"),
+                 .text = [](const Row &r) { return i18n(Kind::header(r).state); },
+                 .sortKey = keys.at(5)};
+    // A completed document's state takes its status colour; any other keeps the
+    // text colour (its status colour is transparent, which would hide it).
+    if (electronic)
+        state.color = [](const Row &r) {
+            return Kind::header(r).state == completedState ? colorStatus(r) : QColor();
+        };
+    columns << state;
+    columns << Column{
+        .header = QStringLiteral("Actions"),
+        .alignment = Qt::AlignCenter,
+        .maxWidth = 0,
+        .widget = [this, mode](const Row &r, QWidget *parent) { return actions(r, mode, parent); }};
+    return columns;
+}
+
+template <typename Kind>
+QWidget *DocumentListTable<Kind>::actions(const Row &row, const InvoiceListMode &mode,
+                                          QWidget *parent) const {
+    Bloc *bloc = _bloc;
+    const qint64 id = Kind::header(row).id;
+    const QString &state = Kind::header(row).state;
+    const InvoiceListMode::Table table = mode.table();
+    QList<IconAction> offered;
+    const bool mayInvalidate =
+        state != invalidatedState &&
+        (table != InvoiceListMode::Table::electronicBilling || !row.sendToSRI);
+    if (mayInvalidate)
+        offered << IconAction{.tooltip = QStringLiteral("Invalidate"),
+                              .iconPath = QStringLiteral(":/assets/icons/block.svg"),
+                              .color = ActionColors::redAccent(),
+                              .actionKey = Kind::cancelKey(),
+                              .onPressed = [bloc, row] { Kind::invalidate(bloc, row); },
+                              .name = QStringLiteral("invalidateButton")};
+    if (table == InvoiceListMode::Table::erp) {
+        if (mode.sendsToErp() && state != completedState)
+            offered << IconAction{.tooltip = QStringLiteral("Send to ERP"),
+                                  .iconPath = QStringLiteral(":/assets/icons/send.svg"),
+                                  .color = ActionColors::primary(),
+                                  .onPressed = [bloc, id] { Kind::sendToErp(bloc, id); },
+                                  .name = QStringLiteral("sendErpButton")};
+        if (row.errorErp)
+            offered << IconAction{
+                .tooltip = QStringLiteral("Error"),
+                .iconPath = QStringLiteral(":/assets/icons/error.svg"),
+                .color = ActionColors::redAccent(),
+                .onPressed = [bloc, error = *row.errorErp] { Kind::showError(bloc, error); },
+                .name = QStringLiteral("errorButton")};
+    }
+    if (table == InvoiceListMode::Table::electronicBilling && !row.sendToSRI &&
+        state == completedState)
+        offered << IconAction{.tooltip = QStringLiteral("Sent To SRI"),
+                              .iconPath = QStringLiteral(":/assets/icons/send.svg"),
+                              .color = ActionColors::primary(),
+                              .onPressed = [bloc, id] { Kind::sendToSri(bloc, id); },
+                              .name = QStringLiteral("sendSriButton")};
+    return IconActions::centredRow(offered, actionIconSize, actionSpacing, mostActions, parent);
+}

@@ -1,0 +1,98 @@
+#include "ui/documents/document_table.h"
+
+#include "domain/order_editor/order_editor.h"
+#include "platform/localization/localization.h"
+#include "platform/text/format_currency.h"
+#include "ui/order_editor/lines_table.h"
+#include "ui/order_editor/orders_table.h"
+#include "ui/shared/tables/custom_data_table.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+
+namespace {
+constexpr int itemWidth = 200;
+constexpr int quantityWidth = 64;
+
+QWidget *quantityField(const OrderProductModel &line, QWidget *parent) {
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QStringLiteral("quantityField"));
+    field->setReadOnly(true);
+    field->setFocusPolicy(Qt::NoFocus);
+    field->setFixedWidth(quantityWidth);
+    field->setAlignment(Qt::AlignCenter);
+    field->setText(order_editor::OrdersTable::decimalText(line.quantity));
+    return field;
+}
+} // namespace
+
+namespace document_view {
+
+DocumentTable::DocumentTable(OrderEditor *document, QWidget *parent)
+    : QWidget(parent)
+    , _document(document)
+    , _lines(new order_editor::LinesTable(this)) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_lines);
+    document->onChange(this, [this](OrderEditor::Signal) { rebuild(); });
+    _shown = document->orderLines();
+    showLines();
+}
+
+CustomDataTable *DocumentTable::table() const {
+    return _lines->table();
+}
+
+void DocumentTable::showLines() {
+    _lines->show<OrderProductModel>(
+        columns(), _shown, [](const OrderProductModel &line) { return line.product.photo; });
+}
+
+QList<TableColumn<OrderProductModel>> DocumentTable::columns() {
+    using Line = OrderProductModel;
+    const auto amount = &order_editor::LinesTable::amountColumn<Line>;
+    const QString discount = i18n("Discount");
+    return {
+        {.header = QStringLiteral("Item"),
+         .text = [](const Line &l) { return l.product.name; },
+         .maxWidth = itemWidth,
+         .tooltip = [](const Line &l) { return l.product.name; }},
+        {.header = QStringLiteral("Quantity"),
+         .alignment = Qt::AlignCenter,
+         .maxWidth = 0,
+         .widget = &quantityField},
+        amount(
+            QStringLiteral("Unit Price"),
+            [](const Line &l) { return FormatCurrency::format(l.price); }, true),
+        amount(
+            discount + QStringLiteral(" %"),
+            [](const Line &l) {
+                return FormatCurrency::format(l.discountPercent, QStringLiteral("% "));
+            },
+            false),
+        amount(
+            discount + QLatin1Char(' ') + i18n("Total"),
+            [](const Line &l) {
+                return FormatCurrency::format(l.price * l.discountPercent / 100 * l.quantity);
+            },
+            false),
+        amount(
+            QStringLiteral("Total"),
+            [](const Line &l) {
+                return FormatCurrency::format(l.quantity *
+                                              (l.price - l.discountPercent / 100 * l.price));
+            },
+            true),
+    };
+}
+
+void DocumentTable::rebuild() {
+    const QList<OrderProductModel> &lines = _document->orderLines();
+    if (lines == _shown)
+        return;
+    _shown = lines;
+    showLines();
+}
+
+} // namespace document_view

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/bloc/bloc.h"
+#include "ui/documents/document_main_view.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QVBoxLayout;
+class StoredDocument;
+
+// The page of one stored document (order, invoice, credit note), read-only.
+// It owns the state holder of the visit, which the page of each document
+// makes and asks for its document, and shows the loading indicator, the
+// document under its header, or the document's not-found view. A printed
+// document opens in the document view, which returns to the document's list.
+// An answer that arrives after the page has gone finds its holder closed and
+// does nothing.
+class DocumentViewPage : public QWidget {
+    Q_OBJECT
+public:
+    // The document on show; null while loading or when there is none.
+    document_view::DocumentMainView *mainView() const;
+    QWidget *body() const { return _body; }
+
+protected:
+    // What differs between the documents.
+    struct Parts {
+        QString objectName;
+        // The header's title key.
+        QString title;
+        // Where the document view returns to.
+        QString returnRoute;
+        std::function<QWidget *()> notFound;
+        document_view::DocumentMainView::Parts view;
+    };
+
+    // Takes the holder, which it closes when the page goes.
+    DocumentViewPage(StoredDocument *document, Parts parts, QWidget *parent);
+
+private:
+    void build();
+    void showDocument();
+    void replaceBody(QWidget *body);
+
+    BlocOwner<BlocBase> _owner;
+    StoredDocument *_document;
+    Parts _parts;
+    QVBoxLayout *_layout;
+    QWidget *_body = nullptr;
+};

@@ -1,0 +1,213 @@
+#include "ui/documents/show_document.h"
+
+#include "domain/account/auth_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "records/shared/permissions/route_paths.h"
+#include "server/vault/database_service.h"
+#include "ui/documents/direct_print.h"
+#include "ui/documents/document_dialog.h"
+#include "ui/documents/document_file_name.h"
+#include "ui/documents/document_view_style.h"
+#include "ui/shared/feedback/notification_bar.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/pictures/svg_pictures.h"
+#include "ui/shared/themes/app_theme.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+const QColor pagesBackground(0x61, 0x61, 0x61);
+
+QVariantMap storedUser() {
+    try {
+        return DatabaseService().getUserInformation();
+    } catch (...) {
+        return {}; // an unreadable vault: no automatic printing
+    }
+}
+
+// The printer named in the current user's settings; empty when none is set or
+// the current user has not been fetched yet.
+QString userPrinterName() {
+    return locator.get<AuthBloc>()->userData().get().user.printerName.value_or(QString());
+}
+} // namespace
+
+const QString ShowDocument::templatesRoute = RoutePaths::templates;
+
+ShowDocument::ShowDocument(QByteArray document, std::optional<QString> returnRoute,
+                           QString documentName, DocumentPrinter::Printers printers,
+                           QWidget *parent)
+    : QWidget(parent)
+    , _document(std::move(document))
+    , _returnRoute(std::move(returnRoute))
+    , _documentName(std::move(documentName))
+    , _printers(std::move(printers)) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // Template previews are never printed automatically.
+    if (!isTemplatePreview() && storedUser().value(QStringLiteral("autoPrint")).toBool()) {
+        _directPrint = new DirectPrint(_document, _returnRoute, userPrinterName(), _printers, this);
+        connect(_directPrint, &DirectPrint::printFinished, this, &ShowDocument::printFinished);
+        layout->addWidget(_directPrint);
+        setFixedSize(_directPrint->size());
+        return;
+    }
+    buildViewer();
+}
+
+ShowDocument::~ShowDocument() {
+    releaseDocument();
+}
+
+DocumentDialog *ShowDocument::open(QWidget *context, QByteArray document,
+                                   std::optional<QString> returnRoute, QString documentName,
+                                   DocumentPrinter::Printers printers) {
+    auto *view = new ShowDocument(std::move(document), std::move(returnRoute),
+                                  std::move(documentName), std::move(printers));
+    auto *dialog = new DocumentDialog(view, context);
+    dialog->open();
+    return dialog;
+}
+
+void ShowDocument::buildViewer() {
+    _buffer = new QBuffer(this);
+    _buffer->setData(_document);
+    _buffer->open(QIODevice::ReadOnly);
+    _pdf = new QPdfDocument(this);
+    _pdf->load(_buffer);
+
+    _pdfView = new QPdfView(this);
+    _pdfView->setPageMode(QPdfView::PageMode::MultiPage);
+    _pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    _pdfView->setFrameShape(QFrame::NoFrame);
+    _pdfView->setDocument(_pdf);
+    QPalette palette = _pdfView->palette();
+    palette.setColor(QPalette::Dark, pagesBackground);
+    palette.setColor(QPalette::Window, pagesBackground);
+    palette.setColor(QPalette::Base, pagesBackground);
+    _pdfView->setPalette(palette);
+    _pdfView->viewport()->setAutoFillBackground(true);
+    _pdfView->viewport()->setPalette(palette);
+
+    auto *layout = static_cast<QVBoxLayout *>(this->layout());
+    layout->addWidget(topBar());
+    layout->addWidget(_pdfView, 1);
+}
+
+QWidget *ShowDocument::topBar() {
+    auto *bar = new QFrame(this);
+    bar->setObjectName(QStringLiteral("documentTopBar"));
+    bar->setStyleSheet(QStringLiteral("QFrame#documentTopBar { background: %1; border: none; "
+                                      "border-bottom-left-radius: 20px; "
+                                      "border-bottom-right-radius: 20px; }")
+                           .arg(AppTheme::css(AppTheme::primary)));
+    _back = new QToolButton(bar);
+    _back->setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_back.svg"),
+                                           AppTheme::onPrimary, 24));
+    _back->setIconSize(QSize(24, 24));
+    _back->setAutoRaise(true);
+    _back->setStyleSheet(
+        QStringLiteral("QToolButton { background: transparent; border: none; "
+                       "padding: 6px; border-radius: 18px; }"
+                       "QToolButton:hover { background: rgba(255, 255, 255, 40); }"));
+    _back->setToolTip(i18n("Back"));
+    _back->setCursor(Qt::PointingHandCursor);
+    connect(_back, &QToolButton::clicked, this, &ShowDocument::goBack);
+
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(8, 8, 16, 8);
+    row->setSpacing(16);
+    row->addWidget(_back);
+    row->addWidget(header(), 1);
+    return bar;
+}
+
+QWidget *ShowDocument::header() {
+    auto *title = new QWidget;
+    auto *row = new QHBoxLayout(title);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    auto *label = new QLabel(i18n("Document"));
+    label->setTextFormat(Qt::PlainText);
+    label->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; background: transparent;")
+                             .arg(AppTheme::css(AppTheme::onPrimary)));
+    _download = DocumentViewStyle::button(i18n("Download"));
+    _print = DocumentViewStyle::button(i18n("Print"));
+    row->addWidget(label);
+    row->addStretch();
+    row->addWidget(_download);
+    row->addWidget(_print);
+    connect(_download, &QPushButton::clicked, this, [this] { download(); });
+    connect(_print, &QPushButton::clicked, this, &ShowDocument::print);
+    return title;
+}
+
+QString ShowDocument::downloadsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+std::optional<QString> ShowDocument::download() {
+    const QString folder = downloadsFolder();
+    const std::optional<QString> path = DocumentFileName::freePath(folder, _documentName);
+    bool saved = false;
+    if (path && QDir().mkpath(folder)) {
+        QSaveFile file(*path);
+        saved = file.open(QIODevice::WriteOnly) && file.write(_document) == _document.size() &&
+                file.commit();
+    }
+    if (!saved) {
+        NotificationBar::displayOver(this, NotificationBar::Kind::error, i18n("Error"),
+                                     i18n("Download_error"));
+        return std::nullopt;
+    }
+    NotificationBar::displayOver(this, NotificationBar::Kind::message, i18n("message"),
+                                 i18n("Download") + QLatin1Char(' ') +
+                                     QFileInfo(*path).completeBaseName());
+    return path;
+}
+
+void ShowDocument::print() {
+    if (_document.isEmpty())
+        return;
+    auto *printer = new DocumentPrinter(_document, userPrinterName(), _printers, this);
+    connect(printer, &DocumentPrinter::finished, this, [this](DocumentPrinter::Outcome outcome) {
+        // Cancelling the print dialog was the user's own choice: nothing to say.
+        if (outcome == DocumentPrinter::Outcome::failed)
+            NotificationBar::displayOver(this, NotificationBar::Kind::error, i18n("Error"),
+                                         i18n("Print_error"));
+        Q_EMIT printFinished(outcome);
+    });
+    printer->printLater();
+}
+
+void ShowDocument::goBack() {
+    locator.get<UIBloc>()->add(HideLoadingEvent());
+    if (_returnRoute && !isTemplatePreview()) {
+        releaseDocument();
+        Router::go(this, *_returnRoute);
+    }
+    DocumentDialog::closeAround(this);
+}
+
+void ShowDocument::releaseDocument() {
+    if (_pdfView)
+        _pdfView->setDocument(nullptr);
+    delete _pdf;
+    _pdf = nullptr;
+}

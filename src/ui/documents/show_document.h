@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ui/documents/document_printer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class DirectPrint;
+class DocumentDialog;
+class QBuffer;
+class QPdfDocument;
+class QPdfView;
+class QPushButton;
+class QToolButton;
+
+// Shows a PDF document from the server (an order, invoice or credit note, a
+// template preview, a cash-drawer report) with buttons to save it to the
+// downloads folder and to print it. When the signed-in user prints
+// automatically it prints at once instead (DirectPrint), except for template
+// previews. Callers open it as the content of a modal dialog, above the loading
+// dialog they opened before asking for the document; leaving the view closes
+// both.
+class ShowDocument : public QWidget {
+    Q_OBJECT
+public:
+    // The return route of a template preview: back stays on the templates page.
+    static const QString templatesRoute;
+
+    // `returnRoute` is where to go when the view is left; without one the dialog
+    // just closes. `documentName` names the saved file (without ".pdf").
+    ShowDocument(QByteArray document, std::optional<QString> returnRoute, QString documentName,
+                 DocumentPrinter::Printers printers = DocumentPrinter::Printers::system(),
+                 QWidget *parent = nullptr);
+    ~ShowDocument() override;
+
+    // Opens the view in a new modal dialog above `context`.
+    static DocumentDialog *
+    open(QWidget *context, QByteArray document, std::optional<QString> returnRoute,
+         QString documentName,
+         DocumentPrinter::Printers printers = DocumentPrinter::Printers::system());
+
+    bool isTemplatePreview() const { return _returnRoute == templatesRoute; }
+    // The automatic print, or null when the viewer is shown.
+    DirectPrint *directPrint() const { return _directPrint; }
+    // The viewer's parts; null when DirectPrint is shown, and the document also
+    // once the view has been left through its return route.
+    QPdfView *pdfView() const { return _pdfView; }
+    QPdfDocument *pdfDocument() const { return _pdf; }
+    QToolButton *backButton() const { return _back; }
+    QPushButton *downloadButton() const { return _download; }
+    QPushButton *printButton() const { return _print; }
+
+    // The folder downloads are saved to.
+    static QString downloadsFolder();
+
+    // Saves the document as "<name>.pdf" in the downloads folder, or, when a
+    // file has that name, as "<name> (1).pdf" and so on, and tells the user the
+    // name it got; the path written, or nothing when it could not be saved.
+    std::optional<QString> download();
+    // Prints the document on the user's printer, or through the print dialog.
+    void print();
+    // Leaves the view as its back button does.
+    void goBack();
+
+Q_SIGNALS:
+    void printFinished(DocumentPrinter::Outcome outcome);
+
+private:
+    void buildViewer();
+    QWidget *topBar();
+    QWidget *header();
+    void releaseDocument();
+
+    QByteArray _document;
+    std::optional<QString> _returnRoute;
+    QString _documentName;
+    DocumentPrinter::Printers _printers;
+    DirectPrint *_directPrint = nullptr;
+    QBuffer *_buffer = nullptr;
+    QPdfDocument *_pdf = nullptr;
+    QPdfView *_pdfView = nullptr;
+    QToolButton *_back = nullptr;
+    QPushButton *_download = nullptr;
+    QPushButton *_print = nullptr;
+};

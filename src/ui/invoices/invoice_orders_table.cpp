@@ -1,0 +1,124 @@
+#include "ui/invoices/invoice_orders_table.h"
+
+#include "domain/invoices/new_invoice_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/text/form_values.h"
+#include "platform/text/format_currency.h"
+#include "ui/order_editor/no_results.h"
+#include "ui/order_editor/popup_search_field.h"
+#include "ui/shared/lists/record_dialog.h"
+#include "ui/shared/tables/custom_data_table.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QStackedLayout>
+
+namespace new_invoice {
+
+InvoiceOrdersTable::InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel orders,
+                                       QWidget *parent)
+    : QWidget(parent)
+    , _bloc(bloc)
+    , _search(new order_editor::PopupSearchField(
+          bloc, [bloc](OrderEditor::Signal) { return bloc->stateAs<InvoiceOrderLoading>(); },
+          [bloc](const QString &text) { bloc->add(SearchInvoiceOrderPopupEvent(text)); }, this))
+    , _table(new CustomDataTable(this))
+    , _accept(new QPushButton(i18n("Accept"), this)) {
+    setObjectName(QStringLiteral("invoiceOrdersTable"));
+    _table->setObjectName(QStringLiteral("invoiceOrders"));
+    auto *list = new QWidget(this);
+    _stack = _search->layOut(list, new order_editor::NoResults(nullptr, this), _table);
+
+    _accept->setObjectName(QStringLiteral("acceptOrdersButton"));
+    _accept->setProperty("role", QStringLiteral("positive"));
+    _accept->setFixedHeight(44);
+    _accept->setCursor(Qt::PointingHandCursor);
+    // White on the confirming green reads well in both themes.
+    _accept->setStyleSheet(QStringLiteral(
+        "QPushButton { border: none; border-radius: 6px; font-weight: bold; color: white; }"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(list, 1);
+    column->addWidget(_accept);
+
+    connect(_table, &CustomDataTable::rowTapped, this, &InvoiceOrdersTable::choose);
+    connect(_accept, &QPushButton::clicked, this, &InvoiceOrdersTable::accept);
+    bloc->listen(this, [this](const NewInvoiceBloc::StatePtr &state) {
+        if (const auto *found = dynamic_cast<const ShowSearchInvoiceOrderPopup *>(state.get()))
+            show(found->result());
+    });
+    show(std::move(orders));
+}
+
+void InvoiceOrdersTable::show(OrdersStateModel orders) {
+    _orders = std::move(orders);
+    const QList<TableColumn<OrderModel>> columns{
+        {.header = "Select",
+         .maxWidth = 0,
+         .widget = [this](const OrderModel &order,
+                          QWidget *parent) { return checkCell(order, parent); },
+         .wholeHeader = true},
+        {.header = "Order Number",
+         .text = [](const OrderModel &o) { return o.order.orderNumber; },
+         .maxWidth = 0}, // numbers are read whole
+        {.header = "Client Name",
+         .text = [](const OrderModel &o) { return o.clientName; },
+         .tooltip = [](const OrderModel &o) { return o.clientName; }},
+        {.header = "Client ID", .text = [](const OrderModel &o) { return o.clientRuc; }},
+        {.header = "Date",
+         .text =
+             [](const OrderModel &o) {
+                 return o.order.createdAt.isValid()
+                            ? o.order.createdAt.toString(FormValues::dayPattern)
+                            : QString();
+             }},
+        {.header = "Total",
+         .text = [](const OrderModel &o) { return FormatCurrency::format(o.order.total); },
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.header = "State", .text = [](const OrderModel &o) { return o.order.state; }},
+    };
+    _table->setContent(columns, _orders.orders);
+    _stack->setCurrentIndex(_orders.orders.isEmpty() ? 0 : 1);
+}
+
+QWidget *InvoiceOrdersTable::checkCell(const OrderModel &order, QWidget *parent) {
+    auto *box = new QCheckBox(parent);
+    box->setObjectName(QStringLiteral("orderCheckBox"));
+    box->setAccessibleName(i18n("Select"));
+    box->setCursor(Qt::PointingHandCursor);
+    if (parent) { // not the probe that measures the column
+        const qint64 id = order.order.id;
+        box->setChecked(_selection.contains(id));
+        connect(box, &QCheckBox::toggled, this, [this, id](bool ticked) { tick(id, ticked); });
+    }
+    return box;
+}
+
+void InvoiceOrdersTable::tick(qint64 id, bool ticked) {
+    if (ticked)
+        _selection.append(id);
+    else
+        _selection.removeOne(id);
+}
+
+void InvoiceOrdersTable::choose(int row) {
+    if (row < 0 || row >= _orders.orders.size())
+        return;
+    const qint64 id = _orders.orders.at(row).order.id;
+    NewInvoiceBloc *bloc = _bloc;
+    RecordDialog::closeDialogOf(this);
+    bloc->add(AddInvoiceOrderEvent(id));
+}
+
+void InvoiceOrdersTable::accept() {
+    if (_selection.isEmpty())
+        return;
+    const GenerateFromOrdersRequest request{_selection};
+    NewInvoiceBloc *bloc = _bloc;
+    RecordDialog::closeDialogOf(this);
+    bloc->add(AddInvoiceOrdersEvent(request));
+}
+
+} // namespace new_invoice

@@ -1,0 +1,47 @@
+#include "ui/invoices/invoices_page.h"
+
+#include "platform/registry/locator.h"
+#include "ui/invoices/invalidate_document_view.h"
+#include "ui/invoices/invoices_search_bar.h"
+#include "ui/invoices/invoices_table.h"
+#include "ui/orders/show_error_erp.h"
+#include "ui/shared/header/page_header.h"
+#include "ui/shared/lists/list_binding.h"
+#include "ui/shared/navigation/list_query.h"
+
+#include <QVBoxLayout>
+
+InvoicesPage::InvoicesPage(int page, std::optional<QString> orderBy,
+                           std::optional<QString> orderType, std::optional<QString> query,
+                           QWidget *parent)
+    : QWidget(parent)
+    , _list(new ListPage(
+          route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
+    auto *bloc = locator.get<InvoicesBloc>();
+    _searchBar = new InvoicesSearchBar(query, bloc, InvoiceListMode::stored());
+    _list->setHeader(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+                                    QStringLiteral("Invoices")));
+    _list->setSearchBar(_searchBar);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_list);
+
+    const auto table = std::make_shared<invoices::InvoicesTable>(this, bloc);
+    auto *binding = new ListBinding<InvoicesBloc>(
+        this, _list, bloc, locator.get<UIBloc>(),
+        [this, table](const InvoiceStateModel &model) { table->show(_list, model); });
+    // The client's identification shows only on a wide window.
+    binding->followLayout([this] { return int(invoices::InvoicesTable::isWide(this)); });
+    // The ERP's report on an invoice reads as the one on an order.
+    binding
+        ->opens<ShowCancelInvoice>([this, bloc](const ShowCancelInvoice &state) {
+            const InvoiceModel &row = state.record;
+            InvalidateDocumentView::open(
+                this, QStringLiteral("Invalidate Invoice"), row.invoice.invoiceNumber,
+                row.clientName, [bloc, id = row.invoice.id] {
+                    bloc->add(CancelInvoiceEvent(CancelInvoiceRequest{id}));
+                });
+        })
+        .opens<invoices::ShowErrorErpState>(&orders::ShowErrorERP::open);
+    binding->start();
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "domain/invoices/invoices_bloc.h"
+#include "records/shared/permissions/route_paths.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class InvoicesSearchBar;
+class ListPage;
+
+// The home page of invoices ("/home/invoices"): the header, the search bar
+// with "Create Invoice" and, where the company bills electronically, "Send all
+// to SRI", one page of invoices in the table of the company's operating mode
+// and the page bar. It shows every state of the registered InvoicesBloc and
+// opens the invalidate confirmation and the ERP's report on its one-shot
+// states. Searching, sorting and paging navigate to the route with a new
+// query, whose builder posts the search.
+class InvoicesPage : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString &route = RoutePaths::invoices;
+
+    InvoicesPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
+                 std::optional<QString> query, QWidget *parent = nullptr);
+
+    ListPage *list() const { return _list; }
+    InvoicesSearchBar *searchBar() const { return _searchBar; }
+
+private:
+    ListPage *_list;
+    InvoicesSearchBar *_searchBar;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "domain/invoices/invoice_list_mode.h"
+#include "ui/shared/lists/list_search_bar.h"
+
+class InvoicesBloc;
+
+// The search row of the invoices page: the invoice search; "Create Invoice"
+// for a user granted "/home/invoices/create", which opens the new-invoice
+// page when the cash box and the stored invoice number allow it (otherwise the
+// error bar says why); and "Send all to SRI" when the company bills
+// electronically and the server does not send by itself.
+class InvoicesSearchBar : public ListSearchBar {
+    Q_OBJECT
+public:
+    // `bloc` hears "Send all to SRI"; `mode` is the company's when the page opened.
+    InvoicesSearchBar(const std::optional<QString> &query, InvoicesBloc *bloc,
+                      const InvoiceListMode &mode, QWidget *parent = nullptr);
+
+    QToolButton *sendAllButton() const { return _sendAll; } // null when not offered
+
+    // "Create Invoice": the new-invoice page, or the error bar with the refusal.
+    void createInvoice();
+
+private:
+    QToolButton *_sendAll = nullptr;
+};

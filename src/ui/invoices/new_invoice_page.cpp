@@ -1,0 +1,72 @@
+#include "ui/invoices/new_invoice_page.h"
+
+#include "ui/documents/show_document.h"
+#include "ui/invoices/search_invoice_order_view.h"
+#include "ui/order_editor/editor_page_answers.h"
+#include "ui/order_editor/order_editor_main_view.h"
+#include "ui/order_editor/search_order_products_view.h"
+#include "ui/payments/create_payment_view.h"
+
+#include <QBoxLayout>
+
+using namespace new_invoice;
+
+NewInvoicePage::NewInvoicePage(std::optional<QString> clientId, std::optional<QString> productId,
+                               QWidget *parent)
+    : DocumentEditorPage(QStringLiteral("Create Invoice"), InvoiceCreationGate::invoice, parent)
+    , _clientId(std::move(clientId))
+    , _productId(std::move(productId)) {
+    setObjectName(QStringLiteral("newInvoicePage"));
+}
+
+void NewInvoicePage::startEditor(QVBoxLayout *column) {
+    _bloc.reset(new NewInvoiceBloc);
+    NewInvoiceBloc *bloc = _bloc.get();
+    order_editor::OrderEditorMainView::Options options;
+    options.search = {
+        .clientText = _clientId,
+        .productText = _productId,
+        .passIdentification = false,
+        .clientInfo = {.orderNumbers = [bloc] { return bloc->model().orderNumbers; }},
+        .clientButtonCompleteList = true,
+        .orderSearch = [bloc](const QString &text) { bloc->add(SearchInvoiceOrderEvent(text)); },
+        .searchingOrders = [bloc] { return bloc->stateAs<InvoiceOrderLoading>(); }};
+    options.lines.stockControl = true;
+    options.saveKey = QStringLiteral("Pay");
+    _main = new order_editor::OrderEditorMainView(bloc, std::move(options), content());
+    column->addWidget(_main, 1);
+    bloc->listen(this, [this](const NewInvoiceBloc::StatePtr &state) { listen(state); });
+}
+
+void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
+    // Orders being made into the invoice: the busy mark alone, header included.
+    setBusy(dynamic_cast<const InvoiceConvertingOrder *>(state.get()));
+    const NewInvoiceStateModel &model = state->model;
+    if (dynamic_cast<const ShowInvoice *>(state.get())) {
+        ShowDocument::open(this, model.pdfFile.value_or(QByteArray()), invoicesRoute,
+                           model.fileName.value_or(QString()));
+    } else if (const auto *payment = dynamic_cast<const ShowCreatePayment *>(state.get())) {
+        openPayment(*payment);
+    } else if (const auto *orders = dynamic_cast<const ShowSearchInvoiceOrder *>(state.get())) {
+        openOrderSearch(*orders);
+    } else if (const auto *products = dynamic_cast<const ShowSearchInvoiceProduct *>(state.get())) {
+        // Quantities of an invoice are held within the stock.
+        order_editor::EditorPageAnswers::closeSearchPopups(this);
+        order_editor::SearchOrderProductsView::open(
+            this, _bloc.get(), products->products(),
+            order_editor::OrderProductsTable::invoiceRules());
+    } else {
+        order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state,
+                                                QStringLiteral("invoices"),
+                                                order_editor::OrderClientsTable::invoiceRules());
+    }
+}
+
+void NewInvoicePage::openPayment(const ShowCreatePayment &) {
+    CreatePaymentView::open(this, *_bloc);
+}
+
+void NewInvoicePage::openOrderSearch(const ShowSearchInvoiceOrder &state) {
+    order_editor::EditorPageAnswers::closeSearchPopups(this);
+    SearchInvoiceOrderView::open(this, _bloc.get(), state.result());
+}

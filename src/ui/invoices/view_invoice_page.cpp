@@ -1,0 +1,34 @@
+#include "ui/invoices/view_invoice_page.h"
+
+#include "platform/text/form_values.h"
+#include "platform/time/clock.h"
+#include "ui/invoices/invoice_not_found.h"
+
+ViewInvoicePage::ViewInvoicePage(std::optional<qint64> invoiceId, QWidget *parent)
+    : ViewInvoicePage(new ViewInvoiceBloc, invoiceId, parent) {
+}
+
+ViewInvoicePage::ViewInvoicePage(ViewInvoiceBloc *bloc, std::optional<qint64> invoiceId,
+                                 QWidget *parent)
+    : DocumentViewPage(
+          bloc,
+          {.objectName = QStringLiteral("viewInvoicePage"),
+           .title = QStringLiteral("Invoice"),
+           .returnRoute = RoutePaths::invoices,
+           .notFound = [] { return new view_invoice::InvoiceNotFound; },
+           .view = {.facts =
+                        [bloc] {
+                            const ViewInvoiceStateModel &invoice = bloc->model();
+                            const QDateTime day = invoice.invoiceDate.isValid()
+                                                      ? invoice.invoiceDate
+                                                      : QDateTime(Clock::today(), {});
+                            return QList<std::pair<QString, QString>>{
+                                {QStringLiteral("Invoice Number"), invoice.invoiceNumber},
+                                {QStringLiteral("Invoice Date"),
+                                 FormValues::dayMonthYearText(day)}};
+                        },
+                    .payments = document_view::PaymentDetails::TypeText::Translated}},
+          parent)
+    , _bloc(bloc) {
+    _bloc->add(FetchInvoice(SearchInvoiceRequest{invoiceId.value_or(0)}));
+}

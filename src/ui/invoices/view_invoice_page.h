@@ -1,0 +1,25 @@
+#pragma once
+
+#include "domain/invoices/view_invoice_bloc.h"
+#include "records/shared/permissions/route_paths.h"
+#include "ui/documents/document_view_page.h"
+
+#include <optional>
+
+// The page of "/home/invoices/view": one stored invoice with its payments
+// (invoice 0 when the location names none), or "Invoice has not been found".
+// A printed invoice returns to the invoice list.
+class ViewInvoicePage : public DocumentViewPage {
+    Q_OBJECT
+public:
+    static inline const QString &route = RoutePaths::viewInvoice;
+
+    explicit ViewInvoicePage(std::optional<qint64> invoiceId, QWidget *parent = nullptr);
+
+    ViewInvoiceBloc *bloc() const { return _bloc; }
+
+private:
+    ViewInvoicePage(ViewInvoiceBloc *bloc, std::optional<qint64> invoiceId, QWidget *parent);
+
+    ViewInvoiceBloc *_bloc;
+};

@@ -1,0 +1,71 @@
+#include "ui/kitchen/kitchen_products_families.h"
+
+#include "domain/kitchen/kitchen_bloc.h"
+#include "platform/registry/locator.h"
+#include "server/vault/database_service.h"
+#include "ui/shared/themes/app_theme.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+// The theme's pairs of a main and a plain button: white on the light blue or
+// the grey would be too faint to read.
+QString buttonStyle(bool applied) {
+    const ThemeColors &theme = AppTheme::active();
+    return QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                          " border-radius: 20px; padding: 0 20px; }")
+        .arg(AppTheme::css(applied ? AppTheme::primary : theme.neutralButton),
+             AppTheme::css(applied ? AppTheme::onPrimary : theme.neutralButtonText));
+}
+} // namespace
+
+KitchenProductsFamilies::KitchenProductsFamilies(QWidget *parent)
+    : QScrollArea(parent)
+    , _row(new QWidget)
+    , _layout(new QHBoxLayout(_row)) {
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _layout->setSpacing(10);
+    _layout->addStretch();
+    setWidget(_row);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFixedHeight(rowHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    viewport()->setAutoFillBackground(false);
+    _row->setAutoFillBackground(false);
+}
+
+void KitchenProductsFamilies::showFamilies(const std::optional<QList<FamilyModel>> &families,
+                                           const std::optional<QString> &applied) {
+    for (QPushButton *button : std::as_const(_buttons))
+        delete button;
+    _buttons.clear();
+    for (const FamilyModel &family : families.value_or(QList<FamilyModel>())) {
+        auto *button = new QPushButton(family.name, _row);
+        // As tall as the row, less the scroll bar when the families overflow it.
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        button->setMinimumHeight(0);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setStyleSheet(buttonStyle(applied == family.name));
+        connect(button, &QPushButton::clicked, this, [name = family.name, applied] {
+            locator.get<KitchenBloc>()->add(FetchOrdersEvent(choose(name, applied)));
+        });
+        _layout->insertWidget(_layout->count() - 1, button);
+        _buttons.append(button);
+    }
+}
+
+KitchenOrderRequest KitchenProductsFamilies::choose(const QString &name,
+                                                    const std::optional<QString> &applied) {
+    DatabaseService vault;
+    if (applied == name) {
+        vault.clearKitchenFamily();
+        return {std::nullopt, true};
+    }
+    vault.setKitchenFamily(name);
+    return {name, true};
+}

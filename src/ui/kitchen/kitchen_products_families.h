@@ -1,0 +1,41 @@
+#pragma once
+
+#include "records/catalog/family_model.h"
+#include "records/kitchen/kitchen_order_request.h"
+
+#include <QList>
+#include <QScrollArea>
+
+#include <optional>
+
+class QHBoxLayout;
+class QPushButton;
+
+// The row of family buttons above the kitchen board: one rounded button per
+// family the server offers, in its order, the applied family in the primary
+// colour and the others in the plain button colour. A tap narrows the board to that family and
+// keeps the choice in the vault for the periodic refresh; a tap on the applied family shows every
+// family again.
+class KitchenProductsFamilies : public QScrollArea {
+    Q_OBJECT
+public:
+    static constexpr int rowHeight = 40;
+
+    explicit KitchenProductsFamilies(QWidget *parent = nullptr);
+
+    // Shows these families with `applied` highlighted; the row keeps its
+    // sideways scroll when the families change.
+    void showFamilies(const std::optional<QList<FamilyModel>> &families,
+                      const std::optional<QString> &applied);
+    QList<QPushButton *> buttons() const { return _buttons; }
+
+    // The choice of `name`, with `applied` the family the board shows: stores the
+    // name in the vault, or clears it when it is the applied one, and gives the
+    // request that loads the board for it.
+    static KitchenOrderRequest choose(const QString &name, const std::optional<QString> &applied);
+
+private:
+    QWidget *_row;
+    QHBoxLayout *_layout;
+    QList<QPushButton *> _buttons;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "records/kitchen/update_kitchen_order_request.h"
+
+#include <QPushButton>
+
+#include <chrono>
+
+// The delivery button of one unit row: a blue box with the fast-food icon. A
+// press turns it green at once and, after the delivery delay, reports one unit of
+// its line delivered to the registered KitchenBloc. The button then stays green
+// and disabled: the delivery reloads the board, which brings fresh buttons, so a
+// second press can never record a second unit (or look like an undo).
+class OrderCardButton : public QPushButton {
+    Q_OBJECT
+public:
+    static constexpr int side = 35;
+
+    OrderCardButton(UpdateKitchenOrderRequest line, std::chrono::milliseconds delay,
+                    QWidget *parent = nullptr);
+
+    // Pressed already: green, and deaf to further presses.
+    bool isDelivering() const { return _delivering; }
+
+private:
+    void deliver();
+    void paintState();
+
+    UpdateKitchenOrderRequest _line;
+    std::chrono::milliseconds _delay;
+    bool _delivering = false;
+};

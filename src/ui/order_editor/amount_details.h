@@ -1,0 +1,45 @@
+#pragma once
+
+#include "records/catalog/tax_model.h"
+#include "records/clients/client_model.h"
+#include "records/orders/order_product_model.h"
+
+#include <QFrame>
+#include <QList>
+
+class OrderEditor;
+class QLabel;
+
+namespace order_editor {
+
+class TaxesPanel;
+
+// The money figures of the order in an order editor: subtotal, discount, the
+// tax total with its breakdown by tax, and total, computed again from the
+// lines and the client at every state of the editor.
+class AmountDetails : public QFrame {
+    Q_OBJECT
+public:
+    explicit AmountDetails(OrderEditor *editor, QWidget *parent = nullptr);
+
+    // The distinct taxes of the lines, in line order, sorted by their type's name.
+    static QList<TaxModel> taxesOf(const QList<OrderProductModel> &lines);
+    // "Total IVA 12.0 %", "Total ICE 0.5 $".
+    static QString taxLabel(const TaxModel &tax);
+
+    QLabel *subtotal() const { return _subtotal; }
+    QLabel *discount() const { return _discount; }
+    QLabel *total() const { return _total; }
+    TaxesPanel *taxes() const { return _taxes; }
+
+private:
+    void rebuild();
+
+    OrderEditor *_editor;
+    QLabel *_subtotal;
+    QLabel *_discount;
+    TaxesPanel *_taxes;
+    QLabel *_total;
+};
+
+} // namespace order_editor

@@ -1,0 +1,129 @@
+#include "ui/order_editor/order_editor_main_view.h"
+
+#include "ui/order_editor/order_details.h"
+#include "ui/shared/screen/host_window_watch.h"
+#include "ui/shared/screen/screen_utilities.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace order_editor {
+
+OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, Options options, QWidget *parent)
+    : QWidget(parent)
+    , _searchBar(new SearchBar(editor, std::move(options.search)))
+    , _scroll(new QScrollArea(this))
+    , _body(new QWidget) {
+    _lines = new OrdersTable(editor, options.lines, _body);
+    _details = new OrderDetails(editor, options.saveKey, _body);
+    auto *searchScroll = new QScrollArea(_body);
+    searchScroll->setFrameShape(QFrame::NoFrame);
+    searchScroll->setWidgetResizable(true);
+    searchScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    searchScroll->setWidget(_searchBar);
+    searchScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // The bar grows when a client is chosen; its scroll area then asks for the
+    // room again, so the seller row stays in view.
+    _searchBar->installEventFilter(this);
+    _searchScroll = searchScroll;
+    _searchScroll->installEventFilter(this);
+
+    auto *left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(20);
+    left->addWidget(searchScroll);
+    left->addWidget(_lines, 1);
+
+    _row = new QBoxLayout(QBoxLayout::LeftToRight, _body);
+    _row->setSpacing(0);
+    _row->addLayout(left, 5);
+    _row->addWidget(_details, 2);
+
+    _scroll->setObjectName(QStringLiteral("editorScroll"));
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidget(_body);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(_scroll);
+
+    _details->widget()->installEventFilter(this);
+    arrange(false);
+    new HostWindowWatch(this, [this] { arrange(ScreenUtilities::isNarrow(this)); });
+}
+
+void OrderEditorMainView::arrange(bool oneColumn) {
+    if (_arranged && oneColumn == _oneColumn)
+        return;
+    _arranged = true;
+    _oneColumn = oneColumn;
+    if (oneColumn) {
+        // The column is as tall as its parts want and scrolls as a whole; the
+        // amounts and the buttons show in full under the lines.
+        _row->setDirection(QBoxLayout::TopToBottom);
+        _row->setContentsMargins(10, 0, 10, 20);
+        _row->setSpacing(20);
+        _row->setStretch(0, 0);
+        _row->setStretch(1, 0);
+        _lines->setMinimumHeight(narrowLinesHeight);
+        _details->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+        _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    } else {
+        // Each side fills the height and scrolls on its own.
+        _row->setDirection(QBoxLayout::LeftToRight);
+        _row->setContentsMargins(20, 0, 0, 20);
+        _row->setSpacing(0);
+        _row->setStretch(0, 5);
+        _row->setStretch(1, 2);
+        _lines->setMinimumHeight(0);
+        _details->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        _body->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    fitDetails();
+}
+
+// The client panel's lines wrap in a narrow column, which makes the bar taller
+// than its size hint says: its area takes the height the bar needs at its width,
+// so the seller row is never scrolled out of view.
+void OrderEditorMainView::fitSearchBar() {
+    const int width = _searchScroll->viewport()->width();
+    if (width <= 0 || !_searchBar->hasHeightForWidth())
+        return;
+    const int needed = _searchBar->heightForWidth(width) + 2 * _searchScroll->frameWidth();
+    if (needed != _searchScroll->minimumHeight())
+        _searchScroll->setMinimumHeight(needed);
+}
+
+void OrderEditorMainView::fitDetails() {
+    const QWidget *content = _details->widget();
+    const int frames = 2 * _details->frameWidth();
+    _details->setMinimumHeight(_oneColumn ? content->sizeHint().height() + frames : 0);
+    // Beside the lines the column is never narrower than the amounts card and
+    // the buttons with their margins (and room for its scroll bar), so none is
+    // cut at the window's right edge; the lines give way instead.
+    const int bar = _oneColumn ? 0 : _details->verticalScrollBar()->sizeHint().width();
+    _details->setMinimumWidth(content->minimumSizeHint().width() + frames + bar);
+}
+
+bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::LayoutRequest) {
+        // The amounts grow (the taxes opened): in one column they show whole.
+        if (watched == _details->widget())
+            fitDetails();
+        // The bar grows (a client was chosen): its area asks for the room again.
+        if (watched == _searchBar) {
+            _searchScroll->updateGeometry();
+            fitSearchBar();
+        }
+    }
+    if (watched == _searchScroll && event->type() == QEvent::Resize)
+        fitSearchBar();
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace order_editor

@@ -1,0 +1,262 @@
+#include "ui/order_editor/order_products_table.h"
+
+#include "domain/order_editor/order_editor.h"
+#include "domain/order_editor/order_editor_events.h"
+#include "platform/bloc/bloc.h"
+#include "platform/text/format_currency.h"
+#include "platform/validation/form_validator.h"
+#include "ui/order_editor/no_results.h"
+#include "ui/order_editor/orders_table.h"
+#include "ui/order_editor/popup_search_field.h"
+#include "ui/order_editor/product_adder.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/forms/input_filter_validator.h"
+#include "ui/shared/layout/press_and_hold.h"
+#include "ui/shared/pictures/icon_actions.h"
+#include "ui/shared/pictures/show_image.h"
+#include "ui/shared/tables/custom_data_table.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QStackedLayout>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace order_editor {
+
+namespace {
+constexpr int iconSize = 20;
+constexpr int priceWidth = 80;
+
+// A quantity as typed; `otherwise` when the text is no number.
+double quantityOf(const QString &text, double otherwise) {
+    return FormValidator::parseNumber(text).value_or(otherwise);
+}
+} // namespace
+
+OrderProductsTable::OrderProductsTable(OrderEditor *editor, ProductsStateModel products,
+                                       Rules rules, QWidget *parent)
+    : QWidget(parent)
+    , _editor(editor)
+    , _rules(rules)
+    , _search(PopupSearchField::forProducts(
+          editor, [this] { return _result.metadata; }, this))
+    , _empty(new NoResults(nullptr, this))
+    , _table(new CustomDataTable(this))
+    , _adder(new ProductAdder(editor, this)) {
+    setObjectName(QStringLiteral("orderProductsTable"));
+    _table->setObjectName(QStringLiteral("orderProducts"));
+    _stack = _search->layOut(this, _empty, _table);
+
+    connect(_table, &CustomDataTable::rowTapped, this, &OrderProductsTable::pick);
+    connect(_table, &CustomDataTable::rowLongPressed, this, &OrderProductsTable::showPicture);
+    auto *hold = new PressAndHold(_table->viewport());
+    connect(hold, &PressAndHold::held, this, [this](QPoint position) {
+        if (const QModelIndex index = _table->indexAt(position); index.isValid())
+            showPicture(index.row());
+    });
+    _editor->onChange(this, [this](OrderEditor::Signal signal) {
+        if (signal == OrderEditor::Signal::ProductsPopup)
+            show(_editor->foundProducts());
+        else if (signal == OrderEditor::Signal::LineChanged)
+            rebuild(); // every quantity starts again at one
+    });
+    show(std::move(products));
+}
+
+OrderProductsTable::Rules OrderProductsTable::invoiceRules() {
+    return {.stockControl = true, .stepFromNothing = false, .quantityWidth = 60};
+}
+
+QSize OrderProductsTable::sizeHint() const {
+    const int rows = int(qMax<qsizetype>(1, _rows.size()));
+    return {QWidget::sizeHint().width(),
+            _search->sizeHint().height() + 10 + (rows + 1) * CustomDataTable::defaultRowHeight};
+}
+
+void OrderProductsTable::show(ProductsStateModel result) {
+    _result = std::move(result);
+    rebuild();
+}
+
+void OrderProductsTable::rebuild() {
+    _rows.clear();
+    for (const ProductModel &product : _result.products)
+        _rows.append(Row{ProductPick(product, _result.pricesList), QStringLiteral("1"), {}, {}});
+    QList<int> indexes;
+    for (int i = 0; i < _rows.size(); ++i)
+        indexes.append(i);
+    const auto product = [this](int i) -> const ProductModel & {
+        return _rows.at(i).pick.product();
+    };
+    const QList<TableColumn<int>> columns{
+        {.header = "Product Code",
+         .text = [product](int i) { return product(i).code; },
+         .sortKey = QStringLiteral("Code"),
+         .maxWidth = 90,
+         .tooltip = [product](int i) { return product(i).code; }},
+        {.header = "Item",
+         .text = [product](int i) { return product(i).name; },
+         .sortKey = QStringLiteral("Name"),
+         .maxWidth = 160,
+         .tooltip = [product](int i) { return product(i).name; }},
+        {.header = "Quantity",
+         .maxWidth = 0,
+         .widget = [this](int i, QWidget *parent) { return quantityCell(i, parent); }},
+        {.header = "Stock",
+         .text = [product](int i) { return OrdersTable::decimalText(product(i).stock); },
+         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+        {.header = "Unit Price",
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .maxWidth = 0,
+         .widget = [this](int i, QWidget *parent) { return priceCell(i, parent); }},
+    };
+    _table->setContent(columns, indexes);
+    _table->setSort(_result.metadata.orderBy.value_or(QString()),
+                    _result.metadata.orderType.value_or(QString()),
+                    [this](const QString &key, const QString &direction) { sort(key, direction); });
+    _stack->setCurrentIndex(_rows.isEmpty() ? 0 : 1);
+}
+
+QWidget *OrderProductsTable::quantityCell(int index, QWidget *parent) {
+    auto *cell = new QWidget(parent);
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto *field = new FormTextField(cell);
+    QLineEdit *edit = field->edit();
+    edit->setObjectName(QStringLiteral("pickQuantityField"));
+    edit->setFixedWidth(_rules.quantityWidth);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    field->setCheck([](const QString &text) { return FormValidator::decimalValidator(text); });
+    if (parent) { // not the probe that measures the column
+        // An edit above the stock is refused: the previous text stays. A
+        // product sold without stock control takes any text (even below zero).
+        const Row &row = _rows.at(index);
+        if (limited(row))
+            InputFilterValidator::install(edit,
+                                          FormValidator::stockValidator(row.pick.product().stock));
+        else if (!unbounded(row))
+            InputFilterValidator::install(edit, FormValidator::inputDecimalValidator());
+        edit->setText(_rows.at(index).quantityText);
+        _rows[index].quantityField = field;
+        connect(edit, &QLineEdit::textEdited, field,
+                [this, index](const QString &text) { typed(index, text); });
+    }
+    QToolButton *minus =
+        IconActions::button({.tooltip = "Subtract",
+                             .iconPath = QStringLiteral(":/assets/icons/remove.svg"),
+                             .color = ActionColors::redAccent(),
+                             .onPressed = [this, index] { step(index, -1); },
+                             .name = QStringLiteral("subtractButton")},
+                            iconSize, cell);
+    QToolButton *plus = IconActions::button({.tooltip = "Add",
+                                             .iconPath = QStringLiteral(":/assets/icons/add.svg"),
+                                             .color = ActionColors::green(),
+                                             .onPressed = [this, index] { step(index, 1); },
+                                             .name = QStringLiteral("addButton")},
+                                            iconSize, cell);
+    layout->addWidget(minus, 0, Qt::AlignTop);
+    layout->addWidget(field);
+    layout->addWidget(plus, 0, Qt::AlignTop);
+    return cell;
+}
+
+QWidget *OrderProductsTable::priceCell(int index, QWidget *parent) {
+    auto *price = new QLineEdit(parent);
+    price->setObjectName(QStringLiteral("pickPriceField"));
+    price->setReadOnly(true);
+    price->setFocusPolicy(Qt::NoFocus);
+    price->setFixedWidth(priceWidth);
+    price->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    price->setText(FormatCurrency::format(_rows.at(index).pick.product().price));
+    if (parent)
+        _rows[index].priceField = price;
+    return price;
+}
+
+void OrderProductsTable::typed(int index, const QString &text) {
+    Row &row = _rows[index];
+    row.quantityText = text;
+    if (row.quantityField)
+        row.quantityField->validate();
+    if (_result.pricesList) {
+        row.pick.setQuantity(quantityOf(text, 0));
+        showPrice(row);
+    }
+}
+
+bool OrderProductsTable::limited(const Row &row) const {
+    return _rules.stockControl && !row.pick.product().disableStockControl;
+}
+
+bool OrderProductsTable::unbounded(const Row &row) const {
+    return _rules.stockControl && row.pick.product().disableStockControl;
+}
+
+void OrderProductsTable::step(int index, double change) {
+    Row &row = _rows[index];
+    const std::optional<double> typed = FormValidator::parseNumber(row.quantityText);
+    if (!typed && !_rules.stepFromNothing)
+        return;
+    double quantity = typed.value_or(0) + change;
+    if (!unbounded(row))
+        quantity = std::max(0.0, quantity);
+    if (limited(row)) {
+        // Up to the stock itself, fractions included (5.5 in stock: 5 shows 5.5).
+        const double stock = row.pick.product().stock;
+        if (quantity >= std::floor(stock))
+            quantity = stock;
+    }
+    row.pick.setQuantity(quantity);
+    row.quantityText = OrdersTable::decimalText(quantity);
+    if (row.quantityField) {
+        row.quantityField->edit()->setText(row.quantityText);
+        row.quantityField->validate();
+    }
+    showPrice(row);
+}
+
+void OrderProductsTable::showPrice(const Row &row) {
+    if (row.priceField)
+        row.priceField->setText(FormatCurrency::format(row.pick.product().price));
+}
+
+void OrderProductsTable::pick(int index) {
+    if (index < 0 || index >= _rows.size())
+        return;
+    Row &row = _rows[index];
+    const double quantity = quantityOf(row.quantityText, 1);
+    if (quantity <= 0 || FormValidator::decimalValidator(row.quantityText))
+        return;
+    if (row.quantityField && !row.quantityField->validate())
+        return;
+    row.pick.setQuantity(quantity);
+    const std::optional<AddOrderProductEvent> picked = row.pick.take();
+    if (!picked)
+        return;
+    _adder->add(*picked);
+}
+
+void OrderProductsTable::showPicture(int index) {
+    if (index < 0 || index >= _rows.size())
+        return;
+    const QString photo = _rows.at(index).pick.product().photo.value_or(QString());
+    if (!photo.isEmpty())
+        ShowImage::open(this, photo);
+}
+
+void OrderProductsTable::sort(const QString &key, const QString &direction) {
+    PaginationMetadataModel::Changes changes{
+        .currentPage = 1, .orderBy = key, .orderType = direction};
+    if (direction.isEmpty()) {
+        changes.warehouseFilter = true;
+        changes.completeProductsList = true;
+    }
+    _editor->holder().add(SearchOrderProductPopupEvent(
+        _search->text(), PaginationMetadataModel::initial().copyWith(changes)));
+}
+
+} // namespace order_editor

@@ -1,0 +1,70 @@
+#include "ui/order_editor/order_seller_dialog.h"
+
+#include "domain/order_editor/order_editor.h"
+#include "domain/order_editor/order_editor_events.h"
+#include "domain/sellers/sellers_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "ui/shared/dialogs/custom_dialog_general.h"
+#include "ui/shared/lists/record_dialog.h"
+
+#include <QBoxLayout>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace order_editor {
+
+OrderSellerDialog::OrderSellerDialog(OrderEditor *editor, QList<SellerModel> onOrder,
+                                     QWidget *parent)
+    : QWidget(parent)
+    , _editor(editor)
+    , _onOrder(std::move(onOrder))
+    , _list(new QListWidget(this)) {
+    _list->setObjectName(QStringLiteral("sellerList"));
+    _list->setMaximumSize(maxWidth, maxHeight);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(_list, 0, Qt::AlignHCenter);
+    connect(_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const QList<SellerModel> &sellers = locator.get<SellersBloc>()->sellers();
+        const int id = item->data(Qt::UserRole).toInt();
+        const auto found = std::find_if(sellers.begin(), sellers.end(),
+                                        [id](const SellerModel &s) { return s.id == id; });
+        if (found == sellers.end())
+            return;
+        const SellerModel chosen = *found;
+        OrderEditor *editor = _editor;
+        RecordDialog::closeDialogOf(this);
+        editor->holder().add(AddOrderSellerEvent(chosen));
+    });
+    locator.get<SellersBloc>()->listen(this, [this](const auto &) { rebuild(); });
+    rebuild();
+}
+
+void OrderSellerDialog::rebuild() {
+    _list->clear();
+    for (const SellerModel &seller : locator.get<SellersBloc>()->sellers()) {
+        const bool taken =
+            std::any_of(_onOrder.begin(), _onOrder.end(),
+                        [&seller](const SellerModel &s) { return s.id == seller.id; });
+        if (taken)
+            continue;
+        auto *item = new QListWidgetItem(seller.name, _list);
+        item->setData(Qt::UserRole, seller.id);
+    }
+}
+
+void OrderSellerDialog::open(QWidget *context, OrderEditor *editor) {
+    if (locator.get<SellersBloc>()->sellers().isEmpty()) {
+        locator.get<UIBloc>()->add(ErrorEvent(i18n("No_Sellers")));
+        return;
+    }
+    auto *dialog =
+        new CustomDialogGeneral(new OrderSellerDialog(editor, editor->orderSellers()), context);
+    dialog->setClosesOnOutsideClick();
+    dialog->open();
+}
+
+} // namespace order_editor

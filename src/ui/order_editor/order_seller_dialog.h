@@ -1,0 +1,37 @@
+#pragma once
+
+#include "records/sellers/seller_model.h"
+
+#include <QList>
+#include <QWidget>
+
+class OrderEditor;
+class QListWidget;
+
+namespace order_editor {
+
+// The seller picker of an order editor: every seller of the company but those
+// already on the order; a tap adds the seller and closes the dialog.
+class OrderSellerDialog : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int maxWidth = 300;
+    static constexpr int maxHeight = 200;
+
+    OrderSellerDialog(OrderEditor *editor, QList<SellerModel> onOrder, QWidget *parent = nullptr);
+
+    // Opens the picker in a centred dialog above `context`; with no sellers at
+    // all it opens nothing and the error bar says so.
+    static void open(QWidget *context, OrderEditor *editor);
+
+    QListWidget *list() const { return _list; }
+
+private:
+    void rebuild();
+
+    OrderEditor *_editor;
+    QList<SellerModel> _onOrder;
+    QListWidget *_list;
+};
+
+} // namespace order_editor

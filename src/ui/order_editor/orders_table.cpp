@@ -1,0 +1,359 @@
+#include "ui/order_editor/orders_table.h"
+
+#include "domain/order_editor/order_editor.h"
+#include "domain/order_editor/order_editor_events.h"
+#include "platform/bloc/bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/text/format_currency.h"
+#include "platform/time/debouncer.h"
+#include "platform/validation/form_validator.h"
+#include "ui/order_editor/lines_table.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/forms/input_filter_validator.h"
+#include "ui/shared/pictures/icon_actions.h"
+#include "ui/shared/tables/custom_data_table.h"
+#include "ui/shared/themes/app_theme.h"
+
+#include <QBoxLayout>
+#include <QHash>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace order_editor {
+
+namespace {
+constexpr int iconSize = 20;
+constexpr int fieldWidth = 64;
+constexpr const char *keyProduct = "orderLineProduct";
+constexpr const char *keyOrdinal = "orderLineOrdinal";
+constexpr const char *keyField = "orderLineField";
+// A field of rows made before the last rebuild, on its way out: it may still
+// lose the focus to its successor, which is no end of editing.
+constexpr const char *keyStale = "orderLineStale";
+
+QString money(double value) {
+    return FormatCurrency::format(value);
+}
+
+double discountTotal(const OrderProductModel &line) {
+    return line.price * line.discountPercent / 100 * line.quantity;
+}
+
+double lineTotal(const OrderProductModel &line) {
+    return line.quantity * (line.price - line.discountPercent / 100 * line.price);
+}
+} // namespace
+
+QString OrdersTable::decimalText(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(value, 'f', 1);
+    return QString::number(value, 'g', 15);
+}
+
+OrdersTable::OrdersTable(OrderEditor *editor, Options options, QWidget *parent)
+    : QWidget(parent)
+    , _options(options)
+    , _editor(editor)
+    , _lines(new LinesTable(this))
+    , _table(_lines->table())
+    , _discountWait(new Debouncer(discountWait, this))
+    , _quantityPause(new Debouncer(quantityPause, this)) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_lines);
+    _editor->onChange(this, [this](OrderEditor::Signal signal) {
+        // A line that may only fall answers a rise past its maximum with its
+        // lines unchanged: its field shows the line's quantity again.
+        rebuild(_options.onlyFall && signal == OrderEditor::Signal::LineChanged);
+    });
+    rebuild(true);
+}
+
+Debouncer *OrdersTable::pendingWait() const {
+    return _quantityPause->isPending() ? _quantityPause : _discountWait;
+}
+
+std::optional<OrdersTable::Row> OrdersTable::rowOf(const Key &key) const {
+    const auto found =
+        std::find_if(_rows.begin(), _rows.end(), [&key](const Row &row) { return row.key == key; });
+    if (found == _rows.end())
+        return std::nullopt;
+    return *found;
+}
+
+void OrdersTable::rebuild(bool force) {
+    const QList<OrderProductModel> &lines = _editor->orderLines();
+    if (!force && _shown == lines)
+        return;
+    _shown = lines;
+
+    // Which of our fields is being typed in, to give it back its focus.
+    _focus.reset();
+    if (QWidget *focused = window()->focusWidget();
+        focused && isAncestorOf(focused) && focused->property(keyField).isValid()) {
+        _focus = std::make_pair(
+            Key{focused->property(keyProduct).toInt(), focused->property(keyOrdinal).toInt()},
+            Field(focused->property(keyField).toInt()));
+    }
+
+    QHash<int, int> ordinals;
+    _rows.clear();
+    for (const OrderProductModel &line : lines)
+        _rows.prepend(Row{line, Key{line.product.id, ordinals[line.product.id]++}});
+    // The first row shown of a product sets its lines' maximum, once.
+    if (_options.onlyFall) {
+        for (const Row &row : std::as_const(_rows)) {
+            if (!_maximums.contains(row.line.product.id))
+                _maximums.insert(row.line.product.id, row.line.quantity);
+        }
+    }
+
+    for (QLineEdit *old : _table->findChildren<QLineEdit *>())
+        old->setProperty(keyStale, true);
+
+    const QString discount = i18n("Discount");
+    const auto amount = &LinesTable::amountColumn<Row>;
+    QList<TableColumn<Row>> columns{
+        {.header = "Item",
+         .text = [](const Row &row) { return row.line.product.name; },
+         .maxWidth = 200,
+         .tooltip = [](const Row &row) { return row.line.product.name; }},
+        {.header = "Quantity",
+         .maxWidth = 0,
+         .widget = [this](const Row &row, QWidget *parent) { return quantityCell(row, parent); }},
+        amount(
+            QStringLiteral("Unit Price"), [](const Row &row) { return money(row.line.price); },
+            true),
+        {.header = discount + QStringLiteral(" %"),
+         .maxWidth = 0,
+         .translateHeader = false,
+         .widget = [this](const Row &row, QWidget *parent) { return discountCell(row, parent); }},
+        amount(
+            discount + QLatin1Char(' ') + i18n("Total"),
+            [](const Row &row) { return money(discountTotal(row.line)); }, false),
+        amount(
+            QStringLiteral("Total"), [](const Row &row) { return money(lineTotal(row.line)); },
+            true),
+        {.header = "Actions",
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .widget = [this](const Row &row, QWidget *parent) { return actionsCell(row, parent); }},
+    };
+    if (_options.onlyFall) {
+        // The billed discount is shown as it is; no line is broken down.
+        columns[3] = amount(
+            discount + QStringLiteral(" %"),
+            [](const Row &row) {
+                return FormatCurrency::format(row.line.discountPercent, QStringLiteral("% "));
+            },
+            false);
+        columns.removeLast();
+    }
+    _lines->show<Row>(columns, _rows, [](const Row &row) { return row.line.product.photo; });
+}
+
+FormTextField *OrdersTable::field(const Row &row, Field which, const QString &value,
+                                  QWidget *parent) {
+    auto *made = new FormTextField(parent);
+    QLineEdit *edit = made->edit();
+    edit->setObjectName(which == Field::Quantity ? QStringLiteral("quantityField")
+                                                 : QStringLiteral("discountField"));
+    edit->setProperty(keyProduct, row.key.productId);
+    edit->setProperty(keyOrdinal, row.key.ordinal);
+    edit->setProperty(keyField, int(which));
+    edit->setFixedWidth(fieldWidth);
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    const bool limited = which == Field::Quantity && limitsStock(row.line);
+    InputFilterValidator::install(edit,
+                                  which == Field::Discount ? FormValidator::stockValidator(100)
+                                  : limited ? FormValidator::stockValidator(row.line.product.stock)
+                                            : FormValidator::inputDecimalValidator());
+    // The field shows what is billed; more than the stock is marked, not hidden.
+    if (limited && row.line.quantity > row.line.product.stock) {
+        edit->setProperty("overStock", true);
+        edit->setToolTip(i18n("Above the stock") + QStringLiteral(": ") +
+                         decimalText(row.line.product.stock));
+        edit->setStyleSheet(QStringLiteral("QLineEdit { color: %1; font-weight: bold; }")
+                                .arg(AppTheme::css(AppTheme::active().error)));
+    }
+    made->setCheck([](const QString &text) { return FormValidator::decimalValidator(text); });
+
+    // A field being typed in keeps what was typed, unless the state now holds
+    // another value.
+    QString text = value;
+    if (_edit && _edit->key == row.key && _edit->field == which) {
+        const auto typed = FormValidator::parseNumber(_edit->text);
+        const auto shown = FormValidator::parseNumber(value);
+        if (_edit->pending || (typed && shown && *typed == *shown))
+            text = _edit->text;
+    }
+    edit->setText(text);
+
+    connect(edit, &QLineEdit::textEdited, made,
+            [this, row, which, made] { edited(row, which, made); });
+    connect(edit, &QLineEdit::editingFinished, made, [this, row, which, edit] {
+        if (edit->property(keyStale).toBool())
+            return;
+        if (_edit && _edit->key == row.key && _edit->field == which)
+            postPending(true);
+    });
+    if (_focus && _focus->first == row.key && _focus->second == which) {
+        QTimer::singleShot(0, edit, [edit] {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->end(false);
+        });
+    }
+    return made;
+}
+
+QWidget *OrdersTable::quantityCell(const Row &row, QWidget *parent) {
+    auto *cell = new QWidget(parent);
+    auto *layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    const auto step = [this, key = row.key](double change) {
+        // "Add" stops at the stock, as the quantity field reads now.
+        if (change > 0 && _edit && _edit->key == key && _edit->field == Field::Quantity) {
+            const std::optional<Row> typed = rowOf(key);
+            const double units = FormValidator::parseNumber(_edit->text).value_or(0);
+            if (typed && limitsStock(typed->line) && units >= typed->line.product.stock)
+                return;
+        }
+        postPending(true);
+        const std::optional<Row> current = rowOf(key);
+        if (!current)
+            return;
+        if (change > 0 && limitsStock(current->line) &&
+            current->line.quantity >= current->line.product.stock)
+            return;
+        post(current->line, change, current->line.discount);
+    };
+    QToolButton *minus =
+        IconActions::button({.tooltip = "Subtract",
+                             .iconPath = QStringLiteral(":/assets/icons/remove.svg"),
+                             .color = ActionColors::redAccent(),
+                             .onPressed = [step] { step(-1); },
+                             .name = QStringLiteral("subtractButton")},
+                            iconSize, cell);
+    QToolButton *plus = IconActions::button({.tooltip = "Add",
+                                             .iconPath = QStringLiteral(":/assets/icons/add.svg"),
+                                             .color = ActionColors::green(),
+                                             .onPressed = [step] { step(1); },
+                                             .name = QStringLiteral("addButton")},
+                                            iconSize, cell);
+    layout->addWidget(minus, 0, Qt::AlignTop);
+    layout->addWidget(field(row, Field::Quantity, decimalText(row.line.quantity), cell));
+    layout->addWidget(plus, 0, Qt::AlignTop);
+    return cell;
+}
+
+// The percent the amounts are computed with. A new order's lines keep it equal
+// to their discount; a loaded order's line shows the percent the server stored
+// even where its ranges gave another discount.
+QWidget *OrdersTable::discountCell(const Row &row, QWidget *parent) {
+    return field(row, Field::Discount, decimalText(row.line.discountPercent), parent);
+}
+
+QWidget *OrdersTable::actionsCell(const Row &row, QWidget *parent) {
+    QToolButton *split = IconActions::button(
+        {.tooltip = "Product Breakdown",
+         .iconPath = QStringLiteral(":/assets/icons/split.svg"),
+         .color = ActionColors::primary(),
+         .onPressed =
+             [this, key = row.key] {
+                 const std::optional<Row> current = rowOf(key);
+                 if (!current)
+                     return;
+                 // The quantity as typed, pending or not.
+                 QString text = decimalText(current->line.quantity);
+                 const bool typedHere =
+                     _edit && _edit->key == key && _edit->field == Field::Quantity;
+                 if (typedHere)
+                     text = _edit->text;
+                 if (FormValidator::decimalValidator(text))
+                     return;
+                 const double units = FormValidator::parseNumber(text).value_or(1);
+                 if (units <= 1)
+                     return;
+                 if (typedHere)
+                     _edit->pending = false; // the breakdown takes it
+                 else
+                     postPending(true);
+                 post(current->line, units, current->line.discount, true);
+             },
+         .name = QStringLiteral("breakdownButton")},
+        iconSize, parent);
+    split->setEnabled(row.line.quantity > 1);
+    return split;
+}
+
+void OrdersTable::edited(const Row &row, Field which, FormTextField *field) {
+    const bool sameField = _edit && _edit->key == row.key && _edit->field == which;
+    if (!sameField)
+        postPending(true);
+    // The check runs as the user types; a text that fails it posts nothing.
+    const bool valid = field->validate();
+    _edit = Edit{row.key, which, field->text(), valid};
+    cancelWaits();
+    if (!valid)
+        return;
+    // A discount posts after a short wait; a quantity after a pause, when it is
+    // complete, and whenever its field is left.
+    Debouncer *wait = which == Field::Discount ? _discountWait : _quantityPause;
+    wait->trigger([this] { postPending(false); });
+}
+
+void OrdersTable::cancelWaits() {
+    _discountWait->cancel();
+    _quantityPause->cancel();
+}
+
+void OrdersTable::postPending(bool finished) {
+    if (!_edit || !_edit->pending)
+        return;
+    const std::optional<Row> row = rowOf(_edit->key);
+    if (!row) {
+        _edit.reset();
+        return;
+    }
+    const QString text = _edit->text;
+    if (_edit->field == Field::Discount) {
+        _edit->pending = false;
+        cancelWaits();
+        // An emptied discount is no discount.
+        const double percent = std::clamp(
+            text.isEmpty() ? 0.0 : FormValidator::parseNumber(text).value_or(0.0), 0.0, 100.0);
+        post(row->line, 0, percent);
+        return;
+    }
+    const std::optional<double> typed = FormValidator::parseNumber(text);
+    // While the field is still being typed in, only a whole, positive number
+    // is posted: "0" of "0.5" or an emptied field removes nothing.
+    if (!finished && !(typed && *typed > 0))
+        return;
+    _edit->pending = false;
+    cancelWaits();
+    const double quantity = text.isEmpty() ? 1.0 : typed.value_or(1.0);
+    const double change = quantity - row->line.quantity;
+    if (change != 0)
+        post(row->line, change, row->line.discount);
+}
+
+void OrdersTable::post(const OrderProductModel &line, std::optional<double> change, double discount,
+                       bool split) {
+    if (_options.onlyFall) {
+        _editor->holder().add(AddOrderProductEvent::limited(line.product, change.value_or(1),
+                                                            discount, maximumOf(line.product.id),
+                                                            _editor->orderPricesList()));
+        return;
+    }
+    _editor->holder().add(
+        AddOrderProductEvent(line.product, change, discount, _editor->orderPricesList(), split));
+}
+
+} // namespace order_editor

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "records/orders/order_product_model.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+
+class CustomDataTable;
+class Debouncer;
+class FormTextField;
+class OrderEditor;
+class QToolButton;
+
+namespace order_editor {
+
+class LinesTable;
+
+// The lines of the order in an order editor, newest first, where a line's
+// quantity and discount are changed once its product is in the order. It
+// changes nothing itself: every change goes to the editor's state holder as an
+// AddOrderProductEvent, and the table shows the lines of the next state.
+//
+// Typing is never cut short by a state: one edit at a time is pending (a
+// quantity posts when its field is left, on Enter or after a pause; a discount
+// after a short wait), an edit of another field first posts the pending one,
+// and a field being typed in keeps its text and the keyboard focus when the
+// rows are made again.
+class OrdersTable : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds discountWait{500};
+    static constexpr std::chrono::milliseconds quantityPause{1000};
+
+    struct Options {
+        // A stock-controlled product's line takes no more than its stock from
+        // the keyboard or "Add"; a line above it shows its quantity marked.
+        bool stockControl = false;
+        // Lines that may only fall: each product's lines never rise above the
+        // quantity its line had when the table first showed it; the discount
+        // is shown, not edited, and lines are not broken down.
+        bool onlyFall = false;
+    };
+
+    explicit OrdersTable(OrderEditor *editor, QWidget *parent = nullptr)
+        : OrdersTable(editor, Options{}, parent) {}
+    OrdersTable(OrderEditor *editor, Options options, QWidget *parent = nullptr);
+
+    // Whether `line` is limited by its product's stock here.
+    bool limitsStock(const OrderProductModel &line) const {
+        return _options.stockControl && !line.product.disableStockControl;
+    }
+
+    CustomDataTable *table() const { return _table; }
+
+    // With onlyFall: forgets the quantities first shown, so that the lines
+    // shown next set them again (another document was loaded).
+    void startMaximums() { _maximums.clear(); }
+    // The most units of `productId` a line may reach; 0 when none was shown.
+    double maximumOf(int productId) const { return _maximums.value(productId, 0); }
+    // The wait of the pending edit, which tests end with flush().
+    Debouncer *pendingWait() const;
+
+    // The number as the fields write it: 1 as "1.0", 2.5 as "2.5".
+    static QString decimalText(double value);
+
+private:
+    // A line by its product and its place among the lines of that product,
+    // which a change of another line does not move.
+    struct Key {
+        int productId = 0;
+        int ordinal = 0;
+        bool operator==(const Key &) const = default;
+    };
+    enum class Field { Quantity, Discount };
+    struct Row {
+        OrderProductModel line;
+        Key key;
+    };
+    // The field last typed into, and whether its text still has to be posted.
+    struct Edit {
+        Key key;
+        Field field = Field::Quantity;
+        QString text;
+        bool pending = false;
+    };
+
+    void rebuild(bool force = false);
+    QWidget *quantityCell(const Row &row, QWidget *parent);
+    QWidget *discountCell(const Row &row, QWidget *parent);
+    QWidget *actionsCell(const Row &row, QWidget *parent);
+    FormTextField *field(const Row &row, Field which, const QString &value, QWidget *parent);
+
+    void edited(const Row &row, Field which, FormTextField *field);
+    // Posts the pending edit, if any; `finished` when its field was left.
+    void postPending(bool finished);
+    void cancelWaits();
+    void post(const OrderProductModel &line, std::optional<double> change, double discount,
+              bool split = false);
+    std::optional<Row> rowOf(const Key &key) const;
+
+    Options _options;
+    OrderEditor *_editor;
+    LinesTable *_lines;
+    CustomDataTable *_table;
+    Debouncer *_discountWait;
+    Debouncer *_quantityPause;
+    QList<Row> _rows;
+    std::optional<QList<OrderProductModel>> _shown;
+    // With onlyFall: the quantity of each product's line when first shown.
+    QHash<int, double> _maximums;
+    std::optional<Edit> _edit;
+    // The field that had the keyboard focus when the rows were made again.
+    std::optional<std::pair<Key, Field>> _focus;
+};
+
+} // namespace order_editor

@@ -1,0 +1,40 @@
+#include "ui/order_editor/search_order_products_view.h"
+
+#include "domain/account/auth_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/order_editor/editor_page_answers.h"
+#include "ui/order_editor/order_products_table.h"
+#include "ui/order_editor/order_products_table_mosaic.h"
+#include "ui/shared/dialogs/custom_dialog_desktop.h"
+#include "ui/shared/lists/record_dialog.h"
+
+#include <QVBoxLayout>
+
+namespace order_editor {
+
+SearchOrderProductsView::SearchOrderProductsView(OrderEditor *editor, ProductsStateModel products,
+                                                 OrderProductsTable::Rules rules, QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("searchOrderProductsView"));
+    EditorPageAnswers::markSearchPopup(this);
+    QWidget *body = nullptr;
+    if (locator.get<AuthBloc>()->userData().get().user.restaurantMode)
+        body = _mosaic = new OrderProductsTableMosaic(editor, std::move(products));
+    else
+        body = _table = new OrderProductsTable(editor, std::move(products), rules);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new RecordDialog(QStringLiteral("Products"), body));
+}
+
+CustomDialogDesktop *SearchOrderProductsView::open(QWidget *context, OrderEditor *editor,
+                                                   ProductsStateModel products,
+                                                   OrderProductsTable::Rules rules) {
+    auto *dialog = new CustomDialogDesktop(
+        new SearchOrderProductsView(editor, std::move(products), rules), context);
+    dialog->setClosesOnOutsideClick();
+    dialog->open();
+    return dialog;
+}
+
+} // namespace order_editor

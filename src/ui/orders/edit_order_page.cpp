@@ -1,0 +1,74 @@
+#include "ui/orders/edit_order_page.h"
+
+#include "ui/order_editor/editor_page_answers.h"
+#include "ui/order_editor/order_editor_main_view.h"
+#include "ui/order_editor/order_not_found.h"
+#include "ui/shared/feedback/loading_widget.h"
+#include "ui/shared/header/page_header.h"
+
+#include <QBoxLayout>
+
+namespace {
+// The editing copy of the search bar: nothing to start from, the focus left
+// where it is, any typed text left out of the client form, add-seller always
+// on, the rows on one share of the width, and the order's number and date
+// under its client.
+order_editor::SearchBar::Options editingBar(const EditOrderBloc *bloc) {
+    return {.focusProduct = false,
+            .passIdentification = false,
+            .limitSellers = false,
+            .clientInfoBelow = false,
+            .rowShares = 1,
+            .clientInfo = {.nameLabel = QStringLiteral("Name & LastName"),
+                           .birthdayMark = false,
+                           .orderFacts = [bloc] { return bloc->orderFacts(); }}};
+}
+} // namespace
+
+EditOrderPage::EditOrderPage(qint64 orderId, QWidget *parent)
+    : QWidget(parent)
+    , _bloc(new EditOrderBloc)
+    , _layout(new QVBoxLayout(this)) {
+    setObjectName(QStringLiteral("editOrderPage"));
+    _layout->setContentsMargins(0, 0, 0, 0);
+    replaceBody(new LoadingWidget);
+    _bloc->listen(this, [this](const EditOrderBloc::StatePtr &state) { show(state); });
+    _bloc->add(FetchOrder(SearchOrderRequest{orderId}));
+}
+
+void EditOrderPage::show(const EditOrderBloc::StatePtr &state) {
+    if (dynamic_cast<const edit_order::LoadingOrder *>(state.get())) {
+        if (!qobject_cast<LoadingWidget *>(_body))
+            replaceBody(new LoadingWidget);
+        return;
+    }
+    if (dynamic_cast<const edit_order::OrderNotFound *>(state.get()) ||
+        dynamic_cast<const edit_order::OrderErrorPage *>(state.get())) {
+        replaceBody(new order_editor::OrderNotFound);
+        return;
+    }
+    if (!_main)
+        replaceBody(editor());
+    order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state);
+}
+
+QWidget *EditOrderPage::editor() {
+    auto *made = new QWidget;
+    auto *column = new QVBoxLayout(made);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    column->addWidget(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+                                     QStringLiteral("Edit Order")));
+    _main = new order_editor::OrderEditorMainView(_bloc.get(), editingBar(_bloc.get()), made);
+    column->addWidget(_main, 1);
+    return made;
+}
+
+void EditOrderPage::replaceBody(QWidget *body) {
+    if (_body) {
+        _layout->removeWidget(_body);
+        _body->deleteLater();
+    }
+    _body = body;
+    _layout->addWidget(_body, 1);
+}

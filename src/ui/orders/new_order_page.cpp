@@ -1,0 +1,28 @@
+#include "ui/orders/new_order_page.h"
+
+#include "ui/order_editor/editor_page_answers.h"
+#include "ui/order_editor/order_editor_main_view.h"
+#include "ui/shared/header/page_header.h"
+
+#include <QBoxLayout>
+
+NewOrderPage::NewOrderPage(std::optional<QString> clientText, std::optional<QString> productText,
+                           QWidget *parent)
+    : QWidget(parent)
+    , _bloc(new NewOrderBloc) {
+    setObjectName(QStringLiteral("newOrderPage"));
+    order_editor::SearchBar::Options search{.clientText = std::move(clientText),
+                                            .productText = std::move(productText)};
+    _main = new order_editor::OrderEditorMainView(_bloc.get(), std::move(search), this);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    column->addWidget(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+                                     QStringLiteral("Create Order")));
+    column->addWidget(_main, 1);
+    _bloc->listen(this, [this](const NewOrderBloc::StatePtr &state) { listen(state); });
+}
+
+void NewOrderPage::listen(const NewOrderBloc::StatePtr &state) {
+    order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "domain/orders/new_order_bloc.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+namespace order_editor {
+class OrderEditorMainView;
+}
+
+// The page of "/home/orders/create", where an order is taken. It owns a fresh
+// NewOrderBloc for the visit, hands it to every view and dialog below it, and
+// turns the holder's one-shot states into dialogs and navigation. An answer
+// that arrives after the page has gone finds its holder closed and does
+// nothing.
+class NewOrderPage : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString route = QStringLiteral("/home/orders/create");
+    static inline const QString ordersRoute = QStringLiteral("/home/orders");
+
+    // The client's identification and the product code to start from.
+    NewOrderPage(std::optional<QString> clientText, std::optional<QString> productText,
+                 QWidget *parent = nullptr);
+
+    NewOrderBloc *bloc() const { return _bloc.get(); }
+    order_editor::OrderEditorMainView *mainView() const { return _main; }
+
+private:
+    void listen(const NewOrderBloc::StatePtr &state);
+
+    BlocOwner<NewOrderBloc> _bloc;
+    order_editor::OrderEditorMainView *_main;
+};

@@ -1,0 +1,37 @@
+#include "ui/orders/orders_page.h"
+
+#include "platform/registry/locator.h"
+#include "ui/orders/delete_order_view.h"
+#include "ui/orders/orders_search_bar.h"
+#include "ui/orders/orders_table.h"
+#include "ui/orders/show_error_erp.h"
+#include "ui/shared/header/page_header.h"
+#include "ui/shared/lists/list_binding.h"
+#include "ui/shared/navigation/list_query.h"
+
+#include <QVBoxLayout>
+
+OrdersPage::OrdersPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
+                       std::optional<QString> query, QWidget *parent)
+    : QWidget(parent)
+    , _list(new ListPage(
+          route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
+    auto *bloc = locator.get<OrdersBloc>();
+    _searchBar = new OrdersSearchBar(query, bloc, ErpMode::stored());
+    _list->setHeader(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+                                    QStringLiteral("Orders")));
+    _list->setSearchBar(_searchBar);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_list);
+
+    const auto table = std::make_shared<orders::OrdersTable>(this, bloc);
+    auto *binding = new ListBinding<OrdersBloc>(
+        this, _list, bloc, locator.get<UIBloc>(),
+        [this, table](const OrdersStateModel &model) { table->show(_list, model); });
+    // The client's identification shows only on a wide window.
+    binding->followLayout([this] { return int(orders::OrdersTable::isWide(this)); });
+    binding->opens<ShowDeleteOrder>(&DeleteOrderView::open)
+        .opens<ShowErrorErpState>(&orders::ShowErrorERP::open);
+    binding->start();
+}

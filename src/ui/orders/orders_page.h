@@ -1,0 +1,33 @@
+#pragma once
+
+#include "domain/orders/orders_bloc.h"
+#include "records/shared/permissions/route_paths.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class ListPage;
+class OrdersSearchBar;
+
+// The home page of orders ("/home/orders"): the header, the search bar with
+// "Create Order" and, in ERP mode, "Send all to ERP", one page of orders and
+// the page bar. It shows every state of the registered OrdersBloc and opens the
+// cancel confirmation and the ERP's report on its one-shot states. Searching,
+// sorting and paging navigate to the route with a new query, whose builder
+// posts the search.
+class OrdersPage : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString &route = RoutePaths::orders;
+
+    OrdersPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
+               std::optional<QString> query, QWidget *parent = nullptr);
+
+    ListPage *list() const { return _list; }
+    OrdersSearchBar *searchBar() const { return _searchBar; }
+
+private:
+    ListPage *_list;
+    OrdersSearchBar *_searchBar;
+};

@@ -1,0 +1,39 @@
+#include "ui/orders/orders_search_bar.h"
+
+#include "domain/orders/order_number_check.h"
+#include "domain/orders/orders_bloc.h"
+#include "records/shared/permissions/route_paths.h"
+#include "ui/shared/navigation/router.h"
+
+#include <QPointer>
+#include <QToolButton>
+
+OrdersSearchBar::OrdersSearchBar(const std::optional<QString> &query, OrdersBloc *bloc,
+                                 const ErpMode &mode, QWidget *parent)
+    : ListSearchBar(RoutePaths::orders, QStringLiteral("Orders"), query, parent) {
+    setCreateAction({.tooltip = QStringLiteral("Create Order"),
+                     .iconPath = QStringLiteral(":/assets/icons/add.svg"),
+                     .color = ActionColors::green(),
+                     .actionKey = RoutePaths::createOrder,
+                     .onPressed = [this] { createOrder(); },
+                     .name = QStringLiteral("createButton")});
+    if (mode.sendsAll())
+        _sendAll = addAction({.tooltip = QStringLiteral("Send all to ERP"),
+                              .iconPath = QStringLiteral(":/assets/icons/send_archive.svg"),
+                              .color = ActionColors::primary(),
+                              .onPressed = [bloc] { bloc->add(SendAllToERPEvent()); },
+                              .name = QStringLiteral("sendAllButton")});
+}
+
+void OrdersSearchBar::createOrder() {
+    // One check at a time: a second press would open the editor twice.
+    QPointer<QToolButton> button = createButton();
+    if (button)
+        button->setEnabled(false);
+    OrderNumberCheck::ask(
+        this, [this] { Router::go(this, RoutePaths::createOrder); },
+        [button] {
+            if (button)
+                button->setEnabled(true);
+        });
+}

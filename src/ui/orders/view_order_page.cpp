@@ -1,0 +1,45 @@
+#include "ui/orders/view_order_page.h"
+
+#include "platform/text/form_values.h"
+#include "platform/time/clock.h"
+#include "ui/order_editor/order_not_found.h"
+#include "ui/orders/orders_table.h"
+#include "ui/shared/navigation/router.h"
+
+ViewOrderPage::ViewOrderPage(std::optional<qint64> orderId, QWidget *parent)
+    : ViewOrderPage(new ViewOrderBloc, orderId, parent) {
+}
+
+ViewOrderPage::ViewOrderPage(ViewOrderBloc *bloc, std::optional<qint64> orderId, QWidget *parent)
+    : DocumentViewPage(
+          bloc,
+          {.objectName = QStringLiteral("viewOrderPage"),
+           .title = QStringLiteral("Order"),
+           .returnRoute = RoutePaths::orders,
+           .notFound = [] { return new order_editor::OrderNotFound; },
+           .view = {.facts =
+                        [bloc] {
+                            const ViewOrderStateModel &order = bloc->model();
+                            const QDateTime day = order.orderDate.isValid()
+                                                      ? order.orderDate
+                                                      : QDateTime(Clock::today(), {});
+                            return QList<std::pair<QString, QString>>{
+                                {QStringLiteral("Order Number"), order.numberOrder},
+                                {QStringLiteral("Order Date"), FormValues::dayMonthYearText(day)}};
+                        },
+                    .lead = document_view::DocumentButtons::Lead{
+                        .key = QStringLiteral("Edit"),
+                        .icon = QStringLiteral(":/assets/icons/edit.svg"),
+                        .name = QStringLiteral("editButton"),
+                        .press =
+                            [bloc](QWidget *context) {
+                                Router::go(context, orders::OrdersTable::orderLink(
+                                                        RoutePaths::editOrder, bloc->model().id));
+                            },
+                        .applies =
+                            [bloc] { return bloc->model().state != QLatin1String("Completed"); },
+                    }}},
+          parent)
+    , _bloc(bloc) {
+    _bloc->add(view_order::FetchOrder(SearchOrderRequest{orderId.value_or(0)}));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "domain/orders/view_order_bloc.h"
+#include "records/shared/permissions/route_paths.h"
+#include "ui/documents/document_view_page.h"
+
+#include <optional>
+
+// The page of "/home/orders/view": one stored order (order 0 when the
+// location names none) with Edit, which opens it in the order edit page (whose
+// route checks the grant) unless it is completed, or "Order has not been
+// found". A printed order returns to the order list.
+class ViewOrderPage : public DocumentViewPage {
+    Q_OBJECT
+public:
+    static inline const QString &route = RoutePaths::viewOrder;
+
+    explicit ViewOrderPage(std::optional<qint64> orderId, QWidget *parent = nullptr);
+
+    ViewOrderBloc *bloc() const { return _bloc; }
+
+private:
+    ViewOrderPage(ViewOrderBloc *bloc, std::optional<qint64> orderId, QWidget *parent);
+
+    ViewOrderBloc *_bloc;
+};

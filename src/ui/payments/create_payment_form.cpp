@@ -1,0 +1,144 @@
+#include "ui/payments/create_payment_form.h"
+
+#include "domain/payments/credit_cards.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "records/payments/payment_figures.h"
+#include "ui/payments/cash_payment.h"
+#include "ui/payments/check_payment.h"
+#include "ui/payments/credit_card_payment.h"
+#include "ui/payments/payment_history.h"
+#include "ui/payments/payment_method_tiles.h"
+#include "ui/payments/wire_transfer_payment.h"
+
+#include <QBoxLayout>
+
+CreatePaymentForm::CreatePaymentForm(PaymentHolder &holder, QWidget *parent)
+    : QWidget(parent)
+    , _holder(holder)
+    , _total(holder.total())
+    , _due(_total)
+    , _column(new QVBoxLayout(this))
+    , _tiles(new PaymentMethodTiles(this)) {
+    setObjectName(QStringLiteral("createPaymentForm"));
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(16);
+    _column->addWidget(_tiles);
+    _column->addStretch();
+    connect(_tiles, &PaymentMethodTiles::pressed, this, &CreatePaymentForm::choose);
+    _holder.onChange(this, [this](PaymentHolder::Signal signal) { react(signal); });
+    getCreditCards();
+    refresh();
+}
+
+QCoro::Task<> CreatePaymentForm::getCreditCards() {
+    QPointer<CreatePaymentForm> self(this);
+    QList<ParameterModel> cards = co_await CreditCards::load();
+    if (!self)
+        co_return;
+    _cards = std::move(cards);
+    _cardsLoaded = true;
+}
+
+void CreatePaymentForm::choose(PaymentMethod method) {
+    if (!PaymentFigures::somethingDue(_due))
+        return;
+    if (method == PaymentMethod::CreditCard && _cards.isEmpty()) {
+        locator.get<UIBloc>()->add(ErrorEvent(i18n("Error no configured credit cards found.")));
+        return;
+    }
+    if (method == _selected)
+        return; // the view keeps what was typed in it
+    showMethod(method);
+}
+
+void CreatePaymentForm::showMethod(PaymentMethod method) {
+    _selected = method;
+    if (_view)
+        delete _view.data();
+    const QString name = PaymentMethodTiles::methodName(method);
+    switch (method) {
+    case PaymentMethod::Cash:
+        _view = new CashPayment(_holder, name, this);
+        break;
+    case PaymentMethod::WireTransfer:
+        _view = new WireTransferPayment(_holder, name, this);
+        break;
+    case PaymentMethod::Check:
+        _view = new CheckPayment(_holder, name, this);
+        break;
+    case PaymentMethod::CreditCard:
+        _view = new CreditCardPayment(_holder, name, _cards, this);
+        break;
+    case PaymentMethod::None:
+        break;
+    }
+    if (_view) {
+        _column->insertWidget(1, _view);
+        connect(_view, &PaymentMethodView::paymentSent, this,
+                [this](double amount) { _sent = amount; });
+    }
+    refresh();
+}
+
+void CreatePaymentForm::react(PaymentHolder::Signal signal) {
+    if (signal == PaymentHolder::Signal::Paid)
+        checkPayment();
+    else if (signal == PaymentHolder::Signal::Payments)
+        showHistory();
+}
+
+QCoro::Task<> CreatePaymentForm::checkPayment() {
+    const std::optional<qint64> documentId = _holder.createdId();
+    if (!documentId)
+        co_return;
+    QPointer<CreatePaymentForm> self(this);
+    std::optional<PaymentModel> state;
+    try {
+        state = co_await _holder.kind().paymentState(*documentId);
+    } catch (...) {
+    }
+    if (!self)
+        co_return;
+    if (state) {
+        _due = PaymentFigures::dueOn(_total, state->valuePaid.value_or(0));
+    } else {
+        // Recorded but not readable: count what was just paid, and say so.
+        _due = PaymentFigures::dueOn(_due, _sent.value_or(0));
+        locator.get<UIBloc>()->add(ErrorEvent(_holder.kind().stateError()));
+    }
+    _sent.reset();
+    if (!PaymentFigures::somethingDue(_due)) {
+        _due = 0;
+        showMethod(PaymentMethod::None);
+        _holder.showPayments();
+    }
+    refresh();
+    Q_EMIT reread();
+}
+
+QCoro::Task<> CreatePaymentForm::showHistory() {
+    const std::optional<qint64> documentId = _holder.createdId();
+    if (!documentId || _history)
+        co_return;
+    QPointer<CreatePaymentForm> self(this);
+    QList<PaymentModel> payments;
+    try {
+        payments = co_await _holder.kind().payments();
+    } catch (...) {
+        // The history still shows, empty, so "Print" and "Back" lead on.
+    }
+    if (!self || _history)
+        co_return;
+    _history = new PaymentHistory(_holder.kind(), *documentId, payments, this);
+    connect(_history, &PaymentHistory::print, this,
+            [this](const GenerateTemplateRequest &request) { _holder.print(request); });
+    _column->insertWidget(_column->count() - 1, _history);
+    Q_EMIT historyShown();
+}
+
+void CreatePaymentForm::refresh() {
+    _tiles->setActive(PaymentFigures::somethingDue(_due));
+    _tiles->setSelected(_selected);
+}

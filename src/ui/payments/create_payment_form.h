@@ -1,0 +1,63 @@
+#pragma once
+
+#include "domain/payments/payment_holder.h"
+#include "records/invoices/payment_model.h"
+#include "records/parameters/parameter_model.h"
+#include "records/payments/payment_request.h"
+#include "ui/payments/payment_history.h"
+#include "ui/payments/payment_method_view.h"
+
+#include <QCoroTask>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class PaymentMethodTiles;
+class QVBoxLayout;
+
+// The content of the payment dialog: the method tiles, the view of the chosen
+// method and, once nothing is due, the history of the document's payments (an
+// invoice's payments or a credit note's refunds).
+class CreatePaymentForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit CreatePaymentForm(PaymentHolder &holder, QWidget *parent = nullptr);
+
+    PaymentMethod selectedMethod() const { return _selected; }
+    double due() const { return _due; }
+    const QList<ParameterModel> &cards() const { return _cards; }
+    bool cardsLoaded() const { return _cardsLoaded; }
+
+    PaymentMethodTiles *tiles() const { return _tiles; }
+    PaymentMethodView *methodView() const { return _view; }
+    PaymentHistory *history() const { return _history; }
+
+    // Presses a method's tile.
+    void choose(PaymentMethod method);
+
+Q_SIGNALS:
+    void historyShown();
+    // The form read the payment state after a payment, with its answer or without.
+    void reread();
+
+private:
+    QCoro::Task<> getCreditCards();
+    void react(PaymentHolder::Signal signal);
+    QCoro::Task<> checkPayment();
+    QCoro::Task<> showHistory();
+    void showMethod(PaymentMethod method);
+    void refresh();
+
+    PaymentHolder &_holder;
+    double _total;
+    double _due;
+    PaymentMethod _selected = PaymentMethod::None;
+    QList<ParameterModel> _cards;
+    bool _cardsLoaded = false;
+    std::optional<double> _sent; // the amount of the payment being recorded
+
+    QVBoxLayout *_column;
+    PaymentMethodTiles *_tiles;
+    QPointer<PaymentMethodView> _view;
+    QPointer<PaymentHistory> _history;
+};

@@ -1,0 +1,54 @@
+#include "ui/payments/create_payment_view.h"
+
+#include "domain/payments/new_credit_note_payments.h"
+#include "domain/payments/new_invoice_payments.h"
+#include "ui/payments/create_payment_form.h"
+#include "ui/shared/dialogs/custom_dialog_desktop.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+
+CreatePaymentView::CreatePaymentView(PaymentHolder &holder, QWidget *parent)
+    : RecordDialog(QStringLiteral("Payment"), new CreatePaymentForm(holder), parent)
+    , _form(static_cast<CreatePaymentForm *>(body())) {
+    setObjectName(QStringLiteral("createPaymentView"));
+    holder.onChange(this, [this](PaymentHolder::Signal signal) {
+        if (signal != PaymentHolder::Signal::DisableExit)
+            return;
+        _closeAllowed = false;
+        cancelButton()->hide();
+    });
+}
+
+CustomDialogDesktop *CreatePaymentView::open(QWidget *page, PaymentHolder &holder) {
+    return frame(new CreatePaymentView(holder), page);
+}
+
+CustomDialogDesktop *CreatePaymentView::open(QWidget *page, NewInvoiceBloc &bloc) {
+    return frame(std::make_unique<NewInvoicePayments>(bloc), page);
+}
+
+CustomDialogDesktop *CreatePaymentView::open(QWidget *page, NewCreditNoteBloc &bloc) {
+    return frame(std::make_unique<NewCreditNotePayments>(bloc), page);
+}
+
+CustomDialogDesktop *CreatePaymentView::frame(std::unique_ptr<PaymentHolder> holder,
+                                              QWidget *page) {
+    auto *view = new CreatePaymentView(*holder);
+    view->_ownHolder = std::move(holder);
+    return frame(view, page);
+}
+
+CustomDialogDesktop *CreatePaymentView::frame(CreatePaymentView *view, QWidget *page) {
+    auto *dialog = new CustomDialogDesktop(view, page);
+    dialog->installEventFilter(view);
+    dialog->open();
+    return dialog;
+}
+
+bool CreatePaymentView::eventFilter(QObject *watched, QEvent *event) {
+    if (!_closeAllowed && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        return true; // the document exists: finishing is the only way out
+    return RecordDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "domain/payments/payment_holder.h"
+#include "ui/shared/lists/record_dialog.h"
+
+#include <memory>
+
+class CreatePaymentForm;
+class NewCreditNoteBloc;
+class NewInvoiceBloc;
+
+// The payment dialog of the new-invoice page, and the refund dialog of the
+// new-credit-note page: "Payment" with its close button over the payment form.
+// Once the first payment has created the document the close button goes for
+// good (Escape too): the dialog is then left only by finishing, through the
+// buttons that lead to the document's list.
+class CreatePaymentView : public RecordDialog {
+    Q_OBJECT
+public:
+    explicit CreatePaymentView(PaymentHolder &holder, QWidget *parent = nullptr);
+
+    // Opens the dialog in the side panel over `page`; a click beside it does
+    // not close it.
+    static CustomDialogDesktop *open(QWidget *page, PaymentHolder &holder);
+    // The same on the state holder of a new-invoice page.
+    static CustomDialogDesktop *open(QWidget *page, NewInvoiceBloc &bloc);
+    // The refund dialog of a new-credit-note page, on its state holder.
+    static CustomDialogDesktop *open(QWidget *page, NewCreditNoteBloc &bloc);
+
+    bool closeAllowed() const { return _closeAllowed; }
+    CreatePaymentForm *form() const { return _form; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static CustomDialogDesktop *frame(CreatePaymentView *view, QWidget *page);
+    static CustomDialogDesktop *frame(std::unique_ptr<PaymentHolder> holder, QWidget *page);
+
+    std::unique_ptr<PaymentHolder> _ownHolder; // the holder made for this dialog, if any
+    CreatePaymentForm *_form;
+    bool _closeAllowed = true;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "domain/payments/payment_kind.h"
+#include "records/invoices/payment_model.h"
+#include "records/templates/generate_template_request.h"
+
+#include <QList>
+#include <QWidget>
+
+class CustomDataTable;
+class QLabel;
+class QPushButton;
+
+// The payments of the invoice just paid (or the refunds of the credit note just
+// refunded), under the payment form once nothing is due: type, number and
+// amount of each, the voucher's picture where there is one, "Print" for the
+// document and "Back" to its list.
+class PaymentHistory : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int rowHeight = 100;
+
+    // `payments` as the server listed them; only those of invoice `invoiceId`
+    // are shown, since the server's list is not asked for one invoice.
+    PaymentHistory(qint64 invoiceId, const QList<PaymentModel> &payments, QWidget *parent = nullptr)
+        : PaymentHistory(PaymentKind::invoice(), invoiceId, payments, parent) {}
+    // The same for the document `documentId` of `kind` (a credit note's refunds).
+    PaymentHistory(const PaymentKind &kind, qint64 documentId, const QList<PaymentModel> &payments,
+                   QWidget *parent = nullptr);
+
+    // The rows shown, in the server's order.
+    const QList<PaymentModel> &payments() const { return _payments; }
+    // The request "Print" sends: the printed document of this invoice or credit note.
+    GenerateTemplateRequest printRequest() const;
+
+    CustomDataTable *table() const { return _table; }
+    QLabel *emptyLabel() const { return _empty; }
+    QPushButton *printButton() const { return _print; }
+    QPushButton *backButton() const { return _back; }
+
+Q_SIGNALS:
+    // "Print" was pressed.
+    void print(const GenerateTemplateRequest &request);
+
+private:
+    QWidget *captions(QWidget *parent) const;
+    QWidget *details(const PaymentModel &payment, QWidget *parent) const;
+
+    PaymentKind _kind;
+    qint64 _documentId;
+    QList<PaymentModel> _payments;
+    CustomDataTable *_table = nullptr;
+    QLabel *_empty = nullptr;
+    QPushButton *_print;
+    QPushButton *_back;
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "domain/payments/payment_holder.h"
+#include "records/invoices/payment_model.h"
+#include "records/parameters/parameter_model.h"
+#include "records/payments/payment_figures.h"
+#include "records/payments/payment_request.h"
+#include "records/payments/voucher_photo.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class DueLabel;
+class FormTextField;
+class LoadingWidget;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QStackedLayout;
+class Values;
+
+// The view of one payment method under the form's tiles: what is due now, the
+// amount received with the method's details, the change and what would remain,
+// and "Pay", which records one payment on the page's state holder. After each
+// recorded payment it reads the document's payment state again, so the rest can
+// be paid the same way. A refund shows the whole remaining amount, which
+// cannot be changed. The four methods differ only in their detail fields
+// and in three fields of the request; CashPayment, WireTransferPayment,
+// CheckPayment and CreditCardPayment name them.
+class PaymentMethodView : public QWidget {
+    Q_OBJECT
+public:
+    // Reads the picked file off the view: its bytes, or nothing when it cannot be read.
+    using PictureReader = std::function<QCoro::Task<std::optional<QByteArray>>(QString path)>;
+
+    PaymentMethodView(PaymentHolder &holder, PaymentMethod method, const QString &methodName,
+                      const QList<ParameterModel> &cards = {}, QWidget *parent = nullptr);
+
+    PaymentMethod method() const { return _method; }
+    const PaymentFigures &figures() const { return _figures; }
+    const VoucherPhoto &photo() const { return _photo; }
+    // The card chosen in the list; none before a choice.
+    const std::optional<ParameterModel> &chosenCard() const { return _card; }
+
+    // The picker handed back `path`: shown at once, sent once read.
+    void pictureChosen(const QString &path);
+    void setPictureReader(PictureReader reader) { _reader = std::move(reader); }
+    static QCoro::Task<std::optional<QByteArray>> readFile(QString path);
+
+    FormTextField *amountField() const { return _amount; }
+    FormTextField *numberField() const { return _number; }
+    FormTextField *commentField() const { return _comment; }
+    QComboBox *cardList() const { return _cards; }
+    QPushButton *pictureButton() const { return _picture; }
+    QPushButton *payButton() const { return _pay; }
+    QPushButton *printButton() const { return _print; }
+    DueLabel *dueLabel() const { return _dueLabel; }
+    Values *values() const { return _values; }
+    QLabel *totalLabel() const { return _total; }
+    // True while only the loading indicator shows: a payment or a re-read is
+    // under way, so no figure on show may be stale.
+    bool showsLoading() const;
+
+Q_SIGNALS:
+    // "Pay" posted a payment of `amount`.
+    void paymentSent(double amount);
+    // A re-read ended, with its answer or without.
+    void reread();
+
+private:
+    QWidget *buildForm();
+    void addDetailFields(QWidget *form, class QVBoxLayout *column);
+    void react(PaymentHolder::Signal signal);
+    void amountEdited(const QString &text);
+    void createAndPay();
+    QCoro::Task<> checkPayment();
+    void updateValues(const PaymentFigures &figures);
+    void refresh();
+    void getImage();
+    QCoro::Task<> readPicture(int pick, QString path);
+    void showPicture();
+
+    PaymentHolder &_holder;
+    PaymentMethod _method;
+    QString _methodName;
+    QList<ParameterModel> _cardChoices;
+    double _documentTotal;
+    PaymentFigures _figures;
+    VoucherPhoto _photo;
+    PictureReader _reader;
+    std::optional<ParameterModel> _card;
+    std::optional<double> _lastSent; // the amount of the payment being recorded
+    bool _sending = false;
+    bool _rereading = false;    // the view's own re-read is under way
+    bool _stateUnknown = false; // a re-read failed after a payment
+
+    QStackedLayout *_stack;
+    LoadingWidget *_loading;
+    FormTextField *_amount = nullptr;
+    FormTextField *_number = nullptr;
+    FormTextField *_comment = nullptr;
+    QComboBox *_cards = nullptr;
+    QPushButton *_picture = nullptr;
+    Values *_values = nullptr;
+    DueLabel *_dueLabel = nullptr;
+    QLabel *_total = nullptr;
+    QPushButton *_pay = nullptr;
+    QPushButton *_print = nullptr;
+};

@@ -1,0 +1,72 @@
+#include "ui/sellers/sellers_form.h"
+
+#include "domain/sellers/settings_sellers_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "platform/validation/form_validator.h"
+#include "ui/shared/forms/form_rows.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/lists/record_dialog.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int saveWidth = 120;
+
+FormTextField *requiredField(const QString &key, int length, const QString &text, QWidget *parent) {
+    auto *field = new FormTextField(parent);
+    field->edit()->setPlaceholderText(i18n(key));
+    field->edit()->setAccessibleName(i18n(key));
+    field->edit()->setMaxLength(length);
+    field->edit()->setText(text);
+    field->setCheck(
+        [key](const QString &value) { return FormValidator::requiredValidator(value, i18n(key)); });
+    return field;
+}
+} // namespace
+
+SellersForm::SellersForm(Mode mode, qint64 id, const QString &name, const QString &sellerKey,
+                         QWidget *parent)
+    : QWidget(parent)
+    , _mode(mode)
+    , _id(id)
+    , _name(requiredField(QStringLiteral("Name"), nameLength, name, this))
+    , _sellerKey(requiredField(QStringLiteral("Seller Key"), sellerKeyLength, sellerKey, this))
+    , _save(new QPushButton(i18n("Save"), this)) {
+    _name->setObjectName(QStringLiteral("nameField"));
+    _sellerKey->setObjectName(QStringLiteral("sellerKeyField"));
+    _save->setObjectName(QStringLiteral("saveButton"));
+    _save->setCursor(Qt::PointingHandCursor);
+    _save->setMinimumWidth(saveWidth);
+    connect(_save, &QPushButton::clicked, this, &SellersForm::save);
+
+    auto *rows = new FormRows(this);
+    rows->addRow(FormRows::label(QStringLiteral("Name"), true), _name, FormRows::Width::Long);
+    rows->addRow(FormRows::label(QStringLiteral("Seller Key"), true), _sellerKey,
+                 FormRows::Width::Long);
+    rows->addActions(_save);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->addWidget(rows);
+    column->addStretch(1);
+}
+
+void SellersForm::save() {
+    const bool nameValid = _name->validate();
+    const bool keyValid = _sellerKey->validate();
+    if (!nameValid || !keyValid)
+        return;
+    // The texts go as typed: the server decides about blanks.
+    const QString name = _name->text();
+    const QString sellerKey = _sellerKey->text();
+    // The dialog closes first, so the outcome shows on the page.
+    RecordDialog::closeDialogOf(this);
+    auto *bloc = locator.get<SettingsSellersBloc>();
+    if (_mode == Mode::Create)
+        bloc->add(CreateSellerEvent(CreateSellerRequest{name, sellerKey}));
+    else
+        bloc->add(UpdateSellerEvent(UpdateSellerRequest{_id, name, sellerKey}));
+}

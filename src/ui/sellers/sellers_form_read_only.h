@@ -1,0 +1,33 @@
+#pragma once
+
+#include "records/sellers/seller_model.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+// The seller info dialog's body: name and seller key, read only, and the edit
+// and delete buttons that the stored user's action keys allow. Each button
+// closes the dialog before asking for the next one.
+class SellersFormReadOnly : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int buttonSize = 35;
+    static constexpr int buttonGap = 20;
+
+    explicit SellersFormReadOnly(SellerModel seller, QWidget *parent = nullptr);
+
+    QLineEdit *nameEdit() const { return _name; }
+    QLineEdit *sellerKeyEdit() const { return _sellerKey; }
+    // Null without "Action/sellers/edit" / "Action/sellers/delete".
+    QToolButton *editButton() const { return _edit; }
+    QToolButton *deleteButton() const { return _delete; }
+
+private:
+    SellerModel _seller;
+    QLineEdit *_name;
+    QLineEdit *_sellerKey;
+    QToolButton *_edit = nullptr;
+    QToolButton *_delete = nullptr;
+};

@@ -1,0 +1,16 @@
+#include "ui/sellers/sellers_search_bar.h"
+
+#include "domain/sellers/settings_sellers_bloc.h"
+#include "records/shared/permissions/action_keys.h"
+#include "records/shared/permissions/route_paths.h"
+
+SellersSearchBar::SellersSearchBar(const std::optional<QString> &query, SettingsSellersBloc *bloc,
+                                   QWidget *parent)
+    : ListSearchBar(RoutePaths::sellers, QStringLiteral("Code"), query, parent) {
+    setCreateAction({.tooltip = QStringLiteral("Create Seller"),
+                     .iconPath = QStringLiteral(":/assets/icons/add.svg"),
+                     .color = ActionColors::green(),
+                     .actionKey = ActionKeys::Sellers::create,
+                     .onPressed = [bloc] { bloc->add(ShowCreateSellerEvent()); },
+                     .name = QStringLiteral("createButton")});
+}

@@ -1,0 +1,56 @@
+#include "ui/sellers/sellers_table.h"
+
+#include "domain/sellers/settings_sellers_bloc.h"
+#include "records/shared/permissions/action_keys.h"
+#include "ui/shared/lists/list_page.h"
+#include "ui/shared/pictures/icon_actions.h"
+
+namespace {
+constexpr int actionIconSize = 22;
+constexpr int actionGap = 4;
+} // namespace
+
+QList<TableColumn<SellerModel>> SellersTable::columns(SettingsSellersBloc *bloc) {
+    using Column = TableColumn<SellerModel>;
+    return {
+        Column{.header = QStringLiteral("Name"),
+               .text = [](const SellerModel &s) { return s.name; },
+               .sortKey = QStringLiteral("Name"),
+               .tooltip = [](const SellerModel &s) { return s.name; }},
+        Column{.header = QStringLiteral("Seller Key"),
+               .text = [](const SellerModel &s) { return s.sellerKey; },
+               .sortKey = QStringLiteral("SellerKey")},
+        Column{.header = QStringLiteral("Actions"),
+               .alignment = Qt::AlignCenter,
+               .maxWidth = 0,
+               .widget = [bloc](const SellerModel &seller,
+                                QWidget *parent) { return actions(seller, bloc, parent); }},
+    };
+}
+
+QWidget *SellersTable::actions(const SellerModel &seller, SettingsSellersBloc *bloc,
+                               QWidget *parent) {
+    return IconActions::row(
+        {
+            {.tooltip = QStringLiteral("Edit"),
+             .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
+             .color = ActionColors::primary(),
+             .actionKey = ActionKeys::Sellers::edit,
+             .onPressed = [bloc, seller] { bloc->add(ShowUpdateSellerEvent(seller)); },
+             .name = QStringLiteral("editButton")},
+            {.tooltip = QStringLiteral("Delete"),
+             .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
+             .color = ActionColors::redAccent(),
+             .actionKey = ActionKeys::Sellers::delete_,
+             .onPressed = [bloc, seller] { bloc->add(ShowDeleteSellerEvent(seller)); },
+             .name = QStringLiteral("deleteButton")},
+        },
+        actionIconSize, actionGap, parent);
+}
+
+void SellersTable::show(ListPage *list, const SettingsSellerStateModel &model,
+                        SettingsSellersBloc *bloc) {
+    list->showPage<SellerModel>(
+        columns(bloc), model.sellers, model.metadata,
+        [bloc](const SellerModel &seller) { bloc->add(ShowSellerInfoEvent(seller)); });
+}

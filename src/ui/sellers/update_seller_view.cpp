@@ -1,0 +1,20 @@
+#include "ui/sellers/update_seller_view.h"
+
+#include "ui/sellers/sellers_form.h"
+#include "ui/shared/lists/record_dialog.h"
+
+#include <QVBoxLayout>
+
+UpdateSellerView::UpdateSellerView(const SellerModel &seller, QWidget *parent)
+    : QWidget(parent)
+    , _form(new SellersForm(SellersForm::Mode::Edit, seller.id, seller.name, seller.sellerKey,
+                            this)) {
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_form);
+}
+
+CustomDialogDesktop *UpdateSellerView::open(QWidget *opener, const SellerModel &seller) {
+    return RecordDialog::openSidePanel(QStringLiteral("Edit Seller"), new UpdateSellerView(seller),
+                                       opener);
+}

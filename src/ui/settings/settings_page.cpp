@@ -1,0 +1,110 @@
+#include "ui/settings/settings_page.h"
+
+#include "platform/localization/localization.h"
+#include "server/vault/database_service.h"
+#include "ui/shared/header/page_header.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/tables/scroll_strip.h"
+#include "ui/shared/themes/app_theme.h"
+#include "ui/shell/app_routes.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// Tab labels (translation keys), by NavigationSettingsItems value.
+const char *const labels[] = {
+    "General",
+    "Families",
+    "Taxes",
+    "Sellers",
+    "Parameters",
+    "Warehouses",
+    "User",
+    "company",
+    "Templates",
+    "Roles/Permissions",
+    "Users Roles",
+    "Users Activation",
+    "Users Information Update",
+};
+
+QStringList storedRoleRoutes() {
+    try {
+        return DatabaseService()
+            .getUserInformation()
+            .value(QStringLiteral("roleRoutes"))
+            .toStringList();
+    } catch (...) {
+        // An unreadable vault shows no tabs; the page itself still shows.
+        return {};
+    }
+}
+} // namespace
+
+SettingsPage::SettingsPage(QWidget *content, NavigationSettingsItems current, QWidget *parent)
+    : QWidget(parent)
+    , _content(content) {
+    // Read before the header exists: its user menu may sign out (and empty the
+    // vault) at once when no token pair is stored.
+    const QStringList granted = storedRoleRoutes();
+    _header = new PageHeader(QStringLiteral(":/assets/icons/navigation/settings.svg"),
+                             QStringLiteral("Settings"), this);
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("settingsTabBar"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    // The stored grants list the settings routes in the fixed order already;
+    // keeping their order keeps the tabs in it.
+    const QMap<int, QString> &routes = AppRoutes::settingsEnumToRoute();
+    for (const QString &route : granted) {
+        for (auto it = routes.cbegin(); it != routes.cend(); ++it) {
+            if (it.value() != route)
+                continue;
+            const auto item = NavigationSettingsItems(it.key());
+            _tabs.append(tabButton(item, route, item == current));
+            row->addWidget(_tabs.last(), 1);
+        }
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(_header);
+    // The tabs scroll sideways where they do not fit (a narrow window, Spanish).
+    _tabStrip = new ScrollStrip(bar, this);
+    layout->addWidget(_tabStrip);
+    if (_content)
+        layout->addWidget(_content, 1);
+}
+
+QToolButton *SettingsPage::tabButton(NavigationSettingsItems item, const QString &route,
+                                     bool current) {
+    auto *tab = new QToolButton(this);
+    tab->setText(i18n(labels[int(item)]));
+    tab->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    tab->setMinimumHeight(40);
+    tab->setCursor(Qt::PointingHandCursor);
+    tab->setProperty("selected", current);
+    tab->setStyleSheet(
+        current ? QStringLiteral("QToolButton { background: %1; color: %2; border: none;"
+                                 " padding: 0 15px; font-weight: %3; }")
+                      .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::onPrimary))
+                      .arg(AppTheme::onPrimaryWeight)
+                : QStringLiteral("QToolButton { background: transparent; border: none;"
+                                 " padding: 0 15px; }"));
+    connect(tab, &QToolButton::clicked, this, [this, route] { Router::go(this, route); });
+    return tab;
+}
+
+void SettingsPage::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    for (QToolButton *tab : std::as_const(_tabs)) {
+        if (tab->property("selected").toBool())
+            _tabStrip->ensureWidgetVisible(tab, 0, 0);
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ui/shell/navigation_items.h"
+
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+class PageHeader;
+class QToolButton;
+class ScrollStrip;
+
+// The frame of every settings page: a page header titled "Settings", one tab
+// per settings route the stored role grants (in the fixed settings order), the
+// current one marked, and the route's page (or NoAccess) below. The grants are
+// read once, when the frame is made; every navigation makes a new frame.
+class SettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    SettingsPage(QWidget *content, NavigationSettingsItems current, QWidget *parent = nullptr);
+
+    PageHeader *header() const { return _header; }
+    const QList<QToolButton *> &tabs() const { return _tabs; }
+    QWidget *content() const { return _content; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QToolButton *tabButton(NavigationSettingsItems item, const QString &route, bool current);
+
+    PageHeader *_header = nullptr;
+    QList<QToolButton *> _tabs;
+    ScrollStrip *_tabStrip = nullptr;
+    QWidget *_content;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "domain/shared/ui_channel/ui_bloc.h"
+
+class QWidget;
+
+// Shows what the UI channel asks for over the page that listens: the loading
+// dialog, the red error bar, the amber message bar, the move to the login page.
+// The home layout and the account pages listen for as long as they are shown.
+class UIListenerWidgets {
+public:
+    // Reacts to one new state of the channel with the listening page as context.
+    static void uiListener(QWidget *context, const UIBloc::StatePtr &state);
+
+    // Makes `page` listen to `bloc` (the registry's by default) while it lives.
+    // Without a bloc and a registry that holds one, nothing happens.
+    static void listen(QWidget *page, UIBloc *bloc = nullptr);
+
+    // Closes the topmost dialog over `context`'s window; false when none is open.
+    static bool closeTopmostDialog(QWidget *context);
+};

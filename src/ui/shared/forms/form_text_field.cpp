@@ -1,0 +1,115 @@
+#include "ui/shared/forms/form_text_field.h"
+
+#include "ui/shared/feedback/progress_circle.h"
+#include "ui/shared/pictures/svg_pictures.h"
+#include "ui/shared/themes/app_theme.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int busySize = 16;
+constexpr int busyMargin = 12;
+} // namespace
+
+FormTextField::FormTextField(QWidget *parent)
+    : QWidget(parent)
+    , _edit(new QLineEdit(this))
+    , _message(new QLabel(this)) {
+    _message->setProperty("role", QStringLiteral("fieldError"));
+    _message->setTextFormat(Qt::PlainText);
+    _message->setWordWrap(true);
+    _message->setContentsMargins(12, 4, 12, 0);
+    _message->hide();
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_edit);
+    column->addWidget(_message);
+
+    // The user's own edits only: a text set by the program does not count as an
+    // interaction.
+    connect(_edit, &QLineEdit::textEdited, this, [this] {
+        _interacted = true;
+        validate();
+    });
+    _edit->installEventFilter(this);
+}
+
+QString FormTextField::text() const {
+    return _edit->text();
+}
+
+void FormTextField::setLeadingIcon(const QString &path) {
+    _edit->addAction(SvgPictures::tintedIcon(path, AppTheme::primary, 20),
+                     QLineEdit::LeadingPosition);
+}
+
+void FormTextField::setOutlined(int radius) {
+    _edit->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; border: 1px solid %1; "
+                       "border-radius: %2px; }"
+                       "QLineEdit[hasError=\"true\"] { border-color: %3; }")
+            .arg(AppTheme::css(AppTheme::primary))
+            .arg(radius)
+            .arg(AppTheme::css(AppTheme::active().error)));
+}
+
+bool FormTextField::validate() {
+    _interacted = true;
+    const std::optional<QString> result = _check ? _check(_edit->text()) : std::nullopt;
+    showMessage(result);
+    return !result;
+}
+
+std::optional<QString> FormTextField::message() const {
+    if (_message->isHidden())
+        return std::nullopt;
+    return _message->text();
+}
+
+void FormTextField::showMessage(const std::optional<QString> &message) {
+    _message->setText(message.value_or(QString()));
+    _message->setVisible(message.has_value());
+    if (_edit->property("hasError").toBool() != message.has_value()) {
+        _edit->setProperty("hasError", message.has_value());
+        _edit->style()->unpolish(_edit);
+        _edit->style()->polish(_edit);
+    }
+}
+
+void FormTextField::setBusy(bool busy) {
+    if (busy && !_busy) {
+        _busy = new ProgressCircle(_edit);
+        _busy->resize(busySize, busySize);
+        const QMargins margins = _edit->textMargins();
+        _edit->setTextMargins(margins.left(), margins.top(), busySize + busyMargin,
+                              margins.bottom());
+        placeBusy();
+        _busy->show();
+    } else if (!busy && _busy) {
+        delete _busy;
+        _busy = nullptr;
+        const QMargins margins = _edit->textMargins();
+        _edit->setTextMargins(margins.left(), margins.top(), 0, margins.bottom());
+    }
+}
+
+bool FormTextField::isBusy() const {
+    return _busy != nullptr;
+}
+
+void FormTextField::placeBusy() {
+    if (_busy)
+        _busy->move(_edit->width() - busySize - busyMargin, (_edit->height() - busySize) / 2);
+}
+
+bool FormTextField::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == _edit && event->type() == QEvent::Resize)
+        placeBusy();
+    return QWidget::eventFilter(watched, event);
+}

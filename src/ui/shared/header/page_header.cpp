@@ -1,0 +1,111 @@
+#include "ui/shared/header/page_header.h"
+
+#include "platform/localization/localization.h"
+#include "ui/shared/header/clock.h"
+#include "ui/shared/header/user_pop_up.h"
+#include "ui/shared/pictures/svg_pictures.h"
+#include "ui/shared/themes/app_theme.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+constexpr int iconSize = 50;
+constexpr int bottomMargin = 15;
+constexpr int clockGap = 10;               // least room between the title, the clock and the avatar
+constexpr int titleSizes[] = {20, 16, 13}; // points, the first where room allows
+
+// The width the row gives `part`: its hint within its own limits (the avatar's
+// fixed size is larger than the hint of its layout).
+int laidOutWidth(const QWidget *part) {
+    return part->sizeHint().expandedTo(part->minimumSize()).boundedTo(part->maximumSize()).width();
+}
+} // namespace
+
+PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *parent)
+    : QWidget(parent)
+    , _icon(new QLabel(this))
+    , _titleText(i18n(title))
+    , _title(new QLabel(_titleText, this))
+    , _clock(new page_header::Clock(this))
+    , _userPopUp(new UserPopUp(this)) {
+    _icon->setPixmap(SvgPictures::tinted(iconPath, AppTheme::primary, iconSize));
+    _icon->setContentsMargins(0, 0, 10, 0);
+    _title->setTextFormat(Qt::PlainText);
+    _title->setAlignment(Qt::AlignCenter);
+    _title->setToolTip(_titleText);
+    setTitleSize(titleSizes[0]);
+
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, bottomMargin);
+    row->setSpacing(0);
+    row->addWidget(_icon);
+    row->addWidget(_title);
+    row->addStretch();
+    row->addSpacing(clockGap);
+    row->addWidget(_clock);
+    row->addSpacing(clockGap);
+    row->addWidget(_userPopUp);
+}
+
+QSize PageHeader::minimumSizeHint() const {
+    const int width = laidOutWidth(_icon) + clockGap + laidOutWidth(_userPopUp) + clockGap;
+    return {width, QWidget::minimumSizeHint().height()};
+}
+
+void PageHeader::setTitleSize(int points) {
+    // The application's sheet sets every font; a sheet of its own beats it.
+    _title->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: 700;").arg(points));
+    _title->ensurePolished();
+}
+
+void PageHeader::fitClock() {
+    // Measured with the sheet's fonts, also before the first paint.
+    for (QWidget *part : {static_cast<QWidget *>(_icon), static_cast<QWidget *>(_clock),
+                          static_cast<QWidget *>(_userPopUp)})
+        part->ensurePolished();
+    const int fixed = laidOutWidth(_icon) + clockGap + laidOutWidth(_userPopUp) + clockGap;
+    // The title takes a smaller size on a narrow window, and is cut only when
+    // even the smallest does not fit.
+    const int room = std::max(0, width() - fixed);
+    int titleWidth = 0;
+    for (const int points : titleSizes) {
+        setTitleSize(points);
+        _title->setText(_titleText);
+        titleWidth = _title->sizeHint().width();
+        if (titleWidth <= room)
+            break;
+    }
+    if (titleWidth > room) {
+        _title->setText(_title->fontMetrics().elidedText(_titleText, Qt::ElideRight, room));
+        titleWidth = room;
+    }
+    const int others = fixed + titleWidth;
+    _clock->setCompact(false);
+    if (others + laidOutWidth(_clock) > width())
+        _clock->setCompact(true);
+    _clock->setVisible(others + laidOutWidth(_clock) <= width());
+}
+
+void PageHeader::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    fitClock();
+}
+
+void PageHeader::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    fitClock();
+}
+
+void PageHeader::paintEvent(QPaintEvent *event) {
+    QWidget::paintEvent(event);
+    QPainter painter(this);
+    QColor line = AppTheme::primary;
+    line.setAlphaF(0.8F);
+    painter.setPen(QPen(line, 1));
+    painter.drawLine(QPoint(0, height() - 1), QPoint(width(), height() - 1));
+}

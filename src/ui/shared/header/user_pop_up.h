@@ -1,0 +1,65 @@
+#pragma once
+
+#include "records/account/current_user_model.h"
+
+#include <QCoroTask>
+#include <QImage>
+#include <QList>
+#include <QWidget>
+
+class ProgressCircle;
+class QAction;
+class QMenu;
+class QStackedLayout;
+class QToolButton;
+
+// The user's avatar at the right of a page header, which opens the user menu:
+// the user's line (name, company, workstation), the user's own settings and
+// sign-out. It fetches the current user when it is made and again whenever the
+// user's profile state changes, and redraws from the in-memory current user.
+// While a new profile photo uploads it shows a progress circle instead.
+class UserPopUp : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int avatarSize = 67;
+
+    explicit UserPopUp(QWidget *parent = nullptr);
+
+    // The upper-case first letters of the first two words of the user's name;
+    // empty for a user with a photo or a name of fewer than two words.
+    static QString initials(const CurrentUserModel &user);
+    // Whether the avatar shows the built-in picture (no photo) rather than the
+    // user's photo.
+    static bool usesDefaultPicture(const CurrentUserModel &user);
+
+    QToolButton *avatar() const { return _avatar; }
+    ProgressCircle *progress() const { return _progress; }
+    QMenu *menu() const { return _menu; }
+    // itemOne (the user's line), itemTwo (user settings), itemThree (sign out).
+    const QList<QAction *> &entries() const { return _entries; }
+    QString shownInitials() const { return _initials; }
+    bool showsProgress() const;
+
+    void openMenu();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // What every change of the profile state does.
+    void build();
+    void redraw();
+    void installCloseGuard();
+    QCoro::Task<> loadPhoto(QString address);
+    QPixmap photoPicture() const;
+    QAction *addEntry(const QString &text, const QString &style);
+
+    QStackedLayout *_stack;
+    QToolButton *_avatar;
+    ProgressCircle *_progress;
+    QMenu *_menu;
+    QList<QAction *> _entries;
+    QString _initials;
+    QString _photoAddress;
+    QImage _photo;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "ui/shared/lists/list_page.h"
+#include "ui/shared/lists/list_page_binding.h"
+
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+// Binds a list page to its list holder (a ListBloc): the holder's loading state
+// shows the loading indicator; any other state shows its rows through `show`,
+// but only when they changed, so a dialog opening keeps the table where it was;
+// the one-shot states open their dialogs; the message state goes to the UI
+// channel's message bar. A page declares it once, e.g.
+//
+//     auto *binding = new ListBinding<SettingsSellersBloc>(
+//         this, _list, bloc, locator.get<UIBloc>(),
+//         [this, bloc](const SettingsSellerStateModel &model) {
+//             SellersTable::show(_list, model, bloc); });
+//     binding->opens<ShowSellerInfo>(&InfoSellerView::open);
+//     binding->opens<ShowCreateSeller>([this](const ShowCreateSeller &) {
+//         CreateSellerView::open(this); });
+//     binding->start();
+template <typename Holder> class ListBinding : public ListPageBinding {
+public:
+    using Model = typename Holder::Model;
+    using StatePtr = typename Holder::StatePtr;
+    using Show = std::function<void(const Model &)>;
+
+    // A child of `page`, which opens the dialogs; `list` is the page's ListPage.
+    ListBinding(QWidget *page, ListPage *list, Holder *holder, UIBloc *ui, Show show)
+        : ListPageBinding(page, list)
+        , _holder(holder)
+        , _ui(ui)
+        , _show(std::move(show)) {}
+
+    // Opens a dialog on the one-shot state S.
+    template <typename S> ListBinding &opens(std::function<void(const S &)> open) {
+        _dialogs.append([open](const StatePtr &state) {
+            const auto *shown = dynamic_cast<const S *>(state.get());
+            if (shown)
+                open(*shown);
+            return shown != nullptr;
+        });
+        return *this;
+    }
+    // Opens the dialog of a record state S with `open(page, record)`.
+    template <typename S, typename Dialog, typename Row>
+    ListBinding &opens(Dialog *(*open)(QWidget *, const Row &)) {
+        QWidget *page = _page;
+        return opens<S>([page, open](const S &state) { open(page, state.record); });
+    }
+
+    // Shows the holder's current state and follows it from now on.
+    void start() {
+        build(_holder->state());
+        _holder->listen(_page, [this](const StatePtr &state) {
+            listen(state);
+            build(state);
+        });
+    }
+
+protected:
+    void rebuild() override { build(_holder->state(), true); }
+
+private:
+    void build(const StatePtr &state, bool force = false) {
+        if (dynamic_cast<const typename Holder::LoadingState *>(state.get())) {
+            _shown.reset();
+            _list->showLoading();
+            return;
+        }
+        if (!force && _shown == state->model)
+            return;
+        _shown = state->model;
+        _show(state->model);
+    }
+
+    void listen(const StatePtr &state) {
+        for (const auto &dialog : _dialogs) {
+            if (dialog(state))
+                return;
+        }
+        if (const auto *message = dynamic_cast<const typename Holder::MessageState *>(state.get()))
+            _ui->add(MessageEvent(message->message));
+    }
+
+    Holder *_holder;
+    UIBloc *_ui;
+    Show _show;
+    QList<std::function<bool(const StatePtr &)>> _dialogs;
+    std::optional<Model> _shown;
+};

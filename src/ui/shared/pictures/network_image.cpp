@@ -1,0 +1,32 @@
+#include "ui/shared/pictures/network_image.h"
+
+#include "server/network/network_access.h"
+
+#include <QCoroFuture>
+#include <QCoroNetworkReply>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
+
+QCoro::Task<QImage> NetworkImage::load(QString address) {
+    const QUrl url(address);
+    if (!url.isValid() || url.scheme().isEmpty())
+        co_return QImage();
+    // The shared manager keeps its replies: each goes once read.
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
+        NetworkAccess::manager()->get(QNetworkRequest(url)),
+        [](QNetworkReply *done) { done->deleteLater(); });
+    if (!co_await qCoro(reply.get()).waitForFinished(limit)) {
+        reply->abort();
+        co_return QImage();
+    }
+    if (reply->error() != QNetworkReply::NoError)
+        co_return QImage();
+    // A large picture takes a while to decode: off the thread of the window.
+    co_return co_await QtConcurrent::run(
+        [](const QByteArray &bytes) { return QImage::fromData(bytes); }, reply->readAll());
+}

@@ -1,0 +1,429 @@
+#include "ui/shared/tables/custom_data_table.h"
+
+#include "ui/shared/tables/sort_icon.h"
+#include "ui/shared/themes/app_theme.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QContextMenuEvent>
+#include <QEasingCurve>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+constexpr int cellPadding = 8;
+
+// Rows as plain lines: no focus frame on a cell, a divider under each row.
+class RowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem plain = option;
+        plain.state &= ~QStyle::State_HasFocus;
+        plain.rect.adjust(cellPadding, 0, -cellPadding, 0);
+        QStyledItemDelegate::paint(painter, plain, index);
+        painter->save();
+        painter->setPen(AppTheme::active().tableLine);
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * cellPadding, 0);
+    }
+};
+
+// The frame of a cell widget. In the pinned last column it is opaque and draws
+// the row's divider itself, since the other columns scroll under it; a line on
+// its left edge shows where they pass under.
+class CellFrame : public QWidget {
+public:
+    CellFrame(bool pinned, QWidget *parent)
+        : QWidget(parent)
+        , _pinned(pinned) {}
+    bool isPinned() const { return _pinned; }
+    void setEdge(bool edge) {
+        if (edge != _edge) {
+            _edge = edge;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        if (!_pinned)
+            return;
+        QPainter painter(this);
+        painter.fillRect(rect(), AppTheme::active().background);
+        painter.setPen(AppTheme::active().tableLine);
+        painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+        if (_edge)
+            painter.drawLine(rect().topLeft(), rect().bottomLeft());
+    }
+
+private:
+    bool _pinned;
+    bool _edge = false;
+};
+
+// The "ease" timing curve.
+QEasingCurve easeCurve() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.25, 0.1), QPointF(0.25, 1.0), QPointF(1.0, 1.0));
+    return curve;
+}
+
+// A text column keeps about this many letters before headers give way.
+constexpr int readableLetters = 12;
+
+// Enough rows to size the columns; widths are capped anyway.
+constexpr int rowsMeasured = 100;
+} // namespace
+
+CustomDataTable::CustomDataTable(QWidget *parent)
+    : QTableView(parent)
+    , _model(new DataTableModel(this))
+    , _header(new DataTableHeader(this))
+    , _verticalAnimation(new QPropertyAnimation(this))
+    , _horizontalAnimation(new QPropertyAnimation(this)) {
+    setHorizontalHeader(_header);
+    setModel(_model);
+    setItemDelegate(new RowDelegate(this));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    setFocusPolicy(Qt::StrongFocus);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(defaultRowHeight);
+    verticalHeader()->setResizeContentsPrecision(rowsMeasured);
+    _header->setResizeContentsPrecision(rowsMeasured);
+    _header->setSectionResizeMode(QHeaderView::Fixed); // the table sets the widths
+
+    for (auto [animation, bar] : {std::pair{_verticalAnimation, verticalScrollBar()},
+                                  std::pair{_horizontalAnimation, horizontalScrollBar()}}) {
+        animation->setTargetObject(bar);
+        animation->setPropertyName("value");
+        animation->setDuration(animationMs);
+        animation->setEasingCurve(easeCurve());
+    }
+
+    connect(this, &QTableView::clicked, this,
+            [this](const QModelIndex &index) { Q_EMIT rowTapped(index.row()); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &CustomDataTable::createVisibleCellWidgets);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, _header,
+            &DataTableHeader::placeSortIcons);
+}
+
+bool CustomDataTable::pinsLastColumn() const {
+    const QList<DataColumn> &columns = _model->columns();
+    return _pinsLastColumn && !columns.isEmpty() && bool(columns.last().widget);
+}
+
+void CustomDataTable::setPinsLastColumn(bool pins) {
+    _pinsLastColumn = pins;
+    _header->setPinnedSection(pinsLastColumn() ? _model->columnCount() - 1 : -1);
+}
+
+void CustomDataTable::setColumns(int rowCount, QList<DataColumn> columns) {
+    _verticalAnimation->stop();
+    _horizontalAnimation->stop();
+    _rowsWithWidgets.clear();
+    _hasWidgetColumns = std::any_of(columns.cbegin(), columns.cend(),
+                                    [](const DataColumn &c) { return bool(c.widget); });
+    _model->setContent(rowCount, std::move(columns));
+    measureColumns();
+    fitColumns();
+    _header->setPinnedSection(pinsLastColumn() ? _model->columnCount() - 1 : -1);
+    _header->rebuildSortIcons();
+    createVisibleCellWidgets();
+}
+
+void CustomDataTable::setRowHeight(std::optional<int> height) {
+    verticalHeader()->setDefaultSectionSize(height.value_or(defaultRowHeight));
+}
+
+void CustomDataTable::setSort(const QString &orderBy, const QString &orderType,
+                              DataTableHeader::SortHandler onSort) {
+    _header->setSortState(orderBy, orderType, std::move(onSort));
+}
+
+SortIcon *CustomDataTable::sortIcon(int column) const {
+    return _header->sortIcon(column);
+}
+
+CustomDataTable::WidgetWidths CustomDataTable::widgetColumnWidths(const DataColumn &column) const {
+    // The cells of one column hold the same kind of widget, though their texts
+    // differ: a few made aside tell their widths before any comes into view.
+    constexpr int probedRows = 10;
+    WidgetWidths widths;
+    for (int row = 0; row < std::min(_model->rowCount(), probedRows); ++row) {
+        const std::unique_ptr<QWidget> probe(column.widget(row, nullptr));
+        if (!probe)
+            continue;
+        // As a layout sizes it: a fixed width beats the widget's own wish.
+        const int most = std::max(probe->minimumWidth(), probe->maximumWidth());
+        const int wish = std::clamp(probe->sizeHint().width(), probe->minimumWidth(), most);
+        const int least = probe->minimumWidth() > 0
+                              ? probe->minimumWidth()
+                              : std::clamp(probe->minimumSizeHint().width(), 0, wish);
+        widths.wish = std::max(widths.wish, wish + 2 * cellPadding);
+        widths.least = std::max(widths.least, least + 2 * cellPadding);
+    }
+    return widths;
+}
+
+void CustomDataTable::measureColumns() {
+    ensurePolished(); // the theme's font sizes, before the table is first shown
+    _header->ensurePolished();
+    _stableWidths.clear();
+    _contentWidths.clear();
+    _stretches.clear();
+    _floors.fill({});
+    const int readable = fontMetrics().averageCharWidth() * readableLetters + 2 * cellPadding;
+    const QList<DataColumn> &columns = _model->columns();
+    for (int i = 0; i < columns.size(); ++i) {
+        const DataColumn &column = columns.at(i);
+        const int header = _header->titleWidth(i);
+        // A column that keeps its title whole never shortens it.
+        const int compactTitle = column.wholeHeader ? header : _header->compactTitleWidth(i);
+        const bool widget = bool(column.widget);
+        const WidgetWidths widgetWidths = widget ? widgetColumnWidths(column) : WidgetWidths{};
+        const int content = widget ? widgetWidths.wish : sizeHintForColumn(i);
+        const int limit = column.maxWidth;
+        const bool limitedText = limit > 0 && !widget;
+        const int capped = limit > 0 ? std::min(limit, content) : content;
+        const int fitted = std::max(header, capped);
+        _contentWidths.append(fitted);
+        _stableWidths.append(limitedText ? std::max(header, limit) : fitted);
+        _stretches.append(!widget);
+
+        // What each column keeps at each stage of giving way (see the header).
+        const int cut = limitedText ? std::min(header, fitted) : fitted;
+        const int shown = std::min(cut, widget ? content : capped);
+        const int compact = std::min(cut, std::max(shown, compactTitle));
+        const int readableText = std::min(fitted, std::max(cut, readable));
+        const std::array<int, stages> floors{
+            // 1. limited texts down to a readable width;
+            readableText,
+            // 2. headers wider than what their column shows, while those texts
+            //    stay readable;
+            limitedText ? std::min(readableText, std::max(compact, std::min(capped, readable)))
+                        : compact,
+            // 3. limited texts down to their header;
+            compact,
+            // 4. limited texts down to their shortened title, whatever their
+            //    content: a few letters are better than scrolling for a few pixels.
+            limitedText ? std::min(compact, compactTitle) : compact,
+            // 5. widgets that can give way (texts that end in an ellipsis)
+            //    down to the least they take, their title shortened.
+            widget ? std::min(compact, std::max(widgetWidths.least, compactTitle))
+                   : (limitedText ? std::min(compact, compactTitle) : compact),
+        };
+        for (int stage = 0; stage < stages; ++stage)
+            _floors[stage].append(floors[stage]);
+    }
+}
+
+namespace {
+// Narrows the columns towards their floors until they fit `room` (a phone-wide
+// table): each gives in proportion to what it can give.
+void cutToRoom(QList<int> &widths, const QList<int> &floors, int room) {
+    const auto sum = [](const QList<int> &list) {
+        return std::accumulate(list.cbegin(), list.cend(), 0);
+    };
+    const int slack = sum(widths) - sum(floors);
+    const int cut = std::min(sum(widths) - room, slack);
+    if (cut <= 0)
+        return;
+    int given = 0;
+    for (int i = 0; i < widths.size(); ++i) {
+        const int share = int(qint64(widths.at(i) - floors.at(i)) * cut / slack);
+        widths[i] -= share;
+        given += share;
+    }
+    // What the rounding left, a pixel from each column that can still give.
+    for (int i = 0; given < cut; i = (i + 1) % int(widths.size())) {
+        if (widths.at(i) > floors.at(i)) {
+            --widths[i];
+            ++given;
+        }
+    }
+}
+} // namespace
+
+void CustomDataTable::fitColumns() {
+    const auto total = [](const QList<int> &widths) {
+        return std::accumulate(widths.cbegin(), widths.cend(), 0);
+    };
+    const int room = viewport()->width();
+    QList<int> widths = total(_stableWidths) <= room ? _stableWidths : _contentWidths;
+    for (const QList<int> &floors : _floors)
+        cutToRoom(widths, floors, room);
+    const int spare = room - total(widths);
+    if (spare > 0 && !widths.isEmpty()) {
+        QList<int> takers;
+        for (int i = 0; i < _stretches.size(); ++i) {
+            if (_stretches.at(i))
+                takers.append(i);
+        }
+        if (takers.isEmpty())
+            takers.append(int(widths.size()) - 1);
+        for (int n = 0; n < takers.size(); ++n) {
+            // The remainder goes to the last taker, so the columns end flush.
+            const int share = spare / int(takers.size());
+            widths[takers.at(n)] += n + 1 == takers.size() ? spare - share * n : share;
+        }
+    }
+    for (int i = 0; i < widths.size(); ++i)
+        setColumnWidth(i, widths.at(i));
+    placePinnedColumn();
+}
+
+void CustomDataTable::placePinnedColumn() {
+    if (!pinsLastColumn())
+        return;
+    const int last = _model->columnCount() - 1;
+    const int natural = columnViewportPosition(last);
+    const int left = std::min(natural, viewport()->width() - columnWidth(last));
+    const bool covers = left < natural; // other columns pass under it
+    QList<int> rows(_rowsWithWidgets.cbegin(), _rowsWithWidgets.cend());
+    std::sort(rows.begin(), rows.end());
+    for (const int row : std::as_const(rows)) {
+        auto *frame = dynamic_cast<CellFrame *>(indexWidget(_model->index(row, last)));
+        if (!frame)
+            continue;
+        frame->move(left, frame->y());
+        frame->setEdge(covers);
+        // Over the cell widgets that pass under it; the order of the rows'
+        // widgets is left alone while nothing does.
+        if (covers)
+            frame->raise();
+    }
+    _header->placePinnedSection(left, covers);
+}
+
+void CustomDataTable::createVisibleCellWidgets() {
+    if (!_hasWidgetColumns || _model->rowCount() == 0)
+        return;
+    const int first = std::max(rowAt(0), 0);
+    int last = rowAt(viewport()->height() - 1);
+    if (last < 0)
+        last = _model->rowCount() - 1;
+    const QList<DataColumn> &columns = _model->columns();
+    for (int row = first; row <= last; ++row) {
+        if (_rowsWithWidgets.contains(row))
+            continue;
+        _rowsWithWidgets.insert(row);
+        for (int column = 0; column < columns.size(); ++column) {
+            if (columns.at(column).widget)
+                setIndexWidget(_model->index(row, column),
+                               cellWidget(columns.at(column), row,
+                                          pinsLastColumn() && column + 1 == columns.size()));
+        }
+    }
+    placePinnedColumn();
+}
+
+QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool pinned) {
+    // A frame keeps the widget at its own size, placed like the column's text.
+    auto *frame = new CellFrame(pinned, viewport());
+    auto *layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(cellPadding, 2, cellPadding, 2);
+    layout->addWidget(column.widget(row, frame), 0, column.alignment);
+    return frame;
+}
+
+bool CustomDataTable::_handleKeyEvent(const QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        animateScroll(verticalScrollBar(), _verticalAnimation, -verticalStep);
+        return true;
+    case Qt::Key_Down:
+        animateScroll(verticalScrollBar(), _verticalAnimation, verticalStep);
+        return true;
+    case Qt::Key_Left:
+        animateScroll(horizontalScrollBar(), _horizontalAnimation, -horizontalStep);
+        return true;
+    case Qt::Key_Right:
+        animateScroll(horizontalScrollBar(), _horizontalAnimation, horizontalStep);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CustomDataTable::animateScroll(QScrollBar *bar, QPropertyAnimation *animation, int delta) {
+    // The offset is read when the key arrives, also in the middle of a scroll.
+    const int from = bar->value();
+    const int to = std::clamp(from + delta, bar->minimum(), bar->maximum());
+    animation->stop();
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->start();
+}
+
+void CustomDataTable::keyPressEvent(QKeyEvent *event) {
+    if (_handleKeyEvent(event))
+        event->accept();
+    else
+        QTableView::keyPressEvent(event);
+}
+
+// Releasing an arrow key scrolls as well: each key event moves the table.
+void CustomDataTable::keyReleaseEvent(QKeyEvent *event) {
+    if (_handleKeyEvent(event))
+        event->accept();
+    else
+        QTableView::keyReleaseEvent(event);
+}
+
+void CustomDataTable::showEvent(QShowEvent *event) {
+    QTableView::showEvent(event);
+    // Not from a text field the user is typing in (a list's search field).
+    if (_takesFocusWhenShown && !qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        setFocus(Qt::OtherFocusReason);
+    createVisibleCellWidgets();
+}
+
+void CustomDataTable::resizeEvent(QResizeEvent *event) {
+    QTableView::resizeEvent(event);
+    fitColumns();
+    createVisibleCellWidgets();
+}
+
+void CustomDataTable::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0 && pinsLastColumn()) {
+        placePinnedColumn();
+        // What scrolled under the pinned column is drawn again, not moved.
+        viewport()->update();
+        _header->viewport()->update();
+    }
+}
+
+void CustomDataTable::updateEditorGeometries() {
+    QTableView::updateEditorGeometries();
+    placePinnedColumn();
+}
+
+void CustomDataTable::contextMenuEvent(QContextMenuEvent *event) {
+    const QModelIndex index = indexAt(event->pos());
+    if (index.isValid())
+        Q_EMIT rowLongPressed(index.row());
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "ui/shared/tables/data_table_header.h"
+#include "ui/shared/tables/data_table_model.h"
+#include "ui/shared/tables/table_column.h"
+
+#include <QSet>
+#include <QTableView>
+
+#include <array>
+
+#include <optional>
+
+class QPropertyAnimation;
+class QScrollBar;
+class SortIcon;
+
+// The table of every list: columns declared as data (TableColumn), rows of any
+// record type, a scroll bar only where the rows or columns do not fit, no selection, and
+// scrolling by the arrow keys (50 logical pixels up or down, 20 left or right,
+// each as a short animation). It takes the keyboard focus when shown, unless
+// the user is typing in a text field or setTakesFocusWhenShown(false) was
+// called (a table among many, which must not pull the focus from where the user
+// left it). Taps on a row are reported with its
+// index; sorting is reported through the header's controls.
+//
+// The columns fill the table's width. Each is as wide as its header and its
+// limit (maxWidth), so the widths do not depend on the rows shown and stay put
+// from one page of a list to the next (a sort control never moves under the
+// mouse); widget and unlimited columns take their content's width. Only when
+// that does not fit do limited columns shrink to their content, then their
+// texts further, to about a dozen letters (ending in an ellipsis), then headers
+// wider than their column's content (ending in an ellipsis, the whole title in
+// a tooltip), then the limited texts down to their header's width, then to
+// their shortened title whatever their content, and only when even that does
+// not fit does the horizontal scroll bar appear. A last column of widgets (a
+// row's actions) then stays in view at the right edge, and the other columns
+// scroll under it, sort controls included. A column may keep its header
+// whole (wholeHeader).
+class CustomDataTable : public QTableView {
+    Q_OBJECT
+public:
+    static constexpr int verticalStep = 50;
+    static constexpr int horizontalStep = 20;
+    static constexpr int animationMs = 30;
+    static constexpr int defaultRowHeight = 48;
+
+    explicit CustomDataTable(QWidget *parent = nullptr);
+
+    template <typename Row>
+    void setContent(const QList<TableColumn<Row>> &columns, QList<Row> rows) {
+        const auto shared = std::make_shared<const QList<Row>>(std::move(rows));
+        QList<DataColumn> erased;
+        erased.reserve(columns.size());
+        for (const TableColumn<Row> &column : columns)
+            erased.append(DataColumn::from(column, shared));
+        setColumns(int(shared->size()), std::move(erased));
+    }
+
+    // The largest height of a data row; none gives the default height.
+    void setRowHeight(std::optional<int> height);
+
+    void setTakesFocusWhenShown(bool takes) { _takesFocusWhenShown = takes; }
+
+    // The list's current sort and what a header's sort control asks for.
+    void setSort(const QString &orderBy, const QString &orderType,
+                 DataTableHeader::SortHandler onSort);
+    SortIcon *sortIcon(int column) const;
+
+    DataTableModel *dataModel() const { return _model; }
+    // Whether the last column stands at the right edge over the others, which
+    // scroll under it (see above).
+    bool pinsLastColumn() const;
+    // Off for a table whose last column of widgets is data rather than a row's
+    // actions: it then scrolls with the others.
+    void setPinsLastColumn(bool pins);
+
+Q_SIGNALS:
+    void rowTapped(int row);
+    void rowLongPressed(int row);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateEditorGeometries() override;
+
+private:
+    void setColumns(int rowCount, QList<DataColumn> columns);
+    // Scrolls for an arrow key; false for any other key.
+    bool _handleKeyEvent(const QKeyEvent *event);
+    void animateScroll(QScrollBar *bar, QPropertyAnimation *animation, int delta);
+    // The two widths of each column (see above) for the content now shown.
+    void measureColumns();
+    // Sets the widths for the table's width now.
+    void fitColumns();
+    // The width a column of widgets wishes and the least its widgets take.
+    struct WidgetWidths {
+        int wish = 0;
+        int least = 0;
+    };
+    WidgetWidths widgetColumnWidths(const DataColumn &column) const;
+    // Cell widgets are made only for rows that come into view.
+    void createVisibleCellWidgets();
+    QWidget *cellWidget(const DataColumn &column, int row, bool pinned);
+    // Keeps the last column's cells and header at the right edge.
+    void placePinnedColumn();
+
+    DataTableModel *_model;
+    DataTableHeader *_header;
+    QPropertyAnimation *_verticalAnimation;
+    QPropertyAnimation *_horizontalAnimation;
+    QSet<int> _rowsWithWidgets;
+    QList<int> _stableWidths;  // header and limit
+    QList<int> _contentWidths; // header and content, at most the limit
+    QList<bool> _stretches;    // text columns take the spare room
+    // The widths the columns keep at each stage of giving way, in order.
+    static constexpr int stages = 5;
+    std::array<QList<int>, stages> _floors;
+    bool _hasWidgetColumns = false;
+    bool _pinsLastColumn = true;
+    bool _takesFocusWhenShown = true;
+};

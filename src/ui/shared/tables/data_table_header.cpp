@@ -1,0 +1,195 @@
+#include "ui/shared/tables/data_table_header.h"
+
+#include "ui/shared/themes/app_theme.h"
+
+#include "ui/shared/tables/data_table_model.h"
+#include "ui/shared/tables/sort_icon.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <QToolTip>
+
+#include <limits>
+
+namespace {
+constexpr int iconSlot = 30; // the sort control and its margin
+constexpr int titlePadding = 8;
+constexpr int compactLetters = 3;
+} // namespace
+
+DataTableHeader::DataTableHeader(QWidget *parent)
+    : QHeaderView(Qt::Horizontal, parent) {
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(this, &QHeaderView::sectionResized, this, &DataTableHeader::placeSortIcons);
+    connect(this, &QHeaderView::geometriesChanged, this, &DataTableHeader::placeSortIcons);
+}
+
+QString DataTableHeader::sortKey(int logicalIndex) const {
+    if (!model())
+        return {};
+    return model()
+        ->headerData(logicalIndex, Qt::Horizontal, DataTableModel::SortKeyRole)
+        .toString();
+}
+
+void DataTableHeader::setSortState(const QString &orderBy, const QString &orderType,
+                                   SortHandler onSort) {
+    _orderBy = orderBy;
+    _orderType = orderType;
+    _onSort = std::move(onSort);
+    rebuildSortIcons();
+}
+
+SortIcon *DataTableHeader::sortIcon(int logicalIndex) const {
+    if (logicalIndex < 0 || logicalIndex >= _icons.size())
+        return nullptr;
+    return _icons.at(logicalIndex);
+}
+
+void DataTableHeader::rebuildSortIcons() {
+    for (const QPointer<SortIcon> &icon : std::as_const(_icons))
+        delete icon.data();
+    _icons.clear();
+    const int sections = count();
+    for (int i = 0; i < sections; ++i) {
+        const QString key = sortKey(i);
+        if (key.isEmpty()) {
+            _icons.append(nullptr);
+            continue;
+        }
+        auto sort = [this, key](const char *direction) {
+            return [this, key, direction] {
+                if (_onSort)
+                    _onSort(key, QString::fromLatin1(direction));
+            };
+        };
+        // Unsorted → descending → ascending → unsorted.
+        auto *icon = new SortIcon(_orderBy, _orderType, key, sort("desc"), sort(""), sort("asc"),
+                                  viewport());
+        icon->show();
+        _icons.append(icon);
+    }
+    placeSortIcons();
+}
+
+int DataTableHeader::compactTitleWidth(int logicalIndex) const {
+    const QString title =
+        model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    const QString compact = title.left(compactLetters) + QChar(0x2026);
+    const int full = titleWidth(logicalIndex);
+    if (compact.size() >= title.size())
+        return full;
+    // Measured as the header measures its titles.
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.section = logicalIndex;
+    QFont bold = font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    option.text = compact;
+    const int text =
+        style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).width();
+    const int extra = full - QHeaderView::sectionSizeFromContents(logicalIndex).width();
+    return std::min(full, text + extra);
+}
+
+void DataTableHeader::setPinnedSection(int logicalIndex) {
+    _pinned = logicalIndex;
+    _pinnedLeft = std::numeric_limits<int>::max(); // where it stands, until placed
+    _pinnedEdge = false;
+    viewport()->update();
+}
+
+void DataTableHeader::placePinnedSection(int left, bool edge) {
+    if (_pinned < 0 || (left == _pinnedLeft && edge == _pinnedEdge))
+        return;
+    _pinnedLeft = left;
+    _pinnedEdge = edge;
+    placeSortIcons();
+    viewport()->update();
+}
+
+int DataTableHeader::sectionLeft(int logicalIndex) const {
+    const int natural = sectionViewportPosition(logicalIndex);
+    return logicalIndex == _pinned ? std::min(natural, _pinnedLeft) : natural;
+}
+
+void DataTableHeader::placeSortIcons() {
+    for (int i = 0; i < _icons.size(); ++i) {
+        SortIcon *icon = _icons.at(i);
+        if (!icon)
+            continue;
+        const int left = sectionLeft(i);
+        const int width = sectionSize(i);
+        const QSize size = icon->sizeHint();
+        icon->setGeometry(left + width - size.width() - 4, (height() - size.height()) / 2,
+                          size.width(), size.height());
+        // The control of a column passing under the pinned one goes with it.
+        const bool underPinned =
+            _pinned >= 0 && i != _pinned && icon->geometry().right() >= _pinnedLeft;
+        icon->setVisible(!isSectionHidden(i) && width > 0 && !underPinned);
+    }
+}
+
+QSize DataTableHeader::sectionSizeFromContents(int logicalIndex) const {
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    size.rwidth() += 2 * titlePadding;
+    if (!sortKey(logicalIndex).isEmpty())
+        size.rwidth() += iconSlot;
+    return size;
+}
+
+void DataTableHeader::paintEvent(QPaintEvent *event) {
+    QHeaderView::paintEvent(event);
+    if (_pinned < 0 || _pinned >= count() || isSectionHidden(_pinned))
+        return;
+    const int left = sectionLeft(_pinned);
+    if (left == sectionViewportPosition(_pinned) && !_pinnedEdge)
+        return;
+    QPainter painter(viewport());
+    const QRect rect(left, 0, sectionSize(_pinned), viewport()->height());
+    paintSection(&painter, rect, _pinned);
+    if (_pinnedEdge) {
+        painter.setPen(AppTheme::active().tableLine);
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    }
+}
+
+bool DataTableHeader::viewportEvent(QEvent *event) {
+    if (event->type() != QEvent::ToolTip)
+        return QHeaderView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    int logical = logicalIndexAt(help->pos());
+    if (_pinned >= 0 && help->pos().x() >= sectionLeft(_pinned) &&
+        help->pos().x() < sectionLeft(_pinned) + sectionSize(_pinned))
+        logical = _pinned;
+    if (logical >= 0 && sectionSize(logical) < titleWidth(logical))
+        QToolTip::showText(help->globalPos(),
+                           model()->headerData(logical, Qt::Horizontal).toString(), this);
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+void DataTableHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
+    // Titles line up with the cells' text and stop before the sort control,
+    // ending in an ellipsis.
+    const bool sortable = !sortKey(logicalIndex).isEmpty();
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    option.rect = rect;
+    painter->save();
+    style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+    QStyleOptionHeader label = option;
+    label.rect = rect.adjusted(titlePadding, 0, sortable ? -iconSlot : -titlePadding, 0);
+    label.text = painter->fontMetrics().elidedText(option.text, Qt::ElideRight, label.rect.width());
+    style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
+    painter->restore();
+}

@@ -1,0 +1,40 @@
+#include "ui/shell/framed_route.h"
+
+#include "server/vault/database_service.h"
+#include "server/vault/route_permission.h"
+#include "ui/shared/feedback/no_access.h"
+#include "ui/shell/home_page.h"
+
+Route FramedRoute::home(QString path, NavigationItems entry, Start start) {
+    return Route::page(path, [path, entry, start = std::move(start)](const RouterState &state) {
+        const PageFactory page = start(state);
+        return inHomeFrame(grantedOrNoAccess(storedRole(), path, page), entry);
+    });
+}
+
+std::unique_ptr<QWidget> FramedRoute::grantedOrNoAccess(const QString &role,
+                                                        const QString &permissionPath,
+                                                        const PageFactory &page) {
+    if (page && isGranted(role, permissionPath)) {
+        if (auto content = page())
+            return content;
+    }
+    return noAccess();
+}
+
+bool FramedRoute::isGranted(const QString &role, const QString &permissionPath) {
+    return RoutePermission().checkRoutePermission(role, permissionPath);
+}
+
+std::unique_ptr<QWidget> FramedRoute::noAccess() {
+    return std::make_unique<NoAccess>();
+}
+
+std::unique_ptr<QWidget> FramedRoute::inHomeFrame(std::unique_ptr<QWidget> content,
+                                                  NavigationItems entry) {
+    return std::make_unique<HomePage>(content.release(), entry);
+}
+
+QString FramedRoute::storedRole() {
+    return DatabaseService().getUserInformation().value(QStringLiteral("role")).toString();
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/shared/navigation/route.h"
+#include "ui/shell/navigation_items.h"
+
+#include <functional>
+#include <memory>
+
+// Makes a route's page once its permission is known.
+using PageFactory = std::function<std::unique_ptr<QWidget>()>;
+
+// The pieces of the rows of the home and settings areas, whose builders all run
+// the same steps: read the query, post the page's first events, test the
+// permission, make the page or NoAccess, and frame it with the rail entry current.
+//
+// Both areas test the role stored in the vault, so only the stored grants decide;
+// a settings page does not depend on whether a page header has fetched the
+// current user yet in this run.
+class FramedRoute {
+public:
+    // Reads the query, posts the page's first events and returns the page's maker.
+    using Start = std::function<PageFactory(const RouterState &)>;
+
+    // A row of the home area. `start` reads the query and posts the page's first
+    // events (before the permission test, whatever its outcome) and returns the
+    // maker of the page. The page is made only when the stored role grants `path`,
+    // otherwise NoAccess stands in its place; either sits in the home frame with
+    // `entry` current.
+    static Route home(QString path, NavigationItems entry, Start start);
+
+    // A row of the settings area: as home(), but the page (or NoAccess) sits in
+    // the settings tab page `TabPage`, made from (content, tab) with `tab`
+    // marked, inside the home frame with the settings entry current.
+    template <typename TabPage>
+    static Route settings(QString path, NavigationSettingsItems tab, Start start) {
+        return Route::page(path, [path, tab, start = std::move(start)](const RouterState &state) {
+            const PageFactory page = start(state);
+            return inSettingsFrame<TabPage>(grantedOrNoAccess(storedRole(), path, page), tab);
+        });
+    }
+
+    // The row of the general settings page at `path`: it posts nothing; when the
+    // stored role grants `path` the page sits in both frames, otherwise NoAccess
+    // alone fills the window.
+    template <typename TabPage>
+    static Route settingsEntry(QString path, NavigationSettingsItems tab, PageFactory page) {
+        return Route::page(path, [path, tab, page = std::move(page)](const RouterState &) {
+            std::unique_ptr<QWidget> content =
+                page && isGranted(storedRole(), path) ? page() : nullptr;
+            return content ? inSettingsFrame<TabPage>(std::move(content), tab) : noAccess();
+        });
+    }
+
+    // The page when `role` may open `permissionPath`, otherwise NoAccess.
+    static std::unique_ptr<QWidget>
+    grantedOrNoAccess(const QString &role, const QString &permissionPath, const PageFactory &page);
+    static bool isGranted(const QString &role, const QString &permissionPath);
+    static std::unique_ptr<QWidget> noAccess();
+    // `content` in a new home frame with `entry` current.
+    static std::unique_ptr<QWidget> inHomeFrame(std::unique_ptr<QWidget> content,
+                                                NavigationItems entry);
+    // `content` in a new settings tab page with `tab` marked, in a new home frame.
+    template <typename TabPage>
+    static std::unique_ptr<QWidget> inSettingsFrame(std::unique_ptr<QWidget> content,
+                                                    NavigationSettingsItems tab) {
+        return inHomeFrame(std::make_unique<TabPage>(content.release(), tab),
+                           NavigationItems::settings);
+    }
+    // The role of the stored user information, which both areas test.
+    static QString storedRole();
+};

@@ -1,0 +1,43 @@
+#include "ui/shell/home_page.h"
+
+#include "server/vault/database_service.h"
+#include "server/vault/route_permission.h"
+#include "ui/shared/feedback/ui_listener_widgets.h"
+#include "ui/shell/navigation_rail.h"
+
+#include <QHBoxLayout>
+
+namespace {
+QVariantMap storedUserInformation() {
+    try {
+        return DatabaseService().getUserInformation();
+    } catch (...) {
+        // An unreadable vault leaves the rail empty; the page itself still shows.
+        return {};
+    }
+}
+} // namespace
+
+HomePage::HomePage(QWidget *content, NavigationItems current, QWidget *parent)
+    : QWidget(parent)
+    , _userInformation(storedUserInformation())
+    , _grantedRoutes(_userInformation.value(QStringLiteral("roleRoutes")).toStringList())
+    , _current(current)
+    , _content(content) {
+    QString settingsTarget;
+    for (const QString &route : _grantedRoutes) {
+        if (RoutePermission::homeRoutes().contains(route))
+            _permittedHomeRoutes.append(route);
+        if (settingsTarget.isEmpty() && route.contains(QLatin1String("settings")))
+            settingsTarget = route;
+    }
+    setAutoFillBackground(true);
+    _rail = new NavigationRail(_permittedHomeRoutes, settingsTarget, current, this);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(5, 15, 5, 15);
+    layout->setSpacing(5);
+    layout->addWidget(_rail);
+    layout->addWidget(_content, 1);
+    UIListenerWidgets::listen(this);
+}

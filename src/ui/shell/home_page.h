@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/shell/navigation_items.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <QWidget>
+
+class NavigationRail;
+
+// The frame of every page a signed-in user works in: the navigation rail on the
+// left, the route's page filling the rest, and the listener of the UI channel,
+// so loading, messages, errors and the way back to the login page show over
+// every home and settings page. The stored user information is read once, when
+// the frame is made; each navigation makes a new frame.
+class HomePage : public QWidget {
+    Q_OBJECT
+public:
+    // Takes `content` (the route's page, or NoAccess) as its own.
+    HomePage(QWidget *content, NavigationItems current, QWidget *parent = nullptr);
+
+    QWidget *content() const { return _content; }
+    NavigationRail *rail() const { return _rail; }
+    NavigationItems current() const { return _current; }
+
+    const QVariantMap &userInformation() const { return _userInformation; }
+    // The stored "roleRoutes": route paths and action keys.
+    const QStringList &grantedRoutes() const { return _grantedRoutes; }
+    // The granted home pages, in the granted list's order (the vault keeps it in
+    // the fixed order of the pages).
+    const QStringList &permittedHomeRoutes() const { return _permittedHomeRoutes; }
+
+private:
+    QVariantMap _userInformation;
+    QStringList _grantedRoutes;
+    QStringList _permittedHomeRoutes;
+    NavigationItems _current;
+    QWidget *_content;
+    NavigationRail *_rail;
+};

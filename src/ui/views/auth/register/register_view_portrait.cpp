@@ -1,7 +1,0 @@
-#include "ui/views/auth/register/register_view_portrait.h"
-
-RegisterViewPortrait::RegisterViewPortrait(RegisterForm *form, QWidget *parent)
-    : RegisterViewBase(form, Frame{.outerMargin = sideMargin, .footer = Footer::lastLine}, false,
-                       parent) {
-    setObjectName(QStringLiteral("RegisterViewPortrait"));
-}
