@@ -17,6 +17,7 @@
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
+#include "server/network/session.h"
 #include "server/vault/database_service.h"
 
 namespace {
@@ -42,4 +43,9 @@ void setUpLocators() {
     add<NewInvoiceBloc>();
     add<KitchenBloc>();
     add<NewOrderBloc>();
+    // A call without a complete token pair, or a failed refresh, signs the user out.
+    Session::setSignOutHandler([] {
+        if (locator.isRegistered<AuthBloc>())
+            locator.get<AuthBloc>()->add(SetUnauthenticatedEvent{});
+    });
 }

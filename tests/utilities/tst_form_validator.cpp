@@ -1,3 +1,4 @@
+#include "domain/account/server_address_check.h"
 #include "platform/localization/localization.h"
 #include "platform/validation/ecuadorian_id_validator.h"
 #include "platform/validation/form_validator.h"
@@ -449,7 +450,7 @@ private Q_SLOTS:
     void urlFormat() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        const Result result = QCoro::waitFor(FormValidator::urlValidator(text));
+        const Result result = QCoro::waitFor(ServerAddressCheck::urlValidator(text));
         QCOMPARE(result, std::optional<QString>(expected));
     }
 
@@ -470,7 +471,7 @@ private Q_SLOTS:
         QVERIFY(server.start());
         server.on("GET", QStringLiteral("/api"), FakeAnswer::text(status, "x"));
         const QString address = QStringLiteral("localhost:%1/api").arg(server.port());
-        const Result result = QCoro::waitFor(FormValidator::urlValidator(address));
+        const Result result = QCoro::waitFor(ServerAddressCheck::urlValidator(address));
         QCOMPARE(result, valid ? std::nullopt : message(QStringLiteral("Invalid URL")));
         // One plain GET, to the address with "http://" put in front, without a token.
         QCOMPARE(server.requests().size(), 1);
@@ -485,8 +486,8 @@ private Q_SLOTS:
         FakeAnswer late = FakeAnswer::text(200, "x");
         late.delayMs = 2000;
         server.on("GET", QStringLiteral("/"), late);
-        const Result result =
-            QCoro::waitFor(FormValidator::urlValidator(server.url(QStringLiteral("/")), 200ms));
+        const Result result = QCoro::waitFor(
+            ServerAddressCheck::urlValidator(server.url(QStringLiteral("/")), 200ms));
         // The answer would have made it valid: the limit ended the check before it.
         QCOMPARE(result, message(QStringLiteral("Invalid URL")));
     }
@@ -498,8 +499,8 @@ private Q_SLOTS:
             QVERIFY(server.start());
             closedPort = server.port();
         }
-        const Result result = QCoro::waitFor(
-            FormValidator::urlValidator(QStringLiteral("http://127.0.0.1:%1").arg(closedPort)));
+        const Result result = QCoro::waitFor(ServerAddressCheck::urlValidator(
+            QStringLiteral("http://127.0.0.1:%1").arg(closedPort)));
         QCOMPARE(result, message(QStringLiteral("Invalid URL")));
     }
 };

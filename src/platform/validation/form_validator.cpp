@@ -3,14 +3,8 @@
 #include "platform/localization/localization.h"
 #include "platform/validation/ecuadorian_id_validator.h"
 #include "platform/validation/email_validator.h"
-#include "server/network/network_access.h"
 
-#include <QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -192,32 +186,6 @@ FormValidator::Result FormValidator::minLengthValidator(const Text &text, int mi
                         {fieldName, QString::number(minimum)});
         return std::nullopt;
     });
-}
-
-QCoro::Task<FormValidator::Result> FormValidator::urlValidator(QString text,
-                                                               std::chrono::milliseconds limit) {
-    static const QRegularExpression address =
-        wholeText(QStringLiteral(R"(^(https?://)?(([a-zA-Z0-9-]+\.)+[a-zA-Z]{2,})(:\d+)?(/.*)?$)"
-                                 R"(|^(https?://)?(\d{1,3}\.){3}\d{1,3}(:\d+)?(/.*)?$)"
-                                 R"(|^(https?://)?localhost(:\d+)?(/.*)?$)"));
-    if (text.isEmpty())
-        co_return QStringLiteral("URL cannot be empty");
-    if (!address.match(text).hasMatch())
-        co_return i18n("Invalid URL format");
-
-    // A plain exchange, apart from the server pipeline: no token, no retry.
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        NetworkAccess::manager()->get(QNetworkRequest(QUrl(addressWithScheme(text)))),
-        [](QNetworkReply *done) { done->deleteLater(); });
-    const bool finished = co_await qCoro(reply.get()).waitForFinished(limit);
-    if (!finished) {
-        reply->abort();
-        co_return i18n("Invalid URL");
-    }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 200 && status <= 499)
-        co_return std::nullopt;
-    co_return i18n("Invalid URL");
 }
 
 QString FormValidator::addressWithScheme(const QString &text) {

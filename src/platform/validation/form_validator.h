@@ -2,11 +2,9 @@
 
 #include "platform/validation/input_filter.h"
 
-#include <QCoroTask>
 #include <QList>
 #include <QString>
 
-#include <chrono>
 #include <optional>
 
 // The checks behind every form field. Each takes the field's text (absent for a
@@ -37,13 +35,8 @@ public:
     static Result passwordValidator(const Text &text, const QString &fieldName);
     static Result minLengthValidator(const Text &text, int minimum, const QString &fieldName);
 
-    // Whether a typed server address has the form of one and answers a plain GET
-    // within `limit` with a status from 200 to 499.
-    static QCoro::Task<Result> urlValidator(QString text,
-                                            std::chrono::milliseconds limit = defaultUrlLimit);
-    static constexpr std::chrono::milliseconds defaultUrlLimit{10000};
-    // The address that urlValidator probes: the text, with "http://" in front
-    // when it names no scheme.
+    // The address that the server address check probes: the text, with
+    // "http://" in front when it names no scheme.
     static QString addressWithScheme(const QString &text);
 
     // Guesses the kind of an identification ("cc", "ruc", "id" or "passport")

@@ -1,14 +1,12 @@
 #include "server/network/endpoints.h"
 
-#include "platform/registry/locator.h"
 #include "server/network/server_settings.h"
 #include "server/vault/database_service.h"
 
 QString Endpoints::base() {
     std::optional<QString> address;
     try {
-        if (locator.isRegistered<DatabaseService>())
-            address = locator.get<DatabaseService>()->getCustomApiUrl();
+        address = DatabaseService().getCustomApiUrl();
     } catch (...) {
         // A vault that cannot be read means the default address.
         address.reset();

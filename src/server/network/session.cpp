@@ -1,24 +1,34 @@
 #include "server/network/session.h"
 
-#include "domain/account/auth_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/account/token_model.h"
 #include "server/vault/database_service.h"
 
+namespace {
+std::function<void()> &signOutHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
 QCoro::Task<TokenModel> Session::credentials() {
-    co_return co_await locator.get<DatabaseService>()->getCredentials();
+    co_return co_await DatabaseService().getCredentials();
 }
 
 QCoro::Task<> Session::storeCredentials(TokenModel tokens) {
-    co_await locator.get<DatabaseService>()->setCredentials(tokens);
+    co_await DatabaseService().setCredentials(tokens);
 }
 
 QCoro::Task<> Session::clearVault() {
-    DatabaseService *vault = locator.get<DatabaseService>();
-    co_await vault->destroyDatabase();
-    co_await vault->initDatabase();
+    DatabaseService vault;
+    co_await vault.destroyDatabase();
+    co_await vault.initDatabase();
 }
 
 void Session::signOut() {
-    locator.get<AuthBloc>()->add(SetUnauthenticatedEvent{});
+    if (signOutHandler())
+        signOutHandler()();
+}
+
+void Session::setSignOutHandler(std::function<void()> handler) {
+    signOutHandler() = std::move(handler);
 }

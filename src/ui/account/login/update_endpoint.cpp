@@ -1,6 +1,7 @@
 #include "ui/account/login/update_endpoint.h"
 
 #include "domain/account/auth_bloc.h"
+#include "domain/account/server_address_check.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "platform/validation/form_validator.h"
@@ -131,7 +132,7 @@ QCoro::Task<> UpdateEndpoint::save() {
     _url->setBusy(true);
 
     QPointer<UpdateEndpoint> self(this);
-    const std::optional<QString> outcome = co_await FormValidator::urlValidator(text);
+    const std::optional<QString> outcome = co_await ServerAddressCheck::urlValidator(text);
     if (!self)
         co_return; // closed while the check ran: nothing is sent
     _checking = false;

@@ -1,0 +1,46 @@
+# cmake -DLAYER=<layer> -DSOURCE_ROOT=<src> -DSOURCES_FILE=<list> -DRULES_FILE=<rules>
+#       -P check_layer_includes.cmake
+# Fails when a source of LAYER includes a header of the program that its layer
+# may not include (see layer_rules.cmake). Includes that name no file under
+# SOURCE_ROOT (Qt, the standard library, generated files) are not checked.
+cmake_minimum_required(VERSION 3.25)
+include(${RULES_FILE})
+file(READ ${SOURCES_FILE} sources)
+set(allowed ${allowed_${LAYER}})
+if(NOT allowed)
+    message(FATAL_ERROR "layer check: unknown layer '${LAYER}'")
+endif()
+
+set(failures "")
+foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative ${SOURCE_ROOT} ${source})
+    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS lines)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
+        if(NOT EXISTS ${SOURCE_ROOT}/${header})
+            continue()
+        endif()
+        if("${relative} ${header}" IN_LIST exceptions)
+            continue()
+        endif()
+        set(permitted FALSE)
+        foreach(prefix IN LISTS allowed)
+            string(FIND "${header}" "${prefix}/" at)
+            if(at EQUAL 0)
+                set(permitted TRUE)
+            endif()
+        endforeach()
+        if(header STREQUAL registry_header AND NOT LAYER IN_LIST registry_layers)
+            set(permitted FALSE)
+        endif()
+        if(NOT permitted)
+            string(APPEND failures "\n  ${relative} includes ${header}")
+        endif()
+    endforeach()
+endforeach()
+
+if(failures)
+    list(JOIN allowed ", " allowed_text)
+    message(FATAL_ERROR "The ${LAYER} layer may include only ${allowed_text}"
+                        " (cmake/layer_rules.cmake):${failures}")
+endif()

@@ -1,0 +1,47 @@
+# cmake -DCHECKER=<check_layer_includes.cmake> -DRULES=<layer_rules.cmake>
+#       -DFIXTURE=<fixture/src> -DWORK=<folder> -P tst_layer_check.cmake
+# Runs the layer check of the build over a small source tree (fixture/) whose
+# files break the rules on purpose, with the program's own rules, and fails
+# when the check does not pass or fail as each case expects.
+cmake_minimum_required(VERSION 3.25)
+
+set(failures "")
+
+# check(<name> <layer> <files> <expected: PASS or the text the failure must name>)
+function(check name layer files expected)
+    set(list_file ${WORK}/${name}.txt)
+    list(TRANSFORM files PREPEND ${FIXTURE}/)
+    file(WRITE ${list_file} "${files}")
+    execute_process(
+        COMMAND ${CMAKE_COMMAND} -DLAYER=${layer} -DSOURCE_ROOT=${FIXTURE}
+                -DSOURCES_FILE=${list_file} -DRULES_FILE=${RULES} -P ${CHECKER}
+        RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE output)
+    if(expected STREQUAL "PASS")
+        if(NOT result EQUAL 0)
+            string(APPEND failures "\n${name}: refused, expected to pass:\n${output}")
+        endif()
+    elseif(result EQUAL 0)
+        string(APPEND failures "\n${name}: passed, expected to be refused")
+    else()
+        string(FIND "${output}" "${expected}" at)
+        if(at EQUAL -1)
+            string(APPEND failures "\n${name}: refused without naming '${expected}':\n${output}")
+        endif()
+    endif()
+    set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+check(lower_layers_only domain "domain/holder.h;server/network/request.h;records/record.h" PASS)
+check(views_read_the_vault ui "ui/view.h" PASS)
+check(the_application_reads_the_registry app "app/start.cpp" PASS)
+check(record_includes_a_view records "records/record.h;records/record_reading_a_view.cpp"
+      "records/record_reading_a_view.cpp includes ui/view.h")
+check(view_calls_the_server ui "ui/view.h;ui/view_calling_the_server.cpp"
+      "ui/view_calling_the_server.cpp includes server/network/request.h")
+check(view_reads_the_registry ui "ui/view_reading_the_registry.cpp"
+      "ui/view_reading_the_registry.cpp includes platform/registry/locator.h")
+check(unknown_layer tools "app/start.cpp" "unknown layer")
+
+if(failures)
+    message(FATAL_ERROR "The layer check did not hold:${failures}")
+endif()
