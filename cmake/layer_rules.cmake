@@ -11,10 +11,12 @@ set(allowed_domain   platform records server domain)
 set(allowed_ui       platform records server/vault domain ui)
 set(allowed_app      platform records server domain ui app)
 
-# The registry is filled and read by the application alone; everything else
-# gets what it needs handed in.
+# The registry is filled and read by the application alone: start-up, and each
+# feature's registration (ui/<feature>/<feature>_feature.cpp), which makes the
+# feature's pages with what they need. Everything else is handed what it needs.
 set(registry_header platform/registry/locator.h)
 set(registry_layers app)
+set(registry_files "^ui/[a-z_]+/[a-z_]+_feature\\.cpp$" "^ui/shell/feature_registry\\.h$")
 
 # Single includes allowed against the rules above, as "<file> <header>".
 set(exceptions

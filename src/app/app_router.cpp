@@ -1,21 +1,15 @@
 #include "app/app_router.h"
 
+#include "app/features.h"
 #include "app/route_redirect.h"
-#include "app/routes/authentication_routes.h"
-#include "app/routes/dashboard_routes.h"
-#include "app/routes/error_routes.h"
-#include "app/routes/home_routes.h"
-#include "app/routes/settings_routes.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shell/error_page.h"
+#include "ui/shell/feature_registry.h"
 
 std::vector<Route> AppRouter::routes() {
-    std::vector<Route> all;
-    for (const auto *table :
-         {&AuthenticationRoutes::routes(), &DashboardRoutes::routes(), &ErrorRoutes::routes(),
-          &HomeRoutes::routes(), &SettingsRoutes::routes()})
-        all.insert(all.end(), table->begin(), table->end());
-    return all;
+    FeatureRegistry features;
+    registerFeatures(features);
+    return features.routes();
 }
 
 Router *AppRouter::create(QWidget *parent) {

@@ -8,9 +8,9 @@
 class Router;
 class QWidget;
 
-// The program's router: the account, welcome, error, home and settings routes,
-// in that order, behind the sign-in rule, with the error page for every path
-// without a route. The root view creates it once and keeps it for the run.
+// The program's router: the rows of every feature (app/features.cpp) behind the
+// sign-in rule, with the error page for every path without a row. The root view
+// creates it once and keeps it for the run.
 class AppRouter {
 public:
     static QString initialLocation() { return RoutePaths::root; }

@@ -1,6 +1,7 @@
 #include "app/my_app.h"
 
-#include "app/app_providers.h"
+#include "domain/account/auth_bloc.h"
+#include "platform/registry/locator.h"
 #include "app/app_router.h"
 #include "ui/shared/forms/dismiss_keyboard.h"
 #include "ui/shared/navigation/router.h"
@@ -10,14 +11,14 @@
 
 MyApp::MyApp(Preferences *preferences, QWidget *parent)
     : QMainWindow(parent)
-    , _providers(std::make_unique<ProviderScope>(AppProviders::providers()))
     , _themes(new ThemeController(preferences, ThemeController::systemPrefersDark(), this)) {
     setWindowTitle(QStringLiteral("KELO POS"));
     resize(1280, 800);
     connect(_themes, &ThemeController::themeChanged, this, &MyApp::applyTheme);
+    locator.get<AuthBloc>()->add(AuthenticateSplashUser{});
     rebuild();
-    // After the top entries (which post the start-up sign-in) and with the window's
-    // size known, so the first routing decision sees the real width class.
+    // After the start-up sign-in is posted and with the window's size known, so
+    // the first routing decision sees the real width class.
     _router = AppRouter::create(this);
     setCentralWidget(new DismissKeyboard(_router, this));
 }

@@ -1,48 +1,38 @@
 #include "app/set_up_locators.h"
 
-#include "platform/registry/locator.h"
-
+#include "app/features.h"
 #include "domain/account/auth_bloc.h"
-#include "domain/catalog/families_bloc.h"
-#include "domain/clients/clients_bloc.h"
-#include "domain/company/company_bloc.h"
-#include "domain/credit_notes/credit_notes_bloc.h"
-#include "domain/invoices/invoices_bloc.h"
-#include "domain/invoices/new_invoice_bloc.h"
-#include "domain/kitchen/kitchen_bloc.h"
-#include "domain/orders/new_order_bloc.h"
-#include "domain/orders/orders_bloc.h"
-#include "domain/parameters/parameters_bloc.h"
-#include "domain/sellers/sellers_bloc.h"
-#include "domain/sellers/settings_sellers_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "domain/users/settings_user_bloc.h"
+#include "platform/registry/locator.h"
 #include "server/network/session.h"
 #include "server/vault/database_service.h"
+#include "ui/shell/feature_registry.h"
+
+#include <memory>
 
 namespace {
-template <typename T> void add() {
-    locator.registerSingleton(std::make_unique<T>());
+// Ends the session when the user signs out: what the next user opens is made
+// anew, and nothing of this user stays in memory to be shown.
+void endSessionsAtSignOut(AuthBloc *auth) {
+    // Shared: the holder calls copies of its listeners.
+    auto signedIn = std::make_shared<bool>(auth->state()->isAuthenticated);
+    auth->listen(auth, [auth, signedIn](const AuthBloc::StatePtr &state) {
+        if (*signedIn && !state->isAuthenticated) {
+            locator.endSession();
+            auth->userData().set(CurrentUserModel{});
+        }
+        *signedIn = state->isAuthenticated;
+    });
 }
 } // namespace
 
 void setUpLocators() {
-    add<AuthBloc>();
-    add<ParametersBloc>();
-    add<SettingsSellersBloc>();
-    add<SettingsUserBloc>();
-    add<SellersBloc>();
-    add<UIBloc>();
-    add<DatabaseService>();
-    add<ClientsBloc>();
-    add<FamiliesBloc>();
-    add<CreditNotesBloc>();
-    add<InvoicesBloc>();
-    add<OrdersBloc>();
-    add<CompanyBloc>();
-    add<NewInvoiceBloc>();
-    add<KitchenBloc>();
-    add<NewOrderBloc>();
+    AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>());
+    locator.registerSingleton(std::make_unique<UIBloc>());
+    locator.registerSingleton(std::make_unique<DatabaseService>());
+    FeatureRegistry features(&locator);
+    registerFeatures(features);
+    endSessionsAtSignOut(auth);
     // A call without a complete token pair, or a failed refresh, signs the user out.
     Session::setSignOutHandler([] {
         if (locator.isRegistered<AuthBloc>())

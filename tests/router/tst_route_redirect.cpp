@@ -1,7 +1,5 @@
 #include "app/app_router.h"
 #include "app/route_redirect.h"
-#include "app/routes/home_routes.h"
-#include "app/routes/settings_routes.h"
 #include "ui/account/confirm_email/confirm_email_page.h"
 #include "ui/account/login/login_page.h"
 #include "ui/account/register/register_page.h"
@@ -68,9 +66,9 @@ private Q_SLOTS:
         QCOMPARE(RouteRedirect::protectedRoutes().size(), 31);
         for (const char *path : {"/", "/home", "/home/orders/edit", "/settings/company"})
             QVERIFY2(RouteRedirect::protectedRoutes().contains(path), path);
-        // Every row of the home and settings tables is protected.
-        for (const auto *table : {&HomeRoutes::routes(), &SettingsRoutes::routes()}) {
-            for (const Route &route : *table)
+        // Every row of the home and settings areas is protected.
+        for (const Route &route : AppRouter::routes()) {
+            if (route.path.startsWith("/home") || route.path.startsWith("/settings"))
                 QVERIFY2(RouteRedirect::protectedRoutes().contains(route.path),
                          qPrintable(route.path));
         }

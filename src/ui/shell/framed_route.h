@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/shared/navigation/list_query.h"
 #include "ui/shared/navigation/route.h"
 #include "ui/shell/navigation_items.h"
 
@@ -27,6 +28,33 @@ public:
     // otherwise NoAccess stands in its place; either sits in the home frame with
     // `entry` current.
     static Route home(QString path, NavigationItems entry, Start start);
+
+    // The home row of the list page `Page` at Page::route: reads the list query
+    // ("page", "orderBy", "orderType", "query"), hands it to `search`, which
+    // posts the page's search, and makes the page at that query.
+    template <typename Page>
+    static Route list(NavigationItems entry, std::function<void(const ListQuery &)> search) {
+        return home(Page::route, entry, [search = std::move(search)](const RouterState &state) {
+            const ListQuery query = ListQuery::read(state);
+            search(query);
+            return PageFactory([query] {
+                return std::make_unique<Page>(query.page, query.orderBy, query.orderType,
+                                              query.query);
+            });
+        });
+    }
+
+    // The home row of the stored-document view `Page` at Page::route, made for
+    // the document that the query's `idKey` numbers. Without a number the view
+    // asks for document 0, which the server does not know.
+    template <typename Page> static Route documentView(NavigationItems entry, QString idKey) {
+        return home(Page::route, entry, [idKey = std::move(idKey)](const RouterState &state) {
+            const std::optional<int> id = state.queryInt(idKey);
+            return PageFactory([id] {
+                return std::make_unique<Page>(id ? std::optional<qint64>(*id) : std::nullopt);
+            });
+        });
+    }
 
     // A row of the settings area: as home(), but the page (or NoAccess) sits in
     // the settings tab page `TabPage`, made from (content, tab) with `tab`

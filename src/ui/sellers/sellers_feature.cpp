@@ -1,14 +1,18 @@
-#include "app/routes/settings_routes.h"
+#include "ui/sellers/sellers_feature.h"
 
+#include "domain/sellers/sellers_bloc.h"
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "ui/sellers/sellers_page.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shared/navigation/list_query.h"
+#include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
 
-const std::vector<Route> &SettingsRoutes::routes() {
-    static const std::vector<Route> list = {
+void registerSellers(FeatureRegistry &features) {
+    features.addPerSession<SellersBloc>();
+    features.addPerSession<SettingsSellersBloc>();
+    features.addRoutes({
         FramedRoute::settings<SettingsPage>(
             SellersPage::route, NavigationSettingsItems::sellers,
             [](const RouterState &state) {
@@ -19,6 +23,5 @@ const std::vector<Route> &SettingsRoutes::routes() {
                                                          query.query);
                 });
             }),
-    };
-    return list;
+    });
 }

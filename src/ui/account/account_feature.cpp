@@ -1,4 +1,4 @@
-#include "app/routes/authentication_routes.h"
+#include "ui/account/account_feature.h"
 
 #include "domain/account/auth_bloc.h"
 #include "platform/registry/locator.h"
@@ -9,9 +9,10 @@
 #include "ui/account/login/login_page.h"
 #include "ui/account/register/register_page.h"
 #include "ui/account/reset_password/reset_password_page.h"
+#include "ui/shell/feature_registry.h"
 
-const std::vector<Route> &AuthenticationRoutes::routes() {
-    static const std::vector<Route> list = {
+void registerAccount(FeatureRegistry &features) {
+    features.addRoutes({
         Route::of<DownloadMobilePosView>(RoutePaths::mobilePlatformDownload),
         Route::of<LoginPage>(RoutePaths::login),
         Route::of<RegisterPage>(RoutePaths::register_),
@@ -32,6 +33,5 @@ const std::vector<Route> &AuthenticationRoutes::routes() {
                         return std::make_unique<ResetPasswordPage>(state.queryText("token"),
                                                                    state.queryText("email"));
                     }),
-    };
-    return list;
+    });
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class FeatureRegistry;
+
+// The product families that the kitchen board filters by.
+void registerCatalog(FeatureRegistry &features);

@@ -1,0 +1,21 @@
+#include "ui/clients/clients_feature.h"
+
+#include "domain/clients/clients_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/clients/clients_page.h"
+#include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
+
+void registerClients(FeatureRegistry &features) {
+    features.addPerSession<ClientsBloc>();
+    features.addRoutes({
+        FramedRoute::list<ClientsPage>(NavigationItems::clients,
+                                       [](const ListQuery &query) {
+                                           locator.get<ClientsBloc>()->add(
+                                               SearchClientEvent(query.record()));
+                                           // The client form's seller pickers read this list.
+                                           locator.get<SellersBloc>()->add(FetchSellers());
+                                       }),
+    });
+}

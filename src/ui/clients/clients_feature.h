@@ -1,0 +1,6 @@
+#pragma once
+
+class FeatureRegistry;
+
+// The clients page.
+void registerClients(FeatureRegistry &features);

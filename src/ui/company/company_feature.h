@@ -1,0 +1,6 @@
+#pragma once
+
+class FeatureRegistry;
+
+// The company record that sign-in reloads; its settings page comes later.
+void registerCompany(FeatureRegistry &features);

@@ -1,0 +1,28 @@
+#include "ui/credit_notes/credit_notes_feature.h"
+
+#include "domain/credit_notes/credit_notes_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/credit_notes/credit_notes_page.h"
+#include "ui/credit_notes/new_credit_note_page.h"
+#include "ui/credit_notes/view_credit_note_page.h"
+#include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
+
+void registerCreditNotes(FeatureRegistry &features) {
+    features.addPerSession<CreditNotesBloc>();
+    features.addRoutes({
+        FramedRoute::list<CreditNotesPage>(NavigationItems::creditNotes,
+                                           [](const ListQuery &query) {
+                                               locator.get<CreditNotesBloc>()->add(
+                                                   SearchCreditNoteEvent(query.record()));
+                                           }),
+        FramedRoute::documentView<ViewCreditNotePage>(NavigationItems::creditNotes, "creditNoteId"),
+        FramedRoute::home(NewCreditNotePage::route, NavigationItems::creditNotes,
+                          [](const RouterState &) {
+                              locator.get<SellersBloc>()->add(FetchSellers());
+                              return PageFactory(
+                                  [] { return std::make_unique<NewCreditNotePage>(); });
+                          }),
+    });
+}

@@ -1,0 +1,32 @@
+#include "ui/invoices/invoices_feature.h"
+
+#include "domain/invoices/invoices_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/invoices/invoices_page.h"
+#include "ui/invoices/new_invoice_page.h"
+#include "ui/invoices/view_invoice_page.h"
+#include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
+
+void registerInvoices(FeatureRegistry &features) {
+    features.addPerSession<InvoicesBloc>();
+    features.addRoutes({
+        FramedRoute::list<InvoicesPage>(NavigationItems::invoices,
+                                        [](const ListQuery &query) {
+                                            locator.get<InvoicesBloc>()->add(
+                                                SearchInvoiceEvent(query.record()));
+                                        }),
+        FramedRoute::documentView<ViewInvoicePage>(NavigationItems::invoices, "invoiceId"),
+        // As the new order's: texts to search, taken as they came.
+        FramedRoute::home(NewInvoicePage::route, NavigationItems::invoices,
+                          [](const RouterState &state) {
+                              locator.get<SellersBloc>()->add(FetchSellers());
+                              const auto client = state.queryParameter("clientId");
+                              const auto product = state.queryParameter("productId");
+                              return PageFactory([client, product] {
+                                  return std::make_unique<NewInvoicePage>(client, product);
+                              });
+                          }),
+    });
+}

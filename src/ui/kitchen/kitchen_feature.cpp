@@ -1,0 +1,21 @@
+#include "ui/kitchen/kitchen_feature.h"
+
+#include "domain/kitchen/kitchen_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/kitchen/kitchen_page.h"
+#include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
+
+void registerKitchen(FeatureRegistry &features) {
+    features.addPerSession<KitchenBloc>();
+    features.addRoutes({
+        // Opening the board always shows every family; the stored family
+        // returns with the first refresh.
+        FramedRoute::home(KitchenPage::route, NavigationItems::chefView,
+                          [](const RouterState &) {
+                              locator.get<KitchenBloc>()->add(
+                                  FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
+                              return PageFactory([] { return std::make_unique<KitchenPage>(); });
+                          }),
+    });
+}

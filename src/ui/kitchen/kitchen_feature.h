@@ -1,0 +1,6 @@
+#pragma once
+
+class FeatureRegistry;
+
+// The kitchen board.
+void registerKitchen(FeatureRegistry &features);

@@ -1,0 +1,52 @@
+#include "ui/orders/orders_feature.h"
+
+#include "domain/orders/orders_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/order_editor/order_not_found.h"
+#include "ui/orders/edit_order_page.h"
+#include "ui/orders/new_order_page.h"
+#include "ui/orders/orders_page.h"
+#include "ui/orders/view_order_page.h"
+#include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
+
+void registerOrders(FeatureRegistry &features) {
+    features.addPerSession<OrdersBloc>();
+    features.addRoutes({
+        FramedRoute::list<OrdersPage>(NavigationItems::orders,
+                                      [](const ListQuery &query) {
+                                          locator.get<OrdersBloc>()->add(
+                                              SearchOrderEvent(query.record()));
+                                      }),
+        FramedRoute::documentView<ViewOrderPage>(NavigationItems::orders, "orderId"),
+        // "clientId" carries a client's identification and "productId" a product
+        // code, both taken as texts.
+        FramedRoute::home(NewOrderPage::route, NavigationItems::orders,
+                          [](const RouterState &state) {
+                              locator.get<SellersBloc>()->add(FetchSellers());
+                              const auto client = state.queryParameter("clientId");
+                              const auto product = state.queryParameter("productId");
+                              return PageFactory([client, product] {
+                                  return std::make_unique<NewOrderPage>(client, product);
+                              });
+                          }),
+        // An "orderId" that is not a whole number names no order: the not-found
+        // panel, whatever the role may open.
+        Route::page(EditOrderPage::route,
+                    [](const RouterState &state) {
+                        locator.get<SellersBloc>()->add(FetchSellers());
+                        const std::optional<int> orderId = state.queryInt("orderId");
+                        std::unique_ptr<QWidget> content;
+                        if (orderId) {
+                            content = FramedRoute::grantedOrNoAccess(
+                                FramedRoute::storedRole(), EditOrderPage::route,
+                                [id = *orderId] { return std::make_unique<EditOrderPage>(id); });
+                        } else {
+                            content = std::make_unique<order_editor::OrderNotFound>();
+                        }
+                        return FramedRoute::inHomeFrame(std::move(content),
+                                                        NavigationItems::orders);
+                    }),
+    });
+}

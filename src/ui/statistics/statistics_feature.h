@@ -1,0 +1,6 @@
+#pragma once
+
+class FeatureRegistry;
+
+// The welcome page at "/".
+void registerStatistics(FeatureRegistry &features);

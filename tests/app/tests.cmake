@@ -1,0 +1,1 @@
+kelo_add_test(tst_features SOURCES tst_features.cpp)

@@ -1,1 +1,0 @@
-kelo_add_test(tst_locators SOURCES tst_locators.cpp)
