@@ -2,6 +2,7 @@
 
 #include "app/features.h"
 #include "domain/account/auth_bloc.h"
+#include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/registry/locator.h"
 #include "server/network/session.h"
@@ -28,8 +29,9 @@ void endSessionsAtSignOut(AuthBloc *auth) {
 
 void setUpLocators() {
     AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>());
-    locator.registerSingleton(std::make_unique<UIBloc>());
-    locator.registerSingleton(std::make_unique<DatabaseService>());
+    UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
+    DatabaseService *vault = locator.registerSingleton(std::make_unique<DatabaseService>());
+    locator.registerSingleton(std::make_unique<AppContext>(AppContext{*vault, *ui, *auth}));
     FeatureRegistry features(&locator);
     registerFeatures(features);
     endSessionsAtSignOut(auth);

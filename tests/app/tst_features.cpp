@@ -3,6 +3,7 @@
 #include "app/set_up_locators.h"
 #include "domain/account/auth_bloc.h"
 #include "domain/clients/clients_bloc.h"
+#include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/registry/locator.h"
 #include "server/vault/route_permission.h"
@@ -54,7 +55,7 @@ private Q_SLOTS:
         setUpLocators();
         for (const std::type_index type : locator.registrationOrder()) {
             const bool runWide = type == typeid(AuthBloc) || type == typeid(UIBloc) ||
-                                 type == typeid(DatabaseService);
+                                 type == typeid(DatabaseService) || type == typeid(AppContext);
             QVERIFY2(locator.isPerSession(type) != runWide, type.name());
         }
         QVERIFY(locator.isRegistered<AuthBloc>());

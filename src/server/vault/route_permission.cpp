@@ -105,12 +105,16 @@ QStringList RoutePermission::filterGranted(const QStringList &granted) {
 }
 
 bool RoutePermission::checkRoutePermission(const QString &role, const QString &route) const {
-    const QVariantMap user = DatabaseService().getUserInformation();
+    const QVariantMap user = storedUser();
     const QVariant storedRole = user.value(QStringLiteral("role"));
     return storedRole.isValid() && storedRole.toString() == role &&
            storedGrants(user).contains(route);
 }
 
 bool RoutePermission::checkActionPermission(const QString &key) const {
-    return storedGrants(DatabaseService().getUserInformation()).contains(key);
+    return storedGrants(storedUser()).contains(key);
+}
+
+QVariantMap RoutePermission::storedUser() const {
+    return _vault ? _vault->getUserInformation() : DatabaseService().getUserInformation();
 }

@@ -2,6 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
+
+class DatabaseService;
 
 // The permissions the program knows, and the two questions asked of the signed-in
 // user's grants: may this user open this page, and use this button or filter.
@@ -13,6 +16,13 @@
 // vault at every call, so a change of the grants applies to the next check.
 class RoutePermission {
 public:
+    // The checks read `vault`.
+    explicit RoutePermission(const DatabaseService &vault)
+        : _vault(&vault) {}
+    // The checks read the program's vault. Being replaced by the one above:
+    // every check is to be handed its vault.
+    RoutePermission() = default;
+
     static const QStringList &homeRoutes();     // 9 pages of the home layout
     static const QStringList &documentRoutes(); // 7 document editors and viewers
     static const QStringList &settingsRoutes(); // 13 settings pages
@@ -27,4 +37,9 @@ public:
     bool checkRoutePermission(const QString &role, const QString &route) const;
     // True when the stored grants hold `key` (an action key or a route path).
     bool checkActionPermission(const QString &key) const;
+
+private:
+    QVariantMap storedUser() const;
+
+    const DatabaseService *_vault = nullptr;
 };

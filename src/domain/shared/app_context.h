@@ -1,0 +1,16 @@
+#pragma once
+
+class AuthBloc;
+class DatabaseService;
+class UIBloc;
+
+// The services of the whole run that a feature's pages and state holders are
+// handed when they are made (by the feature's registration, ui/<feature>/
+// <feature>_feature.cpp): the local vault, the UI event channel and the
+// account-access state with the in-memory current user. A page passes on to
+// its views and widgets only what each needs.
+struct AppContext {
+    DatabaseService &vault;
+    UIBloc &ui;
+    AuthBloc &auth;
+};
