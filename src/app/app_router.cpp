@@ -2,12 +2,13 @@
 
 #include "app/features.h"
 #include "app/route_redirect.h"
+#include "platform/registry/locator.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shell/error_page.h"
 #include "ui/shell/feature_registry.h"
 
 std::vector<Route> AppRouter::routes() {
-    FeatureRegistry features;
+    FeatureRegistry features(*locator.get<AppContext>());
     registerFeatures(features);
     return features.routes();
 }

@@ -4,6 +4,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
+#include "domain/users/settings_user_bloc.h"
 #include "platform/registry/locator.h"
 #include "server/network/session.h"
 #include "server/vault/database_service.h"
@@ -31,8 +32,11 @@ void setUpLocators() {
     AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>());
     UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
     DatabaseService *vault = locator.registerSingleton(std::make_unique<DatabaseService>());
-    locator.registerSingleton(std::make_unique<AppContext>(AppContext{*vault, *ui, *auth}));
-    FeatureRegistry features(&locator);
+    const AppContext *context = locator.registerSingleton(
+        std::make_unique<AppContext>(AppContext{*vault, *ui, *auth, []() -> SettingsUserBloc & {
+                                                    return *locator.get<SettingsUserBloc>();
+                                                }}));
+    FeatureRegistry features(*context, &locator);
     registerFeatures(features);
     endSessionsAtSignOut(auth);
     // A call without a complete token pair, or a failed refresh, signs the user out.

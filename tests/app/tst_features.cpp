@@ -6,8 +6,8 @@
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/registry/locator.h"
-#include "server/vault/route_permission.h"
 #include "server/vault/database_service.h"
+#include "server/vault/route_permission.h"
 #include "ui/account/account_feature.h"
 #include "ui/catalog/catalog_feature.h"
 #include "ui/clients/clients_feature.h"
@@ -22,6 +22,8 @@
 #include "ui/shell/shell_feature.h"
 #include "ui/statistics/statistics_feature.h"
 #include "ui/users/users_feature.h"
+
+#include "test_context.h"
 
 #include <QPointer>
 #include <QSet>
@@ -88,8 +90,9 @@ private Q_SLOTS:
         QFETCH(Registration, registration);
         QFETCH(bool, hasRows);
         QFETCH(bool, hasHolders);
+        TestContext::of(locator);
         Locator registry;
-        FeatureRegistry features(&registry);
+        FeatureRegistry features(TestContext::of(locator), &registry);
         registration(features);
         QCOMPARE(!features.routes().empty(), hasRows);
         QCOMPARE(registry.count() > 0, hasHolders);
@@ -121,7 +124,7 @@ private Q_SLOTS:
     // the session after, for the pages still fading out.
     void aSessionsHoldersAreMadeAnewAfterItEnds() {
         Locator registry;
-        FeatureRegistry features(&registry);
+        FeatureRegistry features(TestContext::of(locator), &registry);
         registerClients(features);
         const QPointer<ClientsBloc> first = registry.get<ClientsBloc>();
         QCOMPARE(registry.get<ClientsBloc>(), first.data());
@@ -137,6 +140,7 @@ private Q_SLOTS:
 
     // The router's rows are the features' rows, each path once.
     void theRouterHasEveryFeaturesRowsOnce() {
+        TestContext::of(locator);
         const QStringList rows = paths(AppRouter::routes());
         QCOMPARE(QSet<QString>(rows.cbegin(), rows.cend()).size(), rows.size());
         for (const char *path : {"/login", "/", "/error", "/home", "/home/clients",

@@ -34,6 +34,7 @@ endfunction()
 check(lower_layers_only domain "domain/holder.h;server/network/request.h;records/record.h" PASS)
 check(views_read_the_vault ui "ui/view.h" PASS)
 check(the_application_reads_the_registry app "app/start.cpp" PASS)
+check(a_features_registration_reads_the_registry ui "ui/clients/clients_feature.cpp" PASS)
 check(record_includes_a_view records "records/record.h;records/record_reading_a_view.cpp"
       "records/record_reading_a_view.cpp includes ui/view.h")
 check(view_calls_the_server ui "ui/view.h;ui/view_calling_the_server.cpp"

@@ -9,6 +9,7 @@
 #include "ui/statistics/dashboard_page.h"
 
 #include "test_auth_bloc.h"
+#include "test_context.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -31,7 +32,10 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { _auth = TestAuthBloc::registerIn(locator); }
+    void init() {
+        _auth = TestAuthBloc::registerIn(locator);
+        TestContext::of(locator);
+    }
     void cleanup() { locator.reset(); }
 
     void theRuleForEveryPath_data() {

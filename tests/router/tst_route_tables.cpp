@@ -10,6 +10,7 @@
 #include "ui/shell/home_page.h"
 
 #include "test_auth_bloc.h"
+#include "test_context.h"
 #include "test_vault.h"
 
 #include <QLabel>
@@ -44,7 +45,7 @@ private:
 // Stands in for the settings tab page of the administration feature.
 class TabPage : public QWidget {
 public:
-    TabPage(QWidget *content, NavigationSettingsItems tab)
+    TabPage(const AppContext &, QWidget *content, NavigationSettingsItems tab)
         : content(content)
         , tab(tab) {
         (new QVBoxLayout(this))->addWidget(content);
@@ -71,12 +72,12 @@ private:
     // feature's, on a signed-in router.
     Router *makeRouter(QWidget *window) {
         std::vector<Route> routes = AppRouter::routes();
-        routes.push_back(
-            FramedRoute::settingsEntry<TabPage>("/settings", NavigationSettingsItems::settings, [] {
-                return std::make_unique<QLabel>("general");
-            }));
+        routes.push_back(FramedRoute::settingsEntry<TabPage>(
+            TestContext::of(locator), "/settings", NavigationSettingsItems::settings,
+            [] { return std::make_unique<QLabel>("general"); }));
         routes.push_back(FramedRoute::settings<TabPage>(
-            "/settings/taxes", NavigationSettingsItems::taxes, [](const RouterState &state) {
+            TestContext::of(locator), "/settings/taxes", NavigationSettingsItems::taxes,
+            [](const RouterState &state) {
                 const ListQuery query = ListQuery::read(state);
                 locator.get<SearchBloc>()->add(SearchEvent(query.record()));
                 return PageFactory([query] {
@@ -89,7 +90,7 @@ private:
              {std::pair{"/settings/company", NavigationSettingsItems::company},
               std::pair{"/settings/user", NavigationSettingsItems::users}}) {
             routes.push_back(FramedRoute::settings<TabPage>(
-                path, tab, [path = QString(path)](const RouterState &) {
+                TestContext::of(locator), path, tab, [path = QString(path)](const RouterState &) {
                     return PageFactory([path] { return std::make_unique<QLabel>(path); });
                 }));
         }
@@ -104,6 +105,7 @@ private Q_SLOTS:
         _vault = std::make_unique<TestVault>();
         TestAuthBloc::registerIn(locator)->setAuthenticated(true);
         _search = locator.registerSingleton(std::make_unique<SearchBloc>());
+        TestContext::of(locator);
     }
     void cleanup() {
         locator.reset();

@@ -20,6 +20,7 @@
 #include "records/account/token_model.h"
 #include "server_session.h"
 #include "test_auth_bloc.h"
+#include "test_context.h"
 #include "test_vault.h"
 
 #include <QCoroTask>
@@ -64,14 +65,14 @@ private:
     // page's (the first row of a path is the one taken), on a signed-in router.
     Router *makeRouter(QWidget *window) {
         std::vector<Route> routes = AppRouter::routes();
-        routes.insert(routes.begin(),
-                      FramedRoute::home("/home/orders", NavigationItems::orders,
-                                        [this](const RouterState &state) -> PageFactory {
-                                            ++_started;
-                                            const QString query = state.queryText("query");
-                                            return
-                                                [query] { return std::make_unique<QLabel>(query); };
-                                        }));
+        routes.insert(
+            routes.begin(),
+            FramedRoute::home(TestContext::of(locator), "/home/orders", NavigationItems::orders,
+                              [this](const RouterState &state) -> PageFactory {
+                                  ++_started;
+                                  const QString query = state.queryText("query");
+                                  return [query] { return std::make_unique<QLabel>(query); };
+                              }));
         window->resize(1280, 800);
         return new Router(
             std::move(routes), &RouteRedirect::redirect,
@@ -102,6 +103,7 @@ private Q_SLOTS:
         // The page header's.
         locator.registerSingleton(std::make_unique<SettingsUserBloc>());
         locator.registerSingleton(std::make_unique<DatabaseService>());
+        TestContext::of(locator);
         _started = 0;
     }
     void cleanup() {
@@ -129,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QStringList, granted);
         QFETCH(QStringList, shown);
         _vault->storeUser("Seller", granted);
-        HomePage page(new QLabel("content"), NavigationItems::orders);
+        HomePage page(TestContext::of(locator), new QLabel("content"), NavigationItems::orders);
         QCOMPARE(page.grantedRoutes(), granted);
         QCOMPARE(tooltips(page.rail()->entryButtons()), shown);
         QCOMPARE(page.rail()->settingsButton()->toolTip(), QStringLiteral("Settings"));
@@ -138,7 +140,7 @@ private Q_SLOTS:
 
     void entriesStand15PixelsApart() {
         _vault->storeUser("Seller", {"/home/orders", "/home/chefview", "/home/dashboard"});
-        HomePage page(new QLabel("content"), NavigationItems::orders);
+        HomePage page(TestContext::of(locator), new QLabel("content"), NavigationItems::orders);
         page.resize(1280, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -172,7 +174,7 @@ private Q_SLOTS:
         QFETCH(int, current);
         QFETCH(QStringList, selectedTips);
         _vault->storeUser("Seller", granted);
-        HomePage page(new QLabel("content"), NavigationItems(current));
+        HomePage page(TestContext::of(locator), new QLabel("content"), NavigationItems(current));
         QCOMPARE(selected(page.rail()), selectedTips);
     }
 
@@ -280,7 +282,7 @@ private Q_SLOTS:
     }
 
     void noStoredUserLeavesTheRailEmpty() {
-        HomePage page(new QLabel("content"), NavigationItems::dashboard);
+        HomePage page(TestContext::of(locator), new QLabel("content"), NavigationItems::dashboard);
         QVERIFY(page.userInformation().isEmpty());
         QVERIFY(page.rail()->entryButtons().isEmpty());
         QVERIFY(page.rail()->settingsTarget().isEmpty());

@@ -7,7 +7,9 @@
 #include "ui/shell/framed_route.h"
 #include "ui/shell/home_page.h"
 
+#include "platform/registry/locator.h"
 #include "server_session.h"
+#include "test_context.h"
 
 #include <QLabel>
 #include <QTest>
@@ -78,7 +80,7 @@ private Q_SLOTS:
         QFETCH(QStringList, selected);
         _session->vault().storeUser("Admin", granted);
         auto *content = new QLabel("content");
-        SettingsPage page(content, NavigationSettingsItems(current));
+        SettingsPage page(TestContext::of(locator), content, NavigationSettingsItems(current));
         QCOMPARE(page.header()->title()->text(), QStringLiteral("Settings"));
         QCOMPARE(labels(page), shown);
         QCOMPARE(marked(page), selected);
@@ -95,7 +97,7 @@ private Q_SLOTS:
               std::pair{"/settings/sellers", NavigationSettingsItems::sellers}}) {
             const QString text = QString::fromLatin1(path);
             routes.push_back(FramedRoute::settings<SettingsPage>(
-                text, tab, [text](const RouterState &) -> PageFactory {
+                TestContext::of(locator), text, tab, [text](const RouterState &) -> PageFactory {
                     return [text] { return std::make_unique<QLabel>(text); };
                 }));
         }

@@ -14,6 +14,7 @@
 #include "ui/shared/themes/app_theme.h"
 #include "ui/shell/home_page.h"
 
+#include "test_context.h"
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -219,7 +220,8 @@ private Q_SLOTS:
     void theHomeFrameAndTheAccountPagesListen_data() {
         QTest::addColumn<PageFactory>("make");
         QTest::newRow("home frame") << PageFactory([] {
-            return new HomePage(new QLabel(QStringLiteral("content")), NavigationItems::orders);
+            return new HomePage(TestContext::of(locator), new QLabel(QStringLiteral("content")),
+                                NavigationItems::orders);
         });
         QTest::newRow("login") << PageFactory([] { return new LoginPage; });
         QTest::newRow("register") << PageFactory([] { return new RegisterPage; });

@@ -1,8 +1,8 @@
 #include "domain/account/user_session_actions.h"
 
 #include "domain/account/auth_bloc.h"
+#include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/registry/locator.h"
 #include "platform/time/bounded_wait.h"
 #include "records/account/current_user_model.h"
 #include "records/account/logout_request.h"
@@ -21,14 +21,13 @@ QCoro::Task<> logoutWith(LogoutRequest request) {
 }
 } // namespace
 
-QCoro::Task<> UserSessionActions::fetchCurrentUser() {
+QCoro::Task<> UserSessionActions::fetchCurrentUser(const AppContext &context) {
     QString failure;
     try {
         const CurrentUserModel current = co_await AuthRepository().currentUser();
-        locator.get<AuthBloc>()->userData().set(current);
-        DatabaseService *vault = locator.get<DatabaseService>();
-        vault->setCompanyInformation(current.user);
-        vault->setUserInformation(current.user, current.role, current.roleRoutes);
+        context.auth.userData().set(current);
+        context.vault.setCompanyInformation(current.user);
+        context.vault.setUserInformation(current.user, current.role, current.roleRoutes);
         co_return;
     } catch (const RepositoryError &error) {
         failure = error.text();
@@ -36,11 +35,12 @@ QCoro::Task<> UserSessionActions::fetchCurrentUser() {
         failure = QString::fromUtf8(error.what());
     }
     // The failure's own text, as it stands.
-    locator.get<UIBloc>()->add(ErrorEvent(failure));
+    context.ui.add(ErrorEvent(failure));
 }
 
-QCoro::Task<> UserSessionActions::signOutBeforeClosing(std::chrono::milliseconds limit) {
-    DatabaseService *vault = locator.get<DatabaseService>();
+QCoro::Task<> UserSessionActions::signOutBeforeClosing(const AppContext &context,
+                                                       std::chrono::milliseconds limit) {
+    DatabaseService *vault = &context.vault;
     TokenModel tokens;
     try {
         tokens = co_await vault->getCredentials();

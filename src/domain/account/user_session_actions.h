@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+struct AppContext;
+
 // What a page header's user menu does with the signed-in session.
 class UserSessionActions {
 public:
@@ -13,10 +15,11 @@ public:
     // (AuthBloc's userData) and in the vault (company, then user, role and
     // granted routes). A failure shows the error bar with the failure's text and
     // leaves both as they were. Never throws.
-    static QCoro::Task<> fetchCurrentUser();
+    static QCoro::Task<> fetchCurrentUser(const AppContext &context);
 
     // Signs the user out before the window closes: the server is told with the
     // stored refresh token (waiting at most `limit` for it), and only then is the
     // vault emptied. Never throws.
-    static QCoro::Task<> signOutBeforeClosing(std::chrono::milliseconds limit = closingLimit);
+    static QCoro::Task<> signOutBeforeClosing(const AppContext &context,
+                                              std::chrono::milliseconds limit = closingLimit);
 };

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 class AuthBloc;
 class DatabaseService;
+class SettingsUserBloc;
 class UIBloc;
 
 // The services of the whole run that a feature's pages and state holders are
@@ -13,4 +16,7 @@ struct AppContext {
     DatabaseService &vault;
     UIBloc &ui;
     AuthBloc &auth;
+    // The signed-in session's own profile, whose picture upload every page
+    // header follows; a new session has a new one.
+    std::function<SettingsUserBloc &()> profile;
 };

@@ -8,9 +8,10 @@
 #include "ui/shell/framed_route.h"
 
 void registerClients(FeatureRegistry &features) {
+    const AppContext &context = features.context();
     features.addPerSession<ClientsBloc>();
     features.addRoutes({
-        FramedRoute::list<ClientsPage>(NavigationItems::clients,
+        FramedRoute::list<ClientsPage>(context, NavigationItems::clients,
                                        [](const ListQuery &query) {
                                            locator.get<ClientsBloc>()->add(
                                                SearchClientEvent(query.record()));

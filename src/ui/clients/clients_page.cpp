@@ -1,5 +1,6 @@
 #include "ui/clients/clients_page.h"
 
+#include "domain/shared/app_context.h"
 #include "platform/registry/locator.h"
 #include "ui/clients/clients_search_bar.h"
 #include "ui/clients/clients_table.h"
@@ -13,14 +14,15 @@
 
 #include <QVBoxLayout>
 
-ClientsPage::ClientsPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
-                         std::optional<QString> query, QWidget *parent)
+ClientsPage::ClientsPage(const AppContext &context, int page, std::optional<QString> orderBy,
+                         std::optional<QString> orderType, std::optional<QString> query,
+                         QWidget *parent)
     : QWidget(parent)
     , _list(new ListPage(
           route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
     auto *bloc = locator.get<ClientsBloc>();
     _searchBar = new ClientsSearchBar(query, bloc);
-    _list->setHeader(new PageHeader(QStringLiteral(":/assets/icons/navigation/people.svg"),
+    _list->setHeader(new PageHeader(context, QStringLiteral(":/assets/icons/navigation/people.svg"),
                                     QStringLiteral("Clients")));
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 
 class ClientsSearchBar;
 class ListPage;
+struct AppContext;
 
 // The home page of client records ("/home/clients"): the header, the search bar
 // with the create button, one page of clients and the page bar. It shows every
@@ -20,8 +21,9 @@ class ClientsPage : public QWidget {
 public:
     static inline const QString &route = RoutePaths::clients;
 
-    ClientsPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
-                std::optional<QString> query, QWidget *parent = nullptr);
+    ClientsPage(const AppContext &context, int page, std::optional<QString> orderBy,
+                std::optional<QString> orderType, std::optional<QString> query,
+                QWidget *parent = nullptr);
 
     ListPage *list() const { return _list; }
     ClientsSearchBar *searchBar() const { return _searchBar; }

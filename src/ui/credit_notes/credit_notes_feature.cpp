@@ -10,19 +10,21 @@
 #include "ui/shell/framed_route.h"
 
 void registerCreditNotes(FeatureRegistry &features) {
+    const AppContext &context = features.context();
     features.addPerSession<CreditNotesBloc>();
     features.addRoutes({
-        FramedRoute::list<CreditNotesPage>(NavigationItems::creditNotes,
+        FramedRoute::list<CreditNotesPage>(context, NavigationItems::creditNotes,
                                            [](const ListQuery &query) {
                                                locator.get<CreditNotesBloc>()->add(
                                                    SearchCreditNoteEvent(query.record()));
                                            }),
-        FramedRoute::documentView<ViewCreditNotePage>(NavigationItems::creditNotes, "creditNoteId"),
-        FramedRoute::home(NewCreditNotePage::route, NavigationItems::creditNotes,
-                          [](const RouterState &) {
+        FramedRoute::documentView<ViewCreditNotePage>(context, NavigationItems::creditNotes,
+                                                      "creditNoteId"),
+        FramedRoute::home(context, NewCreditNotePage::route, NavigationItems::creditNotes,
+                          [&context](const RouterState &) {
                               locator.get<SellersBloc>()->add(FetchSellers());
                               return PageFactory(
-                                  [] { return std::make_unique<NewCreditNotePage>(); });
+                                  [&context] { return std::make_unique<NewCreditNotePage>(context); });
                           }),
     });
 }

@@ -1,5 +1,6 @@
 #include "ui/credit_notes/credit_notes_page.h"
 
+#include "domain/shared/app_context.h"
 #include "platform/registry/locator.h"
 #include "ui/credit_notes/credit_notes_search_bar.h"
 #include "ui/credit_notes/credit_notes_table.h"
@@ -11,15 +12,16 @@
 
 #include <QVBoxLayout>
 
-CreditNotesPage::CreditNotesPage(int page, std::optional<QString> orderBy,
-                                 std::optional<QString> orderType, std::optional<QString> query,
-                                 QWidget *parent)
+CreditNotesPage::CreditNotesPage(const AppContext &context, int page,
+                                 std::optional<QString> orderBy, std::optional<QString> orderType,
+                                 std::optional<QString> query, QWidget *parent)
     : QWidget(parent)
     , _list(new ListPage(
           route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
     auto *bloc = locator.get<CreditNotesBloc>();
     _searchBar = new CreditNotesSearchBar(query);
-    _list->setHeader(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+    _list->setHeader(new PageHeader(context,
+                                    QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
                                     QStringLiteral("Credit Notes")));
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);

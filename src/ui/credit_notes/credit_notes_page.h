@@ -9,6 +9,7 @@
 
 class CreditNotesSearchBar;
 class ListPage;
+struct AppContext;
 
 // The home page of credit notes ("/home/creditnotes"): the header, the search
 // bar with "Create CreditNote", one page of credit notes in the table of the
@@ -21,8 +22,9 @@ class CreditNotesPage : public QWidget {
 public:
     static inline const QString &route = RoutePaths::creditNotes;
 
-    CreditNotesPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
-                    std::optional<QString> query, QWidget *parent = nullptr);
+    CreditNotesPage(const AppContext &context, int page, std::optional<QString> orderBy,
+                    std::optional<QString> orderType, std::optional<QString> query,
+                    QWidget *parent = nullptr);
 
     ListPage *list() const { return _list; }
     CreditNotesSearchBar *searchBar() const { return _searchBar; }

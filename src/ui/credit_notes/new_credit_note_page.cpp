@@ -1,5 +1,6 @@
 #include "ui/credit_notes/new_credit_note_page.h"
 
+#include "domain/shared/app_context.h"
 #include "ui/credit_notes/search_credit_note_invoice_view.h"
 #include "ui/documents/show_document.h"
 #include "ui/order_editor/editor_page_answers.h"
@@ -10,9 +11,9 @@
 
 using namespace new_credit_note;
 
-NewCreditNotePage::NewCreditNotePage(QWidget *parent)
-    : DocumentEditorPage(QStringLiteral("Create CreditNote"), InvoiceCreationGate::creditNote,
-                         parent) {
+NewCreditNotePage::NewCreditNotePage(const AppContext &context, QWidget *parent)
+    : DocumentEditorPage(context, QStringLiteral("Create CreditNote"),
+                         InvoiceCreationGate::creditNote, parent) {
     setObjectName(QStringLiteral("newCreditNotePage"));
 }
 

@@ -8,7 +8,8 @@
 
 namespace order_editor {
 class OrderEditorMainView;
-}
+struct AppContext;
+} // namespace order_editor
 
 // The page of "/home/creditnotes/create", where a credit note is made from a
 // completed invoice. Once the user may make one (the cash box and the
@@ -23,7 +24,7 @@ public:
     static inline const QString route = RoutePaths::createCreditNote;
     static inline const QString creditNotesRoute = RoutePaths::creditNotes;
 
-    explicit NewCreditNotePage(QWidget *parent = nullptr);
+    NewCreditNotePage(const AppContext &context, QWidget *parent = nullptr);
 
     // Null until the user may make a credit note.
     NewCreditNoteBloc *bloc() const { return _bloc.get(); }

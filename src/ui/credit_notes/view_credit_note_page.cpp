@@ -1,19 +1,21 @@
 #include "ui/credit_notes/view_credit_note_page.h"
 
+#include "domain/shared/app_context.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "ui/credit_notes/credit_note_not_found.h"
 
-ViewCreditNotePage::ViewCreditNotePage(std::optional<qint64> creditNoteId, QWidget *parent)
-    : ViewCreditNotePage(new ViewCreditNoteBloc, creditNoteId, parent) {
+ViewCreditNotePage::ViewCreditNotePage(const AppContext &context,
+                                       std::optional<qint64> creditNoteId, QWidget *parent)
+    : ViewCreditNotePage(context, new ViewCreditNoteBloc, creditNoteId, parent) {
 }
 
 // The client panel stays on every window, centred where it is narrow; refund
 // types are shown as the server wrote them.
-ViewCreditNotePage::ViewCreditNotePage(ViewCreditNoteBloc *bloc, std::optional<qint64> creditNoteId,
-                                       QWidget *parent)
+ViewCreditNotePage::ViewCreditNotePage(const AppContext &context, ViewCreditNoteBloc *bloc,
+                                       std::optional<qint64> creditNoteId, QWidget *parent)
     : DocumentViewPage(
-          bloc,
+          context, bloc,
           {.objectName = QStringLiteral("viewCreditNotePage"),
            .title = QStringLiteral("CreditNote"),
            .returnRoute = RoutePaths::creditNotes,

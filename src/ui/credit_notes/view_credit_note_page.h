@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct AppContext;
+
 // The page of "/home/creditnotes/view": one stored credit note with the
 // invoice it refers to and its refunds (credit note 0 when the location names
 // none), or "Credit Note has not been found". A printed credit note returns
@@ -15,13 +17,14 @@ class ViewCreditNotePage : public DocumentViewPage {
 public:
     static inline const QString &route = RoutePaths::viewCreditNote;
 
-    explicit ViewCreditNotePage(std::optional<qint64> creditNoteId, QWidget *parent = nullptr);
+    ViewCreditNotePage(const AppContext &context, std::optional<qint64> creditNoteId,
+                       QWidget *parent = nullptr);
 
     ViewCreditNoteBloc *bloc() const { return _bloc; }
 
 private:
-    ViewCreditNotePage(ViewCreditNoteBloc *bloc, std::optional<qint64> creditNoteId,
-                       QWidget *parent);
+    ViewCreditNotePage(const AppContext &context, ViewCreditNoteBloc *bloc,
+                       std::optional<qint64> creditNoteId, QWidget *parent);
 
     ViewCreditNoteBloc *_bloc;
 };

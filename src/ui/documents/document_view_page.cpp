@@ -1,6 +1,7 @@
 #include "ui/documents/document_view_page.h"
 
 #include "domain/documents/stored_document.h"
+#include "domain/shared/app_context.h"
 #include "ui/documents/show_document.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/header/page_header.h"
@@ -17,16 +18,16 @@ constexpr char missingMark[] = "documentMissing";
 // The document on show, under its header.
 class DocumentContent : public QWidget {
 public:
-    DocumentContent(StoredDocument *document, const DocumentMainView::Parts &parts,
-                    const QString &title, QWidget *parent)
+    DocumentContent(const AppContext &context, StoredDocument *document,
+                    const DocumentMainView::Parts &parts, const QString &title, QWidget *parent)
         : QWidget(parent)
         , _main(new DocumentMainView(document, parts, DocumentMainView::arrangementFor(parent),
                                      this)) {
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(20);
-        column->addWidget(
-            new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"), title));
+        column->addWidget(new PageHeader(
+            context, QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"), title));
         column->addWidget(_main, 1);
     }
     DocumentMainView *main() const { return _main; }
@@ -36,8 +37,10 @@ private:
 };
 } // namespace
 
-DocumentViewPage::DocumentViewPage(StoredDocument *document, Parts parts, QWidget *parent)
+DocumentViewPage::DocumentViewPage(const AppContext &context, StoredDocument *document, Parts parts,
+                                   QWidget *parent)
     : QWidget(parent)
+    , _context(context)
     , _owner(&document->holder())
     , _document(document)
     , _parts(std::move(parts))
@@ -89,7 +92,7 @@ void DocumentViewPage::build() {
 
 void DocumentViewPage::showDocument() {
     // Made inside the page, so that its views know the window's width.
-    replaceBody(new DocumentContent(_document, _parts.view, _parts.title, this));
+    replaceBody(new DocumentContent(_context, _document, _parts.view, _parts.title, this));
 }
 
 void DocumentViewPage::replaceBody(QWidget *body) {

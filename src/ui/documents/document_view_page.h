@@ -10,6 +10,7 @@
 
 class QVBoxLayout;
 class StoredDocument;
+struct AppContext;
 
 // The page of one stored document (order, invoice, credit note), read-only.
 // It owns the state holder of the visit, which the page of each document
@@ -38,13 +39,15 @@ protected:
     };
 
     // Takes the holder, which it closes when the page goes.
-    DocumentViewPage(StoredDocument *document, Parts parts, QWidget *parent);
+    DocumentViewPage(const AppContext &context, StoredDocument *document, Parts parts,
+                     QWidget *parent);
 
 private:
     void build();
     void showDocument();
     void replaceBody(QWidget *body);
 
+    const AppContext &_context;
     BlocOwner<BlocBase> _owner;
     StoredDocument *_document;
     Parts _parts;

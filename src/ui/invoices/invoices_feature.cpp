@@ -10,22 +10,23 @@
 #include "ui/shell/framed_route.h"
 
 void registerInvoices(FeatureRegistry &features) {
+    const AppContext &context = features.context();
     features.addPerSession<InvoicesBloc>();
     features.addRoutes({
-        FramedRoute::list<InvoicesPage>(NavigationItems::invoices,
+        FramedRoute::list<InvoicesPage>(context, NavigationItems::invoices,
                                         [](const ListQuery &query) {
                                             locator.get<InvoicesBloc>()->add(
                                                 SearchInvoiceEvent(query.record()));
                                         }),
-        FramedRoute::documentView<ViewInvoicePage>(NavigationItems::invoices, "invoiceId"),
+        FramedRoute::documentView<ViewInvoicePage>(context, NavigationItems::invoices, "invoiceId"),
         // As the new order's: texts to search, taken as they came.
-        FramedRoute::home(NewInvoicePage::route, NavigationItems::invoices,
-                          [](const RouterState &state) {
+        FramedRoute::home(context, NewInvoicePage::route, NavigationItems::invoices,
+                          [&context](const RouterState &state) {
                               locator.get<SellersBloc>()->add(FetchSellers());
                               const auto client = state.queryParameter("clientId");
                               const auto product = state.queryParameter("productId");
-                              return PageFactory([client, product] {
-                                  return std::make_unique<NewInvoicePage>(client, product);
+                              return PageFactory([&context, client, product] {
+                                  return std::make_unique<NewInvoicePage>(context, client, product);
                               });
                           }),
     });

@@ -1,5 +1,6 @@
 #include "ui/invoices/invoices_page.h"
 
+#include "domain/shared/app_context.h"
 #include "platform/registry/locator.h"
 #include "ui/invoices/invalidate_document_view.h"
 #include "ui/invoices/invoices_search_bar.h"
@@ -11,7 +12,7 @@
 
 #include <QVBoxLayout>
 
-InvoicesPage::InvoicesPage(int page, std::optional<QString> orderBy,
+InvoicesPage::InvoicesPage(const AppContext &context, int page, std::optional<QString> orderBy,
                            std::optional<QString> orderType, std::optional<QString> query,
                            QWidget *parent)
     : QWidget(parent)
@@ -19,7 +20,8 @@ InvoicesPage::InvoicesPage(int page, std::optional<QString> orderBy,
           route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
     auto *bloc = locator.get<InvoicesBloc>();
     _searchBar = new InvoicesSearchBar(query, bloc, InvoiceListMode::stored());
-    _list->setHeader(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+    _list->setHeader(new PageHeader(context,
+                                    QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
                                     QStringLiteral("Invoices")));
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 
 class InvoicesSearchBar;
 class ListPage;
+struct AppContext;
 
 // The home page of invoices ("/home/invoices"): the header, the search bar
 // with "Create Invoice" and, where the company bills electronically, "Send all
@@ -22,8 +23,9 @@ class InvoicesPage : public QWidget {
 public:
     static inline const QString &route = RoutePaths::invoices;
 
-    InvoicesPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
-                 std::optional<QString> query, QWidget *parent = nullptr);
+    InvoicesPage(const AppContext &context, int page, std::optional<QString> orderBy,
+                 std::optional<QString> orderType, std::optional<QString> query,
+                 QWidget *parent = nullptr);
 
     ListPage *list() const { return _list; }
     InvoicesSearchBar *searchBar() const { return _searchBar; }

@@ -1,5 +1,6 @@
 #include "ui/invoices/new_invoice_page.h"
 
+#include "domain/shared/app_context.h"
 #include "ui/documents/show_document.h"
 #include "ui/invoices/search_invoice_order_view.h"
 #include "ui/order_editor/editor_page_answers.h"
@@ -11,9 +12,10 @@
 
 using namespace new_invoice;
 
-NewInvoicePage::NewInvoicePage(std::optional<QString> clientId, std::optional<QString> productId,
-                               QWidget *parent)
-    : DocumentEditorPage(QStringLiteral("Create Invoice"), InvoiceCreationGate::invoice, parent)
+NewInvoicePage::NewInvoicePage(const AppContext &context, std::optional<QString> clientId,
+                               std::optional<QString> productId, QWidget *parent)
+    : DocumentEditorPage(context, QStringLiteral("Create Invoice"), InvoiceCreationGate::invoice,
+                         parent)
     , _clientId(std::move(clientId))
     , _productId(std::move(productId)) {
     setObjectName(QStringLiteral("newInvoicePage"));

@@ -10,7 +10,8 @@
 
 namespace order_editor {
 class OrderEditorMainView;
-}
+struct AppContext;
+} // namespace order_editor
 
 // The page of "/home/invoices/create", where an invoice is made from products
 // or from orders. Once the user may invoice (the cash box and the invoice
@@ -25,8 +26,8 @@ public:
     static inline const QString invoicesRoute = RoutePaths::invoices;
 
     // The client's identification and the product code to start from.
-    NewInvoicePage(std::optional<QString> clientId, std::optional<QString> productId,
-                   QWidget *parent = nullptr);
+    NewInvoicePage(const AppContext &context, std::optional<QString> clientId,
+                   std::optional<QString> productId, QWidget *parent = nullptr);
 
     // Null until the user may invoice.
     NewInvoiceBloc *bloc() const { return _bloc.get(); }

@@ -1,17 +1,19 @@
 #include "ui/invoices/view_invoice_page.h"
 
+#include "domain/shared/app_context.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "ui/invoices/invoice_not_found.h"
 
-ViewInvoicePage::ViewInvoicePage(std::optional<qint64> invoiceId, QWidget *parent)
-    : ViewInvoicePage(new ViewInvoiceBloc, invoiceId, parent) {
+ViewInvoicePage::ViewInvoicePage(const AppContext &context, std::optional<qint64> invoiceId,
+                                 QWidget *parent)
+    : ViewInvoicePage(context, new ViewInvoiceBloc, invoiceId, parent) {
 }
 
-ViewInvoicePage::ViewInvoicePage(ViewInvoiceBloc *bloc, std::optional<qint64> invoiceId,
-                                 QWidget *parent)
+ViewInvoicePage::ViewInvoicePage(const AppContext &context, ViewInvoiceBloc *bloc,
+                                 std::optional<qint64> invoiceId, QWidget *parent)
     : DocumentViewPage(
-          bloc,
+          context, bloc,
           {.objectName = QStringLiteral("viewInvoicePage"),
            .title = QStringLiteral("Invoice"),
            .returnRoute = RoutePaths::invoices,

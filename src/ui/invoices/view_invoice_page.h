@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct AppContext;
+
 // The page of "/home/invoices/view": one stored invoice with its payments
 // (invoice 0 when the location names none), or "Invoice has not been found".
 // A printed invoice returns to the invoice list.
@@ -14,12 +16,14 @@ class ViewInvoicePage : public DocumentViewPage {
 public:
     static inline const QString &route = RoutePaths::viewInvoice;
 
-    explicit ViewInvoicePage(std::optional<qint64> invoiceId, QWidget *parent = nullptr);
+    ViewInvoicePage(const AppContext &context, std::optional<qint64> invoiceId,
+                    QWidget *parent = nullptr);
 
     ViewInvoiceBloc *bloc() const { return _bloc; }
 
 private:
-    ViewInvoicePage(ViewInvoiceBloc *bloc, std::optional<qint64> invoiceId, QWidget *parent);
+    ViewInvoicePage(const AppContext &context, ViewInvoiceBloc *bloc,
+                    std::optional<qint64> invoiceId, QWidget *parent);
 
     ViewInvoiceBloc *_bloc;
 };

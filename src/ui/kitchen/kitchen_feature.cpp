@@ -7,15 +7,17 @@
 #include "ui/shell/framed_route.h"
 
 void registerKitchen(FeatureRegistry &features) {
+    const AppContext &context = features.context();
     features.addPerSession<KitchenBloc>();
     features.addRoutes({
         // Opening the board always shows every family; the stored family
         // returns with the first refresh.
-        FramedRoute::home(KitchenPage::route, NavigationItems::chefView,
-                          [](const RouterState &) {
+        FramedRoute::home(context, KitchenPage::route, NavigationItems::chefView,
+                          [&context](const RouterState &) {
                               locator.get<KitchenBloc>()->add(
                                   FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
-                              return PageFactory([] { return std::make_unique<KitchenPage>(); });
+                              return PageFactory(
+                                  [&context] { return std::make_unique<KitchenPage>(context); });
                           }),
     });
 }

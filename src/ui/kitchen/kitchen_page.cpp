@@ -1,5 +1,6 @@
 #include "ui/kitchen/kitchen_page.h"
 
+#include "domain/shared/app_context.h"
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
 #include "ui/kitchen/kitchen_main_view.h"
@@ -11,10 +12,10 @@
 
 #include <QBoxLayout>
 
-KitchenPage::KitchenPage(QWidget *parent)
+KitchenPage::KitchenPage(const AppContext &context, QWidget *parent)
     : QWidget(parent)
     , _bloc(locator.get<KitchenBloc>())
-    , _header(new PageHeader(QStringLiteral(":/assets/icons/navigation/kitchen.svg"),
+    , _header(new PageHeader(context, QStringLiteral(":/assets/icons/navigation/kitchen.svg"),
                              QStringLiteral("Kitchen"), this))
     , _layout(new QVBoxLayout(this))
     , _timings{Clock::scaled(KitchenBoardTimings{}.refreshPeriod),

@@ -10,6 +10,7 @@ class KitchenBoardView;
 class LoadingWidget;
 class PageHeader;
 class QVBoxLayout;
+struct AppContext;
 
 // The kitchen's page ("/home/chefview"): the header, then the board of the
 // registered KitchenBloc, or the loading view while a full load runs. The board
@@ -20,7 +21,7 @@ class KitchenPage : public QWidget {
 public:
     static inline const QString &route = RoutePaths::chefView;
 
-    explicit KitchenPage(QWidget *parent = nullptr);
+    KitchenPage(const AppContext &context, QWidget *parent = nullptr);
 
     PageHeader *header() const { return _header; }
     // The board on show; null while the loading view is shown.

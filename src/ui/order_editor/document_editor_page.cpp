@@ -1,5 +1,6 @@
 #include "ui/order_editor/document_editor_page.h"
 
+#include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
@@ -12,7 +13,7 @@
 
 namespace order_editor {
 
-DocumentEditorPage::DocumentEditorPage(const QString &titleKey,
+DocumentEditorPage::DocumentEditorPage(const AppContext &context, const QString &titleKey,
                                        const InvoiceCreationGate::Numbering &numbering,
                                        QWidget *parent)
     : QWidget(parent)
@@ -22,8 +23,8 @@ DocumentEditorPage::DocumentEditorPage(const QString &titleKey,
     auto *column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    column->addWidget(
-        new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"), titleKey));
+    column->addWidget(new PageHeader(
+        context, QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"), titleKey));
     _stack->addWidget(_busy);
     _stack->addWidget(_content);
     _stack->setCurrentWidget(_busy);

@@ -11,6 +11,7 @@ class LoadingWidget;
 class QLabel;
 class QStackedLayout;
 class QVBoxLayout;
+struct AppContext;
 
 namespace order_editor {
 
@@ -28,8 +29,8 @@ public:
     QLabel *refusal() const { return _refusal; }
 
 protected:
-    DocumentEditorPage(const QString &titleKey, const InvoiceCreationGate::Numbering &numbering,
-                       QWidget *parent);
+    DocumentEditorPage(const AppContext &context, const QString &titleKey,
+                       const InvoiceCreationGate::Numbering &numbering, QWidget *parent);
 
     // The user may make the document: the page makes its editor into `column`.
     virtual void startEditor(QVBoxLayout *column) = 0;

@@ -1,5 +1,6 @@
 #include "ui/orders/edit_order_page.h"
 
+#include "domain/shared/app_context.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
 #include "ui/order_editor/order_not_found.h"
@@ -25,8 +26,9 @@ order_editor::SearchBar::Options editingBar(const EditOrderBloc *bloc) {
 }
 } // namespace
 
-EditOrderPage::EditOrderPage(qint64 orderId, QWidget *parent)
+EditOrderPage::EditOrderPage(const AppContext &context, qint64 orderId, QWidget *parent)
     : QWidget(parent)
+    , _context(context)
     , _bloc(new EditOrderBloc)
     , _layout(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("editOrderPage"));
@@ -57,7 +59,8 @@ QWidget *EditOrderPage::editor() {
     auto *column = new QVBoxLayout(made);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    column->addWidget(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+    column->addWidget(new PageHeader(_context,
+                                     QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
                                      QStringLiteral("Edit Order")));
     _main = new order_editor::OrderEditorMainView(_bloc.get(), editingBar(_bloc.get()), made);
     column->addWidget(_main, 1);

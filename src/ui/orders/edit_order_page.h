@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QVBoxLayout;
+struct AppContext;
 
 namespace order_editor {
 class OrderEditorMainView;
@@ -21,7 +22,7 @@ class EditOrderPage : public QWidget {
 public:
     static inline const QString route = QStringLiteral("/home/orders/edit");
 
-    explicit EditOrderPage(qint64 orderId, QWidget *parent = nullptr);
+    EditOrderPage(const AppContext &context, qint64 orderId, QWidget *parent = nullptr);
 
     EditOrderBloc *bloc() const { return _bloc.get(); }
     // The editor, once the order has been loaded.
@@ -34,6 +35,7 @@ private:
     void replaceBody(QWidget *body);
     QWidget *editor();
 
+    const AppContext &_context;
     BlocOwner<EditOrderBloc> _bloc;
     QVBoxLayout *_layout;
     QWidget *_body = nullptr;

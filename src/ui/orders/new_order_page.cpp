@@ -1,13 +1,14 @@
 #include "ui/orders/new_order_page.h"
 
+#include "domain/shared/app_context.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
 #include "ui/shared/header/page_header.h"
 
 #include <QBoxLayout>
 
-NewOrderPage::NewOrderPage(std::optional<QString> clientText, std::optional<QString> productText,
-                           QWidget *parent)
+NewOrderPage::NewOrderPage(const AppContext &context, std::optional<QString> clientText,
+                           std::optional<QString> productText, QWidget *parent)
     : QWidget(parent)
     , _bloc(new NewOrderBloc) {
     setObjectName(QStringLiteral("newOrderPage"));
@@ -17,7 +18,8 @@ NewOrderPage::NewOrderPage(std::optional<QString> clientText, std::optional<QStr
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    column->addWidget(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+    column->addWidget(new PageHeader(context,
+                                     QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
                                      QStringLiteral("Create Order")));
     column->addWidget(_main, 1);
     _bloc->listen(this, [this](const NewOrderBloc::StatePtr &state) { listen(state); });

@@ -9,7 +9,8 @@
 
 namespace order_editor {
 class OrderEditorMainView;
-}
+} // namespace order_editor
+struct AppContext;
 
 // The page of "/home/orders/create", where an order is taken. It owns a fresh
 // NewOrderBloc for the visit, hands it to every view and dialog below it, and
@@ -23,8 +24,8 @@ public:
     static inline const QString ordersRoute = QStringLiteral("/home/orders");
 
     // The client's identification and the product code to start from.
-    NewOrderPage(std::optional<QString> clientText, std::optional<QString> productText,
-                 QWidget *parent = nullptr);
+    NewOrderPage(const AppContext &context, std::optional<QString> clientText,
+                 std::optional<QString> productText, QWidget *parent = nullptr);
 
     NewOrderBloc *bloc() const { return _bloc.get(); }
     order_editor::OrderEditorMainView *mainView() const { return _main; }

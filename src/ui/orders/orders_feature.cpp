@@ -12,40 +12,43 @@
 #include "ui/shell/framed_route.h"
 
 void registerOrders(FeatureRegistry &features) {
+    const AppContext &context = features.context();
     features.addPerSession<OrdersBloc>();
     features.addRoutes({
-        FramedRoute::list<OrdersPage>(NavigationItems::orders,
+        FramedRoute::list<OrdersPage>(context, NavigationItems::orders,
                                       [](const ListQuery &query) {
                                           locator.get<OrdersBloc>()->add(
                                               SearchOrderEvent(query.record()));
                                       }),
-        FramedRoute::documentView<ViewOrderPage>(NavigationItems::orders, "orderId"),
+        FramedRoute::documentView<ViewOrderPage>(context, NavigationItems::orders, "orderId"),
         // "clientId" carries a client's identification and "productId" a product
         // code, both taken as texts.
-        FramedRoute::home(NewOrderPage::route, NavigationItems::orders,
-                          [](const RouterState &state) {
+        FramedRoute::home(context, NewOrderPage::route, NavigationItems::orders,
+                          [&context](const RouterState &state) {
                               locator.get<SellersBloc>()->add(FetchSellers());
                               const auto client = state.queryParameter("clientId");
                               const auto product = state.queryParameter("productId");
-                              return PageFactory([client, product] {
-                                  return std::make_unique<NewOrderPage>(client, product);
+                              return PageFactory([&context, client, product] {
+                                  return std::make_unique<NewOrderPage>(context, client, product);
                               });
                           }),
         // An "orderId" that is not a whole number names no order: the not-found
         // panel, whatever the role may open.
         Route::page(EditOrderPage::route,
-                    [](const RouterState &state) {
+                    [&context](const RouterState &state) {
                         locator.get<SellersBloc>()->add(FetchSellers());
                         const std::optional<int> orderId = state.queryInt("orderId");
                         std::unique_ptr<QWidget> content;
                         if (orderId) {
                             content = FramedRoute::grantedOrNoAccess(
-                                FramedRoute::storedRole(), EditOrderPage::route,
-                                [id = *orderId] { return std::make_unique<EditOrderPage>(id); });
+                                context, FramedRoute::storedRole(context), EditOrderPage::route,
+                                [&context, id = *orderId] {
+                                    return std::make_unique<EditOrderPage>(context, id);
+                                });
                         } else {
                             content = std::make_unique<order_editor::OrderNotFound>();
                         }
-                        return FramedRoute::inHomeFrame(std::move(content),
+                        return FramedRoute::inHomeFrame(context, std::move(content),
                                                         NavigationItems::orders);
                     }),
     });

@@ -1,5 +1,6 @@
 #include "ui/orders/orders_page.h"
 
+#include "domain/shared/app_context.h"
 #include "platform/registry/locator.h"
 #include "ui/orders/delete_order_view.h"
 #include "ui/orders/orders_search_bar.h"
@@ -11,14 +12,16 @@
 
 #include <QVBoxLayout>
 
-OrdersPage::OrdersPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
-                       std::optional<QString> query, QWidget *parent)
+OrdersPage::OrdersPage(const AppContext &context, int page, std::optional<QString> orderBy,
+                       std::optional<QString> orderType, std::optional<QString> query,
+                       QWidget *parent)
     : QWidget(parent)
     , _list(new ListPage(
           route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
     auto *bloc = locator.get<OrdersBloc>();
     _searchBar = new OrdersSearchBar(query, bloc, ErpMode::stored());
-    _list->setHeader(new PageHeader(QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+    _list->setHeader(new PageHeader(context,
+                                    QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
                                     QStringLiteral("Orders")));
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 
 class ListPage;
 class OrdersSearchBar;
+struct AppContext;
 
 // The home page of orders ("/home/orders"): the header, the search bar with
 // "Create Order" and, in ERP mode, "Send all to ERP", one page of orders and
@@ -21,8 +22,9 @@ class OrdersPage : public QWidget {
 public:
     static inline const QString &route = RoutePaths::orders;
 
-    OrdersPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
-               std::optional<QString> query, QWidget *parent = nullptr);
+    OrdersPage(const AppContext &context, int page, std::optional<QString> orderBy,
+               std::optional<QString> orderType, std::optional<QString> query,
+               QWidget *parent = nullptr);
 
     ListPage *list() const { return _list; }
     OrdersSearchBar *searchBar() const { return _searchBar; }

@@ -1,18 +1,21 @@
 #include "ui/orders/view_order_page.h"
 
+#include "domain/shared/app_context.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "ui/order_editor/order_not_found.h"
 #include "ui/orders/orders_table.h"
 #include "ui/shared/navigation/router.h"
 
-ViewOrderPage::ViewOrderPage(std::optional<qint64> orderId, QWidget *parent)
-    : ViewOrderPage(new ViewOrderBloc, orderId, parent) {
+ViewOrderPage::ViewOrderPage(const AppContext &context, std::optional<qint64> orderId,
+                             QWidget *parent)
+    : ViewOrderPage(context, new ViewOrderBloc, orderId, parent) {
 }
 
-ViewOrderPage::ViewOrderPage(ViewOrderBloc *bloc, std::optional<qint64> orderId, QWidget *parent)
+ViewOrderPage::ViewOrderPage(const AppContext &context, ViewOrderBloc *bloc,
+                             std::optional<qint64> orderId, QWidget *parent)
     : DocumentViewPage(
-          bloc,
+          context, bloc,
           {.objectName = QStringLiteral("viewOrderPage"),
            .title = QStringLiteral("Order"),
            .returnRoute = RoutePaths::orders,

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+struct AppContext;
+
 // The page of "/home/orders/view": one stored order (order 0 when the
 // location names none) with Edit, which opens it in the order edit page (whose
 // route checks the grant) unless it is completed, or "Order has not been
@@ -15,12 +17,14 @@ class ViewOrderPage : public DocumentViewPage {
 public:
     static inline const QString &route = RoutePaths::viewOrder;
 
-    explicit ViewOrderPage(std::optional<qint64> orderId, QWidget *parent = nullptr);
+    ViewOrderPage(const AppContext &context, std::optional<qint64> orderId,
+                  QWidget *parent = nullptr);
 
     ViewOrderBloc *bloc() const { return _bloc; }
 
 private:
-    ViewOrderPage(ViewOrderBloc *bloc, std::optional<qint64> orderId, QWidget *parent);
+    ViewOrderPage(const AppContext &context, ViewOrderBloc *bloc, std::optional<qint64> orderId,
+                  QWidget *parent);
 
     ViewOrderBloc *_bloc;
 };

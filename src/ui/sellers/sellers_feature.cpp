@@ -10,15 +10,16 @@
 #include "ui/shell/framed_route.h"
 
 void registerSellers(FeatureRegistry &features) {
+    const AppContext &context = features.context();
     features.addPerSession<SellersBloc>();
     features.addPerSession<SettingsSellersBloc>();
     features.addRoutes({
         FramedRoute::settings<SettingsPage>(
-            SellersPage::route, NavigationSettingsItems::sellers,
-            [](const RouterState &state) {
+            context, SellersPage::route, NavigationSettingsItems::sellers,
+            [&context](const RouterState &state) {
                 const ListQuery query = ListQuery::read(state);
                 locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(query.record()));
-                return PageFactory([query] {
+                return PageFactory([&context, query] {
                     return std::make_unique<SellersPage>(query.page, query.orderBy, query.orderType,
                                                          query.query);
                 });

@@ -1,5 +1,6 @@
 #include "ui/settings/settings_page.h"
 
+#include "domain/shared/app_context.h"
 #include "platform/localization/localization.h"
 #include "server/vault/database_service.h"
 #include "ui/shared/header/page_header.h"
@@ -30,12 +31,9 @@ const char *const labels[] = {
     "Users Information Update",
 };
 
-QStringList storedRoleRoutes() {
+QStringList storedRoleRoutes(const DatabaseService &vault) {
     try {
-        return DatabaseService()
-            .getUserInformation()
-            .value(QStringLiteral("roleRoutes"))
-            .toStringList();
+        return vault.getUserInformation().value(QStringLiteral("roleRoutes")).toStringList();
     } catch (...) {
         // An unreadable vault shows no tabs; the page itself still shows.
         return {};
@@ -43,13 +41,14 @@ QStringList storedRoleRoutes() {
 }
 } // namespace
 
-SettingsPage::SettingsPage(QWidget *content, NavigationSettingsItems current, QWidget *parent)
+SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
+                           NavigationSettingsItems current, QWidget *parent)
     : QWidget(parent)
     , _content(content) {
     // Read before the header exists: its user menu may sign out (and empty the
     // vault) at once when no token pair is stored.
-    const QStringList granted = storedRoleRoutes();
-    _header = new PageHeader(QStringLiteral(":/assets/icons/navigation/settings.svg"),
+    const QStringList granted = storedRoleRoutes(context.vault);
+    _header = new PageHeader(context, QStringLiteral(":/assets/icons/navigation/settings.svg"),
                              QStringLiteral("Settings"), this);
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("settingsTabBar"));

@@ -9,6 +9,7 @@
 class PageHeader;
 class QToolButton;
 class ScrollStrip;
+struct AppContext;
 
 // The frame of every settings page: a page header titled "Settings", one tab
 // per settings route the stored role grants (in the fixed settings order), the
@@ -17,7 +18,8 @@ class ScrollStrip;
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
-    SettingsPage(QWidget *content, NavigationSettingsItems current, QWidget *parent = nullptr);
+    SettingsPage(const AppContext &context, QWidget *content, NavigationSettingsItems current,
+                 QWidget *parent = nullptr);
 
     PageHeader *header() const { return _header; }
     const QList<QToolButton *> &tabs() const { return _tabs; }

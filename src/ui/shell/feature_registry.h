@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/app_context.h"
 #include "platform/registry/locator.h"
 #include "ui/shared/navigation/route.h"
 
@@ -14,10 +15,14 @@
 //
 // The same function serves two readers: start-up gives a registry, and the
 // feature's holders go there; the router asks for the rows alone and gives none.
+// The rows make their pages with the run's context, which lives as long as they.
 class FeatureRegistry {
 public:
-    explicit FeatureRegistry(Locator *holders = nullptr)
-        : _holders(holders) {}
+    explicit FeatureRegistry(const AppContext &context, Locator *holders = nullptr)
+        : _context(context)
+        , _holders(holders) {}
+
+    const AppContext &context() const { return _context; }
 
     void addRoutes(std::vector<Route> routes) {
         _routes.insert(_routes.end(), std::make_move_iterator(routes.begin()),
@@ -37,6 +42,7 @@ public:
     const std::vector<Route> &routes() const { return _routes; }
 
 private:
+    const AppContext &_context;
     Locator *_holders;
     std::vector<Route> _routes;
 };

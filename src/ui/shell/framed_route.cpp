@@ -5,36 +5,42 @@
 #include "ui/shared/feedback/no_access.h"
 #include "ui/shell/home_page.h"
 
-Route FramedRoute::home(QString path, NavigationItems entry, Start start) {
-    return Route::page(path, [path, entry, start = std::move(start)](const RouterState &state) {
-        const PageFactory page = start(state);
-        return inHomeFrame(grantedOrNoAccess(storedRole(), path, page), entry);
-    });
+Route FramedRoute::home(const AppContext &context, QString path, NavigationItems entry,
+                        Start start) {
+    return Route::page(
+        path, [&context, path, entry, start = std::move(start)](const RouterState &state) {
+            const PageFactory page = start(state);
+            return inHomeFrame(context, grantedOrNoAccess(context, storedRole(context), path, page),
+                               entry);
+        });
 }
 
-std::unique_ptr<QWidget> FramedRoute::grantedOrNoAccess(const QString &role,
+std::unique_ptr<QWidget> FramedRoute::grantedOrNoAccess(const AppContext &context,
+                                                        const QString &role,
                                                         const QString &permissionPath,
                                                         const PageFactory &page) {
-    if (page && isGranted(role, permissionPath)) {
+    if (page && isGranted(context, role, permissionPath)) {
         if (auto content = page())
             return content;
     }
     return noAccess();
 }
 
-bool FramedRoute::isGranted(const QString &role, const QString &permissionPath) {
-    return RoutePermission().checkRoutePermission(role, permissionPath);
+bool FramedRoute::isGranted(const AppContext &context, const QString &role,
+                            const QString &permissionPath) {
+    return RoutePermission(context.vault).checkRoutePermission(role, permissionPath);
 }
 
 std::unique_ptr<QWidget> FramedRoute::noAccess() {
     return std::make_unique<NoAccess>();
 }
 
-std::unique_ptr<QWidget> FramedRoute::inHomeFrame(std::unique_ptr<QWidget> content,
+std::unique_ptr<QWidget> FramedRoute::inHomeFrame(const AppContext &context,
+                                                  std::unique_ptr<QWidget> content,
                                                   NavigationItems entry) {
-    return std::make_unique<HomePage>(content.release(), entry);
+    return std::make_unique<HomePage>(context, content.release(), entry);
 }
 
-QString FramedRoute::storedRole() {
-    return DatabaseService().getUserInformation().value(QStringLiteral("role")).toString();
+QString FramedRoute::storedRole(const AppContext &context) {
+    return context.vault.getUserInformation().value(QStringLiteral("role")).toString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/app_context.h"
 #include "ui/shared/navigation/list_query.h"
 #include "ui/shared/navigation/route.h"
 #include "ui/shell/navigation_items.h"
@@ -16,7 +17,8 @@ using PageFactory = std::function<std::unique_ptr<QWidget>()>;
 //
 // Both areas test the role stored in the vault, so only the stored grants decide;
 // a settings page does not depend on whether a page header has fetched the
-// current user yet in this run.
+// current user yet in this run. The frames and the test work with `context`,
+// which lives as long as the rows.
 class FramedRoute {
 public:
     // Reads the query, posts the page's first events and returns the page's maker.
@@ -27,73 +29,88 @@ public:
     // maker of the page. The page is made only when the stored role grants `path`,
     // otherwise NoAccess stands in its place; either sits in the home frame with
     // `entry` current.
-    static Route home(QString path, NavigationItems entry, Start start);
+    static Route home(const AppContext &context, QString path, NavigationItems entry, Start start);
 
     // The home row of the list page `Page` at Page::route: reads the list query
     // ("page", "orderBy", "orderType", "query"), hands it to `search`, which
     // posts the page's search, and makes the page at that query.
     template <typename Page>
-    static Route list(NavigationItems entry, std::function<void(const ListQuery &)> search) {
-        return home(Page::route, entry, [search = std::move(search)](const RouterState &state) {
-            const ListQuery query = ListQuery::read(state);
-            search(query);
-            return PageFactory([query] {
-                return std::make_unique<Page>(query.page, query.orderBy, query.orderType,
-                                              query.query);
-            });
-        });
+    static Route list(const AppContext &context, NavigationItems entry,
+                      std::function<void(const ListQuery &)> search) {
+        return home(context, Page::route, entry,
+                    [&context, search = std::move(search)](const RouterState &state) {
+                        const ListQuery query = ListQuery::read(state);
+                        search(query);
+                        return PageFactory([&context, query] {
+                            return std::make_unique<Page>(context, query.page, query.orderBy,
+                                                          query.orderType, query.query);
+                        });
+                    });
     }
 
     // The home row of the stored-document view `Page` at Page::route, made for
     // the document that the query's `idKey` numbers. Without a number the view
     // asks for document 0, which the server does not know.
-    template <typename Page> static Route documentView(NavigationItems entry, QString idKey) {
-        return home(Page::route, entry, [idKey = std::move(idKey)](const RouterState &state) {
-            const std::optional<int> id = state.queryInt(idKey);
-            return PageFactory([id] {
-                return std::make_unique<Page>(id ? std::optional<qint64>(*id) : std::nullopt);
-            });
-        });
+    template <typename Page>
+    static Route documentView(const AppContext &context, NavigationItems entry, QString idKey) {
+        return home(context, Page::route, entry,
+                    [&context, idKey = std::move(idKey)](const RouterState &state) {
+                        const std::optional<int> id = state.queryInt(idKey);
+                        return PageFactory([&context, id] {
+                            return std::make_unique<Page>(context, id ? std::optional<qint64>(*id)
+                                                                      : std::nullopt);
+                        });
+                    });
     }
 
     // A row of the settings area: as home(), but the page (or NoAccess) sits in
-    // the settings tab page `TabPage`, made from (content, tab) with `tab`
-    // marked, inside the home frame with the settings entry current.
+    // the settings tab page `TabPage`, made from (context, content, tab) with
+    // `tab` marked, inside the home frame with the settings entry current.
     template <typename TabPage>
-    static Route settings(QString path, NavigationSettingsItems tab, Start start) {
-        return Route::page(path, [path, tab, start = std::move(start)](const RouterState &state) {
-            const PageFactory page = start(state);
-            return inSettingsFrame<TabPage>(grantedOrNoAccess(storedRole(), path, page), tab);
-        });
+    static Route settings(const AppContext &context, QString path, NavigationSettingsItems tab,
+                          Start start) {
+        return Route::page(
+            path, [&context, path, tab, start = std::move(start)](const RouterState &state) {
+                const PageFactory page = start(state);
+                return inSettingsFrame<TabPage>(
+                    context, grantedOrNoAccess(context, storedRole(context), path, page), tab);
+            });
     }
 
     // The row of the general settings page at `path`: it posts nothing; when the
     // stored role grants `path` the page sits in both frames, otherwise NoAccess
     // alone fills the window.
     template <typename TabPage>
-    static Route settingsEntry(QString path, NavigationSettingsItems tab, PageFactory page) {
-        return Route::page(path, [path, tab, page = std::move(page)](const RouterState &) {
-            std::unique_ptr<QWidget> content =
-                page && isGranted(storedRole(), path) ? page() : nullptr;
-            return content ? inSettingsFrame<TabPage>(std::move(content), tab) : noAccess();
-        });
+    static Route settingsEntry(const AppContext &context, QString path, NavigationSettingsItems tab,
+                               PageFactory page) {
+        return Route::page(
+            path, [&context, path, tab, page = std::move(page)](const RouterState &) {
+                std::unique_ptr<QWidget> content =
+                    page && isGranted(context, storedRole(context), path) ? page() : nullptr;
+                return content ? inSettingsFrame<TabPage>(context, std::move(content), tab)
+                               : noAccess();
+            });
     }
 
     // The page when `role` may open `permissionPath`, otherwise NoAccess.
-    static std::unique_ptr<QWidget>
-    grantedOrNoAccess(const QString &role, const QString &permissionPath, const PageFactory &page);
-    static bool isGranted(const QString &role, const QString &permissionPath);
+    static std::unique_ptr<QWidget> grantedOrNoAccess(const AppContext &context,
+                                                      const QString &role,
+                                                      const QString &permissionPath,
+                                                      const PageFactory &page);
+    static bool isGranted(const AppContext &context, const QString &role,
+                          const QString &permissionPath);
     static std::unique_ptr<QWidget> noAccess();
     // `content` in a new home frame with `entry` current.
-    static std::unique_ptr<QWidget> inHomeFrame(std::unique_ptr<QWidget> content,
-                                                NavigationItems entry);
+    static std::unique_ptr<QWidget>
+    inHomeFrame(const AppContext &context, std::unique_ptr<QWidget> content, NavigationItems entry);
     // `content` in a new settings tab page with `tab` marked, in a new home frame.
     template <typename TabPage>
-    static std::unique_ptr<QWidget> inSettingsFrame(std::unique_ptr<QWidget> content,
+    static std::unique_ptr<QWidget> inSettingsFrame(const AppContext &context,
+                                                    std::unique_ptr<QWidget> content,
                                                     NavigationSettingsItems tab) {
-        return inHomeFrame(std::make_unique<TabPage>(content.release(), tab),
+        return inHomeFrame(context, std::make_unique<TabPage>(context, content.release(), tab),
                            NavigationItems::settings);
     }
     // The role of the stored user information, which both areas test.
-    static QString storedRole();
+    static QString storedRole(const AppContext &context);
 };

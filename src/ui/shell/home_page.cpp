@@ -1,5 +1,6 @@
 #include "ui/shell/home_page.h"
 
+#include "domain/shared/app_context.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
@@ -8,9 +9,9 @@
 #include <QHBoxLayout>
 
 namespace {
-QVariantMap storedUserInformation() {
+QVariantMap storedUserInformation(const DatabaseService &vault) {
     try {
-        return DatabaseService().getUserInformation();
+        return vault.getUserInformation();
     } catch (...) {
         // An unreadable vault leaves the rail empty; the page itself still shows.
         return {};
@@ -18,9 +19,10 @@ QVariantMap storedUserInformation() {
 }
 } // namespace
 
-HomePage::HomePage(QWidget *content, NavigationItems current, QWidget *parent)
+HomePage::HomePage(const AppContext &context, QWidget *content, NavigationItems current,
+                   QWidget *parent)
     : QWidget(parent)
-    , _userInformation(storedUserInformation())
+    , _userInformation(storedUserInformation(context.vault))
     , _grantedRoutes(_userInformation.value(QStringLiteral("roleRoutes")).toStringList())
     , _current(current)
     , _content(content) {
@@ -39,5 +41,5 @@ HomePage::HomePage(QWidget *content, NavigationItems current, QWidget *parent)
     layout->setSpacing(5);
     layout->addWidget(_rail);
     layout->addWidget(_content, 1);
-    UIListenerWidgets::listen(this);
+    UIListenerWidgets::listen(this, &context.ui);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class NavigationRail;
+struct AppContext;
 
 // The frame of every page a signed-in user works in: the navigation rail on the
 // left, the route's page filling the rest, and the listener of the UI channel,
@@ -16,8 +17,10 @@ class NavigationRail;
 class HomePage : public QWidget {
     Q_OBJECT
 public:
-    // Takes `content` (the route's page, or NoAccess) as its own.
-    HomePage(QWidget *content, NavigationItems current, QWidget *parent = nullptr);
+    // Takes `content` (the route's page, or NoAccess) as its own; reads the
+    // stored user from `context`'s vault and listens to its UI channel.
+    HomePage(const AppContext &context, QWidget *content, NavigationItems current,
+             QWidget *parent = nullptr);
 
     QWidget *content() const { return _content; }
     NavigationRail *rail() const { return _rail; }

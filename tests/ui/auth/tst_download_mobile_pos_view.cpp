@@ -7,6 +7,7 @@
 #include "ui/shared/navigation/router.h"
 
 #include "program_window.h"
+#include "test_context.h"
 #include "test_vault.h"
 
 #include <QLabel>
@@ -38,6 +39,7 @@ private Q_SLOTS:
         _vault = std::make_unique<TestVault>();
         locator.registerSingleton(std::make_unique<UIBloc>());
         locator.registerSingleton(std::make_unique<AuthBloc>());
+        TestContext::of(locator);
     }
     void cleanup() {
         _program.reset();

@@ -9,6 +9,8 @@
 #include "server/vault/database_service.h"
 #include "server/vault/memory_credential_store.h"
 #include "server_session.h"
+
+#include "test_context.h"
 #include "test_vault.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/dialogs/window_close_guard.h"
@@ -61,7 +63,8 @@ struct HeaderWindow {
     explicit HeaderWindow(int width, const QString &title = QStringLiteral("Clients")) {
         auto *layout = new QVBoxLayout(&window);
         header =
-            new PageHeader(QStringLiteral(":/assets/icons/navigation/people.svg"), title, &window);
+            new PageHeader(TestContext::of(locator),
+                           QStringLiteral(":/assets/icons/navigation/people.svg"), title, &window);
         layout->addWidget(header);
         layout->addStretch();
         window.resize(width, 700);
@@ -180,7 +183,8 @@ private Q_SLOTS:
         routes.push_back(Route::page(QStringLiteral("/home/clients"), [](const RouterState &) {
             auto page = std::make_unique<QWidget>();
             auto *layout = new QVBoxLayout(page.get());
-            layout->addWidget(new PageHeader(QStringLiteral(":/assets/icons/navigation/people.svg"),
+            layout->addWidget(new PageHeader(TestContext::of(locator),
+                                             QStringLiteral(":/assets/icons/navigation/people.svg"),
                                              QStringLiteral("Clients"), page.get()));
             return page;
         }));

@@ -13,17 +13,18 @@ namespace {
 const char *guardName = "windowCloseGuard";
 }
 
-WindowCloseGuard::WindowCloseGuard(QWidget *window)
+WindowCloseGuard::WindowCloseGuard(QWidget *window, const AppContext &context)
     : QObject(window)
-    , _window(window) {
+    , _window(window)
+    , _context(context) {
     setObjectName(QLatin1String(guardName));
     window->installEventFilter(this);
 }
 
-WindowCloseGuard *WindowCloseGuard::of(QWidget *window) {
+WindowCloseGuard *WindowCloseGuard::of(QWidget *window, const AppContext &context) {
     if (WindowCloseGuard *guard = find(window))
         return guard;
-    return new WindowCloseGuard(window);
+    return new WindowCloseGuard(window, context);
 }
 
 WindowCloseGuard *WindowCloseGuard::find(const QWidget *window) {
@@ -85,7 +86,7 @@ void WindowCloseGuard::askToQuit() {
 QCoro::Task<> WindowCloseGuard::signOutAndClose() {
     _signingOut = true;
     const QPointer<WindowCloseGuard> self(this);
-    co_await UserSessionActions::signOutBeforeClosing();
+    co_await UserSessionActions::signOutBeforeClosing(_context);
     if (!self)
         co_return;
     _signingOut = false;

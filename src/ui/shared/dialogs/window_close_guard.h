@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class QWidget;
+struct AppContext;
 
 // Stands between the user and the closing of the main window while a page
 // header is around. Once a header has been shown on a desktop-wide window, the
@@ -18,7 +19,8 @@ class WindowCloseGuard : public QObject {
     Q_OBJECT
 public:
     // The guard of `window`, made on first use; it lives as long as the window.
-    static WindowCloseGuard *of(QWidget *window);
+    // Signing out works on `context`'s vault.
+    static WindowCloseGuard *of(QWidget *window, const AppContext &context);
     // The guard of `window`, or null when none was made.
     static WindowCloseGuard *find(const QWidget *window);
 
@@ -35,13 +37,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    explicit WindowCloseGuard(QWidget *window);
+    WindowCloseGuard(QWidget *window, const AppContext &context);
 
     bool hasHeader();
     void askToQuit();
     QCoro::Task<> signOutAndClose();
 
     QWidget *_window;
+    const AppContext &_context;
     bool _ask = false;
     bool _signingOut = false;
     bool _mayClose = false;

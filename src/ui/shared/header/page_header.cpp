@@ -25,13 +25,14 @@ int laidOutWidth(const QWidget *part) {
 }
 } // namespace
 
-PageHeader::PageHeader(const QString &iconPath, const QString &title, QWidget *parent)
+PageHeader::PageHeader(const AppContext &context, const QString &iconPath, const QString &title,
+                       QWidget *parent)
     : QWidget(parent)
     , _icon(new QLabel(this))
     , _titleText(i18n(title))
     , _title(new QLabel(_titleText, this))
     , _clock(new page_header::Clock(this))
-    , _userPopUp(new UserPopUp(this)) {
+    , _userPopUp(new UserPopUp(context, this)) {
     _icon->setPixmap(SvgPictures::tinted(iconPath, AppTheme::primary, iconSize));
     _icon->setContentsMargins(0, 0, 10, 0);
     _title->setTextFormat(Qt::PlainText);

@@ -4,6 +4,7 @@
 
 class QLabel;
 class UserPopUp;
+struct AppContext;
 namespace page_header {
 class Clock;
 }
@@ -18,7 +19,9 @@ class PageHeader : public QWidget {
     Q_OBJECT
 public:
     // `iconPath` is an SVG drawn in the primary colour; `title` a translation key.
-    PageHeader(const QString &iconPath, const QString &title, QWidget *parent = nullptr);
+    // The user menu works with `context`.
+    PageHeader(const AppContext &context, const QString &iconPath, const QString &title,
+               QWidget *parent = nullptr);
 
     QLabel *icon() const { return _icon; }
     QLabel *title() const { return _title; }

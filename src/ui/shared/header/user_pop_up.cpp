@@ -3,9 +3,9 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/account/current_user_data.h"
 #include "domain/account/user_session_actions.h"
+#include "domain/shared/app_context.h"
 #include "domain/users/settings_user_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
 #include "ui/shared/dialogs/window_close_guard.h"
 #include "ui/shared/dialogs/window_shape.h"
@@ -120,8 +120,10 @@ bool UserPopUp::usesDefaultPicture(const CurrentUserModel &user) {
     return !user.user.photo || user.user.photo->isEmpty();
 }
 
-UserPopUp::UserPopUp(QWidget *parent)
+UserPopUp::UserPopUp(const AppContext &context, QWidget *parent)
     : QWidget(parent)
+    , _context(context)
+    , _profile(context.profile())
     , _stack(new QStackedLayout(this))
     , _avatar(new AvatarButton(this))
     , _progress(new ProgressCircle(this))
@@ -151,13 +153,12 @@ UserPopUp::UserPopUp(QWidget *parent)
         i18n("logout"), QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::active().error)));
     connect(logout, &QAction::triggered, this, [this] {
         _menu->close();
-        locator.get<AuthBloc>()->add(LogoutEvent{});
+        _context.auth.add(LogoutEvent{});
     });
 
     connect(_avatar, &QToolButton::clicked, this, &UserPopUp::openMenu);
-    connect(&locator.get<AuthBloc>()->userData(), &CurrentUserData::changed, this,
-            &UserPopUp::redraw);
-    locator.get<SettingsUserBloc>()->listen(this, [this](const auto &state) {
+    connect(&_context.auth.userData(), &CurrentUserData::changed, this, &UserPopUp::redraw);
+    _profile.listen(this, [this](const auto &state) {
         Q_UNUSED(state)
         build();
     });
@@ -182,17 +183,17 @@ bool UserPopUp::showsProgress() const {
 
 void UserPopUp::build() {
     installCloseGuard();
-    if (locator.get<SettingsUserBloc>()->stateAs<UpdateUserPhoto>()) {
+    if (_profile.stateAs<UpdateUserPhoto>()) {
         _stack->setCurrentWidget(_progress);
         return;
     }
     _stack->setCurrentWidget(_avatar);
     redraw();
-    UserSessionActions::fetchCurrentUser();
+    UserSessionActions::fetchCurrentUser(_context);
 }
 
 void UserPopUp::redraw() {
-    const CurrentUserModel &user = locator.get<AuthBloc>()->userData().get();
+    const CurrentUserModel &user = _context.auth.userData().get();
     const QString nameAndCompany = user.user.name + QStringLiteral(" - ") + user.user.company.name;
     _avatar->setToolTip(nameAndCompany);
     static_cast<QLabel *>(static_cast<QWidgetAction *>(_entries.at(0))->defaultWidget())
@@ -234,7 +235,7 @@ void UserPopUp::installCloseGuard() {
     if (!isVisible())
         return;
     QWidget *window = this->window();
-    WindowCloseGuard *guard = WindowCloseGuard::of(window);
+    WindowCloseGuard *guard = WindowCloseGuard::of(window, _context);
     guard->addHeader(this);
     if (ScreenUtilities::isDesktop(this))
         guard->askBeforeClosing();

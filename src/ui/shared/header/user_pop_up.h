@@ -8,6 +8,8 @@
 #include <QWidget>
 
 class ProgressCircle;
+class SettingsUserBloc;
+struct AppContext;
 class QAction;
 class QMenu;
 class QStackedLayout;
@@ -23,7 +25,7 @@ class UserPopUp : public QWidget {
 public:
     static constexpr int avatarSize = 67;
 
-    explicit UserPopUp(QWidget *parent = nullptr);
+    explicit UserPopUp(const AppContext &context, QWidget *parent = nullptr);
 
     // The upper-case first letters of the first two words of the user's name;
     // empty for a user with a photo or a name of fewer than two words.
@@ -54,6 +56,8 @@ private:
     QPixmap photoPicture() const;
     QAction *addEntry(const QString &text, const QString &style);
 
+    const AppContext &_context;
+    SettingsUserBloc &_profile;
     QStackedLayout *_stack;
     QToolButton *_avatar;
     ProgressCircle *_progress;
