@@ -12,8 +12,7 @@ class TokenModel;
 
 // The server client's surroundings for one test: a test vault whose server
 // address is the fake server, and a filled registry (AuthBloc, DatabaseService,
-// UIBloc...). The endpoint table fixes its addresses at first use, so every test
-// of an executable talks to the same fake server.
+// UIBloc...). Requests go to the address stored in the vault when they are made.
 class ServerSession {
 public:
     explicit ServerSession(const FakeServer &server);

@@ -9,8 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The roots are fixed at their first reading for the whole run, so the order of
-// these tests matters: each reads roots that no earlier test has read.
+// Every reading joins the address stored at that moment.
 class TestEndpoints : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -77,11 +76,19 @@ private Q_SLOTS:
         QCOMPARE(Endpoints::base(), QStringLiteral("https://caja.example.org//api/v1"));
         QCOMPARE(Endpoints::invoices(),
                  QStringLiteral("https://caja.example.org//api/v1/invoices"));
-        // Read before the address was stored: still on the old one.
-        QCOMPARE(Endpoints::orders(), ServerSettings().defaultAddress() + "/api/v1/orders");
-        // Its root was read before, so the operation keeps the old address too.
+        // Read before the address was stored too: the next request goes to the
+        // new address all the same.
+        QCOMPARE(Endpoints::orders(), QStringLiteral("https://caja.example.org//api/v1/orders"));
         QCOMPARE(Endpoints::createOrder(),
-                 ServerSettings().defaultAddress() + "/api/v1/orders/create");
+                 QStringLiteral("https://caja.example.org//api/v1/orders/create"));
+    }
+
+    void anAddressStoredLaterIsUsedAtOnce() {
+        const QString before = Endpoints::getOrder();
+        DatabaseService().setCustomApiUrl("http://127.0.0.1:8080");
+        QCOMPARE(Endpoints::getOrder(),
+                 QStringLiteral("http://127.0.0.1:8080/api/v1/orders/order"));
+        QVERIFY(before != Endpoints::getOrder());
     }
 
     void pathsKeepTheirCase_data() {

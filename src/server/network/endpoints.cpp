@@ -15,517 +15,397 @@ QString Endpoints::base() {
 }
 
 // Root "/authentication"
-const QString &Endpoints::auth() {
-    static const QString value = base() + QStringLiteral("/authentication");
-    return value;
+QString Endpoints::auth() {
+    return base() + QStringLiteral("/authentication");
 }
-const QString &Endpoints::logout() {
-    static const QString value = auth() + QStringLiteral("/logout");
-    return value;
+QString Endpoints::logout() {
+    return auth() + QStringLiteral("/logout");
 }
-const QString &Endpoints::currentUser() {
-    static const QString value = auth() + QStringLiteral("/CurrentUser");
-    return value;
+QString Endpoints::currentUser() {
+    return auth() + QStringLiteral("/CurrentUser");
 }
-const QString &Endpoints::refreshToken() {
-    static const QString value = auth() + QStringLiteral("/refreshToken");
-    return value;
+QString Endpoints::refreshToken() {
+    return auth() + QStringLiteral("/refreshToken");
 }
-const QString &Endpoints::usersActivation() {
-    static const QString value = auth() + QStringLiteral("/UsersActivation");
-    return value;
+QString Endpoints::usersActivation() {
+    return auth() + QStringLiteral("/UsersActivation");
 }
-const QString &Endpoints::updateUser() {
-    static const QString value = auth() + QStringLiteral("/UpdateUser");
-    return value;
+QString Endpoints::updateUser() {
+    return auth() + QStringLiteral("/UpdateUser");
 }
-const QString &Endpoints::authorizeUser() {
-    static const QString value = auth() + QStringLiteral("/AuthorizeUser");
-    return value;
+QString Endpoints::authorizeUser() {
+    return auth() + QStringLiteral("/AuthorizeUser");
 }
-const QString &Endpoints::updateUserPhoto() {
-    static const QString value = auth() + QStringLiteral("/UpdateUserPhoto");
-    return value;
+QString Endpoints::updateUserPhoto() {
+    return auth() + QStringLiteral("/UpdateUserPhoto");
 }
-const QString &Endpoints::resetPassword() {
-    static const QString value = auth() + QStringLiteral("/ResetPassword");
-    return value;
+QString Endpoints::resetPassword() {
+    return auth() + QStringLiteral("/ResetPassword");
 }
-const QString &Endpoints::forgotPassword() {
-    static const QString value = auth() + QStringLiteral("/ForgotPassword");
-    return value;
+QString Endpoints::forgotPassword() {
+    return auth() + QStringLiteral("/ForgotPassword");
 }
-const QString &Endpoints::login() {
-    static const QString value = auth() + QStringLiteral("/login");
-    return value;
+QString Endpoints::login() {
+    return auth() + QStringLiteral("/login");
 }
-const QString &Endpoints::confirmEmail() {
-    static const QString value = auth() + QStringLiteral("/ConfirmEmail");
-    return value;
+QString Endpoints::confirmEmail() {
+    return auth() + QStringLiteral("/ConfirmEmail");
 }
-const QString &Endpoints::register_() {
-    static const QString value = auth() + QStringLiteral("/register");
-    return value;
+QString Endpoints::register_() {
+    return auth() + QStringLiteral("/register");
 }
 
 // Root "/clients"
-const QString &Endpoints::clients() {
-    static const QString value = base() + QStringLiteral("/clients");
-    return value;
+QString Endpoints::clients() {
+    return base() + QStringLiteral("/clients");
 }
-const QString &Endpoints::createClient() {
-    static const QString value = clients() + QStringLiteral("/create");
-    return value;
+QString Endpoints::createClient() {
+    return clients() + QStringLiteral("/create");
 }
-const QString &Endpoints::migrateClients() {
-    static const QString value = clients() + QStringLiteral("/migrateclients");
-    return value;
+QString Endpoints::migrateClients() {
+    return clients() + QStringLiteral("/migrateclients");
 }
-const QString &Endpoints::migrateClientsFromKELOERP() {
-    static const QString value = clients() + QStringLiteral("/KELOClients");
-    return value;
+QString Endpoints::migrateClientsFromKELOERP() {
+    return clients() + QStringLiteral("/KELOClients");
 }
-const QString &Endpoints::deleteClient() {
-    static const QString value = clients() + QStringLiteral("/delete");
-    return value;
+QString Endpoints::deleteClient() {
+    return clients() + QStringLiteral("/delete");
 }
-const QString &Endpoints::updateClient() {
-    static const QString value = clients() + QStringLiteral("/update");
-    return value;
+QString Endpoints::updateClient() {
+    return clients() + QStringLiteral("/update");
 }
 
 // Root "/products"
-const QString &Endpoints::products() {
-    static const QString value = base() + QStringLiteral("/products");
-    return value;
+QString Endpoints::products() {
+    return base() + QStringLiteral("/products");
 }
-const QString &Endpoints::migratePrices() {
-    static const QString value = products() + QStringLiteral("/MigratePrices");
-    return value;
+QString Endpoints::migratePrices() {
+    return products() + QStringLiteral("/MigratePrices");
 }
-const QString &Endpoints::migrateProducts() {
-    static const QString value = products() + QStringLiteral("/migrateproducts");
-    return value;
+QString Endpoints::migrateProducts() {
+    return products() + QStringLiteral("/migrateproducts");
 }
-const QString &Endpoints::migrateProductsFromKELOERP() {
-    static const QString value = products() + QStringLiteral("/KELOProducts");
-    return value;
+QString Endpoints::migrateProductsFromKELOERP() {
+    return products() + QStringLiteral("/KELOProducts");
 }
-const QString &Endpoints::deleteProduct() {
-    static const QString value = products() + QStringLiteral("/delete");
-    return value;
+QString Endpoints::deleteProduct() {
+    return products() + QStringLiteral("/delete");
 }
-const QString &Endpoints::updateProduct() {
-    static const QString value = products() + QStringLiteral("/update");
-    return value;
+QString Endpoints::updateProduct() {
+    return products() + QStringLiteral("/update");
 }
-const QString &Endpoints::createProduct() {
-    static const QString value = products() + QStringLiteral("/create");
-    return value;
+QString Endpoints::createProduct() {
+    return products() + QStringLiteral("/create");
 }
 
 // Root "/PrintTemplates"
-const QString &Endpoints::templates() {
-    static const QString value = base() + QStringLiteral("/PrintTemplates");
-    return value;
+QString Endpoints::templates() {
+    return base() + QStringLiteral("/PrintTemplates");
 }
-const QString &Endpoints::generateTemplate() {
-    static const QString value = templates() + QStringLiteral("/Template");
-    return value;
+QString Endpoints::generateTemplate() {
+    return templates() + QStringLiteral("/Template");
 }
-const QString &Endpoints::updateTemplate() {
-    static const QString value = templates() + QStringLiteral("/Update");
-    return value;
+QString Endpoints::updateTemplate() {
+    return templates() + QStringLiteral("/Update");
 }
-const QString &Endpoints::deleteTemplate() {
-    static const QString value = templates() + QStringLiteral("/Delete");
-    return value;
+QString Endpoints::deleteTemplate() {
+    return templates() + QStringLiteral("/Delete");
 }
-const QString &Endpoints::createTemplate() {
-    static const QString value = templates() + QStringLiteral("/Create");
-    return value;
+QString Endpoints::createTemplate() {
+    return templates() + QStringLiteral("/Create");
 }
-const QString &Endpoints::searchTemplate() {
-    static const QString value = templates() + QStringLiteral("/Search");
-    return value;
+QString Endpoints::searchTemplate() {
+    return templates() + QStringLiteral("/Search");
 }
 
 // Root "/orders"
-const QString &Endpoints::orders() {
-    static const QString value = base() + QStringLiteral("/orders");
-    return value;
+QString Endpoints::orders() {
+    return base() + QStringLiteral("/orders");
 }
-const QString &Endpoints::updateOrder() {
-    static const QString value = orders() + QStringLiteral("/update");
-    return value;
+QString Endpoints::updateOrder() {
+    return orders() + QStringLiteral("/update");
 }
-const QString &Endpoints::getOrder() {
-    static const QString value = orders() + QStringLiteral("/order");
-    return value;
+QString Endpoints::getOrder() {
+    return orders() + QStringLiteral("/order");
 }
-const QString &Endpoints::invoiceSearch() {
-    static const QString value = orders() + QStringLiteral("/invoiceSearch");
-    return value;
+QString Endpoints::invoiceSearch() {
+    return orders() + QStringLiteral("/invoiceSearch");
 }
-const QString &Endpoints::createOrder() {
-    static const QString value = orders() + QStringLiteral("/create");
-    return value;
+QString Endpoints::createOrder() {
+    return orders() + QStringLiteral("/create");
 }
-const QString &Endpoints::sendAllToERP() {
-    static const QString value = orders() + QStringLiteral("/sendAll");
-    return value;
+QString Endpoints::sendAllToERP() {
+    return orders() + QStringLiteral("/sendAll");
 }
-const QString &Endpoints::sendToERP() {
-    static const QString value = orders() + QStringLiteral("/send");
-    return value;
+QString Endpoints::sendToERP() {
+    return orders() + QStringLiteral("/send");
 }
-const QString &Endpoints::deleteOrder() {
-    static const QString value = orders() + QStringLiteral("/delete");
-    return value;
+QString Endpoints::deleteOrder() {
+    return orders() + QStringLiteral("/delete");
 }
 
 // Root "/invoices"
-const QString &Endpoints::invoices() {
-    static const QString value = base() + QStringLiteral("/invoices");
-    return value;
+QString Endpoints::invoices() {
+    return base() + QStringLiteral("/invoices");
 }
-const QString &Endpoints::getCompletedInvoices() {
-    static const QString value = invoices() + QStringLiteral("/completed");
-    return value;
+QString Endpoints::getCompletedInvoices() {
+    return invoices() + QStringLiteral("/completed");
 }
-const QString &Endpoints::createInvoice() {
-    static const QString value = invoices() + QStringLiteral("/create");
-    return value;
+QString Endpoints::createInvoice() {
+    return invoices() + QStringLiteral("/create");
 }
-const QString &Endpoints::generateFromOrders() {
-    static const QString value = invoices() + QStringLiteral("/generateFromOrders");
-    return value;
+QString Endpoints::generateFromOrders() {
+    return invoices() + QStringLiteral("/generateFromOrders");
 }
-const QString &Endpoints::generateFromOrder() {
-    static const QString value = invoices() + QStringLiteral("/generateFromOrder");
-    return value;
+QString Endpoints::generateFromOrder() {
+    return invoices() + QStringLiteral("/generateFromOrder");
 }
-const QString &Endpoints::getInvoice() {
-    static const QString value = invoices() + QStringLiteral("/invoice");
-    return value;
+QString Endpoints::getInvoice() {
+    return invoices() + QStringLiteral("/invoice");
 }
-const QString &Endpoints::checkPayment() {
-    static const QString value = invoices() + QStringLiteral("/Payment");
-    return value;
+QString Endpoints::checkPayment() {
+    return invoices() + QStringLiteral("/Payment");
 }
-const QString &Endpoints::getPayments() {
-    static const QString value = invoices() + QStringLiteral("/Payments");
-    return value;
+QString Endpoints::getPayments() {
+    return invoices() + QStringLiteral("/Payments");
 }
-const QString &Endpoints::sendAllToSRIInvoice() {
-    static const QString value = invoices() + QStringLiteral("/SendAllFacturacionSRI");
-    return value;
+QString Endpoints::sendAllToSRIInvoice() {
+    return invoices() + QStringLiteral("/SendAllFacturacionSRI");
 }
-const QString &Endpoints::sendToSRIInvoice() {
-    static const QString value = invoices() + QStringLiteral("/SendSRI");
-    return value;
+QString Endpoints::sendToSRIInvoice() {
+    return invoices() + QStringLiteral("/SendSRI");
 }
-const QString &Endpoints::sendToERPInvoice() {
-    static const QString value = invoices() + QStringLiteral("/send");
-    return value;
+QString Endpoints::sendToERPInvoice() {
+    return invoices() + QStringLiteral("/send");
 }
-const QString &Endpoints::cancelInvoice() {
-    static const QString value = invoices() + QStringLiteral("/cancel");
-    return value;
+QString Endpoints::cancelInvoice() {
+    return invoices() + QStringLiteral("/cancel");
 }
 
 // Root "/creditnotes"
-const QString &Endpoints::creditNotes() {
-    static const QString value = base() + QStringLiteral("/creditnotes");
-    return value;
+QString Endpoints::creditNotes() {
+    return base() + QStringLiteral("/creditnotes");
 }
-const QString &Endpoints::createCreditNote() {
-    static const QString value = creditNotes() + QStringLiteral("/create");
-    return value;
+QString Endpoints::createCreditNote() {
+    return creditNotes() + QStringLiteral("/create");
 }
-const QString &Endpoints::generateFromInvoice() {
-    static const QString value = creditNotes() + QStringLiteral("/generateFromInvoice");
-    return value;
+QString Endpoints::generateFromInvoice() {
+    return creditNotes() + QStringLiteral("/generateFromInvoice");
 }
-const QString &Endpoints::getCreditNote() {
-    static const QString value = creditNotes() + QStringLiteral("/creditnote");
-    return value;
+QString Endpoints::getCreditNote() {
+    return creditNotes() + QStringLiteral("/creditnote");
 }
-const QString &Endpoints::creditNoteCheckPayment() {
-    static const QString value = creditNotes() + QStringLiteral("/Payment");
-    return value;
+QString Endpoints::creditNoteCheckPayment() {
+    return creditNotes() + QStringLiteral("/Payment");
 }
-const QString &Endpoints::creditNoteGetPayments() {
-    static const QString value = creditNotes() + QStringLiteral("/Payments");
-    return value;
+QString Endpoints::creditNoteGetPayments() {
+    return creditNotes() + QStringLiteral("/Payments");
 }
-const QString &Endpoints::sendToSRIInCreditNote() {
-    static const QString value = creditNotes() + QStringLiteral("/SendSRI");
-    return value;
+QString Endpoints::sendToSRIInCreditNote() {
+    return creditNotes() + QStringLiteral("/SendSRI");
 }
-const QString &Endpoints::sendAllToERPCreditNote() {
-    static const QString value = creditNotes() + QStringLiteral("/sendAll");
-    return value;
+QString Endpoints::sendAllToERPCreditNote() {
+    return creditNotes() + QStringLiteral("/sendAll");
 }
-const QString &Endpoints::sendToERPCreditNote() {
-    static const QString value = creditNotes() + QStringLiteral("/send");
-    return value;
+QString Endpoints::sendToERPCreditNote() {
+    return creditNotes() + QStringLiteral("/send");
 }
-const QString &Endpoints::cancelCreditNote() {
-    static const QString value = creditNotes() + QStringLiteral("/cancel");
-    return value;
+QString Endpoints::cancelCreditNote() {
+    return creditNotes() + QStringLiteral("/cancel");
 }
 
 // Root "/parameters"
-const QString &Endpoints::parameters() {
-    static const QString value = base() + QStringLiteral("/parameters");
-    return value;
+QString Endpoints::parameters() {
+    return base() + QStringLiteral("/parameters");
 }
-const QString &Endpoints::checkSellers() {
-    static const QString value = parameters() + QStringLiteral("/Sellers");
-    return value;
+QString Endpoints::checkSellers() {
+    return parameters() + QStringLiteral("/Sellers");
 }
-const QString &Endpoints::checkOrderInvoiceNumber() {
-    static const QString value = parameters() + QStringLiteral("/CheckOrderInvoiceNumber");
-    return value;
+QString Endpoints::checkOrderInvoiceNumber() {
+    return parameters() + QStringLiteral("/CheckOrderInvoiceNumber");
 }
-const QString &Endpoints::creditCards() {
-    static const QString value = parameters() + QStringLiteral("/CreditCards");
-    return value;
+QString Endpoints::creditCards() {
+    return parameters() + QStringLiteral("/CreditCards");
 }
-const QString &Endpoints::migrateParameters() {
-    static const QString value = parameters() + QStringLiteral("/migrateParameters");
-    return value;
+QString Endpoints::migrateParameters() {
+    return parameters() + QStringLiteral("/migrateParameters");
 }
-const QString &Endpoints::deleteParameter() {
-    static const QString value = parameters() + QStringLiteral("/delete");
-    return value;
+QString Endpoints::deleteParameter() {
+    return parameters() + QStringLiteral("/delete");
 }
-const QString &Endpoints::updateParameter() {
-    static const QString value = parameters() + QStringLiteral("/update");
-    return value;
+QString Endpoints::updateParameter() {
+    return parameters() + QStringLiteral("/update");
 }
-const QString &Endpoints::createParameter() {
-    static const QString value = parameters() + QStringLiteral("/create");
-    return value;
+QString Endpoints::createParameter() {
+    return parameters() + QStringLiteral("/create");
 }
-const QString &Endpoints::searchParameters() {
-    static const QString value = parameters() + QStringLiteral("/search");
-    return value;
+QString Endpoints::searchParameters() {
+    return parameters() + QStringLiteral("/search");
 }
 
 // Root "/DrawerBalance"
-const QString &Endpoints::drawerBalance() {
-    static const QString value = base() + QStringLiteral("/DrawerBalance");
-    return value;
+QString Endpoints::drawerBalance() {
+    return base() + QStringLiteral("/DrawerBalance");
 }
-const QString &Endpoints::getReportExcel() {
-    static const QString value = drawerBalance() + QStringLiteral("/ReportEXCEL");
-    return value;
+QString Endpoints::getReportExcel() {
+    return drawerBalance() + QStringLiteral("/ReportEXCEL");
 }
-const QString &Endpoints::getReportPdf() {
-    static const QString value = drawerBalance() + QStringLiteral("/ReportPDF");
-    return value;
+QString Endpoints::getReportPdf() {
+    return drawerBalance() + QStringLiteral("/ReportPDF");
 }
-const QString &Endpoints::closeDrawerBalance() {
-    static const QString value = drawerBalance() + QStringLiteral("/CloseCashBox");
-    return value;
+QString Endpoints::closeDrawerBalance() {
+    return drawerBalance() + QStringLiteral("/CloseCashBox");
 }
-const QString &Endpoints::saveDrawerBalance() {
-    static const QString value = drawerBalance() + QStringLiteral("/SaveBalance");
-    return value;
+QString Endpoints::saveDrawerBalance() {
+    return drawerBalance() + QStringLiteral("/SaveBalance");
 }
-const QString &Endpoints::getDrawerBalance() {
-    static const QString value = drawerBalance() + QStringLiteral("/GetBalance");
-    return value;
+QString Endpoints::getDrawerBalance() {
+    return drawerBalance() + QStringLiteral("/GetBalance");
 }
 
 // Root "/PricesRange"
-const QString &Endpoints::pricesRange() {
-    static const QString value = base() + QStringLiteral("/PricesRange");
-    return value;
+QString Endpoints::pricesRange() {
+    return base() + QStringLiteral("/PricesRange");
 }
-const QString &Endpoints::deletePricesRange() {
-    static const QString value = pricesRange() + QStringLiteral("/DeleteProductPrice");
-    return value;
+QString Endpoints::deletePricesRange() {
+    return pricesRange() + QStringLiteral("/DeleteProductPrice");
 }
-const QString &Endpoints::searchPricesRange() {
-    static const QString value = pricesRange() + QStringLiteral("/GetProducts");
-    return value;
+QString Endpoints::searchPricesRange() {
+    return pricesRange() + QStringLiteral("/GetProducts");
 }
 
 // Root "/Roles"
-const QString &Endpoints::roles() {
-    static const QString value = base() + QStringLiteral("/Roles");
-    return value;
+QString Endpoints::roles() {
+    return base() + QStringLiteral("/Roles");
 }
-const QString &Endpoints::addUserToRole() {
-    static const QString value = roles() + QStringLiteral("/AddUserToRole");
-    return value;
+QString Endpoints::addUserToRole() {
+    return roles() + QStringLiteral("/AddUserToRole");
 }
-const QString &Endpoints::getUsersRoles() {
-    static const QString value = roles() + QStringLiteral("/GetUsersRoles");
-    return value;
+QString Endpoints::getUsersRoles() {
+    return roles() + QStringLiteral("/GetUsersRoles");
 }
-const QString &Endpoints::deleteRoleRoutes() {
-    static const QString value = roles() + QStringLiteral("/DeleteRoleRoutes");
-    return value;
+QString Endpoints::deleteRoleRoutes() {
+    return roles() + QStringLiteral("/DeleteRoleRoutes");
 }
-const QString &Endpoints::updateRoleRoutes() {
-    static const QString value = roles() + QStringLiteral("/UpdateRoleRoutes");
-    return value;
+QString Endpoints::updateRoleRoutes() {
+    return roles() + QStringLiteral("/UpdateRoleRoutes");
 }
-const QString &Endpoints::createRoleRoutes() {
-    static const QString value = roles() + QStringLiteral("/CreateRoleRoutes");
-    return value;
+QString Endpoints::createRoleRoutes() {
+    return roles() + QStringLiteral("/CreateRoleRoutes");
 }
-const QString &Endpoints::getRolesRoutes() {
-    static const QString value = roles() + QStringLiteral("/GetRolesRoutes");
-    return value;
+QString Endpoints::getRolesRoutes() {
+    return roles() + QStringLiteral("/GetRolesRoutes");
 }
 
 // Root "/Kitchen"
-const QString &Endpoints::kitchen() {
-    static const QString value = base() + QStringLiteral("/Kitchen");
-    return value;
+QString Endpoints::kitchen() {
+    return base() + QStringLiteral("/Kitchen");
 }
-const QString &Endpoints::updateKitchenOrder() {
-    static const QString value = kitchen() + QStringLiteral("/updateOrder");
-    return value;
+QString Endpoints::updateKitchenOrder() {
+    return kitchen() + QStringLiteral("/updateOrder");
 }
-const QString &Endpoints::fetchKitchenOrders() {
-    static const QString value = kitchen() + QStringLiteral("/fetchOrders");
-    return value;
+QString Endpoints::fetchKitchenOrders() {
+    return kitchen() + QStringLiteral("/fetchOrders");
 }
 
 // Root "/Dashboard"
-const QString &Endpoints::dashboard() {
-    static const QString value = base() + QStringLiteral("/Dashboard");
-    return value;
+QString Endpoints::dashboard() {
+    return base() + QStringLiteral("/Dashboard");
 }
-const QString &Endpoints::getStatsAdmin() {
-    static const QString value = dashboard() + QStringLiteral("/GetStatsAdmin");
-    return value;
+QString Endpoints::getStatsAdmin() {
+    return dashboard() + QStringLiteral("/GetStatsAdmin");
 }
-const QString &Endpoints::getStats() {
-    static const QString value = dashboard() + QStringLiteral("/GetStats");
-    return value;
+QString Endpoints::getStats() {
+    return dashboard() + QStringLiteral("/GetStats");
 }
 
 // Root "/companies"
-const QString &Endpoints::companies() {
-    static const QString value = base() + QStringLiteral("/companies");
-    return value;
+QString Endpoints::companies() {
+    return base() + QStringLiteral("/companies");
 }
-const QString &Endpoints::clearData() {
-    static const QString value = companies() + QStringLiteral("/clearTransactions");
-    return value;
+QString Endpoints::clearData() {
+    return companies() + QStringLiteral("/clearTransactions");
 }
-const QString &Endpoints::uploadElectronicSignature() {
-    static const QString value = companies() + QStringLiteral("/uploadDigitalSignature");
-    return value;
+QString Endpoints::uploadElectronicSignature() {
+    return companies() + QStringLiteral("/uploadDigitalSignature");
 }
-const QString &Endpoints::getCompanyInfo() {
-    static const QString value = companies() + QStringLiteral("/get");
-    return value;
+QString Endpoints::getCompanyInfo() {
+    return companies() + QStringLiteral("/get");
 }
-const QString &Endpoints::updateCompany() {
-    static const QString value = companies() + QStringLiteral("/update");
-    return value;
+QString Endpoints::updateCompany() {
+    return companies() + QStringLiteral("/update");
 }
 
 // Root "/warehouses"
-const QString &Endpoints::warehouses() {
-    static const QString value = base() + QStringLiteral("/warehouses");
-    return value;
+QString Endpoints::warehouses() {
+    return base() + QStringLiteral("/warehouses");
 }
-const QString &Endpoints::deleteWarehouse() {
-    static const QString value = warehouses() + QStringLiteral("/delete");
-    return value;
+QString Endpoints::deleteWarehouse() {
+    return warehouses() + QStringLiteral("/delete");
 }
-const QString &Endpoints::updateWarehouse() {
-    static const QString value = warehouses() + QStringLiteral("/update");
-    return value;
+QString Endpoints::updateWarehouse() {
+    return warehouses() + QStringLiteral("/update");
 }
-const QString &Endpoints::createWarehouse() {
-    static const QString value = warehouses() + QStringLiteral("/create");
-    return value;
+QString Endpoints::createWarehouse() {
+    return warehouses() + QStringLiteral("/create");
 }
-const QString &Endpoints::searchWarehouse() {
-    static const QString value = warehouses() + QStringLiteral("/search");
-    return value;
+QString Endpoints::searchWarehouse() {
+    return warehouses() + QStringLiteral("/search");
 }
 
 // Root "/taxes"
-const QString &Endpoints::taxes() {
-    static const QString value = base() + QStringLiteral("/taxes");
-    return value;
+QString Endpoints::taxes() {
+    return base() + QStringLiteral("/taxes");
 }
-const QString &Endpoints::deleteTax() {
-    static const QString value = taxes() + QStringLiteral("/delete");
-    return value;
+QString Endpoints::deleteTax() {
+    return taxes() + QStringLiteral("/delete");
 }
-const QString &Endpoints::updateTax() {
-    static const QString value = taxes() + QStringLiteral("/update");
-    return value;
+QString Endpoints::updateTax() {
+    return taxes() + QStringLiteral("/update");
 }
-const QString &Endpoints::createTax() {
-    static const QString value = taxes() + QStringLiteral("/create");
-    return value;
+QString Endpoints::createTax() {
+    return taxes() + QStringLiteral("/create");
 }
-const QString &Endpoints::searchTax() {
-    static const QString value = taxes() + QStringLiteral("/search");
-    return value;
+QString Endpoints::searchTax() {
+    return taxes() + QStringLiteral("/search");
 }
 
 // Root "/families"
-const QString &Endpoints::families() {
-    static const QString value = base() + QStringLiteral("/families");
-    return value;
+QString Endpoints::families() {
+    return base() + QStringLiteral("/families");
 }
-const QString &Endpoints::migrateFamilies() {
-    static const QString value = families() + QStringLiteral("/migrateFamilies");
-    return value;
+QString Endpoints::migrateFamilies() {
+    return families() + QStringLiteral("/migrateFamilies");
 }
-const QString &Endpoints::updateFamilyProductTaxes() {
-    static const QString value = families() + QStringLiteral("/updateProducts");
-    return value;
+QString Endpoints::updateFamilyProductTaxes() {
+    return families() + QStringLiteral("/updateProducts");
 }
-const QString &Endpoints::deleteFamily() {
-    static const QString value = families() + QStringLiteral("/delete");
-    return value;
+QString Endpoints::deleteFamily() {
+    return families() + QStringLiteral("/delete");
 }
-const QString &Endpoints::updateFamily() {
-    static const QString value = families() + QStringLiteral("/update");
-    return value;
+QString Endpoints::updateFamily() {
+    return families() + QStringLiteral("/update");
 }
-const QString &Endpoints::createFamily() {
-    static const QString value = families() + QStringLiteral("/create");
-    return value;
+QString Endpoints::createFamily() {
+    return families() + QStringLiteral("/create");
 }
-const QString &Endpoints::searchFamily() {
-    static const QString value = families() + QStringLiteral("/search");
-    return value;
+QString Endpoints::searchFamily() {
+    return families() + QStringLiteral("/search");
 }
 
 // Root "/sellers"
-const QString &Endpoints::sellers() {
-    static const QString value = base() + QStringLiteral("/sellers");
-    return value;
+QString Endpoints::sellers() {
+    return base() + QStringLiteral("/sellers");
 }
-const QString &Endpoints::deleteSeller() {
-    static const QString value = sellers() + QStringLiteral("/delete");
-    return value;
+QString Endpoints::deleteSeller() {
+    return sellers() + QStringLiteral("/delete");
 }
-const QString &Endpoints::updateSeller() {
-    static const QString value = sellers() + QStringLiteral("/update");
-    return value;
+QString Endpoints::updateSeller() {
+    return sellers() + QStringLiteral("/update");
 }
-const QString &Endpoints::createSeller() {
-    static const QString value = sellers() + QStringLiteral("/create");
-    return value;
+QString Endpoints::createSeller() {
+    return sellers() + QStringLiteral("/create");
 }
-const QString &Endpoints::searchSellers() {
-    static const QString value = sellers() + QStringLiteral("/search");
-    return value;
+QString Endpoints::searchSellers() {
+    return sellers() + QStringLiteral("/search");
 }
