@@ -2,6 +2,7 @@
 
 #include "app/features.h"
 #include "domain/account/auth_bloc.h"
+#include "domain/company/company_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
@@ -29,9 +30,13 @@ void endSessionsAtSignOut(AuthBloc *auth) {
 } // namespace
 
 void setUpLocators() {
-    AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>());
+    // The channel and the vault first: the account state uses both, and the
+    // registry releases in reverse order.
     UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
     DatabaseService *vault = locator.registerSingleton(std::make_unique<DatabaseService>());
+    AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>(*ui, *vault));
+    // The company's data belongs to the session the sign-in opens.
+    auth->setReloadCompany([] { locator.get<CompanyBloc>()->add(GetCompanyDataEvent{}); });
     const AppContext *context = locator.registerSingleton(
         std::make_unique<AppContext>(AppContext{*vault, *ui, *auth, []() -> SettingsUserBloc & {
                                                     return *locator.get<SettingsUserBloc>();

@@ -3,6 +3,7 @@
 #include "fake_server.h"
 #include "program_window.h"
 #include "server_session.h"
+#include "test_context.h"
 
 #include "domain/account/auth_bloc.h"
 #include "platform/localization/localization.h"
@@ -23,9 +24,14 @@ template <typename Page> class AccountPageFixture {
 protected:
     using Make = std::function<std::unique_ptr<Page>()>;
 
-    // `make` builds the page when it is shown alone.
+    // `make` builds the page when it is shown alone; by default with the
+    // session's account state and UI channel.
     explicit AccountPageFixture(
-        QString location, Make make = [] { return std::make_unique<Page>(); })
+        QString location, Make make =
+                              [] {
+                                  const AppContext &context = TestContext::of(locator);
+                                  return std::make_unique<Page>(context.auth, context.ui);
+                              })
         : _location(std::move(location))
         , _make(std::move(make)) {}
 

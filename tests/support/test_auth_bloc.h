@@ -1,7 +1,11 @@
 #pragma once
 
+#include "registered.h"
+
 #include "domain/account/auth_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/registry/locator.h"
+#include "server/vault/database_service.h"
 
 #include <memory>
 
@@ -9,10 +13,14 @@
 // follow the state can be tested without a server.
 class TestAuthBloc : public AuthBloc {
 public:
+    using AuthBloc::AuthBloc;
+
     void setAuthenticated(bool isAuthenticated) { emitState(AuthStates(isAuthenticated)); }
 
+    // Over the registry's UI channel and vault, each registered first when missing.
     static TestAuthBloc *registerIn(Locator &registry) {
-        auto *bloc = new TestAuthBloc;
+        auto *bloc = new TestAuthBloc(registeredIn<UIBloc>(registry),
+                                      registeredIn<DatabaseService>(registry));
         registry.registerSingleton<AuthBloc>(std::unique_ptr<AuthBloc>(bloc));
         return bloc;
     }

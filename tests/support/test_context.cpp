@@ -1,5 +1,6 @@
 #include "test_context.h"
 
+#include "registered.h"
 #include "test_auth_bloc.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
@@ -9,22 +10,14 @@
 
 #include <memory>
 
-namespace {
-template <typename T> T &registered(Locator &registry) {
-    if (!registry.isRegistered<T>())
-        registry.registerSingleton(std::make_unique<T>());
-    return *registry.get<T>();
-}
-} // namespace
-
 const AppContext &TestContext::of(Locator &registry) {
     if (registry.isRegistered<AppContext>())
         return *registry.get<AppContext>();
     if (!registry.isRegistered<AuthBloc>())
         TestAuthBloc::registerIn(registry);
-    registered<SettingsUserBloc>(registry);
+    registeredIn<SettingsUserBloc>(registry);
     return *registry.registerSingleton(std::make_unique<AppContext>(AppContext{
-        registered<DatabaseService>(registry), registered<UIBloc>(registry),
+        registeredIn<DatabaseService>(registry), registeredIn<UIBloc>(registry),
         *registry.get<AuthBloc>(),
         [&registry]() -> SettingsUserBloc & { return *registry.get<SettingsUserBloc>(); }}));
 }

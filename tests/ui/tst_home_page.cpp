@@ -91,18 +91,18 @@ private Q_SLOTS:
         QCoro::waitFor(vault.initDatabase());
         vault.setCustomApiUrl(_server.url());
         QCoro::waitFor(vault.setCredentials(TokenModel{QStringLiteral("t"), QStringLiteral("r")}));
+        locator.registerSingleton(std::make_unique<UIBloc>());
+        locator.registerSingleton(std::make_unique<DatabaseService>());
         _auth = TestAuthBloc::registerIn(locator);
         _auth->setAuthenticated(true);
-        locator.registerSingleton(std::make_unique<UIBloc>());
         // The holders that the rows of the home pages post to.
         locator.registerSingleton(std::make_unique<ClientsBloc>());
         locator.registerSingleton(std::make_unique<InvoicesBloc>());
         locator.registerSingleton(std::make_unique<CreditNotesBloc>());
         locator.registerSingleton(std::make_unique<SellersBloc>());
-        locator.registerSingleton(std::make_unique<KitchenBloc>());
+        locator.registerSingleton(std::make_unique<KitchenBloc>(*locator.get<UIBloc>()));
         // The page header's.
         locator.registerSingleton(std::make_unique<SettingsUserBloc>());
-        locator.registerSingleton(std::make_unique<DatabaseService>());
         TestContext::of(locator);
         _started = 0;
     }

@@ -25,7 +25,7 @@ namespace {
 // The page that listens: it records itself so the test can find it.
 class ListeningPage : public QLabel {
 public:
-    ListeningPage(UIBloc *bloc, QList<QPointer<QWidget>> *pages)
+    ListeningPage(UIBloc &bloc, QList<QPointer<QWidget>> *pages)
         : QLabel(QStringLiteral("home")) {
         UIListenerWidgets::listen(this, bloc);
         pages->append(this);
@@ -73,7 +73,7 @@ private Q_SLOTS:
         std::vector<Route> routes = {
             Route::page("/home",
                         [this](const RouterState &) {
-                            return std::make_unique<ListeningPage>(_bloc.get(), &_pages);
+                            return std::make_unique<ListeningPage>(*_bloc, &_pages);
                         }),
             Route::page("/login",
                         [](const RouterState &) {
@@ -223,11 +223,21 @@ private Q_SLOTS:
             return new HomePage(TestContext::of(locator), new QLabel(QStringLiteral("content")),
                                 NavigationItems::orders);
         });
-        QTest::newRow("login") << PageFactory([] { return new LoginPage; });
-        QTest::newRow("register") << PageFactory([] { return new RegisterPage; });
-        QTest::newRow("forgot password") << PageFactory([] { return new ForgotPasswordPage; });
-        QTest::newRow("reset password")
-            << PageFactory([] { return new ResetPasswordPage(QString(), QString()); });
+        // The sign-in never happens here: no parameter lists to fetch.
+        QTest::newRow("login") << PageFactory(
+            [] { return new LoginPage(TestContext::of(locator), [] {}); });
+        QTest::newRow("register") << PageFactory([] {
+            const AppContext &context = TestContext::of(locator);
+            return new RegisterPage(context.auth, context.ui);
+        });
+        QTest::newRow("forgot password") << PageFactory([] {
+            const AppContext &context = TestContext::of(locator);
+            return new ForgotPasswordPage(context.auth, context.ui);
+        });
+        QTest::newRow("reset password") << PageFactory([] {
+            const AppContext &context = TestContext::of(locator);
+            return new ResetPasswordPage(context.auth, context.ui, QString(), QString());
+        });
     }
 
     void theHomeFrameAndTheAccountPagesListen() {

@@ -1,14 +1,11 @@
 #include "domain/account/auth_bloc.h"
 
-#include "domain/company/company_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "platform/time/clock.h"
 #include "records/account/current_user_model.h"
 #include "records/account/logout_request.h"
 #include "records/account/token_model.h"
-#include "server/account/auth_repository.h"
 #include "server/network/repository_error.h"
 #include "server/vault/credential_store_error.h"
 #include "server/vault/database_service.h"
@@ -24,14 +21,6 @@
 Q_LOGGING_CATEGORY(lcAuth, "kelo.auth")
 
 namespace {
-UIBloc *channel() {
-    return locator.get<UIBloc>();
-}
-
-DatabaseService *vault() {
-    return locator.get<DatabaseService>();
-}
-
 // The text to show for a failure: the server client's text, translated, or
 // `fallbackKey` for any other failure (the vault's, for one).
 QString failureText(std::exception_ptr failure, const char *fallbackKey) {
@@ -69,27 +58,14 @@ QCoro::Task<> pause(std::chrono::milliseconds delay) {
     timer.start(Clock::scaled(delay));
     co_await timer;
 }
-
-// Writes what a sign-in brings to the vault: the company, then the user with
-// the role and the granted routes.
-void storeUser(const CurrentUserModel &current) {
-    vault()->setCompanyInformation(current.user);
-    vault()->setUserInformation(current.user, current.role, current.roleRoutes);
-}
-
-// Removes what a sign-in that failed half-way had written, so the next start
-// does not sign the user in with it. Never throws.
-QCoro::Task<> forgetSignIn() {
-    try {
-        co_await vault()->destroyDatabase();
-    } catch (const VaultError &error) {
-        qCWarning(lcAuth) << error.what();
-    }
-}
 } // namespace
 
-AuthBloc::AuthBloc()
-    : Bloc(AuthStates(false)) {
+AuthBloc::AuthBloc(UIBloc &ui, DatabaseService &vault,
+                   std::shared_ptr<AuthRepositoryInterface> repository)
+    : Bloc(AuthStates(false))
+    , _ui(ui)
+    , _vault(vault)
+    , _repository(std::move(repository)) {
     on(&AuthBloc::_registerUser);
     on(&AuthBloc::_confirmEmail);
     on(&AuthBloc::_loginUser);
@@ -102,21 +78,39 @@ AuthBloc::AuthBloc()
     on(&AuthBloc::_updateEndpointEvent);
 }
 
+void AuthBloc::storeUser(const CurrentUserModel &current) {
+    _vault.setCompanyInformation(current.user);
+    _vault.setUserInformation(current.user, current.role, current.roleRoutes);
+}
+
+QCoro::Task<> AuthBloc::forgetSignIn() {
+    try {
+        co_await _vault.destroyDatabase();
+    } catch (const VaultError &error) {
+        qCWarning(lcAuth) << error.what();
+    }
+}
+
+void AuthBloc::reloadCompany() {
+    if (_reloadCompany)
+        _reloadCompany();
+}
+
 void AuthBloc::fail(const QString &text) {
-    channel()->add(HideLoadingEvent{});
-    channel()->add(ErrorEvent(text));
+    _ui.add(HideLoadingEvent{});
+    _ui.add(ErrorEvent(text));
     emitState(AuthStates(false));
 }
 
 QCoro::Task<> AuthBloc::_registerUser(const RegisterUser &event) {
-    channel()->add(LoadingEvent{});
+    _ui.add(LoadingEvent{});
     try {
-        co_await AuthRepository().register_(event.request);
+        co_await _repository->register_(event.request);
     } catch (...) {
         fail(failureText(std::current_exception(), "server_error"));
         co_return;
     }
-    channel()->add(HideLoadingEvent{});
+    _ui.add(HideLoadingEvent{});
     co_await pause(settleDelay);
     emitState(AuthSuccessRegistration(event.request.email));
     emitState(AuthStates(false));
@@ -125,7 +119,7 @@ QCoro::Task<> AuthBloc::_registerUser(const RegisterUser &event) {
 QCoro::Task<> AuthBloc::_confirmEmail(const ConfirmEmail &event) {
     bool confirmed = true;
     try {
-        co_await AuthRepository().confirmEmail(event.request);
+        co_await _repository->confirmEmail(event.request);
     } catch (...) {
         confirmed = false;
     }
@@ -136,22 +130,22 @@ QCoro::Task<> AuthBloc::_confirmEmail(const ConfirmEmail &event) {
 }
 
 QCoro::Task<> AuthBloc::_loginUser(const LoginUser &event) {
-    channel()->add(LoadingEvent{});
+    _ui.add(LoadingEvent{});
     std::optional<QString> failure;
     bool written = false;
     bool storeRefused = false;
     std::optional<TokenModel> tokens;
     try {
-        tokens = co_await AuthRepository().login(event.request);
+        tokens = co_await _repository->login(event.request);
         co_await pause(settleDelay);
         if (!tokens || !tokens->isNotEmpty())
             throw RepositoryError(QStringLiteral("login_error"));
         // The current-user call needs the pair stored; should anything after
         // this fail, the pair goes again.
         written = true;
-        co_await vault()->setCredentials(*tokens);
-        storeUser(co_await AuthRepository().currentUser());
-        locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
+        co_await _vault.setCredentials(*tokens);
+        storeUser(co_await _repository->currentUser());
+        reloadCompany();
     } catch (...) {
         failure = failureText(std::current_exception(), "login_error");
         storeRefused = isCredentialStoreFailure(std::current_exception());
@@ -162,24 +156,24 @@ QCoro::Task<> AuthBloc::_loginUser(const LoginUser &event) {
         // The server opened a session that cannot be kept here: end it there.
         if (storeRefused && tokens) {
             const LogoutRequest request{tokens->refreshToken};
-            co_await AuthRepository().endSession(request);
+            co_await _repository->endSession(request);
         }
         fail(*failure);
         co_return;
     }
     emitState(AuthStates(true));
-    channel()->add(HideLoadingEvent{});
+    _ui.add(HideLoadingEvent{});
 }
 
 QCoro::Task<> AuthBloc::_authenticateSplashUser(const AuthenticateSplashUser &) {
-    const TokenModel tokens = co_await vault()->getCredentials();
+    const TokenModel tokens = co_await _vault.getCredentials();
     if (!tokens.isNotEmpty()) {
         emitState(AuthStates(false));
         co_return;
     }
     try {
-        storeUser(co_await AuthRepository().currentUser());
-        locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
+        storeUser(co_await _repository->currentUser());
+        reloadCompany();
         emitState(AuthStates(true));
     } catch (...) {
         // The sign-in could not be restored: the state stays, and nothing is shown.
@@ -188,34 +182,34 @@ QCoro::Task<> AuthBloc::_authenticateSplashUser(const AuthenticateSplashUser &) 
 
 QCoro::Task<> AuthBloc::_setUnauthenticatedEvent(const SetUnauthenticatedEvent &) {
     emitState(AuthStates(false));
-    channel()->add(LoginRedirectEvent{});
+    _ui.add(LoginRedirectEvent{});
     co_return;
 }
 
 QCoro::Task<> AuthBloc::_logoutEvent(const LogoutEvent &) {
     TokenModel tokens;
     try {
-        tokens = co_await vault()->getCredentials();
+        tokens = co_await _vault.getCredentials();
     } catch (...) {
         // Nothing readable: the server is told with an empty token.
     }
     // Never fails: the vault and the state are cleared whatever the server answers.
     const LogoutRequest request{tokens.refreshToken};
-    co_await AuthRepository().logout(request);
+    co_await _repository->logout(request);
 }
 
 QCoro::Task<> AuthBloc::_forgotPasswordEvent(const ForgotPasswordEvent &event) {
-    channel()->add(LoadingEvent{});
+    _ui.add(LoadingEvent{});
     QString answer;
     try {
-        answer = co_await AuthRepository().forgotPassword(event.request);
+        answer = co_await _repository->forgotPassword(event.request);
     } catch (...) {
         fail(failureText(std::current_exception(), "server_error"));
         co_return;
     }
-    channel()->add(HideLoadingEvent{});
+    _ui.add(HideLoadingEvent{});
     if (answer.isEmpty()) {
-        channel()->add(ErrorEvent(i18n("User not found")));
+        _ui.add(ErrorEvent(i18n("User not found")));
         co_return;
     }
     // The page opens its dialog on EmailSent: the loading dialog must have gone
@@ -226,14 +220,14 @@ QCoro::Task<> AuthBloc::_forgotPasswordEvent(const ForgotPasswordEvent &event) {
 }
 
 QCoro::Task<> AuthBloc::_resetPasswordEvent(const ResetPasswordEvent &event) {
-    channel()->add(LoadingEvent{});
+    _ui.add(LoadingEvent{});
     try {
-        co_await AuthRepository().resetPassword(event.request);
+        co_await _repository->resetPassword(event.request);
     } catch (...) {
         fail(failureText(std::current_exception(), "server_error"));
         co_return;
     }
-    channel()->add(HideLoadingEvent{});
+    _ui.add(HideLoadingEvent{});
     co_await pause(settleDelay);
     // One-shot, so that a second reset in the same run is shown too.
     emitState(PasswordReset{});
@@ -247,18 +241,18 @@ QCoro::Task<> AuthBloc::_showUpdateEndpointEvent(const ShowUpdateEndpointEvent &
 }
 
 QCoro::Task<> AuthBloc::_updateEndpointEvent(const UpdateEndpointEvent &event) {
-    channel()->add(LoadingEvent{});
+    _ui.add(LoadingEvent{});
     try {
         // Sent to the new address itself; the stored one changes only once the
         // new server has taken the change.
-        co_await AuthRepository().updateEndpointUrl(event.request);
-        vault()->setCustomApiUrl(event.request.apiUrl);
+        co_await _repository->updateEndpointUrl(event.request);
+        _vault.setCustomApiUrl(event.request.apiUrl);
     } catch (...) {
         fail(failureText(std::current_exception(), "server_error"));
         co_return;
     }
-    channel()->add(HideLoadingEvent{});
-    channel()->add(MessageEvent(i18n("URL Updated Succesfully, please restart the app")));
+    _ui.add(HideLoadingEvent{});
+    _ui.add(MessageEvent(i18n("URL Updated Succesfully, please restart the app")));
     // The server client keeps the address it started with, so the program ends.
     co_await pause(restartDelay);
     if (_quit)

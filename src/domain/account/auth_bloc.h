@@ -8,9 +8,14 @@
 #include "records/account/register_user_request.h"
 #include "records/account/reset_password_request.h"
 #include "records/account/update_api_url_request.h"
+#include "server/account/auth_repository.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
+
+class DatabaseService;
+class UIBloc;
 
 class AuthEvents {};
 
@@ -67,26 +72,48 @@ public:
 };
 
 // Whether a user is signed in. Every other state is one of its kinds with the
-// flag false, telling an account page what happened.
+// flag false, telling an account page what happened; its status names the kind,
+// so a page reads it without telling the classes apart.
 class AuthStates : public BlocState {
 public:
+    enum class Status {
+        plain,              // AuthStates itself: signed in or not
+        showUpdateEndpoint, // ShowUpdateEndpointState
+        registered,         // AuthSuccessRegistration
+        emailConfirmation,  // ConfirmEmailState
+        recoveryRequested,  // ForgotPasswordState
+        emailSent,          // EmailSent
+        passwordReset,      // PasswordReset
+    };
+
     explicit AuthStates(bool isAuthenticated = false)
-        : isAuthenticated(isAuthenticated) {}
+        : AuthStates(Status::plain, isAuthenticated) {}
     bool equals(const BlocState &other) const override {
         return BlocState::equals(other) &&
                static_cast<const AuthStates &>(other).isAuthenticated == isAuthenticated;
     }
+    Status status;
     bool isAuthenticated;
+
+protected:
+    explicit AuthStates(Status status, bool isAuthenticated = false)
+        : status(status)
+        , isAuthenticated(isAuthenticated) {}
 };
 
 // One-shot: the login page opens the server address dialog.
-class ShowUpdateEndpointState : public AuthStates {};
+class ShowUpdateEndpointState : public AuthStates {
+public:
+    ShowUpdateEndpointState()
+        : AuthStates(Status::showUpdateEndpoint) {}
+};
 
 // One-shot: the account was created; the registration page confirms it.
 class AuthSuccessRegistration : public AuthStates {
 public:
     explicit AuthSuccessRegistration(QString email)
-        : email(std::move(email)) {}
+        : AuthStates(Status::registered)
+        , email(std::move(email)) {}
     bool equals(const BlocState &other) const override {
         return AuthStates::equals(other) &&
                static_cast<const AuthSuccessRegistration &>(other).email == email;
@@ -98,7 +125,8 @@ public:
 class ConfirmEmailState : public AuthStates {
 public:
     explicit ConfirmEmailState(bool confirmed)
-        : confirmed(confirmed) {}
+        : AuthStates(Status::emailConfirmation)
+        , confirmed(confirmed) {}
     bool equals(const BlocState &other) const override {
         return AuthStates::equals(other) &&
                static_cast<const ConfirmEmailState &>(other).confirmed == confirmed;
@@ -109,8 +137,9 @@ public:
 // A state that carries the server's answer to a recovery request.
 class RecoveryAnswerState : public AuthStates {
 public:
-    explicit RecoveryAnswerState(QString answer)
-        : answer(std::move(answer)) {}
+    RecoveryAnswerState(Status status, QString answer)
+        : AuthStates(status)
+        , answer(std::move(answer)) {}
     bool equals(const BlocState &other) const override {
         return AuthStates::equals(other) &&
                static_cast<const RecoveryAnswerState &>(other).answer == answer;
@@ -121,21 +150,28 @@ public:
 // Stands before every EmailSent, so that each recovery is reported.
 class ForgotPasswordState : public RecoveryAnswerState {
 public:
-    using RecoveryAnswerState::RecoveryAnswerState;
+    explicit ForgotPasswordState(QString answer)
+        : RecoveryAnswerState(Status::recoveryRequested, std::move(answer)) {}
 };
 
 class EmailSent : public RecoveryAnswerState {
 public:
-    using RecoveryAnswerState::RecoveryAnswerState;
+    explicit EmailSent(QString answer)
+        : RecoveryAnswerState(Status::emailSent, std::move(answer)) {}
 };
 
 // One-shot: the server has taken the new password.
-class PasswordReset : public AuthStates {};
+class PasswordReset : public AuthStates {
+public:
+    PasswordReset()
+        : AuthStates(Status::passwordReset) {}
+};
 
 // The state holder of account access: whether a user is signed in, and every
 // account request (sign-in and its restoring at start-up, registration, e-mail
-// confirmation, password recovery and reset, sign-out, change of server). The
-// registry's DatabaseService, UIBloc and CompanyBloc are its collaborators.
+// confirmation, password recovery and reset, sign-out, change of server). It
+// writes what a sign-in brings to the vault, reports on the UI channel, and asks
+// for the company's data again through the callback start-up gives it.
 class AuthBloc : public Bloc<AuthStates> {
 public:
     // Between an answer and the state that reports it, so the loading dialog
@@ -144,7 +180,9 @@ public:
     // How long the message of a changed server shows before the program ends.
     static constexpr std::chrono::milliseconds restartDelay{1500};
 
-    AuthBloc();
+    AuthBloc(
+        UIBloc &ui, DatabaseService &vault,
+        std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
 
     // The in-memory current user ("userData") for the whole run.
     CurrentUserData &userData() { return _userData; }
@@ -152,6 +190,11 @@ public:
     // Ends the program after a change of server; by default the event loop
     // ends with exit code 0. Tests put a function of their own.
     void setQuit(std::function<void()> quit) { _quit = std::move(quit); }
+
+    // What asks for the company's data again after a sign-in or its restoring.
+    // Start-up sets it: the company's holder belongs to the signed-in session.
+    // Without one, nothing is asked.
+    void setReloadCompany(std::function<void()> reload) { _reloadCompany = std::move(reload); }
 
 private:
     QCoro::Task<> _registerUser(const RegisterUser &event);
@@ -168,7 +211,18 @@ private:
     // Ends a request that showed the loading dialog with its failure: the dialog
     // closes, the error bar shows `text`, the state is the plain signed-out one.
     void fail(const QString &text);
+    // Writes what a sign-in brings to the vault: the company, then the user with
+    // the role and the granted routes.
+    void storeUser(const CurrentUserModel &current);
+    // Removes what a sign-in that failed half-way had written, so the next start
+    // does not sign the user in with it. Never throws.
+    QCoro::Task<> forgetSignIn();
+    void reloadCompany();
 
+    UIBloc &_ui;
+    DatabaseService &_vault;
+    std::shared_ptr<AuthRepositoryInterface> _repository;
     CurrentUserData _userData;
     std::function<void()> _quit;
+    std::function<void()> _reloadCompany;
 };

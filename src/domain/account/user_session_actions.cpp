@@ -7,7 +7,6 @@
 #include "records/account/current_user_model.h"
 #include "records/account/logout_request.h"
 #include "records/account/token_model.h"
-#include "server/account/auth_repository.h"
 #include "server/network/repository_error.h"
 #include "server/vault/database_service.h"
 
@@ -16,15 +15,18 @@
 namespace {
 // Keeps the request alive for as long as the sign-out runs, also after the
 // caller has stopped waiting for it.
-QCoro::Task<> logoutWith(LogoutRequest request) {
-    co_await AuthRepository().logout(request);
+QCoro::Task<> logoutWith(std::shared_ptr<AuthRepositoryInterface> repository,
+                         LogoutRequest request) {
+    co_await repository->logout(request);
 }
 } // namespace
 
-QCoro::Task<> UserSessionActions::fetchCurrentUser(const AppContext &context) {
+QCoro::Task<>
+UserSessionActions::fetchCurrentUser(const AppContext &context,
+                                     std::shared_ptr<AuthRepositoryInterface> repository) {
     QString failure;
     try {
-        const CurrentUserModel current = co_await AuthRepository().currentUser();
+        const CurrentUserModel current = co_await repository->currentUser();
         context.auth.userData().set(current);
         context.vault.setCompanyInformation(current.user);
         context.vault.setUserInformation(current.user, current.role, current.roleRoutes);
@@ -38,8 +40,9 @@ QCoro::Task<> UserSessionActions::fetchCurrentUser(const AppContext &context) {
     context.ui.add(ErrorEvent(failure));
 }
 
-QCoro::Task<> UserSessionActions::signOutBeforeClosing(const AppContext &context,
-                                                       std::chrono::milliseconds limit) {
+QCoro::Task<>
+UserSessionActions::signOutBeforeClosing(const AppContext &context, std::chrono::milliseconds limit,
+                                         std::shared_ptr<AuthRepositoryInterface> repository) {
     DatabaseService *vault = &context.vault;
     TokenModel tokens;
     try {
@@ -50,7 +53,7 @@ QCoro::Task<> UserSessionActions::signOutBeforeClosing(const AppContext &context
     // The token is read before anything is cleared, so the server can revoke it.
     if (!tokens.refreshToken.isEmpty()) {
         const LogoutRequest request{tokens.refreshToken};
-        co_await finishesWithin(logoutWith(request), limit);
+        co_await finishesWithin(logoutWith(std::move(repository), request), limit);
     }
     try {
         co_await vault->destroyDatabase();

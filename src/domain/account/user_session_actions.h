@@ -1,8 +1,11 @@
 #pragma once
 
+#include "server/account/auth_repository.h"
+
 #include <QCoroTask>
 
 #include <chrono>
+#include <memory>
 
 struct AppContext;
 
@@ -15,11 +18,14 @@ public:
     // (AuthBloc's userData) and in the vault (company, then user, role and
     // granted routes). A failure shows the error bar with the failure's text and
     // leaves both as they were. Never throws.
-    static QCoro::Task<> fetchCurrentUser(const AppContext &context);
+    static QCoro::Task<> fetchCurrentUser(
+        const AppContext &context,
+        std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
 
     // Signs the user out before the window closes: the server is told with the
     // stored refresh token (waiting at most `limit` for it), and only then is the
     // vault emptied. Never throws.
-    static QCoro::Task<> signOutBeforeClosing(const AppContext &context,
-                                              std::chrono::milliseconds limit = closingLimit);
+    static QCoro::Task<> signOutBeforeClosing(
+        const AppContext &context, std::chrono::milliseconds limit = closingLimit,
+        std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
 };

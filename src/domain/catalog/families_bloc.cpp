@@ -1,9 +1,8 @@
 #include "domain/catalog/families_bloc.h"
 
-#include "server/catalog/families_repository.h"
-
-FamiliesBloc::FamiliesBloc()
-    : Bloc(FamiliesStates(FamiliesStateModel::empty())) {
+FamiliesBloc::FamiliesBloc(std::shared_ptr<FamiliesRepositoryInterface> repository)
+    : Bloc(FamiliesStates(FamiliesStateModel::empty()))
+    , _repository(std::move(repository)) {
     on(&FamiliesBloc::_fetchFamilies);
 }
 
@@ -11,7 +10,7 @@ QCoro::Task<> FamiliesBloc::_fetchFamilies(const FetchFamilies &) {
     const quint64 ticket = _fetches.start();
     FamiliesStateModel fetched = FamiliesStateModel::empty();
     try {
-        fetched = co_await FamiliesRepository().fetchFamilies();
+        fetched = co_await _repository->fetchFamilies();
     } catch (const std::exception &) {
         // No loading state and no message: the family choices simply offer none.
     }

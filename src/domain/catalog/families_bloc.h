@@ -3,6 +3,9 @@
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "records/catalog/families_state_model.h"
+#include "server/catalog/families_repository.h"
+
+#include <memory>
 
 class FamiliesEvents {};
 // Fetches every family of the company again.
@@ -18,13 +21,15 @@ public:
 // leaves it empty, without a word to the user.
 class FamiliesBloc : public Bloc<FamiliesStates> {
 public:
-    FamiliesBloc();
+    explicit FamiliesBloc(std::shared_ptr<FamiliesRepositoryInterface> repository =
+                              std::make_shared<FamiliesRepository>());
 
     const QList<FamilyModel> &families() const { return state()->model.families; }
 
 private:
     QCoro::Task<> _fetchFamilies(const FetchFamilies &event);
 
+    std::shared_ptr<FamiliesRepositoryInterface> _repository;
     // Two fetches may overlap (the page entered twice): the later one is shown.
     LatestRequest _fetches;
 };

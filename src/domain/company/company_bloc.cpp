@@ -2,14 +2,14 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
-#include "server/company/company_repository.h"
 
 #include <exception>
 #include <optional>
 
-CompanyBloc::CompanyBloc()
-    : Bloc(CompanyStates(CompanyStateModel::empty())) {
+CompanyBloc::CompanyBloc(UIBloc &ui, std::shared_ptr<CompanyRepositorynterface> repository)
+    : Bloc(CompanyStates(CompanyStateModel::empty()))
+    , _ui(ui)
+    , _repository(std::move(repository)) {
     on(&CompanyBloc::_getCompanyDataEvent);
 }
 
@@ -19,7 +19,7 @@ QCoro::Task<> CompanyBloc::_getCompanyDataEvent(const GetCompanyDataEvent &) {
     emitState(LoadingStats(before));
     std::optional<CompanyStateModel> fetched;
     try {
-        fetched = co_await CompanyRepository().getCompanyInfo();
+        fetched = co_await _repository->getCompanyInfo();
     } catch (const std::exception &) {
         // Told below with the fixed text; the repository's own is not shown.
     }
@@ -29,5 +29,5 @@ QCoro::Task<> CompanyBloc::_getCompanyDataEvent(const GetCompanyDataEvent &) {
         co_return;
     emitState(CompanyStates(fetched.value_or(before)));
     if (!fetched)
-        locator.get<UIBloc>()->add(ErrorEvent(i18n("Error updating Company")));
+        _ui.add(ErrorEvent(i18n("Error updating Company")));
 }

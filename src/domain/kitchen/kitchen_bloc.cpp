@@ -2,20 +2,18 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
-#include "server/kitchen/kitchen_repository.h"
 
-namespace {
-void showError(const char *key) {
-    locator.get<UIBloc>()->add(ErrorEvent(i18n(key)));
-}
-} // namespace
-
-KitchenBloc::KitchenBloc()
-    : Bloc(KitchenStates(KitchenStateModel::empty())) {
+KitchenBloc::KitchenBloc(UIBloc &ui, std::shared_ptr<KitchenRepositoryInterfaces> repository)
+    : Bloc(KitchenStates(KitchenStateModel::empty()))
+    , _ui(ui)
+    , _repository(std::move(repository)) {
     on(&KitchenBloc::_fetchOrdersEvent);
     on(&KitchenBloc::_fetchOrdersTimerEvent);
     on(&KitchenBloc::_updateOrderDetailEvent);
+}
+
+void KitchenBloc::showError(const char *key) {
+    _ui.add(ErrorEvent(i18n(key)));
 }
 
 QCoro::Task<> KitchenBloc::_fetchOrdersEvent(const FetchOrdersEvent &event) {
@@ -35,7 +33,7 @@ QCoro::Task<> KitchenBloc::fetch(const KitchenOrderRequest &request,
                                  const KitchenStateModel &before) {
     const quint64 ticket = startRequest();
     try {
-        KitchenStateModel answer = co_await KitchenRepository().fetchOrders(request);
+        KitchenStateModel answer = co_await _repository->fetchOrders(request);
         if (isLatest(ticket))
             emitState(KitchenStates(std::move(answer)));
     } catch (const std::exception &) {
@@ -50,7 +48,7 @@ QCoro::Task<> KitchenBloc::_updateOrderDetailEvent(const OrderDeliveredEvent &ev
     const quint64 ticket = startRequest();
     emitState(LoadingOrders(before));
     try {
-        co_await KitchenRepository().updateOrderDetail(event.request);
+        co_await _repository->updateOrderDetail(event.request);
     } catch (const std::exception &) {
         // Says what failed: the unit was not recorded, and the board is not reloaded.
         showError("Error recording delivery");

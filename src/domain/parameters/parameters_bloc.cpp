@@ -1,11 +1,10 @@
 #include "domain/parameters/parameters_bloc.h"
 
-#include "server/parameters/parameters_repository.h"
-
 #include <exception>
 
-ParametersBloc::ParametersBloc()
-    : Bloc(ParametersStates(ParametersStateModel::empty())) {
+ParametersBloc::ParametersBloc(std::shared_ptr<ParametersRepositoryInterface> repository)
+    : Bloc(ParametersStates(ParametersStateModel::empty()))
+    , _repository(std::move(repository)) {
     on(&ParametersBloc::_fetchParameters);
 }
 
@@ -13,7 +12,7 @@ QCoro::Task<> ParametersBloc::_fetchParameters(const FetchParameters &) {
     const quint64 fetch = ++_fetches;
     ParametersStateModel fetched = ParametersStateModel::empty();
     try {
-        fetched = co_await ParametersRepository().fetchParameters();
+        fetched = co_await _repository->fetchParameters();
     } catch (const std::exception &) {
         // No loading dialog and no message: the pickers simply offer nothing.
     }

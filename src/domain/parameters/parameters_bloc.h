@@ -2,6 +2,9 @@
 
 #include "platform/bloc/bloc.h"
 #include "records/parameters/parameters_state_model.h"
+#include "server/parameters/parameters_repository.h"
+
+#include <memory>
 
 class ParametersEvents {};
 // Fetches the grouped parameter lists again.
@@ -18,13 +21,15 @@ public:
 // failed fetch leaves six empty lists, without a word.
 class ParametersBloc : public Bloc<ParametersStates> {
 public:
-    ParametersBloc();
+    explicit ParametersBloc(std::shared_ptr<ParametersRepositoryInterface> repository =
+                                std::make_shared<ParametersRepository>());
 
     const ParametersStateModel &model() const { return state()->model; }
 
 private:
     QCoro::Task<> _fetchParameters(const FetchParameters &event);
 
+    std::shared_ptr<ParametersRepositoryInterface> _repository;
     // Counts the fetches, so that only the latest one's answer is kept.
     quint64 _fetches = 0;
 };

@@ -7,12 +7,20 @@ class SettingsUserEvents {};
 
 class SettingsUserStates : public ModelState<SettingsUserStateModel> {
 public:
-    using ModelState::ModelState;
+    // What a page header shows, read without telling the state classes apart.
+    enum class Status { ready, uploadingPhoto };
+
+    explicit SettingsUserStates(SettingsUserStateModel model = {}, Status status = Status::ready)
+        : ModelState(std::move(model))
+        , status(status) {}
+
+    Status status;
 };
 // A new profile photo is being uploaded; the header shows a progress circle.
 class UpdateUserPhoto : public SettingsUserStates {
 public:
-    using SettingsUserStates::SettingsUserStates;
+    explicit UpdateUserPhoto(SettingsUserStateModel model = {})
+        : SettingsUserStates(std::move(model), Status::uploadingPhoto) {}
 };
 
 class SettingsUserBloc : public Bloc<SettingsUserStates> {

@@ -1,6 +1,7 @@
 #include "ui/account/account_feature.h"
 
 #include "domain/account/auth_bloc.h"
+#include "domain/parameters/parameters_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
 #include "ui/account/confirm_email/confirm_email_page.h"
@@ -12,25 +13,38 @@
 #include "ui/shell/feature_registry.h"
 
 void registerAccount(FeatureRegistry &features) {
+    const AppContext &context = features.context();
     features.addRoutes({
         Route::of<DownloadMobilePosView>(RoutePaths::mobilePlatformDownload),
-        Route::of<LoginPage>(RoutePaths::login),
-        Route::of<RegisterPage>(RoutePaths::register_),
+        Route::page(RoutePaths::login,
+                    [&context](const RouterState &) {
+                        // The lists belong to the session that the sign-in opens,
+                        // so they are looked up when it has.
+                        return std::make_unique<LoginPage>(
+                            context, [] { locator.get<ParametersBloc>()->add(FetchParameters{}); });
+                    }),
+        Route::page(RoutePaths::register_,
+                    [&context](const RouterState &) {
+                        return std::make_unique<RegisterPage>(context.auth, context.ui);
+                    }),
         // The confirmation goes out once per visit, here and not from the page,
         // which a resize or a change of theme lays out again: the server takes a
         // token only once. The values go as the router decoded them.
-        Route::page(
-            RoutePaths::confirmEmail,
-            [](const RouterState &state) {
-                const QString token = state.queryText("token");
-                const QString email = state.queryText("email");
-                locator.get<AuthBloc>()->add(ConfirmEmail(ConfirmEmailRequest{token, email}));
-                return std::make_unique<ConfirmEmailPage>(token, email);
-            }),
-        Route::of<ForgotPasswordPage>(RoutePaths::forgotPassword),
+        Route::page(RoutePaths::confirmEmail,
+                    [&context](const RouterState &state) {
+                        const QString token = state.queryText("token");
+                        const QString email = state.queryText("email");
+                        context.auth.add(ConfirmEmail(ConfirmEmailRequest{token, email}));
+                        return std::make_unique<ConfirmEmailPage>(context.auth, token, email);
+                    }),
+        Route::page(RoutePaths::forgotPassword,
+                    [&context](const RouterState &) {
+                        return std::make_unique<ForgotPasswordPage>(context.auth, context.ui);
+                    }),
         Route::page(RoutePaths::resetPassword,
-                    [](const RouterState &state) {
-                        return std::make_unique<ResetPasswordPage>(state.queryText("token"),
+                    [&context](const RouterState &state) {
+                        return std::make_unique<ResetPasswordPage>(context.auth, context.ui,
+                                                                   state.queryText("token"),
                                                                    state.queryText("email"));
                     }),
     });

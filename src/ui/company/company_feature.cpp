@@ -4,5 +4,7 @@
 #include "ui/shell/feature_registry.h"
 
 void registerCompany(FeatureRegistry &features) {
-    features.addPerSession<CompanyBloc>();
+    const AppContext &context = features.context();
+    features.addPerSession<CompanyBloc>(
+        [&context] { return std::make_unique<CompanyBloc>(context.ui); });
 }

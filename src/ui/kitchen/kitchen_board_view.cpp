@@ -2,7 +2,6 @@
 
 #include "domain/kitchen/kitchen_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "server/vault/database_service.h"
 #include "ui/kitchen/kitchen_products_families.h"
 #include "ui/kitchen/order_card.h"
@@ -14,13 +13,16 @@
 
 #include <algorithm>
 
-KitchenBoardView::KitchenBoardView(const KitchenStateModel &model,
+KitchenBoardView::KitchenBoardView(KitchenBloc &bloc, DatabaseService &vault,
+                                   const KitchenStateModel &model,
                                    const KitchenBoardTimings &timings, QWidget *parent)
     : QWidget(parent)
+    , _bloc(bloc)
+    , _vault(vault)
     , _timings(timings)
     , _scroll(new QScrollArea(this))
     , _content(new QWidget)
-    , _families(new KitchenProductsFamilies(_content))
+    , _families(new KitchenProductsFamilies(bloc, vault, _content))
     , _cardsLayout(new QVBoxLayout)
     , _empty(new QLabel(i18n("No orders found."), _content)) {
     auto *outer = new QVBoxLayout(this);
@@ -72,7 +74,7 @@ void KitchenBoardView::showCards(const KitchenStateModel &model) {
             cards.append(*same);
             old.erase(same);
         } else {
-            cards.append(new OrderCard(order, model.sellerTag, model.secondSellerTag,
+            cards.append(new OrderCard(_bloc, order, model.sellerTag, model.secondSellerTag,
                                        _timings.deliveryDelay, _content));
         }
     }
@@ -102,6 +104,5 @@ void KitchenBoardView::updateOrdersTimer() {
 }
 
 void KitchenBoardView::refresh() {
-    locator.get<KitchenBloc>()->add(
-        FetchOrdersTimerEvent(KitchenOrderRequest{DatabaseService().getKitchenFamily(), false}));
+    _bloc.add(FetchOrdersTimerEvent(KitchenOrderRequest{_vault.getKitchenFamily(), false}));
 }

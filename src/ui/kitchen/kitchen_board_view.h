@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class DatabaseService;
+class KitchenBloc;
 class KitchenProductsFamilies;
 class OrderCard;
 class QLabel;
@@ -19,8 +21,8 @@ class QVBoxLayout;
 // column with the family buttons, then one card per order, or "No orders found."
 //
 // The view owns the board's refresh timer: made with the view, stopped with it.
-// At every tick it asks the registered KitchenBloc for the board again with the
-// family stored in the vault. A refreshed board is shown in place: cards whose
+// At every tick it asks its KitchenBloc for the board again with the family
+// stored in the vault. A refreshed board is shown in place: cards whose
 // order did not change stay as they are, the scroll position stays, and nothing
 // takes the keyboard focus; an equal board changes nothing at all.
 class KitchenBoardView : public QWidget {
@@ -42,8 +44,8 @@ public:
     QTimer *refreshTimer() const { return _timer; }
 
 protected:
-    KitchenBoardView(const KitchenStateModel &model, const KitchenBoardTimings &timings,
-                     QWidget *parent);
+    KitchenBoardView(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
+                     const KitchenBoardTimings &timings, QWidget *parent);
 
 private:
     // Cancels a running refresh and starts the period anew.
@@ -51,6 +53,8 @@ private:
     void refresh();
     void showCards(const KitchenStateModel &model);
 
+    KitchenBloc &_bloc;
+    DatabaseService &_vault;
     KitchenBoardTimings _timings;
     QTimer *_timer = nullptr;
     QScrollArea *_scroll;

@@ -8,7 +8,8 @@
 
 void registerKitchen(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<KitchenBloc>();
+    features.addPerSession<KitchenBloc>(
+        [&context] { return std::make_unique<KitchenBloc>(context.ui); });
     features.addRoutes({
         // Opening the board always shows every family; the stored family
         // returns with the first refresh.
@@ -16,8 +17,10 @@ void registerKitchen(FeatureRegistry &features) {
                           [&context](const RouterState &) {
                               locator.get<KitchenBloc>()->add(
                                   FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
-                              return PageFactory(
-                                  [&context] { return std::make_unique<KitchenPage>(context); });
+                              return PageFactory([&context] {
+                                  return std::make_unique<KitchenPage>(context,
+                                                                       *locator.get<KitchenBloc>());
+                              });
                           }),
     });
 }

@@ -1,6 +1,7 @@
 #include "ui/kitchen/kitchen_main_view.h"
 
-KitchenMainView::KitchenMainView(const KitchenStateModel &model, const KitchenBoardTimings &timings,
+KitchenMainView::KitchenMainView(KitchenBloc &bloc, DatabaseService &vault,
+                                 const KitchenStateModel &model, const KitchenBoardTimings &timings,
                                  QWidget *parent)
-    : KitchenBoardView(model, timings, parent) {
+    : KitchenBoardView(bloc, vault, model, timings, parent) {
 }

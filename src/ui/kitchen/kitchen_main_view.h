@@ -6,6 +6,6 @@
 class KitchenMainView : public KitchenBoardView {
     Q_OBJECT
 public:
-    KitchenMainView(const KitchenStateModel &model, const KitchenBoardTimings &timings,
-                    QWidget *parent = nullptr);
+    KitchenMainView(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
+                    const KitchenBoardTimings &timings, QWidget *parent = nullptr);
 };

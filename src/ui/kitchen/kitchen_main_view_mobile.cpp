@@ -1,6 +1,7 @@
 #include "ui/kitchen/kitchen_main_view_mobile.h"
 
-KitchenMainViewMobile::KitchenMainViewMobile(const KitchenStateModel &model,
+KitchenMainViewMobile::KitchenMainViewMobile(KitchenBloc &bloc, DatabaseService &vault,
+                                             const KitchenStateModel &model,
                                              const KitchenBoardTimings &timings, QWidget *parent)
-    : KitchenBoardView(model, timings, parent) {
+    : KitchenBoardView(bloc, vault, model, timings, parent) {
 }

@@ -7,6 +7,6 @@
 class KitchenMainViewMobile : public KitchenBoardView {
     Q_OBJECT
 public:
-    KitchenMainViewMobile(const KitchenStateModel &model, const KitchenBoardTimings &timings,
-                          QWidget *parent = nullptr);
+    KitchenMainViewMobile(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
+                          const KitchenBoardTimings &timings, QWidget *parent = nullptr);
 };

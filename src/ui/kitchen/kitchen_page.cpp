@@ -1,7 +1,6 @@
 #include "ui/kitchen/kitchen_page.h"
 
 #include "domain/shared/app_context.h"
-#include "platform/registry/locator.h"
 #include "platform/time/clock.h"
 #include "ui/kitchen/kitchen_main_view.h"
 #include "ui/kitchen/kitchen_main_view_mobile.h"
@@ -12,9 +11,10 @@
 
 #include <QBoxLayout>
 
-KitchenPage::KitchenPage(const AppContext &context, QWidget *parent)
+KitchenPage::KitchenPage(const AppContext &context, KitchenBloc &bloc, QWidget *parent)
     : QWidget(parent)
-    , _bloc(locator.get<KitchenBloc>())
+    , _bloc(bloc)
+    , _vault(context.vault)
     , _header(new PageHeader(context, QStringLiteral(":/assets/icons/navigation/kitchen.svg"),
                              QStringLiteral("Kitchen"), this))
     , _layout(new QVBoxLayout(this))
@@ -24,8 +24,8 @@ KitchenPage::KitchenPage(const AppContext &context, QWidget *parent)
     _layout->setSpacing(0);
     _layout->addWidget(_header);
     _layout->addSpacing(20);
-    build(_bloc->state());
-    _bloc->listen(this, [this](const KitchenBloc::StatePtr &state) { build(state); });
+    build(_bloc.state());
+    _bloc.listen(this, [this](const KitchenBloc::StatePtr &state) { build(state); });
     // The arrangement follows the window.
     new HostWindowWatch(this, [this] {
         if (KitchenBoardView *shown = board())
@@ -48,7 +48,7 @@ void KitchenPage::setTimings(const KitchenBoardTimings &timings) {
 }
 
 void KitchenPage::build(const KitchenBloc::StatePtr &state) {
-    if (dynamic_cast<const LoadingOrders *>(state.get())) {
+    if (state->status == KitchenStates::Status::loading) {
         if (!loading())
             replaceBody(new LoadingWidget);
         return;
@@ -65,9 +65,9 @@ void KitchenPage::showBoard(const KitchenStateModel &model) {
         return;
     }
     if (mobile)
-        replaceBody(new KitchenMainViewMobile(model, _timings));
+        replaceBody(new KitchenMainViewMobile(_bloc, _vault, model, _timings));
     else
-        replaceBody(new KitchenMainView(model, _timings));
+        replaceBody(new KitchenMainView(_bloc, _vault, model, _timings));
 }
 
 void KitchenPage::replaceBody(QWidget *body) {

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class DatabaseService;
 class KitchenBoardView;
 class LoadingWidget;
 class PageHeader;
@@ -13,7 +14,7 @@ class QVBoxLayout;
 struct AppContext;
 
 // The kitchen's page ("/home/chefview"): the header, then the board of the
-// registered KitchenBloc, or the loading view while a full load runs. The board
+// session's KitchenBloc, or the loading view while a full load runs. The board
 // comes in two arrangements, the mobile one on a phone-wide window held upright;
 // a change of arrangement makes a new board view (with a new refresh timer).
 class KitchenPage : public QWidget {
@@ -21,7 +22,7 @@ class KitchenPage : public QWidget {
 public:
     static inline const QString &route = RoutePaths::chefView;
 
-    KitchenPage(const AppContext &context, QWidget *parent = nullptr);
+    KitchenPage(const AppContext &context, KitchenBloc &bloc, QWidget *parent = nullptr);
 
     PageHeader *header() const { return _header; }
     // The board on show; null while the loading view is shown.
@@ -38,7 +39,9 @@ private:
     void replaceBody(QWidget *body);
     bool wantsMobile() const;
 
-    KitchenBloc *_bloc;
+    KitchenBloc &_bloc;
+    // Where the board keeps the family chosen for its refresh.
+    DatabaseService &_vault;
     PageHeader *_header;
     QVBoxLayout *_layout;
     QWidget *_body = nullptr;

@@ -1,7 +1,6 @@
 #include "ui/kitchen/kitchen_products_families.h"
 
 #include "domain/kitchen/kitchen_bloc.h"
-#include "platform/registry/locator.h"
 #include "server/vault/database_service.h"
 #include "ui/shared/themes/app_theme.h"
 
@@ -21,8 +20,11 @@ QString buttonStyle(bool applied) {
 }
 } // namespace
 
-KitchenProductsFamilies::KitchenProductsFamilies(QWidget *parent)
+KitchenProductsFamilies::KitchenProductsFamilies(KitchenBloc &bloc, DatabaseService &vault,
+                                                 QWidget *parent)
     : QScrollArea(parent)
+    , _bloc(bloc)
+    , _vault(vault)
     , _row(new QWidget)
     , _layout(new QHBoxLayout(_row)) {
     _layout->setContentsMargins(0, 0, 0, 0);
@@ -51,17 +53,16 @@ void KitchenProductsFamilies::showFamilies(const std::optional<QList<FamilyModel
         button->setMinimumHeight(0);
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(buttonStyle(applied == family.name));
-        connect(button, &QPushButton::clicked, this, [name = family.name, applied] {
-            locator.get<KitchenBloc>()->add(FetchOrdersEvent(choose(name, applied)));
+        connect(button, &QPushButton::clicked, this, [this, name = family.name, applied] {
+            _bloc.add(FetchOrdersEvent(choose(_vault, name, applied)));
         });
         _layout->insertWidget(_layout->count() - 1, button);
         _buttons.append(button);
     }
 }
 
-KitchenOrderRequest KitchenProductsFamilies::choose(const QString &name,
+KitchenOrderRequest KitchenProductsFamilies::choose(DatabaseService &vault, const QString &name,
                                                     const std::optional<QString> &applied) {
-    DatabaseService vault;
     if (applied == name) {
         vault.clearKitchenFamily();
         return {std::nullopt, true};

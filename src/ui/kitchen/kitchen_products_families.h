@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class DatabaseService;
+class KitchenBloc;
 class QHBoxLayout;
 class QPushButton;
 
@@ -21,7 +23,8 @@ class KitchenProductsFamilies : public QScrollArea {
 public:
     static constexpr int rowHeight = 40;
 
-    explicit KitchenProductsFamilies(QWidget *parent = nullptr);
+    // A tap asks `bloc` for the board; the choice is kept in `vault`.
+    KitchenProductsFamilies(KitchenBloc &bloc, DatabaseService &vault, QWidget *parent = nullptr);
 
     // Shows these families with `applied` highlighted; the row keeps its
     // sideways scroll when the families change.
@@ -32,9 +35,12 @@ public:
     // The choice of `name`, with `applied` the family the board shows: stores the
     // name in the vault, or clears it when it is the applied one, and gives the
     // request that loads the board for it.
-    static KitchenOrderRequest choose(const QString &name, const std::optional<QString> &applied);
+    static KitchenOrderRequest choose(DatabaseService &vault, const QString &name,
+                                      const std::optional<QString> &applied);
 
 private:
+    KitchenBloc &_bloc;
+    DatabaseService &_vault;
     QWidget *_row;
     QHBoxLayout *_layout;
     QList<QPushButton *> _buttons;

@@ -33,7 +33,8 @@ QLabel *boldText(const QString &text, QWidget *parent) {
 }
 } // namespace
 
-OrderCard::OrderCard(OrderHeaderModel order, std::optional<ParameterModel> sellerTag,
+OrderCard::OrderCard(KitchenBloc &bloc, OrderHeaderModel order,
+                     std::optional<ParameterModel> sellerTag,
                      std::optional<ParameterModel> secondSellerTag,
                      std::chrono::milliseconds deliveryDelay, QWidget *parent)
     : QFrame(parent)
@@ -78,9 +79,10 @@ OrderCard::OrderCard(OrderHeaderModel order, std::optional<ParameterModel> selle
          .maxWidth = columnWidth},
         {.header = QStringLiteral("Delivered"),
          .maxWidth = columnWidth,
-         .widget = [line, deliveryDelay](int index, QWidget *parent) -> QWidget * {
+         .widget = [bloc = &bloc, line, deliveryDelay](int index, QWidget *parent) -> QWidget * {
              const OrderDetailModel &detail = line(index);
-             return new OrderCardButton(UpdateKitchenOrderRequest{detail.id, detail.productId},
+             return new OrderCardButton(*bloc,
+                                        UpdateKitchenOrderRequest{detail.id, detail.productId},
                                         deliveryDelay, parent);
          }},
     };

@@ -10,6 +10,7 @@
 #include <optional>
 
 class CustomDataTable;
+class KitchenBloc;
 class OrderCardButton;
 class QLabel;
 
@@ -25,7 +26,8 @@ public:
     static constexpr int rowHeight = 50;
     static constexpr int frameHeight = 115;
 
-    OrderCard(OrderHeaderModel order, std::optional<ParameterModel> sellerTag,
+    // The delivery buttons report to `bloc`.
+    OrderCard(KitchenBloc &bloc, OrderHeaderModel order, std::optional<ParameterModel> sellerTag,
               std::optional<ParameterModel> secondSellerTag,
               std::chrono::milliseconds deliveryDelay, QWidget *parent = nullptr);
 

@@ -2,7 +2,6 @@
 
 #include "domain/kitchen/kitchen_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 
@@ -14,9 +13,10 @@ const QColor delivering(0x4C, 0xAF, 0x50); // green
 constexpr int iconSide = 22;
 } // namespace
 
-OrderCardButton::OrderCardButton(UpdateKitchenOrderRequest line, std::chrono::milliseconds delay,
-                                 QWidget *parent)
+OrderCardButton::OrderCardButton(KitchenBloc &bloc, UpdateKitchenOrderRequest line,
+                                 std::chrono::milliseconds delay, QWidget *parent)
     : QPushButton(parent)
+    , _bloc(bloc)
     , _line(line)
     , _delay(delay) {
     setFixedSize(side, side);
@@ -37,7 +37,7 @@ void OrderCardButton::deliver() {
     paintState();
     // The delivery goes even when a refresh replaces this button meanwhile: the
     // press was made, and the kitchen saw it turn green.
-    KitchenBloc *bloc = locator.get<KitchenBloc>();
+    KitchenBloc *bloc = &_bloc;
     QTimer::singleShot(_delay, bloc,
                        [bloc, line = _line] { bloc->add(OrderDeliveredEvent(line)); });
 }

@@ -6,9 +6,11 @@
 
 #include <chrono>
 
+class KitchenBloc;
+
 // The delivery button of one unit row: a blue box with the fast-food icon. A
 // press turns it green at once and, after the delivery delay, reports one unit of
-// its line delivered to the registered KitchenBloc. The button then stays green
+// its line delivered to its KitchenBloc. The button then stays green
 // and disabled: the delivery reloads the board, which brings fresh buttons, so a
 // second press can never record a second unit (or look like an undo).
 class OrderCardButton : public QPushButton {
@@ -16,8 +18,8 @@ class OrderCardButton : public QPushButton {
 public:
     static constexpr int side = 35;
 
-    OrderCardButton(UpdateKitchenOrderRequest line, std::chrono::milliseconds delay,
-                    QWidget *parent = nullptr);
+    OrderCardButton(KitchenBloc &bloc, UpdateKitchenOrderRequest line,
+                    std::chrono::milliseconds delay, QWidget *parent = nullptr);
 
     // Pressed already: green, and deaf to further presses.
     bool isDelivering() const { return _delivering; }
@@ -26,6 +28,7 @@ private:
     void deliver();
     void paintState();
 
+    KitchenBloc &_bloc;
     UpdateKitchenOrderRequest _line;
     std::chrono::milliseconds _delay;
     bool _delivering = false;

@@ -41,5 +41,5 @@ HomePage::HomePage(const AppContext &context, QWidget *content, NavigationItems 
     layout->setSpacing(5);
     layout->addWidget(_rail);
     layout->addWidget(_content, 1);
-    UIListenerWidgets::listen(this, &context.ui);
+    UIListenerWidgets::listen(this, context.ui);
 }

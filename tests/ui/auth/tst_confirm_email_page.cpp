@@ -32,7 +32,8 @@ class TestConfirmEmailPage : public QObject, private AccountPageFixture<ConfirmE
 public:
     TestConfirmEmailPage()
         : AccountPageFixture(confirmLink, [] {
-            return std::make_unique<ConfirmEmailPage>(QString(), QString());
+            return std::make_unique<ConfirmEmailPage>(TestContext::of(locator).auth, QString(),
+                                                      QString());
         }) {}
 
 private:

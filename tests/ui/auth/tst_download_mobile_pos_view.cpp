@@ -2,6 +2,7 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "server/vault/database_service.h"
 #include "ui/account/download_mobile/download_mobile_pos_view.h"
 #include "ui/shared/layout/text_link.h"
 #include "ui/shared/navigation/router.h"
@@ -37,8 +38,9 @@ private Q_SLOTS:
     void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
     void init() {
         _vault = std::make_unique<TestVault>();
-        locator.registerSingleton(std::make_unique<UIBloc>());
-        locator.registerSingleton(std::make_unique<AuthBloc>());
+        UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
+        DatabaseService *vault = locator.registerSingleton(std::make_unique<DatabaseService>());
+        locator.registerSingleton(std::make_unique<AuthBloc>(*ui, *vault));
         TestContext::of(locator);
     }
     void cleanup() {

@@ -27,6 +27,7 @@
 #include "sample_answers.h"
 #include "sample_records.h"
 #include "server_session.h"
+#include "test_context.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +62,9 @@ private:
     std::unique_ptr<QWidget> _window;
 
     LoginPage *showPage(int width, int height) {
-        _page = std::make_unique<LoginPage>();
+        _page = std::make_unique<LoginPage>(TestContext::of(locator), [] {
+            locator.get<ParametersBloc>()->add(FetchParameters{});
+        });
         _page->resize(width, height);
         _page->show();
         if (!QTest::qWaitForWindowExposed(_page.get()))

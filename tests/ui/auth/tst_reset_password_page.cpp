@@ -34,7 +34,9 @@ class TestResetPasswordPage : public QObject, private AccountPageFixture<ResetPa
 public:
     TestResetPasswordPage()
         : AccountPageFixture(resetLink, [] {
-            return std::make_unique<ResetPasswordPage>(QStringLiteral("tok-1"),
+            const AppContext &context = TestContext::of(locator);
+            return std::make_unique<ResetPasswordPage>(context.auth, context.ui,
+                                                       QStringLiteral("tok-1"),
                                                        QStringLiteral("maria@panaderia.ec"));
         }) {}
 

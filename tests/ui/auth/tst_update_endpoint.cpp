@@ -40,7 +40,7 @@ private:
         _window->show();
         if (!QTest::qWaitForWindowExposed(_window.get()))
             qWarning("window not exposed");
-        auto *dialog = new UpdateEndpoint(_window.get());
+        auto *dialog = new UpdateEndpoint(*locator.get<AuthBloc>(), _window.get());
         dialog->setClosesOnOutsideClick();
         dialog->open();
         dialog->entrance()->setCurrentTime(dialog->entrance()->duration());

@@ -227,9 +227,10 @@ private Q_SLOTS:
         database.setCustomApiUrl(server.url());
         QCoro::waitFor(
             database.setCredentials(TokenModel{QStringLiteral("t"), QStringLiteral("r")}));
-        locator.registerSingleton<AuthBloc>(std::make_unique<AuthBloc>());
-        locator.registerSingleton<UIBloc>(std::make_unique<UIBloc>());
-        locator.registerSingleton<DatabaseService>(std::make_unique<DatabaseService>());
+        UIBloc *ui = locator.registerSingleton<UIBloc>(std::make_unique<UIBloc>());
+        DatabaseService *registered =
+            locator.registerSingleton<DatabaseService>(std::make_unique<DatabaseService>());
+        locator.registerSingleton<AuthBloc>(std::make_unique<AuthBloc>(*ui, *registered));
         auto *profile = new TestSettingsUserBloc;
         locator.registerSingleton<SettingsUserBloc>(std::unique_ptr<SettingsUserBloc>(profile));
         {

@@ -76,8 +76,8 @@ private Q_SLOTS:
     void init() {
         _vault = std::make_unique<TestVault>();
         _printers = std::make_unique<TestPrinters>();
-        TestAuthBloc::registerIn(locator);
         _ui = locator.registerSingleton(std::make_unique<UIBloc>());
+        TestAuthBloc::registerIn(locator);
         QDir(ShowDocument::downloadsFolder()).removeRecursively();
     }
     void cleanup() {

@@ -1,25 +1,23 @@
 #include "ui/account/confirm_email/confirm_email_page.h"
 
 #include "domain/account/auth_bloc.h"
-#include "platform/registry/locator.h"
 #include "ui/account/confirm_email/confirm_email_landscape_view.h"
 #include "ui/account/confirm_email/confirm_email_portrait_view.h"
 #include "ui/account/confirm_email/confirm_email_view.h"
 #include "ui/shared/feedback/loading_widget.h"
 
-ConfirmEmailPage::ConfirmEmailPage(const QString &token, const QString &email, QWidget *parent)
+ConfirmEmailPage::ConfirmEmailPage(AuthBloc &auth, const QString &token, const QString &email,
+                                   QWidget *parent)
     : AccountPage(QStringLiteral("confirmEmailScaffold"), parent, TopBar::primary)
     , _token(token)
     , _email(email) {
     setObjectName(QStringLiteral("ConfirmEmailPage"));
     // Only an answer that comes while the page shows is this visit's: an outcome
     // still held from an earlier confirmation belongs to another link.
-    if (locator.isRegistered<AuthBloc>()) {
-        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
-            if (const auto *answer = dynamic_cast<const ConfirmEmailState *>(state.get()))
-                setResult(answer->confirmed);
-        });
-    }
+    auth.listen(this, [this](const AuthBloc::StatePtr &state) {
+        if (const auto *answer = dynamic_cast<const ConfirmEmailState *>(state.get()))
+            setResult(answer->confirmed);
+    });
     refresh();
 }
 

@@ -4,16 +4,18 @@
 
 #include <optional>
 
+class AuthBloc;
 class ConfirmEmailViewBase;
 
 // The page of "/confirmEmail", which the link in the confirmation mail opens
 // with the query values "token" and "email". The route sends the confirmation
-// once per visit; the page shows the loading indicator until the answer has
-// come and then whether the account is confirmed, for as long as it shows.
+// once per visit; the page shows the loading indicator until `auth` answers and
+// then whether the account is confirmed, for as long as it shows.
 class ConfirmEmailPage : public AccountPage {
     Q_OBJECT
 public:
-    ConfirmEmailPage(const QString &token, const QString &email, QWidget *parent = nullptr);
+    ConfirmEmailPage(AuthBloc &auth, const QString &token, const QString &email,
+                     QWidget *parent = nullptr);
 
     QString token() const { return _token; }
     QString email() const { return _email; }

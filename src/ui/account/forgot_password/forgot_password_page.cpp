@@ -1,7 +1,6 @@
 #include "ui/account/forgot_password/forgot_password_page.h"
 
 #include "domain/account/auth_bloc.h"
-#include "platform/registry/locator.h"
 #include "ui/account/forgot_password/forgot_password_form.h"
 #include "ui/account/forgot_password/forgot_password_landscape_view.h"
 #include "ui/account/forgot_password/forgot_password_portrait_view.h"
@@ -10,17 +9,17 @@
 #include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/forms/form_text_field.h"
 
-ForgotPasswordPage::ForgotPasswordPage(QWidget *parent)
+ForgotPasswordPage::ForgotPasswordPage(AuthBloc &auth, UIBloc &ui, QWidget *parent)
     : AccountPage(QStringLiteral("forgotPasswordScaffold"), parent)
+    , _auth(auth)
+    , _ui(ui)
     , _form(new ForgotPasswordForm(this)) {
     setObjectName(QStringLiteral("ForgotPasswordPage"));
-    UIListenerWidgets::listen(this);
-    if (locator.isRegistered<AuthBloc>()) {
-        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
-            if (dynamic_cast<const EmailSent *>(state.get()))
-                openRecoverAccount();
-        });
-    }
+    UIListenerWidgets::listen(this, ui);
+    auth.listen(this, [this](const AuthBloc::StatePtr &state) {
+        if (state->status == AuthStates::Status::emailSent)
+            openRecoverAccount();
+    });
     refresh();
 }
 
@@ -43,12 +42,12 @@ void ForgotPasswordPage::releaseContent(QWidget *) {
 
 void ForgotPasswordPage::requestRecovery(const QString &email) {
     _sentEmail = email;
-    locator.get<AuthBloc>()->add(ForgotPasswordEvent(ForgotPasswordRequest{email}));
+    _auth.add(ForgotPasswordEvent(ForgotPasswordRequest{email}));
 }
 
 void ForgotPasswordPage::openRecoverAccount() {
     // The server's answer is not an address: the dialog shows the one the user typed.
-    auto *dialog = new RecoverAccount(_sentEmail, this);
+    auto *dialog = new RecoverAccount(_ui, _sentEmail, this);
     connect(dialog, &RecoverAccount::resendRequested, this, &ForgotPasswordPage::requestRecovery);
     dialog->open();
 }

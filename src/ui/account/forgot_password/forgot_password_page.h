@@ -2,9 +2,11 @@
 
 #include "ui/account/account_page.h"
 
+class AuthBloc;
 class CompactFormView;
 class ForgotPasswordForm;
 class RecoverAccount;
+class UIBloc;
 
 // The page of "/forgotPassword": a user who cannot sign in asks for a
 // password-recovery mail to an address. When the server has sent it, the page
@@ -12,7 +14,8 @@ class RecoverAccount;
 class ForgotPasswordPage : public AccountPage {
     Q_OBJECT
 public:
-    explicit ForgotPasswordPage(QWidget *parent = nullptr);
+    // The requests go to `auth`; the page shows what the channel `ui` reports.
+    ForgotPasswordPage(AuthBloc &auth, UIBloc &ui, QWidget *parent = nullptr);
 
     ForgotPasswordForm *form() const { return _form; }
     // The arrangement shown now (ForgotPasswordView, ForgotPasswordLandscapeView
@@ -28,6 +31,8 @@ private:
     // The success dialog over the page, for the address last sent.
     void openRecoverAccount();
 
+    AuthBloc &_auth;
+    UIBloc &_ui;
     ForgotPasswordForm *_form;
     // The address of the last request, the one the mail went to: the dialog
     // shows it and sends it again on "Resend email".

@@ -2,7 +2,6 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/shared/feedback/notification_bar.h"
@@ -16,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RecoverAccount::RecoverAccount(const QString &email, QWidget *parent)
+RecoverAccount::RecoverAccount(UIBloc &ui, const QString &email, QWidget *parent)
     : PageCoverDialog(parent, panelMaxWidth, panelMaxHeight, 14)
     , _email(new FormTextField)
     , _resend(new QPushButton(i18n("Resend email")))
@@ -50,16 +49,14 @@ RecoverAccount::RecoverAccount(const QString &email, QWidget *parent)
 
     // The dialog covers the page, whose bars would stand beneath it: the outcome
     // of "Resend email" is shown over the dialog itself.
-    if (locator.isRegistered<UIBloc>()) {
-        locator.get<UIBloc>()->listen(this, [this](const UIBloc::StatePtr &state) {
-            if (const auto *error = dynamic_cast<const ui::Error *>(state.get()))
-                NotificationBar::displayOver(this, NotificationBar::Kind::error, i18n("Error"),
-                                             error->message);
-            else if (const auto *message = dynamic_cast<const ui::Message *>(state.get()))
-                NotificationBar::displayOver(this, NotificationBar::Kind::message, i18n("message"),
-                                             message->message);
-        });
-    }
+    ui.listen(this, [this](const UIBloc::StatePtr &state) {
+        if (const auto *error = dynamic_cast<const ui::Error *>(state.get()))
+            NotificationBar::displayOver(this, NotificationBar::Kind::error, i18n("Error"),
+                                         error->message);
+        else if (const auto *message = dynamic_cast<const ui::Message *>(state.get()))
+            NotificationBar::displayOver(this, NotificationBar::Kind::message, i18n("message"),
+                                         message->message);
+    });
 
     connect(_resend, &QPushButton::clicked, this,
             [this] { Q_EMIT resendRequested(_email->text()); });

@@ -5,6 +5,7 @@
 class FormTextField;
 class QPushButton;
 class TextLink;
+class UIBloc;
 
 // The password recovery page's success dialog: it takes the place of the page,
 // tells that the mail has been sent to the address shown, and offers to send
@@ -16,8 +17,9 @@ public:
     static constexpr int panelMaxHeight = 450;
     static constexpr int fieldWidth = 250;
 
-    // `email` is the address the mail was sent to.
-    RecoverAccount(const QString &email, QWidget *parent);
+    // `email` is the address the mail was sent to; the outcome of a resend comes
+    // through the channel `ui`.
+    RecoverAccount(UIBloc &ui, const QString &email, QWidget *parent);
 
     FormTextField *emailField() const { return _email; }
     QPushButton *resendButton() const { return _resend; }

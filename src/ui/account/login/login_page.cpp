@@ -1,8 +1,7 @@
 #include "ui/account/login/login_page.h"
 
 #include "domain/account/auth_bloc.h"
-#include "domain/parameters/parameters_bloc.h"
-#include "platform/registry/locator.h"
+#include "domain/shared/app_context.h"
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/database_service.h"
 #include "ui/account/login/login_form.h"
@@ -16,15 +15,15 @@
 
 #include <QLineEdit>
 
-LoginPage::LoginPage(QWidget *parent)
+LoginPage::LoginPage(const AppContext &context, std::function<void()> fetchParameters,
+                     QWidget *parent)
     : AccountPage(QStringLiteral("loginScaffold"), parent)
+    , _context(context)
+    , _fetchParameters(std::move(fetchParameters))
     , _form(new LoginForm(this)) {
     setObjectName(QStringLiteral("LoginPage"));
-    UIListenerWidgets::listen(this);
-    if (locator.isRegistered<AuthBloc>()) {
-        locator.get<AuthBloc>()->listen(
-            this, [this](const AuthBloc::StatePtr &state) { onAuthState(*state); });
-    }
+    UIListenerWidgets::listen(this, context.ui);
+    context.auth.listen(this, [this](const AuthBloc::StatePtr &state) { onAuthState(*state); });
     refresh();
 }
 
@@ -47,7 +46,7 @@ QWidget *LoginPage::buildContent(AccountLayout layout) {
     }
     connect(view, &LoginViewBase::logInPressed, this, &LoginPage::logIn);
     connect(view, &LoginViewBase::settingsPressed, this,
-            [] { locator.get<AuthBloc>()->add(ShowUpdateEndpointEvent{}); });
+            [this] { _context.auth.add(ShowUpdateEndpointEvent{}); });
     return view;
 }
 
@@ -68,7 +67,7 @@ void LoginPage::logIn() {
     if (!_form->validate())
         return;
     // The texts exactly as typed: a blank can belong to a user name or password.
-    locator.get<AuthBloc>()->add(
+    _context.auth.add(
         LoginUser(LoginRequest{_form->username()->text(), _form->password()->text()}));
 }
 
@@ -80,14 +79,14 @@ void LoginPage::onAuthState(const AuthStates &state) {
         return;
     if (state.isAuthenticated)
         moveOn();
-    else if (dynamic_cast<const ShowUpdateEndpointState *>(&state))
+    else if (state.status == AuthStates::Status::showUpdateEndpoint)
         openUpdateEndpoint();
 }
 
 void LoginPage::moveOn() {
-    locator.get<ParametersBloc>()->add(FetchParameters{});
+    _fetchParameters();
     const QStringList granted =
-        DatabaseService().getUserInformation().value(QStringLiteral("roleRoutes")).toStringList();
+        _context.vault.getUserInformation().value(QStringLiteral("roleRoutes")).toStringList();
     // The granted routes come before the action keys; a role that grants no
     // page at all still signs in, to the welcome page.
     QString first = RoutePaths::root;
@@ -101,7 +100,7 @@ void LoginPage::moveOn() {
 }
 
 UpdateEndpoint *LoginPage::openUpdateEndpoint() {
-    auto *dialog = new UpdateEndpoint(this);
+    auto *dialog = new UpdateEndpoint(_context.auth, this);
     dialog->setClosesOnOutsideClick();
     dialog->open();
     return dialog;

@@ -3,7 +3,6 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/account/server_address_check.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "platform/validation/form_validator.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/pictures/svg_pictures.h"
@@ -38,8 +37,9 @@ FormTextField *outlinedField(const QString &hint, const QString &icon) {
 }
 } // namespace
 
-UpdateEndpoint::UpdateEndpoint(QWidget *parent)
+UpdateEndpoint::UpdateEndpoint(AuthBloc &auth, QWidget *parent)
     : CustomDialogGeneral(new QWidget, parent)
+    , _auth(auth)
     , _companyCode(
           outlinedField(i18n("company_code"), QStringLiteral(":/assets/icons/apartment.svg")))
     , _url(outlinedField(i18n("URL"), QStringLiteral(":/assets/icons/link.svg")))
@@ -144,7 +144,7 @@ QCoro::Task<> UpdateEndpoint::save() {
         co_return;
     // The address that answered is the one the change goes to and the one
     // stored: a typed address without a scheme gets the probe's "http://".
-    locator.get<AuthBloc>()->add(UpdateEndpointEvent(
+    _auth.add(UpdateEndpointEvent(
         UpdateApiUrlRequest{companyCode, FormValidator::addressWithScheme(text)}));
     accept();
 }

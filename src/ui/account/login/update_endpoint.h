@@ -6,21 +6,22 @@
 
 #include <optional>
 
+class AuthBloc;
 class FormTextField;
 class QPushButton;
 class QToolButton;
 
 // The dialog in which a user points the client at another server: a company
 // code and the server's address. "Save" first checks that something answers at
-// the address; then it asks the sign-in holder to make the change (which ends
-// the program once it is done) and closes. A click outside closes it, and a
+// the address; then it asks the sign-in holder `auth` to make the change (which
+// ends the program once it is done) and closes. A click outside closes it, and a
 // check still under way then sends nothing.
 class UpdateEndpoint : public CustomDialogGeneral {
     Q_OBJECT
 public:
     static constexpr double maxHeightShare = 0.8;
 
-    explicit UpdateEndpoint(QWidget *parent);
+    UpdateEndpoint(AuthBloc &auth, QWidget *parent);
 
     FormTextField *companyCodeField() const { return _companyCode; }
     FormTextField *urlField() const { return _url; }
@@ -34,6 +35,7 @@ protected:
 private:
     QCoro::Task<> save();
 
+    AuthBloc &_auth;
     FormTextField *_companyCode;
     FormTextField *_url;
     QPushButton *_save;

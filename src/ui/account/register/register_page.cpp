@@ -2,7 +2,6 @@
 
 #include "domain/account/auth_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "ui/account/register/confirm_account_dialog.h"
 #include "ui/account/register/register_form.h"
 #include "ui/account/register/register_view.h"
@@ -10,17 +9,16 @@
 #include "ui/account/register/register_view_portrait.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
 
-RegisterPage::RegisterPage(QWidget *parent)
+RegisterPage::RegisterPage(AuthBloc &auth, UIBloc &ui, QWidget *parent)
     : AccountPage(QStringLiteral("registerScaffold"), parent, TopBar::primary)
+    , _auth(auth)
     , _form(new RegisterForm(this)) {
     setObjectName(QStringLiteral("RegisterPage"));
-    UIListenerWidgets::listen(this);
-    if (locator.isRegistered<AuthBloc>()) {
-        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
-            if (const auto *registered = dynamic_cast<const AuthSuccessRegistration *>(state.get()))
-                openConfirmAccountDialog(registered->email);
-        });
-    }
+    UIListenerWidgets::listen(this, ui);
+    auth.listen(this, [this](const AuthBloc::StatePtr &state) {
+        if (const auto *registered = dynamic_cast<const AuthSuccessRegistration *>(state.get()))
+            openConfirmAccountDialog(registered->email);
+    });
     refresh();
 }
 
@@ -43,7 +41,7 @@ void RegisterPage::releaseContent(QWidget *) {
 void RegisterPage::registerUser() {
     if (!_form->validate())
         return;
-    locator.get<AuthBloc>()->add(RegisterUser(_form->request(Localization::instance().language())));
+    _auth.add(RegisterUser(_form->request(Localization::instance().language())));
 }
 
 void RegisterPage::openConfirmAccountDialog(const QString &email) {

@@ -2,9 +2,11 @@
 
 #include "ui/account/account_page.h"
 
+class AuthBloc;
 class ConfirmAccountDialog;
 class RegisterForm;
 class RegisterViewBase;
+class UIBloc;
 
 // The page of "/register": a new user enters a name, an e-mail address, a user
 // name, the code of the company to join and a password twice. When the server
@@ -13,7 +15,8 @@ class RegisterViewBase;
 class RegisterPage : public AccountPage {
     Q_OBJECT
 public:
-    explicit RegisterPage(QWidget *parent = nullptr);
+    // The registration goes to `auth`; the page shows what the channel `ui` reports.
+    RegisterPage(AuthBloc &auth, UIBloc &ui, QWidget *parent = nullptr);
 
     RegisterForm *form() const { return _form; }
     // The arrangement shown now (RegisterView, RegisterViewLandscape or RegisterViewPortrait).
@@ -28,5 +31,6 @@ private:
     // The success dialog for the new account's address.
     void openConfirmAccountDialog(const QString &email);
 
+    AuthBloc &_auth;
     RegisterForm *_form;
 };

@@ -3,7 +3,6 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "ui/account/reset_password/password_reset_confirmation.h"
 #include "ui/account/reset_password/reset_password_form.h"
 #include "ui/account/reset_password/reset_password_landscape_view.h"
@@ -12,19 +11,20 @@
 #include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/forms/form_text_field.h"
 
-ResetPasswordPage::ResetPasswordPage(const QString &token, const QString &email, QWidget *parent)
+ResetPasswordPage::ResetPasswordPage(AuthBloc &auth, UIBloc &ui, const QString &token,
+                                     const QString &email, QWidget *parent)
     : AccountPage(QStringLiteral("resetPasswordScaffold"), parent)
+    , _auth(auth)
+    , _ui(ui)
     , _token(token)
     , _email(email)
     , _form(new ResetPasswordForm(this)) {
     setObjectName(QStringLiteral("ResetPasswordPage"));
-    UIListenerWidgets::listen(this);
-    if (locator.isRegistered<AuthBloc>()) {
-        locator.get<AuthBloc>()->listen(this, [this](const AuthBloc::StatePtr &state) {
-            if (dynamic_cast<const PasswordReset *>(state.get()))
-                (new PasswordResetConfirmation(this))->open();
-        });
-    }
+    UIListenerWidgets::listen(this, ui);
+    auth.listen(this, [this](const AuthBloc::StatePtr &state) {
+        if (state->status == AuthStates::Status::passwordReset)
+            (new PasswordResetConfirmation(this))->open();
+    });
     refresh();
 }
 
@@ -48,10 +48,10 @@ void ResetPasswordPage::save() {
     const QString password = _form->password()->text();
     const QString confirmation = _form->confirmation()->text();
     if (password != confirmation) {
-        locator.get<UIBloc>()->add(ErrorEvent(i18n("The password does not match")));
+        _ui.add(ErrorEvent(i18n("The password does not match")));
         return;
     }
     // The token and the address as the link brought them, never decoded again.
     const ResetPasswordRequest request{.token = _token, .email = _email, .password = confirmation};
-    locator.get<AuthBloc>()->add(ResetPasswordEvent(request));
+    _auth.add(ResetPasswordEvent(request));
 }

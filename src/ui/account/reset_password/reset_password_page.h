@@ -2,8 +2,10 @@
 
 #include "ui/account/account_page.h"
 
+class AuthBloc;
 class CompactFormView;
 class ResetPasswordForm;
+class UIBloc;
 
 // The page of "/resetPassword", which the link in the recovery mail opens with
 // the query values "token" and "email": the user types the new password twice.
@@ -11,8 +13,10 @@ class ResetPasswordForm;
 class ResetPasswordPage : public AccountPage {
     Q_OBJECT
 public:
-    // `token` and `email` as the router decoded them; they go to the server as they are.
-    ResetPasswordPage(const QString &token, const QString &email, QWidget *parent = nullptr);
+    // `token` and `email` as the router decoded them; they go to the server as they
+    // are, through `auth`. The page shows what the channel `ui` reports.
+    ResetPasswordPage(AuthBloc &auth, UIBloc &ui, const QString &token, const QString &email,
+                      QWidget *parent = nullptr);
 
     QString token() const { return _token; }
     QString email() const { return _email; }
@@ -28,6 +32,8 @@ protected:
 private:
     void save();
 
+    AuthBloc &_auth;
+    UIBloc &_ui;
     QString _token;
     QString _email;
     ResetPasswordForm *_form;

@@ -1,7 +1,6 @@
 #include "ui/shared/feedback/ui_listener_widgets.h"
 
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
 #include "ui/shared/dialogs/loading_dialog.h"
 #include "ui/shared/feedback/notification_bar.h"
@@ -29,12 +28,8 @@ void UIListenerWidgets::uiListener(QWidget *context, const UIBloc::StatePtr &sta
     }
 }
 
-void UIListenerWidgets::listen(QWidget *page, UIBloc *bloc) {
-    if (!bloc && locator.isRegistered<UIBloc>())
-        bloc = locator.get<UIBloc>();
-    if (!bloc)
-        return; // a page built without the registry (in a test) hears nothing
-    bloc->listen(page, [page](const UIBloc::StatePtr &state) { uiListener(page, state); });
+void UIListenerWidgets::listen(QWidget *page, UIBloc &ui) {
+    ui.listen(page, [page](const UIBloc::StatePtr &state) { uiListener(page, state); });
 }
 
 bool UIListenerWidgets::closeTopmostDialog(QWidget *context) {

@@ -12,9 +12,8 @@ public:
     // Reacts to one new state of the channel with the listening page as context.
     static void uiListener(QWidget *context, const UIBloc::StatePtr &state);
 
-    // Makes `page` listen to `bloc` (the registry's by default) while it lives.
-    // Without a bloc and a registry that holds one, nothing happens.
-    static void listen(QWidget *page, UIBloc *bloc = nullptr);
+    // Makes `page` listen to the channel `ui` while it lives.
+    static void listen(QWidget *page, UIBloc &ui);
 
     // Closes the topmost dialog over `context`'s window; false when none is open.
     static bool closeTopmostDialog(QWidget *context);

@@ -183,7 +183,7 @@ bool UserPopUp::showsProgress() const {
 
 void UserPopUp::build() {
     installCloseGuard();
-    if (_profile.stateAs<UpdateUserPhoto>()) {
+    if (_profile.state()->status == SettingsUserStates::Status::uploadingPhoto) {
         _stack->setCurrentWidget(_progress);
         return;
     }
