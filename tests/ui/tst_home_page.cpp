@@ -93,11 +93,11 @@ private Q_SLOTS:
         QCoro::waitFor(vault.setCredentials(TokenModel{QStringLiteral("t"), QStringLiteral("r")}));
         _auth = TestAuthBloc::registerIn(locator);
         _auth->setAuthenticated(true);
-        locator.registerSingleton(std::make_unique<UIBloc>());
+        UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
         // The holders that the rows of the home pages post to.
-        locator.registerSingleton(std::make_unique<ClientsBloc>());
-        locator.registerSingleton(std::make_unique<InvoicesBloc>());
-        locator.registerSingleton(std::make_unique<CreditNotesBloc>());
+        locator.registerSingleton(std::make_unique<ClientsBloc>(*ui));
+        locator.registerSingleton(std::make_unique<InvoicesBloc>(*ui));
+        locator.registerSingleton(std::make_unique<CreditNotesBloc>(*ui));
         locator.registerSingleton(std::make_unique<SellersBloc>());
         locator.registerSingleton(std::make_unique<KitchenBloc>());
         // The page header's.
