@@ -91,16 +91,16 @@ private Q_SLOTS:
         QCoro::waitFor(vault.initDatabase());
         vault.setCustomApiUrl(_server.url());
         QCoro::waitFor(vault.setCredentials(TokenModel{QStringLiteral("t"), QStringLiteral("r")}));
-        locator.registerSingleton(std::make_unique<UIBloc>());
+        UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
         locator.registerSingleton(std::make_unique<DatabaseService>());
         _auth = TestAuthBloc::registerIn(locator);
         _auth->setAuthenticated(true);
         // The holders that the rows of the home pages post to.
-        locator.registerSingleton(std::make_unique<ClientsBloc>());
-        locator.registerSingleton(std::make_unique<InvoicesBloc>());
-        locator.registerSingleton(std::make_unique<CreditNotesBloc>());
+        locator.registerSingleton(std::make_unique<ClientsBloc>(*ui));
+        locator.registerSingleton(std::make_unique<InvoicesBloc>(*ui));
+        locator.registerSingleton(std::make_unique<CreditNotesBloc>(*ui));
         locator.registerSingleton(std::make_unique<SellersBloc>());
-        locator.registerSingleton(std::make_unique<KitchenBloc>(*locator.get<UIBloc>()));
+        locator.registerSingleton(std::make_unique<KitchenBloc>(*ui));
         // The page header's.
         locator.registerSingleton(std::make_unique<SettingsUserBloc>());
         TestContext::of(locator);

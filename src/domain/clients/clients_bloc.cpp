@@ -1,29 +1,29 @@
 #include "domain/clients/clients_bloc.h"
 
-#include "server/clients/clients_repository.h"
-
-ClientsBloc::ClientsBloc()
-    : ListBloc(ClientsStateModel::initial()) {
+ClientsBloc::ClientsBloc(UIBloc &ui, std::shared_ptr<ClientsRepositoryInterface> repository)
+    : ListBloc(ClientsStateModel::initial(), ui)
+    , _repository(std::move(repository)) {
+    const auto clients = _repository;
     searches<SearchClientEvent>(
-        [](const PaginationMetadataModel &page) { return ClientsRepository().clients(page); });
+        [clients](const PaginationMetadataModel &page) { return clients->clients(page); });
     opensDialog<ShowClientInfo>(&ShowClientInfoEvent::client);
     opensDialog<ShowCreateClient, ShowCreateClientEvent>();
     opensDialog<ShowUpdateClient>(&ShowUpdateClientEvent::client);
     opensDialog<ShowDeleteClient>(&ShowDeleteClientEvent::client);
     writes<clients::CreateClientEvent>(
-        [](const clients::CreateClientEvent &event) -> QCoro::Task<> {
-            co_await ClientsRepository().create(event.request);
+        [clients](const clients::CreateClientEvent &event) -> QCoro::Task<> {
+            co_await clients->create(event.request);
         },
         QStringLiteral("Client created successfully."),
         ListFailure::prefixed(QStringLiteral("Error creating client.")));
     writes<UpdateClientEvent>(
-        [](const UpdateClientEvent &event) { return ClientsRepository().update(event.request); },
+        [clients](const UpdateClientEvent &event) { return clients->update(event.request); },
         QStringLiteral("Client updated successfully."),
         ListFailure::fixed(QStringLiteral("Error updating client")));
     // The server's reason for refusing (a client in use) reads as it came; an
     // error key of ours is shown as its text, not as the key.
     writes<DeleteClientEvent>(
-        [](const DeleteClientEvent &event) { return ClientsRepository().delete_(event.request); },
+        [clients](const DeleteClientEvent &event) { return clients->delete_(event.request); },
         QStringLiteral("Client deleted successfully."),
         ListFailure::prefixed(QStringLiteral("Error deleting client")));
     on(&ClientsBloc::_migrateClientsFromKELOERPEvent);
@@ -36,22 +36,24 @@ const ListFailure::Text migrationFailure =
 } // namespace
 
 QCoro::Task<> ClientsBloc::_migrateClientsFromKELOERPEvent(const MigrateClientsFromKELOERPEvent &) {
-    const Call pull = [] { return ClientsRepository().migrateClientsFromKELOERP(); };
+    const Call pull = [clients = _repository] { return clients->migrateClientsFromKELOERP(); };
     if (!co_await withOverlay(pull, migrationFailure))
         co_return;
     // Reported on the UI channel, which every page shows: the pull is started
     // from the company settings.
-    ui()->add(MessageEvent(i18n("Clients migration sent successfully")));
+    ui().add(MessageEvent(i18n("Clients migration sent successfully")));
 }
 
 QCoro::Task<> ClientsBloc::_migrateClientsEvent(const MigrateClientsEvent &event) {
     const ClientsStateModel current = model();
-    const Call import = [rows = event.request] { return ClientsRepository().migrateClients(rows); };
+    const Call import = [clients = _repository, rows = event.request] {
+        return clients->migrateClients(rows);
+    };
     if (!co_await withOverlay(import, migrationFailure))
         co_return;
     const QString message = i18n("Clients migration sent successfully");
     emitState(ClientsMessage(current, message));
     // The import starts from the company settings, where no view shows this
     // holder's messages: tell the user on the UI channel as well.
-    ui()->add(MessageEvent(message));
+    ui().add(MessageEvent(message));
 }

@@ -7,15 +7,15 @@
 
 // Every state of ClientsBloc carries the page of clients on show; the plain
 // ClientsStates means "show the list".
-class ClientsStates : public ModelState<ClientsStateModel> {
+class ClientsStates : public ListState<ClientsStateModel> {
 public:
-    using ModelState::ModelState;
+    using ListState::ListState;
 };
 
 // A search is under way: the page shows the loading indicator.
-class LoadingClients : public ClientsStates {
+class LoadingClients : public ListLoading<ClientsStates> {
 public:
-    using ClientsStates::ClientsStates;
+    using ListLoading::ListLoading;
 };
 
 // A change succeeded; the text is translated already.
@@ -30,9 +30,9 @@ public:
     using ListDialogState::ListDialogState;
 };
 
-class ShowCreateClient : public ClientsStates {
+class ShowCreateClient : public ListDialog<ClientsStates> {
 public:
-    using ClientsStates::ClientsStates;
+    using ListDialog::ListDialog;
 };
 
 class ShowUpdateClient : public ListDialogState<ClientsStates, ClientModel> {

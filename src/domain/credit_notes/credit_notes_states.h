@@ -9,15 +9,15 @@
 
 // Every state of CreditNotesBloc carries the page of credit notes on show; the
 // plain CreditNotesStates means "show the list".
-class CreditNotesStates : public ModelState<CreditNoteStateModel> {
+class CreditNotesStates : public ListState<CreditNoteStateModel> {
 public:
-    using ModelState::ModelState;
+    using ListState::ListState;
 };
 
 // A search is under way: the page shows the loading indicator.
-class LoadingCreditNotes : public CreditNotesStates {
+class LoadingCreditNotes : public ListLoading<CreditNotesStates> {
 public:
-    using CreditNotesStates::CreditNotesStates;
+    using ListLoading::ListLoading;
 };
 
 // A change succeeded; the text is translated already.

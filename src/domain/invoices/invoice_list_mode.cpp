@@ -22,8 +22,8 @@ InvoiceListMode InvoiceListMode::of(const QVariantMap &company, const QString &a
             flag(company, autoSyncKey), !wsip.isEmpty()};
 }
 
-InvoiceListMode InvoiceListMode::stored(const QString &autoSyncKey) {
-    return of(DatabaseService().getCompanyInformation(), autoSyncKey);
+InvoiceListMode InvoiceListMode::stored(const DatabaseService &vault, const QString &autoSyncKey) {
+    return of(vault.getCompanyInformation(), autoSyncKey);
 }
 
 InvoiceListMode::Table InvoiceListMode::table() const {

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class DatabaseService;
+
 // How a list of documents (invoices or credit notes) works for the company,
 // from its stored record ("Company"). A flag counts as set only when it holds the boolean true and
 // as cleared only when it holds the boolean false; an absent flag is neither.
@@ -29,8 +31,9 @@ struct InvoiceListMode {
 
     static InvoiceListMode of(const QVariantMap &company,
                               const QString &autoSyncKey = invoiceAutoSync);
-    // The company record in the vault, as it stands.
-    static InvoiceListMode stored(const QString &autoSyncKey = invoiceAutoSync);
+    // The company record in `vault`, as it stands.
+    static InvoiceListMode stored(const DatabaseService &vault,
+                                  const QString &autoSyncKey = invoiceAutoSync);
 
     Table table() const;
     // The rows may be sent to the ERP one by one (the server does not do it by itself).

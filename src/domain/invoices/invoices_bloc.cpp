@@ -1,17 +1,16 @@
 #include "domain/invoices/invoices_bloc.h"
 
-#include "server/invoices/invoices_repository.h"
-
 using namespace invoices;
 
-InvoicesBloc::InvoicesBloc()
-    : ListBloc(InvoiceStateModel::initial()) {
+InvoicesBloc::InvoicesBloc(UIBloc &ui, std::shared_ptr<InvoicesRepositoryInterfaces> repository)
+    : ListBloc(InvoiceStateModel::initial(), ui) {
+    const auto invoices = std::move(repository);
     searches<SearchInvoiceEvent>(
-        [](const PaginationMetadataModel &page) { return InvoicesRepository().invoices(page); });
+        [invoices](const PaginationMetadataModel &page) { return invoices->invoices(page); });
     opensDialog<ShowCancelInvoice>(&ShowCancelInvoiceEvent::invoice);
     opensDialog<ShowErrorErpState>(&ShowErrorERPEvent::error);
     writes<CancelInvoiceEvent>(
-        [](const CancelInvoiceEvent &event) { return InvoicesRepository().cancel(event.request); },
+        [invoices](const CancelInvoiceEvent &event) { return invoices->cancel(event.request); },
         QStringLiteral("Invoice canceled successfully"),
         [this](const CancelInvoiceEvent &event) -> ListFailure::Text {
             return [id = event.request.id, rows = model().invoices](const QString &failure) {
@@ -19,15 +18,15 @@ InvoicesBloc::InvoicesBloc()
             };
         });
     writes<SendToSRIEvent>(
-        [](const SendToSRIEvent &event) { return InvoicesRepository().sendToSRI(event.id); },
+        [invoices](const SendToSRIEvent &event) { return invoices->sendToSRI(event.id); },
         QStringLiteral("Invoice sent successfully"),
         ListFailure::fixed(QStringLiteral("Error sending invoice")));
     writes<SendToERPEvent>(
-        [](const SendToERPEvent &event) { return InvoicesRepository().sendToERP(event.id); },
+        [invoices](const SendToERPEvent &event) { return invoices->sendToERP(event.id); },
         QStringLiteral("Invoice sent successfully"),
         ListFailure::fixed(QStringLiteral("Error sending invoice")));
     writes<SendAllToSRIEvent>(
-        [](const SendAllToSRIEvent &) { return InvoicesRepository().sendAllToSRI(); },
+        [invoices](const SendAllToSRIEvent &) { return invoices->sendAllToSRI(); },
         QStringLiteral("Invoices sent successfully"),
         ListFailure::fixed(QStringLiteral("Error sending invoice")));
 }

@@ -9,15 +9,15 @@
 
 // Every state of InvoicesBloc carries the page of invoices on show; the plain
 // InvoicesStates means "show the list".
-class InvoicesStates : public ModelState<InvoiceStateModel> {
+class InvoicesStates : public ListState<InvoiceStateModel> {
 public:
-    using ModelState::ModelState;
+    using ListState::ListState;
 };
 
 // A search is under way: the page shows the loading indicator.
-class LoadingInvoices : public InvoicesStates {
+class LoadingInvoices : public ListLoading<InvoicesStates> {
 public:
-    using InvoicesStates::InvoicesStates;
+    using ListLoading::ListLoading;
 };
 
 // A change succeeded; the text is translated already.

@@ -1,23 +1,22 @@
 #include "domain/orders/orders_bloc.h"
 
-#include "server/orders/orders_repository.h"
-
-OrdersBloc::OrdersBloc()
-    : ListBloc(OrdersStateModel::initial()) {
+OrdersBloc::OrdersBloc(UIBloc &ui, std::shared_ptr<OrdersRepositoryInterface> repository)
+    : ListBloc(OrdersStateModel::initial(), ui) {
+    const auto orders = std::move(repository);
     searches<SearchOrderEvent>(
-        [](const PaginationMetadataModel &page) { return OrdersRepository().orders(page); });
+        [orders](const PaginationMetadataModel &page) { return orders->orders(page); });
     opensDialog<ShowDeleteOrder>(&ShowDeleteOrderEvent::order);
     opensDialog<ShowErrorErpState>(&ShowErrorERPEvent::error);
     writes<DeleteOrderEvent>(
-        [](const DeleteOrderEvent &event) { return OrdersRepository().delete_(event.request); },
+        [orders](const DeleteOrderEvent &event) { return orders->delete_(event.request); },
         QStringLiteral("Order deleted successfully"),
         ListFailure::fixed(QStringLiteral("Error deleting order")));
     writes<SendToERPEvent>(
-        [](const SendToERPEvent &event) { return OrdersRepository().sendToERP(event.id); },
+        [orders](const SendToERPEvent &event) { return orders->sendToERP(event.id); },
         QStringLiteral("Order sent successfully"),
         ListFailure::fixed(QStringLiteral("Error sending order")));
     writes<SendAllToERPEvent>(
-        [](const SendAllToERPEvent &) { return OrdersRepository().sendAllToERP(); },
+        [orders](const SendAllToERPEvent &) { return orders->sendAllToERP(); },
         QStringLiteral("Orders sent successfully"),
         ListFailure::fixed(QStringLiteral("Error sending order")));
 }

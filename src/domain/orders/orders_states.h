@@ -9,17 +9,17 @@
 
 // Every state of OrdersBloc carries the page of orders on show; the plain
 // OrdersStates means "show the list".
-class OrdersStates : public ModelState<OrdersStateModel> {
+class OrdersStates : public ListState<OrdersStateModel> {
 public:
-    using ModelState::ModelState;
+    using ListState::ListState;
 };
 
 // A search is under way: the page shows the loading indicator. The kitchen
 // board has a state of this name too.
 namespace orders {
-class LoadingOrders : public OrdersStates {
+class LoadingOrders : public ListLoading<OrdersStates> {
 public:
-    using OrdersStates::OrdersStates;
+    using ListLoading::ListLoading;
 };
 } // namespace orders
 

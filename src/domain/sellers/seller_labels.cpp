@@ -4,16 +4,17 @@
 #include "platform/registry/locator.h"
 #include "records/parameters/parameter_model.h"
 #include "server/network/repository_error.h"
-#include "server/parameters/parameters_repository.h"
 
 #include <QPointer>
 
 namespace {
-QCoro::Task<> lookUpFor(QPointer<QObject> context, std::function<void(const SellerLabels &)> done) {
+QCoro::Task<> lookUpFor(QPointer<QObject> context, QPointer<UIBloc> ui,
+                        std::function<void(const SellerLabels &)> done,
+                        std::shared_ptr<ParametersRepositoryInterface> parameters) {
     std::optional<SellerLabels> labels;
     QString failure;
     try {
-        labels = co_await SellerLabels::fetch();
+        labels = co_await SellerLabels::fetch(*parameters);
     } catch (const RepositoryError &error) {
         failure = error.text();
     } catch (const std::exception &error) {
@@ -21,11 +22,10 @@ QCoro::Task<> lookUpFor(QPointer<QObject> context, std::function<void(const Sell
     }
     if (!context)
         co_return;
-    if (labels) {
+    if (labels)
         done(*labels);
-    } else if (locator.isRegistered<UIBloc>()) {
-        locator.get<UIBloc>()->add(ErrorEvent(failure));
-    }
+    else if (ui)
+        ui->add(ErrorEvent(failure));
 }
 } // namespace
 
@@ -40,11 +40,18 @@ SellerLabels SellerLabels::fromParameters(const QList<ParameterModel> &parameter
     return labels;
 }
 
-QCoro::Task<SellerLabels> SellerLabels::fetch() {
-    const QList<ParameterModel> parameters = co_await ParametersRepository().checkSellers();
-    co_return fromParameters(parameters);
+QCoro::Task<SellerLabels> SellerLabels::fetch(ParametersRepositoryInterface &parameters) {
+    const QList<ParameterModel> found = co_await parameters.checkSellers();
+    co_return fromParameters(found);
+}
+
+void SellerLabels::lookUp(QObject *context, UIBloc &ui,
+                          std::function<void(const SellerLabels &)> done,
+                          std::shared_ptr<ParametersRepositoryInterface> parameters) {
+    lookUpFor(context, &ui, std::move(done), std::move(parameters));
 }
 
 void SellerLabels::lookUp(QObject *context, std::function<void(const SellerLabels &)> done) {
-    lookUpFor(context, std::move(done));
+    lookUpFor(context, locator.isRegistered<UIBloc>() ? locator.get<UIBloc>() : nullptr,
+              std::move(done), std::make_shared<ParametersRepository>());
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "server/parameters/parameters_repository.h"
+
 #include <QList>
 #include <QString>
 
 #include <QCoroTask>
 
 #include <functional>
+#include <memory>
 
 class ParameterModel;
+class UIBloc;
 class QObject;
 
 // The labels of a client's or a document's two seller slots: the names the
@@ -19,10 +23,15 @@ struct SellerLabels {
     QString second;
 
     static SellerLabels fromParameters(const QList<ParameterModel> &parameters);
-    // Asks the server for the seller parameters; throws RepositoryError.
-    static QCoro::Task<SellerLabels> fetch();
+    // Asks `parameters` for the seller parameters; throws RepositoryError.
+    static QCoro::Task<SellerLabels> fetch(ParametersRepositoryInterface &parameters);
     // Looks the labels up and hands them to `done` while `context` lives; a
-    // failure shows its own text, untranslated, in the UI channel's error bar.
+    // failure shows its own text, untranslated, in the error bar of `ui`.
+    static void lookUp(QObject *context, UIBloc &ui, std::function<void(const SellerLabels &)> done,
+                       std::shared_ptr<ParametersRepositoryInterface> parameters =
+                           std::make_shared<ParametersRepository>());
+    // The same with the registry's UI channel, for the document editors and
+    // views until they are handed theirs.
     static void lookUp(QObject *context, std::function<void(const SellerLabels &)> done);
 
     bool operator==(const SellerLabels &) const = default;

@@ -1,9 +1,8 @@
 #include "domain/sellers/sellers_bloc.h"
 
-#include "server/sellers/sellers_repository.h"
-
-SellersBloc::SellersBloc()
-    : Bloc(SellersStates(SellerStateModel::empty())) {
+SellersBloc::SellersBloc(std::shared_ptr<SellersRepositoryInterface> repository)
+    : Bloc(SellersStates(SellerStateModel::empty()))
+    , _repository(std::move(repository)) {
     on(&SellersBloc::_fetchSellers);
 }
 
@@ -11,7 +10,7 @@ QCoro::Task<> SellersBloc::_fetchSellers(const FetchSellers &) {
     const quint64 ticket = _fetches.start();
     SellerStateModel fetched = SellerStateModel::empty();
     try {
-        fetched = co_await SellersRepository().fetchSellers();
+        fetched = co_await _repository->fetchSellers();
     } catch (const std::exception &) {
         // No loading overlay and no message: the pickers simply offer nobody.
     }

@@ -3,6 +3,9 @@
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "records/sellers/seller_state_model.h"
+#include "server/sellers/sellers_repository.h"
+
+#include <memory>
 
 class SellersEvents {};
 // Fetches the whole seller list again.
@@ -18,7 +21,8 @@ public:
 // fetch leaves it empty.
 class SellersBloc : public Bloc<SellersStates> {
 public:
-    SellersBloc();
+    explicit SellersBloc(std::shared_ptr<SellersRepositoryInterface> repository =
+                             std::make_shared<SellersRepository>());
 
     const QList<SellerModel> &sellers() const { return state()->model.sellers; }
 
@@ -27,4 +31,5 @@ private:
 
     // Two fetches may overlap (the page entered twice): the later one is shown.
     LatestRequest _fetches;
+    std::shared_ptr<SellersRepositoryInterface> _repository;
 };

@@ -6,15 +6,15 @@
 #include "records/sellers/settings_seller_state_model.h"
 
 // Every state carries the page of sellers on show; the plain one means "show the list".
-class SettingsSellersStates : public ModelState<SettingsSellerStateModel> {
+class SettingsSellersStates : public ListState<SettingsSellerStateModel> {
 public:
-    using ModelState::ModelState;
+    using ListState::ListState;
 };
 
 // A search is under way: the page shows the loading indicator.
-class LoadingSeller : public SettingsSellersStates {
+class LoadingSeller : public ListLoading<SettingsSellersStates> {
 public:
-    using SettingsSellersStates::SettingsSellersStates;
+    using ListLoading::ListLoading;
 };
 
 // A change succeeded; the text is translated already.
@@ -29,9 +29,9 @@ public:
     using ListDialogState::ListDialogState;
 };
 
-class ShowCreateSeller : public SettingsSellersStates {
+class ShowCreateSeller : public ListDialog<SettingsSellersStates> {
 public:
-    using SettingsSellersStates::SettingsSellersStates;
+    using ListDialog::ListDialog;
 };
 
 class ShowUpdateSeller : public ListDialogState<SettingsSellersStates, SellerModel> {

@@ -4,7 +4,6 @@
 #include "domain/clients/clients_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "platform/time/debouncer.h"
@@ -54,17 +53,17 @@ const QStringList &ClientForm::identificationTypes() {
     return types;
 }
 
-QString ClientForm::companyCountry() {
-    if (!locator.isRegistered<AuthBloc>())
-        return QString();
-    return locator.get<AuthBloc>()->userData().get().user.company.country;
+QString ClientForm::companyCountry(AuthBloc &auth) {
+    return auth.userData().get().user.company.country;
 }
 
-ClientForm::ClientForm(const ClientFormValues &values, Options options, QWidget *parent)
+ClientForm::ClientForm(const ClientDialogContext &session, const ClientFormValues &values,
+                       Options options, QWidget *parent)
     : QWidget(parent)
+    , _session(session)
     , _options(std::move(options))
     , _type(values.identificationType)
-    , _country(companyCountry())
+    , _country(companyCountry(session.auth))
     , _sellerId(values.sellerId)
     , _secondSellerId(values.secondSellerId)
     , _rows(new FormRows(this))
@@ -219,10 +218,7 @@ QComboBox *ClientForm::sellerPicker(const QString &hintKey, std::optional<int> c
     picker->setAccessibleName(i18n(hintKey));
     picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     picker->setMinimumContentsLength(8);
-    const QList<SellerModel> sellers = locator.isRegistered<SellersBloc>()
-                                           ? locator.get<SellersBloc>()->sellers()
-                                           : QList<SellerModel>();
-    for (const SellerModel &seller : sellers)
+    for (const SellerModel &seller : _session.sellers.sellers())
         picker->addItem(seller.name, seller.id);
     // A seller the list does not hold (not fetched yet) stays chosen, unseen.
     picker->setCurrentIndex(chosen ? picker->findData(*chosen) : -1);
@@ -232,7 +228,8 @@ QComboBox *ClientForm::sellerPicker(const QString &hintKey, std::optional<int> c
 }
 
 void ClientForm::fetchSellerLabels() {
-    SellerLabels::lookUp(this, [this](const SellerLabels &labels) { setSellerLabels(labels); });
+    SellerLabels::lookUp(this, _session.ui,
+                         [this](const SellerLabels &labels) { setSellerLabels(labels); });
 }
 
 void ClientForm::setSellerLabels(const SellerLabels &labels) {
@@ -317,14 +314,14 @@ void ClientForm::save() {
     // The dialog closes first, so the outcome shows on the page beneath it.
     RecordDialog::closeDialogOf(this);
     if (options.isEdit) {
-        locator.get<ClientsBloc>()->add(UpdateClientEvent(UpdateClientRequest{options.id, values}));
+        _session.clients.add(UpdateClientEvent(UpdateClientRequest{options.id, values}));
         return;
     }
     if (options.module != QLatin1String("clients") && options.receiver) {
         options.receiver(values);
         return;
     }
-    locator.get<ClientsBloc>()->add(clients::CreateClientEvent(values));
+    _session.clients.add(clients::CreateClientEvent(values));
 }
 
 bool ClientForm::eventFilter(QObject *watched, QEvent *event) {

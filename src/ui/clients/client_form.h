@@ -2,6 +2,7 @@
 
 #include "domain/sellers/seller_labels.h"
 #include "records/clients/create_client_request.h"
+#include "ui/clients/client_dialog_context.h"
 #include "ui/clients/client_form_values.h"
 
 #include <QWidget>
@@ -25,8 +26,9 @@ class QToolButton;
 // ("cc") or taxpayer number ("ruc") when the company's country is Ecuador, else
 // only for presence. The type follows the text 700 ms after the last keystroke,
 // or what the user picks. "Save" runs every check, closes the dialog and posts
-// the request: an edit to ClientsBloc; a new client to the receiver of the
-// opening editor ("orders", "invoices") or to ClientsBloc ("clients").
+// the request: an edit to the session's ClientsBloc; a new client to the
+// receiver of the opening editor ("orders", "invoices") or to ClientsBloc
+// ("clients").
 class ClientForm : public QWidget {
     Q_OBJECT
 public:
@@ -40,12 +42,13 @@ public:
         CreateReceiver receiver = {};
     };
 
-    ClientForm(const ClientFormValues &values, Options options, QWidget *parent = nullptr);
+    ClientForm(const ClientDialogContext &session, const ClientFormValues &values, Options options,
+               QWidget *parent = nullptr);
 
     // The identification types the picker offers, in order.
     static const QStringList &identificationTypes();
     // The country of the current user's company, which chooses the checks.
-    static QString companyCountry();
+    static QString companyCountry(AuthBloc &auth);
 
     QString identificationType() const { return _type; }
     void setIdentificationType(const QString &type);
@@ -96,6 +99,7 @@ private:
     void _setDocumentType(const QString &text);
     void fetchSellerLabels();
 
+    ClientDialogContext _session;
     Options _options;
     QString _type;
     QString _country;

@@ -2,9 +2,9 @@
 
 #include "domain/clients/clients_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "platform/text/form_values.h"
 #include "records/shared/permissions/action_keys.h"
+#include "server/vault/route_permission.h"
 #include "ui/shared/forms/form_rows.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/icon_actions.h"
@@ -19,10 +19,6 @@
 namespace {
 constexpr int buttonSize = 35;
 constexpr int buttonGap = 20;
-
-ClientsBloc *clientsBloc() {
-    return locator.get<ClientsBloc>();
-}
 } // namespace
 
 QStringList ClientFormReadOnly::texts(const ClientModel &client) {
@@ -43,7 +39,8 @@ QStringList ClientFormReadOnly::texts(const ClientModel &client) {
     };
 }
 
-ClientFormReadOnly::ClientFormReadOnly(ClientModel client, QWidget *parent)
+ClientFormReadOnly::ClientFormReadOnly(const ClientDialogContext &session, ClientModel client,
+                                       QWidget *parent)
     : QWidget(parent)
     , _client(std::move(client)) {
     using Width = FormRows::Width;
@@ -97,17 +94,19 @@ ClientFormReadOnly::ClientFormReadOnly(ClientModel client, QWidget *parent)
     }
 
     const ClientModel shown = _client;
+    ClientsBloc *clients = &session.clients;
+    const RoutePermission grants(session.vault);
     _edit = IconActions::button({.tooltip = QStringLiteral("Edit"),
                                  .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
                                  .color = ActionColors::primary(),
                                  .actionKey = ActionKeys::Clients::edit,
                                  .onPressed =
-                                     [this, shown] {
+                                     [this, clients, shown] {
                                          RecordDialog::closeDialogOf(this);
-                                         clientsBloc()->add(ShowUpdateClientEvent(shown));
+                                         clients->add(ShowUpdateClientEvent(shown));
                                      },
                                  .name = QStringLiteral("editButton")},
-                                buttonSize, this);
+                                grants, buttonSize, this);
     // Present and enabled, and without an effect of its own yet.
     _shop = IconActions::button(
         {.tooltip = QStringLiteral("Shop"),
@@ -120,12 +119,12 @@ ClientFormReadOnly::ClientFormReadOnly(ClientModel client, QWidget *parent)
                                    .color = ActionColors::redAccent(),
                                    .actionKey = ActionKeys::Clients::delete_,
                                    .onPressed =
-                                       [this, shown] {
+                                       [this, clients, shown] {
                                            RecordDialog::closeDialogOf(this);
-                                           clientsBloc()->add(ShowDeleteClientEvent(shown));
+                                           clients->add(ShowDeleteClientEvent(shown));
                                        },
                                    .name = QStringLiteral("deleteButton")},
-                                  buttonSize, this);
+                                  grants, buttonSize, this);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(buttonGap);
     buttons->addStretch(1);
@@ -142,7 +141,8 @@ ClientFormReadOnly::ClientFormReadOnly(ClientModel client, QWidget *parent)
     column->addLayout(buttons);
     column->addStretch(1);
 
-    SellerLabels::lookUp(this, [this](const SellerLabels &labels) { setSellerLabels(labels); });
+    SellerLabels::lookUp(this, session.ui,
+                         [this](const SellerLabels &labels) { setSellerLabels(labels); });
 }
 
 void ClientFormReadOnly::setSellerLabels(const SellerLabels &labels) {

@@ -2,6 +2,7 @@
 
 #include "domain/sellers/seller_labels.h"
 #include "records/clients/client_model.h"
+#include "ui/clients/client_dialog_context.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -13,13 +14,14 @@ class QToolButton;
 // The body of the client info dialog: every field of one client, read-only, in
 // a fixed order, the seller rows labelled with the company's own names for the
 // seller slots, and buttons to go on to editing or deleting the client (for a
-// user granted them).
+// user granted them in the session's vault).
 class ClientFormReadOnly : public QWidget {
     Q_OBJECT
 public:
     static constexpr int rowCount = 13;
 
-    explicit ClientFormReadOnly(ClientModel client, QWidget *parent = nullptr);
+    ClientFormReadOnly(const ClientDialogContext &session, ClientModel client,
+                       QWidget *parent = nullptr);
 
     // The contents of the rows for `client`, in order.
     static QStringList texts(const ClientModel &client);

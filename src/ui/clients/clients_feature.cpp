@@ -9,14 +9,19 @@
 
 void registerClients(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<ClientsBloc>();
+    features.addPerSession<ClientsBloc>(
+        [&context] { return std::make_unique<ClientsBloc>(context.ui); });
     features.addRoutes({
-        FramedRoute::list<ClientsPage>(context, NavigationItems::clients,
-                                       [](const ListQuery &query) {
-                                           locator.get<ClientsBloc>()->add(
-                                               SearchClientEvent(query.record()));
-                                           // The client form's seller pickers read this list.
-                                           locator.get<SellersBloc>()->add(FetchSellers());
-                                       }),
+        FramedRoute::list<ClientsPage>(
+            context, NavigationItems::clients,
+            [](const ListQuery &query) {
+                locator.get<ClientsBloc>()->add(SearchClientEvent(query.record()));
+                // The client form's seller pickers read this list.
+                locator.get<SellersBloc>()->add(FetchSellers());
+            },
+            [&context](const ListQuery &query) {
+                return std::make_unique<ClientsPage>(context, *locator.get<ClientsBloc>(),
+                                                     *locator.get<SellersBloc>(), query);
+            }),
     });
 }

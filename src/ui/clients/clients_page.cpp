@@ -1,7 +1,7 @@
 #include "ui/clients/clients_page.h"
 
 #include "domain/shared/app_context.h"
-#include "platform/registry/locator.h"
+#include "server/vault/route_permission.h"
 #include "ui/clients/clients_search_bar.h"
 #include "ui/clients/clients_table.h"
 #include "ui/clients/create_client_view.h"
@@ -14,14 +14,13 @@
 
 #include <QVBoxLayout>
 
-ClientsPage::ClientsPage(const AppContext &context, int page, std::optional<QString> orderBy,
-                         std::optional<QString> orderType, std::optional<QString> query,
-                         QWidget *parent)
+ClientsPage::ClientsPage(const AppContext &context, ClientsBloc &bloc, const SellersBloc &sellers,
+                         const ListQuery &query, QWidget *parent)
     : QWidget(parent)
-    , _list(new ListPage(
-          route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
-    auto *bloc = locator.get<ClientsBloc>();
-    _searchBar = new ClientsSearchBar(query, bloc);
+    , _session{bloc, sellers, context.ui, context.vault, context.auth}
+    , _list(new ListPage(route, query.record(), this)) {
+    const RoutePermission grants(context.vault);
+    _searchBar = new ClientsSearchBar(query.query, bloc, grants);
     _list->setHeader(new PageHeader(context, QStringLiteral(":/assets/icons/navigation/people.svg"),
                                     QStringLiteral("Clients")));
     _list->setSearchBar(_searchBar);
@@ -29,15 +28,23 @@ ClientsPage::ClientsPage(const AppContext &context, int page, std::optional<QStr
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_list);
 
-    const auto table = std::make_shared<ClientsTable>(this, bloc);
+    const auto table = std::make_shared<ClientsTable>(this, bloc, grants);
     auto *binding = new ListBinding<ClientsBloc>(
-        this, _list, bloc, locator.get<UIBloc>(),
+        this, _list, bloc, context.ui,
         [this, table](const ClientsStateModel &model) { table->show(_list, model); });
     // The date of birth and the phone show only on a wide window.
     binding->followLayout([this] { return int(ClientsTable::isWide(this)); });
-    binding->opens<ShowClientInfo>(&InfoClientView::open)
-        .opens<ShowCreateClient>([this](const ShowCreateClient &) { CreateClientView::open(this); })
-        .opens<ShowUpdateClient>(&UpdateClientView::open)
-        .opens<ShowDeleteClient>(&DeleteClientView::open);
+    binding
+        ->opens<ShowClientInfo>([this](const ShowClientInfo &state) {
+            InfoClientView::open(this, _session, state.record);
+        })
+        .opens<ShowCreateClient>(
+            [this](const ShowCreateClient &) { CreateClientView::open(this, _session); })
+        .opens<ShowUpdateClient>([this](const ShowUpdateClient &state) {
+            UpdateClientView::open(this, _session, state.record);
+        })
+        .opens<ShowDeleteClient>([this, &bloc](const ShowDeleteClient &state) {
+            DeleteClientView::open(this, bloc, state.record);
+        });
     binding->start();
 }

@@ -2,6 +2,7 @@
 
 #include "domain/clients/clients_bloc.h"
 #include "records/shared/permissions/route_paths.h"
+#include "ui/clients/client_dialog_context.h"
 
 #include <QWidget>
 
@@ -10,25 +11,26 @@
 class ClientsSearchBar;
 class ListPage;
 struct AppContext;
+struct ListQuery;
 
 // The home page of client records ("/home/clients"): the header, the search bar
 // with the create button, one page of clients and the page bar. It shows every
-// state of the registered ClientsBloc and opens the client dialogs on its
-// one-shot states. Searching, sorting and paging navigate to the route with a
-// new query, whose builder posts the search.
+// state of the session's ClientsBloc and opens the client dialogs on its
+// one-shot states; their seller pickers offer the session's sellers. Searching, sorting and paging
+// navigate to the route with a new query, whose builder posts the search.
 class ClientsPage : public QWidget {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::clients;
 
-    ClientsPage(const AppContext &context, int page, std::optional<QString> orderBy,
-                std::optional<QString> orderType, std::optional<QString> query,
-                QWidget *parent = nullptr);
+    ClientsPage(const AppContext &context, ClientsBloc &bloc, const SellersBloc &sellers,
+                const ListQuery &query, QWidget *parent = nullptr);
 
     ListPage *list() const { return _list; }
     ClientsSearchBar *searchBar() const { return _searchBar; }
 
 private:
+    ClientDialogContext _session;
     ListPage *_list;
     ClientsSearchBar *_searchBar;
 };

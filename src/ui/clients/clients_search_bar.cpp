@@ -3,14 +3,16 @@
 #include "domain/clients/clients_bloc.h"
 #include "records/shared/permissions/action_keys.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/route_permission.h"
 
-ClientsSearchBar::ClientsSearchBar(const std::optional<QString> &query, ClientsBloc *bloc,
-                                   QWidget *parent)
+ClientsSearchBar::ClientsSearchBar(const std::optional<QString> &query, ClientsBloc &bloc,
+                                   const RoutePermission &grants, QWidget *parent)
     : ListSearchBar(RoutePaths::clients, QStringLiteral("Identification"), query, parent) {
     setCreateAction({.tooltip = QStringLiteral("Create Client"),
                      .iconPath = QStringLiteral(":/assets/icons/add.svg"),
                      .color = ActionColors::green(),
                      .actionKey = ActionKeys::Clients::create,
-                     .onPressed = [bloc] { bloc->add(ShowCreateClientEvent()); },
-                     .name = QStringLiteral("createButton")});
+                     .onPressed = [&bloc] { bloc.add(ShowCreateClientEvent()); },
+                     .name = QStringLiteral("createButton")},
+                    grants);
 }

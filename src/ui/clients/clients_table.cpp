@@ -4,7 +4,6 @@
 #include "platform/text/form_values.h"
 #include "records/shared/permissions/action_keys.h"
 #include "records/shared/permissions/route_paths.h"
-#include "server/vault/route_permission.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/icon_actions.h"
@@ -18,9 +17,10 @@ constexpr int actionIconSize = 22;
 constexpr int nameWidth = 190;
 } // namespace
 
-ClientsTable::ClientsTable(QWidget *page, ClientsBloc *bloc)
+ClientsTable::ClientsTable(QWidget *page, ClientsBloc &bloc, const RoutePermission &grants)
     : _page(page)
-    , _bloc(bloc) {
+    , _bloc(bloc)
+    , _grants(grants) {
 }
 
 bool ClientsTable::isWide(const QWidget *context) {
@@ -69,7 +69,7 @@ QList<TableColumn<ClientModel>> ClientsTable::columns(bool wide) const {
 
 QWidget *ClientsTable::actions(const ClientModel &client, QWidget *parent) const {
     const QPointer<QWidget> page(_page);
-    ClientsBloc *bloc = _bloc;
+    ClientsBloc *bloc = &_bloc;
     const auto go = [page](const QString &location) {
         if (page)
             Router::go(page, location);
@@ -101,13 +101,13 @@ QWidget *ClientsTable::actions(const ClientModel &client, QWidget *parent) const
              .onPressed = [bloc, client] { bloc->add(ShowDeleteClientEvent(client)); },
              .name = QStringLiteral("deleteButton")},
         },
-        actionIconSize, 4, parent);
+        _grants, actionIconSize, 4, parent);
 }
 
 void ClientsTable::show(ListPage *list, const ClientsStateModel &model) const {
     std::function<void(const ClientModel &)> open;
-    if (RoutePermission().checkActionPermission(ActionKeys::Clients::view))
-        open = [bloc = _bloc](const ClientModel &client) {
+    if (_grants.checkActionPermission(ActionKeys::Clients::view))
+        open = [bloc = &_bloc](const ClientModel &client) {
             bloc->add(ShowClientInfoEvent(client));
         };
     list->showPage(columns(isWide(list)), model.clients, model.metadata, open);

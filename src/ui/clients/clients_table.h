@@ -2,6 +2,7 @@
 
 #include "records/clients/client_model.h"
 #include "records/clients/clients_state_model.h"
+#include "server/vault/route_permission.h"
 #include "ui/shared/tables/table_column.h"
 
 #include <QList>
@@ -13,15 +14,15 @@ class QWidget;
 
 // The client list on the clients page: its columns (the date of birth and the
 // phone only on a window wider than 1024 logical pixels), its sortable headers
-// and the actions of each row for a user granted them: edit, new order, new
-// invoice, delete. A tap on a row opens the client for a user granted
-// "Action/clients/view".
+// and the actions of each row for a user granted them in `grants`: edit, new
+// order, new invoice, delete. A tap on a row opens the client for a user
+// granted "Action/clients/view".
 class ClientsTable {
 public:
     static constexpr int wideWindow = 1024;
 
     // `page` is the view the actions navigate from; `bloc` hears the dialog requests.
-    ClientsTable(QWidget *page, ClientsBloc *bloc);
+    ClientsTable(QWidget *page, ClientsBloc &bloc, const RoutePermission &grants);
 
     // Whether the window of `context` is wide enough for every column.
     static bool isWide(const QWidget *context);
@@ -38,5 +39,6 @@ private:
     QWidget *actions(const ClientModel &client, QWidget *parent) const;
 
     QWidget *_page;
-    ClientsBloc *_bloc;
+    ClientsBloc &_bloc;
+    RoutePermission _grants;
 };

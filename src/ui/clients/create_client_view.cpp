@@ -1,6 +1,8 @@
 #include "ui/clients/create_client_view.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/clients/clients_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
 #include "platform/validation/form_validator.h"
@@ -9,46 +11,56 @@
 
 #include <QVBoxLayout>
 
-CreateClientView::CreateClientView(const std::optional<QString> &identification,
+CreateClientView::CreateClientView(const ClientDialogContext &session,
+                                   const std::optional<QString> &identification,
                                    const QString &module, ClientForm::CreateReceiver receiver,
                                    QWidget *parent)
     : QWidget(parent)
-    , _form(new ClientForm(startValues(identification),
+    , _form(new ClientForm(session, startValues(session, identification),
                            {.module = module, .receiver = std::move(receiver)}, this)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_form);
 }
 
-CustomDialogDesktop *CreateClientView::open(QWidget *opener,
+CustomDialogDesktop *CreateClientView::open(QWidget *opener, const ClientDialogContext &session,
                                             const std::optional<QString> &identification,
                                             const QString &module,
                                             ClientForm::CreateReceiver receiver) {
     return RecordDialog::openSidePanel(
         QStringLiteral("Create Client"),
-        new CreateClientView(identification, module, std::move(receiver)), opener);
+        new CreateClientView(session, identification, module, std::move(receiver)), opener);
 }
 
-ClientFormValues CreateClientView::startValues(const std::optional<QString> &identification) {
+CustomDialogDesktop *CreateClientView::open(QWidget *opener,
+                                            const std::optional<QString> &identification,
+                                            const QString &module,
+                                            ClientForm::CreateReceiver receiver) {
+    const ClientDialogContext session{*locator.get<ClientsBloc>(), *locator.get<SellersBloc>(),
+                                      *locator.get<UIBloc>(), *locator.get<DatabaseService>(),
+                                      *locator.get<AuthBloc>()};
+    return open(opener, session, identification, module, std::move(receiver));
+}
+
+ClientFormValues CreateClientView::startValues(const ClientDialogContext &session,
+                                               const std::optional<QString> &identification) {
     ClientFormValues values;
     if (identification) {
         values.identification = *identification;
-        values.identificationType =
-            FormValidator::identificationTypes(*identification, ClientForm::companyCountry());
+        values.identificationType = FormValidator::identificationTypes(
+            *identification, ClientForm::companyCountry(session.auth));
     }
     values.discount = QStringLiteral("0.0");
     values.dateOfBirth = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
 
-    const QList<ClientModel> clients = locator.isRegistered<ClientsBloc>()
-                                           ? locator.get<ClientsBloc>()->model().clients
-                                           : QList<ClientModel>();
+    const QList<ClientModel> &clients = session.clients.model().clients;
     if (!clients.isEmpty()) {
         values.city = clients.last().city;
         values.sellerId = clients.first().sellerId;
         values.secondSellerId = clients.first().secondSellerId;
     }
 
-    const QVariantMap company = DatabaseService().getCompanyInformation();
+    const QVariantMap company = session.vault.getCompanyInformation();
     const auto text = [&company](const char *key) {
         return company.value(QString::fromLatin1(key)).toString();
     };

@@ -15,20 +15,26 @@ class CustomDialogDesktop;
 class CreateClientView : public QWidget {
     Q_OBJECT
 public:
-    CreateClientView(const std::optional<QString> &identification,
+    CreateClientView(const ClientDialogContext &session,
+                     const std::optional<QString> &identification,
                      const QString &module = QStringLiteral("clients"),
                      ClientForm::CreateReceiver receiver = {}, QWidget *parent = nullptr);
 
     // Opens the dialog over the window of `opener`.
-    static CustomDialogDesktop *open(QWidget *opener,
+    static CustomDialogDesktop *open(QWidget *opener, const ClientDialogContext &session,
                                      const std::optional<QString> &identification = std::nullopt,
                                      const QString &module = QStringLiteral("clients"),
                                      ClientForm::CreateReceiver receiver = {});
+    // The same with the registry's session, for the document editors until
+    // they are handed theirs.
+    static CustomDialogDesktop *open(QWidget *opener, const std::optional<QString> &identification,
+                                     const QString &module, ClientForm::CreateReceiver receiver);
 
     // The identification and its type, today's date, a zero discount, the city
     // of the last client and the sellers of the first client of the client list
     // last loaded, and the company's street, phone and e-mail.
-    static ClientFormValues startValues(const std::optional<QString> &identification);
+    static ClientFormValues startValues(const ClientDialogContext &session,
+                                        const std::optional<QString> &identification);
 
     ClientForm *form() const { return _form; }
 

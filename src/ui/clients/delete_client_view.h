@@ -4,17 +4,18 @@
 
 #include <QWidget>
 
+class ClientsBloc;
 class CustomDialogGeneral;
 class DeleteConfirmation;
 
 // The confirmation before a client is deleted; "Delete" closes it and asks
-// ClientsBloc to delete the client.
+// `bloc` to delete the client.
 class DeleteClientView : public QWidget {
     Q_OBJECT
 public:
-    explicit DeleteClientView(const ClientModel &client, QWidget *parent = nullptr);
+    DeleteClientView(ClientsBloc &bloc, const ClientModel &client, QWidget *parent = nullptr);
 
-    static CustomDialogGeneral *open(QWidget *opener, const ClientModel &client);
+    static CustomDialogGeneral *open(QWidget *opener, ClientsBloc &bloc, const ClientModel &client);
 
     DeleteConfirmation *confirmation() const { return _confirmation; }
 

@@ -5,15 +5,17 @@
 
 #include <QVBoxLayout>
 
-InfoClientView::InfoClientView(const ClientModel &client, QWidget *parent)
+InfoClientView::InfoClientView(const ClientDialogContext &session, const ClientModel &client,
+                               QWidget *parent)
     : QWidget(parent)
-    , _form(new ClientFormReadOnly(client, this)) {
+    , _form(new ClientFormReadOnly(session, client, this)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_form);
 }
 
-CustomDialogDesktop *InfoClientView::open(QWidget *opener, const ClientModel &client) {
-    return RecordDialog::openSidePanel(QStringLiteral("Client"), new InfoClientView(client),
-                                       opener);
+CustomDialogDesktop *InfoClientView::open(QWidget *opener, const ClientDialogContext &session,
+                                          const ClientModel &client) {
+    return RecordDialog::openSidePanel(QStringLiteral("Client"),
+                                       new InfoClientView(session, client), opener);
 }

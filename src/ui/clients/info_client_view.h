@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/clients/client_model.h"
+#include "ui/clients/client_dialog_context.h"
 
 #include <QWidget>
 
@@ -11,9 +12,11 @@ class CustomDialogDesktop;
 class InfoClientView : public QWidget {
     Q_OBJECT
 public:
-    explicit InfoClientView(const ClientModel &client, QWidget *parent = nullptr);
+    InfoClientView(const ClientDialogContext &session, const ClientModel &client,
+                   QWidget *parent = nullptr);
 
-    static CustomDialogDesktop *open(QWidget *opener, const ClientModel &client);
+    static CustomDialogDesktop *open(QWidget *opener, const ClientDialogContext &session,
+                                     const ClientModel &client);
 
     ClientFormReadOnly *form() const { return _form; }
 

@@ -6,24 +6,26 @@
 
 #include <QVBoxLayout>
 
-UpdateClientView::UpdateClientView(const ClientModel &client, QWidget *parent)
+UpdateClientView::UpdateClientView(const ClientDialogContext &session, const ClientModel &client,
+                                   QWidget *parent)
     : QWidget(parent)
-    , _form(new ClientForm(startValues(client), {.id = client.id, .isEdit = true}, this)) {
+    , _form(new ClientForm(session, startValues(client, ClientForm::companyCountry(session.auth)),
+                           {.id = client.id, .isEdit = true}, this)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_form);
 }
 
-CustomDialogDesktop *UpdateClientView::open(QWidget *opener, const ClientModel &client) {
-    return RecordDialog::openSidePanel(QStringLiteral("Edit Client"), new UpdateClientView(client),
-                                       opener);
+CustomDialogDesktop *UpdateClientView::open(QWidget *opener, const ClientDialogContext &session,
+                                            const ClientModel &client) {
+    return RecordDialog::openSidePanel(QStringLiteral("Edit Client"),
+                                       new UpdateClientView(session, client), opener);
 }
 
-ClientFormValues UpdateClientView::startValues(const ClientModel &client) {
+ClientFormValues UpdateClientView::startValues(const ClientModel &client, const QString &country) {
     return {
         .identification = client.ruc,
-        .identificationType =
-            FormValidator::identificationTypes(client.ruc, ClientForm::companyCountry()),
+        .identificationType = FormValidator::identificationTypes(client.ruc, country),
         .name = client.name,
         .dateOfBirth = FormValues::dayMonthYearText(client.dateOfBirth),
         .city = client.city,

@@ -11,10 +11,13 @@ class CustomDialogDesktop;
 class UpdateClientView : public QWidget {
     Q_OBJECT
 public:
-    explicit UpdateClientView(const ClientModel &client, QWidget *parent = nullptr);
+    UpdateClientView(const ClientDialogContext &session, const ClientModel &client,
+                     QWidget *parent = nullptr);
 
-    static CustomDialogDesktop *open(QWidget *opener, const ClientModel &client);
-    static ClientFormValues startValues(const ClientModel &client);
+    static CustomDialogDesktop *open(QWidget *opener, const ClientDialogContext &session,
+                                     const ClientModel &client);
+    // The client's values; `country` chooses the identification type.
+    static ClientFormValues startValues(const ClientModel &client, const QString &country);
 
     ClientForm *form() const { return _form; }
 

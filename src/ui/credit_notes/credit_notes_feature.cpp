@@ -11,20 +11,26 @@
 
 void registerCreditNotes(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<CreditNotesBloc>();
+    features.addPerSession<CreditNotesBloc>(
+        [&context] { return std::make_unique<CreditNotesBloc>(context.ui); });
     features.addRoutes({
-        FramedRoute::list<CreditNotesPage>(context, NavigationItems::creditNotes,
-                                           [](const ListQuery &query) {
-                                               locator.get<CreditNotesBloc>()->add(
-                                                   SearchCreditNoteEvent(query.record()));
-                                           }),
+        FramedRoute::list<CreditNotesPage>(
+            context, NavigationItems::creditNotes,
+            [](const ListQuery &query) {
+                locator.get<CreditNotesBloc>()->add(SearchCreditNoteEvent(query.record()));
+            },
+            [&context](const ListQuery &query) {
+                return std::make_unique<CreditNotesPage>(context, *locator.get<CreditNotesBloc>(),
+                                                         query);
+            }),
         FramedRoute::documentView<ViewCreditNotePage>(context, NavigationItems::creditNotes,
                                                       "creditNoteId"),
         FramedRoute::home(context, NewCreditNotePage::route, NavigationItems::creditNotes,
                           [&context](const RouterState &) {
                               locator.get<SellersBloc>()->add(FetchSellers());
-                              return PageFactory(
-                                  [&context] { return std::make_unique<NewCreditNotePage>(context); });
+                              return PageFactory([&context] {
+                                  return std::make_unique<NewCreditNotePage>(context);
+                              });
                           }),
     });
 }

@@ -1,7 +1,7 @@
 #include "ui/credit_notes/credit_notes_page.h"
 
 #include "domain/shared/app_context.h"
-#include "platform/registry/locator.h"
+#include "server/vault/route_permission.h"
 #include "ui/credit_notes/credit_notes_search_bar.h"
 #include "ui/credit_notes/credit_notes_table.h"
 #include "ui/invoices/invalidate_document_view.h"
@@ -12,14 +12,11 @@
 
 #include <QVBoxLayout>
 
-CreditNotesPage::CreditNotesPage(const AppContext &context, int page,
-                                 std::optional<QString> orderBy, std::optional<QString> orderType,
-                                 std::optional<QString> query, QWidget *parent)
+CreditNotesPage::CreditNotesPage(const AppContext &context, CreditNotesBloc &bloc,
+                                 const ListQuery &query, QWidget *parent)
     : QWidget(parent)
-    , _list(new ListPage(
-          route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
-    auto *bloc = locator.get<CreditNotesBloc>();
-    _searchBar = new CreditNotesSearchBar(query);
+    , _list(new ListPage(route, query.record(), this)) {
+    _searchBar = new CreditNotesSearchBar(query.query, RoutePermission(context.vault), context.ui);
     _list->setHeader(new PageHeader(context,
                                     QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
                                     QStringLiteral("Credit Notes")));
@@ -28,20 +25,20 @@ CreditNotesPage::CreditNotesPage(const AppContext &context, int page,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_list);
 
-    const auto table = std::make_shared<credit_notes::CreditNotesTable>(this, bloc);
+    const auto table = std::make_shared<credit_notes::CreditNotesTable>(this, bloc, context.vault);
     auto *binding = new ListBinding<CreditNotesBloc>(
-        this, _list, bloc, locator.get<UIBloc>(),
+        this, _list, bloc, context.ui,
         [this, table](const CreditNoteStateModel &model) { table->show(_list, model); });
     // The client's identification shows only on a wide window.
     binding->followLayout([this] { return int(credit_notes::CreditNotesTable::isWide(this)); });
     // The ERP's report on a credit note reads as the one on an order.
     binding
-        ->opens<ShowCancelCreditNote>([this, bloc](const ShowCancelCreditNote &state) {
+        ->opens<ShowCancelCreditNote>([this, &bloc](const ShowCancelCreditNote &state) {
             const CreditNoteModel &row = state.record;
             InvalidateDocumentView::open(
                 this, QStringLiteral("Invalidate Credit Note"), row.creditNote.invoiceNumber,
-                row.clientName, [bloc, id = row.creditNote.id] {
-                    bloc->add(CancelCreditNoteEvent(CancelCreditNoteRequest{id}));
+                row.clientName, [&bloc, id = row.creditNote.id] {
+                    bloc.add(CancelCreditNoteEvent(CancelCreditNoteRequest{id}));
                 });
         })
         .opens<credit_notes::ShowErrorErpState>(&orders::ShowErrorERP::open);

@@ -10,6 +10,7 @@
 class CreditNotesSearchBar;
 class ListPage;
 struct AppContext;
+struct ListQuery;
 
 // The home page of credit notes ("/home/creditnotes"): the header, the search
 // bar with "Create CreditNote", one page of credit notes in the table of the
@@ -22,8 +23,7 @@ class CreditNotesPage : public QWidget {
 public:
     static inline const QString &route = RoutePaths::creditNotes;
 
-    CreditNotesPage(const AppContext &context, int page, std::optional<QString> orderBy,
-                    std::optional<QString> orderType, std::optional<QString> query,
+    CreditNotesPage(const AppContext &context, CreditNotesBloc &bloc, const ListQuery &query,
                     QWidget *parent = nullptr);
 
     ListPage *list() const { return _list; }

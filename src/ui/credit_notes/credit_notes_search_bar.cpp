@@ -3,24 +3,28 @@
 #include "domain/invoices/invoice_creation_gate.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/route_permission.h"
 #include "ui/shared/navigation/router.h"
 
-CreditNotesSearchBar::CreditNotesSearchBar(const std::optional<QString> &query, QWidget *parent)
-    : ListSearchBar(RoutePaths::creditNotes, QStringLiteral("CreditNotes"), query, parent) {
+CreditNotesSearchBar::CreditNotesSearchBar(const std::optional<QString> &query,
+                                           const RoutePermission &grants, UIBloc &ui,
+                                           QWidget *parent)
+    : ListSearchBar(RoutePaths::creditNotes, QStringLiteral("CreditNotes"), query, parent)
+    , _ui(ui) {
     setCreateAction({.tooltip = QStringLiteral("Create CreditNote"),
                      .iconPath = QStringLiteral(":/assets/icons/add.svg"),
                      .color = ActionColors::green(),
                      .actionKey = RoutePaths::createCreditNote,
                      .onPressed = [this] { createCreditNote(); },
-                     .name = QStringLiteral("createButton")});
+                     .name = QStringLiteral("createButton")},
+                    grants);
 }
 
 void CreditNotesSearchBar::createCreditNote() {
     if (const std::optional<QString> refusal =
             InvoiceCreationGate::refusal(InvoiceCreationGate::creditNote)) {
-        locator.get<UIBloc>()->add(ErrorEvent(i18n(*refusal)));
+        _ui.add(ErrorEvent(i18n(*refusal)));
         return;
     }
     Router::go(this, RoutePaths::createCreditNote);

@@ -26,8 +26,8 @@ struct CreditNoteListKind {
     // "/home/creditnotes/view?creditNoteId=<id>".
     static QString viewLink(qint64 creditNoteId);
     static QString cancelKey();
-    static InvoiceListMode mode() {
-        return InvoiceListMode::stored(InvoiceListMode::creditNoteAutoSync);
+    static InvoiceListMode mode(const DatabaseService &vault) {
+        return InvoiceListMode::stored(vault, InvoiceListMode::creditNoteAutoSync);
     }
     static void invalidate(Bloc *bloc, const Row &row);
     static void sendToErp(Bloc *bloc, qint64 id);

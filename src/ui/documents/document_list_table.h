@@ -4,6 +4,7 @@
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
+#include "server/vault/route_permission.h"
 #include "ui/invoices/sri_status_colors.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/navigation/router.h"
@@ -26,7 +27,7 @@
 // pixels), date, total and state, all sortable, and the actions each row
 // offers:
 //
-// - Invalidate, for a user granted it, while the document is not invalidated
+// - Invalidate, for a user granted it in the vault, while the document is not invalidated
 //   (in electronic billing also only before it went to the tax authority);
 // - in the ERP table, Send to ERP while the ERP may still take it, and Error
 //   when the ERP has a report on it;
@@ -35,7 +36,8 @@
 //   document's state its colour.
 //
 // A tap on a row opens the document's view. `Kind` names the row, its header,
-// the texts, the links and the requests of one kind of document.
+// the texts, the links, the requests and the stored mode of one kind of
+// document.
 template <typename Kind> class DocumentListTable {
 public:
     using Row = typename Kind::Row;
@@ -44,10 +46,13 @@ public:
 
     static constexpr int wideWindow = 1024;
 
-    // `page` is the view the rows navigate from; `bloc` hears the rows' requests.
-    DocumentListTable(QWidget *page, Bloc *bloc)
+    // `page` is the view the rows navigate from; `bloc` hears the rows' requests;
+    // the company's mode and the grants are read from `vault` at each build.
+    DocumentListTable(QWidget *page, Bloc &bloc, const DatabaseService &vault)
         : _page(page)
-        , _bloc(bloc) {}
+        , _bloc(bloc)
+        , _vault(vault)
+        , _grants(vault) {}
 
     // Whether the window of `context` is wide enough for every column.
     static bool isWide(const QWidget *context) {
@@ -72,7 +77,7 @@ public:
             if (page)
                 Router::go(page, viewLink(Kind::header(row).id));
         };
-        list->showPage(columns(isWide(list), Kind::mode()), Kind::rows(model), model.metadata,
+        list->showPage(columns(isWide(list), Kind::mode(_vault)), Kind::rows(model), model.metadata,
                        std::function<void(const Row &)>(open));
     }
 
@@ -87,7 +92,9 @@ private:
     QWidget *actions(const Row &row, const InvoiceListMode &mode, QWidget *parent) const;
 
     QWidget *_page;
-    Bloc *_bloc;
+    Bloc &_bloc;
+    const DatabaseService &_vault;
+    RoutePermission _grants;
 };
 
 template <typename Kind>
@@ -152,7 +159,7 @@ DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
 template <typename Kind>
 QWidget *DocumentListTable<Kind>::actions(const Row &row, const InvoiceListMode &mode,
                                           QWidget *parent) const {
-    Bloc *bloc = _bloc;
+    Bloc *bloc = &_bloc;
     const qint64 id = Kind::header(row).id;
     const QString &state = Kind::header(row).state;
     const InvoiceListMode::Table table = mode.table();
@@ -189,5 +196,6 @@ QWidget *DocumentListTable<Kind>::actions(const Row &row, const InvoiceListMode 
                               .color = ActionColors::primary(),
                               .onPressed = [bloc, id] { Kind::sendToSri(bloc, id); },
                               .name = QStringLiteral("sendSriButton")};
-    return IconActions::centredRow(offered, actionIconSize, actionSpacing, mostActions, parent);
+    return IconActions::centredRow(offered, _grants, actionIconSize, actionSpacing, mostActions,
+                                   parent);
 }

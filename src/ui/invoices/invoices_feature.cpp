@@ -11,13 +11,17 @@
 
 void registerInvoices(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<InvoicesBloc>();
+    features.addPerSession<InvoicesBloc>(
+        [&context] { return std::make_unique<InvoicesBloc>(context.ui); });
     features.addRoutes({
-        FramedRoute::list<InvoicesPage>(context, NavigationItems::invoices,
-                                        [](const ListQuery &query) {
-                                            locator.get<InvoicesBloc>()->add(
-                                                SearchInvoiceEvent(query.record()));
-                                        }),
+        FramedRoute::list<InvoicesPage>(
+            context, NavigationItems::invoices,
+            [](const ListQuery &query) {
+                locator.get<InvoicesBloc>()->add(SearchInvoiceEvent(query.record()));
+            },
+            [&context](const ListQuery &query) {
+                return std::make_unique<InvoicesPage>(context, *locator.get<InvoicesBloc>(), query);
+            }),
         FramedRoute::documentView<ViewInvoicePage>(context, NavigationItems::invoices, "invoiceId"),
         // As the new order's: texts to search, taken as they came.
         FramedRoute::home(context, NewInvoicePage::route, NavigationItems::invoices,

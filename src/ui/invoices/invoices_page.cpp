@@ -1,7 +1,7 @@
 #include "ui/invoices/invoices_page.h"
 
 #include "domain/shared/app_context.h"
-#include "platform/registry/locator.h"
+#include "server/vault/route_permission.h"
 #include "ui/invoices/invalidate_document_view.h"
 #include "ui/invoices/invoices_search_bar.h"
 #include "ui/invoices/invoices_table.h"
@@ -12,14 +12,12 @@
 
 #include <QVBoxLayout>
 
-InvoicesPage::InvoicesPage(const AppContext &context, int page, std::optional<QString> orderBy,
-                           std::optional<QString> orderType, std::optional<QString> query,
+InvoicesPage::InvoicesPage(const AppContext &context, InvoicesBloc &bloc, const ListQuery &query,
                            QWidget *parent)
     : QWidget(parent)
-    , _list(new ListPage(
-          route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
-    auto *bloc = locator.get<InvoicesBloc>();
-    _searchBar = new InvoicesSearchBar(query, bloc, InvoiceListMode::stored());
+    , _list(new ListPage(route, query.record(), this)) {
+    _searchBar = new InvoicesSearchBar(query.query, bloc, InvoiceListMode::stored(context.vault),
+                                       RoutePermission(context.vault), context.ui);
     _list->setHeader(new PageHeader(context,
                                     QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
                                     QStringLiteral("Invoices")));
@@ -28,21 +26,21 @@ InvoicesPage::InvoicesPage(const AppContext &context, int page, std::optional<QS
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_list);
 
-    const auto table = std::make_shared<invoices::InvoicesTable>(this, bloc);
+    const auto table = std::make_shared<invoices::InvoicesTable>(this, bloc, context.vault);
     auto *binding = new ListBinding<InvoicesBloc>(
-        this, _list, bloc, locator.get<UIBloc>(),
+        this, _list, bloc, context.ui,
         [this, table](const InvoiceStateModel &model) { table->show(_list, model); });
     // The client's identification shows only on a wide window.
     binding->followLayout([this] { return int(invoices::InvoicesTable::isWide(this)); });
     // The ERP's report on an invoice reads as the one on an order.
     binding
-        ->opens<ShowCancelInvoice>([this, bloc](const ShowCancelInvoice &state) {
+        ->opens<ShowCancelInvoice>([this, &bloc](const ShowCancelInvoice &state) {
             const InvoiceModel &row = state.record;
-            InvalidateDocumentView::open(
-                this, QStringLiteral("Invalidate Invoice"), row.invoice.invoiceNumber,
-                row.clientName, [bloc, id = row.invoice.id] {
-                    bloc->add(CancelInvoiceEvent(CancelInvoiceRequest{id}));
-                });
+            InvalidateDocumentView::open(this, QStringLiteral("Invalidate Invoice"),
+                                         row.invoice.invoiceNumber, row.clientName,
+                                         [&bloc, id = row.invoice.id] {
+                                             bloc.add(CancelInvoiceEvent(CancelInvoiceRequest{id}));
+                                         });
         })
         .opens<invoices::ShowErrorErpState>(&orders::ShowErrorERP::open);
     binding->start();

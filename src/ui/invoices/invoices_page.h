@@ -10,11 +10,12 @@
 class InvoicesSearchBar;
 class ListPage;
 struct AppContext;
+struct ListQuery;
 
 // The home page of invoices ("/home/invoices"): the header, the search bar
 // with "Create Invoice" and, where the company bills electronically, "Send all
 // to SRI", one page of invoices in the table of the company's operating mode
-// and the page bar. It shows every state of the registered InvoicesBloc and
+// and the page bar. It shows every state of the session's InvoicesBloc and
 // opens the invalidate confirmation and the ERP's report on its one-shot
 // states. Searching, sorting and paging navigate to the route with a new
 // query, whose builder posts the search.
@@ -23,8 +24,7 @@ class InvoicesPage : public QWidget {
 public:
     static inline const QString &route = RoutePaths::invoices;
 
-    InvoicesPage(const AppContext &context, int page, std::optional<QString> orderBy,
-                 std::optional<QString> orderType, std::optional<QString> query,
+    InvoicesPage(const AppContext &context, InvoicesBloc &bloc, const ListQuery &query,
                  QWidget *parent = nullptr);
 
     ListPage *list() const { return _list; }

@@ -4,30 +4,34 @@
 #include "domain/invoices/invoices_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/route_permission.h"
 #include "ui/shared/navigation/router.h"
 
-InvoicesSearchBar::InvoicesSearchBar(const std::optional<QString> &query, InvoicesBloc *bloc,
-                                     const InvoiceListMode &mode, QWidget *parent)
-    : ListSearchBar(RoutePaths::invoices, QStringLiteral("Invoices"), query, parent) {
+InvoicesSearchBar::InvoicesSearchBar(const std::optional<QString> &query, InvoicesBloc &bloc,
+                                     const InvoiceListMode &mode, const RoutePermission &grants,
+                                     UIBloc &ui, QWidget *parent)
+    : ListSearchBar(RoutePaths::invoices, QStringLiteral("Invoices"), query, parent)
+    , _ui(ui) {
     setCreateAction({.tooltip = QStringLiteral("Create Invoice"),
                      .iconPath = QStringLiteral(":/assets/icons/add.svg"),
                      .color = ActionColors::green(),
                      .actionKey = RoutePaths::createInvoice,
                      .onPressed = [this] { createInvoice(); },
-                     .name = QStringLiteral("createButton")});
+                     .name = QStringLiteral("createButton")},
+                    grants);
     if (mode.sendsAllToSri())
         _sendAll = addAction({.tooltip = QStringLiteral("Send all to SRI"),
                               .iconPath = QStringLiteral(":/assets/icons/send_archive.svg"),
                               .color = ActionColors::primary(),
-                              .onPressed = [bloc] { bloc->add(SendAllToSRIEvent()); },
-                              .name = QStringLiteral("sendAllButton")});
+                              .onPressed = [&bloc] { bloc.add(SendAllToSRIEvent()); },
+                              .name = QStringLiteral("sendAllButton")},
+                             grants);
 }
 
 void InvoicesSearchBar::createInvoice() {
     if (const std::optional<QString> refusal = InvoiceCreationGate::refusal()) {
-        locator.get<UIBloc>()->add(ErrorEvent(i18n(*refusal)));
+        _ui.add(ErrorEvent(i18n(*refusal)));
         return;
     }
     Router::go(this, RoutePaths::createInvoice);

@@ -25,7 +25,9 @@ struct InvoiceListKind {
     // "/home/invoices/view?invoiceId=<id>".
     static QString viewLink(qint64 invoiceId);
     static QString cancelKey();
-    static InvoiceListMode mode() { return InvoiceListMode::stored(); }
+    static InvoiceListMode mode(const DatabaseService &vault) {
+        return InvoiceListMode::stored(vault);
+    }
     static void invalidate(Bloc *bloc, const Row &row);
     static void sendToErp(Bloc *bloc, qint64 id);
     static void sendToSri(Bloc *bloc, qint64 id);

@@ -6,15 +6,16 @@
 
 class CustomDialogGeneral;
 class DeleteConfirmation;
+class OrdersBloc;
 
 // The confirmation before an order is cancelled, naming it by its number and
-// client; "Delete" closes it and asks OrdersBloc to cancel the order.
+// client; "Delete" closes it and asks `bloc` to cancel the order.
 class DeleteOrderView : public QWidget {
     Q_OBJECT
 public:
-    explicit DeleteOrderView(const OrderModel &order, QWidget *parent = nullptr);
+    DeleteOrderView(OrdersBloc &bloc, const OrderModel &order, QWidget *parent = nullptr);
 
-    static CustomDialogGeneral *open(QWidget *opener, const OrderModel &order);
+    static CustomDialogGeneral *open(QWidget *opener, OrdersBloc &bloc, const OrderModel &order);
 
     DeleteConfirmation *confirmation() const { return _confirmation; }
 

@@ -13,13 +13,17 @@
 
 void registerOrders(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<OrdersBloc>();
+    features.addPerSession<OrdersBloc>(
+        [&context] { return std::make_unique<OrdersBloc>(context.ui); });
     features.addRoutes({
-        FramedRoute::list<OrdersPage>(context, NavigationItems::orders,
-                                      [](const ListQuery &query) {
-                                          locator.get<OrdersBloc>()->add(
-                                              SearchOrderEvent(query.record()));
-                                      }),
+        FramedRoute::list<OrdersPage>(
+            context, NavigationItems::orders,
+            [](const ListQuery &query) {
+                locator.get<OrdersBloc>()->add(SearchOrderEvent(query.record()));
+            },
+            [&context](const ListQuery &query) {
+                return std::make_unique<OrdersPage>(context, *locator.get<OrdersBloc>(), query);
+            }),
         FramedRoute::documentView<ViewOrderPage>(context, NavigationItems::orders, "orderId"),
         // "clientId" carries a client's identification and "productId" a product
         // code, both taken as texts.

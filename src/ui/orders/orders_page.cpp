@@ -1,7 +1,7 @@
 #include "ui/orders/orders_page.h"
 
 #include "domain/shared/app_context.h"
-#include "platform/registry/locator.h"
+#include "server/vault/route_permission.h"
 #include "ui/orders/delete_order_view.h"
 #include "ui/orders/orders_search_bar.h"
 #include "ui/orders/orders_table.h"
@@ -12,14 +12,12 @@
 
 #include <QVBoxLayout>
 
-OrdersPage::OrdersPage(const AppContext &context, int page, std::optional<QString> orderBy,
-                       std::optional<QString> orderType, std::optional<QString> query,
+OrdersPage::OrdersPage(const AppContext &context, OrdersBloc &bloc, const ListQuery &query,
                        QWidget *parent)
     : QWidget(parent)
-    , _list(new ListPage(
-          route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
-    auto *bloc = locator.get<OrdersBloc>();
-    _searchBar = new OrdersSearchBar(query, bloc, ErpMode::stored());
+    , _list(new ListPage(route, query.record(), this)) {
+    _searchBar = new OrdersSearchBar(query.query, bloc, ErpMode::stored(context.vault),
+                                     RoutePermission(context.vault));
     _list->setHeader(new PageHeader(context,
                                     QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
                                     QStringLiteral("Orders")));
@@ -28,13 +26,16 @@ OrdersPage::OrdersPage(const AppContext &context, int page, std::optional<QStrin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_list);
 
-    const auto table = std::make_shared<orders::OrdersTable>(this, bloc);
+    const auto table = std::make_shared<orders::OrdersTable>(this, bloc, context.vault);
     auto *binding = new ListBinding<OrdersBloc>(
-        this, _list, bloc, locator.get<UIBloc>(),
+        this, _list, bloc, context.ui,
         [this, table](const OrdersStateModel &model) { table->show(_list, model); });
     // The client's identification shows only on a wide window.
     binding->followLayout([this] { return int(orders::OrdersTable::isWide(this)); });
-    binding->opens<ShowDeleteOrder>(&DeleteOrderView::open)
+    binding
+        ->opens<ShowDeleteOrder>([this, &bloc](const ShowDeleteOrder &state) {
+            DeleteOrderView::open(this, bloc, state.record);
+        })
         .opens<ShowErrorErpState>(&orders::ShowErrorERP::open);
     binding->start();
 }

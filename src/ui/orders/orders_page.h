@@ -9,11 +9,12 @@
 
 class ListPage;
 class OrdersSearchBar;
+struct ListQuery;
 struct AppContext;
 
 // The home page of orders ("/home/orders"): the header, the search bar with
 // "Create Order" and, in ERP mode, "Send all to ERP", one page of orders and
-// the page bar. It shows every state of the registered OrdersBloc and opens the
+// the page bar. It shows every state of the session's OrdersBloc and opens the
 // cancel confirmation and the ERP's report on its one-shot states. Searching,
 // sorting and paging navigate to the route with a new query, whose builder
 // posts the search.
@@ -22,8 +23,7 @@ class OrdersPage : public QWidget {
 public:
     static inline const QString &route = RoutePaths::orders;
 
-    OrdersPage(const AppContext &context, int page, std::optional<QString> orderBy,
-               std::optional<QString> orderType, std::optional<QString> query,
+    OrdersPage(const AppContext &context, OrdersBloc &bloc, const ListQuery &query,
                QWidget *parent = nullptr);
 
     ListPage *list() const { return _list; }

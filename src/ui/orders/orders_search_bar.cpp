@@ -3,26 +3,30 @@
 #include "domain/orders/order_number_check.h"
 #include "domain/orders/orders_bloc.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/route_permission.h"
 #include "ui/shared/navigation/router.h"
 
 #include <QPointer>
 #include <QToolButton>
 
-OrdersSearchBar::OrdersSearchBar(const std::optional<QString> &query, OrdersBloc *bloc,
-                                 const ErpMode &mode, QWidget *parent)
+OrdersSearchBar::OrdersSearchBar(const std::optional<QString> &query, OrdersBloc &bloc,
+                                 const ErpMode &mode, const RoutePermission &grants,
+                                 QWidget *parent)
     : ListSearchBar(RoutePaths::orders, QStringLiteral("Orders"), query, parent) {
     setCreateAction({.tooltip = QStringLiteral("Create Order"),
                      .iconPath = QStringLiteral(":/assets/icons/add.svg"),
                      .color = ActionColors::green(),
                      .actionKey = RoutePaths::createOrder,
                      .onPressed = [this] { createOrder(); },
-                     .name = QStringLiteral("createButton")});
+                     .name = QStringLiteral("createButton")},
+                    grants);
     if (mode.sendsAll())
         _sendAll = addAction({.tooltip = QStringLiteral("Send all to ERP"),
                               .iconPath = QStringLiteral(":/assets/icons/send_archive.svg"),
                               .color = ActionColors::primary(),
-                              .onPressed = [bloc] { bloc->add(SendAllToERPEvent()); },
-                              .name = QStringLiteral("sendAllButton")});
+                              .onPressed = [&bloc] { bloc.add(SendAllToERPEvent()); },
+                              .name = QStringLiteral("sendAllButton")},
+                             grants);
 }
 
 void OrdersSearchBar::createOrder() {

@@ -4,9 +4,10 @@
 #include "ui/shared/lists/list_search_bar.h"
 
 class OrdersBloc;
+class RoutePermission;
 
 // The search row of the orders page: the order search; "Create Order" for a
-// user granted "/home/orders/create", which opens the new-order page once the
+// user granted "/home/orders/create" in `grants`, which opens the new-order page once the
 // server allows a new order (its refusal shows in the error bar as it came);
 // and "Send all to ERP" when the company works with an ERP and has no web
 // service address set.
@@ -14,8 +15,8 @@ class OrdersSearchBar : public ListSearchBar {
     Q_OBJECT
 public:
     // `bloc` hears "Send all to ERP"; `mode` is the company's when the page opened.
-    OrdersSearchBar(const std::optional<QString> &query, OrdersBloc *bloc, const ErpMode &mode,
-                    QWidget *parent = nullptr);
+    OrdersSearchBar(const std::optional<QString> &query, OrdersBloc &bloc, const ErpMode &mode,
+                    const RoutePermission &grants, QWidget *parent = nullptr);
 
     QToolButton *sendAllButton() const { return _sendAll; } // null when not offered
 

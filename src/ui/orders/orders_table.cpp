@@ -24,9 +24,11 @@ const QString completedState = QStringLiteral("Completed");
 
 namespace orders {
 
-OrdersTable::OrdersTable(QWidget *page, OrdersBloc *bloc)
+OrdersTable::OrdersTable(QWidget *page, OrdersBloc &bloc, const DatabaseService &vault)
     : _page(page)
-    , _bloc(bloc) {
+    , _bloc(bloc)
+    , _vault(vault)
+    , _grants(vault) {
 }
 
 bool OrdersTable::isWide(const QWidget *context) {
@@ -78,7 +80,7 @@ QList<TableColumn<OrderModel>> OrdersTable::columns(bool wide, const ErpMode &mo
 
 QWidget *OrdersTable::actions(const OrderModel &order, const ErpMode &mode, QWidget *parent) const {
     const QPointer<QWidget> page(_page);
-    OrdersBloc *bloc = _bloc;
+    OrdersBloc *bloc = &_bloc;
     const qint64 id = order.order.id;
     const QString &state = order.order.state;
     QList<IconAction> offered;
@@ -115,7 +117,8 @@ QWidget *OrdersTable::actions(const OrderModel &order, const ErpMode &mode, QWid
             .onPressed = [bloc, error = *order.errorErp] { bloc->add(ShowErrorERPEvent(error)); },
             .name = QStringLiteral("errorButton")};
     // Rows offer from none to four actions.
-    return IconActions::centredRow(offered, actionIconSize, actionSpacing, mostActions, parent);
+    return IconActions::centredRow(offered, _grants, actionIconSize, actionSpacing, mostActions,
+                                   parent);
 }
 
 void OrdersTable::show(ListPage *list, const OrdersStateModel &model) const {
@@ -124,7 +127,7 @@ void OrdersTable::show(ListPage *list, const OrdersStateModel &model) const {
         if (page)
             Router::go(page, orderLink(RoutePaths::viewOrder, order.order.id));
     };
-    list->showPage(columns(isWide(list), ErpMode::stored()), model.orders, model.metadata,
+    list->showPage(columns(isWide(list), ErpMode::stored(_vault)), model.orders, model.metadata,
                    std::function<void(const OrderModel &)>(open));
 }
 

@@ -5,15 +5,15 @@
 
 #include <QVBoxLayout>
 
-CreateSellerView::CreateSellerView(QWidget *parent)
+CreateSellerView::CreateSellerView(SettingsSellersBloc &bloc, QWidget *parent)
     : QWidget(parent)
-    , _form(new SellersForm(SellersForm::Mode::Create, 0, {}, {}, this)) {
+    , _form(new SellersForm(bloc, SellersForm::Mode::Create, 0, {}, {}, this)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_form);
 }
 
-CustomDialogDesktop *CreateSellerView::open(QWidget *opener) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Seller"), new CreateSellerView,
+CustomDialogDesktop *CreateSellerView::open(QWidget *opener, SettingsSellersBloc &bloc) {
+    return RecordDialog::openSidePanel(QStringLiteral("Create Seller"), new CreateSellerView(bloc),
                                        opener);
 }

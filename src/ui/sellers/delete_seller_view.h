@@ -6,15 +6,18 @@
 
 class CustomDialogGeneral;
 class DeleteConfirmation;
+class SettingsSellersBloc;
 
 // The confirmation before a seller is deleted; "Delete" closes it and asks
-// SettingsSellersBloc to delete the seller.
+// `bloc` to delete the seller.
 class DeleteSellerView : public QWidget {
     Q_OBJECT
 public:
-    explicit DeleteSellerView(const SellerModel &seller, QWidget *parent = nullptr);
+    DeleteSellerView(SettingsSellersBloc &bloc, const SellerModel &seller,
+                     QWidget *parent = nullptr);
 
-    static CustomDialogGeneral *open(QWidget *opener, const SellerModel &seller);
+    static CustomDialogGeneral *open(QWidget *opener, SettingsSellersBloc &bloc,
+                                     const SellerModel &seller);
 
     DeleteConfirmation *confirmation() const { return _confirmation; }
 

@@ -5,15 +5,18 @@
 
 #include <QVBoxLayout>
 
-InfoSellerView::InfoSellerView(const SellerModel &seller, QWidget *parent)
+InfoSellerView::InfoSellerView(SettingsSellersBloc &bloc, const RoutePermission &grants,
+                               const SellerModel &seller, QWidget *parent)
     : QWidget(parent)
-    , _form(new SellersFormReadOnly(seller, this)) {
+    , _form(new SellersFormReadOnly(bloc, grants, seller, this)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_form);
 }
 
-CustomDialogDesktop *InfoSellerView::open(QWidget *opener, const SellerModel &seller) {
-    return RecordDialog::openSidePanel(QStringLiteral("Seller"), new InfoSellerView(seller),
-                                       opener);
+CustomDialogDesktop *InfoSellerView::open(QWidget *opener, SettingsSellersBloc &bloc,
+                                          const RoutePermission &grants,
+                                          const SellerModel &seller) {
+    return RecordDialog::openSidePanel(QStringLiteral("Seller"),
+                                       new InfoSellerView(bloc, grants, seller), opener);
 }

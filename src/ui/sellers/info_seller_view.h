@@ -5,15 +5,20 @@
 #include <QWidget>
 
 class CustomDialogDesktop;
+class RoutePermission;
 class SellersFormReadOnly;
+class SettingsSellersBloc;
 
-// The dialog that shows one seller, read-only.
+// The dialog that shows one seller, read-only; its buttons ask `bloc` for the
+// next dialog, as `grants` allow.
 class InfoSellerView : public QWidget {
     Q_OBJECT
 public:
-    explicit InfoSellerView(const SellerModel &seller, QWidget *parent = nullptr);
+    InfoSellerView(SettingsSellersBloc &bloc, const RoutePermission &grants,
+                   const SellerModel &seller, QWidget *parent = nullptr);
 
-    static CustomDialogDesktop *open(QWidget *opener, const SellerModel &seller);
+    static CustomDialogDesktop *open(QWidget *opener, SettingsSellersBloc &bloc,
+                                     const RoutePermission &grants, const SellerModel &seller);
 
     SellersFormReadOnly *form() const { return _form; }
 

@@ -12,7 +12,8 @@
 void registerSellers(FeatureRegistry &features) {
     const AppContext &context = features.context();
     features.addPerSession<SellersBloc>();
-    features.addPerSession<SettingsSellersBloc>();
+    features.addPerSession<SettingsSellersBloc>(
+        [&context] { return std::make_unique<SettingsSellersBloc>(context.ui); });
     features.addRoutes({
         FramedRoute::settings<SettingsPage>(
             context, SellersPage::route, NavigationSettingsItems::sellers,
@@ -20,8 +21,9 @@ void registerSellers(FeatureRegistry &features) {
                 const ListQuery query = ListQuery::read(state);
                 locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(query.record()));
                 return PageFactory([&context, query] {
-                    return std::make_unique<SellersPage>(query.page, query.orderBy, query.orderType,
-                                                         query.query);
+                    return std::make_unique<SellersPage>(*locator.get<SettingsSellersBloc>(),
+                                                         context.ui, RoutePermission(context.vault),
+                                                         query);
                 });
             }),
     });

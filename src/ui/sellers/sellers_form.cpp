@@ -2,7 +2,6 @@
 
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "platform/validation/form_validator.h"
 #include "ui/shared/forms/form_rows.h"
 #include "ui/shared/forms/form_text_field.h"
@@ -27,9 +26,10 @@ FormTextField *requiredField(const QString &key, int length, const QString &text
 }
 } // namespace
 
-SellersForm::SellersForm(Mode mode, qint64 id, const QString &name, const QString &sellerKey,
-                         QWidget *parent)
+SellersForm::SellersForm(SettingsSellersBloc &bloc, Mode mode, qint64 id, const QString &name,
+                         const QString &sellerKey, QWidget *parent)
     : QWidget(parent)
+    , _bloc(bloc)
     , _mode(mode)
     , _id(id)
     , _name(requiredField(QStringLiteral("Name"), nameLength, name, this))
@@ -64,9 +64,8 @@ void SellersForm::save() {
     const QString sellerKey = _sellerKey->text();
     // The dialog closes first, so the outcome shows on the page.
     RecordDialog::closeDialogOf(this);
-    auto *bloc = locator.get<SettingsSellersBloc>();
     if (_mode == Mode::Create)
-        bloc->add(CreateSellerEvent(CreateSellerRequest{name, sellerKey}));
+        _bloc.add(CreateSellerEvent(CreateSellerRequest{name, sellerKey}));
     else
-        bloc->add(UpdateSellerEvent(UpdateSellerRequest{_id, name, sellerKey}));
+        _bloc.add(UpdateSellerEvent(UpdateSellerRequest{_id, name, sellerKey}));
 }

@@ -3,11 +3,12 @@
 #include <QWidget>
 
 class FormTextField;
+class SettingsSellersBloc;
 class QPushButton;
 
 // The seller form of the create and edit dialogs: name (at most 60 characters)
 // and seller key (at most 5), both required. "Save" checks both; when they pass
-// it closes its dialog and sends the change to SettingsSellersBloc.
+// it closes its dialog and sends the change to `bloc`.
 class SellersForm : public QWidget {
     Q_OBJECT
 public:
@@ -16,8 +17,8 @@ public:
     static constexpr int nameLength = 60;
     static constexpr int sellerKeyLength = 5;
 
-    SellersForm(Mode mode, qint64 id = 0, const QString &name = {}, const QString &sellerKey = {},
-                QWidget *parent = nullptr);
+    SellersForm(SettingsSellersBloc &bloc, Mode mode, qint64 id = 0, const QString &name = {},
+                const QString &sellerKey = {}, QWidget *parent = nullptr);
 
     FormTextField *nameField() const { return _name; }
     FormTextField *sellerKeyField() const { return _sellerKey; }
@@ -26,6 +27,7 @@ public:
 private:
     void save();
 
+    SettingsSellersBloc &_bloc;
     Mode _mode;
     qint64 _id;
     FormTextField *_name;

@@ -1,8 +1,8 @@
 #include "ui/sellers/sellers_form_read_only.h"
 
 #include "domain/sellers/settings_sellers_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/shared/permissions/action_keys.h"
+#include "server/vault/route_permission.h"
 #include "ui/shared/forms/form_rows.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/icon_actions.h"
@@ -12,7 +12,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-SellersFormReadOnly::SellersFormReadOnly(SellerModel seller, QWidget *parent)
+SellersFormReadOnly::SellersFormReadOnly(SettingsSellersBloc &bloc, const RoutePermission &grants,
+                                         SellerModel seller, QWidget *parent)
     : QWidget(parent)
     , _seller(std::move(seller))
     , _name(FormRows::readOnlyField(_seller.name, QStringLiteral("Name"), this))
@@ -28,25 +29,23 @@ SellersFormReadOnly::SellersFormReadOnly(SellerModel seller, QWidget *parent)
                                  .color = ActionColors::primary(),
                                  .actionKey = ActionKeys::Sellers::edit,
                                  .onPressed =
-                                     [this, shown] {
+                                     [this, &bloc, shown] {
                                          RecordDialog::closeDialogOf(this);
-                                         locator.get<SettingsSellersBloc>()->add(
-                                             ShowUpdateSellerEvent(shown));
+                                         bloc.add(ShowUpdateSellerEvent(shown));
                                      },
                                  .name = QStringLiteral("editButton")},
-                                buttonSize, this);
+                                grants, buttonSize, this);
     _delete = IconActions::button({.tooltip = QStringLiteral("Delete"),
                                    .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
                                    .color = ActionColors::redAccent(),
                                    .actionKey = ActionKeys::Sellers::delete_,
                                    .onPressed =
-                                       [this, shown] {
+                                       [this, &bloc, shown] {
                                            RecordDialog::closeDialogOf(this);
-                                           locator.get<SettingsSellersBloc>()->add(
-                                               ShowDeleteSellerEvent(shown));
+                                           bloc.add(ShowDeleteSellerEvent(shown));
                                        },
                                    .name = QStringLiteral("deleteButton")},
-                                  buttonSize, this);
+                                  grants, buttonSize, this);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(buttonGap);
     buttons->addStretch(1);

@@ -5,18 +5,21 @@
 #include <QWidget>
 
 class QLineEdit;
+class RoutePermission;
+class SettingsSellersBloc;
 class QToolButton;
 
 // The seller info dialog's body: name and seller key, read only, and the edit
-// and delete buttons that the stored user's action keys allow. Each button
-// closes the dialog before asking for the next one.
+// and delete buttons that `grants` allow. Each button closes the dialog before
+// asking `bloc` for the next one.
 class SellersFormReadOnly : public QWidget {
     Q_OBJECT
 public:
     static constexpr int buttonSize = 35;
     static constexpr int buttonGap = 20;
 
-    explicit SellersFormReadOnly(SellerModel seller, QWidget *parent = nullptr);
+    SellersFormReadOnly(SettingsSellersBloc &bloc, const RoutePermission &grants,
+                        SellerModel seller, QWidget *parent = nullptr);
 
     QLineEdit *nameEdit() const { return _name; }
     QLineEdit *sellerKeyEdit() const { return _sellerKey; }

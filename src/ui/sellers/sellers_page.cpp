@@ -1,6 +1,5 @@
 #include "ui/sellers/sellers_page.h"
 
-#include "platform/registry/locator.h"
 #include "ui/sellers/create_seller_view.h"
 #include "ui/sellers/delete_seller_view.h"
 #include "ui/sellers/info_seller_view.h"
@@ -12,26 +11,32 @@
 
 #include <QVBoxLayout>
 
-SellersPage::SellersPage(int page, std::optional<QString> orderBy, std::optional<QString> orderType,
-                         std::optional<QString> query, QWidget *parent)
+SellersPage::SellersPage(SettingsSellersBloc &bloc, UIBloc &ui, const RoutePermission &grants,
+                         const ListQuery &query, QWidget *parent)
     : QWidget(parent)
-    , _list(new ListPage(
-          route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
-    auto *bloc = locator.get<SettingsSellersBloc>();
-    _searchBar = new SellersSearchBar(query, bloc);
+    , _grants(grants)
+    , _list(new ListPage(route, query.record(), this)) {
+    _searchBar = new SellersSearchBar(query.query, bloc, _grants);
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_list);
 
-    auto *binding =
-        new ListBinding<SettingsSellersBloc>(this, _list, bloc, locator.get<UIBloc>(),
-                                             [this, bloc](const SettingsSellerStateModel &model) {
-                                                 SellersTable::show(_list, model, bloc);
-                                             });
-    binding->opens<ShowSellerInfo>(&InfoSellerView::open)
-        .opens<ShowCreateSeller>([this](const ShowCreateSeller &) { CreateSellerView::open(this); })
-        .opens<ShowUpdateSeller>(&UpdateSellerView::open)
-        .opens<ShowDeleteSeller>(&DeleteSellerView::open);
+    auto *binding = new ListBinding<SettingsSellersBloc>(
+        this, _list, bloc, ui, [this, &bloc](const SettingsSellerStateModel &model) {
+            SellersTable::show(_list, model, bloc, _grants);
+        });
+    binding
+        ->opens<ShowSellerInfo>([this, &bloc](const ShowSellerInfo &state) {
+            InfoSellerView::open(this, bloc, _grants, state.record);
+        })
+        .opens<ShowCreateSeller>(
+            [this, &bloc](const ShowCreateSeller &) { CreateSellerView::open(this, bloc); })
+        .opens<ShowUpdateSeller>([this, &bloc](const ShowUpdateSeller &state) {
+            UpdateSellerView::open(this, bloc, state.record);
+        })
+        .opens<ShowDeleteSeller>([this, &bloc](const ShowDeleteSeller &state) {
+            DeleteSellerView::open(this, bloc, state.record);
+        });
     binding->start();
 }

@@ -3,14 +3,16 @@
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "records/shared/permissions/action_keys.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/route_permission.h"
 
-SellersSearchBar::SellersSearchBar(const std::optional<QString> &query, SettingsSellersBloc *bloc,
-                                   QWidget *parent)
+SellersSearchBar::SellersSearchBar(const std::optional<QString> &query, SettingsSellersBloc &bloc,
+                                   const RoutePermission &grants, QWidget *parent)
     : ListSearchBar(RoutePaths::sellers, QStringLiteral("Code"), query, parent) {
     setCreateAction({.tooltip = QStringLiteral("Create Seller"),
                      .iconPath = QStringLiteral(":/assets/icons/add.svg"),
                      .color = ActionColors::green(),
                      .actionKey = ActionKeys::Sellers::create,
-                     .onPressed = [bloc] { bloc->add(ShowCreateSellerEvent()); },
-                     .name = QStringLiteral("createButton")});
+                     .onPressed = [&bloc] { bloc.add(ShowCreateSellerEvent()); },
+                     .name = QStringLiteral("createButton")},
+                    grants);
 }

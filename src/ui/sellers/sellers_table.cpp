@@ -10,7 +10,8 @@ constexpr int actionIconSize = 22;
 constexpr int actionGap = 4;
 } // namespace
 
-QList<TableColumn<SellerModel>> SellersTable::columns(SettingsSellersBloc *bloc) {
+QList<TableColumn<SellerModel>> SellersTable::columns(SettingsSellersBloc &bloc,
+                                                      const RoutePermission &grants) {
     using Column = TableColumn<SellerModel>;
     return {
         Column{.header = QStringLiteral("Name"),
@@ -23,34 +24,36 @@ QList<TableColumn<SellerModel>> SellersTable::columns(SettingsSellersBloc *bloc)
         Column{.header = QStringLiteral("Actions"),
                .alignment = Qt::AlignCenter,
                .maxWidth = 0,
-               .widget = [bloc](const SellerModel &seller,
-                                QWidget *parent) { return actions(seller, bloc, parent); }},
+               .widget =
+                   [&bloc, grants](const SellerModel &seller, QWidget *parent) {
+                       return actions(seller, bloc, grants, parent);
+                   }},
     };
 }
 
-QWidget *SellersTable::actions(const SellerModel &seller, SettingsSellersBloc *bloc,
-                               QWidget *parent) {
+QWidget *SellersTable::actions(const SellerModel &seller, SettingsSellersBloc &bloc,
+                               const RoutePermission &grants, QWidget *parent) {
     return IconActions::row(
         {
             {.tooltip = QStringLiteral("Edit"),
              .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
              .color = ActionColors::primary(),
              .actionKey = ActionKeys::Sellers::edit,
-             .onPressed = [bloc, seller] { bloc->add(ShowUpdateSellerEvent(seller)); },
+             .onPressed = [&bloc, seller] { bloc.add(ShowUpdateSellerEvent(seller)); },
              .name = QStringLiteral("editButton")},
             {.tooltip = QStringLiteral("Delete"),
              .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
              .color = ActionColors::redAccent(),
              .actionKey = ActionKeys::Sellers::delete_,
-             .onPressed = [bloc, seller] { bloc->add(ShowDeleteSellerEvent(seller)); },
+             .onPressed = [&bloc, seller] { bloc.add(ShowDeleteSellerEvent(seller)); },
              .name = QStringLiteral("deleteButton")},
         },
-        actionIconSize, actionGap, parent);
+        grants, actionIconSize, actionGap, parent);
 }
 
 void SellersTable::show(ListPage *list, const SettingsSellerStateModel &model,
-                        SettingsSellersBloc *bloc) {
+                        SettingsSellersBloc &bloc, const RoutePermission &grants) {
     list->showPage<SellerModel>(
-        columns(bloc), model.sellers, model.metadata,
-        [bloc](const SellerModel &seller) { bloc->add(ShowSellerInfoEvent(seller)); });
+        columns(bloc, grants), model.sellers, model.metadata,
+        [&bloc](const SellerModel &seller) { bloc.add(ShowSellerInfoEvent(seller)); });
 }

@@ -5,16 +5,18 @@
 
 #include <QVBoxLayout>
 
-UpdateSellerView::UpdateSellerView(const SellerModel &seller, QWidget *parent)
+UpdateSellerView::UpdateSellerView(SettingsSellersBloc &bloc, const SellerModel &seller,
+                                   QWidget *parent)
     : QWidget(parent)
-    , _form(new SellersForm(SellersForm::Mode::Edit, seller.id, seller.name, seller.sellerKey,
+    , _form(new SellersForm(bloc, SellersForm::Mode::Edit, seller.id, seller.name, seller.sellerKey,
                             this)) {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_form);
 }
 
-CustomDialogDesktop *UpdateSellerView::open(QWidget *opener, const SellerModel &seller) {
-    return RecordDialog::openSidePanel(QStringLiteral("Edit Seller"), new UpdateSellerView(seller),
-                                       opener);
+CustomDialogDesktop *UpdateSellerView::open(QWidget *opener, SettingsSellersBloc &bloc,
+                                            const SellerModel &seller) {
+    return RecordDialog::openSidePanel(QStringLiteral("Edit Seller"),
+                                       new UpdateSellerView(bloc, seller), opener);
 }

@@ -6,14 +6,18 @@
 
 class CustomDialogDesktop;
 class SellersForm;
+class SettingsSellersBloc;
 
-// The dialog that edits a seller, starting from its name and seller key.
+// The dialog that edits a seller, starting from its name and seller key; `bloc`
+// hears the change.
 class UpdateSellerView : public QWidget {
     Q_OBJECT
 public:
-    explicit UpdateSellerView(const SellerModel &seller, QWidget *parent = nullptr);
+    UpdateSellerView(SettingsSellersBloc &bloc, const SellerModel &seller,
+                     QWidget *parent = nullptr);
 
-    static CustomDialogDesktop *open(QWidget *opener, const SellerModel &seller);
+    static CustomDialogDesktop *open(QWidget *opener, SettingsSellersBloc &bloc,
+                                     const SellerModel &seller);
 
     SellersForm *form() const { return _form; }
 

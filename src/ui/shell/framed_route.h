@@ -33,18 +33,16 @@ public:
 
     // The home row of the list page `Page` at Page::route: reads the list query
     // ("page", "orderBy", "orderType", "query"), hands it to `search`, which
-    // posts the page's search, and makes the page at that query.
+    // posts the page's search, and has `make` make the page at that query.
     template <typename Page>
     static Route list(const AppContext &context, NavigationItems entry,
-                      std::function<void(const ListQuery &)> search) {
+                      std::function<void(const ListQuery &)> search,
+                      std::function<std::unique_ptr<Page>(const ListQuery &)> make) {
         return home(context, Page::route, entry,
-                    [&context, search = std::move(search)](const RouterState &state) {
+                    [search = std::move(search), make = std::move(make)](const RouterState &state) {
                         const ListQuery query = ListQuery::read(state);
                         search(query);
-                        return PageFactory([&context, query] {
-                            return std::make_unique<Page>(context, query.page, query.orderBy,
-                                                          query.orderType, query.query);
-                        });
+                        return PageFactory([make, query] { return make(query); });
                     });
     }
 

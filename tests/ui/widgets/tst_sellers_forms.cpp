@@ -3,6 +3,8 @@
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "server/vault/database_service.h"
+#include "server/vault/route_permission.h"
 #include "ui/sellers/create_seller_view.h"
 #include "ui/sellers/info_seller_view.h"
 #include "ui/sellers/sellers_form.h"
@@ -29,12 +31,14 @@ private:
     QWidget _opener;
 
     SettingsSellersBloc *bloc() { return locator.get<SettingsSellersBloc>(); }
+    // The signed-in user's grants, as the vault holds them.
+    static RoutePermission grants() { return RoutePermission(*locator.get<DatabaseService>()); }
 
     // The form of the create dialog, or of the edit dialog of seller 9 "Old", "OL".
     SellersForm *openForm(bool create, QPointer<DialogFrame> &dialog) {
-        dialog =
-            create ? static_cast<DialogFrame *>(CreateSellerView::open(&_opener))
-                   : UpdateSellerView::open(&_opener, {.id = 9, .name = "Old", .sellerKey = "OL"});
+        dialog = create ? static_cast<DialogFrame *>(CreateSellerView::open(&_opener, *bloc()))
+                        : UpdateSellerView::open(&_opener, *bloc(),
+                                                 {.id = 9, .name = "Old", .sellerKey = "OL"});
         return dialog->findChild<SellersForm *>();
     }
 
@@ -60,7 +64,7 @@ private Q_SLOTS:
     }
 
     void fieldsStopAtTheirLongestInput() {
-        SellersForm form(SellersForm::Mode::Create);
+        SellersForm form(*bloc(), SellersForm::Mode::Create);
         QTest::keyClicks(form.nameField()->edit(), QString(70, QLatin1Char('a')));
         QTest::keyClicks(form.sellerKeyField()->edit(), QStringLiteral("ABCDEFG"));
         QCOMPARE(form.nameField()->text().size(), 60);
@@ -159,7 +163,8 @@ private Q_SLOTS:
         QFETCH(bool, edit);
         QFETCH(bool, remove);
         _session->vault().storeUser("Seller", granted);
-        SellersFormReadOnly form(SellerModel{.id = 3, .name = "Luis", .sellerKey = "LU"});
+        SellersFormReadOnly form(*bloc(), grants(),
+                                 SellerModel{.id = 3, .name = "Luis", .sellerKey = "LU"});
         QCOMPARE(form.nameEdit()->text(), QStringLiteral("Luis"));
         QCOMPARE(form.sellerKeyEdit()->text(), QStringLiteral("LU"));
         QVERIFY(form.nameEdit()->isReadOnly());
@@ -179,7 +184,7 @@ private Q_SLOTS:
                 seen << "Delete:" + remove->record.name;
         });
         for (const bool edit : {true, false}) {
-            QPointer<DialogFrame> dialog = InfoSellerView::open(&_opener, luis);
+            QPointer<DialogFrame> dialog = InfoSellerView::open(&_opener, *bloc(), grants(), luis);
             auto *form = dialog->findChild<SellersFormReadOnly *>();
             QTest::mouseClick(edit ? form->editButton() : form->deleteButton(), Qt::LeftButton);
             QTRY_VERIFY(!dialog);

@@ -5,7 +5,6 @@
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/shared/pagination_metadata_model.h"
 #include "server/network/repository_error.h"
 
@@ -19,15 +18,16 @@
 // the plain state (a ModelState over the page's state model), the loading state
 // and the message state, and declares in its constructor what it does:
 //
-//     SettingsSellersBloc::SettingsSellersBloc()
-//         : ListBloc(SettingsSellerStateModel::empty()) {
+//     SettingsSellersBloc::SettingsSellersBloc(UIBloc &ui, std::shared_ptr<Repo> repository)
+//         : ListBloc(SettingsSellerStateModel::empty(), ui) {
 //         searches<SearchSellersEvent>(
-//             [](const PaginationMetadataModel &page) { return SellersRepository().sellers(page);
+//             [repository](const PaginationMetadataModel &page) {
+//                 return repository->sellers(page);
 //             });
 //         opensDialog<ShowSellerInfo>(&ShowSellerInfoEvent::seller);
 //         opensDialog<ShowCreateSeller, ShowCreateSellerEvent>();
 //         writes<CreateSellerEvent>(
-//             [](const CreateSellerEvent &e) { return SellersRepository().create(e.request); },
+//             [repository](const CreateSellerEvent &e) { return repository->create(e.request); },
 //             QStringLiteral("Seller created successfully"), ListFailure::own());
 //     }
 //
@@ -37,7 +37,7 @@
 //   answer to an earlier one that comes later is dropped.
 // - A dialog request emits its one-shot state, then at once the plain state, so
 //   the next request for the same dialog is a change again.
-// - A write runs under the loading overlay of the registry's UIBloc. A failure
+// - A write runs under the loading overlay of the UI channel handed in. A failure
 //   shows the error bar with its text and leaves the list as it was; a success
 //   posts the search of page 1 of everything, then emits the message state with
 //   the translated success text.
@@ -53,8 +53,10 @@ public:
 protected:
     using Call = std::function<QCoro::Task<>()>;
 
-    explicit ListBloc(Model initial)
-        : Bloc<States>(States(std::move(initial))) {}
+    // `ui` shows the overlay, the error bar and the feature's own messages.
+    ListBloc(Model initial, UIBloc &ui)
+        : Bloc<States>(States(std::move(initial)))
+        , _ui(ui) {}
 
     // `Event` asks for the page of its `metadata`, which `fetch` finds.
     template <typename Event>
@@ -101,22 +103,22 @@ protected:
     // text and the list as it was. True when the call succeeded.
     QCoro::Task<bool> withOverlay(Call call, ListFailure::Text failureText) {
         const Model current = model();
-        ui()->add(LoadingEvent());
+        ui().add(LoadingEvent());
         std::optional<QString> failure;
         try {
             co_await call();
         } catch (const std::exception &error) {
             failure = RepositoryError::textOf(error);
         }
-        ui()->add(HideLoadingEvent());
+        ui().add(HideLoadingEvent());
         if (failure) {
-            ui()->add(ErrorEvent(failureText(*failure)));
+            ui().add(ErrorEvent(failureText(*failure)));
             this->emitState(States(current));
         }
         co_return !failure;
     }
 
-    static UIBloc *ui() { return locator.get<UIBloc>(); }
+    UIBloc &ui() const { return _ui; }
 
 private:
     template <typename Event> void handle(std::function<QCoro::Task<>(const Event &)> handler) {
@@ -159,6 +161,7 @@ private:
         this->emitState(Message(current, i18n(successKey)));
     }
 
+    UIBloc &_ui;
     std::function<void(PaginationMetadataModel)> _newSearch;
     LatestRequest _searches;
 };

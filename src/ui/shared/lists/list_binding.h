@@ -9,19 +9,19 @@
 #include <functional>
 #include <optional>
 
-// Binds a list page to its list holder (a ListBloc): the holder's loading state
-// shows the loading indicator; any other state shows its rows through `show`,
-// but only when they changed, so a dialog opening keeps the table where it was;
-// the one-shot states open their dialogs; the message state goes to the UI
-// channel's message bar. A page declares it once, e.g.
+// Binds a list page to its list holder (a ListBloc), by the status of each
+// state: a loading state shows the loading indicator; any other state shows its
+// rows through `show`, but only when they changed, so a dialog opening keeps
+// the table where it was; the one-shot dialog states open their dialogs; the
+// message state goes to the UI channel's message bar. A page declares it once,
+// e.g.
 //
 //     auto *binding = new ListBinding<SettingsSellersBloc>(
-//         this, _list, bloc, locator.get<UIBloc>(),
-//         [this, bloc](const SettingsSellerStateModel &model) {
-//             SellersTable::show(_list, model, bloc); });
-//     binding->opens<ShowSellerInfo>(&InfoSellerView::open);
-//     binding->opens<ShowCreateSeller>([this](const ShowCreateSeller &) {
-//         CreateSellerView::open(this); });
+//         this, _list, bloc, ui,
+//         [this, &bloc](const SettingsSellerStateModel &model) {
+//             SellersTable::show(_list, model, bloc, _grants); });
+//     binding->opens<ShowCreateSeller>([this, &bloc](const ShowCreateSeller &) {
+//         CreateSellerView::open(this, bloc); });
 //     binding->start();
 template <typename Holder> class ListBinding : public ListPageBinding {
 public:
@@ -29,8 +29,9 @@ public:
     using StatePtr = typename Holder::StatePtr;
     using Show = std::function<void(const Model &)>;
 
-    // A child of `page`, which opens the dialogs; `list` is the page's ListPage.
-    ListBinding(QWidget *page, ListPage *list, Holder *holder, UIBloc *ui, Show show)
+    // A child of `page`, which opens the dialogs; `list` is the page's ListPage;
+    // `ui` shows the messages.
+    ListBinding(QWidget *page, ListPage *list, Holder &holder, UIBloc &ui, Show show)
         : ListPageBinding(page, list)
         , _holder(holder)
         , _ui(ui)
@@ -55,19 +56,19 @@ public:
 
     // Shows the holder's current state and follows it from now on.
     void start() {
-        build(_holder->state());
-        _holder->listen(_page, [this](const StatePtr &state) {
+        build(_holder.state());
+        _holder.listen(_page, [this](const StatePtr &state) {
             listen(state);
             build(state);
         });
     }
 
 protected:
-    void rebuild() override { build(_holder->state(), true); }
+    void rebuild() override { build(_holder.state(), true); }
 
 private:
     void build(const StatePtr &state, bool force = false) {
-        if (dynamic_cast<const typename Holder::LoadingState *>(state.get())) {
+        if (state->status == ListStatus::loading) {
             _shown.reset();
             _list->showLoading();
             return;
@@ -79,16 +80,19 @@ private:
     }
 
     void listen(const StatePtr &state) {
-        for (const auto &dialog : _dialogs) {
-            if (dialog(state))
-                return;
+        if (state->status == ListStatus::message) {
+            const auto &message = static_cast<const typename Holder::MessageState &>(*state);
+            _ui.add(MessageEvent(message.message));
+        } else if (state->status == ListStatus::dialog) {
+            for (const auto &dialog : _dialogs) {
+                if (dialog(state))
+                    return;
+            }
         }
-        if (const auto *message = dynamic_cast<const typename Holder::MessageState *>(state.get()))
-            _ui->add(MessageEvent(message->message));
     }
 
-    Holder *_holder;
-    UIBloc *_ui;
+    Holder &_holder;
+    UIBloc &_ui;
     Show _show;
     QList<std::function<bool(const StatePtr &)>> _dialogs;
     std::optional<Model> _shown;

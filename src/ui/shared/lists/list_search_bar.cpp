@@ -42,17 +42,17 @@ ListSearchBar::ListSearchBar(QString route, const QString &hintKey,
     layout->addStretch(1);
 }
 
-void ListSearchBar::setCreateAction(const IconAction &action) {
+void ListSearchBar::setCreateAction(const IconAction &action, const RoutePermission &grants) {
     delete _create;
-    _create = IconActions::button(action, createIconSize, this);
+    _create = IconActions::button(action, grants, createIconSize, this);
     if (!_create)
         return;
     auto *layout = static_cast<QHBoxLayout *>(this->layout());
     layout->insertWidget(layout->indexOf(_field) + 1, _create);
 }
 
-QToolButton *ListSearchBar::addAction(const IconAction &action) {
-    QToolButton *button = IconActions::button(action, createIconSize, this);
+QToolButton *ListSearchBar::addAction(const IconAction &action, const RoutePermission &grants) {
+    QToolButton *button = IconActions::button(action, grants, createIconSize, this);
     if (!button)
         return nullptr;
     auto *layout = static_cast<QHBoxLayout *>(this->layout());

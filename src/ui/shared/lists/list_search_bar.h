@@ -33,11 +33,11 @@ public:
     ListSearchBar(QString route, const QString &hintKey, const std::optional<QString> &query,
                   QWidget *parent = nullptr);
 
-    // Adds the create button after the field, when the stored user holds its key.
-    void setCreateAction(const IconAction &action);
-    // Adds a further button at the end of the row, when the stored user holds
-    // its key; the button, or null when it is not granted.
-    QToolButton *addAction(const IconAction &action);
+    // Adds the create button after the field, when `grants` hold its key.
+    void setCreateAction(const IconAction &action, const RoutePermission &grants);
+    // Adds a further button at the end of the row, when `grants` hold its key;
+    // the button, or null when it is not granted.
+    QToolButton *addAction(const IconAction &action, const RoutePermission &grants);
     // Replaces how the bar navigates (by default through the router that shows it).
     void setNavigate(ListNavigation::Navigate navigate) { _navigate = std::move(navigate); }
 

@@ -22,9 +22,8 @@ QColor green() {
 }
 } // namespace ActionColors
 
-QToolButton *IconActions::button(const IconAction &action, int iconSize, QWidget *parent) {
-    if (!action.actionKey.isEmpty() && !RoutePermission().checkActionPermission(action.actionKey))
-        return nullptr;
+namespace {
+QToolButton *made(const IconAction &action, int iconSize, QWidget *parent) {
     auto *button = new QToolButton(parent);
     button->setObjectName(action.name);
     button->setAutoRaise(true);
@@ -39,29 +38,42 @@ QToolButton *IconActions::button(const IconAction &action, int iconSize, QWidget
     });
     return button;
 }
+} // namespace
 
-QWidget *IconActions::row(const QList<IconAction> &actions, int iconSize, int spacing,
-                          QWidget *parent) {
+QToolButton *IconActions::button(const IconAction &action, const RoutePermission &grants,
+                                 int iconSize, QWidget *parent) {
+    if (!action.actionKey.isEmpty() && !grants.checkActionPermission(action.actionKey))
+        return nullptr;
+    return made(action, iconSize, parent);
+}
+
+QToolButton *IconActions::button(const IconAction &action, int iconSize, QWidget *parent) {
+    Q_ASSERT_X(action.actionKey.isEmpty(), "IconActions::button", "a keyed action needs grants");
+    return made(action, iconSize, parent);
+}
+
+QWidget *IconActions::row(const QList<IconAction> &actions, const RoutePermission &grants,
+                          int iconSize, int spacing, QWidget *parent) {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     for (const IconAction &action : actions) {
-        if (QToolButton *made = button(action, iconSize, row))
+        if (QToolButton *made = button(action, grants, iconSize, row))
             layout->addWidget(made);
     }
     return row;
 }
 
-QWidget *IconActions::centredRow(const QList<IconAction> &actions, int iconSize, int spacing,
-                                 int mostActions, QWidget *parent) {
+QWidget *IconActions::centredRow(const QList<IconAction> &actions, const RoutePermission &grants,
+                                 int iconSize, int spacing, int mostActions, QWidget *parent) {
     // Any icon has the size of the buttons.
     const IconAction any{.tooltip = {},
                          .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
                          .color = ActionColors::primary()};
     const std::unique_ptr<QWidget> probe(
-        row(QList<IconAction>(mostActions, any), iconSize, spacing));
-    QWidget *made = row(actions, iconSize, spacing, parent);
+        row(QList<IconAction>(mostActions, any), grants, iconSize, spacing));
+    QWidget *made = row(actions, grants, iconSize, spacing, parent);
     const int room = probe->sizeHint().width() - made->sizeHint().width();
     if (room > 0) {
         auto *layout = static_cast<QHBoxLayout *>(made->layout());

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class RoutePermission;
 class QToolButton;
 class QWidget;
 
@@ -29,17 +30,21 @@ QColor green();     // create
 
 class IconActions {
 public:
-    // The button of `action`, or null when the stored user lacks its action key
-    // (read at this call, so a change of grants shows at the next build).
+    // The button of `action`, or null when `grants` lack its action key (read
+    // at this call, so a change of grants shows at the next build).
+    static QToolButton *button(const IconAction &action, const RoutePermission &grants,
+                               int iconSize, QWidget *parent);
+    // The button of an action offered to everyone (one without an action key).
     static QToolButton *button(const IconAction &action, int iconSize, QWidget *parent);
 
     // The granted actions side by side, `spacing` logical pixels apart; an
     // action that is not granted takes no room.
-    static QWidget *row(const QList<IconAction> &actions, int iconSize, int spacing,
-                        QWidget *parent = nullptr);
+    static QWidget *row(const QList<IconAction> &actions, const RoutePermission &grants,
+                        int iconSize, int spacing, QWidget *parent = nullptr);
     // The same row as wide as a row of `mostActions` actions, the buttons in its
     // middle: every cell of a table's actions column is then as wide as the
     // fullest row, so the column (measured on the first row) fits them all.
-    static QWidget *centredRow(const QList<IconAction> &actions, int iconSize, int spacing,
-                               int mostActions, QWidget *parent = nullptr);
+    static QWidget *centredRow(const QList<IconAction> &actions, const RoutePermission &grants,
+                               int iconSize, int spacing, int mostActions,
+                               QWidget *parent = nullptr);
 };
