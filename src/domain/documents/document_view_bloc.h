@@ -4,7 +4,6 @@
 #include "domain/order_editor/order_document.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
-#include "platform/registry/locator.h"
 #include "records/templates/generate_template_request.h"
 #include "server/network/repository_error.h"
 
@@ -20,9 +19,9 @@
 // loading, not-found, error and one-shot document states derived from it) and
 // declares in its constructor how the document is fetched and printed:
 //
-//     ViewInvoiceBloc::ViewInvoiceBloc()
-//         : DocumentViewBloc(ViewInvoiceStateModel::empty(), printErrorText) {
-//         fetches<FetchInvoice>([](FetchInvoice event) -> QCoro::Task<ViewInvoiceStateModel> {
+//     ViewInvoiceBloc::ViewInvoiceBloc(UIBloc &ui, CurrentUserData &user, ...)
+//         : DocumentViewBloc(ViewInvoiceStateModel::empty(), printErrorText, ui, user, ...) {
+//         fetches<FetchInvoice>([...](FetchInvoice event) -> QCoro::Task<ViewInvoiceStateModel> {
 //             ...
 //         });
 //         prints<GenerateTemplateInvoiceEvent>(&GenerateTemplateRequest::forInvoice,
@@ -108,10 +107,15 @@ public:
     }
 
 protected:
-    // `printErrorText` is what a failed print shows, as it is.
-    DocumentViewBloc(Model empty, QString printErrorText)
+    // `printErrorText` is what a failed print shows, as it is. `ui` shows the
+    // overlay and the print error; a print reads `user` again.
+    DocumentViewBloc(Model empty, QString printErrorText, UIBloc &ui, CurrentUserData &user,
+                     DocumentRepositories documents)
         : Bloc<States>(States(std::move(empty)))
-        , _printErrorText(std::move(printErrorText)) {}
+        , _printErrorText(std::move(printErrorText))
+        , _ui(ui)
+        , _user(user)
+        , _documents(std::move(documents)) {}
 
     // `Event` (with its `request`) loads the document that `fetch` finds.
     template <typename Event> void fetches(std::function<QCoro::Task<Model>(Event)> fetch) {
@@ -138,8 +142,6 @@ private:
                                   return handler(*static_cast<const Event *>(event.get()));
                               });
     }
-
-    static UIBloc *ui() { return locator.get<UIBloc>(); }
 
     template <typename Event>
     QCoro::Task<> fetchDocument(std::function<QCoro::Task<Model>(Event)> fetch, Event event) {
@@ -169,10 +171,10 @@ private:
         _printing = true;
         const std::optional<QString> number =
             ownNumber ? ownNumber(model()) : std::optional<QString>();
-        ui()->add(LoadingEvent());
+        _ui.add(LoadingEvent());
         std::optional<OrderDocument> document;
         try {
-            document = co_await OrderDocument::fetch(request, number);
+            document = co_await OrderDocument::fetch(_documents, _user, request, number);
         } catch (const std::exception &) {
         }
         _printing = false;
@@ -180,8 +182,8 @@ private:
             co_return;
         Model shown = model();
         if (!document) {
-            ui()->add(HideLoadingEvent());
-            ui()->add(ErrorEvent(_printErrorText));
+            _ui.add(HideLoadingEvent());
+            _ui.add(ErrorEvent(_printErrorText));
             // Delivered although nothing changed: "Print" reads that the print ended.
             this->emitStateAlways(States(shown));
             co_return;
@@ -193,6 +195,9 @@ private:
     }
 
     QString _printErrorText;
+    UIBloc &_ui;
+    CurrentUserData &_user;
+    DocumentRepositories _documents;
     std::function<void(qint64)> _print;
     bool _printing = false;
 };

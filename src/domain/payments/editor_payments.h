@@ -19,8 +19,11 @@ public:
     using Bloc = typename Names::Bloc;
     using Signal = PaymentHolder::Signal;
 
-    explicit EditorPayments(Bloc &bloc)
-        : _bloc(bloc) {}
+    // `holderArgs` are those of the document's PaymentHolder.
+    template <typename... HolderArgs>
+    explicit EditorPayments(Bloc &bloc, HolderArgs &&...holderArgs)
+        : Names::Holder(std::forward<HolderArgs>(holderArgs)...)
+        , _bloc(bloc) {}
 
     const typename Names::Document &document() const override { return _bloc.model(); }
     Signal current() const override { return signalOf(_bloc.state()); }

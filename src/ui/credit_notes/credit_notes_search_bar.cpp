@@ -1,10 +1,12 @@
 #include "ui/credit_notes/credit_notes_search_bar.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/invoices/invoice_creation_gate.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/database_service.h"
 #include "ui/shared/navigation/router.h"
 
 CreditNotesSearchBar::CreditNotesSearchBar(const std::optional<QString> &query, QWidget *parent)
@@ -18,8 +20,9 @@ CreditNotesSearchBar::CreditNotesSearchBar(const std::optional<QString> &query, 
 }
 
 void CreditNotesSearchBar::createCreditNote() {
-    if (const std::optional<QString> refusal =
-            InvoiceCreationGate::refusal(InvoiceCreationGate::creditNote)) {
+    if (const std::optional<QString> refusal = InvoiceCreationGate::refusal(
+            locator.get<AuthBloc>()->userData().get(), DatabaseService().getUserInformation(),
+            InvoiceCreationGate::creditNote)) {
         locator.get<UIBloc>()->add(ErrorEvent(i18n(*refusal)));
         return;
     }

@@ -1,11 +1,13 @@
 #include "ui/invoices/invoices_search_bar.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/invoices/invoice_creation_gate.h"
 #include "domain/invoices/invoices_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/database_service.h"
 #include "ui/shared/navigation/router.h"
 
 InvoicesSearchBar::InvoicesSearchBar(const std::optional<QString> &query, InvoicesBloc *bloc,
@@ -26,7 +28,8 @@ InvoicesSearchBar::InvoicesSearchBar(const std::optional<QString> &query, Invoic
 }
 
 void InvoicesSearchBar::createInvoice() {
-    if (const std::optional<QString> refusal = InvoiceCreationGate::refusal()) {
+    if (const std::optional<QString> refusal = InvoiceCreationGate::refusal(
+            locator.get<AuthBloc>()->userData().get(), DatabaseService().getUserInformation())) {
         locator.get<UIBloc>()->add(ErrorEvent(i18n(*refusal)));
         return;
     }
