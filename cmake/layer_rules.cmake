@@ -33,7 +33,6 @@ list(APPEND exceptions
     "domain/account/user_session_actions.cpp platform/registry/locator.h"
     "domain/company/company_bloc.cpp platform/registry/locator.h"
     "domain/kitchen/kitchen_bloc.cpp platform/registry/locator.h"
-    "domain/orders/order_number_check.cpp platform/registry/locator.h"
     "domain/sellers/seller_labels.cpp platform/registry/locator.h"
     "domain/shared/list/list_bloc.h platform/registry/locator.h"
     "ui/account/confirm_email/confirm_email_page.cpp platform/registry/locator.h"

@@ -146,7 +146,7 @@ private:
     BlocOwner<B> _owner;
     BlocRecorder<B> _recorder{[this](const typename B::StatePtr &s) { return describe(s); },
                               [this] {
-                                  if (!_owner)
+                                  if (!_owner.get())
                                       _owner.reset(madeOnRegistry<B>());
                                   return _owner.get();
                               }};

@@ -38,7 +38,7 @@ protected:
     // filled the registry it is made with.
     explicit OrderEditorFixture(Describe describe)
         : _recorder(std::move(describe), [this] {
-            if (!_owner)
+            if (!_owner.get())
                 _owner.reset(madeOnRegistry<Holder>());
             return _owner.get();
         }) {}

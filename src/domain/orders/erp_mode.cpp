@@ -8,6 +8,6 @@ ErpMode ErpMode::of(const QVariantMap &company) {
             company.value(QStringLiteral("wsip")).toString()};
 }
 
-ErpMode ErpMode::stored() {
-    return of(DatabaseService().getCompanyInformation());
+ErpMode ErpMode::stored(const DatabaseService &vault) {
+    return of(vault.getCompanyInformation());
 }

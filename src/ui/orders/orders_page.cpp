@@ -19,7 +19,7 @@ OrdersPage::OrdersPage(const AppContext &context, int page, std::optional<QStrin
     , _list(new ListPage(
           route, ListQuery{page, std::move(orderBy), std::move(orderType), query}.record(), this)) {
     auto *bloc = locator.get<OrdersBloc>();
-    _searchBar = new OrdersSearchBar(query, bloc, ErpMode::stored());
+    _searchBar = new OrdersSearchBar(query, bloc, ErpMode::stored(context.vault), context.ui);
     _list->setHeader(new PageHeader(context,
                                     QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
                                     QStringLiteral("Orders")));
@@ -28,7 +28,7 @@ OrdersPage::OrdersPage(const AppContext &context, int page, std::optional<QStrin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_list);
 
-    const auto table = std::make_shared<orders::OrdersTable>(this, bloc);
+    const auto table = std::make_shared<orders::OrdersTable>(this, bloc, context.vault);
     auto *binding = new ListBinding<OrdersBloc>(
         this, _list, bloc, locator.get<UIBloc>(),
         [this, table](const OrdersStateModel &model) { table->show(_list, model); });

@@ -9,8 +9,9 @@
 #include <QToolButton>
 
 OrdersSearchBar::OrdersSearchBar(const std::optional<QString> &query, OrdersBloc *bloc,
-                                 const ErpMode &mode, QWidget *parent)
-    : ListSearchBar(RoutePaths::orders, QStringLiteral("Orders"), query, parent) {
+                                 const ErpMode &mode, UIBloc &ui, QWidget *parent)
+    : ListSearchBar(RoutePaths::orders, QStringLiteral("Orders"), query, parent)
+    , _ui(ui) {
     setCreateAction({.tooltip = QStringLiteral("Create Order"),
                      .iconPath = QStringLiteral(":/assets/icons/add.svg"),
                      .color = ActionColors::green(),
@@ -31,7 +32,7 @@ void OrdersSearchBar::createOrder() {
     if (button)
         button->setEnabled(false);
     OrderNumberCheck::ask(
-        this, [this] { Router::go(this, RoutePaths::createOrder); },
+        this, _ui, [this] { Router::go(this, RoutePaths::createOrder); },
         [button] {
             if (button)
                 button->setEnabled(true);

@@ -24,9 +24,10 @@ const QString completedState = QStringLiteral("Completed");
 
 namespace orders {
 
-OrdersTable::OrdersTable(QWidget *page, OrdersBloc *bloc)
+OrdersTable::OrdersTable(QWidget *page, OrdersBloc *bloc, const DatabaseService &vault)
     : _page(page)
-    , _bloc(bloc) {
+    , _bloc(bloc)
+    , _vault(vault) {
 }
 
 bool OrdersTable::isWide(const QWidget *context) {
@@ -124,7 +125,7 @@ void OrdersTable::show(ListPage *list, const OrdersStateModel &model) const {
         if (page)
             Router::go(page, orderLink(RoutePaths::viewOrder, order.order.id));
     };
-    list->showPage(columns(isWide(list), ErpMode::stored()), model.orders, model.metadata,
+    list->showPage(columns(isWide(list), ErpMode::stored(_vault)), model.orders, model.metadata,
                    std::function<void(const OrderModel &)>(open));
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+class DatabaseService;
 class ListPage;
 class OrdersBloc;
 class QWidget;
@@ -26,8 +27,8 @@ public:
     static constexpr int wideWindow = 1024;
 
     // `page` is the view the actions navigate from; `bloc` hears the rows'
-    // requests; `mode` is the company's, read at each build.
-    OrdersTable(QWidget *page, OrdersBloc *bloc);
+    // requests; the company's ERP mode is read from `vault` at each build.
+    OrdersTable(QWidget *page, OrdersBloc *bloc, const DatabaseService &vault);
 
     // Whether the window of `context` is wide enough for every column.
     static bool isWide(const QWidget *context);
@@ -43,6 +44,7 @@ private:
 
     QWidget *_page;
     OrdersBloc *_bloc;
+    const DatabaseService &_vault;
 };
 
 } // namespace orders

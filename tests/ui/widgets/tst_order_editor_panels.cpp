@@ -287,7 +287,7 @@ private Q_SLOTS:
     }
 
     void addSellerIsOffAtTwoSellers() {
-        SearchBar bar(_bloc.get(), {.focusProduct = false});
+        SearchBar bar(_bloc.get(), registryEditorServices(), {.focusProduct = false});
         waitForLabels(bar);
         QVERIFY(bar.addSellerButton()->isEnabled());
         post(AddOrderSellerEvent(seller(7, "Ana")));
@@ -322,7 +322,7 @@ private Q_SLOTS:
     }
 
     void clearEmptiesTheOrderButNotTheSearchFields() {
-        SearchBar bar(_bloc.get(), {.focusProduct = false});
+        SearchBar bar(_bloc.get(), registryEditorServices(), {.focusProduct = false});
         waitForLabels(bar);
         OrdersButtons buttons(_bloc.get());
         post(AddOrderClientEvent(client()));
