@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/documents/document_view_states.h"
 #include "domain/documents/stored_document.h"
 #include "domain/order_editor/order_document.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
@@ -52,11 +53,15 @@ public:
 
     // StoredDocument
     Stage stage() const override {
-        if (this->template stateAs<Loading>())
+        switch (this->state()->status) {
+        case DocumentViewStatus::Loading:
             return Stage::Loading;
-        if (this->template stateAs<NotFound>() || this->template stateAs<ErrorPage>())
+        case DocumentViewStatus::NotFound:
+        case DocumentViewStatus::Error:
             return Stage::Missing;
-        return Stage::Shown;
+        default:
+            return Stage::Shown;
+        }
     }
     qint64 documentId() const override { return model().id; }
     const QList<PaymentModel> &documentPayments() const override {
@@ -96,13 +101,16 @@ public:
     bool save() override { return false; }
     void onChange(QObject *context, std::function<void(Signal)> react) override {
         this->listen(context, [react = std::move(react)](const StatePtr &state) {
-            const States &shown = *state;
-            if (typeid(shown) == typeid(States))
+            switch (state->status) {
+            case DocumentViewStatus::Shown:
                 react(Signal::Plain);
-            else if (typeid(shown) == typeid(Show))
+                break;
+            case DocumentViewStatus::Printed:
                 react(Signal::ShowOrder);
-            else
+                break;
+            default:
                 react(Signal::Other);
+            }
         });
     }
 

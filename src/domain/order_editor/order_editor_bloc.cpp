@@ -54,10 +54,6 @@ template <typename T> QCoro::Task<std::optional<T>> answerOf(QCoro::Task<T> sear
         co_return std::nullopt;
     }
 }
-
-template <template <typename> class S, typename Base> bool is(const Base &state) {
-    return dynamic_cast<const S<Base> *>(&state) != nullptr;
-}
 } // namespace
 
 template <typename Base>
@@ -84,33 +80,36 @@ OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial, UIBloc &u
 }
 
 template <typename Base> OrderEditor::Signal OrderEditorBloc<Base>::signalOf(const Base &state) {
-    if (typeid(state) == typeid(Base))
+    switch (state.status) {
+    case EditorStatus::Plain:
         return Signal::Plain;
-    if (is<OrderClientLoading>(state))
+    case EditorStatus::ClientLoading:
         return Signal::ClientLoading;
-    if (is<ShowSearchOrderClient>(state))
+    case EditorStatus::ClientsFound:
         return Signal::ClientsFound;
-    if (is<ShowSearchOrderClientPopup>(state))
+    case EditorStatus::ClientsPopup:
         return Signal::ClientsPopup;
-    if (is<ClearOrderClient>(state))
+    case EditorStatus::ClientChosen:
         return Signal::ClientChosen;
-    if (is<ShowAddClient>(state))
+    case EditorStatus::AddClient:
         return Signal::AddClient;
-    if (is<OrderProductLoading>(state))
+    case EditorStatus::ProductLoading:
         return Signal::ProductLoading;
-    if (is<ShowSearchOrderProduct>(state))
+    case EditorStatus::ProductsFound:
         return Signal::ProductsFound;
-    if (is<ShowSearchOrderProductPopup>(state))
+    case EditorStatus::ProductsPopup:
         return Signal::ProductsPopup;
-    if (is<ClearOrderProduct>(state))
+    case EditorStatus::LineChanged:
         return Signal::LineChanged;
-    if (is<RefreshNewOrderState>(state))
+    case EditorStatus::SellersChanged:
         return Signal::SellersChanged;
-    if (is<ShowOrder>(state))
+    case EditorStatus::ShowOrder:
         return Signal::ShowOrder;
-    if (is<RedirectOnSuccess>(state))
+    case EditorStatus::Redirect:
         return Signal::Redirect;
-    return Signal::Other;
+    default:
+        return Signal::Other; // a state of one editor alone
+    }
 }
 
 template <typename Base>

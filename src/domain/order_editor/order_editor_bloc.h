@@ -73,6 +73,8 @@ public:
     };
 
     const Model &model() const { return this->state()->model; }
+    // The status of the current state.
+    order_editor::EditorStatus status() const { return this->state()->status; }
 
     // OrderEditor
     BlocBase &holder() override { return *this; }

@@ -31,7 +31,8 @@ void NewCreditNotePage::startEditor(QVBoxLayout *column) {
         .clientButtonCompleteList = true,
         .orderSearch =
             [bloc](const QString &text) { bloc->add(SearchCreditNoteInvoiceEvent(text)); },
-        .searchingOrders = [bloc] { return bloc->stateAs<CreditNoteInvoiceLoading>(); },
+        .searchingOrders =
+            [bloc] { return bloc->status() == order_editor::EditorStatus::SourceLoading; },
         .orderHint = QStringLiteral("Invoice"),
         .orderIcon = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
         .orderButtonNeedsClient = false};
@@ -45,20 +46,26 @@ void NewCreditNotePage::startEditor(QVBoxLayout *column) {
 void NewCreditNotePage::listen(const NewCreditNoteBloc::StatePtr &state) {
     // An invoice being imported: the busy mark alone, header included. The
     // imported lines set their maximum quantities anew.
-    const bool importing = dynamic_cast<const CreditNoteConvertingInvoice *>(state.get());
+    using order_editor::EditorStatus;
+    const bool importing = state->status == EditorStatus::Converting;
     setBusy(importing);
     if (importing)
         _main->lines()->startMaximums();
     const NewCreditNoteStateModel &model = state->model;
-    if (dynamic_cast<const ShowCreditNote *>(state.get())) {
+    switch (state->status) {
+    case EditorStatus::ShowDocument:
         ShowDocument::open(this, services().ui, services().user, services().vault,
                            model.pdfFile.value_or(QByteArray()), creditNotesRoute,
                            model.fileName.value_or(QString()));
-    } else if (const auto *payment = dynamic_cast<const ShowCreatePayment *>(state.get())) {
-        openRefundDialog(*payment);
-    } else if (const auto *found = dynamic_cast<const ShowSearchCreditNoteInvoice *>(state.get())) {
-        SearchCreditNoteInvoiceView::open(this, _bloc.get(), found->result());
-    } else {
+        break;
+    case EditorStatus::ShowCreatePayment:
+        openRefundDialog(static_cast<const ShowCreatePayment &>(*state));
+        break;
+    case EditorStatus::SourcesFound:
+        SearchCreditNoteInvoiceView::open(
+            this, _bloc.get(), static_cast<const ShowSearchCreditNoteInvoice &>(*state).result());
+        break;
+    default:
         order_editor::EditorPageAnswers::answer(this, _bloc.get(), services(), *state,
                                                 QStringLiteral("creditnotes"),
                                                 order_editor::OrderClientsTable::invoiceRules());

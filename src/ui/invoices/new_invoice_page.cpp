@@ -34,7 +34,8 @@ void NewInvoicePage::startEditor(QVBoxLayout *column) {
         .clientInfo = {.orderNumbers = [bloc] { return bloc->model().orderNumbers; }},
         .clientButtonCompleteList = true,
         .orderSearch = [bloc](const QString &text) { bloc->add(SearchInvoiceOrderEvent(text)); },
-        .searchingOrders = [bloc] { return bloc->stateAs<InvoiceOrderLoading>(); }};
+        .searchingOrders =
+            [bloc] { return bloc->status() == order_editor::EditorStatus::SourceLoading; }};
     options.lines.stockControl = true;
     options.saveKey = QStringLiteral("Pay");
     _main = new order_editor::OrderEditorMainView(bloc, services(), std::move(options), content());
@@ -43,24 +44,31 @@ void NewInvoicePage::startEditor(QVBoxLayout *column) {
 }
 
 void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
+    using order_editor::EditorStatus;
     // Orders being made into the invoice: the busy mark alone, header included.
-    setBusy(dynamic_cast<const InvoiceConvertingOrder *>(state.get()));
+    setBusy(state->status == EditorStatus::Converting);
     const NewInvoiceStateModel &model = state->model;
-    if (dynamic_cast<const ShowInvoice *>(state.get())) {
+    switch (state->status) {
+    case EditorStatus::ShowDocument:
         ShowDocument::open(this, services().ui, services().user, services().vault,
                            model.pdfFile.value_or(QByteArray()), invoicesRoute,
                            model.fileName.value_or(QString()));
-    } else if (const auto *payment = dynamic_cast<const ShowCreatePayment *>(state.get())) {
-        openPayment(*payment);
-    } else if (const auto *orders = dynamic_cast<const ShowSearchInvoiceOrder *>(state.get())) {
-        openOrderSearch(*orders);
-    } else if (const auto *products = dynamic_cast<const ShowSearchInvoiceProduct *>(state.get())) {
+        break;
+    case EditorStatus::ShowCreatePayment:
+        openPayment(static_cast<const ShowCreatePayment &>(*state));
+        break;
+    case EditorStatus::SourcesFound:
+        openOrderSearch(static_cast<const ShowSearchInvoiceOrder &>(*state));
+        break;
+    case EditorStatus::ProductsFound:
         // Quantities of an invoice are held within the stock.
         order_editor::EditorPageAnswers::closeSearchPopups(this);
         order_editor::SearchOrderProductsView::open(
-            this, _bloc.get(), services(), products->products(),
+            this, _bloc.get(), services(),
+            static_cast<const ShowSearchInvoiceProduct &>(*state).products(),
             order_editor::OrderProductsTable::invoiceRules());
-    } else {
+        break;
+    default:
         order_editor::EditorPageAnswers::answer(this, _bloc.get(), services(), *state,
                                                 QStringLiteral("invoices"),
                                                 order_editor::OrderClientsTable::invoiceRules());

@@ -42,15 +42,18 @@ EditOrderPage::EditOrderPage(const AppContext &context, SellersBloc &sellers, qi
 }
 
 void EditOrderPage::show(const EditOrderBloc::StatePtr &state) {
-    if (dynamic_cast<const edit_order::LoadingOrder *>(state.get())) {
+    using order_editor::EditorStatus;
+    switch (state->status) {
+    case EditorStatus::LoadingOrder:
         if (!qobject_cast<LoadingWidget *>(_body))
             replaceBody(new LoadingWidget);
         return;
-    }
-    if (dynamic_cast<const edit_order::OrderNotFound *>(state.get()) ||
-        dynamic_cast<const edit_order::OrderErrorPage *>(state.get())) {
+    case EditorStatus::OrderNotFound:
+    case EditorStatus::OrderError:
         replaceBody(new order_editor::OrderNotFound);
         return;
+    default:
+        break;
     }
     if (!_main)
         replaceBody(editor());
