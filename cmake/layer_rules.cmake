@@ -29,24 +29,6 @@ set(exceptions
 # Files that still read the registry and are to get what they need handed in.
 # This list only shrinks.
 list(APPEND exceptions
-    "domain/credit_notes/new_credit_note_bloc.cpp platform/registry/locator.h"
-    "domain/documents/document_view_bloc.h platform/registry/locator.h"
-    "domain/invoices/invoice_creation_gate.cpp platform/registry/locator.h"
-    "domain/invoices/new_invoice_bloc.cpp platform/registry/locator.h"
-    "domain/order_editor/order_document.cpp platform/registry/locator.h"
-    "domain/order_editor/order_editor_bloc.cpp platform/registry/locator.h"
-    "domain/order_editor/paid_document_bloc.cpp platform/registry/locator.h"
-    "domain/orders/order_number_check.cpp platform/registry/locator.h"
-    "domain/payments/invoice_payment_holder.cpp platform/registry/locator.h"
     "domain/sellers/seller_labels.cpp platform/registry/locator.h"
     "ui/clients/create_client_view.cpp platform/registry/locator.h"
-    "ui/documents/direct_print.cpp platform/registry/locator.h"
-    "ui/documents/show_document.cpp platform/registry/locator.h"
-    "ui/order_editor/document_editor_page.cpp platform/registry/locator.h"
-    "ui/order_editor/order_seller_dialog.cpp platform/registry/locator.h"
-    "ui/order_editor/product_adder.cpp platform/registry/locator.h"
-    "ui/order_editor/search_bar.cpp platform/registry/locator.h"
-    "ui/order_editor/search_order_products_view.cpp platform/registry/locator.h"
-    "ui/payments/create_payment_form.cpp platform/registry/locator.h"
-    "ui/payments/payment_method_view.cpp platform/registry/locator.h"
 )

@@ -2,6 +2,7 @@
 
 #include "bloc_recorder.h"
 #include "fake_server.h"
+#include "page_holders.h"
 #include "sample_answers.h"
 #include "sample_records.h"
 #include "server_session.h"
@@ -35,10 +36,9 @@ public:
         , _fetch(std::move(fetch))
         , _shown(std::move(shown)) {}
 
-    void init() {
-        _owner.reset(new B);
-        _recorder.begin(_server);
-    }
+    // The holder is made at its first reading, once the session has filled
+    // the registry it is made with.
+    void init() { _recorder.begin(_server); }
     void cleanup() {
         _recorder.end();
         _owner.reset();
@@ -145,5 +145,9 @@ private:
     std::function<QString(const Model &)> _shown;
     BlocOwner<B> _owner;
     BlocRecorder<B> _recorder{[this](const typename B::StatePtr &s) { return describe(s); },
-                              [this] { return _owner.get(); }};
+                              [this] {
+                                  if (!_owner.get())
+                                      _owner.reset(madeOnRegistry<B>());
+                                  return _owner.get();
+                              }};
 };

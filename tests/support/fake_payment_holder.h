@@ -28,8 +28,11 @@ public:
     using Signal = typename Base::Signal;
     using Create = std::function<QCoro::Task<PaymentModel>(Request)>;
 
-    FakePaymentHolder(Create create, QString refusedText)
-        : _create(std::move(create))
+    // `baseArgs` are those of `Base`.
+    template <typename... BaseArgs>
+    FakePaymentHolder(Create create, QString refusedText, BaseArgs &&...baseArgs)
+        : Base(std::forward<BaseArgs>(baseArgs)...)
+        , _create(std::move(create))
         , _refusedText(std::move(refusedText)) {}
 
     Document model;

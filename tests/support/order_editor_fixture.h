@@ -2,6 +2,7 @@
 
 #include "bloc_recorder.h"
 #include "fake_server.h"
+#include "page_holders.h"
 #include "sample_records.h"
 #include "server_session.h"
 
@@ -33,8 +34,14 @@ template <typename Holder> class OrderEditorFixture {
 protected:
     using Describe = typename BlocRecorder<Holder>::Describe;
 
+    // The holder is made at its first reading, once the test's session has
+    // filled the registry it is made with.
     explicit OrderEditorFixture(Describe describe)
-        : _recorder(std::move(describe), [this] { return _owner.get(); }) {}
+        : _recorder(std::move(describe), [this] {
+            if (!_owner.get())
+                _owner.reset(madeOnRegistry<Holder>());
+            return _owner.get();
+        }) {}
 
     // The server paths every document editor calls.
     inline static const QString clientsPath = ServerSession::api("/clients/");
@@ -48,10 +55,7 @@ protected:
         return _server.start();
     }
     void endCase() { Clock::setSource({}); }
-    void beginTest() {
-        _owner.reset(new Holder);
-        _recorder.begin(_server);
-    }
+    void beginTest() { _recorder.begin(_server); }
     void endTest() {
         _recorder.end();
         _owner.reset();
@@ -164,7 +168,7 @@ protected:
         _recorder.clear();
         _owner.reset();
         QTRY_VERIFY(holder.isNull());
-        _owner.reset(new Holder);
+        _owner.reset(madeOnRegistry<Holder>());
     }
 
     FakeServer _server;

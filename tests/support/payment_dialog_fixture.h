@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fake_server.h"
+#include "page_holders.h"
 #include "server_session.h"
 
 #include "platform/localization/localization.h"
@@ -39,7 +40,7 @@ protected:
         _page = std::make_unique<QWidget>();
         _page->resize(1280, 800);
         _page->show();
-        _holder.reset(new Holder);
+        _holder.reset(madeOnRegistry<Holder>());
     }
     void endTest() {
         _page.reset();

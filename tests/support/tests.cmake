@@ -31,6 +31,7 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/document_list_screen.h
     ${CMAKE_CURRENT_LIST_DIR}/list_page_screen.h
     ${CMAKE_CURRENT_LIST_DIR}/order_editor_fixture.h
+    ${CMAKE_CURRENT_LIST_DIR}/page_holders.h
     ${CMAKE_CURRENT_LIST_DIR}/payment_dialog_fixture.h
     ${CMAKE_CURRENT_LIST_DIR}/order_editor_words.h
     ${CMAKE_CURRENT_LIST_DIR}/list_state_words.h

@@ -2,11 +2,8 @@
 
 #include "domain/order_editor/order_lines.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/invoices/payment_model.h"
 #include "records/shared/identifier_requests.h"
-#include "server/credit_notes/credit_notes_repository.h"
-#include "server/invoices/invoices_repository.h"
 
 using namespace new_credit_note;
 
@@ -25,14 +22,16 @@ NewCreditNoteBloc::Options options() {
             .saveErrorKey = {},
             .savedWithoutDocumentKey = {}};
 }
-
-UIBloc *uiChannel() {
-    return locator.get<UIBloc>();
-}
 } // namespace
 
-NewCreditNoteBloc::NewCreditNoteBloc()
-    : PaidDocumentBloc(options(), NewCreditNoteStateModel{}) {
+NewCreditNoteBloc::NewCreditNoteBloc(UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+                                     std::shared_ptr<CreditNotesRepositoryInterfaces> creditNotes,
+                                     std::shared_ptr<InvoicesRepositoryInterfaces> invoices,
+                                     OrderEditorRepositories repositories)
+    : PaidDocumentBloc(options(), NewCreditNoteStateModel{}, ui, vault, user,
+                       std::move(repositories))
+    , _creditNotes(std::move(creditNotes))
+    , _invoices(std::move(invoices)) {
     on(&NewCreditNoteBloc::_searchCreditNoteInvoiceEvent);
     on(&NewCreditNoteBloc::_addCreditNoteInvoiceEvent);
     on(&NewCreditNoteBloc::_createCreditNoteEvent);
@@ -69,11 +68,11 @@ void NewCreditNoteBloc::clientChanged(NewCreditNoteStateModel &next) const {
 
 bool NewCreditNoteBloc::save() {
     if (model().client.id == 0) {
-        uiChannel()->add(ErrorEvent(QStringLiteral("No Client selected")));
+        ui().add(ErrorEvent(QStringLiteral("No Client selected")));
         return false;
     }
     if (model().products.isEmpty()) {
-        uiChannel()->add(ErrorEvent(QStringLiteral("Please select products")));
+        ui().add(ErrorEvent(QStringLiteral("Please select products")));
         return false;
     }
     return openPayment([this] { add(ShowCreatePaymentEvent()); });
@@ -83,7 +82,7 @@ QCoro::Task<std::optional<InvoiceStateModel>> NewCreditNoteBloc::searchInvoices(
     const PaginationMetadataModel search =
         PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = query});
     return searchSources<InvoiceStateModel>(
-        [search] { return InvoicesRepository().completedInvoices(search); });
+        [invoices = _invoices, search] { return invoices->completedInvoices(search); });
 }
 
 QCoro::Task<>
@@ -111,15 +110,16 @@ QCoro::Task<> NewCreditNoteBloc::_searchCreditNoteInvoicePopupEvent(
 QCoro::Task<>
 NewCreditNoteBloc::_addCreditNoteInvoiceEvent(const AddCreditNoteInvoiceEvent &event) {
     const GenerateFromInvoiceRequest request{event.invoiceId};
-    return convert([request] { return CreditNotesRepository().generateFromInvoice(request); },
-                   [](NewCreditNoteStateModel &creditNote, const QList<ProductModel> &) {
-                       // A credit note returns what the invoice billed: each
-                       // line keeps its unit price and discount, today's
-                       // ranges do not price it again, and its total and the
-                       // discount it is sent with follow what is shown.
-                       for (OrderProductModel &line : creditNote.products)
-                           line = OrderLines::billed(line, line.quantity);
-                   });
+    return convert(
+        [creditNotes = _creditNotes, request] { return creditNotes->generateFromInvoice(request); },
+        [](NewCreditNoteStateModel &creditNote, const QList<ProductModel> &) {
+            // A credit note returns what the invoice billed: each
+            // line keeps its unit price and discount, today's
+            // ranges do not price it again, and its total and the
+            // discount it is sent with follow what is shown.
+            for (OrderProductModel &line : creditNote.products)
+                line = OrderLines::billed(line, line.quantity);
+        });
 }
 
 QCoro::Task<> NewCreditNoteBloc::_showCreatePaymentEvent(const ShowCreatePaymentEvent &) {
@@ -132,8 +132,9 @@ QCoro::Task<> NewCreditNoteBloc::_creditNotesPayment(const CreditNotePaymentsEve
 
 QCoro::Task<> NewCreditNoteBloc::_createCreditNoteEvent(const CreateCreditNoteEvent &event) {
     const CreateCreditNoteRequest request = event.request;
-    return recordPayment([request] { return CreditNotesRepository().create(request); },
-                         QStringLiteral("Error creating credit note"));
+    return recordPayment(
+        [creditNotes = _creditNotes, request] { return creditNotes->create(request); },
+        QStringLiteral("Error creating credit note"));
 }
 
 QCoro::Task<> NewCreditNoteBloc::_generateInvoiceEvent(const GenerateCreditNoteEvent &event) {

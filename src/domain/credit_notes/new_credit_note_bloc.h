@@ -3,6 +3,8 @@
 #include "domain/credit_notes/new_credit_note_events.h"
 #include "domain/credit_notes/new_credit_note_states.h"
 #include "domain/order_editor/paid_document_bloc.h"
+#include "server/credit_notes/credit_notes_repository.h"
+#include "server/invoices/invoices_repository.h"
 
 #include <functional>
 
@@ -21,7 +23,14 @@
 class NewCreditNoteBloc
     : public PaidDocumentBloc<NewCreditNoteStates, new_credit_note::DocumentStates> {
 public:
-    NewCreditNoteBloc();
+    // `invoices` finds the completed invoices, `creditNotes` prepares and
+    // records the credit note.
+    NewCreditNoteBloc(UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+                      std::shared_ptr<CreditNotesRepositoryInterfaces> creditNotes =
+                          std::make_shared<CreditNotesRepository>(),
+                      std::shared_ptr<InvoicesRepositoryInterfaces> invoices =
+                          std::make_shared<InvoicesRepository>(),
+                      OrderEditorRepositories repositories = {});
 
     // "Pay": with a client and lines, opens the refund dialog once; otherwise
     // the error bar says what is missing. True when the dialog was asked for.
@@ -63,5 +72,7 @@ private:
     // plain state is shown) or a later search overtook it.
     QCoro::Task<std::optional<InvoiceStateModel>> searchInvoices(QString query);
 
+    std::shared_ptr<CreditNotesRepositoryInterfaces> _creditNotes;
+    std::shared_ptr<InvoicesRepositoryInterfaces> _invoices;
     InvoiceStateModel _foundInvoices = InvoiceStateModel::initial();
 };

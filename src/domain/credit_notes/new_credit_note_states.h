@@ -7,9 +7,9 @@
 
 // The plain state of the new-credit-note editor: show the credit note as it
 // stands.
-class NewCreditNoteStates : public ModelState<NewCreditNoteStateModel> {
+class NewCreditNoteStates : public order_editor::EditorState<NewCreditNoteStateModel> {
 public:
-    using ModelState::ModelState;
+    using StatusState::StatusState;
 };
 
 // The new-credit-note editor's signal states. Those it shares with the order
@@ -25,21 +25,24 @@ using ClearCreditNoteProduct = order_editor::ClearOrderProduct<NewCreditNoteStat
 using RefreshNewCreditNoteState = order_editor::RefreshNewOrderState<NewCreditNoteStates>;
 
 // A completed-invoice search is running.
-class CreditNoteInvoiceLoading : public NewCreditNoteStates {
+class CreditNoteInvoiceLoading
+    : public WithStatus<NewCreditNoteStates, order_editor::EditorStatus::SourceLoading> {
 public:
-    using NewCreditNoteStates::NewCreditNoteStates;
+    using WithStatus::WithStatus;
 };
 
 // An invoice is being made into the credit note: the page shows only a busy
 // mark.
-class CreditNoteConvertingInvoice : public NewCreditNoteStates {
+class CreditNoteConvertingInvoice
+    : public WithStatus<NewCreditNoteStates, order_editor::EditorStatus::Converting> {
 public:
-    using NewCreditNoteStates::NewCreditNoteStates;
+    using WithStatus::WithStatus;
 };
 
 // Open the invoice search dialog with these invoices.
 class ShowSearchCreditNoteInvoice
-    : public order_editor::StateWith<NewCreditNoteStates, InvoiceStateModel> {
+    : public order_editor::StateWith<NewCreditNoteStates, order_editor::EditorStatus::SourcesFound,
+                                     InvoiceStateModel> {
 public:
     using StateWith::StateWith;
     const InvoiceStateModel &result() const { return value; }
@@ -47,55 +50,62 @@ public:
 
 // The invoice dialog's own search has new results.
 class ShowSearchCreditNoteInvoicePopup
-    : public order_editor::StateWith<NewCreditNoteStates, InvoiceStateModel> {
+    : public order_editor::StateWith<NewCreditNoteStates, order_editor::EditorStatus::SourcesPopup,
+                                     InvoiceStateModel> {
 public:
     using StateWith::StateWith;
     const InvoiceStateModel &result() const { return value; }
 };
 
 // Open the refund dialog.
-class ShowCreatePayment : public NewCreditNoteStates {
+class ShowCreatePayment
+    : public WithStatus<NewCreditNoteStates, order_editor::EditorStatus::ShowCreatePayment> {
 public:
-    using NewCreditNoteStates::NewCreditNoteStates;
+    using WithStatus::WithStatus;
 };
 
 // A refund is being recorded, or the refund views are reading the credit
 // note's refund state: they show a busy mark.
-class CheckingPayments : public NewCreditNoteStates {
+class CheckingPayments
+    : public WithStatus<NewCreditNoteStates, order_editor::EditorStatus::CheckingPayments> {
 public:
-    using NewCreditNoteStates::NewCreditNoteStates;
+    using WithStatus::WithStatus;
 };
 
 // A refund was recorded: the refund views read the refund state again. The
 // model already names the created credit note (invoiceHeaderId).
-class CheckPayments : public NewCreditNoteStates {
+class CheckPayments
+    : public WithStatus<NewCreditNoteStates, order_editor::EditorStatus::CheckPayments> {
 public:
-    using NewCreditNoteStates::NewCreditNoteStates;
+    using WithStatus::WithStatus;
 };
 
 // A refund was recorded: the refund form works out what is still due.
-class Paid : public NewCreditNoteStates {
+class Paid : public WithStatus<NewCreditNoteStates, order_editor::EditorStatus::Paid> {
 public:
-    using NewCreditNoteStates::NewCreditNoteStates;
+    using WithStatus::WithStatus;
 };
 
 // The credit note exists on the server: the refund dialog can no longer be
 // closed without finishing.
-class DisableExit : public NewCreditNoteStates {
+class DisableExit
+    : public WithStatus<NewCreditNoteStates, order_editor::EditorStatus::DisableExit> {
 public:
-    using NewCreditNoteStates::NewCreditNoteStates;
+    using WithStatus::WithStatus;
 };
 
 // Nothing is due: the refund form shows the credit note's refunds.
-class CreditNotePayments : public NewCreditNoteStates {
+class CreditNotePayments
+    : public WithStatus<NewCreditNoteStates, order_editor::EditorStatus::Payments> {
 public:
-    using NewCreditNoteStates::NewCreditNoteStates;
+    using WithStatus::WithStatus;
 };
 
 // The credit note was printed: open the document view for the model's document.
-class ShowCreditNote : public NewCreditNoteStates {
+class ShowCreditNote
+    : public WithStatus<NewCreditNoteStates, order_editor::EditorStatus::ShowDocument> {
 public:
-    using NewCreditNoteStates::NewCreditNoteStates;
+    using WithStatus::WithStatus;
 };
 
 // The states of the credit note's way from an invoice to its refunds.

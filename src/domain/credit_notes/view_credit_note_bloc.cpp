@@ -1,14 +1,15 @@
 #include "domain/credit_notes/view_credit_note_bloc.h"
 
-#include "server/credit_notes/credit_notes_repository.h"
-
-ViewCreditNoteBloc::ViewCreditNoteBloc()
-    : DocumentViewBloc(ViewCreditNoteStateModel::empty(), printErrorText) {
-    fetches<FetchCreditNote>([](FetchCreditNote event) -> QCoro::Task<ViewCreditNoteStateModel> {
-        const ViewCreditNoteStateModel found =
-            co_await CreditNotesRepository().creditNote(event.request);
-        co_return found.withoutDocument();
-    });
+ViewCreditNoteBloc::ViewCreditNoteBloc(UIBloc &ui, CurrentUserData &user,
+                                       std::shared_ptr<CreditNotesRepositoryInterfaces> creditNotes,
+                                       DocumentRepositories documents)
+    : DocumentViewBloc(ViewCreditNoteStateModel::empty(), printErrorText, ui, user,
+                       std::move(documents)) {
+    fetches<FetchCreditNote>(
+        [creditNotes](FetchCreditNote event) -> QCoro::Task<ViewCreditNoteStateModel> {
+            const ViewCreditNoteStateModel found = co_await creditNotes->creditNote(event.request);
+            co_return found.withoutDocument();
+        });
     prints<GenerateTemplateCreditNoteEvent>(
         [](qint64 id) { return GenerateTemplateRequest::forCreditNote(id); }, &ownNumber);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "domain/documents/document_view_states.h"
 #include "domain/documents/stored_document.h"
 #include "domain/order_editor/order_document.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
-#include "platform/registry/locator.h"
 #include "records/templates/generate_template_request.h"
 #include "server/network/repository_error.h"
 
@@ -20,9 +20,9 @@
 // loading, not-found, error and one-shot document states derived from it) and
 // declares in its constructor how the document is fetched and printed:
 //
-//     ViewInvoiceBloc::ViewInvoiceBloc()
-//         : DocumentViewBloc(ViewInvoiceStateModel::empty(), printErrorText) {
-//         fetches<FetchInvoice>([](FetchInvoice event) -> QCoro::Task<ViewInvoiceStateModel> {
+//     ViewInvoiceBloc::ViewInvoiceBloc(UIBloc &ui, CurrentUserData &user, ...)
+//         : DocumentViewBloc(ViewInvoiceStateModel::empty(), printErrorText, ui, user, ...) {
+//         fetches<FetchInvoice>([...](FetchInvoice event) -> QCoro::Task<ViewInvoiceStateModel> {
 //             ...
 //         });
 //         prints<GenerateTemplateInvoiceEvent>(&GenerateTemplateRequest::forInvoice,
@@ -53,11 +53,15 @@ public:
 
     // StoredDocument
     Stage stage() const override {
-        if (this->template stateAs<Loading>())
+        switch (this->state()->status) {
+        case DocumentViewStatus::Loading:
             return Stage::Loading;
-        if (this->template stateAs<NotFound>() || this->template stateAs<ErrorPage>())
+        case DocumentViewStatus::NotFound:
+        case DocumentViewStatus::Error:
             return Stage::Missing;
-        return Stage::Shown;
+        default:
+            return Stage::Shown;
+        }
     }
     qint64 documentId() const override { return model().id; }
     const QList<PaymentModel> &documentPayments() const override {
@@ -97,21 +101,29 @@ public:
     bool save() override { return false; }
     void onChange(QObject *context, std::function<void(Signal)> react) override {
         this->listen(context, [react = std::move(react)](const StatePtr &state) {
-            const States &shown = *state;
-            if (typeid(shown) == typeid(States))
+            switch (state->status) {
+            case DocumentViewStatus::Shown:
                 react(Signal::Plain);
-            else if (typeid(shown) == typeid(Show))
+                break;
+            case DocumentViewStatus::Printed:
                 react(Signal::ShowOrder);
-            else
+                break;
+            default:
                 react(Signal::Other);
+            }
         });
     }
 
 protected:
-    // `printErrorText` is what a failed print shows, as it is.
-    DocumentViewBloc(Model empty, QString printErrorText)
+    // `printErrorText` is what a failed print shows, as it is. `ui` shows the
+    // overlay and the print error; a print reads `user` again.
+    DocumentViewBloc(Model empty, QString printErrorText, UIBloc &ui, CurrentUserData &user,
+                     DocumentRepositories documents)
         : Bloc<States>(States(std::move(empty)))
-        , _printErrorText(std::move(printErrorText)) {}
+        , _printErrorText(std::move(printErrorText))
+        , _ui(ui)
+        , _user(user)
+        , _documents(std::move(documents)) {}
 
     // `Event` (with its `request`) loads the document that `fetch` finds.
     template <typename Event> void fetches(std::function<QCoro::Task<Model>(Event)> fetch) {
@@ -138,8 +150,6 @@ private:
                                   return handler(*static_cast<const Event *>(event.get()));
                               });
     }
-
-    static UIBloc *ui() { return locator.get<UIBloc>(); }
 
     template <typename Event>
     QCoro::Task<> fetchDocument(std::function<QCoro::Task<Model>(Event)> fetch, Event event) {
@@ -169,10 +179,10 @@ private:
         _printing = true;
         const std::optional<QString> number =
             ownNumber ? ownNumber(model()) : std::optional<QString>();
-        ui()->add(LoadingEvent());
+        _ui.add(LoadingEvent());
         std::optional<OrderDocument> document;
         try {
-            document = co_await OrderDocument::fetch(request, number);
+            document = co_await OrderDocument::fetch(_documents, _user, request, number);
         } catch (const std::exception &) {
         }
         _printing = false;
@@ -180,8 +190,8 @@ private:
             co_return;
         Model shown = model();
         if (!document) {
-            ui()->add(HideLoadingEvent());
-            ui()->add(ErrorEvent(_printErrorText));
+            _ui.add(HideLoadingEvent());
+            _ui.add(ErrorEvent(_printErrorText));
             // Delivered although nothing changed: "Print" reads that the print ended.
             this->emitStateAlways(States(shown));
             co_return;
@@ -193,6 +203,9 @@ private:
     }
 
     QString _printErrorText;
+    UIBloc &_ui;
+    CurrentUserData &_user;
+    DocumentRepositories _documents;
     std::function<void(qint64)> _print;
     bool _printing = false;
 };

@@ -1,9 +1,7 @@
 #include "domain/invoices/invoice_creation_gate.h"
 
-#include "domain/account/auth_bloc.h"
-#include "platform/registry/locator.h"
+#include "domain/account/current_user_data.h"
 #include "records/account/current_user_model.h"
-#include "server/account/auth_repository.h"
 #include "server/vault/database_service.h"
 
 #include <QPointer>
@@ -11,20 +9,20 @@
 #include <QCoroTask>
 
 namespace {
-QCoro::Task<> checkFor(QPointer<QObject> context,
+QCoro::Task<> checkFor(QPointer<QObject> context, CurrentUserData &inMemory,
+                       const DatabaseService &vault,
                        std::function<void(std::optional<QString>)> decided,
-                       InvoiceCreationGate::Numbering numbering) {
-    CurrentUserData &inMemory = locator.get<AuthBloc>()->userData();
+                       InvoiceCreationGate::Numbering numbering,
+                       std::shared_ptr<AuthRepositoryInterface> auth) {
     try {
-        const CurrentUserModel current = co_await AuthRepository().currentUser();
+        const CurrentUserModel current = co_await auth->currentUser();
         if (context)
             inMemory.set(current);
     } catch (const std::exception &) {
     }
     if (!context)
         co_return;
-    decided(InvoiceCreationGate::refusal(inMemory.get(), DatabaseService().getUserInformation(),
-                                         numbering));
+    decided(InvoiceCreationGate::refusal(inMemory.get(), vault.getUserInformation(), numbering));
 }
 } // namespace
 
@@ -42,13 +40,10 @@ std::optional<QString> InvoiceCreationGate::refusal(const CurrentUserModel &user
     return QStringLiteral("Cashbox Closed");
 }
 
-std::optional<QString> InvoiceCreationGate::refusal(const Numbering &numbering) {
-    return refusal(locator.get<AuthBloc>()->userData().get(),
-                   DatabaseService().getUserInformation(), numbering);
-}
-
-void InvoiceCreationGate::check(QObject *context,
+void InvoiceCreationGate::check(QObject *context, CurrentUserData &user,
+                                const DatabaseService &vault,
                                 std::function<void(std::optional<QString>)> decided,
-                                const Numbering &numbering) {
-    checkFor(context, std::move(decided), numbering);
+                                const Numbering &numbering,
+                                std::shared_ptr<AuthRepositoryInterface> auth) {
+    checkFor(context, user, vault, std::move(decided), numbering, std::move(auth));
 }

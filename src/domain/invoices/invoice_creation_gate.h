@@ -1,12 +1,17 @@
 #pragma once
 
+#include "server/account/auth_repository.h"
+
 #include <QString>
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class CurrentUserData;
 class CurrentUserModel;
+class DatabaseService;
 class QObject;
 
 // Whether the user may make an invoice: the cash box is open, or the company
@@ -33,14 +38,14 @@ public:
     static std::optional<QString> refusal(const CurrentUserModel &user,
                                           const QVariantMap &storedUser,
                                           const Numbering &numbering = invoice);
-    // The same for the in-memory user and the vault's user information, as
-    // they stand (the list's create button).
-    static std::optional<QString> refusal(const Numbering &numbering = invoice);
 
     // Reads the current user from the server first (an editor reached by its
     // address may come before any page header has read it) and keeps it as
-    // the in-memory user; without an answer the in-memory user decides. Calls
-    // `decided` with the refusal, while `context` lives.
-    static void check(QObject *context, std::function<void(std::optional<QString>)> decided,
-                      const Numbering &numbering = invoice);
+    // the in-memory user `user`; without an answer the in-memory user decides,
+    // with the vault's user information. Calls `decided` with the refusal,
+    // while `context` lives.
+    static void
+    check(QObject *context, CurrentUserData &user, const DatabaseService &vault,
+          std::function<void(std::optional<QString>)> decided, const Numbering &numbering = invoice,
+          std::shared_ptr<AuthRepositoryInterface> auth = std::make_shared<AuthRepository>());
 };

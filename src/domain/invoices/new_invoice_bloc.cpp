@@ -3,11 +3,8 @@
 #include "domain/order_editor/order_lines.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/invoices/payment_model.h"
 #include "records/shared/identifier_requests.h"
-#include "server/invoices/invoices_repository.h"
-#include "server/orders/orders_repository.h"
 
 #include <algorithm>
 
@@ -27,17 +24,18 @@ NewInvoiceBloc::Options options() {
             .savedWithoutDocumentKey = {}};
 }
 
-UIBloc *uiChannel() {
-    return locator.get<UIBloc>();
-}
-
 bool untaxed(const OrderProductModel &line) {
     return !line.product.taxes || line.product.taxes->isEmpty();
 }
 } // namespace
 
-NewInvoiceBloc::NewInvoiceBloc()
-    : PaidDocumentBloc(options(), NewInvoiceStateModel{}) {
+NewInvoiceBloc::NewInvoiceBloc(UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+                               std::shared_ptr<InvoicesRepositoryInterfaces> invoices,
+                               std::shared_ptr<OrdersRepositoryInterface> orders,
+                               OrderEditorRepositories repositories)
+    : PaidDocumentBloc(options(), NewInvoiceStateModel{}, ui, vault, user, std::move(repositories))
+    , _invoices(std::move(invoices))
+    , _orders(std::move(orders)) {
     on(&NewInvoiceBloc::_searchInvoiceOrderEvent);
     on(&NewInvoiceBloc::_addInvoiceOrderEvent);
     on(&NewInvoiceBloc::_addInvoiceOrdersEvent);
@@ -70,11 +68,11 @@ NewInvoiceStateModel NewInvoiceBloc::sameOrder(const NewInvoiceStateModel &curre
 bool NewInvoiceBloc::save() {
     const QList<OrderProductModel> &lines = model().products;
     if (lines.isEmpty()) {
-        uiChannel()->add(ErrorEvent(i18n("Please_select_product")));
+        ui().add(ErrorEvent(i18n("Please_select_product")));
         return false;
     }
     if (std::any_of(lines.begin(), lines.end(), untaxed)) {
-        uiChannel()->add(ErrorEvent(i18n("No_tax_products")));
+        ui().add(ErrorEvent(i18n("No_tax_products")));
         return false;
     }
     return openPayment([this] { add(ShowCreatePaymentEvent()); });
@@ -84,7 +82,7 @@ QCoro::Task<std::optional<OrdersStateModel>> NewInvoiceBloc::searchOrders(QStrin
     const PaginationMetadataModel search =
         PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = query});
     return searchSources<OrdersStateModel>(
-        [search] { return OrdersRepository().invoiceSearch(search); });
+        [orders = _orders, search] { return orders->invoiceSearch(search); });
 }
 
 QCoro::Task<> NewInvoiceBloc::_searchInvoiceOrderEvent(const SearchInvoiceOrderEvent &event) {
@@ -110,12 +108,14 @@ NewInvoiceBloc::_searchInvoiceOrderPopupEvent(const SearchInvoiceOrderPopupEvent
 
 QCoro::Task<> NewInvoiceBloc::_addInvoiceOrderEvent(const AddInvoiceOrderEvent &event) {
     const GenerateFromOrderRequest request{event.orderId};
-    return convertOrders([request] { return InvoicesRepository().generateFromOrder(request); });
+    return convertOrders(
+        [invoices = _invoices, request] { return invoices->generateFromOrder(request); });
 }
 
 QCoro::Task<> NewInvoiceBloc::_addInvoiceOrdersEvent(const AddInvoiceOrdersEvent &event) {
     const GenerateFromOrdersRequest request = event.request;
-    return convertOrders([request] { return InvoicesRepository().generateFromOrders(request); });
+    return convertOrders(
+        [invoices = _invoices, request] { return invoices->generateFromOrders(request); });
 }
 
 QCoro::Task<>
@@ -141,7 +141,7 @@ QCoro::Task<> NewInvoiceBloc::_invoicePayments(const InvoicePaymentsEvent &) {
 
 QCoro::Task<> NewInvoiceBloc::_createInvoiceEvent(const CreateInvoiceEvent &event) {
     const CreateInvoiceRequest request = event.request;
-    return recordPayment([request] { return InvoicesRepository().create(request); },
+    return recordPayment([invoices = _invoices, request] { return invoices->create(request); },
                          QStringLiteral("Error creating invoice"));
 }
 

@@ -3,6 +3,8 @@
 #include "domain/invoices/new_invoice_events.h"
 #include "domain/invoices/new_invoice_states.h"
 #include "domain/order_editor/paid_document_bloc.h"
+#include "server/invoices/invoices_repository.h"
+#include "server/orders/orders_repository.h"
 
 // The invoice a new-invoice page puts together before it exists: the client,
 // at most two sellers, the lines with their prices, or the invoice the server
@@ -16,7 +18,14 @@
 // created invoice's identifier (model().invoiceHeaderId).
 class NewInvoiceBloc : public PaidDocumentBloc<NewInvoiceStates, new_invoice::DocumentStates> {
 public:
-    NewInvoiceBloc();
+    // `orders` finds the orders to invoice, `invoices` prepares and records
+    // the invoice.
+    NewInvoiceBloc(
+        UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+        std::shared_ptr<InvoicesRepositoryInterfaces> invoices =
+            std::make_shared<InvoicesRepository>(),
+        std::shared_ptr<OrdersRepositoryInterface> orders = std::make_shared<OrdersRepository>(),
+        OrderEditorRepositories repositories = {});
 
     // "Pay": with lines, every one of them taxed, opens the payment dialog
     // once; otherwise the error bar says what is missing. True when the dialog
@@ -55,5 +64,7 @@ private:
     // Replaces the document by the invoice the server prepares with `prepare`.
     QCoro::Task<> convertOrders(std::function<QCoro::Task<NewInvoiceStateModel>()> prepare);
 
+    std::shared_ptr<InvoicesRepositoryInterfaces> _invoices;
+    std::shared_ptr<OrdersRepositoryInterface> _orders;
     OrdersStateModel _foundOrders = OrdersStateModel::initial();
 };

@@ -6,9 +6,9 @@
 #include "records/orders/orders_state_model.h"
 
 // The plain state of the new-invoice editor: show the invoice as it stands.
-class NewInvoiceStates : public ModelState<NewInvoiceStateModel> {
+class NewInvoiceStates : public order_editor::EditorState<NewInvoiceStateModel> {
 public:
-    using ModelState::ModelState;
+    using StatusState::StatusState;
 };
 
 // The new-invoice editor's signal states. Those it shares with the order
@@ -27,20 +27,24 @@ using ClearInvoiceProduct = order_editor::ClearOrderProduct<NewInvoiceStates>;
 using RefreshNewInvoiceState = order_editor::RefreshNewOrderState<NewInvoiceStates>;
 
 // An order search is running.
-class InvoiceOrderLoading : public NewInvoiceStates {
+class InvoiceOrderLoading
+    : public WithStatus<NewInvoiceStates, order_editor::EditorStatus::SourceLoading> {
 public:
-    using NewInvoiceStates::NewInvoiceStates;
+    using WithStatus::WithStatus;
 };
 
 // One or several orders are being made into the invoice: the page shows only
 // a busy mark.
-class InvoiceConvertingOrder : public NewInvoiceStates {
+class InvoiceConvertingOrder
+    : public WithStatus<NewInvoiceStates, order_editor::EditorStatus::Converting> {
 public:
-    using NewInvoiceStates::NewInvoiceStates;
+    using WithStatus::WithStatus;
 };
 
 // Open the order pop-up with these orders.
-class ShowSearchInvoiceOrder : public order_editor::StateWith<NewInvoiceStates, OrdersStateModel> {
+class ShowSearchInvoiceOrder
+    : public order_editor::StateWith<NewInvoiceStates, order_editor::EditorStatus::SourcesFound,
+                                     OrdersStateModel> {
 public:
     using StateWith::StateWith;
     const OrdersStateModel &result() const { return value; }
@@ -48,55 +52,59 @@ public:
 
 // The order pop-up's own search has new results.
 class ShowSearchInvoiceOrderPopup
-    : public order_editor::StateWith<NewInvoiceStates, OrdersStateModel> {
+    : public order_editor::StateWith<NewInvoiceStates, order_editor::EditorStatus::SourcesPopup,
+                                     OrdersStateModel> {
 public:
     using StateWith::StateWith;
     const OrdersStateModel &result() const { return value; }
 };
 
 // Open the payment dialog.
-class ShowCreatePayment : public NewInvoiceStates {
+class ShowCreatePayment
+    : public WithStatus<NewInvoiceStates, order_editor::EditorStatus::ShowCreatePayment> {
 public:
-    using NewInvoiceStates::NewInvoiceStates;
+    using WithStatus::WithStatus;
 };
 
 // A payment is being recorded, or the payment views are reading the invoice's
 // payment state: they show a busy mark.
-class CheckingPayments : public NewInvoiceStates {
+class CheckingPayments
+    : public WithStatus<NewInvoiceStates, order_editor::EditorStatus::CheckingPayments> {
 public:
-    using NewInvoiceStates::NewInvoiceStates;
+    using WithStatus::WithStatus;
 };
 
 // A payment was recorded: the payment views read the invoice's payment state
 // again. The model already names the invoice (invoiceHeaderId).
-class CheckPayments : public NewInvoiceStates {
+class CheckPayments
+    : public WithStatus<NewInvoiceStates, order_editor::EditorStatus::CheckPayments> {
 public:
-    using NewInvoiceStates::NewInvoiceStates;
+    using WithStatus::WithStatus;
 };
 
 // A payment was recorded: the payment form works out what is still due.
-class Paid : public NewInvoiceStates {
+class Paid : public WithStatus<NewInvoiceStates, order_editor::EditorStatus::Paid> {
 public:
-    using NewInvoiceStates::NewInvoiceStates;
+    using WithStatus::WithStatus;
 };
 
 // The invoice exists on the server: the payment dialog can no longer be
 // closed without finishing.
-class DisableExit : public NewInvoiceStates {
+class DisableExit : public WithStatus<NewInvoiceStates, order_editor::EditorStatus::DisableExit> {
 public:
-    using NewInvoiceStates::NewInvoiceStates;
+    using WithStatus::WithStatus;
 };
 
 // Nothing is due: the payment form shows the invoice's payments.
-class InvoicePayments : public NewInvoiceStates {
+class InvoicePayments : public WithStatus<NewInvoiceStates, order_editor::EditorStatus::Payments> {
 public:
-    using NewInvoiceStates::NewInvoiceStates;
+    using WithStatus::WithStatus;
 };
 
 // The invoice was printed: open the document view for the model's document.
-class ShowInvoice : public NewInvoiceStates {
+class ShowInvoice : public WithStatus<NewInvoiceStates, order_editor::EditorStatus::ShowDocument> {
 public:
-    using NewInvoiceStates::NewInvoiceStates;
+    using WithStatus::WithStatus;
 };
 
 // The states of the invoice's way from orders to its payments.

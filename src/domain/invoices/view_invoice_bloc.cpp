@@ -1,11 +1,12 @@
 #include "domain/invoices/view_invoice_bloc.h"
 
-#include "server/invoices/invoices_repository.h"
-
-ViewInvoiceBloc::ViewInvoiceBloc()
-    : DocumentViewBloc(ViewInvoiceStateModel::empty(), printErrorText) {
-    fetches<FetchInvoice>([](FetchInvoice event) -> QCoro::Task<ViewInvoiceStateModel> {
-        const ViewInvoiceStateModel found = co_await InvoicesRepository().invoice(event.request);
+ViewInvoiceBloc::ViewInvoiceBloc(UIBloc &ui, CurrentUserData &user,
+                                 std::shared_ptr<InvoicesRepositoryInterfaces> invoices,
+                                 DocumentRepositories documents)
+    : DocumentViewBloc(ViewInvoiceStateModel::empty(), printErrorText, ui, user,
+                       std::move(documents)) {
+    fetches<FetchInvoice>([invoices](FetchInvoice event) -> QCoro::Task<ViewInvoiceStateModel> {
+        const ViewInvoiceStateModel found = co_await invoices->invoice(event.request);
         co_return found.withoutDocument();
     });
     // Named after the invoice on show, not after the user's next number.

@@ -1,11 +1,9 @@
 #include "domain/order_editor/order_document.h"
 
-#include "domain/account/auth_bloc.h"
-#include "platform/registry/locator.h"
+#include "domain/account/current_user_data.h"
+#include "records/account/current_user_model.h"
 #include "records/templates/generate_template_request.h"
 #include "records/templates/templates_state_model.h"
-#include "server/account/auth_repository.h"
-#include "server/templates/templates_repository.h"
 
 #include <stdexcept>
 
@@ -17,12 +15,14 @@ QByteArray OrderDocument::bytesOf(const QString &base64) {
     return *decoded;
 }
 
-QCoro::Task<OrderDocument> OrderDocument::fetch(GenerateTemplateRequest request,
+QCoro::Task<OrderDocument> OrderDocument::fetch(DocumentRepositories repositories,
+                                                CurrentUserData &user,
+                                                GenerateTemplateRequest request,
                                                 std::optional<QString> ownNumber) {
-    const QString document = co_await TemplatesRepository().print(request);
+    const QString document = co_await repositories.templates->print(request);
     const QByteArray pdf = bytesOf(document);
-    const CurrentUserModel current = co_await AuthRepository().currentUser();
-    locator.get<AuthBloc>()->userData().set(current);
+    const CurrentUserModel current = co_await repositories.auth->currentUser();
+    user.set(current);
     if (ownNumber)
         co_return OrderDocument{pdf, TemplatesStateModel::documentName(request.type, *ownNumber)};
     co_return OrderDocument{pdf, TemplatesStateModel::documentName(request.type, current.user)};

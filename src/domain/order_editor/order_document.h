@@ -1,13 +1,26 @@
 #pragma once
 
+#include "server/account/auth_repository.h"
+#include "server/templates/templates_repository.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <QCoroTask>
 
+#include <memory>
 #include <optional>
 
+class CurrentUserData;
 class GenerateTemplateRequest;
+
+// Where a printed document comes from: the server renders it from its
+// template, and the current user is read again after it.
+struct DocumentRepositories {
+    std::shared_ptr<TemplatesRepositoryInterface> templates =
+        std::make_shared<TemplatesRepository>();
+    std::shared_ptr<AuthRepositoryInterface> auth = std::make_shared<AuthRepository>();
+};
 
 // The printed document of an order or an invoice, as the editors and the
 // order view fetch it: the server renders it, then the current user is
@@ -21,7 +34,8 @@ struct OrderDocument {
 
     // Throws on any failure: the call, a text that is not base64, the user.
     // With `ownNumber` the name is the request's type and that number.
-    static QCoro::Task<OrderDocument> fetch(GenerateTemplateRequest request,
+    static QCoro::Task<OrderDocument> fetch(DocumentRepositories repositories,
+                                            CurrentUserData &user, GenerateTemplateRequest request,
                                             std::optional<QString> ownNumber = std::nullopt);
     // The PDF of the server's base64 text; a text that is not base64 throws.
     static QByteArray bytesOf(const QString &base64);

@@ -1,6 +1,6 @@
 #include "domain/order_editor/order_editor_bloc.h"
 
-#include "domain/account/auth_bloc.h"
+#include "domain/account/current_user_data.h"
 #include "domain/credit_notes/new_credit_note_states.h"
 #include "domain/invoices/new_invoice_states.h"
 #include "domain/order_editor/order_document.h"
@@ -9,10 +9,7 @@
 #include "domain/orders/new_order_states.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/templates/generate_template_request.h"
-#include "server/catalog/products_repository.h"
-#include "server/clients/clients_repository.h"
 #include "server/vault/database_service.h"
 
 #include <algorithm>
@@ -20,10 +17,6 @@
 using namespace order_editor;
 
 namespace {
-UIBloc *uiChannel() {
-    return locator.get<UIBloc>();
-}
-
 // Page 1 of a fresh search for `text`.
 PaginationMetadataModel searchFor(const QString &text) {
     return PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = text});
@@ -61,16 +54,18 @@ template <typename T> QCoro::Task<std::optional<T>> answerOf(QCoro::Task<T> sear
         co_return std::nullopt;
     }
 }
-
-template <template <typename> class S, typename Base> bool is(const Base &state) {
-    return dynamic_cast<const S<Base> *>(&state) != nullptr;
-}
 } // namespace
 
 template <typename Base>
-OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial)
+OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial, UIBloc &ui,
+                                       DatabaseService &vault, CurrentUserData &user,
+                                       OrderEditorRepositories repositories)
     : Bloc<Base>(Base(std::move(initial)))
-    , _options(std::move(options)) {
+    , _options(std::move(options))
+    , _ui(ui)
+    , _vault(vault)
+    , _user(user)
+    , _repositories(std::move(repositories)) {
     this->on(&OrderEditorBloc::_searchOrderClientEvent);
     this->on(&OrderEditorBloc::_addOrderClientEvent);
     this->on(&OrderEditorBloc::_showAddClientEvent);
@@ -85,33 +80,36 @@ OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial)
 }
 
 template <typename Base> OrderEditor::Signal OrderEditorBloc<Base>::signalOf(const Base &state) {
-    if (typeid(state) == typeid(Base))
+    switch (state.status) {
+    case EditorStatus::Plain:
         return Signal::Plain;
-    if (is<OrderClientLoading>(state))
+    case EditorStatus::ClientLoading:
         return Signal::ClientLoading;
-    if (is<ShowSearchOrderClient>(state))
+    case EditorStatus::ClientsFound:
         return Signal::ClientsFound;
-    if (is<ShowSearchOrderClientPopup>(state))
+    case EditorStatus::ClientsPopup:
         return Signal::ClientsPopup;
-    if (is<ClearOrderClient>(state))
+    case EditorStatus::ClientChosen:
         return Signal::ClientChosen;
-    if (is<ShowAddClient>(state))
+    case EditorStatus::AddClient:
         return Signal::AddClient;
-    if (is<OrderProductLoading>(state))
+    case EditorStatus::ProductLoading:
         return Signal::ProductLoading;
-    if (is<ShowSearchOrderProduct>(state))
+    case EditorStatus::ProductsFound:
         return Signal::ProductsFound;
-    if (is<ShowSearchOrderProductPopup>(state))
+    case EditorStatus::ProductsPopup:
         return Signal::ProductsPopup;
-    if (is<ClearOrderProduct>(state))
+    case EditorStatus::LineChanged:
         return Signal::LineChanged;
-    if (is<RefreshNewOrderState>(state))
+    case EditorStatus::SellersChanged:
         return Signal::SellersChanged;
-    if (is<ShowOrder>(state))
+    case EditorStatus::ShowOrder:
         return Signal::ShowOrder;
-    if (is<RedirectOnSuccess>(state))
+    case EditorStatus::Redirect:
         return Signal::Redirect;
-    return Signal::Other;
+    default:
+        return Signal::Other; // a state of one editor alone
+    }
 }
 
 template <typename Base>
@@ -165,7 +163,7 @@ QCoro::Task<> OrderEditorBloc<Base>::_searchOrderClientEvent(const SearchOrderCl
     const PaginationMetadataModel search = searchFor(text).copyWith(
         {.completeProductsList = event.completeList || _options.clientSearchCompleteList});
     const std::optional<ClientsStateModel> found =
-        co_await answerOf(ClientsRepository().clients(search));
+        co_await answerOf(_repositories.clients->clients(search));
     if (this->isClosed() || !_clientSearches.isLatest(ticket))
         co_return;
     if (!found) {
@@ -188,7 +186,7 @@ OrderEditorBloc<Base>::_searchOrderClientPopupEvent(const SearchOrderClientPopup
     const quint64 ticket = _clientSearches.start();
     this->emitState(OrderClientLoading<Base>(model()));
     const std::optional<ClientsStateModel> found =
-        co_await answerOf(ClientsRepository().clients(search));
+        co_await answerOf(_repositories.clients->clients(search));
     if (_clientSearches.isLatest(ticket))
         showAnswer<ShowSearchOrderClientPopup>(found);
 }
@@ -217,19 +215,19 @@ QCoro::Task<> OrderEditorBloc<Base>::_showAddClientEvent(const ShowAddClientEven
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_createClientEvent(const CreateClientEvent &event) {
     const CreateClientRequest request = event.request;
-    uiChannel()->add(LoadingEvent());
+    _ui.add(LoadingEvent());
     std::optional<ClientModel> created;
     try {
-        created = co_await ClientsRepository().create(request);
+        created = co_await _repositories.clients->create(request);
     } catch (const std::exception &) {
     }
     if (this->isClosed())
         co_return;
-    uiChannel()->add(HideLoadingEvent());
+    _ui.add(HideLoadingEvent());
     if (created) {
         this->add(AddOrderClientEvent(*created));
     } else {
-        uiChannel()->add(ErrorEvent(i18n("Error creating client")));
+        _ui.add(ErrorEvent(i18n("Error creating client")));
         this->emitState(Base(model()));
     }
 }
@@ -246,7 +244,7 @@ OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &e
                                   .completeProductsList = event.completeList,
                                   .isInvoice = _options.productSearchForInvoice});
     std::optional<ProductsStateModel> found =
-        co_await answerOf(ProductsRepository().products(search));
+        co_await answerOf(_repositories.products->products(search));
     // An overtaken search neither shows its answer nor touches the vault's copies.
     if (this->isClosed() || !_productSearches.isLatest(ticket))
         co_return;
@@ -255,14 +253,14 @@ OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &e
         co_return;
     }
     try {
-        co_await DatabaseService().deleteProductsInPricesList();
+        co_await _vault.deleteProductsInPricesList();
     } catch (const std::exception &) {
     }
     if (this->isClosed() || !_productSearches.isLatest(ticket))
         co_return;
     if (found->products.size() == 1) {
         const ProductModel product = found->products.first();
-        DatabaseService().setProductsInPricesList({product});
+        _vault.setProductsInPricesList({product});
         const std::optional<double> quantity =
             _options.oneHitTakesScale ? product.scaleValue : std::nullopt;
         if (quantity && *quantity <= 0) {
@@ -274,7 +272,7 @@ OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &e
         co_return;
     }
     if (found->pricesList)
-        DatabaseService().setProductsInPricesList(productsWithRanges(*found));
+        _vault.setProductsInPricesList(productsWithRanges(*found));
     keepFound(*found);
     this->emitState(ShowSearchOrderProduct<Base>(model(), *found));
 }
@@ -294,7 +292,7 @@ OrderEditorBloc<Base>::_searchOrderProductPopupEvent(const SearchOrderProductPop
     const quint64 ticket = _productSearches.start();
     this->emitState(OrderProductLoading<Base>(model()));
     const std::optional<ProductsStateModel> found =
-        co_await answerOf(ProductsRepository().products(search));
+        co_await answerOf(_repositories.products->products(search));
     if (_productSearches.isLatest(ticket))
         showAnswer<ShowSearchOrderProductPopup>(found);
 }
@@ -303,7 +301,7 @@ template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProductEvent &event) {
     const Model &current = model();
     const QList<ProductModel> copies =
-        event.pricesList ? DatabaseService().getProductsInPricesList() : QList<ProductModel>();
+        event.pricesList ? _vault.getProductsInPricesList() : QList<ProductModel>();
     const OrderLines::Stock stock =
         _options.capsStock ? OrderLines::Stock::Capped : OrderLines::Stock::Free;
     const OrderLines::Pricing pricing =
@@ -354,7 +352,7 @@ QCoro::Task<> OrderEditorBloc<Base>::_clearOrderEvent(const ClearOrderEvent &) {
 
 template <typename Base> bool OrderEditorBloc<Base>::save() {
     if (model().client.id == 0) {
-        uiChannel()->add(ErrorEvent(QStringLiteral("No Client selected")));
+        _ui.add(ErrorEvent(QStringLiteral("No Client selected")));
         return false;
     }
     if (!canSave())
@@ -372,7 +370,7 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
         co_return;
     _saving = true;
     Model saved = model();
-    uiChannel()->add(LoadingEvent());
+    _ui.add(LoadingEvent());
 
     std::optional<qint64> id;
     try {
@@ -383,8 +381,8 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
         co_return;
     if (!id) {
         _saving = false;
-        uiChannel()->add(HideLoadingEvent());
-        uiChannel()->add(ErrorEvent(i18n(_options.saveErrorKey)));
+        _ui.add(HideLoadingEvent());
+        _ui.add(ErrorEvent(i18n(_options.saveErrorKey)));
         // Delivered even though the model did not change: the views read that
         // the save has ended.
         this->emitStateAlways(Base(saved));
@@ -392,8 +390,7 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
     }
     _written = true;
 
-    CurrentUserData &user = locator.get<AuthBloc>()->userData();
-    if (user.get().user.disableAutoDocsView) {
+    if (_user.get().user.disableAutoDocsView) {
         _saving = false;
         if (_options.redirectStays) {
             this->emitStateAlways(Base(saved));
@@ -406,8 +403,8 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
 
     bool printed = false;
     try {
-        const OrderDocument document =
-            co_await OrderDocument::fetch(GenerateTemplateRequest::forOrder(*id, clientId));
+        const OrderDocument document = co_await OrderDocument::fetch(
+            _repositories.documents, _user, GenerateTemplateRequest::forOrder(*id, clientId));
         saved.pdfFile = document.pdf;
         saved.fileName = document.name;
         printed = true;
@@ -422,8 +419,8 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
     }
     // The order exists on the server: say so, and leave for the order list,
     // where it can be printed, instead of offering to write it again.
-    uiChannel()->add(HideLoadingEvent());
-    uiChannel()->add(ErrorEvent(i18n(_options.savedWithoutDocumentKey)));
+    _ui.add(HideLoadingEvent());
+    _ui.add(ErrorEvent(i18n(_options.savedWithoutDocumentKey)));
     signalThenPlain<RedirectOnSuccess>(saved);
 }
 

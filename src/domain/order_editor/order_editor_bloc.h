@@ -1,16 +1,32 @@
 #pragma once
 
+#include "domain/order_editor/order_document.h"
 #include "domain/order_editor/order_editor.h"
 #include "domain/order_editor/order_editor_events.h"
 #include "domain/order_editor/order_editor_states.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
+#include "server/catalog/products_repository.h"
+#include "server/clients/clients_repository.h"
 
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class CurrentUserData;
+class DatabaseService;
+class UIBloc;
+
+// What every order editor asks the server: the client and product searches,
+// the client form's new client and the printed document.
+struct OrderEditorRepositories {
+    std::shared_ptr<ClientsRepositoryInterface> clients = std::make_shared<ClientsRepository>();
+    std::shared_ptr<ProductsRepositoryInterface> products = std::make_shared<ProductsRepository>();
+    DocumentRepositories documents{};
+};
 
 // The core of both order editors' state holders, over the editor's plain state
 // `Base` (which carries its model): client and product search with the one-hit
@@ -57,6 +73,8 @@ public:
     };
 
     const Model &model() const { return this->state()->model; }
+    // The status of the current state.
+    order_editor::EditorStatus status() const { return this->state()->status; }
 
     // OrderEditor
     BlocBase &holder() override { return *this; }
@@ -78,7 +96,16 @@ public:
     static Signal signalOf(const Base &state);
 
 protected:
-    OrderEditorBloc(Options options, Model initial);
+    // `ui` shows the overlay and the errors, `vault` keeps the copies of the
+    // products that price ranges name, and `user` is the in-memory current
+    // user, whose settings decide what follows a save.
+    OrderEditorBloc(Options options, Model initial, UIBloc &ui, DatabaseService &vault,
+                    CurrentUserData &user, OrderEditorRepositories repositories);
+
+    UIBloc &ui() const { return _ui; }
+    DatabaseService &vault() const { return _vault; }
+    CurrentUserData &user() const { return _user; }
+    const DocumentRepositories &documents() const { return _repositories.documents; }
 
     // The model hooks: the order that "Clear" leaves, the order's seller slots
     // (an editor that keeps its sellers as a list closes a gap when they are
@@ -154,6 +181,10 @@ private:
     }
 
     Options _options;
+    UIBloc &_ui;
+    DatabaseService &_vault;
+    CurrentUserData &_user;
+    OrderEditorRepositories _repositories;
     // The searches of the bar and of the pop-ups overlap while the user types:
     // only the answer to the latest client or product search is shown.
     LatestRequest _clientSearches;

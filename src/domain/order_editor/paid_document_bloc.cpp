@@ -6,16 +6,8 @@
 #include "domain/order_editor/order_lines.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/invoices/payment_model.h"
 #include "server/vault/database_service.h"
-
-namespace {
-UIBloc *uiChannel() {
-    return locator.get<UIBloc>();
-}
-
-} // namespace
 
 template <typename Base, typename States>
 bool PaidDocumentBloc<Base, States>::openPayment(const std::function<void()> &post) {
@@ -62,7 +54,7 @@ QCoro::Task<> PaidDocumentBloc<Base, States>::convert(
         co_return;
     }
     try {
-        co_await DatabaseService().deleteProductsInPricesList();
+        co_await this->vault().deleteProductsInPricesList();
     } catch (const std::exception &) {
     }
     if (this->isClosed() || !_conversions.isLatest(ticket))
@@ -70,7 +62,7 @@ QCoro::Task<> PaidDocumentBloc<Base, States>::convert(
     QList<ProductModel> copies;
     if (!prepared->products.isEmpty() && prepared->pricesList) {
         copies = OrderLines::rangedProducts(prepared->products, *prepared->pricesList);
-        DatabaseService().setProductsInPricesList(copies);
+        this->vault().setProductsInPricesList(copies);
     }
     priceLines(*prepared, copies);
     this->emitState(Base(*prepared));
@@ -94,7 +86,7 @@ PaidDocumentBloc<Base, States>::recordPayment(std::function<QCoro::Task<PaymentM
         co_return;
     _creating = false;
     if (!payment) {
-        uiChannel()->add(ErrorEvent(i18n(errorKey)));
+        this->ui().add(ErrorEvent(i18n(errorKey)));
         this->emitStateAlways(Base(before));
         co_return;
     }
@@ -111,17 +103,17 @@ template <typename Base, typename States>
 QCoro::Task<> PaidDocumentBloc<Base, States>::print(GenerateTemplateRequest request,
                                                     QString errorKey) {
     const Model before = this->model();
-    uiChannel()->add(LoadingEvent());
+    this->ui().add(LoadingEvent());
     std::optional<OrderDocument> document;
     try {
-        document = co_await OrderDocument::fetch(request);
+        document = co_await OrderDocument::fetch(this->documents(), this->user(), request);
     } catch (const std::exception &) {
     }
     if (this->isClosed())
         co_return;
     if (!document) {
-        uiChannel()->add(HideLoadingEvent());
-        uiChannel()->add(ErrorEvent(i18n(errorKey)));
+        this->ui().add(HideLoadingEvent());
+        this->ui().add(ErrorEvent(i18n(errorKey)));
         this->emitStateAlways(Base(before));
         co_return;
     }

@@ -4,7 +4,6 @@
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
 #include "server/network/repository_error.h"
-#include "server/orders/orders_repository.h"
 #include "server/vault/database_service.h"
 
 #include <algorithm>
@@ -21,14 +20,19 @@ EditOrderBloc::Options options() {
 }
 
 // The update; the order keeps its identifier, which the document is asked for.
-QCoro::Task<qint64> updated(UpdateOrderRequest request) {
-    co_await OrdersRepository().update(request);
+QCoro::Task<qint64> updated(std::shared_ptr<OrdersRepositoryInterface> orders,
+                            UpdateOrderRequest request) {
+    co_await orders->update(request);
     co_return request.id;
 }
 } // namespace
 
-EditOrderBloc::EditOrderBloc()
-    : OrderEditorBloc(options(), EditOrderStateModel::empty()) {
+EditOrderBloc::EditOrderBloc(UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+                             std::shared_ptr<OrdersRepositoryInterface> orders,
+                             OrderEditorRepositories repositories)
+    : OrderEditorBloc(options(), EditOrderStateModel::empty(), ui, vault, user,
+                      std::move(repositories))
+    , _orders(std::move(orders)) {
     on(&EditOrderBloc::_fetchOrder);
     on(&EditOrderBloc::_editOrderEvent);
 }
@@ -76,16 +80,15 @@ QCoro::Task<> EditOrderBloc::_fetchOrder(const FetchOrder &event) {
     std::optional<EditOrderStateModel> loaded;
     QString failure;
     try {
-        loaded = co_await OrdersRepository().order(request);
-        co_await DatabaseService().deleteProductsInPricesList();
+        loaded = co_await _orders->order(request);
+        co_await vault().deleteProductsInPricesList();
         if (loaded->pricesList) {
-            DatabaseService().setProductsInPricesList(
+            vault().setProductsInPricesList(
                 OrderLines::rangedProducts(loaded->products, *loaded->pricesList));
             // The percent the server sent stays; price, discount and total
             // follow the order's ranges for the present quantities.
             OrderLines::reprice(loaded->products, *loaded->pricesList,
-                                DatabaseService().getProductsInPricesList(),
-                                OrderLines::Reprice::Load);
+                                vault().getProductsInPricesList(), OrderLines::Reprice::Load);
         }
     } catch (const std::exception &error) {
         loaded.reset();
@@ -103,5 +106,6 @@ QCoro::Task<> EditOrderBloc::_fetchOrder(const FetchOrder &event) {
 
 QCoro::Task<> EditOrderBloc::_editOrderEvent(const EditOrderEvent &event) {
     const UpdateOrderRequest request = event.request;
-    return saveOrder([request]() { return updated(request); }, request.clientId);
+    return saveOrder([orders = _orders, request]() { return updated(orders, request); },
+                     request.clientId);
 }

@@ -3,6 +3,7 @@
 #include "domain/order_editor/order_editor_bloc.h"
 #include "domain/orders/edit_order_events.h"
 #include "domain/orders/edit_order_states.h"
+#include "server/orders/orders_repository.h"
 
 #include <utility>
 
@@ -13,7 +14,10 @@
 // it when it leaves.
 class EditOrderBloc : public OrderEditorBloc<EditOrderStates> {
 public:
-    EditOrderBloc();
+    EditOrderBloc(
+        UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+        std::shared_ptr<OrdersRepositoryInterface> orders = std::make_shared<OrdersRepository>(),
+        OrderEditorRepositories repositories = {});
 
     // The request "Save" sends for `model`: the order's identifier, state and
     // comment as loaded, its client, the sellers of both slots (named or not)
@@ -41,4 +45,6 @@ protected:
 private:
     QCoro::Task<> _fetchOrder(const FetchOrder &event);
     QCoro::Task<> _editOrderEvent(const EditOrderEvent &event);
+
+    std::shared_ptr<OrdersRepositoryInterface> _orders;
 };

@@ -5,9 +5,9 @@
 #include "records/orders/edit_order_state_model.h"
 
 // The plain state of the order-editing editor: show the order as it stands.
-class EditOrderStates : public ModelState<EditOrderStateModel> {
+class EditOrderStates : public order_editor::EditorState<EditOrderStateModel> {
 public:
-    using ModelState::ModelState;
+    using StatusState::StatusState;
 };
 
 // The order-editing editor's signal states: those it shares with the new-order
@@ -27,20 +27,21 @@ using ShowOrder = order_editor::ShowOrder<EditOrderStates>;
 using RedirectOnSuccess = order_editor::RedirectOnSuccess<EditOrderStates>;
 
 // The order is being loaded.
-class LoadingOrder : public EditOrderStates {
+class LoadingOrder : public WithStatus<EditOrderStates, order_editor::EditorStatus::LoadingOrder> {
 public:
-    using EditOrderStates::EditOrderStates;
+    using WithStatus::WithStatus;
 };
 
 // The server does not know the order.
-class OrderNotFound : public EditOrderStates {
+class OrderNotFound
+    : public WithStatus<EditOrderStates, order_editor::EditorStatus::OrderNotFound> {
 public:
-    using EditOrderStates::EditOrderStates;
+    using WithStatus::WithStatus;
 };
 
 // Loading the order failed otherwise.
-class OrderErrorPage : public EditOrderStates {
+class OrderErrorPage : public WithStatus<EditOrderStates, order_editor::EditorStatus::OrderError> {
 public:
-    using EditOrderStates::EditOrderStates;
+    using WithStatus::WithStatus;
 };
 } // namespace edit_order

@@ -1,7 +1,5 @@
 #include "domain/orders/new_order_bloc.h"
 
-#include "server/orders/orders_repository.h"
-
 namespace {
 NewOrderBloc::Options options() {
     return {.clientSearchCompleteList = false,
@@ -14,8 +12,11 @@ NewOrderBloc::Options options() {
 }
 } // namespace
 
-NewOrderBloc::NewOrderBloc()
-    : OrderEditorBloc(options(), NewOrderStateModel{}) {
+NewOrderBloc::NewOrderBloc(UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+                           std::shared_ptr<OrdersRepositoryInterface> orders,
+                           OrderEditorRepositories repositories)
+    : OrderEditorBloc(options(), NewOrderStateModel{}, ui, vault, user, std::move(repositories))
+    , _orders(std::move(orders)) {
     on(&NewOrderBloc::_createOrderEvent);
 }
 
@@ -47,5 +48,6 @@ void NewOrderBloc::postSave() {
 
 QCoro::Task<> NewOrderBloc::_createOrderEvent(const CreateOrderEvent &event) {
     const CreateOrderRequest request = event.request;
-    return saveOrder([request]() { return OrdersRepository().create(request); }, request.clientId);
+    return saveOrder([orders = _orders, request]() { return orders->create(request); },
+                     request.clientId);
 }

@@ -5,9 +5,9 @@
 #include "records/orders/new_order_state_model.h"
 
 // The plain state of the new-order editor: show the order as it stands.
-class NewOrderStates : public ModelState<NewOrderStateModel> {
+class NewOrderStates : public order_editor::EditorState<NewOrderStateModel> {
 public:
-    using ModelState::ModelState;
+    using StatusState::StatusState;
 };
 
 // The new-order editor's signal states; the order-editing editor has states of

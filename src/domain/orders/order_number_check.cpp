@@ -1,20 +1,19 @@
 #include "domain/orders/order_number_check.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/registry/locator.h"
 #include "server/network/repository_error.h"
-#include "server/orders/orders_repository.h"
 
 #include <QPointer>
 
 #include <QCoroTask>
 
 namespace {
-QCoro::Task<> askFor(QPointer<QObject> context, std::function<void()> allowedThen,
-                     std::function<void()> finished) {
+QCoro::Task<> askFor(QPointer<QObject> context, UIBloc &ui, std::function<void()> allowedThen,
+                     std::function<void()> finished,
+                     std::shared_ptr<OrdersRepositoryInterface> orders) {
     QString answer;
     try {
-        answer = co_await OrdersRepository().checkOrderInvoiceNumber();
+        answer = co_await orders->checkOrderInvoiceNumber();
     } catch (const std::exception &error) {
         answer = RepositoryError::textOf(error);
     }
@@ -25,11 +24,12 @@ QCoro::Task<> askFor(QPointer<QObject> context, std::function<void()> allowedThe
     if (answer == OrderNumberCheck::allowed)
         allowedThen();
     else
-        locator.get<UIBloc>()->add(ErrorEvent(answer));
+        ui.add(ErrorEvent(answer));
 }
 } // namespace
 
-void OrderNumberCheck::ask(QObject *context, std::function<void()> allowedThen,
-                           std::function<void()> finished) {
-    askFor(context, std::move(allowedThen), std::move(finished));
+void OrderNumberCheck::ask(QObject *context, UIBloc &ui, std::function<void()> allowedThen,
+                           std::function<void()> finished,
+                           std::shared_ptr<OrdersRepositoryInterface> orders) {
+    askFor(context, ui, std::move(allowedThen), std::move(finished), std::move(orders));
 }

@@ -1,13 +1,14 @@
 #include "domain/orders/view_order_bloc.h"
 
-#include "server/orders/orders_repository.h"
-
 using namespace view_order;
 
-ViewOrderBloc::ViewOrderBloc()
-    : DocumentViewBloc(ViewOrderStateModel::empty(), printErrorText) {
-    fetches<FetchOrder>([](FetchOrder event) -> QCoro::Task<ViewOrderStateModel> {
-        const EditOrderStateModel found = co_await OrdersRepository().order(event.request);
+ViewOrderBloc::ViewOrderBloc(UIBloc &ui, CurrentUserData &user,
+                             std::shared_ptr<OrdersRepositoryInterface> orders,
+                             DocumentRepositories documents)
+    : DocumentViewBloc(ViewOrderStateModel::empty(), printErrorText, ui, user,
+                       std::move(documents)) {
+    fetches<FetchOrder>([orders](FetchOrder event) -> QCoro::Task<ViewOrderStateModel> {
+        const EditOrderStateModel found = co_await orders->order(event.request);
         co_return ViewOrderStateModel::fromEdit(found);
     });
     prints<GenerateTemplateOrderEvent>(

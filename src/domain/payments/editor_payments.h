@@ -19,8 +19,11 @@ public:
     using Bloc = typename Names::Bloc;
     using Signal = PaymentHolder::Signal;
 
-    explicit EditorPayments(Bloc &bloc)
-        : _bloc(bloc) {}
+    // `holderArgs` are those of the document's PaymentHolder.
+    template <typename... HolderArgs>
+    explicit EditorPayments(Bloc &bloc, HolderArgs &&...holderArgs)
+        : Names::Holder(std::forward<HolderArgs>(holderArgs)...)
+        , _bloc(bloc) {}
 
     const typename Names::Document &document() const override { return _bloc.model(); }
     Signal current() const override { return signalOf(_bloc.state()); }
@@ -45,20 +48,23 @@ public:
 
 private:
     static Signal signalOf(const typename Bloc::StatePtr &state) {
-        const auto *shown = state.get();
-        if (dynamic_cast<const typename Names::CheckingPayments *>(shown))
+        using order_editor::EditorStatus;
+        switch (state ? state->status : EditorStatus::Plain) {
+        case EditorStatus::CheckingPayments:
             return Signal::CheckingPayments;
-        if (dynamic_cast<const typename Names::CheckPayments *>(shown))
+        case EditorStatus::CheckPayments:
             return Signal::CheckPayments;
-        if (dynamic_cast<const typename Names::Paid *>(shown))
+        case EditorStatus::Paid:
             return Signal::Paid;
-        if (dynamic_cast<const typename Names::DisableExit *>(shown))
+        case EditorStatus::DisableExit:
             return Signal::DisableExit;
-        if (dynamic_cast<const typename Names::Payments *>(shown))
+        case EditorStatus::Payments:
             return Signal::Payments;
-        if (shown && typeid(*shown) == typeid(typename Names::Plain))
-            return Signal::Plain;
-        return Signal::Other;
+        case EditorStatus::Plain:
+            return state ? Signal::Plain : Signal::Other;
+        default:
+            return Signal::Other;
+        }
     }
 
     Bloc &_bloc;

@@ -1,12 +1,11 @@
 #include "domain/payments/invoice_payment_holder.h"
 
-#include "domain/account/auth_bloc.h"
-#include "platform/registry/locator.h"
+#include "domain/account/current_user_data.h"
 
 namespace {
 // The invoice number stored with the signed-in user, which every payment names.
-std::optional<QString> userInvoiceNumber() {
-    const QString number = locator.get<AuthBloc>()->userData().get().user.invoiceNumber;
+std::optional<QString> userInvoiceNumber(const CurrentUserData &user) {
+    const QString number = user.get().user.invoiceNumber;
     return number.isEmpty() ? std::nullopt : std::optional<QString>(number);
 }
 } // namespace
@@ -17,7 +16,7 @@ double InvoicePaymentHolder::total() const {
 
 PaymentAttempt InvoicePaymentHolder::attempt(const PaymentEntry &entry) const {
     return PaymentRequest::build(entry.method, document(), entry.figures, entry.amountText,
-                                 entry.details, userInvoiceNumber());
+                                 entry.details, userInvoiceNumber(_user));
 }
 
 std::optional<QString> InvoicePaymentHolder::refusal(const PaymentEntry &entry) const {

@@ -17,7 +17,10 @@ CreditNoteInvoicesTable::CreditNoteInvoicesTable(NewCreditNoteBloc *bloc,
     : QWidget(parent)
     , _bloc(bloc)
     , _search(new order_editor::PopupSearchField(
-          bloc, [bloc](OrderEditor::Signal) { return bloc->stateAs<CreditNoteInvoiceLoading>(); },
+          bloc,
+          [bloc](OrderEditor::Signal) {
+              return bloc->status() == order_editor::EditorStatus::SourceLoading;
+          },
           [bloc](const QString &text) { bloc->add(SearchCreditNoteInvoicePopupEvent(text)); },
           this))
     , _table(new CustomDataTable(this)) {
@@ -27,8 +30,8 @@ CreditNoteInvoicesTable::CreditNoteInvoicesTable(NewCreditNoteBloc *bloc,
 
     connect(_table, &CustomDataTable::rowTapped, this, &CreditNoteInvoicesTable::choose);
     bloc->listen(this, [this](const NewCreditNoteBloc::StatePtr &state) {
-        if (const auto *found = dynamic_cast<const ShowSearchCreditNoteInvoicePopup *>(state.get()))
-            show(found->result());
+        if (state->status == order_editor::EditorStatus::SourcesPopup)
+            show(static_cast<const ShowSearchCreditNoteInvoicePopup &>(*state).result());
     });
     show(std::move(invoices));
 }

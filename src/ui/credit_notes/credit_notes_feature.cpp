@@ -27,9 +27,10 @@ void registerCreditNotes(FeatureRegistry &features) {
                                                       "creditNoteId"),
         FramedRoute::home(context, NewCreditNotePage::route, NavigationItems::creditNotes,
                           [&context](const RouterState &) {
-                              locator.get<SellersBloc>()->add(FetchSellers());
-                              return PageFactory([&context] {
-                                  return std::make_unique<NewCreditNotePage>(context);
+                              SellersBloc &sellers = *locator.get<SellersBloc>();
+                              sellers.add(FetchSellers());
+                              return PageFactory([&context, &sellers] {
+                                  return std::make_unique<NewCreditNotePage>(context, sellers);
                               });
                           }),
     });

@@ -1,5 +1,7 @@
 #include "ui/credit_notes/credit_notes_page.h"
 
+#include "domain/account/auth_bloc.h"
+#include "domain/invoices/invoice_creation_gate.h"
 #include "domain/shared/app_context.h"
 #include "server/vault/route_permission.h"
 #include "ui/credit_notes/credit_notes_search_bar.h"
@@ -16,7 +18,12 @@ CreditNotesPage::CreditNotesPage(const AppContext &context, CreditNotesBloc &blo
                                  const ListQuery &query, QWidget *parent)
     : QWidget(parent)
     , _list(new ListPage(route, query.record(), this)) {
-    _searchBar = new CreditNotesSearchBar(query.query, RoutePermission(context.vault), context.ui);
+    _searchBar = new CreditNotesSearchBar(
+        query.query, RoutePermission(context.vault), context.ui, [&context] {
+            return InvoiceCreationGate::refusal(context.auth.userData().get(),
+                                                context.vault.getUserInformation(),
+                                                InvoiceCreationGate::creditNote);
+        });
     _list->setHeader(new PageHeader(context,
                                     QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
                                     QStringLiteral("Credit Notes")));

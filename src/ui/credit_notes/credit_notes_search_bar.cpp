@@ -1,6 +1,5 @@
 #include "ui/credit_notes/credit_notes_search_bar.h"
 
-#include "domain/invoices/invoice_creation_gate.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "records/shared/permissions/route_paths.h"
@@ -9,9 +8,11 @@
 
 CreditNotesSearchBar::CreditNotesSearchBar(const std::optional<QString> &query,
                                            const RoutePermission &grants, UIBloc &ui,
+                                           std::function<std::optional<QString>()> refusal,
                                            QWidget *parent)
     : ListSearchBar(RoutePaths::creditNotes, QStringLiteral("CreditNotes"), query, parent)
-    , _ui(ui) {
+    , _ui(ui)
+    , _refusal(std::move(refusal)) {
     setCreateAction({.tooltip = QStringLiteral("Create CreditNote"),
                      .iconPath = QStringLiteral(":/assets/icons/add.svg"),
                      .color = ActionColors::green(),
@@ -22,8 +23,7 @@ CreditNotesSearchBar::CreditNotesSearchBar(const std::optional<QString> &query,
 }
 
 void CreditNotesSearchBar::createCreditNote() {
-    if (const std::optional<QString> refusal =
-            InvoiceCreationGate::refusal(InvoiceCreationGate::creditNote)) {
+    if (const std::optional<QString> refusal = _refusal()) {
         _ui.add(ErrorEvent(i18n(*refusal)));
         return;
     }

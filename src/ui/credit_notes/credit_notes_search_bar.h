@@ -2,6 +2,9 @@
 
 #include "ui/shared/lists/list_search_bar.h"
 
+#include <functional>
+#include <optional>
+
 class RoutePermission;
 class UIBloc;
 
@@ -14,11 +17,14 @@ class CreditNotesSearchBar : public ListSearchBar {
     Q_OBJECT
 public:
     CreditNotesSearchBar(const std::optional<QString> &query, const RoutePermission &grants,
-                         UIBloc &ui, QWidget *parent = nullptr);
+                         UIBloc &ui, std::function<std::optional<QString>()> refusal,
+                         QWidget *parent = nullptr);
 
     // "Create CreditNote": the new-credit-note page, or the error bar with the refusal.
     void createCreditNote();
 
 private:
     UIBloc &_ui;
+    // Why a new document cannot be made now, or nothing.
+    std::function<std::optional<QString>()> _refusal;
 };

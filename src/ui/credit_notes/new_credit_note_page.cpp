@@ -1,5 +1,6 @@
 #include "ui/credit_notes/new_credit_note_page.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "ui/credit_notes/search_credit_note_invoice_view.h"
 #include "ui/documents/show_document.h"
@@ -11,14 +12,15 @@
 
 using namespace new_credit_note;
 
-NewCreditNotePage::NewCreditNotePage(const AppContext &context, QWidget *parent)
-    : DocumentEditorPage(context, QStringLiteral("Create CreditNote"),
+NewCreditNotePage::NewCreditNotePage(const AppContext &context, SellersBloc &sellers,
+                                     QWidget *parent)
+    : DocumentEditorPage(context, sellers, QStringLiteral("Create CreditNote"),
                          InvoiceCreationGate::creditNote, parent) {
     setObjectName(QStringLiteral("newCreditNotePage"));
 }
 
 void NewCreditNotePage::startEditor(QVBoxLayout *column) {
-    _bloc.reset(new NewCreditNoteBloc);
+    _bloc.reset(new NewCreditNoteBloc(context().ui, context().vault, context().auth.userData()));
     NewCreditNoteBloc *bloc = _bloc.get();
     order_editor::OrderEditorMainView::Options options;
     options.search = {
@@ -29,13 +31,14 @@ void NewCreditNotePage::startEditor(QVBoxLayout *column) {
         .clientButtonCompleteList = true,
         .orderSearch =
             [bloc](const QString &text) { bloc->add(SearchCreditNoteInvoiceEvent(text)); },
-        .searchingOrders = [bloc] { return bloc->stateAs<CreditNoteInvoiceLoading>(); },
+        .searchingOrders =
+            [bloc] { return bloc->status() == order_editor::EditorStatus::SourceLoading; },
         .orderHint = QStringLiteral("Invoice"),
         .orderIcon = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
         .orderButtonNeedsClient = false};
     options.lines.onlyFall = true;
     options.saveKey = QStringLiteral("Pay");
-    _main = new order_editor::OrderEditorMainView(bloc, std::move(options), content());
+    _main = new order_editor::OrderEditorMainView(bloc, services(), std::move(options), content());
     column->addWidget(_main, 1);
     bloc->listen(this, [this](const NewCreditNoteBloc::StatePtr &state) { listen(state); });
 }
@@ -43,25 +46,32 @@ void NewCreditNotePage::startEditor(QVBoxLayout *column) {
 void NewCreditNotePage::listen(const NewCreditNoteBloc::StatePtr &state) {
     // An invoice being imported: the busy mark alone, header included. The
     // imported lines set their maximum quantities anew.
-    const bool importing = dynamic_cast<const CreditNoteConvertingInvoice *>(state.get());
+    using order_editor::EditorStatus;
+    const bool importing = state->status == EditorStatus::Converting;
     setBusy(importing);
     if (importing)
         _main->lines()->startMaximums();
     const NewCreditNoteStateModel &model = state->model;
-    if (dynamic_cast<const ShowCreditNote *>(state.get())) {
-        ShowDocument::open(this, model.pdfFile.value_or(QByteArray()), creditNotesRoute,
+    switch (state->status) {
+    case EditorStatus::ShowDocument:
+        ShowDocument::open(this, services().ui, services().user, services().vault,
+                           model.pdfFile.value_or(QByteArray()), creditNotesRoute,
                            model.fileName.value_or(QString()));
-    } else if (const auto *payment = dynamic_cast<const ShowCreatePayment *>(state.get())) {
-        openRefundDialog(*payment);
-    } else if (const auto *found = dynamic_cast<const ShowSearchCreditNoteInvoice *>(state.get())) {
-        SearchCreditNoteInvoiceView::open(this, _bloc.get(), found->result());
-    } else {
-        order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state,
+        break;
+    case EditorStatus::ShowCreatePayment:
+        openRefundDialog(static_cast<const ShowCreatePayment &>(*state));
+        break;
+    case EditorStatus::SourcesFound:
+        SearchCreditNoteInvoiceView::open(
+            this, _bloc.get(), static_cast<const ShowSearchCreditNoteInvoice &>(*state).result());
+        break;
+    default:
+        order_editor::EditorPageAnswers::answer(this, _bloc.get(), services(), *state,
                                                 QStringLiteral("creditnotes"),
                                                 order_editor::OrderClientsTable::invoiceRules());
     }
 }
 
 void NewCreditNotePage::openRefundDialog(const ShowCreatePayment &) {
-    CreatePaymentView::open(this, *_bloc);
+    CreatePaymentView::open(this, services().ui, *_bloc);
 }

@@ -24,7 +24,8 @@ public:
     static inline const QString route = RoutePaths::createCreditNote;
     static inline const QString creditNotesRoute = RoutePaths::creditNotes;
 
-    NewCreditNotePage(const AppContext &context, QWidget *parent = nullptr);
+    // The seller picker offers the sellers of `sellers`.
+    NewCreditNotePage(const AppContext &context, SellersBloc &sellers, QWidget *parent = nullptr);
 
     // Null until the user may make a credit note.
     NewCreditNoteBloc *bloc() const { return _bloc.get(); }

@@ -1,5 +1,6 @@
 #include "ui/credit_notes/view_credit_note_page.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
@@ -7,7 +8,8 @@
 
 ViewCreditNotePage::ViewCreditNotePage(const AppContext &context,
                                        std::optional<qint64> creditNoteId, QWidget *parent)
-    : ViewCreditNotePage(context, new ViewCreditNoteBloc, creditNoteId, parent) {
+    : ViewCreditNotePage(context, new ViewCreditNoteBloc(context.ui, context.auth.userData()),
+                         creditNoteId, parent) {
 }
 
 // The client panel stays on every window, centred where it is narrow; refund

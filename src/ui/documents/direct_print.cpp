@@ -2,7 +2,6 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "ui/documents/document_dialog.h"
 #include "ui/documents/document_view_style.h"
 #include "ui/shared/navigation/router.h"
@@ -14,9 +13,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-DirectPrint::DirectPrint(QByteArray document, std::optional<QString> returnRoute,
+DirectPrint::DirectPrint(UIBloc &ui, QByteArray document, std::optional<QString> returnRoute,
                          QString printerName, DocumentPrinter::Printers printers, QWidget *parent)
     : QWidget(parent)
+    , _ui(ui)
     , _document(std::move(document))
     , _returnRoute(std::move(returnRoute))
     , _printerName(std::move(printerName))
@@ -89,7 +89,7 @@ void DirectPrint::showOutcome(DocumentPrinter::Outcome outcome) {
 }
 
 void DirectPrint::accept() {
-    locator.get<UIBloc>()->add(HideLoadingEvent());
+    _ui.add(HideLoadingEvent());
     if (_returnRoute)
         Router::go(this, *_returnRoute);
     DocumentDialog::closeAround(this);

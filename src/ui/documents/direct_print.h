@@ -11,6 +11,7 @@
 
 class QLabel;
 class QPushButton;
+class UIBloc;
 
 // What the document view shows instead of the viewer when the user prints
 // automatically: it sends the document to the user's printer as soon as it is
@@ -23,8 +24,9 @@ public:
     static constexpr int boxWidth = 550;
     static constexpr int boxHeight = 200;
 
-    DirectPrint(QByteArray document, std::optional<QString> returnRoute, QString printerName,
-                DocumentPrinter::Printers printers, QWidget *parent = nullptr);
+    // "Accept" closes the loading overlay of `ui`.
+    DirectPrint(UIBloc &ui, QByteArray document, std::optional<QString> returnRoute,
+                QString printerName, DocumentPrinter::Printers printers, QWidget *parent = nullptr);
 
     // The text the user sees: printing, printed, failed or cancelled.
     QString statusText() const;
@@ -44,6 +46,7 @@ private:
     void showOutcome(DocumentPrinter::Outcome outcome);
     void accept();
 
+    UIBloc &_ui;
     QByteArray _document;
     std::optional<QString> _returnRoute;
     QString _printerName;

@@ -1,5 +1,6 @@
 #include "ui/documents/document_view_page.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/documents/stored_document.h"
 #include "domain/shared/app_context.h"
 #include "ui/documents/show_document.h"
@@ -51,7 +52,8 @@ DocumentViewPage::DocumentViewPage(const AppContext &context, StoredDocument *do
     replaceBody(new LoadingWidget);
     document->onChange(this, [this](StoredDocument::Signal signal) {
         if (signal == StoredDocument::Signal::ShowOrder)
-            ShowDocument::open(this, _document->printedDocument(), _parts.returnRoute,
+            ShowDocument::open(this, _context.ui, _context.auth.userData(), _context.vault,
+                               _document->printedDocument(), _parts.returnRoute,
                                _document->printedName());
         build();
     });

@@ -1,9 +1,8 @@
 #include "ui/documents/show_document.h"
 
-#include "domain/account/auth_bloc.h"
+#include "domain/account/current_user_data.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/database_service.h"
 #include "ui/documents/direct_print.h"
@@ -32,9 +31,9 @@
 namespace {
 const QColor pagesBackground(0x61, 0x61, 0x61);
 
-QVariantMap storedUser() {
+QVariantMap storedUser(const DatabaseService &vault) {
     try {
-        return DatabaseService().getUserInformation();
+        return vault.getUserInformation();
     } catch (...) {
         return {}; // an unreadable vault: no automatic printing
     }
@@ -42,17 +41,20 @@ QVariantMap storedUser() {
 
 // The printer named in the current user's settings; empty when none is set or
 // the current user has not been fetched yet.
-QString userPrinterName() {
-    return locator.get<AuthBloc>()->userData().get().user.printerName.value_or(QString());
+QString userPrinterName(const CurrentUserData &user) {
+    return user.get().user.printerName.value_or(QString());
 }
 } // namespace
 
 const QString ShowDocument::templatesRoute = RoutePaths::templates;
 
-ShowDocument::ShowDocument(QByteArray document, std::optional<QString> returnRoute,
+ShowDocument::ShowDocument(UIBloc &ui, const CurrentUserData &user, const DatabaseService &vault,
+                           QByteArray document, std::optional<QString> returnRoute,
                            QString documentName, DocumentPrinter::Printers printers,
                            QWidget *parent)
     : QWidget(parent)
+    , _ui(ui)
+    , _user(user)
     , _document(std::move(document))
     , _returnRoute(std::move(returnRoute))
     , _documentName(std::move(documentName))
@@ -61,8 +63,9 @@ ShowDocument::ShowDocument(QByteArray document, std::optional<QString> returnRou
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     // Template previews are never printed automatically.
-    if (!isTemplatePreview() && storedUser().value(QStringLiteral("autoPrint")).toBool()) {
-        _directPrint = new DirectPrint(_document, _returnRoute, userPrinterName(), _printers, this);
+    if (!isTemplatePreview() && storedUser(vault).value(QStringLiteral("autoPrint")).toBool()) {
+        _directPrint =
+            new DirectPrint(_ui, _document, _returnRoute, userPrinterName(_user), _printers, this);
         connect(_directPrint, &DirectPrint::printFinished, this, &ShowDocument::printFinished);
         layout->addWidget(_directPrint);
         setFixedSize(_directPrint->size());
@@ -75,10 +78,11 @@ ShowDocument::~ShowDocument() {
     releaseDocument();
 }
 
-DocumentDialog *ShowDocument::open(QWidget *context, QByteArray document,
+DocumentDialog *ShowDocument::open(QWidget *context, UIBloc &ui, const CurrentUserData &user,
+                                   const DatabaseService &vault, QByteArray document,
                                    std::optional<QString> returnRoute, QString documentName,
                                    DocumentPrinter::Printers printers) {
-    auto *view = new ShowDocument(std::move(document), std::move(returnRoute),
+    auto *view = new ShowDocument(ui, user, vault, std::move(document), std::move(returnRoute),
                                   std::move(documentName), std::move(printers));
     auto *dialog = new DocumentDialog(view, context);
     dialog->open();
@@ -185,7 +189,7 @@ std::optional<QString> ShowDocument::download() {
 void ShowDocument::print() {
     if (_document.isEmpty())
         return;
-    auto *printer = new DocumentPrinter(_document, userPrinterName(), _printers, this);
+    auto *printer = new DocumentPrinter(_document, userPrinterName(_user), _printers, this);
     connect(printer, &DocumentPrinter::finished, this, [this](DocumentPrinter::Outcome outcome) {
         // Cancelling the print dialog was the user's own choice: nothing to say.
         if (outcome == DocumentPrinter::Outcome::failed)
@@ -197,7 +201,7 @@ void ShowDocument::print() {
 }
 
 void ShowDocument::goBack() {
-    locator.get<UIBloc>()->add(HideLoadingEvent());
+    _ui.add(HideLoadingEvent());
     if (_returnRoute && !isTemplatePreview()) {
         releaseDocument();
         Router::go(this, *_returnRoute);

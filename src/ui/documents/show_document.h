@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class CurrentUserData;
+class DatabaseService;
 class DirectPrint;
 class DocumentDialog;
 class QBuffer;
@@ -15,6 +17,7 @@ class QPdfDocument;
 class QPdfView;
 class QPushButton;
 class QToolButton;
+class UIBloc;
 
 // Shows a PDF document from the server (an order, invoice or credit note, a
 // template preview, a cash-drawer report) with buttons to save it to the
@@ -31,15 +34,18 @@ public:
 
     // `returnRoute` is where to go when the view is left; without one the dialog
     // just closes. `documentName` names the saved file (without ".pdf").
-    ShowDocument(QByteArray document, std::optional<QString> returnRoute, QString documentName,
+    // Leaving closes the loading overlay of `ui`; a print goes to the printer
+    // of `user`; the user information in `vault` says whether it prints at once.
+    ShowDocument(UIBloc &ui, const CurrentUserData &user, const DatabaseService &vault,
+                 QByteArray document, std::optional<QString> returnRoute, QString documentName,
                  DocumentPrinter::Printers printers = DocumentPrinter::Printers::system(),
                  QWidget *parent = nullptr);
     ~ShowDocument() override;
 
     // Opens the view in a new modal dialog above `context`.
     static DocumentDialog *
-    open(QWidget *context, QByteArray document, std::optional<QString> returnRoute,
-         QString documentName,
+    open(QWidget *context, UIBloc &ui, const CurrentUserData &user, const DatabaseService &vault,
+         QByteArray document, std::optional<QString> returnRoute, QString documentName,
          DocumentPrinter::Printers printers = DocumentPrinter::Printers::system());
 
     bool isTemplatePreview() const { return _returnRoute == templatesRoute; }
@@ -74,6 +80,8 @@ private:
     QWidget *header();
     void releaseDocument();
 
+    UIBloc &_ui;
+    const CurrentUserData &_user;
     QByteArray _document;
     std::optional<QString> _returnRoute;
     QString _documentName;

@@ -21,7 +21,10 @@ InvoiceOrdersTable::InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel or
     : QWidget(parent)
     , _bloc(bloc)
     , _search(new order_editor::PopupSearchField(
-          bloc, [bloc](OrderEditor::Signal) { return bloc->stateAs<InvoiceOrderLoading>(); },
+          bloc,
+          [bloc](OrderEditor::Signal) {
+              return bloc->status() == order_editor::EditorStatus::SourceLoading;
+          },
           [bloc](const QString &text) { bloc->add(SearchInvoiceOrderPopupEvent(text)); }, this))
     , _table(new CustomDataTable(this))
     , _accept(new QPushButton(i18n("Accept"), this)) {
@@ -46,8 +49,8 @@ InvoiceOrdersTable::InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel or
     connect(_table, &CustomDataTable::rowTapped, this, &InvoiceOrdersTable::choose);
     connect(_accept, &QPushButton::clicked, this, &InvoiceOrdersTable::accept);
     bloc->listen(this, [this](const NewInvoiceBloc::StatePtr &state) {
-        if (const auto *found = dynamic_cast<const ShowSearchInvoiceOrderPopup *>(state.get()))
-            show(found->result());
+        if (state->status == order_editor::EditorStatus::SourcesPopup)
+            show(static_cast<const ShowSearchInvoiceOrderPopup &>(*state).result());
     });
     show(std::move(orders));
 }

@@ -26,11 +26,13 @@ void registerInvoices(FeatureRegistry &features) {
         // As the new order's: texts to search, taken as they came.
         FramedRoute::home(context, NewInvoicePage::route, NavigationItems::invoices,
                           [&context](const RouterState &state) {
-                              locator.get<SellersBloc>()->add(FetchSellers());
+                              SellersBloc &sellers = *locator.get<SellersBloc>();
+                              sellers.add(FetchSellers());
                               const auto client = state.queryParameter("clientId");
                               const auto product = state.queryParameter("productId");
-                              return PageFactory([&context, client, product] {
-                                  return std::make_unique<NewInvoicePage>(context, client, product);
+                              return PageFactory([&context, &sellers, client, product] {
+                                  return std::make_unique<NewInvoicePage>(context, sellers, client,
+                                                                          product);
                               });
                           }),
     });

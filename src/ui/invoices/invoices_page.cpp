@@ -1,5 +1,7 @@
 #include "ui/invoices/invoices_page.h"
 
+#include "domain/account/auth_bloc.h"
+#include "domain/invoices/invoice_creation_gate.h"
 #include "domain/shared/app_context.h"
 #include "server/vault/route_permission.h"
 #include "ui/invoices/invalidate_document_view.h"
@@ -17,7 +19,11 @@ InvoicesPage::InvoicesPage(const AppContext &context, InvoicesBloc &bloc, const 
     : QWidget(parent)
     , _list(new ListPage(route, query.record(), this)) {
     _searchBar = new InvoicesSearchBar(query.query, bloc, InvoiceListMode::stored(context.vault),
-                                       RoutePermission(context.vault), context.ui);
+                                       RoutePermission(context.vault), context.ui, [&context] {
+                                           return InvoiceCreationGate::refusal(
+                                               context.auth.userData().get(),
+                                               context.vault.getUserInformation());
+                                       });
     _list->setHeader(new PageHeader(context,
                                     QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
                                     QStringLiteral("Invoices")));

@@ -1,6 +1,5 @@
 #include "ui/invoices/invoices_search_bar.h"
 
-#include "domain/invoices/invoice_creation_gate.h"
 #include "domain/invoices/invoices_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
@@ -10,9 +9,11 @@
 
 InvoicesSearchBar::InvoicesSearchBar(const std::optional<QString> &query, InvoicesBloc &bloc,
                                      const InvoiceListMode &mode, const RoutePermission &grants,
-                                     UIBloc &ui, QWidget *parent)
+                                     UIBloc &ui, std::function<std::optional<QString>()> refusal,
+                                     QWidget *parent)
     : ListSearchBar(RoutePaths::invoices, QStringLiteral("Invoices"), query, parent)
-    , _ui(ui) {
+    , _ui(ui)
+    , _refusal(std::move(refusal)) {
     setCreateAction({.tooltip = QStringLiteral("Create Invoice"),
                      .iconPath = QStringLiteral(":/assets/icons/add.svg"),
                      .color = ActionColors::green(),
@@ -30,7 +31,7 @@ InvoicesSearchBar::InvoicesSearchBar(const std::optional<QString> &query, Invoic
 }
 
 void InvoicesSearchBar::createInvoice() {
-    if (const std::optional<QString> refusal = InvoiceCreationGate::refusal()) {
+    if (const std::optional<QString> refusal = _refusal()) {
         _ui.add(ErrorEvent(i18n(*refusal)));
         return;
     }

@@ -3,6 +3,9 @@
 #include "domain/invoices/invoice_list_mode.h"
 #include "ui/shared/lists/list_search_bar.h"
 
+#include <functional>
+#include <optional>
+
 class InvoicesBloc;
 class RoutePermission;
 class UIBloc;
@@ -18,7 +21,7 @@ public:
     // `bloc` hears "Send all to SRI"; `mode` is the company's when the page opened.
     InvoicesSearchBar(const std::optional<QString> &query, InvoicesBloc &bloc,
                       const InvoiceListMode &mode, const RoutePermission &grants, UIBloc &ui,
-                      QWidget *parent = nullptr);
+                      std::function<std::optional<QString>()> refusal, QWidget *parent = nullptr);
 
     QToolButton *sendAllButton() const { return _sendAll; } // null when not offered
 
@@ -27,5 +30,7 @@ public:
 
 private:
     UIBloc &_ui;
+    // Why a new document cannot be made now, or nothing.
+    std::function<std::optional<QString>()> _refusal;
     QToolButton *_sendAll = nullptr;
 };

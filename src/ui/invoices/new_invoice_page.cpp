@@ -1,5 +1,6 @@
 #include "ui/invoices/new_invoice_page.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "ui/documents/show_document.h"
 #include "ui/invoices/search_invoice_order_view.h"
@@ -12,17 +13,18 @@
 
 using namespace new_invoice;
 
-NewInvoicePage::NewInvoicePage(const AppContext &context, std::optional<QString> clientId,
-                               std::optional<QString> productId, QWidget *parent)
-    : DocumentEditorPage(context, QStringLiteral("Create Invoice"), InvoiceCreationGate::invoice,
-                         parent)
+NewInvoicePage::NewInvoicePage(const AppContext &context, SellersBloc &sellers,
+                               std::optional<QString> clientId, std::optional<QString> productId,
+                               QWidget *parent)
+    : DocumentEditorPage(context, sellers, QStringLiteral("Create Invoice"),
+                         InvoiceCreationGate::invoice, parent)
     , _clientId(std::move(clientId))
     , _productId(std::move(productId)) {
     setObjectName(QStringLiteral("newInvoicePage"));
 }
 
 void NewInvoicePage::startEditor(QVBoxLayout *column) {
-    _bloc.reset(new NewInvoiceBloc);
+    _bloc.reset(new NewInvoiceBloc(context().ui, context().vault, context().auth.userData()));
     NewInvoiceBloc *bloc = _bloc.get();
     order_editor::OrderEditorMainView::Options options;
     options.search = {
@@ -32,40 +34,49 @@ void NewInvoicePage::startEditor(QVBoxLayout *column) {
         .clientInfo = {.orderNumbers = [bloc] { return bloc->model().orderNumbers; }},
         .clientButtonCompleteList = true,
         .orderSearch = [bloc](const QString &text) { bloc->add(SearchInvoiceOrderEvent(text)); },
-        .searchingOrders = [bloc] { return bloc->stateAs<InvoiceOrderLoading>(); }};
+        .searchingOrders =
+            [bloc] { return bloc->status() == order_editor::EditorStatus::SourceLoading; }};
     options.lines.stockControl = true;
     options.saveKey = QStringLiteral("Pay");
-    _main = new order_editor::OrderEditorMainView(bloc, std::move(options), content());
+    _main = new order_editor::OrderEditorMainView(bloc, services(), std::move(options), content());
     column->addWidget(_main, 1);
     bloc->listen(this, [this](const NewInvoiceBloc::StatePtr &state) { listen(state); });
 }
 
 void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
+    using order_editor::EditorStatus;
     // Orders being made into the invoice: the busy mark alone, header included.
-    setBusy(dynamic_cast<const InvoiceConvertingOrder *>(state.get()));
+    setBusy(state->status == EditorStatus::Converting);
     const NewInvoiceStateModel &model = state->model;
-    if (dynamic_cast<const ShowInvoice *>(state.get())) {
-        ShowDocument::open(this, model.pdfFile.value_or(QByteArray()), invoicesRoute,
+    switch (state->status) {
+    case EditorStatus::ShowDocument:
+        ShowDocument::open(this, services().ui, services().user, services().vault,
+                           model.pdfFile.value_or(QByteArray()), invoicesRoute,
                            model.fileName.value_or(QString()));
-    } else if (const auto *payment = dynamic_cast<const ShowCreatePayment *>(state.get())) {
-        openPayment(*payment);
-    } else if (const auto *orders = dynamic_cast<const ShowSearchInvoiceOrder *>(state.get())) {
-        openOrderSearch(*orders);
-    } else if (const auto *products = dynamic_cast<const ShowSearchInvoiceProduct *>(state.get())) {
+        break;
+    case EditorStatus::ShowCreatePayment:
+        openPayment(static_cast<const ShowCreatePayment &>(*state));
+        break;
+    case EditorStatus::SourcesFound:
+        openOrderSearch(static_cast<const ShowSearchInvoiceOrder &>(*state));
+        break;
+    case EditorStatus::ProductsFound:
         // Quantities of an invoice are held within the stock.
         order_editor::EditorPageAnswers::closeSearchPopups(this);
         order_editor::SearchOrderProductsView::open(
-            this, _bloc.get(), products->products(),
+            this, _bloc.get(), services(),
+            static_cast<const ShowSearchInvoiceProduct &>(*state).products(),
             order_editor::OrderProductsTable::invoiceRules());
-    } else {
-        order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state,
+        break;
+    default:
+        order_editor::EditorPageAnswers::answer(this, _bloc.get(), services(), *state,
                                                 QStringLiteral("invoices"),
                                                 order_editor::OrderClientsTable::invoiceRules());
     }
 }
 
 void NewInvoicePage::openPayment(const ShowCreatePayment &) {
-    CreatePaymentView::open(this, *_bloc);
+    CreatePaymentView::open(this, services().ui, *_bloc, context().auth.userData());
 }
 
 void NewInvoicePage::openOrderSearch(const ShowSearchInvoiceOrder &state) {

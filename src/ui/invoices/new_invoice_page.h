@@ -26,7 +26,8 @@ public:
     static inline const QString invoicesRoute = RoutePaths::invoices;
 
     // The client's identification and the product code to start from.
-    NewInvoicePage(const AppContext &context, std::optional<QString> clientId,
+    // The seller picker offers the sellers of `sellers`.
+    NewInvoicePage(const AppContext &context, SellersBloc &sellers, std::optional<QString> clientId,
                    std::optional<QString> productId, QWidget *parent = nullptr);
 
     // Null until the user may invoice.

@@ -1,5 +1,6 @@
 #include "ui/invoices/view_invoice_page.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
@@ -7,7 +8,8 @@
 
 ViewInvoicePage::ViewInvoicePage(const AppContext &context, std::optional<qint64> invoiceId,
                                  QWidget *parent)
-    : ViewInvoicePage(context, new ViewInvoiceBloc, invoiceId, parent) {
+    : ViewInvoicePage(context, new ViewInvoiceBloc(context.ui, context.auth.userData()), invoiceId,
+                      parent) {
 }
 
 ViewInvoicePage::ViewInvoicePage(const AppContext &context, ViewInvoiceBloc *bloc,

@@ -1,9 +1,9 @@
 #include "ui/order_editor/document_editor_page.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/header/page_header.h"
 
@@ -13,10 +13,13 @@
 
 namespace order_editor {
 
-DocumentEditorPage::DocumentEditorPage(const AppContext &context, const QString &titleKey,
+DocumentEditorPage::DocumentEditorPage(const AppContext &context, SellersBloc &sellers,
+                                       const QString &titleKey,
                                        const InvoiceCreationGate::Numbering &numbering,
                                        QWidget *parent)
     : QWidget(parent)
+    , _context(context)
+    , _services(EditorServices::of(context, sellers))
     , _stack(new QStackedLayout(this))
     , _busy(new LoadingWidget(this))
     , _content(new QWidget(this)) {
@@ -30,7 +33,8 @@ DocumentEditorPage::DocumentEditorPage(const AppContext &context, const QString 
     _stack->setCurrentWidget(_busy);
     // The gate answers after a server call, once the page is whole.
     InvoiceCreationGate::check(
-        this, [this](const std::optional<QString> &refusalKey) { decided(refusalKey); }, numbering);
+        this, context.auth.userData(), context.vault,
+        [this](const std::optional<QString> &refusalKey) { decided(refusalKey); }, numbering);
 }
 
 bool DocumentEditorPage::isBusy() const {
@@ -49,7 +53,7 @@ void DocumentEditorPage::decided(const std::optional<QString> &refusalKey) {
         return;
     }
     // Nothing is searched or created: the page says why.
-    locator.get<UIBloc>()->add(ErrorEvent(i18n(*refusalKey)));
+    _services.ui.add(ErrorEvent(i18n(*refusalKey)));
     _refusal = new QLabel(i18n(*refusalKey), _content);
     _refusal->setObjectName(QStringLiteral("documentRefusal"));
     _refusal->setTextFormat(Qt::PlainText);

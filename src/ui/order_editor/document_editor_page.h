@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/invoices/invoice_creation_gate.h"
+#include "ui/order_editor/editor_services.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,6 +12,8 @@ class LoadingWidget;
 class QLabel;
 class QStackedLayout;
 class QVBoxLayout;
+class SellersBloc;
+class UIBloc;
 struct AppContext;
 
 namespace order_editor {
@@ -29,17 +32,22 @@ public:
     QLabel *refusal() const { return _refusal; }
 
 protected:
-    DocumentEditorPage(const AppContext &context, const QString &titleKey,
+    // The editor's views are handed the run's services and `sellers`.
+    DocumentEditorPage(const AppContext &context, SellersBloc &sellers, const QString &titleKey,
                        const InvoiceCreationGate::Numbering &numbering, QWidget *parent);
 
     // The user may make the document: the page makes its editor into `column`.
     virtual void startEditor(QVBoxLayout *column) = 0;
     QWidget *content() const { return _content; }
+    const AppContext &context() const { return _context; }
+    const EditorServices &services() const { return _services; }
     void setBusy(bool busy);
 
 private:
     void decided(const std::optional<QString> &refusalKey);
 
+    const AppContext &_context;
+    EditorServices _services;
     QStackedLayout *_stack;
     LoadingWidget *_busy;
     QWidget *_content;

@@ -43,20 +43,23 @@ void EditorPageAnswers::closeSearchPopups(QWidget *page) {
 }
 
 template <typename Base>
-void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state,
+void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc,
+                               const EditorServices &services, const Base &state,
                                const QString &clientModule, OrderClientsTable::Rules clientRules) {
     const auto &model = state.model;
     switch (OrderEditorBloc<Base>::signalOf(state)) {
     case OrderEditor::Signal::ClientsFound:
         closeSearchPopups(page);
         SearchOrderClientView::open(
-            page, bloc, static_cast<const ShowSearchOrderClient<Base> &>(state).clients(),
+            page, bloc, services.user,
+            static_cast<const ShowSearchOrderClient<Base> &>(state).clients(),
             typedIdentification(model), false, clientRules);
         break;
     case OrderEditor::Signal::ProductsFound:
         closeSearchPopups(page);
         SearchOrderProductsView::open(
-            page, bloc, static_cast<const ShowSearchOrderProduct<Base> &>(state).products());
+            page, bloc, services,
+            static_cast<const ShowSearchOrderProduct<Base> &>(state).products());
         break;
     case OrderEditor::Signal::AddClient: {
         // The dialog may outlive the page: its form posts only to a holder
@@ -70,7 +73,8 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const
         break;
     }
     case OrderEditor::Signal::ShowOrder:
-        ShowDocument::open(page, model.pdfFile.value_or(QByteArray()), ordersRoute,
+        ShowDocument::open(page, services.ui, services.user, services.vault,
+                           model.pdfFile.value_or(QByteArray()), ordersRoute,
                            model.fileName.value_or(QString()));
         break;
     case OrderEditor::Signal::Redirect:
@@ -82,16 +86,16 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc, const
 }
 
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewOrderStates> *,
-                                        const NewOrderStates &, const QString &,
-                                        OrderClientsTable::Rules);
+                                        const EditorServices &, const NewOrderStates &,
+                                        const QString &, OrderClientsTable::Rules);
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<EditOrderStates> *,
-                                        const EditOrderStates &, const QString &,
-                                        OrderClientsTable::Rules);
+                                        const EditorServices &, const EditOrderStates &,
+                                        const QString &, OrderClientsTable::Rules);
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewInvoiceStates> *,
-                                        const NewInvoiceStates &, const QString &,
-                                        OrderClientsTable::Rules);
+                                        const EditorServices &, const NewInvoiceStates &,
+                                        const QString &, OrderClientsTable::Rules);
 template void EditorPageAnswers::answer(QWidget *, OrderEditorBloc<NewCreditNoteStates> *,
-                                        const NewCreditNoteStates &, const QString &,
-                                        OrderClientsTable::Rules);
+                                        const EditorServices &, const NewCreditNoteStates &,
+                                        const QString &, OrderClientsTable::Rules);
 
 } // namespace order_editor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/order_editor/order_editor_bloc.h"
+#include "ui/order_editor/editor_services.h"
 #include "ui/order_editor/order_clients_table.h"
 
 class QWidget;
@@ -24,8 +25,8 @@ public:
     static void closeSearchPopups(QWidget *page);
 
     template <typename Base>
-    static void answer(QWidget *page, OrderEditorBloc<Base> *bloc, const Base &state,
-                       const QString &clientModule = QStringLiteral("orders"),
+    static void answer(QWidget *page, OrderEditorBloc<Base> *bloc, const EditorServices &services,
+                       const Base &state, const QString &clientModule = QStringLiteral("orders"),
                        OrderClientsTable::Rules clientRules = {});
 };
 

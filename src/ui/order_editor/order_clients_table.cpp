@@ -45,10 +45,12 @@ OrderClientsTable::Rules OrderClientsTable::invoiceRules() {
     return {.passIdentification = false, .languageDates = true};
 }
 
-OrderClientsTable::OrderClientsTable(OrderEditor *editor, ClientsStateModel clients,
-                                     std::optional<QString> typed, Rules rules, QWidget *parent)
+OrderClientsTable::OrderClientsTable(OrderEditor *editor, const CurrentUserData &user,
+                                     ClientsStateModel clients, std::optional<QString> typed,
+                                     Rules rules, QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
+    , _user(user)
     , _rules(rules)
     , _search(new PopupSearchField(
           editor, OrderEditor::Signal::ClientLoading,
@@ -107,7 +109,8 @@ void OrderClientsTable::choose(int row) {
 
 void OrderClientsTable::createClient() {
     const std::optional<QString> identification =
-        _rules.passIdentification ? SearchBar::identificationIn(_search->text()) : std::nullopt;
+        _rules.passIdentification ? SearchBar::identificationIn(_search->text(), _user)
+                                  : std::nullopt;
     OrderEditor *editor = _editor;
     RecordDialog::closeDialogOf(this);
     editor->holder().add(ShowAddClientEvent(identification));

@@ -8,6 +8,7 @@
 #include <optional>
 
 class CustomDataTable;
+class CurrentUserData;
 class OrderEditor;
 class QStackedLayout;
 
@@ -38,8 +39,9 @@ public:
     // The invoice's pop-up.
     static Rules invoiceRules();
 
-    OrderClientsTable(OrderEditor *editor, ClientsStateModel clients, std::optional<QString> typed,
-                      Rules rules = {}, QWidget *parent = nullptr);
+    // `user`: whose company's country an identification is read in.
+    OrderClientsTable(OrderEditor *editor, const CurrentUserData &user, ClientsStateModel clients,
+                      std::optional<QString> typed, Rules rules = {}, QWidget *parent = nullptr);
 
     PopupSearchField *searchField() const { return _search; }
     CustomDataTable *table() const { return _table; }
@@ -51,6 +53,7 @@ private:
     void createClient();
 
     OrderEditor *_editor;
+    const CurrentUserData &_user;
     Rules _rules;
     ClientsStateModel _clients;
     PopupSearchField *_search;

@@ -11,9 +11,10 @@
 
 namespace order_editor {
 
-OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, Options options, QWidget *parent)
+OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServices &services,
+                                         Options options, QWidget *parent)
     : QWidget(parent)
-    , _searchBar(new SearchBar(editor, std::move(options.search)))
+    , _searchBar(new SearchBar(editor, services, std::move(options.search)))
     , _scroll(new QScrollArea(this))
     , _body(new QWidget) {
     _lines = new OrdersTable(editor, options.lines, _body);

@@ -32,10 +32,12 @@ public:
         QString saveKey = QStringLiteral("Save");
     };
 
-    OrderEditorMainView(OrderEditor *editor, SearchBar::Options searchOptions,
-                        QWidget *parent = nullptr)
-        : OrderEditorMainView(editor, Options{.search = std::move(searchOptions)}, parent) {}
-    OrderEditorMainView(OrderEditor *editor, Options options, QWidget *parent = nullptr);
+    OrderEditorMainView(OrderEditor *editor, const EditorServices &services,
+                        SearchBar::Options searchOptions, QWidget *parent = nullptr)
+        : OrderEditorMainView(editor, services, Options{.search = std::move(searchOptions)},
+                              parent) {}
+    OrderEditorMainView(OrderEditor *editor, const EditorServices &services, Options options,
+                        QWidget *parent = nullptr);
 
     SearchBar *searchBar() const { return _searchBar; }
     OrdersTable *lines() const { return _lines; }

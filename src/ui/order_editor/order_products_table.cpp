@@ -35,7 +35,7 @@ double quantityOf(const QString &text, double otherwise) {
 }
 } // namespace
 
-OrderProductsTable::OrderProductsTable(OrderEditor *editor, ProductsStateModel products,
+OrderProductsTable::OrderProductsTable(OrderEditor *editor, UIBloc &ui, ProductsStateModel products,
                                        Rules rules, QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
@@ -44,7 +44,7 @@ OrderProductsTable::OrderProductsTable(OrderEditor *editor, ProductsStateModel p
           editor, [this] { return _result.metadata; }, this))
     , _empty(new NoResults(nullptr, this))
     , _table(new CustomDataTable(this))
-    , _adder(new ProductAdder(editor, this)) {
+    , _adder(new ProductAdder(editor, ui, this)) {
     setObjectName(QStringLiteral("orderProductsTable"));
     _table->setObjectName(QStringLiteral("orderProducts"));
     _stack = _search->layOut(this, _empty, _table);

@@ -11,6 +11,7 @@ class FormTextField;
 class OrderEditor;
 class QLineEdit;
 class QStackedLayout;
+class UIBloc;
 
 namespace order_editor {
 
@@ -43,8 +44,9 @@ public:
     // The invoice's pop-up.
     static Rules invoiceRules();
 
-    OrderProductsTable(OrderEditor *editor, ProductsStateModel products, Rules rules = {},
-                       QWidget *parent = nullptr);
+    // `ui` shows what was added.
+    OrderProductsTable(OrderEditor *editor, UIBloc &ui, ProductsStateModel products,
+                       Rules rules = {}, QWidget *parent = nullptr);
 
     PopupSearchField *searchField() const { return _search; }
     CustomDataTable *table() const { return _table; }

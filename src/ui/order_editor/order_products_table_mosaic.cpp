@@ -22,8 +22,8 @@ namespace {
 constexpr int spacing = 10;
 }
 
-OrderProductsTableMosaic::OrderProductsTableMosaic(OrderEditor *editor, ProductsStateModel products,
-                                                   QWidget *parent)
+OrderProductsTableMosaic::OrderProductsTableMosaic(OrderEditor *editor, UIBloc &ui,
+                                                   ProductsStateModel products, QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
     , _pictures(new PictureLoader(this))
@@ -33,7 +33,7 @@ OrderProductsTableMosaic::OrderProductsTableMosaic(OrderEditor *editor, Products
     , _scroll(new QScrollArea(this))
     , _grid(new QWidget)
     , _gridLayout(new QGridLayout(_grid))
-    , _adder(new ProductAdder(editor, this)) {
+    , _adder(new ProductAdder(editor, ui, this)) {
     setObjectName(QStringLiteral("orderProductsMosaic"));
     _grid->setObjectName(QStringLiteral("mosaicGrid"));
     _gridLayout->setContentsMargins(0, 0, 0, 0);

@@ -10,6 +10,7 @@ class PictureLoader;
 class QGridLayout;
 class QScrollArea;
 class QStackedLayout;
+class UIBloc;
 
 namespace order_editor {
 
@@ -28,7 +29,8 @@ class ProductTile;
 class OrderProductsTableMosaic : public QWidget {
     Q_OBJECT
 public:
-    OrderProductsTableMosaic(OrderEditor *editor, ProductsStateModel products,
+    // `ui` shows what was added.
+    OrderProductsTableMosaic(OrderEditor *editor, UIBloc &ui, ProductsStateModel products,
                              QWidget *parent = nullptr);
 
     // The tiles to a row for the window of `context`.

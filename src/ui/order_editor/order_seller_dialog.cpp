@@ -5,7 +5,6 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/lists/record_dialog.h"
 
@@ -16,10 +15,11 @@
 
 namespace order_editor {
 
-OrderSellerDialog::OrderSellerDialog(OrderEditor *editor, QList<SellerModel> onOrder,
-                                     QWidget *parent)
+OrderSellerDialog::OrderSellerDialog(OrderEditor *editor, SellersBloc &sellers,
+                                     QList<SellerModel> onOrder, QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
+    , _sellers(sellers)
     , _onOrder(std::move(onOrder))
     , _list(new QListWidget(this)) {
     _list->setObjectName(QStringLiteral("sellerList"));
@@ -28,7 +28,7 @@ OrderSellerDialog::OrderSellerDialog(OrderEditor *editor, QList<SellerModel> onO
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(_list, 0, Qt::AlignHCenter);
     connect(_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const QList<SellerModel> &sellers = locator.get<SellersBloc>()->sellers();
+        const QList<SellerModel> &sellers = _sellers.sellers();
         const int id = item->data(Qt::UserRole).toInt();
         const auto found = std::find_if(sellers.begin(), sellers.end(),
                                         [id](const SellerModel &s) { return s.id == id; });
@@ -39,13 +39,13 @@ OrderSellerDialog::OrderSellerDialog(OrderEditor *editor, QList<SellerModel> onO
         RecordDialog::closeDialogOf(this);
         editor->holder().add(AddOrderSellerEvent(chosen));
     });
-    locator.get<SellersBloc>()->listen(this, [this](const auto &) { rebuild(); });
+    _sellers.listen(this, [this](const auto &) { rebuild(); });
     rebuild();
 }
 
 void OrderSellerDialog::rebuild() {
     _list->clear();
-    for (const SellerModel &seller : locator.get<SellersBloc>()->sellers()) {
+    for (const SellerModel &seller : _sellers.sellers()) {
         const bool taken =
             std::any_of(_onOrder.begin(), _onOrder.end(),
                         [&seller](const SellerModel &s) { return s.id == seller.id; });
@@ -56,13 +56,14 @@ void OrderSellerDialog::rebuild() {
     }
 }
 
-void OrderSellerDialog::open(QWidget *context, OrderEditor *editor) {
-    if (locator.get<SellersBloc>()->sellers().isEmpty()) {
-        locator.get<UIBloc>()->add(ErrorEvent(i18n("No_Sellers")));
+void OrderSellerDialog::open(QWidget *context, OrderEditor *editor,
+                             const EditorServices &services) {
+    if (services.sellers.sellers().isEmpty()) {
+        services.ui.add(ErrorEvent(i18n("No_Sellers")));
         return;
     }
-    auto *dialog =
-        new CustomDialogGeneral(new OrderSellerDialog(editor, editor->orderSellers()), context);
+    auto *dialog = new CustomDialogGeneral(
+        new OrderSellerDialog(editor, services.sellers, editor->orderSellers()), context);
     dialog->setClosesOnOutsideClick();
     dialog->open();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/sellers/seller_model.h"
+#include "ui/order_editor/editor_services.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,11 +19,13 @@ public:
     static constexpr int maxWidth = 300;
     static constexpr int maxHeight = 200;
 
-    OrderSellerDialog(OrderEditor *editor, QList<SellerModel> onOrder, QWidget *parent = nullptr);
+    // The company's sellers are those of `sellers`.
+    OrderSellerDialog(OrderEditor *editor, SellersBloc &sellers, QList<SellerModel> onOrder,
+                      QWidget *parent = nullptr);
 
     // Opens the picker in a centred dialog above `context`; with no sellers at
     // all it opens nothing and the error bar says so.
-    static void open(QWidget *context, OrderEditor *editor);
+    static void open(QWidget *context, OrderEditor *editor, const EditorServices &services);
 
     QListWidget *list() const { return _list; }
 
@@ -30,6 +33,7 @@ private:
     void rebuild();
 
     OrderEditor *_editor;
+    SellersBloc &_sellers;
     QList<SellerModel> _onOrder;
     QListWidget *_list;
 };

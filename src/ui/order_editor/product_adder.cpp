@@ -4,7 +4,6 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 
 #include <typeinfo>
 
@@ -22,9 +21,10 @@ double unitsOf(const QList<OrderProductModel> &lines, const ProductModel &produc
 }
 } // namespace
 
-ProductAdder::ProductAdder(OrderEditor *editor, QObject *parent)
+ProductAdder::ProductAdder(OrderEditor *editor, UIBloc &ui, QObject *parent)
     : QObject(parent)
     , _editor(editor)
+    , _ui(ui)
     , _lines(editor->orderLines()) {
     connect(&editor->holder(), &BlocBase::eventAdded, this, &ProductAdder::added);
     _editor->onChange(this, [this](OrderEditor::Signal signal) {
@@ -51,8 +51,7 @@ void ProductAdder::answered() {
     const std::optional<ProductModel> product = _pending.front();
     _pending.pop_front();
     if (product && unitsOf(_editor->orderLines(), *product) > unitsOf(_lines, *product))
-        locator.get<UIBloc>()->add(
-            MessageEvent(i18n("Added product") + QLatin1Char(' ') + product->name));
+        _ui.add(MessageEvent(i18n("Added product") + QLatin1Char(' ') + product->name));
 }
 
 } // namespace order_editor

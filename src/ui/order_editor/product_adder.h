@@ -10,6 +10,7 @@
 #include <optional>
 
 class OrderEditor;
+class UIBloc;
 
 namespace order_editor {
 
@@ -21,7 +22,8 @@ namespace order_editor {
 class ProductAdder : public QObject {
     Q_OBJECT
 public:
-    ProductAdder(OrderEditor *editor, QObject *parent);
+    // "Added product" goes to `ui`.
+    ProductAdder(OrderEditor *editor, UIBloc &ui, QObject *parent);
 
     // Posts `change` to the editor.
     void add(const AddOrderProductEvent &change);
@@ -31,6 +33,7 @@ private:
     void answered();
 
     OrderEditor *_editor;
+    UIBloc &_ui;
     // The product of each line change still to be answered: ours, or none for
     // a change someone else added.
     std::deque<std::optional<ProductModel>> _pending;

@@ -6,7 +6,6 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "platform/time/debouncer.h"
 #include "platform/validation/form_validator.h"
 #include "ui/order_editor/client_info.h"
@@ -56,9 +55,11 @@ QToolButton *searchButton(std::function<void()> onPressed, const QString &name, 
 }
 } // namespace
 
-SearchBar::SearchBar(OrderEditor *editor, Options options, QWidget *parent)
+SearchBar::SearchBar(OrderEditor *editor, const EditorServices &services, Options options,
+                     QWidget *parent)
     : QWidget(parent)
     , _editor(editor)
+    , _services(services)
     , _options(std::move(options))
     , _client(new FormTextField(this))
     , _product(new FormTextField(this))
@@ -178,20 +179,20 @@ void SearchBar::searchClientOrders() {
     _orderSearch->cancel();
     const ClientModel &client = _editor->orderClient();
     if (client.name.isEmpty() && _options.orderButtonNeedsClient) {
-        locator.get<UIBloc>()->add(ErrorEvent(i18n("Please_select_client")));
+        _services.ui.add(ErrorEvent(i18n("Please_select_client")));
         return;
     }
     _options.orderSearch(client.ruc.isEmpty() ? _order->text() : client.ruc);
 }
 
 QWidget *SearchBar::sellerRow() {
-    _addSeller =
-        IconActions::button({.tooltip = "Add",
-                             .iconPath = QStringLiteral(":/assets/icons/add.svg"),
-                             .color = ActionColors::green(),
-                             .onPressed = [this] { OrderSellerDialog::open(this, _editor); },
-                             .name = QStringLiteral("addSellerButton")},
-                            iconSize, this);
+    _addSeller = IconActions::button(
+        {.tooltip = "Add",
+         .iconPath = QStringLiteral(":/assets/icons/add.svg"),
+         .color = ActionColors::green(),
+         .onPressed = [this] { OrderSellerDialog::open(this, _editor, _services); },
+         .name = QStringLiteral("addSellerButton")},
+        iconSize, this);
     auto *labels = new QLabel(this);
     labels->setObjectName(QStringLiteral("sellerLabels"));
     return row(this, {_addSeller, labels, _sellers}, 2);
@@ -219,8 +220,9 @@ void SearchBar::scheduleProductSearch() {
     });
 }
 
-std::optional<QString> SearchBar::identificationIn(const QString &text) {
-    const QString country = locator.get<AuthBloc>()->userData().get().user.company.country;
+std::optional<QString> SearchBar::identificationIn(const QString &text,
+                                                   const CurrentUserData &user) {
+    const QString country = user.get().user.company.country;
     const QString type = FormValidator::identificationTypes(text, country);
     if (type == QLatin1String("cc") || type == QLatin1String("ruc"))
         return text;
@@ -230,7 +232,7 @@ std::optional<QString> SearchBar::identificationIn(const QString &text) {
 void SearchBar::createClient() {
     std::optional<QString> identification;
     if (_options.passIdentification)
-        identification = identificationIn(_client->text());
+        identification = identificationIn(_client->text(), _services.user);
     _editor->holder().add(ShowAddClientEvent(identification));
 }
 

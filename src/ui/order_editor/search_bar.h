@@ -2,6 +2,7 @@
 
 #include "domain/sellers/seller_labels.h"
 #include "ui/order_editor/client_info.h"
+#include "ui/order_editor/editor_services.h"
 
 #include <QString>
 #include <QWidget>
@@ -67,11 +68,13 @@ public:
         bool orderButtonNeedsClient = true;
     };
 
-    SearchBar(OrderEditor *editor, Options options, QWidget *parent = nullptr);
+    SearchBar(OrderEditor *editor, const EditorServices &services, Options options,
+              QWidget *parent = nullptr);
 
     // `text` when it reads as a "cc" or "ruc" identification in the country of
-    // the user's company, to hand on to the client form; else nothing.
-    static std::optional<QString> identificationIn(const QString &text);
+    // the company of `user`, to hand on to the client form; else nothing.
+    static std::optional<QString> identificationIn(const QString &text,
+                                                   const CurrentUserData &user);
 
     FormTextField *clientField() const { return _client; }
     FormTextField *productField() const { return _product; }
@@ -104,6 +107,7 @@ private:
     void pressedElsewhere(QWidget *target);
 
     OrderEditor *_editor;
+    EditorServices _services;
     Options _options;
     FormTextField *_client;
     FormTextField *_product;

@@ -10,11 +10,12 @@
 
 namespace order_editor {
 
-SearchOrderClientView::SearchOrderClientView(OrderEditor *editor, ClientsStateModel clients,
+SearchOrderClientView::SearchOrderClientView(OrderEditor *editor, const CurrentUserData &user,
+                                             ClientsStateModel clients,
                                              std::optional<QString> typed, bool framed,
                                              OrderClientsTable::Rules rules, QWidget *parent)
     : QWidget(parent)
-    , _table(new OrderClientsTable(editor, std::move(clients), std::move(typed), rules)) {
+    , _table(new OrderClientsTable(editor, user, std::move(clients), std::move(typed), rules)) {
     setObjectName(QStringLiteral("searchOrderClientView"));
     EditorPageAnswers::markSearchPopup(this);
     auto *content = new RecordDialog(QStringLiteral("Clients"), _table);
@@ -30,11 +31,12 @@ SearchOrderClientView::SearchOrderClientView(OrderEditor *editor, ClientsStateMo
 }
 
 DialogFrame *SearchOrderClientView::open(QWidget *context, OrderEditor *editor,
-                                         ClientsStateModel clients, std::optional<QString> typed,
-                                         bool framed, OrderClientsTable::Rules rules) {
-    auto *dialog = new ClientPopupFrame(
-        new SearchOrderClientView(editor, std::move(clients), std::move(typed), framed, rules),
-        context);
+                                         const CurrentUserData &user, ClientsStateModel clients,
+                                         std::optional<QString> typed, bool framed,
+                                         OrderClientsTable::Rules rules) {
+    auto *dialog = new ClientPopupFrame(new SearchOrderClientView(editor, user, std::move(clients),
+                                                                  std::move(typed), framed, rules),
+                                        context);
     dialog->setClosesOnOutsideClick();
     dialog->open();
     return dialog;

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class CurrentUserData;
 class DialogFrame;
 class OrderEditor;
 
@@ -20,16 +21,17 @@ class SearchOrderClientView : public QWidget {
 public:
     // `framed`: the content stands on a panel of its own inside the page's
     // dialog (the order-edit page's copy).
-    SearchOrderClientView(OrderEditor *editor, ClientsStateModel clients,
-                          std::optional<QString> typed, bool framed = false,
-                          OrderClientsTable::Rules rules = {}, QWidget *parent = nullptr);
+    SearchOrderClientView(OrderEditor *editor, const CurrentUserData &user,
+                          ClientsStateModel clients, std::optional<QString> typed,
+                          bool framed = false, OrderClientsTable::Rules rules = {},
+                          QWidget *parent = nullptr);
 
     OrderClientsTable *table() const { return _table; }
 
     // Opens the pop-up over the window of `context`; a click outside closes it.
-    static DialogFrame *open(QWidget *context, OrderEditor *editor, ClientsStateModel clients,
-                             std::optional<QString> typed, bool framed = false,
-                             OrderClientsTable::Rules rules = {});
+    static DialogFrame *open(QWidget *context, OrderEditor *editor, const CurrentUserData &user,
+                             ClientsStateModel clients, std::optional<QString> typed,
+                             bool framed = false, OrderClientsTable::Rules rules = {});
 
 private:
     OrderClientsTable *_table;

@@ -1,7 +1,6 @@
 #include "ui/order_editor/search_order_products_view.h"
 
-#include "domain/account/auth_bloc.h"
-#include "platform/registry/locator.h"
+#include "domain/account/current_user_data.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_products_table.h"
 #include "ui/order_editor/order_products_table_mosaic.h"
@@ -12,26 +11,29 @@
 
 namespace order_editor {
 
-SearchOrderProductsView::SearchOrderProductsView(OrderEditor *editor, ProductsStateModel products,
+SearchOrderProductsView::SearchOrderProductsView(OrderEditor *editor,
+                                                 const EditorServices &services,
+                                                 ProductsStateModel products,
                                                  OrderProductsTable::Rules rules, QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("searchOrderProductsView"));
     EditorPageAnswers::markSearchPopup(this);
     QWidget *body = nullptr;
-    if (locator.get<AuthBloc>()->userData().get().user.restaurantMode)
-        body = _mosaic = new OrderProductsTableMosaic(editor, std::move(products));
+    if (services.user.get().user.restaurantMode)
+        body = _mosaic = new OrderProductsTableMosaic(editor, services.ui, std::move(products));
     else
-        body = _table = new OrderProductsTable(editor, std::move(products), rules);
+        body = _table = new OrderProductsTable(editor, services.ui, std::move(products), rules);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new RecordDialog(QStringLiteral("Products"), body));
 }
 
 CustomDialogDesktop *SearchOrderProductsView::open(QWidget *context, OrderEditor *editor,
+                                                   const EditorServices &services,
                                                    ProductsStateModel products,
                                                    OrderProductsTable::Rules rules) {
     auto *dialog = new CustomDialogDesktop(
-        new SearchOrderProductsView(editor, std::move(products), rules), context);
+        new SearchOrderProductsView(editor, services, std::move(products), rules), context);
     dialog->setClosesOnOutsideClick();
     dialog->open();
     return dialog;

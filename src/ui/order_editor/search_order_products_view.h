@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/catalog/products_state_model.h"
+#include "ui/order_editor/editor_services.h"
 #include "ui/order_editor/order_products_table.h"
 
 #include <QWidget>
@@ -18,8 +19,9 @@ class SearchOrderProductsView : public QWidget {
     Q_OBJECT
 public:
     // `rules`: how the pick table's quantities behave.
-    SearchOrderProductsView(OrderEditor *editor, ProductsStateModel products,
-                            OrderProductsTable::Rules rules = {}, QWidget *parent = nullptr);
+    SearchOrderProductsView(OrderEditor *editor, const EditorServices &services,
+                            ProductsStateModel products, OrderProductsTable::Rules rules = {},
+                            QWidget *parent = nullptr);
 
     // One of the two is shown; the other is null.
     OrderProductsTable *table() const { return _table; }
@@ -28,7 +30,7 @@ public:
     // Opens the pop-up in the side panel over the window of `context`; a click
     // outside closes it.
     static CustomDialogDesktop *open(QWidget *context, OrderEditor *editor,
-                                     ProductsStateModel products,
+                                     const EditorServices &services, ProductsStateModel products,
                                      OrderProductsTable::Rules rules = {});
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/orders/edit_order_page.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
@@ -26,10 +27,12 @@ order_editor::SearchBar::Options editingBar(const EditOrderBloc *bloc) {
 }
 } // namespace
 
-EditOrderPage::EditOrderPage(const AppContext &context, qint64 orderId, QWidget *parent)
+EditOrderPage::EditOrderPage(const AppContext &context, SellersBloc &sellers, qint64 orderId,
+                             QWidget *parent)
     : QWidget(parent)
     , _context(context)
-    , _bloc(new EditOrderBloc)
+    , _services(order_editor::EditorServices::of(context, sellers))
+    , _bloc(new EditOrderBloc(context.ui, context.vault, context.auth.userData()))
     , _layout(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("editOrderPage"));
     _layout->setContentsMargins(0, 0, 0, 0);
@@ -39,19 +42,22 @@ EditOrderPage::EditOrderPage(const AppContext &context, qint64 orderId, QWidget 
 }
 
 void EditOrderPage::show(const EditOrderBloc::StatePtr &state) {
-    if (dynamic_cast<const edit_order::LoadingOrder *>(state.get())) {
+    using order_editor::EditorStatus;
+    switch (state->status) {
+    case EditorStatus::LoadingOrder:
         if (!qobject_cast<LoadingWidget *>(_body))
             replaceBody(new LoadingWidget);
         return;
-    }
-    if (dynamic_cast<const edit_order::OrderNotFound *>(state.get()) ||
-        dynamic_cast<const edit_order::OrderErrorPage *>(state.get())) {
+    case EditorStatus::OrderNotFound:
+    case EditorStatus::OrderError:
         replaceBody(new order_editor::OrderNotFound);
         return;
+    default:
+        break;
     }
     if (!_main)
         replaceBody(editor());
-    order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state);
+    order_editor::EditorPageAnswers::answer(this, _bloc.get(), _services, *state);
 }
 
 QWidget *EditOrderPage::editor() {
@@ -62,7 +68,8 @@ QWidget *EditOrderPage::editor() {
     column->addWidget(new PageHeader(_context,
                                      QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
                                      QStringLiteral("Edit Order")));
-    _main = new order_editor::OrderEditorMainView(_bloc.get(), editingBar(_bloc.get()), made);
+    _main = new order_editor::OrderEditorMainView(_bloc.get(), _services, editingBar(_bloc.get()),
+                                                  made);
     column->addWidget(_main, 1);
     return made;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/orders/edit_order_bloc.h"
+#include "ui/order_editor/editor_services.h"
 
 #include <QString>
 #include <QWidget>
@@ -22,7 +23,9 @@ class EditOrderPage : public QWidget {
 public:
     static inline const QString route = QStringLiteral("/home/orders/edit");
 
-    EditOrderPage(const AppContext &context, qint64 orderId, QWidget *parent = nullptr);
+    // The seller picker offers the sellers of `sellers`.
+    EditOrderPage(const AppContext &context, SellersBloc &sellers, qint64 orderId,
+                  QWidget *parent = nullptr);
 
     EditOrderBloc *bloc() const { return _bloc.get(); }
     // The editor, once the order has been loaded.
@@ -36,6 +39,7 @@ private:
     QWidget *editor();
 
     const AppContext &_context;
+    order_editor::EditorServices _services;
     BlocOwner<EditOrderBloc> _bloc;
     QVBoxLayout *_layout;
     QWidget *_body = nullptr;

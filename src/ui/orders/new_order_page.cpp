@@ -1,5 +1,6 @@
 #include "ui/orders/new_order_page.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
@@ -7,14 +8,16 @@
 
 #include <QBoxLayout>
 
-NewOrderPage::NewOrderPage(const AppContext &context, std::optional<QString> clientText,
-                           std::optional<QString> productText, QWidget *parent)
+NewOrderPage::NewOrderPage(const AppContext &context, SellersBloc &sellers,
+                           std::optional<QString> clientText, std::optional<QString> productText,
+                           QWidget *parent)
     : QWidget(parent)
-    , _bloc(new NewOrderBloc) {
+    , _services(order_editor::EditorServices::of(context, sellers))
+    , _bloc(new NewOrderBloc(context.ui, context.vault, context.auth.userData())) {
     setObjectName(QStringLiteral("newOrderPage"));
     order_editor::SearchBar::Options search{.clientText = std::move(clientText),
                                             .productText = std::move(productText)};
-    _main = new order_editor::OrderEditorMainView(_bloc.get(), std::move(search), this);
+    _main = new order_editor::OrderEditorMainView(_bloc.get(), _services, std::move(search), this);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
@@ -26,5 +29,5 @@ NewOrderPage::NewOrderPage(const AppContext &context, std::optional<QString> cli
 }
 
 void NewOrderPage::listen(const NewOrderBloc::StatePtr &state) {
-    order_editor::EditorPageAnswers::answer(this, _bloc.get(), *state);
+    order_editor::EditorPageAnswers::answer(this, _bloc.get(), _services, *state);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/orders/new_order_bloc.h"
+#include "ui/order_editor/editor_services.h"
 
 #include <QString>
 #include <QWidget>
@@ -23,8 +24,9 @@ public:
     static inline const QString route = QStringLiteral("/home/orders/create");
     static inline const QString ordersRoute = QStringLiteral("/home/orders");
 
-    // The client's identification and the product code to start from.
-    NewOrderPage(const AppContext &context, std::optional<QString> clientText,
+    // The client's identification and the product code to start from; the
+    // seller picker offers the sellers of `sellers`.
+    NewOrderPage(const AppContext &context, SellersBloc &sellers, std::optional<QString> clientText,
                  std::optional<QString> productText, QWidget *parent = nullptr);
 
     NewOrderBloc *bloc() const { return _bloc.get(); }
@@ -33,6 +35,7 @@ public:
 private:
     void listen(const NewOrderBloc::StatePtr &state);
 
+    order_editor::EditorServices _services;
     BlocOwner<NewOrderBloc> _bloc;
     order_editor::OrderEditorMainView *_main;
 };

@@ -29,25 +29,28 @@ void registerOrders(FeatureRegistry &features) {
         // code, both taken as texts.
         FramedRoute::home(context, NewOrderPage::route, NavigationItems::orders,
                           [&context](const RouterState &state) {
-                              locator.get<SellersBloc>()->add(FetchSellers());
+                              SellersBloc &sellers = *locator.get<SellersBloc>();
+                              sellers.add(FetchSellers());
                               const auto client = state.queryParameter("clientId");
                               const auto product = state.queryParameter("productId");
-                              return PageFactory([&context, client, product] {
-                                  return std::make_unique<NewOrderPage>(context, client, product);
+                              return PageFactory([&context, &sellers, client, product] {
+                                  return std::make_unique<NewOrderPage>(context, sellers, client,
+                                                                        product);
                               });
                           }),
         // An "orderId" that is not a whole number names no order: the not-found
         // panel, whatever the role may open.
         Route::page(EditOrderPage::route,
                     [&context](const RouterState &state) {
-                        locator.get<SellersBloc>()->add(FetchSellers());
+                        SellersBloc &sellers = *locator.get<SellersBloc>();
+                        sellers.add(FetchSellers());
                         const std::optional<int> orderId = state.queryInt("orderId");
                         std::unique_ptr<QWidget> content;
                         if (orderId) {
                             content = FramedRoute::grantedOrNoAccess(
                                 context, FramedRoute::storedRole(context), EditOrderPage::route,
-                                [&context, id = *orderId] {
-                                    return std::make_unique<EditOrderPage>(context, id);
+                                [&context, &sellers, id = *orderId] {
+                                    return std::make_unique<EditOrderPage>(context, sellers, id);
                                 });
                         } else {
                             content = std::make_unique<order_editor::OrderNotFound>();

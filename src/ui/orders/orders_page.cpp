@@ -17,7 +17,7 @@ OrdersPage::OrdersPage(const AppContext &context, OrdersBloc &bloc, const ListQu
     : QWidget(parent)
     , _list(new ListPage(route, query.record(), this)) {
     _searchBar = new OrdersSearchBar(query.query, bloc, ErpMode::stored(context.vault),
-                                     RoutePermission(context.vault));
+                                     RoutePermission(context.vault), context.ui);
     _list->setHeader(new PageHeader(context,
                                     QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
                                     QStringLiteral("Orders")));

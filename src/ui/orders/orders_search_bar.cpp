@@ -10,9 +10,10 @@
 #include <QToolButton>
 
 OrdersSearchBar::OrdersSearchBar(const std::optional<QString> &query, OrdersBloc &bloc,
-                                 const ErpMode &mode, const RoutePermission &grants,
+                                 const ErpMode &mode, const RoutePermission &grants, UIBloc &ui,
                                  QWidget *parent)
-    : ListSearchBar(RoutePaths::orders, QStringLiteral("Orders"), query, parent) {
+    : ListSearchBar(RoutePaths::orders, QStringLiteral("Orders"), query, parent)
+    , _ui(ui) {
     setCreateAction({.tooltip = QStringLiteral("Create Order"),
                      .iconPath = QStringLiteral(":/assets/icons/add.svg"),
                      .color = ActionColors::green(),
@@ -35,7 +36,7 @@ void OrdersSearchBar::createOrder() {
     if (button)
         button->setEnabled(false);
     OrderNumberCheck::ask(
-        this, [this] { Router::go(this, RoutePaths::createOrder); },
+        this, _ui, [this] { Router::go(this, RoutePaths::createOrder); },
         [button] {
             if (button)
                 button->setEnabled(true);

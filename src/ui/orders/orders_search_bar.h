@@ -5,6 +5,7 @@
 
 class OrdersBloc;
 class RoutePermission;
+class UIBloc;
 
 // The search row of the orders page: the order search; "Create Order" for a
 // user granted "/home/orders/create" in `grants`, which opens the new-order page once the
@@ -14,14 +15,16 @@ class RoutePermission;
 class OrdersSearchBar : public ListSearchBar {
     Q_OBJECT
 public:
-    // `bloc` hears "Send all to ERP"; `mode` is the company's when the page opened.
+    // `bloc` hears "Send all to ERP"; `mode` is the company's when the page
+    // opened; a refused new order is said in the error bar of `ui`.
     OrdersSearchBar(const std::optional<QString> &query, OrdersBloc &bloc, const ErpMode &mode,
-                    const RoutePermission &grants, QWidget *parent = nullptr);
+                    const RoutePermission &grants, UIBloc &ui, QWidget *parent = nullptr);
 
     QToolButton *sendAllButton() const { return _sendAll; } // null when not offered
 
 private:
     void createOrder();
 
+    UIBloc &_ui;
     QToolButton *_sendAll = nullptr;
 };

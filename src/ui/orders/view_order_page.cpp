@@ -1,5 +1,6 @@
 #include "ui/orders/view_order_page.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
@@ -9,7 +10,8 @@
 
 ViewOrderPage::ViewOrderPage(const AppContext &context, std::optional<qint64> orderId,
                              QWidget *parent)
-    : ViewOrderPage(context, new ViewOrderBloc, orderId, parent) {
+    : ViewOrderPage(context, new ViewOrderBloc(context.ui, context.auth.userData()), orderId,
+                    parent) {
 }
 
 ViewOrderPage::ViewOrderPage(const AppContext &context, ViewOrderBloc *bloc,

@@ -6,6 +6,7 @@
 class CashPayment : public PaymentMethodView {
     Q_OBJECT
 public:
-    CashPayment(PaymentHolder &holder, const QString &methodName, QWidget *parent = nullptr)
-        : PaymentMethodView(holder, PaymentMethod::Cash, methodName, {}, parent) {}
+    CashPayment(PaymentHolder &holder, UIBloc &ui, const QString &methodName,
+                QWidget *parent = nullptr)
+        : PaymentMethodView(holder, ui, PaymentMethod::Cash, methodName, {}, parent) {}
 };

@@ -6,6 +6,7 @@
 class CheckPayment : public PaymentMethodView {
     Q_OBJECT
 public:
-    CheckPayment(PaymentHolder &holder, const QString &methodName, QWidget *parent = nullptr)
-        : PaymentMethodView(holder, PaymentMethod::Check, methodName, {}, parent) {}
+    CheckPayment(PaymentHolder &holder, UIBloc &ui, const QString &methodName,
+                 QWidget *parent = nullptr)
+        : PaymentMethodView(holder, ui, PaymentMethod::Check, methodName, {}, parent) {}
 };

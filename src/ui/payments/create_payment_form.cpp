@@ -3,7 +3,6 @@
 #include "domain/payments/credit_cards.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "records/payments/payment_figures.h"
 #include "ui/payments/cash_payment.h"
 #include "ui/payments/check_payment.h"
@@ -14,9 +13,10 @@
 
 #include <QBoxLayout>
 
-CreatePaymentForm::CreatePaymentForm(PaymentHolder &holder, QWidget *parent)
+CreatePaymentForm::CreatePaymentForm(PaymentHolder &holder, UIBloc &ui, QWidget *parent)
     : QWidget(parent)
     , _holder(holder)
+    , _ui(ui)
     , _total(holder.total())
     , _due(_total)
     , _column(new QVBoxLayout(this))
@@ -45,7 +45,7 @@ void CreatePaymentForm::choose(PaymentMethod method) {
     if (!PaymentFigures::somethingDue(_due))
         return;
     if (method == PaymentMethod::CreditCard && _cards.isEmpty()) {
-        locator.get<UIBloc>()->add(ErrorEvent(i18n("Error no configured credit cards found.")));
+        _ui.add(ErrorEvent(i18n("Error no configured credit cards found.")));
         return;
     }
     if (method == _selected)
@@ -60,16 +60,16 @@ void CreatePaymentForm::showMethod(PaymentMethod method) {
     const QString name = PaymentMethodTiles::methodName(method);
     switch (method) {
     case PaymentMethod::Cash:
-        _view = new CashPayment(_holder, name, this);
+        _view = new CashPayment(_holder, _ui, name, this);
         break;
     case PaymentMethod::WireTransfer:
-        _view = new WireTransferPayment(_holder, name, this);
+        _view = new WireTransferPayment(_holder, _ui, name, this);
         break;
     case PaymentMethod::Check:
-        _view = new CheckPayment(_holder, name, this);
+        _view = new CheckPayment(_holder, _ui, name, this);
         break;
     case PaymentMethod::CreditCard:
-        _view = new CreditCardPayment(_holder, name, _cards, this);
+        _view = new CreditCardPayment(_holder, _ui, name, _cards, this);
         break;
     case PaymentMethod::None:
         break;
@@ -106,7 +106,7 @@ QCoro::Task<> CreatePaymentForm::checkPayment() {
     } else {
         // Recorded but not readable: count what was just paid, and say so.
         _due = PaymentFigures::dueOn(_due, _sent.value_or(0));
-        locator.get<UIBloc>()->add(ErrorEvent(_holder.kind().stateError()));
+        _ui.add(ErrorEvent(_holder.kind().stateError()));
     }
     _sent.reset();
     if (!PaymentFigures::somethingDue(_due)) {

@@ -14,6 +14,7 @@
 
 class PaymentMethodTiles;
 class QVBoxLayout;
+class UIBloc;
 
 // The content of the payment dialog: the method tiles, the view of the chosen
 // method and, once nothing is due, the history of the document's payments (an
@@ -21,7 +22,8 @@ class QVBoxLayout;
 class CreatePaymentForm : public QWidget {
     Q_OBJECT
 public:
-    explicit CreatePaymentForm(PaymentHolder &holder, QWidget *parent = nullptr);
+    // Errors go to the error bar of `ui`.
+    CreatePaymentForm(PaymentHolder &holder, UIBloc &ui, QWidget *parent = nullptr);
 
     PaymentMethod selectedMethod() const { return _selected; }
     double due() const { return _due; }
@@ -49,6 +51,7 @@ private:
     void refresh();
 
     PaymentHolder &_holder;
+    UIBloc &_ui;
     double _total;
     double _due;
     PaymentMethod _selected = PaymentMethod::None;

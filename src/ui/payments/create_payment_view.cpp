@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-CreatePaymentView::CreatePaymentView(PaymentHolder &holder, QWidget *parent)
-    : RecordDialog(QStringLiteral("Payment"), new CreatePaymentForm(holder), parent)
+CreatePaymentView::CreatePaymentView(PaymentHolder &holder, UIBloc &ui, QWidget *parent)
+    : RecordDialog(QStringLiteral("Payment"), new CreatePaymentForm(holder, ui), parent)
     , _form(static_cast<CreatePaymentForm *>(body())) {
     setObjectName(QStringLiteral("createPaymentView"));
     holder.onChange(this, [this](PaymentHolder::Signal signal) {
@@ -20,21 +20,22 @@ CreatePaymentView::CreatePaymentView(PaymentHolder &holder, QWidget *parent)
     });
 }
 
-CustomDialogDesktop *CreatePaymentView::open(QWidget *page, PaymentHolder &holder) {
-    return frame(new CreatePaymentView(holder), page);
+CustomDialogDesktop *CreatePaymentView::open(QWidget *page, UIBloc &ui, PaymentHolder &holder) {
+    return frame(new CreatePaymentView(holder, ui), page);
 }
 
-CustomDialogDesktop *CreatePaymentView::open(QWidget *page, NewInvoiceBloc &bloc) {
-    return frame(std::make_unique<NewInvoicePayments>(bloc), page);
+CustomDialogDesktop *CreatePaymentView::open(QWidget *page, UIBloc &ui, NewInvoiceBloc &bloc,
+                                             const CurrentUserData &user) {
+    return frame(std::make_unique<NewInvoicePayments>(bloc, user), ui, page);
 }
 
-CustomDialogDesktop *CreatePaymentView::open(QWidget *page, NewCreditNoteBloc &bloc) {
-    return frame(std::make_unique<NewCreditNotePayments>(bloc), page);
+CustomDialogDesktop *CreatePaymentView::open(QWidget *page, UIBloc &ui, NewCreditNoteBloc &bloc) {
+    return frame(std::make_unique<NewCreditNotePayments>(bloc), ui, page);
 }
 
-CustomDialogDesktop *CreatePaymentView::frame(std::unique_ptr<PaymentHolder> holder,
+CustomDialogDesktop *CreatePaymentView::frame(std::unique_ptr<PaymentHolder> holder, UIBloc &ui,
                                               QWidget *page) {
-    auto *view = new CreatePaymentView(*holder);
+    auto *view = new CreatePaymentView(*holder, ui);
     view->_ownHolder = std::move(holder);
     return frame(view, page);
 }

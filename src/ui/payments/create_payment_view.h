@@ -6,8 +6,10 @@
 #include <memory>
 
 class CreatePaymentForm;
+class CurrentUserData;
 class NewCreditNoteBloc;
 class NewInvoiceBloc;
+class UIBloc;
 
 // The payment dialog of the new-invoice page, and the refund dialog of the
 // new-credit-note page: "Payment" with its close button over the payment form.
@@ -17,15 +19,18 @@ class NewInvoiceBloc;
 class CreatePaymentView : public RecordDialog {
     Q_OBJECT
 public:
-    explicit CreatePaymentView(PaymentHolder &holder, QWidget *parent = nullptr);
+    // Errors go to the error bar of `ui`.
+    CreatePaymentView(PaymentHolder &holder, UIBloc &ui, QWidget *parent = nullptr);
 
     // Opens the dialog in the side panel over `page`; a click beside it does
     // not close it.
-    static CustomDialogDesktop *open(QWidget *page, PaymentHolder &holder);
-    // The same on the state holder of a new-invoice page.
-    static CustomDialogDesktop *open(QWidget *page, NewInvoiceBloc &bloc);
+    static CustomDialogDesktop *open(QWidget *page, UIBloc &ui, PaymentHolder &holder);
+    // The same on the state holder of a new-invoice page; each payment names
+    // the invoice number of `user`.
+    static CustomDialogDesktop *open(QWidget *page, UIBloc &ui, NewInvoiceBloc &bloc,
+                                     const CurrentUserData &user);
     // The refund dialog of a new-credit-note page, on its state holder.
-    static CustomDialogDesktop *open(QWidget *page, NewCreditNoteBloc &bloc);
+    static CustomDialogDesktop *open(QWidget *page, UIBloc &ui, NewCreditNoteBloc &bloc);
 
     bool closeAllowed() const { return _closeAllowed; }
     CreatePaymentForm *form() const { return _form; }
@@ -35,7 +40,8 @@ protected:
 
 private:
     static CustomDialogDesktop *frame(CreatePaymentView *view, QWidget *page);
-    static CustomDialogDesktop *frame(std::unique_ptr<PaymentHolder> holder, QWidget *page);
+    static CustomDialogDesktop *frame(std::unique_ptr<PaymentHolder> holder, UIBloc &ui,
+                                      QWidget *page);
 
     std::unique_ptr<PaymentHolder> _ownHolder; // the holder made for this dialog, if any
     CreatePaymentForm *_form;

@@ -7,7 +7,7 @@
 class CreditCardPayment : public PaymentMethodView {
     Q_OBJECT
 public:
-    CreditCardPayment(PaymentHolder &holder, const QString &methodName,
+    CreditCardPayment(PaymentHolder &holder, UIBloc &ui, const QString &methodName,
                       const QList<ParameterModel> &cards, QWidget *parent = nullptr)
-        : PaymentMethodView(holder, PaymentMethod::CreditCard, methodName, cards, parent) {}
+        : PaymentMethodView(holder, ui, PaymentMethod::CreditCard, methodName, cards, parent) {}
 };

@@ -2,7 +2,6 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/registry/locator.h"
 #include "platform/text/format_currency.h"
 #include "platform/validation/form_validator.h"
 #include "ui/payments/due_label.h"
@@ -44,17 +43,14 @@ QLabel *caption(const QString &text, QWidget *parent) {
     label->setTextFormat(Qt::PlainText);
     return label;
 }
-
-void showError(const QString &text) {
-    locator.get<UIBloc>()->add(ErrorEvent(text));
-}
 } // namespace
 
-PaymentMethodView::PaymentMethodView(PaymentHolder &holder, PaymentMethod method,
+PaymentMethodView::PaymentMethodView(PaymentHolder &holder, UIBloc &ui, PaymentMethod method,
                                      const QString &methodName, const QList<ParameterModel> &cards,
                                      QWidget *parent)
     : QWidget(parent)
     , _holder(holder)
+    , _ui(ui)
     , _method(method)
     , _methodName(methodName)
     , _cardChoices(cards)
@@ -252,7 +248,7 @@ void PaymentMethodView::createAndPay() {
     if (_number)
         _number->validate();
     if (refusal) {
-        showError(*refusal);
+        _ui.add(ErrorEvent(*refusal));
         return;
     }
     if (!valid)

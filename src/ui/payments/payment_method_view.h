@@ -22,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedLayout;
+class UIBloc;
 class Values;
 
 // The view of one payment method under the form's tiles: what is due now, the
@@ -38,8 +39,10 @@ public:
     // Reads the picked file off the view: its bytes, or nothing when it cannot be read.
     using PictureReader = std::function<QCoro::Task<std::optional<QByteArray>>(QString path)>;
 
-    PaymentMethodView(PaymentHolder &holder, PaymentMethod method, const QString &methodName,
-                      const QList<ParameterModel> &cards = {}, QWidget *parent = nullptr);
+    // A refused payment is said in the error bar of `ui`.
+    PaymentMethodView(PaymentHolder &holder, UIBloc &ui, PaymentMethod method,
+                      const QString &methodName, const QList<ParameterModel> &cards = {},
+                      QWidget *parent = nullptr);
 
     PaymentMethod method() const { return _method; }
     const PaymentFigures &figures() const { return _figures; }
@@ -86,6 +89,7 @@ private:
     void showPicture();
 
     PaymentHolder &_holder;
+    UIBloc &_ui;
     PaymentMethod _method;
     QString _methodName;
     QList<ParameterModel> _cardChoices;

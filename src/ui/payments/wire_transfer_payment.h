@@ -6,6 +6,7 @@
 class WireTransferPayment : public PaymentMethodView {
     Q_OBJECT
 public:
-    WireTransferPayment(PaymentHolder &holder, const QString &methodName, QWidget *parent = nullptr)
-        : PaymentMethodView(holder, PaymentMethod::WireTransfer, methodName, {}, parent) {}
+    WireTransferPayment(PaymentHolder &holder, UIBloc &ui, const QString &methodName,
+                        QWidget *parent = nullptr)
+        : PaymentMethodView(holder, ui, PaymentMethod::WireTransfer, methodName, {}, parent) {}
 };

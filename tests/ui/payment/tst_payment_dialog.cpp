@@ -5,6 +5,7 @@
 #include "server_session.h"
 #include "ui_channel_words.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/payments/invoice_payment_holder.h"
 #include "platform/json/json.h"
 #include "platform/localization/localization.h"
@@ -57,7 +58,7 @@ public:
     TestHolder()
         : FakePaymentHolder(
               [](CreateInvoiceRequest request) { return InvoicesRepository().create(request); },
-              QStringLiteral("Error creating invoice")) {}
+              QStringLiteral("Error creating invoice"), locator.get<AuthBloc>()->userData()) {}
 };
 
 } // namespace
@@ -79,7 +80,7 @@ private:
         _holder->model.client.id = 12;
         _holder->model.products = std::move(lines);
         return qobject_cast<CreatePaymentView *>(
-            CreatePaymentView::open(_page.get(), *_holder)->content());
+            CreatePaymentView::open(_page.get(), *locator.get<UIBloc>(), *_holder)->content());
     }
     static PaymentMethodView *chosen(CreatePaymentView *view, PaymentMethod method) {
         view->form()->choose(method);

@@ -1,4 +1,5 @@
 #include "invoice_payments_server.h"
+#include "page_holders.h"
 #include "server_session.h"
 
 #include "domain/invoices/new_invoice_bloc.h"
@@ -62,11 +63,13 @@ private Q_SLOTS:
         page.resize(1280, 800);
         page.show();
         BlocOwner<NewInvoiceBloc> bloc;
-        bloc.reset(new NewInvoiceBloc);
+        bloc.reset(madeOnRegistry<NewInvoiceBloc>());
         bloc->add(new_invoice::AddInvoiceProductEvent(taxedBread(), 1, 0));
         QTRY_COMPARE(bloc->model().products.size(), 1);
-        auto *view =
-            qobject_cast<CreatePaymentView *>(CreatePaymentView::open(&page, *bloc)->content());
+        auto *view = qobject_cast<CreatePaymentView *>(
+            CreatePaymentView::open(&page, TestContext::of(locator).ui, *bloc,
+                                    TestContext::of(locator).auth.userData())
+                ->content());
         CreatePaymentForm *form = view->form();
         form->choose(PaymentMethod::Cash);
         PaymentMethodView *cash = form->methodView();

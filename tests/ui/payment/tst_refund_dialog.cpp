@@ -5,8 +5,10 @@
 #include "ui_channel_words.h"
 
 #include "domain/payments/refund_holder.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/json/json.h"
 #include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
 #include "server/credit_notes/credit_notes_repository.h"
 #include "ui/payments/create_payment_form.h"
 #include "ui/payments/create_payment_view.h"
@@ -69,7 +71,7 @@ private:
         _holder->model.client.id = 12;
         _holder->model.products = {line};
         return qobject_cast<CreatePaymentView *>(
-            CreatePaymentView::open(_page.get(), *_holder)->content());
+            CreatePaymentView::open(_page.get(), *locator.get<UIBloc>(), *_holder)->content());
     }
     static PaymentMethodView *chosen(CreatePaymentView *view, PaymentMethod method) {
         if (!QTest::qWaitFor([view] { return view->form()->cardsLoaded(); }))

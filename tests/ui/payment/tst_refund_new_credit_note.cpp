@@ -63,7 +63,7 @@ private:
         if (!QTest::qWaitFor([this] { return _holder->model().products.size() == 1; }))
             return nullptr;
         return qobject_cast<CreatePaymentView *>(
-            CreatePaymentView::open(_page.get(), *_holder)->content());
+            CreatePaymentView::open(_page.get(), *locator.get<UIBloc>(), *_holder)->content());
     }
 
 private Q_SLOTS:

@@ -1,5 +1,8 @@
+#include "domain/account/current_user_data.h"
 #include "domain/orders/new_order_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
+#include "server/vault/database_service.h"
 #include "ui/order_editor/amount_details.h"
 #include "ui/order_editor/taxes_panel.h"
 
@@ -40,6 +43,10 @@ Q_DECLARE_METATYPE(Line)
 class TestAmountDetails : public QObject {
     Q_OBJECT
 private:
+    // The editor's surroundings, of this test alone.
+    UIBloc _channel;
+    DatabaseService _vault;
+    CurrentUserData _user;
     BlocOwner<NewOrderBloc> _bloc;
     std::unique_ptr<AmountDetails> _panel;
 
@@ -54,7 +61,7 @@ private:
 private Q_SLOTS:
     void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
     void init() {
-        _bloc.reset(new NewOrderBloc);
+        _bloc.reset(new NewOrderBloc(_channel, _vault, _user));
         _panel = std::make_unique<AmountDetails>(_bloc.get());
         _panel->show();
     }

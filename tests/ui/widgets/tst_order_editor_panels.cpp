@@ -1,4 +1,5 @@
 #include "fake_server.h"
+#include "page_holders.h"
 #include "sample_clients.h"
 #include "server_session.h"
 #include "ui_channel_words.h"
@@ -83,7 +84,7 @@ private Q_SLOTS:
     void init() {
         _session = std::make_unique<ServerSession>(_server);
         _session->storePair("access-1", "refresh-1");
-        _bloc.reset(new NewOrderBloc);
+        _bloc.reset(madeOnRegistry<NewOrderBloc>());
         _ui.clear();
         locator.get<UIBloc>()->listen(&_context, [this](const auto &state) {
             if (const QString word = uiChannelWord(state); !word.isEmpty())
@@ -265,7 +266,7 @@ private Q_SLOTS:
         QWidget context;
         context.resize(800, 600);
         context.show();
-        OrderSellerDialog::open(&context, _bloc.get());
+        OrderSellerDialog::open(&context, _bloc.get(), registryEditorServices());
         OrderSellerDialog *picker = nullptr;
         QTRY_VERIFY((picker = context.findChild<OrderSellerDialog *>()));
         QCOMPARE(picker->list()->count(), 2);
@@ -280,13 +281,13 @@ private Q_SLOTS:
 
     void pickerWithoutSellersSaysSo() {
         QWidget context;
-        OrderSellerDialog::open(&context, _bloc.get());
+        OrderSellerDialog::open(&context, _bloc.get(), registryEditorServices());
         QTRY_COMPARE(_ui, QStringList{"Error:There are no sellers"});
         QVERIFY(!context.findChild<OrderSellerDialog *>());
     }
 
     void addSellerIsOffAtTwoSellers() {
-        SearchBar bar(_bloc.get(), {.focusProduct = false});
+        SearchBar bar(_bloc.get(), registryEditorServices(), {.focusProduct = false});
         waitForLabels(bar);
         QVERIFY(bar.addSellerButton()->isEnabled());
         post(AddOrderSellerEvent(seller(7, "Ana")));
@@ -321,7 +322,7 @@ private Q_SLOTS:
     }
 
     void clearEmptiesTheOrderButNotTheSearchFields() {
-        SearchBar bar(_bloc.get(), {.focusProduct = false});
+        SearchBar bar(_bloc.get(), registryEditorServices(), {.focusProduct = false});
         waitForLabels(bar);
         OrdersButtons buttons(_bloc.get());
         post(AddOrderClientEvent(client()));

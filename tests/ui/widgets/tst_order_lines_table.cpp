@@ -1,8 +1,11 @@
 #include "table_reading.h"
 
+#include "domain/account/current_user_data.h"
 #include "domain/orders/new_order_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/time/debouncer.h"
+#include "server/vault/database_service.h"
 #include "ui/documents/document_table.h"
 #include "ui/order_editor/orders_table.h"
 
@@ -26,6 +29,10 @@ enum Column { item = 0, quantity = 1, unitPrice = 2, discount = 3, discountTotal
 class TestOrderLinesTable : public QObject {
     Q_OBJECT
 private:
+    // The editor's surroundings, of this test alone.
+    UIBloc _channel;
+    DatabaseService _vault;
+    CurrentUserData _user;
     BlocOwner<NewOrderBloc> _bloc;
     std::unique_ptr<OrdersTable> _table;
 
@@ -69,7 +76,7 @@ private:
 private Q_SLOTS:
     void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
     void init() {
-        _bloc.reset(new NewOrderBloc);
+        _bloc.reset(new NewOrderBloc(_channel, _vault, _user));
         _table = std::make_unique<OrdersTable>(_bloc.get());
         _table->resize(1100, 500);
         _table->show();

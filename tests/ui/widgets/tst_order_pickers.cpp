@@ -1,4 +1,5 @@
 #include "fake_server.h"
+#include "page_holders.h"
 #include "sample_clients.h"
 #include "sample_picture.h"
 #include "sample_products.h"
@@ -154,7 +155,7 @@ private Q_SLOTS:
     void init() {
         _session = std::make_unique<ServerSession>(_server);
         _session->storePair("access-1", "refresh-1");
-        _bloc.reset(new NewOrderBloc);
+        _bloc.reset(madeOnRegistry<NewOrderBloc>());
         setRestaurantMode(false);
         _ui.clear();
         _context = std::make_unique<QObject>();
@@ -186,7 +187,7 @@ private Q_SLOTS:
         QFETCH(bool, product);
         _server.on("GET", clientsPath, FakeAnswer::json(200, clientsAnswer({})));
         _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({})));
-        auto *bar = new SearchBar(_bloc.get(), {});
+        auto *bar = new SearchBar(_bloc.get(), registryEditorServices(), {});
         const auto window = windowWith(bar);
         QCOMPARE(QApplication::focusWidget(), bar->productField()->edit());
         QLineEdit *field = product ? bar->productField()->edit() : bar->clientField()->edit();
@@ -214,7 +215,7 @@ private Q_SLOTS:
     void sellerLabelsAreReadOnce() {
         _server.on("GET", ServerSession::api("/parameters/Sellers"),
                    FakeAnswer::text(500, "Server down"));
-        auto *bar = new SearchBar(_bloc.get(), {});
+        auto *bar = new SearchBar(_bloc.get(), registryEditorServices(), {});
         const auto window = windowWith(bar);
         QTRY_COMPARE(_ui, QStringList{"Error:Server down"});
         _bloc->add(AddOrderProductEvent(bread(), 1, 0));
@@ -234,7 +235,7 @@ private Q_SLOTS:
         _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({})));
         auto *box = new QWidget;
         auto *column = new QVBoxLayout(box);
-        auto *bar = new SearchBar(_bloc.get(), {});
+        auto *bar = new SearchBar(_bloc.get(), registryEditorServices(), {});
         auto *button = new QPushButton("Elsewhere");
         auto *other = new QLineEdit;
         column->addWidget(bar);
@@ -278,7 +279,7 @@ private Q_SLOTS:
         QFETCH(bool, passed);
         const QString expected = passed ? typed : QStringLiteral("(none)");
 
-        auto *bar = new SearchBar(_bloc.get(), {});
+        auto *bar = new SearchBar(_bloc.get(), registryEditorServices(), {});
         const auto window = windowWith(bar);
         // The searches of the route's (empty) texts lapse first.
         QTRY_VERIFY(!bar->clientSearch()->isPending());
@@ -288,7 +289,8 @@ private Q_SLOTS:
         QCOMPARE(_bloc->model().searchClientRuc.value_or("(none)"), expected);
 
         _bloc->add(ClearOrderEvent());
-        auto *table = new OrderClientsTable(_bloc.get(), ClientsStateModel::initial(), typed);
+        auto *table = new OrderClientsTable(_bloc.get(), locator.get<AuthBloc>()->userData(),
+                                            ClientsStateModel::initial(), typed);
         const auto popup = windowWith(table);
         table->findChild<QToolButton *>("createNewClientButton")->click();
         settle();
@@ -298,8 +300,8 @@ private Q_SLOTS:
     // A search without hits opens the pop-up with its text and "No results
     // found."; the pop-up's own search replaces the list, and a row is chosen.
     void clientPopUpSearchesAndChooses() {
-        auto *table =
-            new OrderClientsTable(_bloc.get(), ClientsStateModel::initial(), QStringLiteral("Jor"));
+        auto *table = new OrderClientsTable(_bloc.get(), locator.get<AuthBloc>()->userData(),
+                                            ClientsStateModel::initial(), QStringLiteral("Jor"));
         const auto window = windowWith(table);
         QCOMPARE(table->searchField()->text(), QStringLiteral("Jor"));
         QCOMPARE(QApplication::focusWidget(), table->searchField()->field()->edit());
@@ -326,7 +328,8 @@ private Q_SLOTS:
     // The steppers price the row by its quantity ranges, and a tap adds the
     // product as priced; the row then starts again at one unit.
     void pickTableStepsAndPricesByRange() {
-        auto *table = new OrderProductsTable(_bloc.get(), found({bread()}, breadRanges()));
+        auto *table = new OrderProductsTable(_bloc.get(), *locator.get<UIBloc>(),
+                                             found({bread()}, breadRanges()));
         const auto window = windowWith(table);
         auto *quantity = table->findChild<QLineEdit *>("pickQuantityField");
         auto *price = table->findChild<QLineEdit *>("pickPriceField");
@@ -363,7 +366,8 @@ private Q_SLOTS:
     void pickTableRefusesNoUnits() {
         QFETCH(QString, typed);
         QFETCH(bool, stepDown);
-        auto *table = new OrderProductsTable(_bloc.get(), found({bread(), milk()}));
+        auto *table =
+            new OrderProductsTable(_bloc.get(), *locator.get<UIBloc>(), found({bread(), milk()}));
         const auto window = windowWith(table);
         auto *quantity = table->findChild<QLineEdit *>("pickQuantityField");
         auto *field = qobject_cast<FormTextField *>(quantity->parentWidget());
@@ -393,7 +397,8 @@ private Q_SLOTS:
                    FakeAnswer::json(200, "{\"products\":" + Json::encode(sorted.products) +
                                              ",\"metadata\":" + Json::encode(sorted.metadata) +
                                              "}"));
-        auto *table = new OrderProductsTable(_bloc.get(), found({bread(), milk()}));
+        auto *table =
+            new OrderProductsTable(_bloc.get(), *locator.get<UIBloc>(), found({bread(), milk()}));
         const auto window = windowWith(table);
         table->searchField()->field()->edit()->setText("e");
         SortIcon *item = table->table()->sortIcon(1);
@@ -415,7 +420,7 @@ private Q_SLOTS:
     void popUpShowsTheMosaicInRestaurantMode() {
         QFETCH(bool, restaurant);
         setRestaurantMode(restaurant);
-        SearchOrderProductsView view(_bloc.get(), found({bread()}));
+        SearchOrderProductsView view(_bloc.get(), registryEditorServices(), found({bread()}));
         QCOMPARE(view.mosaic() != nullptr, restaurant);
         QCOMPARE(view.table() != nullptr, !restaurant);
     }
@@ -433,7 +438,8 @@ private Q_SLOTS:
         QList<ProductModel> products;
         for (int id = 1; id <= 5; ++id)
             products << ProductModel{.id = id, .name = QStringLiteral("Plato %1").arg(id)};
-        auto *mosaic = new OrderProductsTableMosaic(_bloc.get(), found(products));
+        auto *mosaic =
+            new OrderProductsTableMosaic(_bloc.get(), *locator.get<UIBloc>(), found(products));
         const auto window = windowWith(mosaic, width);
         QCOMPARE(mosaic->columns(), columns);
         const QList<ProductTile *> tiles = mosaic->tiles();
@@ -443,7 +449,8 @@ private Q_SLOTS:
 
     // One tap is one unit, and the pop-up stays; no results say so.
     void mosaicTapsAddOneUnitEach() {
-        auto *mosaic = new OrderProductsTableMosaic(_bloc.get(), found({bread(), milk()}));
+        auto *mosaic = new OrderProductsTableMosaic(_bloc.get(), *locator.get<UIBloc>(),
+                                                    found({bread(), milk()}));
         const auto window = windowWith(mosaic);
         QVERIFY(!mosaic->noResults()->isVisible());
         for (int i = 0; i < 3; ++i) {
@@ -478,7 +485,8 @@ private Q_SLOTS:
                                      .name = QStringLiteral("Plato %1").arg(id),
                                      .photo = addresses.at(id % addresses.size())};
         const int answered = _server.answersSent();
-        auto *mosaic = new OrderProductsTableMosaic(_bloc.get(), found(products));
+        auto *mosaic =
+            new OrderProductsTableMosaic(_bloc.get(), *locator.get<UIBloc>(), found(products));
         const auto window = windowWith(mosaic);
         QTRY_COMPARE(_server.answersSent(), answered + 4);
         QCOMPARE(mosaic->pictures()->fetches(), 4);
@@ -515,12 +523,14 @@ private Q_SLOTS:
         QPoint at;
         std::unique_ptr<QWidget> window;
         if (mosaic) {
-            auto *grid = new OrderProductsTableMosaic(_bloc.get(), found({product}));
+            auto *grid =
+                new OrderProductsTableMosaic(_bloc.get(), *locator.get<UIBloc>(), found({product}));
             window = windowWith(grid);
             target = grid->tiles().first();
             at = target->rect().center();
         } else {
-            auto *table = new OrderProductsTable(_bloc.get(), found({product}));
+            auto *table =
+                new OrderProductsTable(_bloc.get(), *locator.get<UIBloc>(), found({product}));
             window = windowWith(table);
             target = table->table()->viewport();
             at = table->table()->visualRect(table->table()->model()->index(0, 0)).center();

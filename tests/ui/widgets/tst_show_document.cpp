@@ -1,5 +1,7 @@
+#include "domain/account/auth_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/registry/locator.h"
+#include "server/vault/database_service.h"
 #include "ui/documents/direct_print.h"
 #include "ui/documents/document_dialog.h"
 #include "ui/documents/document_file_name.h"
@@ -50,7 +52,10 @@ private:
     std::unique_ptr<TestVault> _vault;
     std::unique_ptr<TestPrinters> _printers;
     UIBloc *_ui = nullptr;
+    DatabaseService _database;
     QByteArray _shown; // the document the last view was given
+
+    const CurrentUserData &user() const { return locator.get<AuthBloc>()->userData(); }
 
     // "autoPrint" is read from the vault, the printer from the current user in
     // memory, as a page header last fetched it.
@@ -62,7 +67,8 @@ private:
     std::unique_ptr<ShowDocument> makeView(const std::optional<QString> &returnRoute,
                                            const QString &name = QStringLiteral("INV-001")) {
         _shown = SamplePdf::document(2);
-        return std::make_unique<ShowDocument>(_shown, returnRoute, name, _printers->printers());
+        return std::make_unique<ShowDocument>(*_ui, user(), _database, _shown, returnRoute, name,
+                                              _printers->printers());
     }
     bool hideLoadingWasAdded() const { return _ui->stateAs<ui::HideLoading>() != nullptr; }
 
@@ -238,8 +244,8 @@ private Q_SLOTS:
 
     void aFailedPrintIsReported() {
         storeUser(false);
-        auto view = std::make_unique<ShowDocument>(QByteArray("not a pdf"), std::nullopt, "X",
-                                                   _printers->printers());
+        auto view = std::make_unique<ShowDocument>(*_ui, user(), _database, QByteArray("not a pdf"),
+                                                   std::nullopt, "X", _printers->printers());
         QSignalSpy finished(view.get(), &ShowDocument::printFinished);
         view->printButton()->click();
         QTRY_COMPARE(finished.size(), 1);
@@ -286,7 +292,8 @@ private Q_SLOTS:
     void directPrintFailureIsReported() {
         storeUser(true);
         auto view = std::make_unique<ShowDocument>(
-            QByteArray("%PDF-broken"), QStringLiteral("/home/orders"), "X", _printers->printers());
+            *_ui, user(), _database, QByteArray("%PDF-broken"), QStringLiteral("/home/orders"), "X",
+            _printers->printers());
         view->show();
         QTRY_VERIFY(view->directPrint()->outcome().has_value());
         QCOMPARE(view->directPrint()->statusText(), QStringLiteral("Print_error"));
@@ -337,8 +344,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         QPointer<DocumentDialog> dialog =
-            ShowDocument::open(router->currentPage(), SamplePdf::document(1), returnRoute, "INV-1",
-                               _printers->printers());
+            ShowDocument::open(router->currentPage(), *_ui, user(), _database,
+                               SamplePdf::document(1), returnRoute, "INV-1", _printers->printers());
         QVERIFY(dialog->isVisible());
         auto *view = qobject_cast<ShowDocument *>(dialog->content());
         QVERIFY(view);

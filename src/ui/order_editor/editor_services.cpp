@@ -1,0 +1,12 @@
+#include "ui/order_editor/editor_services.h"
+
+#include "domain/account/auth_bloc.h"
+#include "domain/shared/app_context.h"
+
+namespace order_editor {
+
+EditorServices EditorServices::of(const AppContext &context, SellersBloc &sellers) {
+    return {context.ui, context.auth.userData(), sellers, context.vault};
+}
+
+} // namespace order_editor
