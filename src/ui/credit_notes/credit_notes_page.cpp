@@ -3,6 +3,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/invoices/invoice_creation_gate.h"
 #include "domain/shared/app_context.h"
+#include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
 #include "ui/credit_notes/credit_notes_search_bar.h"
 #include "ui/credit_notes/credit_notes_table.h"

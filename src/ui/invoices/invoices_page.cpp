@@ -3,6 +3,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/invoices/invoice_creation_gate.h"
 #include "domain/shared/app_context.h"
+#include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
 #include "ui/invoices/invalidate_document_view.h"
 #include "ui/invoices/invoices_search_bar.h"
