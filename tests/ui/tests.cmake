@@ -1,3 +1,8 @@
+# The clients page driven as a user would, shared by four tests below: compiled
+# once, in the support library.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/clients_screen.h ${CMAKE_CURRENT_LIST_DIR}/clients_screen.cpp)
+
 kelo_add_test(tst_my_app SOURCES tst_my_app.cpp)
 kelo_add_test(tst_custom_data_table SOURCES widgets/tst_custom_data_table.cpp)
 kelo_add_test(tst_number_pagination SOURCES widgets/tst_number_pagination.cpp)
@@ -15,10 +20,9 @@ kelo_add_test(tst_document_printer SOURCES widgets/tst_document_printer.cpp)
 kelo_add_test(tst_show_document SOURCES widgets/tst_show_document.cpp)
 kelo_add_test(tst_show_image SOURCES widgets/tst_show_image.cpp)
 # Two of its searches check the real 700 ms wait of the search bar.
-kelo_add_test(tst_clients_page SOURCES tst_clients_page.cpp clients_screen.h clients_screen.cpp
-              REAL_WAITS)
-kelo_add_test(tst_session_change SOURCES tst_session_change.cpp clients_screen.h clients_screen.cpp)
-kelo_add_test(tst_client_dialogs SOURCES tst_client_dialogs.cpp clients_screen.h clients_screen.cpp)
+kelo_add_test(tst_clients_page SOURCES tst_clients_page.cpp REAL_WAITS)
+kelo_add_test(tst_session_change SOURCES tst_session_change.cpp)
+kelo_add_test(tst_client_dialogs SOURCES tst_client_dialogs.cpp)
 kelo_add_test(tst_update_endpoint SOURCES auth/tst_update_endpoint.cpp)
 kelo_add_test(tst_login_page SOURCES auth/tst_login_page.cpp)
 kelo_add_test(tst_page_header SOURCES widgets/tst_page_header.cpp)
@@ -31,7 +35,7 @@ kelo_add_test(tst_download_mobile_pos_view SOURCES auth/tst_download_mobile_pos_
 kelo_add_test(tst_settings_page SOURCES tst_settings_page.cpp)
 kelo_add_test(tst_sellers_forms SOURCES widgets/tst_sellers_forms.cpp)
 kelo_add_test(tst_sellers_page SOURCES tst_sellers_page.cpp)
-kelo_add_test(tst_list_pages SOURCES tst_list_pages.cpp clients_screen.h clients_screen.cpp)
+kelo_add_test(tst_list_pages SOURCES tst_list_pages.cpp)
 kelo_add_test(tst_screen_utilities SOURCES utilities/tst_screen_utilities.cpp)
 kelo_add_test(tst_themes SOURCES utilities/tst_themes.cpp)
 kelo_add_test(tst_input_filter_validator SOURCES utilities/tst_input_filter_validator.cpp)

@@ -7,8 +7,9 @@
 //
 // A record's codecs are compiled once with
 //     KELO_JSON_CODECS(TaxModel)
-// which gives the record, a list of it, and whatever of the two the type can do
-// (a request that only writes itself gets only its writers).
+// which gives the record and a list of it, read and written; a type that only
+// reads itself takes KELO_JSON_DECODERS, one that only writes itself (a
+// request) KELO_JSON_ENCODERS.
 
 #include "platform/json/json_record.h"
 
@@ -63,7 +64,16 @@ void JsonCodec<QList<T>>::write(JsonOutput &out, const QList<T> &values) require
     out.endList();
 }
 
-// The codecs of a record and of a list of it, compiled here.
+// The codecs of a record and of a list of it, compiled here. Each member is
+// named on its own: instantiating the whole class would also compile the half
+// the type cannot do with compilers that ignore the members' constraints there
+// (Clang 14).
+#define KELO_JSON_DECODERS(Type)                                                                   \
+    template Type JsonCodec<Type>::read(const JsonValue &);                                        \
+    template QList<Type> JsonCodec<QList<Type>>::read(const JsonValue &)
+#define KELO_JSON_ENCODERS(Type)                                                                   \
+    template void JsonCodec<Type>::write(JsonOutput &, const Type &);                              \
+    template void JsonCodec<QList<Type>>::write(JsonOutput &, const QList<Type> &)
 #define KELO_JSON_CODECS(Type)                                                                     \
-    template struct JsonCodec<Type>;                                                               \
-    template struct JsonCodec<QList<Type>>
+    KELO_JSON_DECODERS(Type);                                                                      \
+    KELO_JSON_ENCODERS(Type)
