@@ -9,6 +9,8 @@
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "records/account/token_model.h"
+#include "server/clients/clients_repository_interface.h"
+#include "server/network/repository_error.h"
 #include "server/vault/database_service.h"
 
 #include <QJsonArray>
@@ -24,6 +26,25 @@ QString describe(const ClientsBloc::StatePtr &state) {
 }
 
 const QString clientsPath = ServerSession::api("/clients/");
+
+// Clients that refuse every deletion with the words "Client in use".
+class RefusingClients : public ClientsRepositoryInterface {
+public:
+    QCoro::Task<ClientsStateModel> clients(const PaginationMetadataModel &) override {
+        co_return ClientsStateModel::initial();
+    }
+    QCoro::Task<ClientModel> create(const CreateClientRequest &) override { co_return {}; }
+    QCoro::Task<> update(const UpdateClientRequest &) override { co_return; }
+    QCoro::Task<> delete_(const DeleteClientRequest &request) override {
+        deleted << request.id;
+        throw RepositoryError(QStringLiteral("Client in use"));
+        co_return;
+    }
+    QCoro::Task<> migrateClients(const QList<MigrateClientRequest> &) override { co_return; }
+    QCoro::Task<> migrateClientsFromKELOERP() override { co_return; }
+
+    QList<qint64> deleted;
+};
 } // namespace
 
 // The clients state holder against the fake server: the texts of its failed
@@ -94,6 +115,27 @@ private Q_SLOTS:
             _server.requestsTo("POST", ServerSession::api("/clients/delete"));
         QCOMPARE(writes.size(), 1);
         QCOMPARE(writes.first().body, QByteArray(R"({"id":31})"));
+    }
+
+    // A holder made with its own UI channel and repository uses those: the
+    // registry's channel hears nothing and the server gets no request.
+    void aHolderUsesTheChannelAndRepositoryItIsHanded() {
+        UIBloc channel;
+        QStringList heard;
+        QObject listening;
+        channel.listen(&listening, [&heard](const UIBloc::StatePtr &state) {
+            if (const QString word = uiChannelWord(state); !word.isEmpty())
+                heard << word;
+        });
+        const auto repository = std::make_shared<RefusingClients>();
+        auto holder = std::make_unique<ClientsBloc>(channel, repository);
+        holder->add(DeleteClientEvent(DeleteClientRequest{31}));
+        QTRY_COMPARE(
+            heard, (QStringList{"Loading", "Hide", "Error:Error deleting client: Client in use"}));
+        QTRY_COMPARE(holder->runningHandlers(), 0);
+        QCOMPARE(repository->deleted, (QList<qint64>{31}));
+        QVERIFY(_recorder.ui().isEmpty());
+        QVERIFY(_server.requests().isEmpty());
     }
 
     void failedChangesShowTheirErrorAndKeepTheList_data() {

@@ -15,7 +15,7 @@ struct ListQuery;
 // The home page of credit notes ("/home/creditnotes"): the header, the search
 // bar with "Create CreditNote", one page of credit notes in the table of the
 // company's operating mode and the page bar. It shows every state of the
-// registered CreditNotesBloc and opens the invalidate confirmation and the
+// session's CreditNotesBloc and opens the invalidate confirmation and the
 // ERP's report on its one-shot states. Searching, sorting and paging navigate
 // to the route with a new query, whose builder posts the search.
 class CreditNotesPage : public QWidget {
