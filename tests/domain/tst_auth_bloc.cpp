@@ -304,6 +304,36 @@ private Q_SLOTS:
         QVERIFY(DatabaseService().getUserInformation().isEmpty());
     }
 
+    // A holder uses the channel and the company callback it is given, not the
+    // program's: the restored sign-in asks its callback, a failure reports on
+    // its channel.
+    void aHolderUsesTheChannelAndCallbackItIsGiven() {
+        UIBloc channel;
+        AuthBloc auth(channel, *locator.get<DatabaseService>());
+        int reloads = 0;
+        auth.setReloadCompany([&reloads] { ++reloads; });
+        QSignalSpy channelEvents(&channel, &BlocBase::eventAdded);
+        _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
+        answerSignIn(FakeAnswer::json(404, ""),
+                     FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
+
+        auth.add(AuthenticateSplashUser{});
+        QTRY_VERIFY(auth.state()->isAuthenticated);
+        QCOMPARE(reloads, 1);
+        QVERIFY(channelEvents.isEmpty());
+
+        auth.add(LoginUser(LoginRequest{QStringLiteral("maria"), QStringLiteral("secret")}));
+        QTRY_COMPARE(channelEvents.size(), 3);
+        QTRY_COMPARE(auth.runningHandlers(), 0);
+        QCOMPARE(eventsOf(channelEvents),
+                 (QList<QByteArray>{nameOf<LoadingEvent>(), nameOf<HideLoadingEvent>(),
+                                    nameOf<ErrorEvent>()}));
+        QCOMPARE(reloads, 1);
+        QVERIFY(_uiEvents->isEmpty());
+        QVERIFY(_companyEvents->isEmpty());
+        QTRY_COMPARE(channel.runningHandlers(), 0);
+    }
+
     void failureTextsAreTranslated() {
         Localization::instance().init(nullptr, QStringLiteral("es"));
         answerSignIn(FakeAnswer::json(404, ""), FakeAnswer::json(500, ""));
