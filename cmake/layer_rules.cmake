@@ -25,10 +25,3 @@ set(exceptions
     # The registry's own source.
     "platform/registry/locator.cpp platform/registry/locator.h"
 )
-
-# Files that still read the registry and are to get what they need handed in.
-# This list only shrinks.
-list(APPEND exceptions
-    "domain/sellers/seller_labels.cpp platform/registry/locator.h"
-    "ui/clients/create_client_view.cpp platform/registry/locator.h"
-)

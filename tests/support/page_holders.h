@@ -3,6 +3,7 @@
 #include "test_context.h"
 
 #include "domain/account/auth_bloc.h"
+#include "domain/clients/clients_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "ui/order_editor/editor_services.h"
@@ -29,5 +30,6 @@ template <typename Holder> Holder *madeOnRegistry() {
 
 // What an editor page hands its views, from the registry.
 inline order_editor::EditorServices registryEditorServices() {
-    return order_editor::EditorServices::of(TestContext::of(locator), *locator.get<SellersBloc>());
+    return order_editor::EditorServices::of(TestContext::of(locator), *locator.get<SellersBloc>(),
+                                            *locator.get<ClientsBloc>());
 }

@@ -2,11 +2,15 @@
 #include "sample_clients.h"
 #include "table_reading.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/clients/clients_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
 #include "platform/time/debouncer.h"
+#include "server/vault/database_service.h"
 #include "ui/clients/client_form.h"
 #include "ui/clients/client_form_read_only.h"
 #include "ui/clients/clients_page.h"
@@ -192,7 +196,10 @@ private Q_SLOTS:
         ClientsScreen screen(_server);
         screen.open();
         QList<CreateClientRequest> received;
-        CreateClientView::open(screen.page(), QString(SampleClients::validRuc), "orders",
+        const ClientDialogContext editor{*locator.get<ClientsBloc>(), *locator.get<SellersBloc>(),
+                                         *locator.get<UIBloc>(), *locator.get<DatabaseService>(),
+                                         *locator.get<AuthBloc>()};
+        CreateClientView::open(screen.page(), editor, QString(SampleClients::validRuc), "orders",
                                [&](const CreateClientRequest &request) { received << request; });
         QTRY_VERIFY(ClientsScreen::dialogView<CreateClientView>());
         ClientForm *form = ClientsScreen::dialogView<CreateClientView>()->form();

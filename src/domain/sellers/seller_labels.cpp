@@ -1,7 +1,6 @@
 #include "domain/sellers/seller_labels.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/parameters/parameter_model.h"
 #include "server/network/repository_error.h"
 
@@ -49,9 +48,4 @@ void SellerLabels::lookUp(QObject *context, UIBloc &ui,
                           std::function<void(const SellerLabels &)> done,
                           std::shared_ptr<ParametersRepositoryInterface> parameters) {
     lookUpFor(context, &ui, std::move(done), std::move(parameters));
-}
-
-void SellerLabels::lookUp(QObject *context, std::function<void(const SellerLabels &)> done) {
-    lookUpFor(context, locator.isRegistered<UIBloc>() ? locator.get<UIBloc>() : nullptr,
-              std::move(done), std::make_shared<ParametersRepository>());
 }

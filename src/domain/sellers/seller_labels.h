@@ -30,9 +30,6 @@ struct SellerLabels {
     static void lookUp(QObject *context, UIBloc &ui, std::function<void(const SellerLabels &)> done,
                        std::shared_ptr<ParametersRepositoryInterface> parameters =
                            std::make_shared<ParametersRepository>());
-    // The same with the registry's UI channel, for the document editors and
-    // views until they are handed theirs.
-    static void lookUp(QObject *context, std::function<void(const SellerLabels &)> done);
 
     bool operator==(const SellerLabels &) const = default;
 };

@@ -3,7 +3,6 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/clients/clients_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
-#include "platform/registry/locator.h"
 #include "platform/time/clock.h"
 #include "platform/validation/form_validator.h"
 #include "server/vault/database_service.h"
@@ -30,16 +29,6 @@ CustomDialogDesktop *CreateClientView::open(QWidget *opener, const ClientDialogC
     return RecordDialog::openSidePanel(
         QStringLiteral("Create Client"),
         new CreateClientView(session, identification, module, std::move(receiver)), opener);
-}
-
-CustomDialogDesktop *CreateClientView::open(QWidget *opener,
-                                            const std::optional<QString> &identification,
-                                            const QString &module,
-                                            ClientForm::CreateReceiver receiver) {
-    const ClientDialogContext session{*locator.get<ClientsBloc>(), *locator.get<SellersBloc>(),
-                                      *locator.get<UIBloc>(), *locator.get<DatabaseService>(),
-                                      *locator.get<AuthBloc>()};
-    return open(opener, session, identification, module, std::move(receiver));
 }
 
 ClientFormValues CreateClientView::startValues(const ClientDialogContext &session,

@@ -25,10 +25,6 @@ public:
                                      const std::optional<QString> &identification = std::nullopt,
                                      const QString &module = QStringLiteral("clients"),
                                      ClientForm::CreateReceiver receiver = {});
-    // The same with the registry's session, for the document editors until
-    // they are handed theirs.
-    static CustomDialogDesktop *open(QWidget *opener, const std::optional<QString> &identification,
-                                     const QString &module, ClientForm::CreateReceiver receiver);
 
     // The identification and its type, today's date, a zero discount, the city
     // of the last client and the sellers of the first client of the client list

@@ -1,5 +1,6 @@
 #include "ui/credit_notes/credit_notes_feature.h"
 
+#include "domain/clients/clients_bloc.h"
 #include "domain/credit_notes/credit_notes_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
@@ -28,9 +29,11 @@ void registerCreditNotes(FeatureRegistry &features) {
         FramedRoute::home(context, NewCreditNotePage::route, NavigationItems::creditNotes,
                           [&context](const RouterState &) {
                               SellersBloc &sellers = *locator.get<SellersBloc>();
+                              ClientsBloc &clients = *locator.get<ClientsBloc>();
                               sellers.add(FetchSellers());
-                              return PageFactory([&context, &sellers] {
-                                  return std::make_unique<NewCreditNotePage>(context, sellers);
+                              return PageFactory([&context, &sellers, &clients] {
+                                  return std::make_unique<NewCreditNotePage>(context, sellers,
+                                                                             clients);
                               });
                           }),
     });

@@ -13,8 +13,8 @@
 using namespace new_credit_note;
 
 NewCreditNotePage::NewCreditNotePage(const AppContext &context, SellersBloc &sellers,
-                                     QWidget *parent)
-    : DocumentEditorPage(context, sellers, QStringLiteral("Create CreditNote"),
+                                     ClientsBloc &clients, QWidget *parent)
+    : DocumentEditorPage(context, sellers, clients, QStringLiteral("Create CreditNote"),
                          InvoiceCreationGate::creditNote, parent) {
     setObjectName(QStringLiteral("newCreditNotePage"));
 }

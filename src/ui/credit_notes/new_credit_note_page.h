@@ -25,7 +25,8 @@ public:
     static inline const QString creditNotesRoute = RoutePaths::creditNotes;
 
     // The seller picker offers the sellers of `sellers`.
-    NewCreditNotePage(const AppContext &context, SellersBloc &sellers, QWidget *parent = nullptr);
+    NewCreditNotePage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
+                      QWidget *parent = nullptr);
 
     // Null until the user may make a credit note.
     NewCreditNoteBloc *bloc() const { return _bloc.get(); }

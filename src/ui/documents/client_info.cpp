@@ -10,7 +10,7 @@
 
 namespace document_view {
 
-ClientInfo::ClientInfo(OrderEditor *document, Facts facts, QWidget *parent)
+ClientInfo::ClientInfo(OrderEditor *document, Facts facts, UIBloc &ui, QWidget *parent)
     : QWidget(parent)
     , _document(document) {
     setObjectName(QStringLiteral("viewClientInfo"));
@@ -37,7 +37,7 @@ ClientInfo::ClientInfo(OrderEditor *document, Facts facts, QWidget *parent)
     column->addWidget(_lines);
     column->addWidget(_sellerRow);
 
-    SellerLabels::lookUp(this, [this](const SellerLabels &labels) {
+    SellerLabels::lookUp(this, ui, [this](const SellerLabels &labels) {
         _known = labels;
         rebuild();
     });

@@ -17,6 +17,8 @@ class ClientInfo;
 class OrderSellers;
 } // namespace order_editor
 
+class UIBloc;
+
 namespace document_view {
 
 // The client panel of a stored document's view: the editors' client lines
@@ -29,7 +31,7 @@ public:
     // "label: value" lines of the document after the client's.
     using Facts = std::function<QList<std::pair<QString, QString>>()>;
 
-    ClientInfo(OrderEditor *document, Facts facts, QWidget *parent = nullptr);
+    ClientInfo(OrderEditor *document, Facts facts, UIBloc &ui, QWidget *parent = nullptr);
 
     order_editor::ClientInfo *lines() const { return _lines; }
     order_editor::OrderSellers *sellers() const { return _sellers; }

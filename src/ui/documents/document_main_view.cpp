@@ -35,7 +35,7 @@ DocumentMainView::Arrangement DocumentMainView::arrangementFor(const QWidget *co
 }
 
 DocumentMainView::DocumentMainView(StoredDocument *document, const Parts &parts,
-                                   Arrangement arrangement, QWidget *parent)
+                                   Arrangement arrangement, UIBloc &ui, QWidget *parent)
     : QWidget(parent)
     , _arrangement(arrangement)
     , _lines(new DocumentTable(document, this)) {
@@ -46,7 +46,7 @@ DocumentMainView::DocumentMainView(StoredDocument *document, const Parts &parts,
     left->setSpacing(gap);
     if (arrangement == Arrangement::Full || parts.clientWhenNarrow) {
         // Made inside this view, so that its lines know the window's width.
-        _client = new ClientInfo(document, parts.facts, this);
+        _client = new ClientInfo(document, parts.facts, ui, this);
         if (mobile) {
             left->addWidget(_client);
         } else {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class StoredDocument;
+class UIBloc;
 
 namespace order_editor {
 class AmountDetails;
@@ -45,8 +46,9 @@ public:
         std::optional<DocumentButtons::Lead> lead{};
     };
 
+    // A failed lookup of the seller labels shows in the error bar of `ui`.
     DocumentMainView(StoredDocument *document, const Parts &parts, Arrangement arrangement,
-                     QWidget *parent = nullptr);
+                     UIBloc &ui, QWidget *parent = nullptr);
 
     // The arrangement for the window of `context`.
     static Arrangement arrangementFor(const QWidget *context);

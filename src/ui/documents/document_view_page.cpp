@@ -23,7 +23,7 @@ public:
                     const DocumentMainView::Parts &parts, const QString &title, QWidget *parent)
         : QWidget(parent)
         , _main(new DocumentMainView(document, parts, DocumentMainView::arrangementFor(parent),
-                                     this)) {
+                                     context.ui, this)) {
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(20);

@@ -1,5 +1,6 @@
 #include "ui/invoices/invoices_feature.h"
 
+#include "domain/clients/clients_bloc.h"
 #include "domain/invoices/invoices_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
@@ -27,12 +28,13 @@ void registerInvoices(FeatureRegistry &features) {
         FramedRoute::home(context, NewInvoicePage::route, NavigationItems::invoices,
                           [&context](const RouterState &state) {
                               SellersBloc &sellers = *locator.get<SellersBloc>();
+                              ClientsBloc &clients = *locator.get<ClientsBloc>();
                               sellers.add(FetchSellers());
                               const auto client = state.queryParameter("clientId");
                               const auto product = state.queryParameter("productId");
-                              return PageFactory([&context, &sellers, client, product] {
-                                  return std::make_unique<NewInvoicePage>(context, sellers, client,
-                                                                          product);
+                              return PageFactory([&context, &sellers, &clients, client, product] {
+                                  return std::make_unique<NewInvoicePage>(context, sellers, clients,
+                                                                          client, product);
                               });
                           }),
     });

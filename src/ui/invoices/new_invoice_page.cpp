@@ -14,9 +14,9 @@
 using namespace new_invoice;
 
 NewInvoicePage::NewInvoicePage(const AppContext &context, SellersBloc &sellers,
-                               std::optional<QString> clientId, std::optional<QString> productId,
-                               QWidget *parent)
-    : DocumentEditorPage(context, sellers, QStringLiteral("Create Invoice"),
+                               ClientsBloc &clients, std::optional<QString> clientId,
+                               std::optional<QString> productId, QWidget *parent)
+    : DocumentEditorPage(context, sellers, clients, QStringLiteral("Create Invoice"),
                          InvoiceCreationGate::invoice, parent)
     , _clientId(std::move(clientId))
     , _productId(std::move(productId)) {

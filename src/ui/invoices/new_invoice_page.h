@@ -27,8 +27,9 @@ public:
 
     // The client's identification and the product code to start from.
     // The seller picker offers the sellers of `sellers`.
-    NewInvoicePage(const AppContext &context, SellersBloc &sellers, std::optional<QString> clientId,
-                   std::optional<QString> productId, QWidget *parent = nullptr);
+    NewInvoicePage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
+                   std::optional<QString> clientId, std::optional<QString> productId,
+                   QWidget *parent = nullptr);
 
     // Null until the user may invoice.
     NewInvoiceBloc *bloc() const { return _bloc.get(); }

@@ -14,12 +14,12 @@
 namespace order_editor {
 
 DocumentEditorPage::DocumentEditorPage(const AppContext &context, SellersBloc &sellers,
-                                       const QString &titleKey,
+                                       ClientsBloc &clients, const QString &titleKey,
                                        const InvoiceCreationGate::Numbering &numbering,
                                        QWidget *parent)
     : QWidget(parent)
     , _context(context)
-    , _services(EditorServices::of(context, sellers))
+    , _services(EditorServices::of(context, sellers, clients))
     , _stack(new QStackedLayout(this))
     , _busy(new LoadingWidget(this))
     , _content(new QWidget(this)) {

@@ -12,6 +12,7 @@ class LoadingWidget;
 class QLabel;
 class QStackedLayout;
 class QVBoxLayout;
+class ClientsBloc;
 class SellersBloc;
 class UIBloc;
 struct AppContext;
@@ -33,8 +34,9 @@ public:
 
 protected:
     // The editor's views are handed the run's services and `sellers`.
-    DocumentEditorPage(const AppContext &context, SellersBloc &sellers, const QString &titleKey,
-                       const InvoiceCreationGate::Numbering &numbering, QWidget *parent);
+    DocumentEditorPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
+                       const QString &titleKey, const InvoiceCreationGate::Numbering &numbering,
+                       QWidget *parent);
 
     // The user may make the document: the page makes its editor into `column`.
     virtual void startEditor(QVBoxLayout *column) = 0;

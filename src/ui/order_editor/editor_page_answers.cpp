@@ -65,8 +65,8 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc,
         // The dialog may outlive the page: its form posts only to a holder
         // still open.
         QPointer<OrderEditorBloc<Base>> holder = bloc;
-        CreateClientView::open(page, typedIdentification(model), clientModule,
-                               [holder](const CreateClientRequest &request) {
+        CreateClientView::open(page, services.clientDialogs(), typedIdentification(model),
+                               clientModule, [holder](const CreateClientRequest &request) {
                                    if (holder && !holder->isClosed())
                                        holder->add(CreateClientEvent(request));
                                });

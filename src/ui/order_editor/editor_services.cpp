@@ -5,8 +5,13 @@
 
 namespace order_editor {
 
-EditorServices EditorServices::of(const AppContext &context, SellersBloc &sellers) {
-    return {context.ui, context.auth.userData(), sellers, context.vault};
+EditorServices EditorServices::of(const AppContext &context, SellersBloc &sellers,
+                                  ClientsBloc &clients) {
+    return {context.ui, context.auth.userData(), sellers, context.vault, clients, context.auth};
+}
+
+ClientDialogContext EditorServices::clientDialogs() const {
+    return {clients, sellers, ui, vault, auth};
 }
 
 } // namespace order_editor

@@ -92,7 +92,7 @@ SearchBar::SearchBar(OrderEditor *editor, const EditorServices &services, Option
     scheduleProductSearch();
 
     _editor->onChange(this, [this](OrderEditor::Signal signal) { react(int(signal)); });
-    SellerLabels::lookUp(this, [this](const SellerLabels &labels) {
+    SellerLabels::lookUp(this, _services.ui, [this](const SellerLabels &labels) {
         _labels = labels;
         showLabels();
     });

@@ -27,11 +27,11 @@ order_editor::SearchBar::Options editingBar(const EditOrderBloc *bloc) {
 }
 } // namespace
 
-EditOrderPage::EditOrderPage(const AppContext &context, SellersBloc &sellers, qint64 orderId,
-                             QWidget *parent)
+EditOrderPage::EditOrderPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
+                             qint64 orderId, QWidget *parent)
     : QWidget(parent)
     , _context(context)
-    , _services(order_editor::EditorServices::of(context, sellers))
+    , _services(order_editor::EditorServices::of(context, sellers, clients))
     , _bloc(new EditOrderBloc(context.ui, context.vault, context.auth.userData()))
     , _layout(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("editOrderPage"));

@@ -24,8 +24,8 @@ public:
     static inline const QString route = QStringLiteral("/home/orders/edit");
 
     // The seller picker offers the sellers of `sellers`.
-    EditOrderPage(const AppContext &context, SellersBloc &sellers, qint64 orderId,
-                  QWidget *parent = nullptr);
+    EditOrderPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
+                  qint64 orderId, QWidget *parent = nullptr);
 
     EditOrderBloc *bloc() const { return _bloc.get(); }
     // The editor, once the order has been loaded.

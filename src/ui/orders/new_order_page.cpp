@@ -8,11 +8,11 @@
 
 #include <QBoxLayout>
 
-NewOrderPage::NewOrderPage(const AppContext &context, SellersBloc &sellers,
+NewOrderPage::NewOrderPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
                            std::optional<QString> clientText, std::optional<QString> productText,
                            QWidget *parent)
     : QWidget(parent)
-    , _services(order_editor::EditorServices::of(context, sellers))
+    , _services(order_editor::EditorServices::of(context, sellers, clients))
     , _bloc(new NewOrderBloc(context.ui, context.vault, context.auth.userData())) {
     setObjectName(QStringLiteral("newOrderPage"));
     order_editor::SearchBar::Options search{.clientText = std::move(clientText),

@@ -26,8 +26,9 @@ public:
 
     // The client's identification and the product code to start from; the
     // seller picker offers the sellers of `sellers`.
-    NewOrderPage(const AppContext &context, SellersBloc &sellers, std::optional<QString> clientText,
-                 std::optional<QString> productText, QWidget *parent = nullptr);
+    NewOrderPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
+                 std::optional<QString> clientText, std::optional<QString> productText,
+                 QWidget *parent = nullptr);
 
     NewOrderBloc *bloc() const { return _bloc.get(); }
     order_editor::OrderEditorMainView *mainView() const { return _main; }

@@ -1,5 +1,6 @@
 #include "ui/orders/orders_feature.h"
 
+#include "domain/clients/clients_bloc.h"
 #include "domain/orders/orders_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
@@ -30,12 +31,13 @@ void registerOrders(FeatureRegistry &features) {
         FramedRoute::home(context, NewOrderPage::route, NavigationItems::orders,
                           [&context](const RouterState &state) {
                               SellersBloc &sellers = *locator.get<SellersBloc>();
+                              ClientsBloc &clients = *locator.get<ClientsBloc>();
                               sellers.add(FetchSellers());
                               const auto client = state.queryParameter("clientId");
                               const auto product = state.queryParameter("productId");
-                              return PageFactory([&context, &sellers, client, product] {
-                                  return std::make_unique<NewOrderPage>(context, sellers, client,
-                                                                        product);
+                              return PageFactory([&context, &sellers, &clients, client, product] {
+                                  return std::make_unique<NewOrderPage>(context, sellers, clients,
+                                                                        client, product);
                               });
                           }),
         // An "orderId" that is not a whole number names no order: the not-found
@@ -43,14 +45,16 @@ void registerOrders(FeatureRegistry &features) {
         Route::page(EditOrderPage::route,
                     [&context](const RouterState &state) {
                         SellersBloc &sellers = *locator.get<SellersBloc>();
+                        ClientsBloc &clients = *locator.get<ClientsBloc>();
                         sellers.add(FetchSellers());
                         const std::optional<int> orderId = state.queryInt("orderId");
                         std::unique_ptr<QWidget> content;
                         if (orderId) {
                             content = FramedRoute::grantedOrNoAccess(
                                 context, FramedRoute::storedRole(context), EditOrderPage::route,
-                                [&context, &sellers, id = *orderId] {
-                                    return std::make_unique<EditOrderPage>(context, sellers, id);
+                                [&context, &sellers, &clients, id = *orderId] {
+                                    return std::make_unique<EditOrderPage>(context, sellers,
+                                                                           clients, id);
                                 });
                         } else {
                             content = std::make_unique<order_editor::OrderNotFound>();
