@@ -1,5 +1,6 @@
 #include "records/shared/permissions/action_keys.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
 #include "ui/shell/app_routes.h"
 
@@ -102,6 +103,10 @@ class TestRoutePermission : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestVault> _vault;
+    const DatabaseService _programVault;
+
+    // The checks over the program's vault, which the test vault stands in for.
+    RoutePermission grants() const { return RoutePermission(_programVault); }
 
 private Q_SLOTS:
     void init() { _vault = std::make_unique<TestVault>(); }
@@ -262,7 +267,7 @@ private Q_SLOTS:
         QFETCH(bool, allowed);
         _vault->storeUser(QStringLiteral("Cashier"),
                           {QStringLiteral("/home/orders"), QStringLiteral("Action/orders/delete")});
-        QCOMPARE(RoutePermission().checkRoutePermission(role, route), allowed);
+        QCOMPARE(grants().checkRoutePermission(role, route), allowed);
     }
 
     void actionCheckIgnoresTheRole_data() {
@@ -280,25 +285,25 @@ private Q_SLOTS:
         QFETCH(bool, allowed);
         _vault->storeUser(QStringLiteral("Cashier"),
                           {QStringLiteral("/home/orders"), QStringLiteral("Action/orders/delete")});
-        QCOMPARE(RoutePermission().checkActionPermission(key), allowed);
+        QCOMPARE(grants().checkActionPermission(key), allowed);
     }
 
     void emptyGrantsAllowNothing() {
         _vault->storeUser(QStringLiteral("Cashier"), {});
         for (const QString &permission : RoutePermission::knownPermissions()) {
-            QVERIFY(!RoutePermission().checkRoutePermission(QStringLiteral("Cashier"), permission));
-            QVERIFY(!RoutePermission().checkActionPermission(permission));
+            QVERIFY(!grants().checkRoutePermission(QStringLiteral("Cashier"), permission));
+            QVERIFY(!grants().checkActionPermission(permission));
         }
     }
 
     void noStoredUserAllowsNothing() {
-        QVERIFY(!RoutePermission().checkRoutePermission(QString(), QStringLiteral("/home/orders")));
-        QVERIFY(!RoutePermission().checkActionPermission(QStringLiteral("/home/orders")));
+        QVERIFY(!grants().checkRoutePermission(QString(), QStringLiteral("/home/orders")));
+        QVERIFY(!grants().checkActionPermission(QStringLiteral("/home/orders")));
     }
 
     void checksReadTheVaultEachTime() {
         _vault->storeUser(QStringLiteral("Cashier"), {QStringLiteral("/home/orders")});
-        const RoutePermission permission;
+        const RoutePermission permission = grants();
         QVERIFY(permission.checkActionPermission(QStringLiteral("/home/orders")));
         _vault->storeUser(QStringLiteral("Cashier"), {QStringLiteral("/home/clients")});
         QVERIFY(!permission.checkActionPermission(QStringLiteral("/home/orders")));

@@ -6,9 +6,8 @@
 
 // The in-memory current user ("userData"): empty at start, replaced by each
 // fetch of a page header's user menu and by the document handlers after each
-// printed document. The one instance belongs to the registry's AuthBloc:
-//
-//     const CurrentUserModel &user = locator.get<AuthBloc>()->userData().get();
+// printed document. The one instance belongs to the run's AuthBloc
+// (AppContext::auth.userData()), whose holders are handed it.
 class CurrentUserData : public QObject {
     Q_OBJECT
 public:

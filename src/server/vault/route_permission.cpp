@@ -116,5 +116,5 @@ bool RoutePermission::checkActionPermission(const QString &key) const {
 }
 
 QVariantMap RoutePermission::storedUser() const {
-    return _vault ? _vault->getUserInformation() : DatabaseService().getUserInformation();
+    return _vault->getUserInformation();
 }

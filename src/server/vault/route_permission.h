@@ -19,9 +19,6 @@ public:
     // The checks read `vault`.
     explicit RoutePermission(const DatabaseService &vault)
         : _vault(&vault) {}
-    // The checks read the program's vault. Being replaced by the one above:
-    // every check is to be handed its vault.
-    RoutePermission() = default;
 
     static const QStringList &homeRoutes();     // 9 pages of the home layout
     static const QStringList &documentRoutes(); // 7 document editors and viewers
@@ -41,5 +38,5 @@ public:
 private:
     QVariantMap storedUser() const;
 
-    const DatabaseService *_vault = nullptr;
+    const DatabaseService *_vault;
 };
