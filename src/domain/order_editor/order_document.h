@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class GenerateTemplateRequest;
+struct GenerateTemplateRequest;
 
 // The printed document of an order or an invoice, as the editors and the
 // order view fetch it: the server renders it, then the current user is
