@@ -12,7 +12,7 @@
 #include <optional>
 
 class CurrentUserData;
-class GenerateTemplateRequest;
+struct GenerateTemplateRequest;
 
 // Where a printed document comes from: the server renders it from its
 // template, and the current user is read again after it.
