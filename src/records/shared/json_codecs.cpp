@@ -1,5 +1,5 @@
 // The codecs of every record of the program, compiled once here rather than in
-// each file that reads or writes records (see "The JSON layer" in
+// each file that reads or writes records (see "Records and JSON" in
 // docs/ARCHITECTURE.md). A new record adds its header and one line.
 
 #include "records/account/confirm_email_request.h"
