@@ -15,7 +15,7 @@ public:
     int count() const override;
     QLayoutItem *itemAt(int index) const override;
     QLayoutItem *takeAt(int index) override;
-    int spacing() const;
+    int spacing() const override;
 
     Qt::Orientations expandingDirections() const override;
     bool hasHeightForWidth() const override;
