@@ -103,7 +103,7 @@ class TestRoutePermission : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestVault> _vault;
-    const DatabaseService _programVault;
+    DatabaseService _programVault;
 
     // The checks over the program's vault, which the test vault stands in for.
     RoutePermission grants() const { return RoutePermission(_programVault); }
