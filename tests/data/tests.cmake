@@ -22,3 +22,5 @@ foreach(repository clients company credit_notes dashboard drawer_balance familie
 endforeach()
 kelo_add_test(tst_roles_repositories SOURCES tst_roles_repositories.cpp)
 kelo_add_test(tst_repositories_unreachable SOURCES tst_repositories_unreachable.cpp)
+# Answers made to be slow or large to read, each read or refused in bounded time.
+kelo_add_test(tst_hostile_answers SOURCES tst_hostile_answers.cpp)
