@@ -1,5 +1,6 @@
 #include "server/network/refresh_gate.h"
 
+#include "platform/time/bounded_wait.h"
 #include "records/account/logout_request.h"
 #include "records/account/token_model.h"
 #include "server/account/auth_repository.h"
@@ -114,9 +115,16 @@ QCoro::Task<> settle(std::shared_ptr<PendingRefresh> pending, QString rejectedTo
     pending->end(std::move(pair));
 }
 
+// The vault may be what the refresh is stuck on: the user is signed out once it
+// is emptied, or once the time is up, as a sign-in made before the emptying ends
+// would be emptied with it.
+QCoro::Task<> signOutAfterEmptying(std::chrono::milliseconds limit) {
+    co_await finishesWithin(Session::clearVault(), limit);
+    Session::signOut();
+}
+
 // A refresh that has not ended in time: the calls waiting for it fail, and the
-// user is signed out unless the pair has changed since it began. The vault is
-// emptied without waiting, as it may be what the refresh is stuck on.
+// user is signed out unless the pair has changed since it began.
 void giveUp(const std::shared_ptr<PendingRefresh> &pending) {
     qCWarning(lcRefresh).noquote()
         << QStringLiteral("The token refresh did not end within %1 ms; the sign-in is lost")
@@ -126,10 +134,8 @@ void giveUp(const std::shared_ptr<PendingRefresh> &pending) {
         inFlight.reset();
     const bool pairUnchanged = DatabaseService().credentialsVersion() == pending->version;
     pending->end(std::nullopt);
-    if (pairUnchanged) {
-        auto emptying = Session::clearVault();
-        Session::signOut();
-    }
+    if (pairUnchanged)
+        auto signingOut = signOutAfterEmptying(ServerSettings().refreshTimeout());
 }
 
 std::shared_ptr<PendingRefresh> start(QString rejectedToken, quint64 version) {
