@@ -22,3 +22,8 @@ foreach(repository clients company credit_notes dashboard drawer_balance familie
 endforeach()
 kelo_add_test(tst_roles_repositories SOURCES tst_roles_repositories.cpp)
 kelo_add_test(tst_repositories_unreachable SOURCES tst_repositories_unreachable.cpp)
+# Many 401s at once and one after another, with a vault that answers late, and a
+# refresh the server never answers. Meant to pass any number of runs in a row.
+kelo_add_test(tst_refresh_under_load SOURCES tst_refresh_under_load.cpp)
+# Answers made to be slow or large to read, each read or refused in bounded time.
+kelo_add_test(tst_hostile_answers SOURCES tst_hostile_answers.cpp)

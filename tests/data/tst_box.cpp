@@ -4,8 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 class TestBox : public QObject {
     Q_OBJECT
@@ -164,6 +169,63 @@ private Q_SLOTS:
         QCOMPARE(box->get(QStringLiteral("k")),
                  withBoxFile ? QVariant(QStringLiteral("v")) : QVariant());
         QVERIFY(box->setAsidePath().isEmpty());
+    }
+
+    // The box holds personal data: whatever the umask, a save leaves the file and the
+    // folders the program made readable by their owner only; a folder that was there
+    // before (the user's documents) keeps its own permissions.
+    void aSavedBoxIsReadableByItsOwnerOnly_data() {
+        QTest::addColumn<QString>("boxFolder");       // below the temporary folder
+        QTest::addColumn<QStringList>("madeFolders"); // the ones the save must create
+        QTest::addColumn<QByteArray>("olderFile");    // a box already there, world-readable
+        QTest::newRow("new nested folders")
+            << QStringLiteral("Documents/pos") << QStringList{"Documents", "Documents/pos"}
+            << QByteArray();
+        QTest::newRow("folder already there") << QString() << QStringList() << QByteArray();
+        QTest::newRow("older world-readable box")
+            << QString() << QStringList()
+            << QByteArray(R"({"box": "DIDOreze", "version": 1, "entries": {"k": "v"}})");
+    }
+    void aSavedBoxIsReadableByItsOwnerOnly() {
+#ifndef Q_OS_UNIX
+        QSKIP("file modes are a Unix matter");
+#else
+        QFETCH(QString, boxFolder);
+        QFETCH(QStringList, madeFolders);
+        QFETCH(QByteArray, olderFile);
+        const auto modeOf = [](const QString &path) {
+            struct stat status {};
+            return ::stat(QFile::encodeName(path).constData(), &status) == 0
+                       ? int(status.st_mode & 0777)
+                       : -1;
+        };
+        const mode_t previousMask = ::umask(022);
+        const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
+        const QString folder = root.filePath(boxFolder);
+        const QString path = QDir(folder).filePath(QStringLiteral("DIDOreze.box"));
+        if (!olderFile.isEmpty()) {
+            writeFile(path, olderFile);
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
+        }
+
+        BoxStore store(folder);
+        auto box = store.openBox(QStringLiteral("DIDOreze"));
+        box->put(QStringLiteral("userEmail"), QStringLiteral("caja@tienda.ec"));
+        box->flush();
+
+        QCOMPARE(box->filePath(), path);
+        QCOMPARE(modeOf(path), 0600);
+        for (const QString &made : madeFolders)
+            QCOMPARE(modeOf(root.filePath(made)), 0700);
+        QCOMPARE(modeOf(dir.path()), 0755);
+        QVERIFY(readFile(path).contains("caja@tienda.ec"));
+        // Nothing else, such as a temporary, is left beside it.
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("DIDOreze.box")});
+#endif
     }
 
     void aBoxWithoutFolderStaysInMemory() {

@@ -16,3 +16,7 @@ void TestSettings::set(const QString &key, const QVariant &value) {
 void TestSettings::setTransferTimeout(int milliseconds) {
     set(QStringLiteral("server/transferTimeout"), milliseconds);
 }
+
+void TestSettings::setRefreshTimeout(int milliseconds) {
+    set(QStringLiteral("server/refreshTimeout"), milliseconds);
+}

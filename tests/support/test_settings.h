@@ -13,6 +13,8 @@ public:
     void set(const QString &key, const QVariant &value);
     // The server client's transfer time-out, shortened for a test.
     void setTransferTimeout(int milliseconds);
+    // How long the calls met by a 401 wait for the token refresh, shortened.
+    void setRefreshTimeout(int milliseconds);
 
 private:
     QTemporaryDir _dir;

@@ -30,10 +30,14 @@ QString TestVault::boxFilePath() const {
 }
 
 std::shared_ptr<VaultStorage> TestVault::reopen() {
+    return reopenWith(_credentials);
+}
+
+std::shared_ptr<VaultStorage> TestVault::reopenWith(std::shared_ptr<CredentialStore> store) {
     if (_storage && _storage->isOpen())
         _storage->box().flush();
     _storage =
-        std::make_shared<VaultStorage>(std::make_shared<BoxStore>(_dir.path()), _credentials);
+        std::make_shared<VaultStorage>(std::make_shared<BoxStore>(_dir.path()), std::move(store));
     VaultStorage::install(_storage);
     return _storage;
 }

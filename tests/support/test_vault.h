@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CredentialStore;
 class MemoryCredentialStore;
 class VaultStorage;
 
@@ -33,6 +34,9 @@ public:
     // A fresh storage over the same folder, as after a restart of the program; it
     // keeps the protected entries and becomes the program's vault.
     std::shared_ptr<VaultStorage> reopen();
+    // The same, but its protected entries go to `store` (one that answers late,
+    // say) from now on; credentials() no longer sees them.
+    std::shared_ptr<VaultStorage> reopenWith(std::shared_ptr<CredentialStore> store);
 
 private:
     QTemporaryDir _dir;

@@ -32,6 +32,7 @@ private Q_SLOTS:
         QVERIFY(!defaults.defaultAddress().endsWith('/'));
         QCOMPARE(defaults.logoutPlaceholderToken(), QStringLiteral("zqimjyw-ewhix"));
         QCOMPARE(defaults.transferTimeout(), std::chrono::seconds(30));
+        QCOMPARE(defaults.refreshTimeout(), std::chrono::seconds(40));
     }
 
     void settingsCanBeOverridden() {
@@ -42,11 +43,13 @@ private Q_SLOTS:
             file.setValue("server/defaultAddress", "https://pos.shop.example.net");
             file.setValue("server/logoutPlaceholderToken", "other-placeholder");
             file.setValue("server/transferTimeout", 45000);
+            file.setValue("server/refreshTimeout", 5000);
         }
         ServerSettings overridden(std::make_unique<QSettings>(path, QSettings::IniFormat));
         QCOMPARE(overridden.defaultAddress(), QStringLiteral("https://pos.shop.example.net"));
         QCOMPARE(overridden.logoutPlaceholderToken(), QStringLiteral("other-placeholder"));
         QCOMPARE(overridden.transferTimeout(), std::chrono::seconds(45));
+        QCOMPARE(overridden.refreshTimeout(), std::chrono::seconds(5));
     }
 
     void anUnusableTimeOutKeepsTheBuiltInOne_data() {
@@ -59,9 +62,14 @@ private Q_SLOTS:
         QFETCH(QVariant, value);
         QTemporaryDir dir;
         const QString path = dir.filePath("server.ini");
-        QSettings(path, QSettings::IniFormat).setValue("server/transferTimeout", value);
+        {
+            QSettings file(path, QSettings::IniFormat);
+            file.setValue("server/transferTimeout", value);
+            file.setValue("server/refreshTimeout", value);
+        }
         ServerSettings settings(std::make_unique<QSettings>(path, QSettings::IniFormat));
         QCOMPARE(settings.transferTimeout(), ServerSettings::builtInTransferTimeout);
+        QCOMPARE(settings.refreshTimeout(), ServerSettings::builtInRefreshTimeout);
     }
 
     void withoutAStoredAddressTheDefaultIsUsed() {

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <limits>
 #include <string_view>
+#include <unordered_set>
 
 // Reading walks simdjson's parsed form of the text (its "tape"): one 64-bit word
 // per value with the type in the top byte; numbers keep their value in the next
@@ -216,6 +217,9 @@ QString textOf(const JsonValue &node) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Objects of up to this many keys look for repeated keys without a hash set.
+constexpr std::size_t smallObject = 64;
+
 // A cheap mark of a key for spotting keys written twice: one of 64 bits.
 std::uint64_t keyMark(std::string_view key) {
     const unsigned first = key.empty() ? 0 : std::uint8_t(key.front());
@@ -390,7 +394,21 @@ JsonReader::JsonReader(const JsonValue &node)
     const std::size_t start = JsonTape::index(node) + 1;
     const std::size_t end = std::uint32_t(JsonTape::word(node)) - 1;
     _cursor = start;
-    // A key written twice is rare; only then must a search go to the end.
+    // A key written twice is rare; only then must a search go to the end. A small
+    // object compares a key with the earlier ones when their marks meet; a larger
+    // one, whose marks soon all meet, remembers its keys in a hash set, so that an
+    // answer with a great many keys is still read in linear time.
+    if (const std::size_t keys = node.size(); keys > smallObject) {
+        std::unordered_set<std::string_view> seen;
+        seen.reserve(keys);
+        for (std::size_t at = start; at < end; at = JsonTape::after(document, at + 1)) {
+            if (!seen.insert(JsonTape::text(document, at)).second) {
+                _repeatedKeys = true;
+                break;
+            }
+        }
+        return;
+    }
     std::uint64_t marks = 0;
     for (std::size_t at = start; at < end && !_repeatedKeys;
          at = JsonTape::after(document, at + 1)) {

@@ -104,10 +104,31 @@ QCoro::Task<HttpOutcome> HttpClient::exchange(const HttpRequest &request) {
         network->abort();
     });
     deadline->start(timeout);
+    // An answer past the limit is broken off as soon as its length is known or
+    // reached, before it fills the memory.
+    bool tooLarge = false;
+    const QMetaObject::Connection sizeCheck =
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                         [&tooLarge, network = reply.get()](qint64 received, qint64 total) {
+                             if (received > answerLimit || total > answerLimit) {
+                                 tooLarge = true;
+                                 network->abort();
+                             }
+                         });
     co_await reply.get();
     deadline->stop();
+    QObject::disconnect(sizeCheck);
 
     const QByteArray method = methodOf(request.verb);
+    if (tooLarge) {
+        qCInfo(lcServer).noquote().nospace()
+            << method << ' ' << url.path() << " answer refused (larger than " << answerLimit
+            << " bytes) " << clock.elapsed() << " ms";
+        co_return HttpOutcome::failed(HttpFailure{
+            std::nullopt,
+            QStringLiteral("The server's answer is larger than %1 MB").arg(answerLimit >> 20),
+            true});
+    }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (timedOut || !status.isValid()) {
         qCInfo(lcServer).noquote().nospace() << method << ' ' << url.path() << " no answer ("

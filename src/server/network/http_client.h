@@ -20,7 +20,8 @@ class QNetworkAccessManager;
 // connections and TLS sessions are reused, but an exchange is still its own: its
 // headers, hooks and replay belong to this client. An exchange that has not ended
 // within the transfer time-out (ServerSettings) is broken off and fails without a
-// response. A write goes out once: it is never sent again without the caller
+// response; so does an answer larger than answerLimit, marked unreadable. A
+// write goes out once: it is never sent again without the caller
 // asking.
 class HttpClient {
 public:
@@ -32,6 +33,12 @@ public:
     void addHook(std::unique_ptr<ErrorHook> hook);
 
     QCoro::Task<HttpOutcome> send(HttpRequest request);
+
+    // The largest answer read, in bytes; a larger one fails unread, as an answer
+    // that cannot be read. No answer of the server comes near it (a long report
+    // in base64 takes a few megabytes), and reading one costs time and memory in
+    // proportion to its size.
+    static constexpr qint64 answerLimit = qint64(32) << 20;
 
 private:
     QCoro::Task<HttpOutcome> exchange(const HttpRequest &request);

@@ -8,13 +8,20 @@
 #include "server/network/server_settings.h"
 #include "server/network/session.h"
 
-QCoro::Task<HttpOutcome> LogoutInterceptor::onError(const HttpRequest &, HttpFailure failure) {
+QCoro::Task<HttpOutcome> LogoutInterceptor::onError(const HttpRequest &refresh,
+                                                    HttpFailure failure) {
     TokenModel stored;
     try {
         stored = co_await Session::credentials();
     } catch (...) {
         // Nothing readable: the placeholder goes to the server below.
     }
+    // A whole pair other than the one this refresh sent was stored meanwhile (a
+    // new sign-in while a refresh the program gave up on was still under way):
+    // that sign-in stays.
+    const std::optional<TokenModel> sent = Json::decode<TokenModel>(refresh.body.value_or(""));
+    if (sent && stored.isNotEmpty() && stored != *sent)
+        co_return HttpOutcome::failed(std::move(failure));
     try {
         co_await Session::clearVault();
     } catch (...) {

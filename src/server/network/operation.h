@@ -44,7 +44,8 @@ enum class Success {
 // Failures become one text, tested in this order: a status of `statuses`; 404
 // "not_found_error"; 422 "validation_error"; any other status `otherStatuses`;
 // no response `noResponse`; 201 to 299 under Only200 `otherSuccess`; a body that
-// does not decode `undecodable`. Each of these defaults to `errorKey`.
+// does not decode, or an answer too large to read, `undecodable`. Each of these
+// defaults to `errorKey`.
 struct Operation {
     HttpVerb verb = HttpVerb::Get;
     QString url = {};                    // absolute: an endpoint, plus "/<id>" or a query

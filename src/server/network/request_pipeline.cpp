@@ -25,6 +25,8 @@ QString statusText(const Operation &operation, const HttpResponse &response) {
 }
 
 QString failureText(const Operation &operation, const HttpFailure &failure) {
+    if (failure.unreadable)
+        return operation.undecodable.resolve(operation.errorKey, QString(), failure.reason);
     if (failure.response)
         return statusText(operation, *failure.response);
     return operation.noResponse.resolve(operation.errorKey, QString(), failure.reason);

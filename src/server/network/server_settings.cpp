@@ -6,10 +6,21 @@ namespace {
 const QString addressKey = QStringLiteral("server/defaultAddress");
 const QString placeholderKey = QStringLiteral("server/logoutPlaceholderToken");
 const QString timeoutKey = QStringLiteral("server/transferTimeout");
+const QString refreshTimeoutKey = QStringLiteral("server/refreshTimeout");
 
 QString valueOr(const QSettings &settings, const QString &key, const QString &fallback) {
     const QString value = settings.value(key).toString();
     return value.isEmpty() ? fallback : value;
+}
+
+// A value that is not a positive number keeps the built-in one.
+std::chrono::milliseconds durationOr(const QSettings &settings, const QString &key,
+                                     std::chrono::milliseconds fallback) {
+    bool isNumber = false;
+    const qint64 milliseconds = settings.value(key).toLongLong(&isNumber);
+    if (!isNumber || milliseconds <= 0)
+        return fallback;
+    return std::chrono::milliseconds(milliseconds);
 }
 } // namespace
 
@@ -40,9 +51,9 @@ QString ServerSettings::logoutPlaceholderToken() const {
 }
 
 std::chrono::milliseconds ServerSettings::transferTimeout() const {
-    bool isNumber = false;
-    const qint64 milliseconds = _settings->value(timeoutKey).toLongLong(&isNumber);
-    if (!isNumber || milliseconds <= 0)
-        return builtInTransferTimeout;
-    return std::chrono::milliseconds(milliseconds);
+    return durationOr(*_settings, timeoutKey, builtInTransferTimeout);
+}
+
+std::chrono::milliseconds ServerSettings::refreshTimeout() const {
+    return durationOr(*_settings, refreshTimeoutKey, builtInRefreshTimeout);
 }

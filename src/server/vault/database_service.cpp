@@ -89,6 +89,7 @@ void removeFromBox(VaultStorage &storage, const QString &key) {
 }
 
 QCoro::Task<> emptyVault(Storage storage) {
+    storage->credentialsChanging();
     std::optional<VaultError> firstFailure;
     const auto keep = [&firstFailure](const VaultError &error) {
         if (!firstFailure)
@@ -217,6 +218,7 @@ QCoro::Task<TokenModel> readCredentials(Storage storage) {
 }
 
 QCoro::Task<> writeCredentials(Storage storage, TokenModel tokens) {
+    storage->credentialsChanging();
     co_await storage->credentials().write(DatabaseService::userTokenKey, tokens.token);
     co_await storage->credentials().write(DatabaseService::userRefreshTokenKey,
                                           tokens.refreshToken);
@@ -265,6 +267,10 @@ QCoro::Task<TokenModel> DatabaseService::getCredentials() {
 
 QCoro::Task<> DatabaseService::setCredentials(const TokenModel &tokens) {
     return writeCredentials(storage(), tokens);
+}
+
+quint64 DatabaseService::credentialsVersion() const {
+    return storage()->credentialsVersion();
 }
 
 QVariantMap DatabaseService::getUserInformation() const {

@@ -52,6 +52,8 @@ public:
     // store cannot be read, in which case the vault is emptied (not awaited).
     QCoro::Task<TokenModel> getCredentials();
     QCoro::Task<> setCredentials(const TokenModel &tokens);
+    // Changes as soon as the pair is written or the vault emptied (immediate).
+    quint64 credentialsVersion() const;
 
     QVariantMap getUserInformation() const; // immediate; empty when absent
     void setUserInformation(const UserModel &user, const QString &role,

@@ -45,9 +45,16 @@ public:
     std::optional<QString> secret(const QString &key) const;
     void setSecret(const QString &key, const std::optional<QString> &value);
 
+    // Counts the writes of the token pair and the emptyings of the vault, from
+    // the moment each is asked for: a refresh stores its pair only while the pair
+    // it renewed is still the one in force.
+    quint64 credentialsVersion() const { return _credentialsVersion; }
+    void credentialsChanging() { ++_credentialsVersion; }
+
 private:
     std::shared_ptr<BoxStore> _boxes;
     std::shared_ptr<CredentialStore> _credentials;
     std::shared_ptr<Box> _box;
     QHash<QString, QString> _secrets;
+    quint64 _credentialsVersion = 0;
 };
