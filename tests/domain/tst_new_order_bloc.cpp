@@ -458,6 +458,26 @@ private Q_SLOTS:
         QCOMPARE(body.value("products").toArray().size(), lines);
     }
 
+    // "Clear" while a search of the bar is out, and a save waits for it: the
+    // order stays empty and nothing is saved.
+    void clearDropsTheSearchStillOut() {
+        setDocumentsShown(false);
+        fillOrder();
+        FakeAnswer slow = FakeAnswer::json(200, SampleProducts::page({product(3)}));
+        slow.delayMs = 100;
+        _server.on("GET", productsPath, slow);
+        const int answered = _server.answersSent();
+        bloc()->add(SearchOrderProductEvent("P3"));
+        QTRY_COMPARE(_server.requestsTo("GET", productsPath).size(), 1);
+        QVERIFY(bloc()->save());
+        bloc()->add(ClearOrderEvent());
+        QTRY_COMPARE(_server.answersSent(), answered + 1);
+        _recorder.settle();
+        QCOMPARE(model(), NewOrderStateModel{});
+        QVERIFY(bloc()->canSave());
+        QCOMPARE(_server.requestsTo("POST", createPath).size(), 0);
+    }
+
     void saveWithoutClientSendsNothing() {
         addLines({{1, 1}});
         bloc()->save();

@@ -355,6 +355,11 @@ QCoro::Task<> OrderEditorBloc<Base>::_removeOrderSellerEvent(const RemoveOrderSe
 
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_clearOrderEvent(const ClearOrderEvent &) {
+    // The answers still out, and a save waiting for them, belong to the order
+    // that was cleared: none of them comes back into the empty one.
+    _clientSearches.start();
+    _productSearches.start();
+    _saveHeld = false;
     this->emitState(Base(emptyModel()));
     co_return;
 }
