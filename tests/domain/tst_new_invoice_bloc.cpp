@@ -395,6 +395,25 @@ private Q_SLOTS:
         QVERIFY(_server.requests().isEmpty());
     }
 
+    // "Pay" pressed while a product code is being searched waits for the
+    // search: the dialog opens once, on the invoice with the product's line.
+    void payWaitsForTheProductSearch() {
+        FakeAnswer slow = FakeAnswer::json(200, SampleProducts::page({taxed(product(1))}));
+        slow.delayMs = 100;
+        _server.on("GET", productsPath, slow);
+        bloc()->add(order_editor::SearchOrderProductEvent("P1"));
+        QTRY_COMPARE(_server.requestsTo("GET", productsPath).size(), 1);
+        _recorder.clear();
+        QVERIFY(bloc()->save());
+        bloc()->save(); // a double click
+        _recorder.settle();
+        QCOMPARE(_recorder.ui(), QStringList{});
+        QCOMPARE(_recorder.states(),
+                 (QStringList{"LineChanged", "Plain", "ShowCreatePayment", "Plain"}));
+        QCOMPARE(model().products.size(), 1);
+        QVERIFY(bloc()->canSave());
+    }
+
     // The payment dialog reacts to CheckPayments and Paid by reading the
     // created invoice's identifier: it is there by then, in the state and in
     // the holder's model. A second payment names the invoice.

@@ -10,6 +10,9 @@
 #include "domain/orders/new_order_bloc.h"
 #include "server/vault/database_service.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace order_editor;
@@ -394,6 +397,85 @@ private Q_SLOTS:
         bloc()->save();
         _recorder.settle();
         QCOMPARE(_server.requestsTo("POST", createPath).size(), 1);
+    }
+
+    // Save pressed while a search of the bar is under way waits for it, then
+    // saves the order with what the search brought; a search that ends in a
+    // list to choose from drops the save and says so.
+    void saveWaitsForTheBarSearch_data() {
+        QTest::addColumn<bool>("clients");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("hits");
+        QTest::addColumn<int>("created");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QStringList>("ui");
+        const QStringList saved{"Loading"};
+        const QStringList choose{"Error:Choose from the list first, then press the button again"};
+        QTest::newRow("client, one hit") << true << 200 << 1 << 1 << 1 << saved;
+        QTest::newRow("client, several") << true << 200 << 2 << 0 << 1 << choose;
+        QTest::newRow("product, one hit") << false << 200 << 1 << 1 << 3 << saved;
+        QTest::newRow("product, none") << false << 200 << 0 << 0 << 2 << choose;
+        QTest::newRow("product, failed") << false << 500 << 0 << 1 << 2 << saved;
+    }
+    void saveWaitsForTheBarSearch() {
+        QFETCH(bool, clients);
+        QFETCH(int, status);
+        QFETCH(int, hits);
+        QFETCH(int, created);
+        QFETCH(int, lines);
+        QFETCH(QStringList, ui);
+        setDocumentsShown(false);
+        _server.on("POST", createPath, FakeAnswer::json(200, "57"));
+        if (clients)
+            addLines({{2, 1}});
+        else
+            fillOrder();
+        const QList<ClientModel> found{lucia(), ClientModel{.id = 32, .name = "Mario"}};
+        FakeAnswer slow = FakeAnswer::json(
+            status, clients ? clientsAnswer(found.mid(0, hits))
+                            : SampleProducts::page(QList{product(3), product(1)}.mid(0, hits)));
+        slow.delayMs = 100;
+        _server.on("GET", clients ? clientsPath : productsPath, slow);
+        if (clients)
+            bloc()->add(SearchOrderClientEvent("1710034065"));
+        else
+            bloc()->add(SearchOrderProductEvent("P1"));
+        QTRY_COMPARE(_server.requestsTo("GET", clients ? clientsPath : productsPath).size(), 1);
+        _recorder.clear();
+
+        QVERIFY(bloc()->save());
+        QVERIFY(!bloc()->canSave());
+        _recorder.settle();
+        QCOMPARE(_recorder.ui(), ui);
+        const QList<FakeRequest> sent = _server.requestsTo("POST", createPath);
+        QCOMPARE(sent.size(), created);
+        QCOMPARE(bloc()->canSave(), created == 0);
+        QCOMPARE(model().products.size(), lines);
+        if (created == 0)
+            return;
+        const QJsonObject body = QJsonDocument::fromJson(sent.first().body).object();
+        QCOMPARE(body.value("clientId").toInt(), 31);
+        QCOMPARE(body.value("products").toArray().size(), lines);
+    }
+
+    // "Clear" while a search of the bar is out, and a save waits for it: the
+    // order stays empty and nothing is saved.
+    void clearDropsTheSearchStillOut() {
+        setDocumentsShown(false);
+        fillOrder();
+        FakeAnswer slow = FakeAnswer::json(200, SampleProducts::page({product(3)}));
+        slow.delayMs = 100;
+        _server.on("GET", productsPath, slow);
+        const int answered = _server.answersSent();
+        bloc()->add(SearchOrderProductEvent("P3"));
+        QTRY_COMPARE(_server.requestsTo("GET", productsPath).size(), 1);
+        QVERIFY(bloc()->save());
+        bloc()->add(ClearOrderEvent());
+        QTRY_COMPARE(_server.answersSent(), answered + 1);
+        _recorder.settle();
+        QCOMPARE(model(), NewOrderStateModel{});
+        QVERIFY(bloc()->canSave());
+        QCOMPARE(_server.requestsTo("POST", createPath).size(), 0);
     }
 
     void saveWithoutClientSendsNothing() {

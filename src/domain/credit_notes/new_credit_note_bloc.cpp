@@ -2,6 +2,7 @@
 
 #include "domain/order_editor/order_lines.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
 #include "records/invoices/payment_model.h"
 #include "records/shared/identifier_requests.h"
 
@@ -67,12 +68,14 @@ void NewCreditNoteBloc::clientChanged(NewCreditNoteStateModel &next) const {
 }
 
 bool NewCreditNoteBloc::save() {
+    if (holdSaveForSearch())
+        return true;
     if (model().client.id == 0) {
-        ui().add(ErrorEvent(QStringLiteral("No Client selected")));
+        ui().add(ErrorEvent(i18n("No Client selected")));
         return false;
     }
     if (model().products.isEmpty()) {
-        ui().add(ErrorEvent(QStringLiteral("Please select products")));
+        ui().add(ErrorEvent(i18n("Please select products")));
         return false;
     }
     return openPayment([this] { add(ShowCreatePaymentEvent()); });

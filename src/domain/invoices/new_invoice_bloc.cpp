@@ -66,6 +66,8 @@ NewInvoiceStateModel NewInvoiceBloc::sameOrder(const NewInvoiceStateModel &curre
 }
 
 bool NewInvoiceBloc::save() {
+    if (holdSaveForSearch())
+        return true;
     const QList<OrderProductModel> &lines = model().products;
     if (lines.isEmpty()) {
         ui().add(ErrorEvent(i18n("Please_select_product")));

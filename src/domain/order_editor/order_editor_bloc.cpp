@@ -12,6 +12,8 @@
 #include "records/templates/generate_template_request.h"
 #include "server/vault/database_service.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 using namespace order_editor;
@@ -73,6 +75,7 @@ OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial, UIBloc &u
     this->on(&OrderEditorBloc::_searchOrderProductEvent);
     this->on(&OrderEditorBloc::_addOrderProductEvent);
     this->on(&OrderEditorBloc::_clearOrderEvent);
+    this->on(&OrderEditorBloc::_resumeSaveEvent);
     this->on(&OrderEditorBloc::_addOrderSellerEvent);
     this->on(&OrderEditorBloc::_removeOrderSellerEvent);
     this->on(&OrderEditorBloc::_searchOrderProductPopupEvent);
@@ -159,6 +162,8 @@ template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_searchOrderClientEvent(const SearchOrderClientEvent &event) {
     const QString text = event.text;
     const quint64 ticket = _clientSearches.start();
+    barSearchStarted();
+    const auto ended = qScopeGuard([this] { barSearchEnded(); });
     this->emitState(OrderClientLoading<Base>(model()));
     const PaginationMetadataModel search = searchFor(text).copyWith(
         {.completeProductsList = event.completeList || _options.clientSearchCompleteList});
@@ -175,6 +180,7 @@ QCoro::Task<> OrderEditorBloc<Base>::_searchOrderClientEvent(const SearchOrderCl
         if constexpr (requires { current.searchClientRuc; })
             current.searchClientRuc = text;
         keepFound(*found);
+        barSearchAsksChoice();
         this->emitState(ShowSearchOrderClient<Base>(current, *found));
     }
 }
@@ -236,6 +242,8 @@ template <typename Base>
 QCoro::Task<>
 OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &event) {
     const quint64 ticket = _productSearches.start();
+    barSearchStarted();
+    const auto ended = qScopeGuard([this] { barSearchEnded(); });
     this->emitState(OrderProductLoading<Base>(model()));
     PaginationMetadataModel search = searchFor(event.text);
     if (_options.productSearchInStock)
@@ -274,6 +282,7 @@ OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &e
     if (found->pricesList)
         _vault.setProductsInPricesList(productsWithRanges(*found));
     keepFound(*found);
+    barSearchAsksChoice();
     this->emitState(ShowSearchOrderProduct<Base>(model(), *found));
 }
 
@@ -346,19 +355,58 @@ QCoro::Task<> OrderEditorBloc<Base>::_removeOrderSellerEvent(const RemoveOrderSe
 
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_clearOrderEvent(const ClearOrderEvent &) {
+    // The answers still out, and a save waiting for them, belong to the order
+    // that was cleared: none of them comes back into the empty one.
+    _clientSearches.start();
+    _productSearches.start();
+    _saveHeld = false;
     this->emitState(Base(emptyModel()));
     co_return;
 }
 
 template <typename Base> bool OrderEditorBloc<Base>::save() {
+    if (holdSaveForSearch())
+        return true;
     if (model().client.id == 0) {
-        _ui.add(ErrorEvent(QStringLiteral("No Client selected")));
+        _ui.add(ErrorEvent(i18n("No Client selected")));
         return false;
     }
     if (!canSave())
         return false;
     postSave();
     return true;
+}
+
+template <typename Base> bool OrderEditorBloc<Base>::holdSaveForSearch() {
+    // A second press while one is held is the same press.
+    if (_saveHeld)
+        return true;
+    if (_barSearches == 0 || !canSave())
+        return false;
+    _saveHeld = true;
+    return true;
+}
+
+template <typename Base> void OrderEditorBloc<Base>::barSearchEnded() {
+    if (--_barSearches > 0 || !_saveHeld || this->isClosed())
+        return;
+    // After the client or line the search posted.
+    this->add(ResumeSaveEvent());
+}
+
+template <typename Base> void OrderEditorBloc<Base>::barSearchAsksChoice() {
+    if (!std::exchange(_saveHeld, false))
+        return;
+    _ui.add(ErrorEvent(i18n("choose_before_saving")));
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_resumeSaveEvent(const ResumeSaveEvent &) {
+    if (!std::exchange(_saveHeld, false))
+        co_return;
+    // A refused save changes no state: the views read canSave() again all the same.
+    if (!save())
+        this->emitStateAlways(Base(model()));
 }
 
 template <typename Base>

@@ -88,7 +88,7 @@ public:
     const ProductsStateModel &foundProducts() const override { return _foundProducts; }
     bool createsClients() const override { return _options.createsClients; }
     bool acceptsSeller() const override { return sellersOf(model()).size() < 2; }
-    bool canSave() const override { return !_saving && !_written; }
+    bool canSave() const override { return !_saving && !_written && !_saveHeld; }
     bool save() override;
     void onChange(QObject *context, std::function<void(Signal)> react) override;
 
@@ -130,6 +130,14 @@ protected:
     // a client.
     virtual void postSave() = 0;
 
+    // A save pressed while a search of the bar is under way waits for it, as
+    // the search may still bring the client or a line: save() runs again once
+    // the searches have ended, or, when one ends in a list to choose from, the
+    // error bar asks for the choice first. True when the save is held (a press
+    // while one is held is taken by it).
+    bool holdSaveForSearch();
+    bool isSaveHeld() const { return _saveHeld; }
+
     // Writes the order with `write` (which gives the order's identifier), then
     // fetches its printed document and shows it, or goes to the order list when
     // the user does not view documents. Runs once at a time, and never again
@@ -148,6 +156,7 @@ private:
     QCoro::Task<> _searchOrderProductEvent(const order_editor::SearchOrderProductEvent &event);
     QCoro::Task<> _addOrderProductEvent(const order_editor::AddOrderProductEvent &event);
     QCoro::Task<> _clearOrderEvent(const order_editor::ClearOrderEvent &event);
+    QCoro::Task<> _resumeSaveEvent(const order_editor::ResumeSaveEvent &event);
     QCoro::Task<> _addOrderSellerEvent(const order_editor::AddOrderSellerEvent &event);
     QCoro::Task<> _removeOrderSellerEvent(const order_editor::RemoveOrderSellerEvent &event);
     QCoro::Task<>
@@ -175,6 +184,12 @@ private:
     void keepFound(const ClientsStateModel &found) { _foundClients = found; }
     void keepFound(const ProductsStateModel &found) { _foundProducts = found; }
     void sellersChanged(const SellerSlots &sellers);
+    // A search of the bar starts, and ends: a save held for it goes on after
+    // the events the search posted.
+    void barSearchStarted() { ++_barSearches; }
+    void barSearchEnded();
+    // A search of the bar ends in a list to choose from: a held save is dropped.
+    void barSearchAsksChoice();
     // The rows a change that brings none of its own leaves on the document.
     std::optional<QList<ProductPricesListModel>> keptPricesList() const {
         return _options.keepsPricesList ? model().pricesList : std::nullopt;
@@ -193,4 +208,7 @@ private:
     ProductsStateModel _foundProducts = ProductsStateModel::initial();
     bool _saving = false;
     bool _written = false;
+    // The bar's client and product searches under way, and a save held for them.
+    int _barSearches = 0;
+    bool _saveHeld = false;
 };

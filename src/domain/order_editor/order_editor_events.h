@@ -120,6 +120,9 @@ public:
 // "Clear": an empty order.
 class ClearOrderEvent : public OrderEditorEvents {};
 
+// The holder's own: the searches of the bar that a save waited for have ended.
+class ResumeSaveEvent : public OrderEditorEvents {};
+
 class AddOrderSellerEvent : public OrderEditorEvents {
 public:
     explicit AddOrderSellerEvent(SellerModel seller)

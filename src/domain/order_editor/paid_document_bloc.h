@@ -25,9 +25,9 @@ public:
     using Model = typename OrderEditorBloc<Base>::Model;
     using Options = typename OrderEditorBloc<Base>::Options;
 
-    // "Pay" may be pressed: no payment is being recorded and the dialog is not
-    // being opened.
-    bool canSave() const override { return !_creating && !_opening; }
+    // "Pay" may be pressed: no payment is being recorded, the dialog is not
+    // being opened and no press waits for a search.
+    bool canSave() const override { return !_creating && !_opening && !this->isSaveHeld(); }
 
     // The payment views read the document's payment state themselves and mark
     // it on the holder: CheckingPayments while they read, the plain state when

@@ -291,9 +291,9 @@ void SearchBar::pressedElsewhere(QWidget *target) {
                        qobject_cast<QPlainTextEdit *>(target->parentWidget());
     if (field)
         return;
-    // The scanner keeps typing into the product code field.
-    QTimer::singleShot(0, _product->edit(),
-                       [edit = _product->edit()] { edit->setFocus(Qt::OtherFocusReason); });
+    // The scanner keeps typing into the product code field, once the press has
+    // ended: a button that lost the focus before its release would not click.
+    _focusAfterRelease = true;
 }
 
 bool SearchBar::eventFilter(QObject *watched, QEvent *event) {
@@ -305,6 +305,11 @@ bool SearchBar::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
         (_product->edit()->hasFocus() || std::exchange(_pressTookFocus, false)))
         pressedElsewhere(static_cast<QWidget *>(watched));
+    // The release reaches its widget after this filter: the focus comes back
+    // once the widget has had it.
+    if (event->type() == QEvent::MouseButtonRelease && std::exchange(_focusAfterRelease, false))
+        QTimer::singleShot(0, _product->edit(),
+                           [edit = _product->edit()] { edit->setFocus(Qt::OtherFocusReason); });
     // Enter in the product code field (a scanner ends its code with it) neither
     // searches again nor moves the focus.
     if (watched == _product->edit() && event->type() == QEvent::KeyPress) {

@@ -124,6 +124,9 @@ private:
     bool _focused = false;
     // The product code field lost the focus to a press that is still on its way.
     bool _pressTookFocus = false;
+    // A press elsewhere took the focus from the product code field, which gets
+    // it back when the press is released.
+    bool _focusAfterRelease = false;
     bool _wide = true;
 };
 

@@ -265,6 +265,29 @@ private Q_SLOTS:
         QCOMPARE(query.queryItemValue("completeProductsList"), QStringLiteral("true"));
     }
 
+    // A button pressed while the product code field has the focus clicks, even
+    // when its release comes on a later turn of the event loop, as a hand's
+    // does; the field has the focus again after the release.
+    void buttonPressedFromTheProductFieldClicks() {
+        auto *box = new QWidget;
+        auto *column = new QVBoxLayout(box);
+        auto *bar = new SearchBar(_bloc.get(), registryEditorServices(), {});
+        auto *button = new QPushButton("Save");
+        column->addWidget(bar);
+        column->addWidget(button);
+        const auto window = windowWith(box);
+        QLineEdit *field = bar->productField()->edit();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+
+        QTest::keyClicks(field, "78");
+        QTest::mousePress(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(button, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(field->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+    }
+
     // "Create Client" in the bar and "Create new client" in the pop-up hand a
     // cédula or a RUC on to the client form, and a name not.
     void createClientPassesIdentificationsOnly_data() {
