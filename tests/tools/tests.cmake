@@ -22,3 +22,6 @@ kelo_add_demo_server_test(tst_refunds_demo SOURCES tst_refunds_demo.cpp)
 target_compile_definitions(tst_refunds_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_refund_demo_program SOURCES tst_refund_demo_program.cpp)
+kelo_add_demo_server_test(tst_demo_server_limits SOURCES tst_demo_server_limits.cpp)
+target_compile_definitions(tst_demo_server_limits PRIVATE
+    KELO_DEMO_RIGHTS="${PROJECT_SOURCE_DIR}/tools/demo_server/rights.json")

@@ -9,23 +9,34 @@
 
 #include <functional>
 
+class QHostAddress;
+class Rights;
 class Sessions;
+class Store;
 
 // The HTTP side: a table of routes under "/api/v1", each a verb, a path (whose
 // last segment may be "{id}", a whole number) and a handler. A route that needs
 // a sign-in answers 401 unless the request carries "Authorization: Bearer" and
-// an unexpired access token. A handler's Refusal becomes its status and text;
-// anything else it throws becomes 500; the server never stops on bad input.
+// an unexpired access token, and 403 unless the user's role grants what the
+// table of rights asks for the route. A handler's Refusal becomes its status
+// and text; anything else it throws becomes 500; the server never stops on
+// bad input. Bodies past Limits::maxBodyBytes are refused (413) unread.
 class ApiServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
     enum class Access { Anonymous, SignedIn };
     using Handler = std::function<Reply(const Call &)>;
 
-    explicit ApiServer(const Sessions &sessions, QObject *parent = nullptr);
+    ApiServer(const Sessions &sessions, const Rights &rights, const Store &store,
+              QObject *parent = nullptr);
 
     void get(const QString &path, Access access, Handler handler);
     void post(const QString &path, Access access, Handler handler);
+
+    // Listens on `address` through a GuardedListener; the port, or 0 on failure.
+    quint16 listen(const QHostAddress &address, quint16 port);
+    // Whether the table of rights has a rule for every signed-in route, and no other.
+    bool rightsCoverRoutes(QString *error) const;
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -38,6 +49,9 @@ private:
         bool takesId = false;
         Access access = Access::SignedIn;
         Handler handler;
+
+        // "GET /orders/order/{id}": how the table of rights names it.
+        QString name() const;
     };
 
     void add(const QByteArray &verb, const QString &path, Access access, Handler handler);
@@ -46,5 +60,7 @@ private:
               std::optional<qint64> id) const;
 
     const Sessions &_sessions;
+    const Rights &_rights;
+    const Store &_store;
     QList<Route> _routes;
 };

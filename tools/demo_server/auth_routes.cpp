@@ -4,6 +4,7 @@
 #include "refusal.h"
 #include "routes.h"
 #include "sessions.h"
+#include "sign_in_throttle.h"
 #include "store.h"
 
 #include <QCryptographicHash>
@@ -11,6 +12,8 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QUuid>
+
+#include <memory>
 
 namespace {
 using Access = ApiServer::Access;
@@ -79,6 +82,13 @@ QJsonObject &linkedUser(Store &store, const Fields &body, const char *tokenKey) 
     return *user;
 }
 
+// An unknown user and a wrong password get the same answer, after the same
+// work: a password is hashed either way.
+QJsonObject unknownUsersPassword() {
+    static const QJsonObject none = hashed(QString());
+    return none;
+}
+
 QString oneTimeToken() {
     return QString::fromLatin1(
         randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
@@ -86,15 +96,23 @@ QString oneTimeToken() {
 } // namespace
 
 void addAuthRoutes(Resources r) {
-    r.api.post("/authentication/login", Access::Anonymous, [r](const Call &call) {
+    const auto throttle = std::make_shared<SignInThrottle>();
+    r.api.post("/authentication/login", Access::Anonymous, [r, throttle](const Call &call) {
         const Fields body = call.fields();
         const QString name = body.filledText("username");
         const QString password = body.text("password");
+        if (const auto wait = throttle->wait(name, call.address()); wait.count() > 0)
+            throw Refusal(
+                429,
+                QStringLiteral("Too many failed sign-ins; try again in %1 s.").arg(wait.count()));
         const QJsonObject *user = userNamed(r.store, name);
-        if (!user)
-            throw Refusal::notFound(QStringLiteral("There is no user %1.").arg(name));
-        if (!matches(user->value(QLatin1String("password")).toObject(), password))
-            throw Refusal(401, QStringLiteral("The password is not correct."));
+        const QJsonObject stored =
+            user ? user->value(QLatin1String("password")).toObject() : unknownUsersPassword();
+        if (!matches(stored, password) || !user) {
+            throttle->failed(name, call.address());
+            throw Refusal(401, QStringLiteral("The user name or the password is not correct."));
+        }
+        throttle->succeeded(name, call.address());
         if (!user->value(QLatin1String("authorized")).toBool())
             throw Refusal(401,
                           QStringLiteral("The account waits for an administrator's approval."));

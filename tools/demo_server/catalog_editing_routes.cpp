@@ -2,6 +2,7 @@
 // a family's taxes to its products), taxes, warehouses, parameters and
 // products. Rows name their links by identifier; an unknown one is refused.
 #include "fields.h"
+#include "limits.h"
 #include "records.h"
 #include "refusal.h"
 #include "routes.h"
@@ -116,7 +117,7 @@ void addCatalogEditingRoutes(Resources r) {
                 return QJsonObject{
                     {QStringLiteral("id"), id},
                     {QStringLiteral("typeId"), typeId},
-                    {QStringLiteral("value"), body.number("value")},
+                    {QStringLiteral("value"), body.number("value", 0, Limits::maxAmount)},
                     {QStringLiteral("taxCode"), body.integer("taxCode")},
                     {QStringLiteral("percentCode"), body.has("percentCode")
                                                         ? QJsonValue(body.integer("percentCode"))
@@ -199,10 +200,11 @@ void addCatalogEditingRoutes(Resources r) {
                      link(store, body, "familyId", QStringLiteral("families"))},
                     {QStringLiteral("unitMeasurementId"),
                      link(store, body, "unitMeasurementId", parameters)},
-                    {QStringLiteral("size"), Records::orNull(body.optionalNumber("size"))},
-                    {QStringLiteral("price"), body.number("price")},
+                    {QStringLiteral("size"),
+                     Records::orNull(body.optionalNumber("size", 0, Limits::maxAmount))},
+                    {QStringLiteral("price"), body.number("price", 0, Limits::maxAmount)},
                     {QStringLiteral("stock"), body.number("stock")},
-                    {QStringLiteral("discount"), body.number("discount")},
+                    {QStringLiteral("discount"), body.number("discount", 0, 100)},
                     {QStringLiteral("goodTypeId"), link(store, body, "goodTypeId", parameters)},
                     {QStringLiteral("photo"), Records::orNull(body.optionalText("photo"))},
                     {QStringLiteral("warehouseId"),

@@ -2,6 +2,7 @@
 // sample data of a small café in Quito, on 127.0.0.1. See --help.
 #include "order_pricing.h"
 #include "refusal.h"
+#include "rights.h"
 #include "routes.h"
 #include "sessions.h"
 #include "store.h"
@@ -84,9 +85,14 @@ int main(int argc, char *argv[]) {
     if (!dataFile.isEmpty() && !store.keepIn(dataFile, &error))
         return fail(error);
 
+    Rights rights;
+    if (!rights.load(&error))
+        return fail(error);
     Sessions sessions(std::chrono::seconds(lifetime), std::chrono::hours(12));
-    ApiServer api(sessions);
+    ApiServer api(sessions, rights, store);
     addAllRoutes({api, store, sessions});
+    if (!api.rightsCoverRoutes(&error))
+        return fail(error);
     const quint16 listening = api.listen(QHostAddress::LocalHost, quint16(portNumber));
     if (listening == 0)
         return fail(QStringLiteral("cannot listen on 127.0.0.1:%1.").arg(portNumber));

@@ -6,12 +6,11 @@
 #include "order_records.h"
 #include "refusal.h"
 #include "routes.h"
+#include "sent_lines.h"
 #include "store.h"
 
 #include <QDateTime>
 #include <QJsonArray>
-
-#include <cmath>
 
 namespace {
 using Access = ApiServer::Access;
@@ -55,20 +54,15 @@ void fill(QJsonObject &order, const Store &store, const Fields &body, const QJso
     qint64 lineId = nextLineId(store);
     QJsonArray lines;
     for (const Fields &product : products) {
-        const qint64 productId = product.integer("productId");
-        const double quantity = product.number("quantity");
-        const double price = product.number("price");
-        const double discount = product.number("discount");
-        if (quantity <= 0 || price < 0 || discount < 0 || discount > 100)
-            throw Refusal::badInput(QStringLiteral(
-                "A line needs a quantity above 0, a price from 0 and a discount from 0 to 100."));
+        const SentLine line = SentLine::read(product);
         qint64 delivered = 0;
         for (const QJsonValue &old : previous) {
-            if (old.toObject().value(QLatin1String("productId")).toInteger() == productId)
+            if (old.toObject().value(QLatin1String("productId")).toInteger() == line.productId)
                 delivered = old.toObject().value(QLatin1String("deliveredCounter")).toInteger();
         }
-        delivered = std::min<qint64>(delivered, qint64(std::floor(quantity)));
-        lines.append(pricing.line(lineId++, productId, quantity, price, discount, delivered));
+        delivered = std::min(delivered, OrderRecords::wholeUnits(line.quantity));
+        lines.append(pricing.line(lineId++, line.productId, line.quantity, line.price,
+                                  line.discount, delivered));
     }
     order.insert(QStringLiteral("clientId"), clientId);
     order.insert(QStringLiteral("sellerId"), sellerId ? QJsonValue(*sellerId) : QJsonValue::Null);

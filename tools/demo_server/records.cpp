@@ -1,5 +1,7 @@
 #include "records.h"
 
+#include <cmath>
+
 namespace {
 const QLatin1String idKey("id");
 
@@ -27,9 +29,12 @@ QJsonValue Records::real(const QJsonValue &value) {
 }
 
 QJsonValue Records::integer(const QJsonValue &value) {
-    if (!value.isDouble())
+    // Whole numbers past 2^53 are not exact in a real; beyond them (and for
+    // what is not finite) there is no whole number to give.
+    const double number = value.toDouble();
+    if (!value.isDouble() || !std::isfinite(number) || std::fabs(number) >= 9.0e15)
         return QJsonValue::Null;
-    return QJsonValue(value.toInteger(qint64(value.toDouble())));
+    return QJsonValue(value.toInteger(qint64(number)));
 }
 
 QJsonValue Records::textOrNull(const QJsonValue &value) {
