@@ -25,3 +25,6 @@ kelo_add_demo_server_test(tst_refund_demo_program SOURCES tst_refund_demo_progra
 kelo_add_demo_server_test(tst_demo_server_limits SOURCES tst_demo_server_limits.cpp)
 target_compile_definitions(tst_demo_server_limits PRIVATE
     KELO_DEMO_RIGHTS="${PROJECT_SOURCE_DIR}/tools/demo_server/rights.json")
+kelo_add_demo_server_test(tst_demo_server_data SOURCES tst_demo_server_data.cpp)
+target_compile_definitions(tst_demo_server_data PRIVATE
+    KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")

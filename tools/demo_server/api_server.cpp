@@ -5,6 +5,7 @@
 #include "refusal.h"
 #include "rights.h"
 #include "sessions.h"
+#include "store.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -45,8 +46,7 @@ QString bearerToken(const QHttpServerRequest &request) {
 }
 } // namespace
 
-ApiServer::ApiServer(const Sessions &sessions, const Rights &rights, const Store &store,
-                     QObject *parent)
+ApiServer::ApiServer(const Sessions &sessions, const Rights &rights, Store &store, QObject *parent)
     : QAbstractHttpServer(parent)
     , _sessions(sessions)
     , _rights(rights)
@@ -135,6 +135,27 @@ Reply ApiServer::answer(const QHttpServerRequest &request) const {
 
 Reply ApiServer::run(const Route &route, const QHttpServerRequest &request,
                      std::optional<qint64> id) const {
+    Reply reply;
+    try {
+        _store.begin();
+        reply = checkedRun(route, request, id);
+        if (reply.status < 400)
+            _store.commit();
+        else
+            _store.rollback();
+    } catch (const std::exception &error) {
+        // The store failed (a refused commit, a full disk): nothing of the
+        // request is kept, and it is not acknowledged.
+        _store.rollback();
+        std::fprintf(stderr, "kelo-demo-server: %s failed: %s\n", qPrintable(request.url().path()),
+                     error.what());
+        return Reply::text(500, QStringLiteral("The server could not carry out the request."));
+    }
+    return reply;
+}
+
+Reply ApiServer::checkedRun(const Route &route, const QHttpServerRequest &request,
+                            std::optional<qint64> id) const {
     QString userId;
     QStringList granted;
     try {

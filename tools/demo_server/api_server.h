@@ -18,16 +18,18 @@ class Store;
 // last segment may be "{id}", a whole number) and a handler. A route that needs
 // a sign-in answers 401 unless the request carries "Authorization: Bearer" and
 // an unexpired access token, and 403 unless the user's role grants what the
-// table of rights asks for the route. A handler's Refusal becomes its status
-// and text; anything else it throws becomes 500; the server never stops on
-// bad input. Bodies past Limits::maxBodyBytes are refused (413) unread.
+// table of rights asks for the route. Each request runs in one transaction
+// of the store, committed before a success is answered and rolled back on a
+// refusal. A handler's Refusal becomes its status and text; anything else it
+// throws becomes 500; the server never stops on bad input. Bodies past Limits::maxBodyBytes are
+// refused (413) unread.
 class ApiServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
     enum class Access { Anonymous, SignedIn };
     using Handler = std::function<Reply(const Call &)>;
 
-    ApiServer(const Sessions &sessions, const Rights &rights, const Store &store,
+    ApiServer(const Sessions &sessions, const Rights &rights, Store &store,
               QObject *parent = nullptr);
 
     void get(const QString &path, Access access, Handler handler);
@@ -58,9 +60,11 @@ private:
     Reply answer(const QHttpServerRequest &request) const;
     Reply run(const Route &route, const QHttpServerRequest &request,
               std::optional<qint64> id) const;
+    Reply checkedRun(const Route &route, const QHttpServerRequest &request,
+                     std::optional<qint64> id) const;
 
     const Sessions &_sessions;
     const Rights &_rights;
-    const Store &_store;
+    Store &_store;
     QList<Route> _routes;
 };

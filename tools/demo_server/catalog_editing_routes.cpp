@@ -48,25 +48,14 @@ std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> use
                               const QString &what) {
     for (const Use &use : uses) {
         const QString table = QLatin1String(use.table);
-        for (const QJsonObject &row : store.rows(table)) {
-            const QJsonValue value = row.value(QLatin1String(use.key));
-            const bool names =
-                value.isArray() ? value.toArray().contains(id) : value.toInteger(-1) == id;
-            if (names)
-                return QStringLiteral("%1 is used by %2 and cannot be deleted.").arg(what, table);
-        }
+        if (store.isLinked(table, QLatin1String(use.key), id))
+            return QStringLiteral("%1 is used by %2 and cannot be deleted.").arg(what, table);
     }
     return std::nullopt;
 }
 
 bool isOrdered(const Store &store, qint64 productId) {
-    for (const QJsonObject &order : store.rows(QStringLiteral("orders"))) {
-        for (const QJsonValue &line : order.value(QLatin1String("lines")).toArray()) {
-            if (line.toObject().value(QLatin1String("productId")).toInteger() == productId)
-                return true;
-        }
-    }
-    return false;
+    return store.isLinked(QStringLiteral("orders"), QStringLiteral("lines.productId"), productId);
 }
 } // namespace
 
@@ -99,11 +88,11 @@ void addCatalogEditingRoutes(Resources r) {
         const qint64 id = call.fields().integer("id");
         const QJsonValue taxIds =
             r.store.row(QStringLiteral("families"), id).value(QLatin1String("taxIds"));
-        for (QJsonObject &product : r.store.rows(QStringLiteral("products"))) {
-            if (product.value(QLatin1String("familyId")).toInteger(-1) == id)
-                product.insert(QStringLiteral("taxIds"), taxIds);
+        const QString products = QStringLiteral("products");
+        for (QJsonObject product : r.store.linked(products, QStringLiteral("familyId"), id)) {
+            product.insert(QStringLiteral("taxIds"), taxIds);
+            r.store.replace(products, product);
         }
-        r.store.commit();
         return Reply::done();
     });
 
@@ -221,6 +210,7 @@ void addCatalogEditingRoutes(Resources r) {
                 return QStringLiteral("The product is on orders and cannot be deleted.");
             return usedBy(store, {{"pricesRange", "productId"}}, id, QStringLiteral("The product"));
         },
+        .uniqueColumn = QStringLiteral("code_f"),
     }
         .addTo(r);
 }

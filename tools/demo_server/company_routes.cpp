@@ -89,12 +89,12 @@ void addCompanyRoutes(Resources r) {
 
     r.api.post("/companies/update", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
-        QJsonObject &company = r.store.company();
+        QJsonObject company = r.store.company();
         for (const char *key : editableFields) {
             if (body.object().contains(QLatin1String(key)))
                 company.insert(QLatin1String(key), body.object().value(QLatin1String(key)));
         }
-        r.store.commit();
+        r.store.setCompany(company);
         return Reply::done();
     });
 
@@ -106,8 +106,9 @@ void addCompanyRoutes(Resources r) {
         const QString address = body.filledText("apiUrl");
         if (code != r.store.company().value(QLatin1String("companyCode")).toString())
             throw Refusal(500, QStringLiteral("There is no company %1.").arg(code));
-        r.store.company().insert(QStringLiteral("apiUrl"), address);
-        r.store.commit();
+        QJsonObject company = r.store.company();
+        company.insert(QStringLiteral("apiUrl"), address);
+        r.store.setCompany(company);
         return Reply::done();
     });
 

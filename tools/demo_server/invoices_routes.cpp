@@ -74,17 +74,9 @@ QJsonObject invoiceAsOrder(const QJsonObject &invoice) {
 
 void addInvoicesRoutes(Resources r) {
     r.api.get("/invoices", Access::SignedIn, [r](const Call &call) {
-        QList<QJsonObject> rows =
-            ListPage::built(r.store.rows(invoicesTable), [&r](const QJsonObject &invoice) {
-                return invoiceRowsOf.listRow(r.store, invoice);
-            });
-        // Newest first until the user sorts.
-        std::reverse(rows.begin(), rows.end());
         return Reply::json(
-            ListPage::answer(QStringLiteral("invoices"), rows, ListQuery::read(call.query()),
-                             QStringLiteral("/api/v1/invoices"),
-                             {QStringLiteral("invoice.invoiceNumber"), QStringLiteral("clientName"),
-                              QStringLiteral("clientRuc"), QStringLiteral("invoice.state")}));
+            invoiceRowsOf.listPage(r.store, invoicesTable, ListQuery::read(call.query()),
+                                   QStringLiteral("invoices"), QStringLiteral("/api/v1/invoices")));
     });
 
     r.api.get("/invoices/invoice/{id}", Access::SignedIn, [r](const Call &call) {
@@ -102,7 +94,6 @@ void addInvoicesRoutes(Resources r) {
             throw Refusal(406, QStringLiteral("Related Document"));
         invoice.insert(QStringLiteral("state"), invalidatedState);
         r.store.replace(invoicesTable, invoice);
-        r.store.commit();
         return Reply::done();
     });
 
@@ -112,16 +103,17 @@ void addInvoicesRoutes(Resources r) {
             throw Refusal::badInput(QStringLiteral("Only a completed invoice goes to the SRI."));
         DocumentRows::markSentToSri(invoice);
         r.store.replace(invoicesTable, invoice);
-        r.store.commit();
         return Reply::done();
     });
 
     r.api.post("/invoices/SendAllFacturacionSRI", Access::SignedIn, [r](const Call &) {
-        for (QJsonObject &invoice : r.store.rows(invoicesTable)) {
-            if (field(invoice, "state").toString() == completedState && !flag(invoice, "sendToSRI"))
+        for (QJsonObject invoice :
+             r.store.where(invoicesTable, QStringLiteral("state"), completedState)) {
+            if (!flag(invoice, "sendToSRI")) {
                 DocumentRows::markSentToSri(invoice);
+                r.store.replace(invoicesTable, invoice);
+            }
         }
-        r.store.commit();
         return Reply::done();
     });
 
@@ -131,7 +123,6 @@ void addInvoicesRoutes(Resources r) {
         invoice.insert(QStringLiteral("sendToERP"), false);
         invoice.insert(QStringLiteral("errorErp"), QJsonValue::Null);
         r.store.replace(invoicesTable, invoice);
-        r.store.commit();
         return Reply::done();
     });
 }

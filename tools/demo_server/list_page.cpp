@@ -124,8 +124,8 @@ int ListPage::clampedPage(const ListQuery &query, int total) {
     return std::clamp(query.page, 1, std::max(pages, 1));
 }
 
-QJsonObject ListPage::paged(const QString &listKey, const QJsonArray &shown,
-                            const ListQuery &query, const QString &baseUrl, int total, int page) {
+QJsonObject ListPage::paged(const QString &listKey, const QJsonArray &shown, const ListQuery &query,
+                            const QString &baseUrl, int total, int page) {
     const int size = sizeOf(query, total);
     const int pages = (total + size - 1) / size;
     const QJsonObject metadata{

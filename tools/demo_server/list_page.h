@@ -39,6 +39,15 @@ public:
         return rows;
     }
 
+    // The same, as the rows of an answer.
+    template <typename Build>
+    static QJsonArray builtArray(const QList<QJsonObject> &stored, Build build) {
+        QJsonArray rows;
+        for (const QJsonObject &row : stored)
+            rows.append(build(row));
+        return rows;
+    }
+
     // Rows whose fields at `paths` hold `text`, ignoring case and accents.
     static QList<QJsonObject> matching(const QList<QJsonObject> &rows, const QString &text,
                                        const QStringList &paths);

@@ -7,10 +7,13 @@
 #include "refusal.h"
 #include "routes.h"
 #include "sent_lines.h"
+#include "sql_list.h"
 #include "store.h"
 
 #include <QDateTime>
 #include <QJsonArray>
+
+#include <algorithm>
 
 namespace {
 using Access = ApiServer::Access;
@@ -23,12 +26,7 @@ QString nextOrderNumber(const Store &store, const QString &userId) {
 }
 
 qint64 nextLineId(const Store &store) {
-    qint64 highest = 0;
-    for (const QJsonObject &order : store.rows(ordersTable)) {
-        for (const QJsonValue &line : order.value(QLatin1String("lines")).toArray())
-            highest = std::max(highest, line.toObject().value(QLatin1String("id")).toInteger());
-    }
-    return highest + 1;
+    return store.highestLink(ordersTable, QStringLiteral("lines.id")) + 1;
 }
 
 std::optional<qint64> sellerOf(const Store &store, const Fields &body, const char *key) {
@@ -75,18 +73,42 @@ void fill(QJsonObject &order, const Store &store, const Fields &body, const QJso
     pricing.total(order);
 }
 
+// The order list reads the client's name and identification as they are now.
+const SqlList ordersList{
+    .from = QStringLiteral("orders t LEFT JOIN clients c ON c.id = t.client_id"),
+    .searched = {QStringLiteral("t.number_f"), QStringLiteral("c.name_f"),
+                 QStringLiteral("c.ruc_f"), QStringLiteral("t.state_f")},
+    .sorts = {{QStringLiteral("order.ordernumber"), QStringLiteral("t.number_f")},
+              {QStringLiteral("clientname"), QStringLiteral("c.name_f")},
+              {QStringLiteral("clientruc"), QStringLiteral("c.ruc_f")},
+              {QStringLiteral("clientid"), QStringLiteral("t.client_id")},
+              {QStringLiteral("order.createdat"), QStringLiteral("t.created_at")},
+              {QStringLiteral("order.total"), QStringLiteral("t.total")},
+              {QStringLiteral("order.state"), QStringLiteral("t.state_f")},
+              {QStringLiteral("order.id"), QStringLiteral("t.id")}},
+    .newestFirst = true,
+};
+
 Reply page(const Store &store, const Call &call, bool onlyOpen) {
     const OrderRecords records(store);
+    const auto build = [&records](const QJsonObject &order) { return records.row(order); };
+    const ListQuery query = ListQuery::read(call.query());
+    const QString key = QStringLiteral("orders");
+    const QString address = QStringLiteral("/api/v1/orders");
+    QList<SqlList::Filter> filters;
+    if (onlyOpen)
+        filters.append({QStringLiteral("t.open = 1"), {}});
+    if (const auto window = ordersList.window(store, query, filters))
+        return Reply::json(ListPage::paged(key, ListPage::builtArray(window->rows, build), query,
+                                           address, window->total, window->page));
+    // A sort the database does not keep: every row, sorted here.
     QList<QJsonObject> rows;
-    for (const QJsonObject &order : store.rows(ordersTable)) {
-        if (!onlyOpen || OrderRecords::isOpen(order))
-            rows.append(records.row(order));
-    }
-    // Newest first until the user sorts.
+    for (const QJsonObject &order :
+         onlyOpen ? store.where(ordersTable, QStringLiteral("open"), 1) : store.rows(ordersTable))
+        rows.append(records.row(order));
     std::reverse(rows.begin(), rows.end());
     return Reply::json(
-        ListPage::answer(QStringLiteral("orders"), rows, ListQuery::read(call.query()),
-                         QStringLiteral("/api/v1/orders"),
+        ListPage::answer(key, rows, query, address,
                          {QStringLiteral("order.orderNumber"), QStringLiteral("clientName"),
                           QStringLiteral("clientRuc"), QStringLiteral("order.state")}));
 }
@@ -118,12 +140,10 @@ void addOrdersRoutes(Resources r) {
         fill(order, r.store, body, {});
         const qint64 id = r.store.insert(ordersTable, order);
         // The printed order is named after the user's last order number.
-        for (QJsonObject &user : r.store.rows(QStringLiteral("users"))) {
-            if (user.value(QLatin1String("id")).toString() == call.userId())
-                user.insert(QStringLiteral("orderNumber"),
-                            order.value(QLatin1String("orderNumber")));
+        if (auto user = r.store.findUser(call.userId())) {
+            user->insert(QStringLiteral("orderNumber"), order.value(QLatin1String("orderNumber")));
+            r.store.replace(QStringLiteral("users"), *user);
         }
-        r.store.commit();
         return Reply::json(id);
     });
 
@@ -139,7 +159,6 @@ void addOrdersRoutes(Resources r) {
         if (!state.isEmpty() && state != createdState)
             order.insert(QStringLiteral("state"), state);
         r.store.replace(ordersTable, order);
-        r.store.commit();
         return Reply::done();
     });
 
@@ -150,7 +169,6 @@ void addOrdersRoutes(Resources r) {
             throw Refusal::badInput(QStringLiteral("Only an open order can be cancelled."));
         order.insert(QStringLiteral("state"), QStringLiteral("Cancelled"));
         r.store.replace(ordersTable, order);
-        r.store.commit();
         return Reply::done();
     });
 
@@ -160,18 +178,19 @@ void addOrdersRoutes(Resources r) {
         order.insert(QStringLiteral("sendToERP"), false);
         order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
         r.store.replace(ordersTable, order);
-        r.store.commit();
         return Reply::done();
     });
 
     r.api.post("/orders/sendAll", Access::SignedIn, [r](const Call &) {
-        for (QJsonObject &order : r.store.rows(ordersTable)) {
-            if (order.value(QLatin1String("state")).toString() != QLatin1String("Completed")) {
+        for (QJsonObject order : r.store.rows(ordersTable)) {
+            if (order.value(QLatin1String("state")).toString() != QLatin1String("Completed") &&
+                (order.value(QLatin1String("sendToERP")).toBool() ||
+                 !order.value(QLatin1String("errorErp")).isNull())) {
                 order.insert(QStringLiteral("sendToERP"), false);
                 order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
+                r.store.replace(ordersTable, order);
             }
         }
-        r.store.commit();
         return Reply::done();
     });
 }

@@ -54,10 +54,10 @@ void addPrintRoutes(Resources r) {
         QJsonObject order;
         if (orderId && *orderId != 0) {
             order = r.store.row(QStringLiteral("orders"), *orderId);
-        } else if (body.flag("isShowOnly", false) &&
-                   !r.store.rows(QStringLiteral("orders")).isEmpty()) {
+        } else if (const auto newest = r.store.latest(QStringLiteral("orders"));
+                   body.flag("isShowOnly", false) && newest) {
             // A template preview shows the newest order.
-            order = r.store.rows(QStringLiteral("orders")).constLast();
+            order = *newest;
         } else {
             throw Refusal::badInput(QStringLiteral("\"orderId\" must name an order."));
         }

@@ -261,9 +261,8 @@ QJsonObject Records::priceRange(const QJsonObject &stored) const {
 
 QJsonArray Records::priceRowsOf(const QList<qint64> &productIds) const {
     QJsonArray rows;
-    for (const QJsonObject &stored : _store.rows(QStringLiteral("pricesRange"))) {
-        if (productIds.contains(field(stored, "productId").toInteger()))
-            rows.append(priceRow(stored));
-    }
+    for (const QJsonObject &stored :
+         _store.linkedToAny(QStringLiteral("pricesRange"), QStringLiteral("productId"), productIds))
+        rows.append(priceRow(stored));
     return rows;
 }
