@@ -48,8 +48,7 @@ bool passes(const QJsonObject &product, const ListQuery &query, const QJsonArray
 
 const SqlList productsList{
     .from = QStringLiteral("products t"),
-    .searched = {QStringLiteral("t.code_f"), QStringLiteral("t.alternate_f"),
-                 QStringLiteral("t.name_f")},
+    .searched = {QStringLiteral("t.search_f")},
     .sorts = {{QStringLiteral("code"), QStringLiteral("t.code_f")},
               {QStringLiteral("alternatecode"), QStringLiteral("t.alternate_f")},
               {QStringLiteral("name"), QStringLiteral("t.name_f")},

@@ -54,9 +54,7 @@ QJsonObject clientFrom(const Store &store, const Fields &body, qint64 id) {
 
 const SqlList clientsList{
     .from = QStringLiteral("clients t"),
-    .searched = {QStringLiteral("t.name_f"), QStringLiteral("t.ruc_f"), QStringLiteral("t.key_f"),
-                 QStringLiteral("t.email_f"), QStringLiteral("t.city_f"),
-                 QStringLiteral("t.phone_f")},
+    .searched = {QStringLiteral("t.search_f")},
     .sorts = {{QStringLiteral("name"), QStringLiteral("t.name_f")},
               {QStringLiteral("ruc"), QStringLiteral("t.ruc_f")},
               {QStringLiteral("key"), QStringLiteral("t.key_f")},

@@ -58,8 +58,7 @@ QJsonObject DocumentRows::listPage(const Store &store, const QString &table, con
                          QStringLiteral("clientRuc")};
     SqlList list{
         .from = table + QStringLiteral(" t"),
-        .searched = {QStringLiteral("t.number_f"), QStringLiteral("t.client_name_f"),
-                     QStringLiteral("t.client_ruc_f")},
+        .searched = {QStringLiteral("t.search_f")},
         .sorts = {{header + QStringLiteral("invoicenumber"), QStringLiteral("t.number_f")},
                   {QStringLiteral("clientname"), QStringLiteral("t.client_name_f")},
                   {QStringLiteral("clientruc"), QStringLiteral("t.client_ruc_f")},

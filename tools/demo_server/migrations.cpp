@@ -12,10 +12,11 @@ QStringList plainTables(const QStringList &names) {
 }
 
 QString documentTable(const QString &name) {
-    return QStringLiteral("CREATE TABLE %1 ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL, "
-                          "number_f TEXT, running_number BIGINT, state_f TEXT, state TEXT, "
-                          "client_name_f TEXT, client_ruc_f TEXT, client_id BIGINT, "
-                          "created_at TEXT, total DOUBLE PRECISION)")
+    return QStringLiteral(
+               "CREATE TABLE %1 ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL, "
+               "search_f TEXT, number_f TEXT, running_number BIGINT, state_f TEXT, state TEXT, "
+               "client_name_f TEXT, client_ruc_f TEXT, client_id BIGINT, "
+               "created_at TEXT, total DOUBLE PRECISION)")
         .arg(name);
 }
 
@@ -50,13 +51,13 @@ Migration first() {
             "name_f TEXT, key_f TEXT)"),
         QStringLiteral(
             "CREATE TABLE products ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL, "
-            "code_f TEXT, alternate_f TEXT, name_f TEXT, price DOUBLE PRECISION, "
+            "search_f TEXT, code_f TEXT, alternate_f TEXT, name_f TEXT, price DOUBLE PRECISION, "
             "stock DOUBLE PRECISION, discount DOUBLE PRECISION, uncounted BIGINT, "
             "brand_id BIGINT, family_id BIGINT, unit_id BIGINT, good_type_id BIGINT, "
             "warehouse_id BIGINT)"),
         QStringLiteral(
             "CREATE TABLE clients ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL, "
-            "name_f TEXT, ruc_f TEXT, key_f TEXT, email_f TEXT, city_f TEXT, "
+            "search_f TEXT, name_f TEXT, ruc_f TEXT, key_f TEXT, email_f TEXT, city_f TEXT, "
             "address_f TEXT, phone_f TEXT, birth TEXT, discount DOUBLE PRECISION)"),
         QStringLiteral("CREATE TABLE orders ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL, "
                        "number_f TEXT, running_number BIGINT, state_f TEXT, open BIGINT, "

@@ -75,7 +75,8 @@ void fill(QJsonObject &order, const Store &store, const Fields &body, const QJso
 
 // The order list reads the client's name and identification as they are now.
 const SqlList ordersList{
-    .from = QStringLiteral("orders t LEFT JOIN clients c ON c.id = t.client_id"),
+    .from = QStringLiteral("orders t"),
+    .joins = QStringLiteral("LEFT JOIN clients c ON c.id = t.client_id"),
     .searched = {QStringLiteral("t.number_f"), QStringLiteral("c.name_f"),
                  QStringLiteral("c.ruc_f"), QStringLiteral("t.state_f")},
     .sorts = {{QStringLiteral("order.ordernumber"), QStringLiteral("t.number_f")},

@@ -14,6 +14,7 @@ std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQue
                                                const QList<Filter> &alsoFound) const {
     const QString direction = newestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
     QString order = QStringLiteral("t.seq ") + direction;
+    bool joined = false;
     const QString type = query.orderType.value_or(QString());
     if (query.orderBy && (type == QLatin1String("asc") || type == QLatin1String("desc"))) {
         const QString key = query.orderBy->toLower();
@@ -25,6 +26,7 @@ std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQue
         const QString nulls = type == QLatin1String("asc") ? QStringLiteral("NULLS FIRST")
                                                            : QStringLiteral("NULLS LAST");
         order = QStringLiteral("%1 %2 %3, %4").arg(sort->second, type.toUpper(), nulls, order);
+        joined = !sort->second.startsWith(QLatin1String("t."));
     }
 
     QStringList conditions;
@@ -45,19 +47,21 @@ std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQue
             values += filter.values;
         }
         conditions.append(QLatin1Char('(') + any.join(QLatin1String(" OR ")) + QLatin1Char(')'));
+        joined = true;
     }
+    const QString tables = joined && !joins.isEmpty() ? from + u' ' + joins : from;
     const QString where = conditions.isEmpty()
                               ? QString()
                               : QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
 
     Window window;
     window.total =
-        store.value(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(from, where), values).toInt();
+        store.value(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(tables, where), values).toInt();
     window.page = ListPage::clampedPage(query, window.total);
     const int size = ListPage::sizeOf(query, window.total);
     window.rows =
         store.select(QStringLiteral("SELECT t.body FROM %1%2 ORDER BY %3 LIMIT ? OFFSET ?")
-                         .arg(from, where, order),
+                         .arg(tables, where, order),
                      values + QVariantList{size, qint64(window.page - 1) * size});
     return window;
 }

@@ -14,9 +14,8 @@
 class Store;
 
 // A list searched, sorted and paged by the database: only the rows of the
-// asked page are read. The stored table is "t" in `from`, which may join
-// others; the search looks for the folded text in `searched` (accents and
-// case ignored, as ListPage does); a sort is one of `sorts`, by the list
+// asked page are read. The stored table is "t" in `from`; the search looks for the folded text in
+// `searched` (accents and case ignored, as ListPage does); a sort is one of `sorts`, by the list
 // row's key path in lower case ("order.total"). Ties keep the list's own order
 // (oldest first, or newest first for the documents).
 struct SqlList {
@@ -32,9 +31,11 @@ struct SqlList {
         int page = 1;
     };
 
-    QString from;
-    QStringList searched;
-    QList<std::pair<QString, QString>> sorts;
+    QString from = {};
+    // Joined tables, read only when the search or the sort needs them.
+    QString joins = {};
+    QStringList searched = {};
+    QList<std::pair<QString, QString>> sorts = {};
     bool newestFirst = false;
 
     // The page `query` asks for, with `filters` applied; `alsoFound` are

@@ -29,6 +29,23 @@ Column foldedIn(const QString &name, const char *record, const char *key) {
             }};
 }
 
+// The searched texts of a row (at `keys`, "client.name" in an embedded
+// record) in one column, folded and kept apart by a character no one types,
+// so that a search reads one column, not several.
+Column searched(std::initializer_list<const char *> keys) {
+    return {QStringLiteral("search_f"), [all = QList<const char *>(keys)](const QJsonObject &row) {
+                QStringList texts;
+                for (const char *key : all) {
+                    const QStringList path = QString::fromLatin1(key).split(u'.');
+                    QJsonValue value = row;
+                    for (const QString &segment : path)
+                        value = value.toObject().value(segment);
+                    texts.append(foldedText(value).toString());
+                }
+                return QVariant(texts.join(QChar(0x1f)));
+            }};
+}
+
 Column text(const QString &name, const char *key) {
     return {name, [key](const QJsonObject &row) {
                 const QJsonValue value = row.value(QLatin1String(key));
@@ -110,7 +127,8 @@ Column isOpen() {
 
 // The columns of the invoice and credit-note lists, which keep their client.
 QList<Column> documentColumns(const char *numberKey) {
-    return {folded(QStringLiteral("number_f"), numberKey),
+    return {searched({numberKey, "client.name", "client.ruc"}),
+            folded(QStringLiteral("number_f"), numberKey),
             runningNumber(numberKey),
             folded(QStringLiteral("state_f"), "state"),
             text(QStringLiteral("state"), "state"),
@@ -136,7 +154,7 @@ const QList<TableShape> &TableShape::all() {
         {QStringLiteral("families"), false, {}, {ids("taxIds")}},
         {QStringLiteral("products"),
          false,
-         {folded(QStringLiteral("code_f"), "code"),
+         {searched({"code", "alternateCode", "name"}), folded(QStringLiteral("code_f"), "code"),
           folded(QStringLiteral("alternate_f"), "alternateCode"),
           folded(QStringLiteral("name_f"), "name"), real(QStringLiteral("price"), "price"),
           real(QStringLiteral("stock"), "stock"), real(QStringLiteral("discount"), "discount"),
@@ -151,7 +169,8 @@ const QList<TableShape> &TableShape::all() {
         {QStringLiteral("pricesRange"), false, {}, {ids("productId")}},
         {QStringLiteral("clients"),
          false,
-         {folded(QStringLiteral("name_f"), "name"), folded(QStringLiteral("ruc_f"), "ruc"),
+         {searched({"name", "ruc", "key", "email", "city", "phoneNumber"}),
+          folded(QStringLiteral("name_f"), "name"), folded(QStringLiteral("ruc_f"), "ruc"),
           folded(QStringLiteral("key_f"), "key"), folded(QStringLiteral("email_f"), "email"),
           folded(QStringLiteral("city_f"), "city"), folded(QStringLiteral("address_f"), "address"),
           folded(QStringLiteral("phone_f"), "phoneNumber"),
