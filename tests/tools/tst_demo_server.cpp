@@ -51,8 +51,10 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPdfDocument>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -443,6 +445,30 @@ private Q_SLOTS:
                  QStringLiteral("Related Document"));
         QCOMPARE(textFailure([] { awaitTask(InvoicesRepository().cancel({4})); }),
                  QStringLiteral("validation_error"));
+    }
+
+    // A new invoice prints its own figures: its subtotal, each tax and its user.
+    void aNewInvoicePrintsItsFigures() {
+        const QByteArray sale = R"({"clientId": 5, "valuePaid": 100, "orderIds": [],
+            "paymentType": "Cash", "products": [{"productId": 1, "quantity": 4, "price": 1.5,
+            "discount": 0}]})";
+        const RawAnswer paid = rawExchange("POST", _demo.server().api("/invoices/create"), sale,
+                                           _demo.session().storedPair().token);
+        QCOMPARE(paid.status, 200);
+        const qint64 id = paid.json().value("invoiceHeaderId").toInteger();
+        const QString printed =
+            awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forInvoice(id)));
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray::fromBase64(printed.toLatin1()));
+        file.close();
+        QPdfDocument document;
+        QCOMPARE(document.load(file.fileName()), QPdfDocument::Error::None);
+        const QString text = document.getAllText(0).text();
+        for (const QString &figure :
+             {QStringLiteral("Subtotal"), QStringLiteral("$ 6.00"), QStringLiteral("IVA 15%"),
+              QStringLiteral("$ 0.90"), QStringLiteral("$ 6.90"), QStringLiteral("Gabriela")})
+            QVERIFY2(text.contains(figure), qPrintable(figure + QStringLiteral(" in: ") + text));
     }
 
     void aCreditNoteIsViewedWithItsRefundsAndPrinted() {

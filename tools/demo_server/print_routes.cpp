@@ -30,8 +30,8 @@ void addPrintRoutes(Resources r) {
             if (!invoiceId)
                 throw Refusal::badInput(QStringLiteral("\"invoiceId\" must name an invoice."));
             const QJsonObject invoice = r.store.row(QStringLiteral("invoices"), *invoiceId);
-            const QByteArray pdf = DocumentPdf::order(r.store, invoiceAsOrder(invoice), labels,
-                                                      comment, DocumentPdf::Title::invoice);
+            const QByteArray pdf = DocumentPdf::order(r.store, invoiceAsOrder(r.store, invoice),
+                                                      labels, comment, DocumentPdf::Title::invoice);
             return Reply::json(QString::fromLatin1(pdf.toBase64()));
         }
         if (type == QLatin1String("CN")) {
@@ -45,8 +45,9 @@ void addPrintRoutes(Resources r) {
                               creditNote.value(QLatin1String("creditNoteNumber")));
             creditNote.insert(QStringLiteral("invoiceDate"),
                               creditNote.value(QLatin1String("creditNoteDate")));
-            const QByteArray pdf = DocumentPdf::order(r.store, invoiceAsOrder(creditNote), labels,
-                                                      comment, DocumentPdf::Title::creditNote);
+            const QByteArray pdf =
+                DocumentPdf::order(r.store, invoiceAsOrder(r.store, creditNote), labels, comment,
+                                   DocumentPdf::Title::creditNote);
             return Reply::json(QString::fromLatin1(pdf.toBase64()));
         }
 

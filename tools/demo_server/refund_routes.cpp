@@ -139,6 +139,7 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
         {QStringLiteral("errorSRI"), false},
         {QStringLiteral("errorErp"), QJsonValue::Null},
     };
+    creditNote.insert(QStringLiteral("lines"), lines.lines);
     for (auto it = lines.amounts.begin(); it != lines.amounts.end(); ++it)
         creditNote.insert(it.key(), it.value());
     return creditNote;

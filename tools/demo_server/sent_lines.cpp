@@ -51,6 +51,7 @@ SentLines SentLines::priced(const Store &store, qint64 clientId, const QList<Fie
     pricing.total(sent.amounts);
     sent.amounts.remove(QStringLiteral("clientId"));
     sent.amounts.remove(QStringLiteral("lines"));
+    sent.lines = stored;
     return sent;
 }
 

@@ -29,6 +29,7 @@ struct SentLine {
 struct SentLines {
     QJsonArray shown;    // product record, quantity, price, discount, total, discountPercent
     QJsonObject amounts; // "subtotal", "discountTotal", "taxTotal" and "total"
+    QJsonArray lines;    // the priced lines as an order keeps them, with their taxes
 
     // Refuses an empty list with `emptyRefusal`, and lines out of range.
     static SentLines priced(const Store &store, qint64 clientId, const QList<Fields> &products,
