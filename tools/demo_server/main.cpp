@@ -41,9 +41,8 @@ int main(int argc, char *argv[]) {
         QStringLiteral("data"),
         QStringLiteral(
             "Keeps the data in the SQLite database <file> across restarts (made from the seed "
-            "when it does not exist; every change is committed before it is answered), or in "
-            "the PostgreSQL database of a connection such as "
-            "postgresql://user:password@host:5432/name. Without it the data lives in memory only."),
+            "when it does not exist; every change is committed before it is answered). Without "
+            "it the data lives in memory only."),
         QStringLiteral("file"));
     const QCommandLineOption seed(
         QStringLiteral("seed"),

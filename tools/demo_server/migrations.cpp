@@ -81,6 +81,10 @@ Migration first() {
                   QStringLiteral("client_id"), QStringLiteral("created_at"),
                   QStringLiteral("total")});
     s.append(QStringLiteral("CREATE INDEX orders_open ON orders (open, seq)"));
+    // A search reads every row's searched texts: from these, not from the rows.
+    for (const QString &table : {QStringLiteral("clients"), QStringLiteral("products"),
+                                 QStringLiteral("invoices"), QStringLiteral("creditNotes")})
+        s.append(QStringLiteral("CREATE INDEX %1_search ON %1 (search_f)").arg(table));
     s += documentIndexes(QStringLiteral("invoices"));
     s += documentIndexes(QStringLiteral("creditNotes"));
     return {1, s};
