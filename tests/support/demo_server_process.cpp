@@ -33,6 +33,11 @@ bool DemoServerProcess::start() {
     return _url.startsWith(QStringLiteral("http://127.0.0.1:"));
 }
 
+void DemoServerProcess::kill() {
+    _process.kill();
+    _process.waitForFinished(5000);
+}
+
 QString DemoServerProcess::api(const QString &path) const {
     return _url + QStringLiteral("/api/v1") + path;
 }

@@ -17,6 +17,8 @@ public:
 
     // Starts it and waits for its address; false when it does not come.
     bool start();
+    // Stops it at once, as a crash or a power cut would (SIGKILL), and waits until it is gone.
+    void kill();
     // "http://127.0.0.1:<port>".
     QString url() const { return _url; }
     // The address of an operation: "/api/v1" and `path` after url().

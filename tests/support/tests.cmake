@@ -22,6 +22,7 @@ target_sources(kelo_test_support PRIVATE
 # The server client's surroundings: a test vault pointed at the fake server.
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/raw_exchange.h ${CMAKE_CURRENT_LIST_DIR}/raw_exchange.cpp
     ${CMAKE_CURRENT_LIST_DIR}/awaited.h
     ${CMAKE_CURRENT_LIST_DIR}/gate.h
     ${CMAKE_CURRENT_LIST_DIR}/bloc_recorder.h

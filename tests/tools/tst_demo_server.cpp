@@ -1,5 +1,6 @@
 #include "await_task.h"
 #include "demo_session.h"
+#include "raw_exchange.h"
 #include "sample_clients.h"
 
 #include "domain/orders/edit_order_bloc.h"
@@ -50,35 +51,13 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QPdfDocument>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
-struct Answer {
-    int status = 0;
-    QJsonObject json;
-};
-
-// One raw exchange with the server, as any HTTP client would make it.
-Answer exchange(const QByteArray &verb, const QString &url, const QByteArray &body = {},
-                const QString &token = {}) {
-    QNetworkAccessManager network;
-    QNetworkRequest request{QUrl(url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    if (!token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    std::unique_ptr<QNetworkReply> reply(verb == "GET" ? network.get(request)
-                                                       : network.post(request, body));
-    QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    if (!reply->isFinished() && !finished.wait(10000))
-        qWarning("no answer from %s", qPrintable(url));
-    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-            QJsonDocument::fromJson(reply->readAll()).object()};
-}
-
 QByteArray loginBody(const QString &user, const QString &password) {
     return QJsonDocument(QJsonObject{{"username", user}, {"password", password}}).toJson();
 }
@@ -285,7 +264,7 @@ private Q_SLOTS:
         QTest::newRow("a wrong token")
             << QByteArray("GET") << "/clients" << QByteArray() << "not-a-token" << 401;
         QTest::newRow("an unknown user") << QByteArray("POST") << "/authentication/login"
-                                         << loginBody("nadie", "x") << "none" << 404;
+                                         << loginBody("nadie", "x") << "none" << 401;
         QTest::newRow("a wrong password") << QByteArray("POST") << "/authentication/login"
                                           << loginBody("cajero", "cajero") << "none" << 401;
     }
@@ -298,42 +277,42 @@ private Q_SLOTS:
         const QString bearer = token == "signed in" ? _demo.session().storedPair().token
                                : token == "none"    ? QString()
                                                     : token;
-        QCOMPARE(exchange(verb, _demo.server().api(path), body, bearer).status, status);
+        QCOMPARE(rawExchange(verb, _demo.server().api(path), body, bearer).status, status);
         // The server goes on.
-        QCOMPARE(
-            exchange("GET", _demo.server().api("/clients"), {}, _demo.session().storedPair().token)
-                .status,
-            200);
+        QCOMPARE(rawExchange("GET", _demo.server().api("/clients"), {},
+                             _demo.session().storedPair().token)
+                     .status,
+                 200);
     }
 
     void accessTokensExpireAndRefreshTokensServeOnce() {
         DemoServerProcess shortLived({QStringLiteral("--token-lifetime"), QStringLiteral("2")});
         QVERIFY(shortLived.start());
         const QString me = shortLived.api("/authentication/CurrentUser");
-        const Answer signIn = exchange("POST", shortLived.api("/authentication/login"),
-                                       loginBody("cajero", "Cajero-2026"));
+        const RawAnswer signIn = rawExchange("POST", shortLived.api("/authentication/login"),
+                                             loginBody("cajero", "Cajero-2026"));
         QCOMPARE(signIn.status, 200);
-        const QString token = signIn.json.value("token").toString();
-        const QString refreshToken = signIn.json.value("refreshToken").toString();
-        QCOMPARE(exchange("GET", me, {}, token).status, 200);
-        QTRY_COMPARE_WITH_TIMEOUT(exchange("GET", me, {}, token).status, 401, 10000);
+        const QString token = signIn.json().value("token").toString();
+        const QString refreshToken = signIn.json().value("refreshToken").toString();
+        QCOMPARE(rawExchange("GET", me, {}, token).status, 200);
+        QTRY_COMPARE_WITH_TIMEOUT(rawExchange("GET", me, {}, token).status, 401, 10000);
 
         const QString refresh = shortLived.api("/authentication/refreshToken");
-        const Answer renewed = exchange("POST", refresh, refreshBody(refreshToken));
+        const RawAnswer renewed = rawExchange("POST", refresh, refreshBody(refreshToken));
         QCOMPARE(renewed.status, 200);
-        const QString newToken = renewed.json.value("token").toString();
-        const QString newRefreshToken = renewed.json.value("refreshToken").toString();
+        const QString newToken = renewed.json().value("token").toString();
+        const QString newRefreshToken = renewed.json().value("refreshToken").toString();
         QVERIFY(newToken != token && newRefreshToken != refreshToken);
-        QCOMPARE(exchange("GET", me, {}, newToken).status, 200);
+        QCOMPARE(rawExchange("GET", me, {}, newToken).status, 200);
         // A refresh token serves once.
-        QCOMPARE(exchange("POST", refresh, refreshBody(refreshToken)).status, 401);
+        QCOMPARE(rawExchange("POST", refresh, refreshBody(refreshToken)).status, 401);
         // Signing out ends the refresh token and its access tokens.
-        QCOMPARE(exchange("POST", shortLived.api("/authentication/logout"),
-                          QJsonDocument(QJsonObject{{"refreshToken", newRefreshToken}}).toJson())
+        QCOMPARE(rawExchange("POST", shortLived.api("/authentication/logout"),
+                             QJsonDocument(QJsonObject{{"refreshToken", newRefreshToken}}).toJson())
                      .status,
                  200);
-        QCOMPARE(exchange("GET", me, {}, newToken).status, 401);
-        QCOMPARE(exchange("POST", refresh, refreshBody(newRefreshToken)).status, 401);
+        QCOMPARE(rawExchange("GET", me, {}, newToken).status, 401);
+        QCOMPARE(rawExchange("POST", refresh, refreshBody(newRefreshToken)).status, 401);
     }
 
     void anOrderGoesFromCreationToTheKitchen() {
@@ -466,6 +445,30 @@ private Q_SLOTS:
                  QStringLiteral("Related Document"));
         QCOMPARE(textFailure([] { awaitTask(InvoicesRepository().cancel({4})); }),
                  QStringLiteral("validation_error"));
+    }
+
+    // A new invoice prints its own figures: its subtotal, each tax and its user.
+    void aNewInvoicePrintsItsFigures() {
+        const QByteArray sale = R"({"clientId": 5, "valuePaid": 100, "orderIds": [],
+            "paymentType": "Cash", "products": [{"productId": 1, "quantity": 4, "price": 1.5,
+            "discount": 0}]})";
+        const RawAnswer paid = rawExchange("POST", _demo.server().api("/invoices/create"), sale,
+                                           _demo.session().storedPair().token);
+        QCOMPARE(paid.status, 200);
+        const qint64 id = paid.json().value("invoiceHeaderId").toInteger();
+        const QString printed =
+            awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forInvoice(id)));
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(QByteArray::fromBase64(printed.toLatin1()));
+        file.close();
+        QPdfDocument document;
+        QCOMPARE(document.load(file.fileName()), QPdfDocument::Error::None);
+        const QString text = document.getAllText(0).text();
+        for (const QString &figure :
+             {QStringLiteral("Subtotal"), QStringLiteral("$ 6.00"), QStringLiteral("IVA 15%"),
+              QStringLiteral("$ 0.90"), QStringLiteral("$ 6.90"), QStringLiteral("Gabriela")})
+            QVERIFY2(text.contains(figure), qPrintable(figure + QStringLiteral(" in: ") + text));
     }
 
     void aCreditNoteIsViewedWithItsRefundsAndPrinted() {

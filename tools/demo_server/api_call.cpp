@@ -6,7 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId)
+Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId,
+           QStringList granted)
     : _body(request.body())
     , _query(request.query())
     , _origin(request.url()
@@ -14,7 +15,9 @@ Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QStr
                             QUrl::RemoveUserInfo)
                   .toString())
     , _pathId(pathId)
-    , _userId(std::move(userId)) {
+    , _userId(std::move(userId))
+    , _granted(std::move(granted))
+    , _address(request.remoteAddress().toString()) {
 }
 
 Fields Call::fields() const {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QUrlQuery>
 
 #include <optional>
@@ -14,12 +15,17 @@ class QHttpServerRequest;
 // signed-in user, the list query and the JSON body.
 class Call {
 public:
-    Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId);
+    Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId,
+         QStringList granted = {});
 
     // The identifier of a route that ends in "/{id}".
     qint64 pathId() const { return _pathId.value_or(0); }
     // The signed-in user's identifier; empty on the routes that need no sign-in.
     const QString &userId() const { return _userId; }
+    // What the signed-in user's role grants (page routes and action keys).
+    const QStringList &granted() const { return _granted; }
+    // The address the request came from, as a text.
+    const QString &address() const { return _address; }
     const QUrlQuery &query() const { return _query; }
     // Where the request was sent: "http://127.0.0.1:PORT".
     const QString &origin() const { return _origin; }
@@ -33,4 +39,6 @@ private:
     QString _origin;
     std::optional<qint64> _pathId;
     QString _userId;
+    QStringList _granted;
+    QString _address;
 };

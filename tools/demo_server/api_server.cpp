@@ -1,7 +1,11 @@
 #include "api_server.h"
 
+#include "guarded_listener.h"
+#include "limits.h"
 #include "refusal.h"
+#include "rights.h"
 #include "sessions.h"
+#include "store.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -42,9 +46,34 @@ QString bearerToken(const QHttpServerRequest &request) {
 }
 } // namespace
 
-ApiServer::ApiServer(const Sessions &sessions, QObject *parent)
+ApiServer::ApiServer(const Sessions &sessions, const Rights &rights, Store &store, QObject *parent)
     : QAbstractHttpServer(parent)
-    , _sessions(sessions) {
+    , _sessions(sessions)
+    , _rights(rights)
+    , _store(store) {
+}
+
+QString ApiServer::Route::name() const {
+    return QString::fromLatin1(verb) + u' ' + path + (takesId ? idSuffix : QString());
+}
+
+quint16 ApiServer::listen(const QHostAddress &address, quint16 port) {
+    auto *listener = new GuardedListener(this);
+    if (!listener->listen(address, port)) {
+        delete listener;
+        return 0;
+    }
+    bind(listener);
+    return listener->serverPort();
+}
+
+bool ApiServer::rightsCoverRoutes(QString *error) const {
+    QStringList signedIn;
+    for (const Route &route : _routes) {
+        if (route.access == Access::SignedIn)
+            signedIn.append(route.name());
+    }
+    return _rights.covers(signedIn, error);
 }
 
 void ApiServer::get(const QString &path, Access access, Handler handler) {
@@ -74,6 +103,10 @@ void ApiServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *so
 }
 
 Reply ApiServer::answer(const QHttpServerRequest &request) const {
+    // The listener refuses these before they arrive whole; this is for a body
+    // whose length the head did not say.
+    if (request.body().size() > Limits::maxBodyBytes)
+        return Reply::text(413, QStringLiteral("The request is too large for this server."));
     QString path = normalised(request.url().path());
     if (!path.startsWith(apiPrefix + u'/'))
         return Reply::text(404, QStringLiteral("There is nothing at %1.").arg(path));
@@ -102,16 +135,45 @@ Reply ApiServer::answer(const QHttpServerRequest &request) const {
 
 Reply ApiServer::run(const Route &route, const QHttpServerRequest &request,
                      std::optional<qint64> id) const {
-    QString userId;
-    if (route.access == Access::SignedIn) {
-        const auto user = _sessions.userOf(bearerToken(request));
-        if (!user)
-            return Reply::text(401,
-                               QStringLiteral("The access token is missing, wrong or expired."));
-        userId = *user;
-    }
+    Reply reply;
     try {
-        return route.handler(Call(request, id, userId));
+        _store.begin();
+        reply = checkedRun(route, request, id);
+        if (reply.status < 400)
+            _store.commit();
+        else
+            _store.rollback();
+    } catch (const std::exception &error) {
+        // The store failed (a refused commit, a full disk): nothing of the
+        // request is kept, and it is not acknowledged.
+        _store.rollback();
+        std::fprintf(stderr, "kelo-demo-server: %s failed: %s\n", qPrintable(request.url().path()),
+                     error.what());
+        return Reply::text(500, QStringLiteral("The server could not carry out the request."));
+    }
+    return reply;
+}
+
+Reply ApiServer::checkedRun(const Route &route, const QHttpServerRequest &request,
+                            std::optional<qint64> id) const {
+    QString userId;
+    QStringList granted;
+    try {
+        if (route.access == Access::SignedIn) {
+            const auto user = _sessions.userOf(bearerToken(request));
+            if (!user)
+                return Reply::text(
+                    401, QStringLiteral("The access token is missing, wrong or expired."));
+            userId = *user;
+            // Read at every request, so a changed role applies at once.
+            granted = Rights::grantedTo(_store, userId);
+            if (!_rights.allows(route.name(), granted))
+                return Reply::text(
+                    403, QStringLiteral("Your role does not allow %1 %2.")
+                             .arg(QString::fromLatin1(route.verb),
+                                  apiPrefix + route.path + (route.takesId ? idSuffix : QString())));
+        }
+        return route.handler(Call(request, id, userId, granted));
     } catch (const Refusal &refusal) {
         return Reply::text(refusal.status, refusal.message);
     } catch (const std::exception &error) {

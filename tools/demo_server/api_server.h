@@ -9,23 +9,36 @@
 
 #include <functional>
 
+class QHostAddress;
+class Rights;
 class Sessions;
+class Store;
 
 // The HTTP side: a table of routes under "/api/v1", each a verb, a path (whose
 // last segment may be "{id}", a whole number) and a handler. A route that needs
 // a sign-in answers 401 unless the request carries "Authorization: Bearer" and
-// an unexpired access token. A handler's Refusal becomes its status and text;
-// anything else it throws becomes 500; the server never stops on bad input.
+// an unexpired access token, and 403 unless the user's role grants what the
+// table of rights asks for the route. Each request runs in one transaction
+// of the store, committed before a success is answered and rolled back on a
+// refusal. A handler's Refusal becomes its status and text; anything else it
+// throws becomes 500; the server never stops on bad input. Bodies past Limits::maxBodyBytes are
+// refused (413) unread.
 class ApiServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
     enum class Access { Anonymous, SignedIn };
     using Handler = std::function<Reply(const Call &)>;
 
-    explicit ApiServer(const Sessions &sessions, QObject *parent = nullptr);
+    ApiServer(const Sessions &sessions, const Rights &rights, Store &store,
+              QObject *parent = nullptr);
 
     void get(const QString &path, Access access, Handler handler);
     void post(const QString &path, Access access, Handler handler);
+
+    // Listens on `address` through a GuardedListener; the port, or 0 on failure.
+    quint16 listen(const QHostAddress &address, quint16 port);
+    // Whether the table of rights has a rule for every signed-in route, and no other.
+    bool rightsCoverRoutes(QString *error) const;
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -38,13 +51,20 @@ private:
         bool takesId = false;
         Access access = Access::SignedIn;
         Handler handler;
+
+        // "GET /orders/order/{id}": how the table of rights names it.
+        QString name() const;
     };
 
     void add(const QByteArray &verb, const QString &path, Access access, Handler handler);
     Reply answer(const QHttpServerRequest &request) const;
     Reply run(const Route &route, const QHttpServerRequest &request,
               std::optional<qint64> id) const;
+    Reply checkedRun(const Route &route, const QHttpServerRequest &request,
+                     std::optional<qint64> id) const;
 
     const Sessions &_sessions;
+    const Rights &_rights;
+    Store &_store;
     QList<Route> _routes;
 };

@@ -4,6 +4,7 @@
 #include "refusal.h"
 #include "routes.h"
 #include "sessions.h"
+#include "sign_in_throttle.h"
 #include "store.h"
 
 #include <QCryptographicHash>
@@ -11,6 +12,8 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QUuid>
+
+#include <memory>
 
 namespace {
 using Access = ApiServer::Access;
@@ -51,14 +54,14 @@ bool matches(const QJsonObject &stored, const QString &password) {
 }
 
 // The user whose user name or e-mail address this is, in any case.
-QJsonObject *userNamed(Store &store, const QString &name) {
-    for (QJsonObject &user : store.rows(usersTable)) {
+std::optional<QJsonObject> userNamed(const Store &store, const QString &name) {
+    for (const QJsonObject &user : store.rows(usersTable)) {
         if (user.value(QLatin1String("userName")).toString().compare(name, Qt::CaseInsensitive) ==
                 0 ||
             user.value(QLatin1String("email")).toString().compare(name, Qt::CaseInsensitive) == 0)
-            return &user;
+            return user;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 QJsonObject pairOf(const Sessions::Pair &pair) {
@@ -68,8 +71,8 @@ QJsonObject pairOf(const Sessions::Pair &pair) {
 
 // The user of the "email" of a mailed link whose "token" is the one kept
 // under `tokenKey`; the token is used up.
-QJsonObject &linkedUser(Store &store, const Fields &body, const char *tokenKey) {
-    QJsonObject *user = userNamed(store, body.filledText("email"));
+QJsonObject linkedUser(const Store &store, const Fields &body, const char *tokenKey) {
+    auto user = userNamed(store, body.filledText("email"));
     if (!user)
         throw Refusal::notFound(QStringLiteral("There is no user with that e-mail address."));
     const QString expected = user->value(QLatin1String(tokenKey)).toString();
@@ -79,6 +82,13 @@ QJsonObject &linkedUser(Store &store, const Fields &body, const char *tokenKey) 
     return *user;
 }
 
+// An unknown user and a wrong password get the same answer, after the same
+// work: a password is hashed either way.
+QJsonObject unknownUsersPassword() {
+    static const QJsonObject none = hashed(QString());
+    return none;
+}
+
 QString oneTimeToken() {
     return QString::fromLatin1(
         randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
@@ -86,15 +96,23 @@ QString oneTimeToken() {
 } // namespace
 
 void addAuthRoutes(Resources r) {
-    r.api.post("/authentication/login", Access::Anonymous, [r](const Call &call) {
+    const auto throttle = std::make_shared<SignInThrottle>();
+    r.api.post("/authentication/login", Access::Anonymous, [r, throttle](const Call &call) {
         const Fields body = call.fields();
         const QString name = body.filledText("username");
         const QString password = body.text("password");
-        const QJsonObject *user = userNamed(r.store, name);
-        if (!user)
-            throw Refusal::notFound(QStringLiteral("There is no user %1.").arg(name));
-        if (!matches(user->value(QLatin1String("password")).toObject(), password))
-            throw Refusal(401, QStringLiteral("The password is not correct."));
+        if (const auto wait = throttle->wait(name, call.address()); wait.count() > 0)
+            throw Refusal(
+                429,
+                QStringLiteral("Too many failed sign-ins; try again in %1 s.").arg(wait.count()));
+        const auto user = userNamed(r.store, name);
+        const QJsonObject stored =
+            user ? user->value(QLatin1String("password")).toObject() : unknownUsersPassword();
+        if (!matches(stored, password) || !user) {
+            throttle->failed(name, call.address());
+            throw Refusal(401, QStringLiteral("The user name or the password is not correct."));
+        }
+        throttle->succeeded(name, call.address());
         if (!user->value(QLatin1String("authorized")).toBool())
             throw Refusal(401,
                           QStringLiteral("The account waits for an administrator's approval."));
@@ -143,53 +161,51 @@ void addAuthRoutes(Resources r) {
         if (companyCode != r.store.company().value(QLatin1String("companyCode")).toString())
             throw Refusal::notFound(QStringLiteral("There is no company %1.").arg(companyCode));
         const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        r.store.rows(usersTable)
-            .append(QJsonObject{
-                {QStringLiteral("id"), id},
-                {QStringLiteral("userName"), userName},
-                {QStringLiteral("email"), email},
-                {QStringLiteral("name"), name},
-                {QStringLiteral("orderNumber"), QString()},
-                {QStringLiteral("invoiceNumber"), QString()},
-                {QStringLiteral("creditNoteNumber"), QString()},
-                {QStringLiteral("workstation"),
-                 body.optionalText("workstation").value_or(QString())},
-                {QStringLiteral("emailConfirmed"), false},
-                {QStringLiteral("confirmationToken"), oneTimeToken()},
-                {QStringLiteral("authorized"), false},
-                {QStringLiteral("roleId"), QJsonValue::Null},
-                {QStringLiteral("warehouseIds"), QJsonArray()},
-                {QStringLiteral("password"), hashed(password)},
-            });
-        r.store.commit();
+        r.store.add(usersTable, QJsonObject{
+                                    {QStringLiteral("id"), id},
+                                    {QStringLiteral("userName"), userName},
+                                    {QStringLiteral("email"), email},
+                                    {QStringLiteral("name"), name},
+                                    {QStringLiteral("orderNumber"), QString()},
+                                    {QStringLiteral("invoiceNumber"), QString()},
+                                    {QStringLiteral("creditNoteNumber"), QString()},
+                                    {QStringLiteral("workstation"),
+                                     body.optionalText("workstation").value_or(QString())},
+                                    {QStringLiteral("emailConfirmed"), false},
+                                    {QStringLiteral("confirmationToken"), oneTimeToken()},
+                                    {QStringLiteral("authorized"), false},
+                                    {QStringLiteral("roleId"), QJsonValue::Null},
+                                    {QStringLiteral("warehouseIds"), QJsonArray()},
+                                    {QStringLiteral("password"), hashed(password)},
+                                });
         return Reply::done();
     });
 
     r.api.post("/authentication/ConfirmEmail", Access::Anonymous, [r](const Call &call) {
         const Fields body = call.fields();
-        QJsonObject &user = linkedUser(r.store, body, "confirmationToken");
+        QJsonObject user = linkedUser(r.store, body, "confirmationToken");
         user.insert(QStringLiteral("emailConfirmed"), true);
-        r.store.commit();
+        r.store.replace(usersTable, user);
         return Reply::done();
     });
 
     // The answer is the message to show; empty when no account has the address.
     r.api.post("/authentication/ForgotPassword", Access::Anonymous, [r](const Call &call) {
         const QString email = call.fields().filledText("email");
-        QJsonObject *user = userNamed(r.store, email);
+        auto user = userNamed(r.store, email);
         if (!user)
             return Reply::json(QString());
         user->insert(QStringLiteral("resetToken"), oneTimeToken());
-        r.store.commit();
+        r.store.replace(usersTable, *user);
         return Reply::json(
             QStringLiteral("A link to choose a new password was sent to %1.").arg(email));
     });
 
     r.api.post("/authentication/ResetPassword", Access::Anonymous, [r](const Call &call) {
         const Fields body = call.fields();
-        QJsonObject &user = linkedUser(r.store, body, "resetToken");
+        QJsonObject user = linkedUser(r.store, body, "resetToken");
         user.insert(QStringLiteral("password"), hashed(body.filledText("password")));
-        r.store.commit();
+        r.store.replace(usersTable, user);
         return Reply::done();
     });
 }

@@ -2,6 +2,7 @@
 // a family's taxes to its products), taxes, warehouses, parameters and
 // products. Rows name their links by identifier; an unknown one is refused.
 #include "fields.h"
+#include "limits.h"
 #include "records.h"
 #include "refusal.h"
 #include "routes.h"
@@ -47,25 +48,14 @@ std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> use
                               const QString &what) {
     for (const Use &use : uses) {
         const QString table = QLatin1String(use.table);
-        for (const QJsonObject &row : store.rows(table)) {
-            const QJsonValue value = row.value(QLatin1String(use.key));
-            const bool names =
-                value.isArray() ? value.toArray().contains(id) : value.toInteger(-1) == id;
-            if (names)
-                return QStringLiteral("%1 is used by %2 and cannot be deleted.").arg(what, table);
-        }
+        if (store.isLinked(table, QLatin1String(use.key), id))
+            return QStringLiteral("%1 is used by %2 and cannot be deleted.").arg(what, table);
     }
     return std::nullopt;
 }
 
 bool isOrdered(const Store &store, qint64 productId) {
-    for (const QJsonObject &order : store.rows(QStringLiteral("orders"))) {
-        for (const QJsonValue &line : order.value(QLatin1String("lines")).toArray()) {
-            if (line.toObject().value(QLatin1String("productId")).toInteger() == productId)
-                return true;
-        }
-    }
-    return false;
+    return store.isLinked(QStringLiteral("orders"), QStringLiteral("lines.productId"), productId);
 }
 } // namespace
 
@@ -98,11 +88,11 @@ void addCatalogEditingRoutes(Resources r) {
         const qint64 id = call.fields().integer("id");
         const QJsonValue taxIds =
             r.store.row(QStringLiteral("families"), id).value(QLatin1String("taxIds"));
-        for (QJsonObject &product : r.store.rows(QStringLiteral("products"))) {
-            if (product.value(QLatin1String("familyId")).toInteger(-1) == id)
-                product.insert(QStringLiteral("taxIds"), taxIds);
+        const QString products = QStringLiteral("products");
+        for (QJsonObject product : r.store.linked(products, QStringLiteral("familyId"), id)) {
+            product.insert(QStringLiteral("taxIds"), taxIds);
+            r.store.replace(products, product);
         }
-        r.store.commit();
         return Reply::done();
     });
 
@@ -116,7 +106,7 @@ void addCatalogEditingRoutes(Resources r) {
                 return QJsonObject{
                     {QStringLiteral("id"), id},
                     {QStringLiteral("typeId"), typeId},
-                    {QStringLiteral("value"), body.number("value")},
+                    {QStringLiteral("value"), body.number("value", 0, Limits::maxAmount)},
                     {QStringLiteral("taxCode"), body.integer("taxCode")},
                     {QStringLiteral("percentCode"), body.has("percentCode")
                                                         ? QJsonValue(body.integer("percentCode"))
@@ -199,10 +189,11 @@ void addCatalogEditingRoutes(Resources r) {
                      link(store, body, "familyId", QStringLiteral("families"))},
                     {QStringLiteral("unitMeasurementId"),
                      link(store, body, "unitMeasurementId", parameters)},
-                    {QStringLiteral("size"), Records::orNull(body.optionalNumber("size"))},
-                    {QStringLiteral("price"), body.number("price")},
+                    {QStringLiteral("size"),
+                     Records::orNull(body.optionalNumber("size", 0, Limits::maxAmount))},
+                    {QStringLiteral("price"), body.number("price", 0, Limits::maxAmount)},
                     {QStringLiteral("stock"), body.number("stock")},
-                    {QStringLiteral("discount"), body.number("discount")},
+                    {QStringLiteral("discount"), body.number("discount", 0, 100)},
                     {QStringLiteral("goodTypeId"), link(store, body, "goodTypeId", parameters)},
                     {QStringLiteral("photo"), Records::orNull(body.optionalText("photo"))},
                     {QStringLiteral("warehouseId"),
@@ -219,6 +210,7 @@ void addCatalogEditingRoutes(Resources r) {
                 return QStringLiteral("The product is on orders and cannot be deleted.");
             return usedBy(store, {{"pricesRange", "productId"}}, id, QStringLiteral("The product"));
         },
+        .uniqueColumn = QStringLiteral("code_f"),
     }
         .addTo(r);
 }

@@ -5,6 +5,7 @@
 #include "records.h"
 #include "refusal.h"
 #include "routes.h"
+#include "sql_list.h"
 #include "store.h"
 
 #include <QJsonArray>
@@ -45,6 +46,94 @@ bool passes(const QJsonObject &product, const ListQuery &query, const QJsonArray
             userWarehouses.contains(product.value(QLatin1String("warehouseId"))));
 }
 
+const SqlList productsList{
+    .from = QStringLiteral("products t"),
+    .searched = {QStringLiteral("t.search_f")},
+    .sorts = {{QStringLiteral("code"), QStringLiteral("t.code_f")},
+              {QStringLiteral("alternatecode"), QStringLiteral("t.alternate_f")},
+              {QStringLiteral("name"), QStringLiteral("t.name_f")},
+              {QStringLiteral("price"), QStringLiteral("t.price")},
+              {QStringLiteral("stock"), QStringLiteral("t.stock")},
+              {QStringLiteral("discount"), QStringLiteral("t.discount")},
+              {QStringLiteral("id"), QStringLiteral("t.id")}},
+};
+
+// `column` holds one of `ids`.
+SqlList::Filter oneOf(const QString &column, const QList<qint64> &ids) {
+    if (ids.isEmpty())
+        return {QStringLiteral("1 = 0"), {}};
+    QVariantList values;
+    for (qint64 id : ids)
+        values.append(id);
+    return {
+        QStringLiteral("%1 IN (%2)")
+            .arg(column, QStringList(ids.size(), QStringLiteral("?")).join(QLatin1String(", "))),
+        values};
+}
+
+// The rows (parameters, families) a filter text names by their name or code, as `names` does.
+QList<qint64> named(const QList<QJsonObject> &rows, const QString &wanted) {
+    QList<qint64> ids;
+    for (const QJsonObject &row : rows) {
+        if (names(row, wanted))
+            ids.append(row.value(QLatin1String("id")).toInteger());
+    }
+    return ids;
+}
+
+// The filters of `passes`, in SQL: the named records are looked up first.
+QList<SqlList::Filter> productFilters(const Store &store, const ListQuery &query,
+                                      const QJsonArray &userWarehouses) {
+    QList<SqlList::Filter> filters;
+    const QList<QJsonObject> parameters = store.rows(QStringLiteral("parameters"));
+    const std::pair<const std::optional<QString> *, QString> byParameter[] = {
+        {&query.category, QStringLiteral("t.good_type_id")},
+        {&query.brand, QStringLiteral("t.brand_id")},
+        {&query.unit, QStringLiteral("t.unit_id")}};
+    for (const auto &[wanted, column] : byParameter) {
+        if (*wanted && !(*wanted)->isEmpty())
+            filters.append(oneOf(column, named(parameters, **wanted)));
+    }
+    if (query.family && !query.family->isEmpty())
+        filters.append(oneOf(QStringLiteral("t.family_id"),
+                             named(store.rows(QStringLiteral("families")), *query.family)));
+    if (query.minPrice)
+        filters.append({QStringLiteral("COALESCE(t.price, 0) >= ?"), {*query.minPrice}});
+    if (query.maxPrice)
+        filters.append({QStringLiteral("COALESCE(t.price, 0) <= ?"), {*query.maxPrice}});
+    if (query.minStock)
+        filters.append(
+            {QStringLiteral("t.uncounted = 1 OR COALESCE(t.stock, 0) >= ?"), {*query.minStock}});
+    if (query.maxStock)
+        filters.append(
+            {QStringLiteral("t.uncounted = 1 OR COALESCE(t.stock, 0) <= ?"), {*query.maxStock}});
+    if (query.warehouseFilter) {
+        QList<qint64> ids;
+        for (const QJsonValue &id : userWarehouses)
+            ids.append(id.toInteger());
+        filters.append(oneOf(QStringLiteral("t.warehouse_id"), ids));
+    }
+    return filters;
+}
+
+// The search finds a product by its brand's or family's name too.
+QList<SqlList::Filter> alsoFound(const Store &store, const ListQuery &query) {
+    const QString wanted = SqlList::wanted(query);
+    if (wanted.isEmpty())
+        return {};
+    const auto containing = [&wanted](const QList<QJsonObject> &rows) {
+        QList<qint64> ids;
+        for (const QJsonObject &row : rows) {
+            if (ListPage::folded(row.value(QLatin1String("name")).toString()).contains(wanted))
+                ids.append(row.value(QLatin1String("id")).toInteger());
+        }
+        return ids;
+    };
+    return {
+        oneOf(QStringLiteral("t.brand_id"), containing(store.rows(QStringLiteral("parameters")))),
+        oneOf(QStringLiteral("t.family_id"), containing(store.rows(QStringLiteral("families"))))};
+}
+
 // The seed names the pictures this server draws by their path; the client
 // fetches a picture by its whole address.
 QJsonObject withPictureAt(const QString &origin, QJsonObject product) {
@@ -70,16 +159,30 @@ void addCatalogRoutes(Resources r) {
         const auto user = r.store.findUser(call.userId());
         const QJsonArray userWarehouses =
             user ? user->value(QLatin1String("warehouseIds")).toArray() : QJsonArray();
-        QList<QJsonObject> rows;
-        for (const QJsonObject &stored : r.store.rows(QStringLiteral("products"))) {
-            const QJsonObject product = withPictureAt(call.origin(), records.product(stored));
-            if (passes(product, query, userWarehouses))
-                rows.append(product);
+        const auto build = [&](const QJsonObject &stored) {
+            return withPictureAt(call.origin(), records.product(stored));
+        };
+        const QString key = QStringLiteral("products");
+        const QString address = QStringLiteral("/api/v1/products");
+        QJsonObject answer;
+        if (const auto window =
+                productsList.window(r.store, query, productFilters(r.store, query, userWarehouses),
+                                    alsoFound(r.store, query)))
+            answer = ListPage::paged(key, ListPage::builtArray(window->rows, build), query, address,
+                                     window->total, window->page);
+        else {
+            // A sort the database does not keep: every row, sorted here.
+            QList<QJsonObject> rows;
+            for (const QJsonObject &stored : r.store.rows(key)) {
+                const QJsonObject product = build(stored);
+                if (passes(product, query, userWarehouses))
+                    rows.append(product);
+            }
+            answer = ListPage::answer(key, rows, query, address,
+                                      {QStringLiteral("code"), QStringLiteral("alternateCode"),
+                                       QStringLiteral("name"), QStringLiteral("brand"),
+                                       QStringLiteral("family")});
         }
-        QJsonObject answer = ListPage::answer(
-            QStringLiteral("products"), rows, query, QStringLiteral("/api/v1/products"),
-            {QStringLiteral("code"), QStringLiteral("alternateCode"), QStringLiteral("name"),
-             QStringLiteral("brand"), QStringLiteral("family")});
         QList<qint64> shown;
         for (const QJsonValue &product : answer.value(QLatin1String("products")).toArray())
             shown.append(product.toObject().value(QLatin1String("id")).toInteger());
@@ -137,10 +240,9 @@ void addCatalogRoutes(Resources r) {
     r.api.post("/PricesRange/DeleteProductPrice", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
         if (body.flag("removeAll", false))
-            r.store.rows(rangesTable).clear();
+            r.store.removeAll(rangesTable);
         else
             r.store.remove(rangesTable, body.integer("id"));
-        r.store.commit();
         return Reply::done();
     });
 }

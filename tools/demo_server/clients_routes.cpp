@@ -4,6 +4,7 @@
 #include "records.h"
 #include "refusal.h"
 #include "routes.h"
+#include "sql_list.h"
 #include "store.h"
 
 #include <QDateTime>
@@ -51,10 +52,27 @@ QJsonObject clientFrom(const Store &store, const Fields &body, qint64 id) {
     };
 }
 
+const SqlList clientsList{
+    .from = QStringLiteral("clients t"),
+    .searched = {QStringLiteral("t.search_f")},
+    .sorts = {{QStringLiteral("name"), QStringLiteral("t.name_f")},
+              {QStringLiteral("ruc"), QStringLiteral("t.ruc_f")},
+              {QStringLiteral("key"), QStringLiteral("t.key_f")},
+              {QStringLiteral("email"), QStringLiteral("t.email_f")},
+              {QStringLiteral("city"), QStringLiteral("t.city_f")},
+              {QStringLiteral("address"), QStringLiteral("t.address_f")},
+              {QStringLiteral("phonenumber"), QStringLiteral("t.phone_f")},
+              {QStringLiteral("dateofbirth"), QStringLiteral("t.birth")},
+              {QStringLiteral("discount"), QStringLiteral("t.discount")},
+              {QStringLiteral("id"), QStringLiteral("t.id")}},
+};
+
 // A second client with the same identification is refused with 406.
 void refuseDuplicate(const Store &store, const QJsonObject &client) {
     const QString ruc = client.value(QLatin1String("ruc")).toString().trimmed();
-    for (const QJsonObject &other : store.rows(clientsTable)) {
+    // The folded column narrows the search; the comparison stays exact.
+    for (const QJsonObject &other :
+         store.where(clientsTable, QStringLiteral("ruc_f"), ListPage::folded(ruc))) {
         if (other.value(QLatin1String("id")).toInteger() !=
                 client.value(QLatin1String("id")).toInteger() &&
             other.value(QLatin1String("ruc")).toString().trimmed() == ruc)
@@ -67,12 +85,15 @@ void refuseDuplicate(const Store &store, const QJsonObject &client) {
 void addClientsRoutes(Resources r) {
     r.api.get("/clients", Access::SignedIn, [r](const Call &call) {
         const Records records(r.store);
-        const auto rows = ListPage::built(r.store.rows(clientsTable), [&](const QJsonObject &row) {
-            return records.client(row);
-        });
+        const auto build = [&](const QJsonObject &row) { return records.client(row); };
+        const ListQuery query = ListQuery::read(call.query());
+        const QString key = QStringLiteral("clients");
+        const QString address = QStringLiteral("/api/v1/clients");
+        if (const auto window = clientsList.window(r.store, query))
+            return Reply::json(ListPage::paged(key, ListPage::builtArray(window->rows, build),
+                                               query, address, window->total, window->page));
         return Reply::json(ListPage::answer(
-            QStringLiteral("clients"), rows, ListQuery::read(call.query()),
-            QStringLiteral("/api/v1/clients"),
+            key, ListPage::built(r.store.rows(clientsTable), build), query, address,
             {QStringLiteral("name"), QStringLiteral("ruc"), QStringLiteral("key"),
              QStringLiteral("email"), QStringLiteral("city"), QStringLiteral("phoneNumber")}));
     });
@@ -81,7 +102,6 @@ void addClientsRoutes(Resources r) {
         QJsonObject client = clientFrom(r.store, call.fields(), r.store.nextId(clientsTable));
         refuseDuplicate(r.store, client);
         const qint64 id = r.store.insert(clientsTable, client);
-        r.store.commit();
         return Reply::json(Records(r.store).client(r.store.row(clientsTable, id)));
     });
 
@@ -92,20 +112,15 @@ void addClientsRoutes(Resources r) {
         const QJsonObject client = clientFrom(r.store, body, id);
         refuseDuplicate(r.store, client);
         r.store.replace(clientsTable, client);
-        r.store.commit();
         return Reply::done();
     });
 
     r.api.post("/clients/delete", Access::SignedIn, [r](const Call &call) {
         const qint64 id = call.fields().integer("id");
         const QString name = r.store.row(clientsTable, id).value(QLatin1String("name")).toString();
-        for (const QJsonObject &order : r.store.rows(QStringLiteral("orders"))) {
-            if (order.value(QLatin1String("clientId")).toInteger() == id)
-                throw Refusal(409,
-                              QStringLiteral("%1 has orders and cannot be deleted.").arg(name));
-        }
+        if (r.store.isLinked(QStringLiteral("orders"), QStringLiteral("clientId"), id))
+            throw Refusal(409, QStringLiteral("%1 has orders and cannot be deleted.").arg(name));
         r.store.remove(clientsTable, id);
-        r.store.commit();
         return Reply::done();
     });
 }

@@ -3,6 +3,7 @@
 #include "list_page.h"
 #include "records.h"
 #include "refusal.h"
+#include "rights.h"
 #include "routes.h"
 #include "store.h"
 
@@ -21,6 +22,13 @@ QJsonArray parametersOfType(const Store &store, const QString &type) {
     }
     return list;
 }
+
+// The pages whose holders see every user.
+const QStringList usersKeepers{
+    QStringLiteral("/settings/company"),          QStringLiteral("/settings/usersupdate"),
+    QStringLiteral("/settings/usersroles"),       QStringLiteral("/settings/usersactivation"),
+    QStringLiteral("/settings/rolespermissions"),
+};
 
 // The company fields the settings form may change.
 const char *const editableFields[] = {
@@ -49,10 +57,15 @@ const char *const editableFields[] = {
 } // namespace
 
 void addCompanyRoutes(Resources r) {
-    r.api.get("/companies/get", Access::SignedIn, [r](const Call &) {
+    // Every user signs in to the company's record; only those who keep the
+    // users or the company see the other users in it.
+    r.api.get("/companies/get", Access::SignedIn, [r](const Call &call) {
         const Records records(r.store);
+        const bool everyone = Rights::holdsAny(call.granted(), usersKeepers);
         QJsonArray choices;
         for (const QJsonObject &user : r.store.rows(QStringLiteral("users"))) {
+            if (!everyone && user.value(QLatin1String("id")).toString() != call.userId())
+                continue;
             const QJsonArray chosen = user.value(QLatin1String("warehouseIds")).toArray();
             QJsonArray selected;
             QJsonArray codes;
@@ -76,12 +89,12 @@ void addCompanyRoutes(Resources r) {
 
     r.api.post("/companies/update", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
-        QJsonObject &company = r.store.company();
+        QJsonObject company = r.store.company();
         for (const char *key : editableFields) {
             if (body.object().contains(QLatin1String(key)))
                 company.insert(QLatin1String(key), body.object().value(QLatin1String(key)));
         }
-        r.store.commit();
+        r.store.setCompany(company);
         return Reply::done();
     });
 
@@ -93,8 +106,9 @@ void addCompanyRoutes(Resources r) {
         const QString address = body.filledText("apiUrl");
         if (code != r.store.company().value(QLatin1String("companyCode")).toString())
             throw Refusal(500, QStringLiteral("There is no company %1.").arg(code));
-        r.store.company().insert(QStringLiteral("apiUrl"), address);
-        r.store.commit();
+        QJsonObject company = r.store.company();
+        company.insert(QStringLiteral("apiUrl"), address);
+        r.store.setCompany(company);
         return Reply::done();
     });
 

@@ -52,18 +52,9 @@ void addCreditNoteCreationRoutes(Resources r) {
     // The completed invoices, found by number or by the client's name or
     // identification: the ones goods can be returned from.
     r.api.get("/invoices/completed", Access::SignedIn, [r](const Call &call) {
-        QList<QJsonObject> completed;
-        for (const QJsonObject &invoice : r.store.rows(invoicesTable)) {
-            if (field(invoice, "state").toString() == completedState)
-                completed.append(invoiceRows().listRow(r.store, invoice));
-        }
-        // Newest first until the user sorts.
-        std::reverse(completed.begin(), completed.end());
-        return Reply::json(
-            ListPage::answer(QStringLiteral("invoices"), completed, ListQuery::read(call.query()),
-                             QStringLiteral("/api/v1/invoices/completed"),
-                             {QStringLiteral("invoice.invoiceNumber"), QStringLiteral("clientName"),
-                              QStringLiteral("clientRuc")}));
+        return Reply::json(invoiceRows().listPage(
+            r.store, invoicesTable, ListQuery::read(call.query()), QStringLiteral("invoices"),
+            QStringLiteral("/api/v1/invoices/completed"), completedState));
     });
 
     r.api.get("/creditnotes/generateFromInvoice/{id}", Access::SignedIn, [r](const Call &call) {

@@ -41,17 +41,9 @@ void passToErp(QJsonObject &creditNote) {
 
 void addCreditNotesRoutes(Resources r) {
     r.api.get("/creditnotes", Access::SignedIn, [r](const Call &call) {
-        QList<QJsonObject> rows =
-            ListPage::built(r.store.rows(creditNotesTable), [&r](const QJsonObject &creditNote) {
-                return creditNoteRows.listRow(r.store, creditNote);
-            });
-        // Newest first until the user sorts.
-        std::reverse(rows.begin(), rows.end());
-        return Reply::json(ListPage::answer(
-            QStringLiteral("creditNotes"), rows, ListQuery::read(call.query()),
-            QStringLiteral("/api/v1/creditnotes"),
-            {QStringLiteral("creditNote.invoiceNumber"), QStringLiteral("clientName"),
-             QStringLiteral("clientRuc"), QStringLiteral("creditNote.state")}));
+        return Reply::json(creditNoteRows.listPage(
+            r.store, creditNotesTable, ListQuery::read(call.query()), QStringLiteral("creditNotes"),
+            QStringLiteral("/api/v1/creditnotes")));
     });
 
     r.api.get("/creditnotes/creditnote/{id}", Access::SignedIn, [r](const Call &call) {
@@ -69,7 +61,6 @@ void addCreditNotesRoutes(Resources r) {
             throw Refusal(406, QStringLiteral("Related Document"));
         creditNote.insert(QStringLiteral("state"), invalidatedState);
         r.store.replace(creditNotesTable, creditNote);
-        r.store.commit();
         return Reply::done();
     });
 
@@ -80,7 +71,6 @@ void addCreditNotesRoutes(Resources r) {
                 QStringLiteral("Only a completed credit note goes to the SRI."));
         DocumentRows::markSentToSri(creditNote);
         r.store.replace(creditNotesTable, creditNote);
-        r.store.commit();
         return Reply::done();
     });
 
@@ -88,14 +78,14 @@ void addCreditNotesRoutes(Resources r) {
         QJsonObject creditNote = r.store.row(creditNotesTable, call.pathId());
         passToErp(creditNote);
         r.store.replace(creditNotesTable, creditNote);
-        r.store.commit();
         return Reply::done();
     });
 
     r.api.post("/creditnotes/sendAll", Access::SignedIn, [r](const Call &) {
-        for (QJsonObject &creditNote : r.store.rows(creditNotesTable))
+        for (QJsonObject creditNote : r.store.rows(creditNotesTable)) {
             passToErp(creditNote);
-        r.store.commit();
+            r.store.replace(creditNotesTable, creditNote);
+        }
         return Reply::done();
     });
 }

@@ -7,12 +7,7 @@
 QString nextDocumentNumber(const Store &store, const QString &table, const QString &key,
                            const QString &userId) {
     static const QRegularExpression trailingDigits(QStringLiteral("(\\d+)$"));
-    qint64 highest = 0;
-    for (const QJsonObject &row : store.rows(table)) {
-        const auto match = trailingDigits.match(row.value(key).toString());
-        if (match.hasMatch())
-            highest = std::max(highest, match.captured(1).toLongLong());
-    }
+    const qint64 highest = store.highest(table, QStringLiteral("running_number"));
     const auto user = store.findUser(userId);
     QString prefix = user ? user->value(key).toString() : QString();
     prefix.remove(trailingDigits);

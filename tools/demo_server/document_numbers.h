@@ -4,7 +4,8 @@
 
 class Store;
 
-// The number of a new document of `table` whose rows keep it under `key`
+// The number of a new document of `table` (whose running numbers the
+// database keeps, see TableShape) whose rows keep it under `key`
 // ("orderNumber", "invoiceNumber"): the user's establishment and emission
 // point (from the user's last number of that key) and the company's next
 // running number.

@@ -1,10 +1,14 @@
 #include "document_rows.h"
 
+#include "list_page.h"
 #include "records.h"
+#include "sql_list.h"
 #include "store.h"
 #include "voucher_pictures.h"
 
 #include <QJsonArray>
+
+#include <algorithm>
 
 namespace {
 QJsonValue field(const QJsonObject &row, const QString &key) {
@@ -46,6 +50,45 @@ QJsonObject DocumentRows::listRow(const Store &store, const QJsonObject &stored)
     };
 }
 
+QJsonObject DocumentRows::listPage(const Store &store, const QString &table, const ListQuery &query,
+                                   const QString &listKey, const QString &baseUrl,
+                                   const std::optional<QString> &state) const {
+    const QString header = headerKey.toLower() + u'.';
+    QStringList searched{header + QStringLiteral("invoicenumber"), QStringLiteral("clientName"),
+                         QStringLiteral("clientRuc")};
+    SqlList list{
+        .from = table + QStringLiteral(" t"),
+        .searched = {QStringLiteral("t.search_f")},
+        .sorts = {{header + QStringLiteral("invoicenumber"), QStringLiteral("t.number_f")},
+                  {QStringLiteral("clientname"), QStringLiteral("t.client_name_f")},
+                  {QStringLiteral("clientruc"), QStringLiteral("t.client_ruc_f")},
+                  {QStringLiteral("clientid"), QStringLiteral("t.client_id")},
+                  {header + QStringLiteral("createdat"), QStringLiteral("t.created_at")},
+                  {header + QStringLiteral("total"), QStringLiteral("t.total")},
+                  {header + QStringLiteral("state"), QStringLiteral("t.state_f")},
+                  {header + QStringLiteral("id"), QStringLiteral("t.id")}},
+        .newestFirst = true,
+    };
+    if (!state) {
+        searched.append(header + QStringLiteral("state"));
+        list.searched.append(QStringLiteral("t.state_f"));
+    }
+    QList<SqlList::Filter> filters;
+    if (state)
+        filters.append({QStringLiteral("t.state = ?"), {*state}});
+    const auto build = [&](const QJsonObject &stored) { return listRow(store, stored); };
+    if (const auto window = list.window(store, query, filters))
+        return ListPage::paged(listKey, ListPage::builtArray(window->rows, build), query, baseUrl,
+                               window->total, window->page);
+    // A sort the database does not keep: every row, sorted here.
+    QList<QJsonObject> rows;
+    for (const QJsonObject &stored :
+         state ? store.where(table, QStringLiteral("state"), *state) : store.rows(table))
+        rows.append(build(stored));
+    std::reverse(rows.begin(), rows.end());
+    return ListPage::answer(listKey, rows, query, baseUrl, searched);
+}
+
 QJsonObject DocumentRows::view(const Store &store, const QJsonObject &stored,
                                const QString &paymentsTable, const QString &origin) const {
     QJsonObject answer;
@@ -53,10 +96,8 @@ QJsonObject DocumentRows::view(const Store &store, const QJsonObject &stored,
         answer.insert(key, field(stored, key));
     QJsonArray payments;
     const qint64 id = field(stored, "id").toInteger();
-    for (const QJsonObject &payment : store.rows(paymentsTable)) {
-        if (field(payment, linkKey).toInteger() == id)
-            payments.append(VoucherPictures::shown(payment, origin));
-    }
+    for (const QJsonObject &payment : store.linked(paymentsTable, linkKey, id))
+        payments.append(VoucherPictures::shown(payment, origin));
     answer.insert(QStringLiteral("payments"), payments);
     return answer;
 }

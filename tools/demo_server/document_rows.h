@@ -1,8 +1,13 @@
 #pragma once
 
+#include "list_query.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class Store;
 
@@ -18,6 +23,12 @@ struct DocumentRows {
 
     // The list row of a stored document.
     QJsonObject listRow(const Store &store, const QJsonObject &stored) const;
+    // A page of the list of the documents of `table` (only those in `state`
+    // when one is given), newest first until the user sorts, searched by number,
+    // client and (without `state`) state.
+    QJsonObject listPage(const Store &store, const QString &table, const ListQuery &query,
+                         const QString &listKey, const QString &baseUrl,
+                         const std::optional<QString> &state = std::nullopt) const;
     // The view's answer: the stored fields with the document's `paymentsTable`
     // rows, their pictures at addresses under `origin`.
     QJsonObject view(const Store &store, const QJsonObject &stored, const QString &paymentsTable,

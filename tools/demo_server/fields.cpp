@@ -1,5 +1,6 @@
 #include "fields.h"
 
+#include "limits.h"
 #include "refusal.h"
 
 #include <cmath>
@@ -10,6 +11,10 @@ bool isWhole(const QJsonValue &value) {
         return false;
     const double number = value.toDouble();
     return std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 9.0e15;
+}
+
+QString shown(double bound) {
+    return QString::number(bound, 'g', 12);
 }
 
 Refusal wrongType(const char *key, const char *expected) {
@@ -48,16 +53,40 @@ std::optional<qint64> Fields::optionalInteger(const char *key) const {
 }
 
 double Fields::number(const char *key) const {
+    return number(key, -Limits::maxAmount, Limits::maxAmount);
+}
+
+std::optional<double> Fields::optionalNumber(const char *key) const {
+    return optionalNumber(key, -Limits::maxAmount, Limits::maxAmount);
+}
+
+double Fields::finite(const char *key) const {
     const QJsonValue value = present(key, "a number");
     if (!value.isDouble() || !std::isfinite(value.toDouble()))
         throw wrongType(key, "a number");
     return value.toDouble();
 }
 
-std::optional<double> Fields::optionalNumber(const char *key) const {
+double Fields::number(const char *key, double low, double high) const {
+    const double number = finite(key);
+    if (number < low || number > high)
+        throw Refusal::badInput(QStringLiteral("\"%1\" must be a number from %2 to %3.")
+                                    .arg(QLatin1String(key), shown(low), shown(high)));
+    return number;
+}
+
+std::optional<double> Fields::optionalNumber(const char *key, double low, double high) const {
     if (!has(key))
         return std::nullopt;
-    return number(key);
+    return number(key, low, high);
+}
+
+double Fields::positive(const char *key, double high) const {
+    const double number = finite(key);
+    if (number <= 0 || number > high)
+        throw Refusal::badInput(QStringLiteral("\"%1\" must be a number above 0 and at most %2.")
+                                    .arg(QLatin1String(key), shown(high)));
+    return number;
 }
 
 QString Fields::text(const char *key) const {

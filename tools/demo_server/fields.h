@@ -15,8 +15,14 @@ public:
 
     qint64 integer(const char *key) const;
     std::optional<qint64> optionalInteger(const char *key) const;
+    // A finite number within the largest amount either way (Limits::maxAmount).
     double number(const char *key) const;
     std::optional<double> optionalNumber(const char *key) const;
+    // A number from `low` to `high`; refused (422) with the range when outside.
+    double number(const char *key, double low, double high) const;
+    std::optional<double> optionalNumber(const char *key, double low, double high) const;
+    // A number above 0 and at most `high`.
+    double positive(const char *key, double high) const;
     QString text(const char *key) const;
     // A text that must hold more than blanks.
     QString filledText(const char *key) const;
@@ -30,6 +36,7 @@ public:
     const QJsonObject &object() const { return _object; }
 
 private:
+    double finite(const char *key) const;
     QJsonValue present(const char *key, const char *expected) const;
 
     QJsonObject _object;

@@ -117,7 +117,12 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
         {QStringLiteral("fileName"), QJsonValue::Null},
         {QStringLiteral("pricesList"), QJsonValue::Null},
         {QStringLiteral("clientId"), clientId},
+        {QStringLiteral("subtotal"), lines.amounts.value(QLatin1String("subtotal"))},
+        {QStringLiteral("discountTotal"), lines.amounts.value(QLatin1String("discountTotal"))},
+        {QStringLiteral("taxTotal"), lines.amounts.value(QLatin1String("taxTotal"))},
         {QStringLiteral("total"), lines.amounts.value(QLatin1String("total"))},
+        {QStringLiteral("lines"), lines.lines},
+        {QStringLiteral("userId"), userId},
         {QStringLiteral("createdAt"), now},
         {QStringLiteral("sendToERP"), true},
         {QStringLiteral("sendToSRI"), true},
@@ -130,10 +135,9 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
 
 double paidOn(const Store &store, qint64 invoiceId) {
     double paid = 0;
-    for (const QJsonObject &payment : store.rows(paymentsTable)) {
-        if (payment.value(QLatin1String("invoiceHeaderId")).toInteger() == invoiceId)
-            paid += payment.value(QLatin1String("valuePaid")).toDouble();
-    }
+    for (const QJsonObject &payment :
+         store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId))
+        paid += payment.value(QLatin1String("valuePaid")).toDouble();
     return paid;
 }
 
@@ -183,9 +187,9 @@ void addInvoiceCreationRoutes(Resources r) {
             invoice.insert(QStringLiteral("id"), r.store.insert(invoicesTable, invoice));
             closeOrders(r.store, invoice.value(QLatin1String("orderIds")).toArray());
             // The printed invoice is named after the user's last invoice number.
-            for (QJsonObject &user : r.store.rows(usersTable)) {
-                if (user.value(QLatin1String("id")).toString() == call.userId())
-                    user.insert(QStringLiteral("invoiceNumber"), invoice.value("invoiceNumber"));
+            if (auto user = r.store.findUser(call.userId())) {
+                user->insert(QStringLiteral("invoiceNumber"), invoice.value("invoiceNumber"));
+                r.store.replace(usersTable, *user);
             }
         }
         const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
@@ -222,7 +226,6 @@ void addInvoiceCreationRoutes(Resources r) {
             invoice.insert(QStringLiteral("state"), completedState);
             r.store.replace(invoicesTable, invoice);
         }
-        r.store.commit();
         // The answer is the invoice's payment state: what is paid so far.
         QJsonObject answer = payment;
         answer.insert(QStringLiteral("valuePaid"), OrderPricing::rounded(before + paid, 2));

@@ -3,6 +3,7 @@
 #include "document_pdf.h"
 #include "document_rows.h"
 #include "list_page.h"
+#include "order_pricing.h"
 #include "refusal.h"
 #include "routes.h"
 #include "store.h"
@@ -43,48 +44,59 @@ const DocumentRows &invoiceRows() {
     return invoiceRowsOf;
 }
 
-// The stored invoice in the shape of an order, for the printed document.
-QJsonObject invoiceAsOrder(const QJsonObject &invoice) {
-    QJsonArray lines;
-    for (const QJsonValue &value : field(invoice, "products").toArray()) {
-        const QJsonObject line = value.toObject();
-        const double quantity = field(line, "quantity").toDouble();
-        const double price = field(line, "price").toDouble();
-        const double percent = field(line, "discountPercent").toDouble();
-        lines.append(QJsonObject{
-            {QStringLiteral("productId"), field(field(line, "product").toObject(), "id")},
-            {QStringLiteral("quantity"), quantity},
-            {QStringLiteral("price"), price},
-            {QStringLiteral("discountPercent"), percent},
-            {QStringLiteral("subtotal"), quantity * (price - percent / 100 * price)},
-        });
+// The stored invoice in the shape of an order, for the printed document: its
+// priced lines with their taxes, and its amounts. An invoice kept without
+// them (the sample's, one made before they were kept) has its lines priced
+// by today's taxes and its missing amounts summed from those.
+QJsonObject invoiceAsOrder(const Store &store, const QJsonObject &invoice) {
+    const OrderPricing pricing(store);
+    QJsonArray lines = field(invoice, "lines").toArray();
+    if (!field(invoice, "lines").isArray()) {
+        qint64 lineId = 1;
+        for (const QJsonValue &value : field(invoice, "products").toArray()) {
+            const QJsonObject line = value.toObject();
+            const qint64 productId = field(field(line, "product").toObject(), "id").toInteger();
+            // A product no longer there prints without its taxes.
+            if (!store.find(QStringLiteral("products"), productId)) {
+                const double quantity = field(line, "quantity").toDouble();
+                const double price = field(line, "price").toDouble();
+                const double percent = field(line, "discountPercent").toDouble();
+                lines.append(QJsonObject{
+                    {QStringLiteral("productId"), productId},
+                    {QStringLiteral("quantity"), quantity},
+                    {QStringLiteral("price"), price},
+                    {QStringLiteral("discountPercent"), percent},
+                    {QStringLiteral("subtotal"), quantity * (price - percent / 100 * price)},
+                });
+                continue;
+            }
+            lines.append(pricing.line(lineId++, productId, field(line, "quantity").toDouble(),
+                                      field(line, "price").toDouble(),
+                                      field(line, "discountPercent").toDouble(), 0));
+        }
     }
-    return {
+    QJsonObject order{
         {QStringLiteral("orderNumber"), field(invoice, "invoiceNumber")},
         {QStringLiteral("createdAt"), field(invoice, "invoiceDate")},
         {QStringLiteral("clientId"), field(invoice, "clientId")},
         {QStringLiteral("userId"), field(invoice, "userId")},
         {QStringLiteral("comment"), field(invoice, "comment")},
         {QStringLiteral("lines"), lines},
-        {QStringLiteral("subtotal"), field(invoice, "subtotal")},
-        {QStringLiteral("discountTotal"), field(invoice, "discountTotal")},
-        {QStringLiteral("total"), field(invoice, "total")},
     };
+    QJsonObject summed = order;
+    pricing.total(summed);
+    for (const char *key : {"subtotal", "discountTotal", "taxTotal", "total"}) {
+        const QJsonValue kept = field(invoice, key);
+        order.insert(QLatin1String(key), kept.isDouble() ? kept : summed.value(QLatin1String(key)));
+    }
+    return order;
 }
 
 void addInvoicesRoutes(Resources r) {
     r.api.get("/invoices", Access::SignedIn, [r](const Call &call) {
-        QList<QJsonObject> rows =
-            ListPage::built(r.store.rows(invoicesTable), [&r](const QJsonObject &invoice) {
-                return invoiceRowsOf.listRow(r.store, invoice);
-            });
-        // Newest first until the user sorts.
-        std::reverse(rows.begin(), rows.end());
         return Reply::json(
-            ListPage::answer(QStringLiteral("invoices"), rows, ListQuery::read(call.query()),
-                             QStringLiteral("/api/v1/invoices"),
-                             {QStringLiteral("invoice.invoiceNumber"), QStringLiteral("clientName"),
-                              QStringLiteral("clientRuc"), QStringLiteral("invoice.state")}));
+            invoiceRowsOf.listPage(r.store, invoicesTable, ListQuery::read(call.query()),
+                                   QStringLiteral("invoices"), QStringLiteral("/api/v1/invoices")));
     });
 
     r.api.get("/invoices/invoice/{id}", Access::SignedIn, [r](const Call &call) {
@@ -102,7 +114,6 @@ void addInvoicesRoutes(Resources r) {
             throw Refusal(406, QStringLiteral("Related Document"));
         invoice.insert(QStringLiteral("state"), invalidatedState);
         r.store.replace(invoicesTable, invoice);
-        r.store.commit();
         return Reply::done();
     });
 
@@ -112,16 +123,17 @@ void addInvoicesRoutes(Resources r) {
             throw Refusal::badInput(QStringLiteral("Only a completed invoice goes to the SRI."));
         DocumentRows::markSentToSri(invoice);
         r.store.replace(invoicesTable, invoice);
-        r.store.commit();
         return Reply::done();
     });
 
     r.api.post("/invoices/SendAllFacturacionSRI", Access::SignedIn, [r](const Call &) {
-        for (QJsonObject &invoice : r.store.rows(invoicesTable)) {
-            if (field(invoice, "state").toString() == completedState && !flag(invoice, "sendToSRI"))
+        for (QJsonObject invoice :
+             r.store.where(invoicesTable, QStringLiteral("state"), completedState)) {
+            if (!flag(invoice, "sendToSRI")) {
                 DocumentRows::markSentToSri(invoice);
+                r.store.replace(invoicesTable, invoice);
+            }
         }
-        r.store.commit();
         return Reply::done();
     });
 
@@ -131,7 +143,6 @@ void addInvoicesRoutes(Resources r) {
         invoice.insert(QStringLiteral("sendToERP"), false);
         invoice.insert(QStringLiteral("errorErp"), QJsonValue::Null);
         r.store.replace(invoicesTable, invoice);
-        r.store.commit();
         return Reply::done();
     });
 }

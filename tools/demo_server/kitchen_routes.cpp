@@ -56,8 +56,8 @@ void addKitchenRoutes(Resources r) {
         }
 
         QList<QJsonObject> waiting;
-        for (const QJsonObject &order : r.store.rows(ordersTable)) {
-            if (OrderRecords::isOpen(order) && waits(r.store, order, familyId))
+        for (const QJsonObject &order : r.store.where(ordersTable, QStringLiteral("open"), 1)) {
+            if (waits(r.store, order, familyId))
                 waiting.append(order);
         }
         std::stable_sort(waiting.begin(), waiting.end(),
@@ -89,7 +89,7 @@ void addKitchenRoutes(Resources r) {
         const Fields body = call.fields();
         const qint64 lineId = body.integer("id");
         const qint64 productId = body.integer("productId");
-        for (QJsonObject &order : r.store.rows(ordersTable)) {
+        for (QJsonObject order : r.store.linked(ordersTable, QStringLiteral("lines.id"), lineId)) {
             QJsonArray lines = order.value(QLatin1String("lines")).toArray();
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 QJsonObject line = lines.at(i).toObject();
@@ -105,7 +105,7 @@ void addKitchenRoutes(Resources r) {
                             line.value(QLatin1String("deliveredCounter")).toInteger() + 1);
                 lines.replace(i, line);
                 order.insert(QStringLiteral("lines"), lines);
-                r.store.commit();
+                r.store.replace(ordersTable, order);
                 return Reply::done();
             }
         }

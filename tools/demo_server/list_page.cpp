@@ -105,14 +105,29 @@ QJsonObject ListPage::answer(const QString &listKey, QList<QJsonObject> rows,
     sort(rows, query);
 
     const int total = int(rows.size());
-    // The complete list is one page, however long.
-    const int size = query.completeProductsList ? std::max(total, 1) : pageSize;
-    const int pages = (total + size - 1) / size;
-    const int page = std::clamp(query.page, 1, std::max(pages, 1));
+    const int size = sizeOf(query, total);
+    const int page = clampedPage(query, total);
     QJsonArray shown;
     for (int i = (page - 1) * size; i < std::min(total, page * size); ++i)
         shown.append(rows.at(i));
+    return paged(listKey, shown, query, baseUrl, total, page);
+}
 
+int ListPage::sizeOf(const ListQuery &query, int total) {
+    // The complete list is one page, however long.
+    return query.completeProductsList ? std::max(total, 1) : pageSize;
+}
+
+int ListPage::clampedPage(const ListQuery &query, int total) {
+    const int size = sizeOf(query, total);
+    const int pages = (total + size - 1) / size;
+    return std::clamp(query.page, 1, std::max(pages, 1));
+}
+
+QJsonObject ListPage::paged(const QString &listKey, const QJsonArray &shown, const ListQuery &query,
+                            const QString &baseUrl, int total, int page) {
+    const int size = sizeOf(query, total);
+    const int pages = (total + size - 1) / size;
     const QJsonObject metadata{
         {QStringLiteral("baseUrl"), baseUrl},
         {QStringLiteral("currentPage"), page},

@@ -2,6 +2,7 @@
 
 #include "list_query.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -20,11 +21,28 @@ public:
                               const ListQuery &query, const QString &baseUrl,
                               const QStringList &searched);
 
+    // The answer of one page of `total` rows, `shown` being the page's rows.
+    static QJsonObject paged(const QString &listKey, const QJsonArray &shown,
+                             const ListQuery &query, const QString &baseUrl, int total, int page);
+    // The rows a page holds, and the page shown for the one asked (the last
+    // for one past it).
+    static int sizeOf(const ListQuery &query, int total);
+    static int clampedPage(const ListQuery &query, int total);
+
     // The answer rows of stored rows, each built by `build`.
     template <typename Build>
     static QList<QJsonObject> built(const QList<QJsonObject> &stored, Build build) {
         QList<QJsonObject> rows;
         rows.reserve(stored.size());
+        for (const QJsonObject &row : stored)
+            rows.append(build(row));
+        return rows;
+    }
+
+    // The same, as the rows of an answer.
+    template <typename Build>
+    static QJsonArray builtArray(const QList<QJsonObject> &stored, Build build) {
+        QJsonArray rows;
         for (const QJsonObject &row : stored)
             rows.append(build(row));
         return rows;

@@ -3,6 +3,7 @@
 #include "refusal.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 std::optional<QString> textOf(const QUrlQuery &query, const char *key) {
@@ -18,7 +19,7 @@ std::optional<double> numberOf(const QUrlQuery &query, const char *key) {
         return std::nullopt;
     bool ok = false;
     const double number = text->toDouble(&ok);
-    if (!ok)
+    if (!ok || !std::isfinite(number))
         throw Refusal::badInput(QStringLiteral("\"%1\" must be a number.").arg(QLatin1String(key)));
     return number;
 }

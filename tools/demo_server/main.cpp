@@ -1,13 +1,12 @@
 // kelo-demo-server: the shop's REST server as the client expects it, with the
 // sample data of a small café in Quito, on 127.0.0.1. See --help.
-#include "order_pricing.h"
-#include "refusal.h"
+#include "rights.h"
 #include "routes.h"
 #include "sessions.h"
 #include "store.h"
+#include "store_opening.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostAddress>
 
@@ -40,13 +39,14 @@ int main(int argc, char *argv[]) {
         QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption data(
         QStringLiteral("data"),
-        QStringLiteral("Keeps the data in <file> across restarts: read at the start when it exists "
-                       "(else made from the seed), rewritten atomically after every change. "
-                       "Without it the data lives in memory only."),
+        QStringLiteral(
+            "Keeps the data in the SQLite database <file> across restarts (made from the seed "
+            "when it does not exist; every change is committed before it is answered). Without "
+            "it the data lives in memory only."),
         QStringLiteral("file"));
     const QCommandLineOption seed(
         QStringLiteral("seed"),
-        QStringLiteral("Starts from the data in <file> instead of the built-in sample shop "
+        QStringLiteral("Fills a new database from <file> instead of the built-in sample shop "
                        "(tools/demo_server/seed/demo_seed.json)."),
         QStringLiteral("file"));
     const QCommandLineOption tokenLifetime(
@@ -66,27 +66,20 @@ int main(int argc, char *argv[]) {
     if (!ok || lifetime < 1)
         return fail(QStringLiteral("--token-lifetime takes a number of seconds from 1 up."));
 
-    const QString dataFile = parser.value(data);
-    const QString source = !dataFile.isEmpty() && QFileInfo::exists(dataFile) ? dataFile
-                           : parser.isSet(seed)                               ? parser.value(seed)
-                                                : QStringLiteral(":/demo_seed.json");
     QString error;
-    const auto content = Store::readFile(source, &error);
-    Store store;
-    if (!content || !store.load(*content, &error))
+    const auto opened = openStore(parser.value(data), parser.value(seed), &error);
+    if (!opened)
         return fail(error);
-    try {
-        OrderPricing::completeStored(store);
-    } catch (const Refusal &refusal) {
-        return fail(QStringLiteral("%1: an order names what is not there: %2")
-                        .arg(source, refusal.message));
-    }
-    if (!dataFile.isEmpty() && !store.keepIn(dataFile, &error))
-        return fail(error);
+    Store &store = *opened;
 
+    Rights rights;
+    if (!rights.load(&error))
+        return fail(error);
     Sessions sessions(std::chrono::seconds(lifetime), std::chrono::hours(12));
-    ApiServer api(sessions);
+    ApiServer api(sessions, rights, store);
     addAllRoutes({api, store, sessions});
+    if (!api.rightsCoverRoutes(&error))
+        return fail(error);
     const quint16 listening = api.listen(QHostAddress::LocalHost, quint16(portNumber));
     if (listening == 0)
         return fail(QStringLiteral("cannot listen on 127.0.0.1:%1.").arg(portNumber));

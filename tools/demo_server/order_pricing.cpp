@@ -145,7 +145,8 @@ void OrderPricing::total(QJsonObject &order) const {
 
 void OrderPricing::completeStored(Store &store) {
     const OrderPricing pricing(store);
-    for (QJsonObject &order : store.rows(QStringLiteral("orders"))) {
+    const QString orders = QStringLiteral("orders");
+    for (QJsonObject order : store.rows(orders)) {
         QJsonArray lines = order.value(QLatin1String("lines")).toArray();
         bool priced = false;
         for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -165,5 +166,6 @@ void OrderPricing::completeStored(Store &store) {
             continue;
         order.insert(QStringLiteral("lines"), lines);
         pricing.total(order);
+        store.replace(orders, order);
     }
 }

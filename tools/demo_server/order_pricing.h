@@ -22,7 +22,8 @@ public:
                      double discountPercent, qint64 deliveredCounter) const;
     // Fills the header amounts of `order` from its "lines" and the client's discount.
     void total(QJsonObject &order) const;
-    // Prices the stored orders whose lines have no amounts yet (the seed's).
+    // Prices the stored orders whose lines have no amounts yet (a seed's, as
+    // it is loaded).
     static void completeStored(Store &store);
 
     static double rounded(double value, int places);

@@ -1,5 +1,6 @@
 #include "order_records.h"
 
+#include "limits.h"
 #include "store.h"
 
 #include <QJsonArray>
@@ -17,8 +18,16 @@ bool OrderRecords::isOpen(const QJsonObject &order) {
     return state == QLatin1String("Active") || state == QLatin1String("Created");
 }
 
+qint64 OrderRecords::wholeUnits(double quantity) {
+    // A stored quantity from before the limits were checked may be anything;
+    // the cast below is defined only within range.
+    if (!(quantity > 0))
+        return 0;
+    return qint64(std::floor(std::min(quantity, Limits::maxQuantity)));
+}
+
 qint64 OrderRecords::waitingUnits(const QJsonObject &line) {
-    const auto ordered = qint64(std::floor(field(line, "quantity").toDouble()));
+    const qint64 ordered = wholeUnits(field(line, "quantity").toDouble());
     return std::max<qint64>(0, ordered - field(line, "deliveredCounter").toInteger());
 }
 

@@ -6,12 +6,14 @@
 #include "order_records.h"
 #include "refusal.h"
 #include "routes.h"
+#include "sent_lines.h"
+#include "sql_list.h"
 #include "store.h"
 
 #include <QDateTime>
 #include <QJsonArray>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 using Access = ApiServer::Access;
@@ -24,12 +26,7 @@ QString nextOrderNumber(const Store &store, const QString &userId) {
 }
 
 qint64 nextLineId(const Store &store) {
-    qint64 highest = 0;
-    for (const QJsonObject &order : store.rows(ordersTable)) {
-        for (const QJsonValue &line : order.value(QLatin1String("lines")).toArray())
-            highest = std::max(highest, line.toObject().value(QLatin1String("id")).toInteger());
-    }
-    return highest + 1;
+    return store.highestLink(ordersTable, QStringLiteral("lines.id")) + 1;
 }
 
 std::optional<qint64> sellerOf(const Store &store, const Fields &body, const char *key) {
@@ -55,20 +52,15 @@ void fill(QJsonObject &order, const Store &store, const Fields &body, const QJso
     qint64 lineId = nextLineId(store);
     QJsonArray lines;
     for (const Fields &product : products) {
-        const qint64 productId = product.integer("productId");
-        const double quantity = product.number("quantity");
-        const double price = product.number("price");
-        const double discount = product.number("discount");
-        if (quantity <= 0 || price < 0 || discount < 0 || discount > 100)
-            throw Refusal::badInput(QStringLiteral(
-                "A line needs a quantity above 0, a price from 0 and a discount from 0 to 100."));
+        const SentLine line = SentLine::read(product);
         qint64 delivered = 0;
         for (const QJsonValue &old : previous) {
-            if (old.toObject().value(QLatin1String("productId")).toInteger() == productId)
+            if (old.toObject().value(QLatin1String("productId")).toInteger() == line.productId)
                 delivered = old.toObject().value(QLatin1String("deliveredCounter")).toInteger();
         }
-        delivered = std::min<qint64>(delivered, qint64(std::floor(quantity)));
-        lines.append(pricing.line(lineId++, productId, quantity, price, discount, delivered));
+        delivered = std::min(delivered, OrderRecords::wholeUnits(line.quantity));
+        lines.append(pricing.line(lineId++, line.productId, line.quantity, line.price,
+                                  line.discount, delivered));
     }
     order.insert(QStringLiteral("clientId"), clientId);
     order.insert(QStringLiteral("sellerId"), sellerId ? QJsonValue(*sellerId) : QJsonValue::Null);
@@ -81,18 +73,43 @@ void fill(QJsonObject &order, const Store &store, const Fields &body, const QJso
     pricing.total(order);
 }
 
+// The order list reads the client's name and identification as they are now.
+const SqlList ordersList{
+    .from = QStringLiteral("orders t"),
+    .joins = QStringLiteral("LEFT JOIN clients c ON c.id = t.client_id"),
+    .searched = {QStringLiteral("t.number_f"), QStringLiteral("c.name_f"),
+                 QStringLiteral("c.ruc_f"), QStringLiteral("t.state_f")},
+    .sorts = {{QStringLiteral("order.ordernumber"), QStringLiteral("t.number_f")},
+              {QStringLiteral("clientname"), QStringLiteral("c.name_f")},
+              {QStringLiteral("clientruc"), QStringLiteral("c.ruc_f")},
+              {QStringLiteral("clientid"), QStringLiteral("t.client_id")},
+              {QStringLiteral("order.createdat"), QStringLiteral("t.created_at")},
+              {QStringLiteral("order.total"), QStringLiteral("t.total")},
+              {QStringLiteral("order.state"), QStringLiteral("t.state_f")},
+              {QStringLiteral("order.id"), QStringLiteral("t.id")}},
+    .newestFirst = true,
+};
+
 Reply page(const Store &store, const Call &call, bool onlyOpen) {
     const OrderRecords records(store);
+    const auto build = [&records](const QJsonObject &order) { return records.row(order); };
+    const ListQuery query = ListQuery::read(call.query());
+    const QString key = QStringLiteral("orders");
+    const QString address = QStringLiteral("/api/v1/orders");
+    QList<SqlList::Filter> filters;
+    if (onlyOpen)
+        filters.append({QStringLiteral("t.open = 1"), {}});
+    if (const auto window = ordersList.window(store, query, filters))
+        return Reply::json(ListPage::paged(key, ListPage::builtArray(window->rows, build), query,
+                                           address, window->total, window->page));
+    // A sort the database does not keep: every row, sorted here.
     QList<QJsonObject> rows;
-    for (const QJsonObject &order : store.rows(ordersTable)) {
-        if (!onlyOpen || OrderRecords::isOpen(order))
-            rows.append(records.row(order));
-    }
-    // Newest first until the user sorts.
+    for (const QJsonObject &order :
+         onlyOpen ? store.where(ordersTable, QStringLiteral("open"), 1) : store.rows(ordersTable))
+        rows.append(records.row(order));
     std::reverse(rows.begin(), rows.end());
     return Reply::json(
-        ListPage::answer(QStringLiteral("orders"), rows, ListQuery::read(call.query()),
-                         QStringLiteral("/api/v1/orders"),
+        ListPage::answer(key, rows, query, address,
                          {QStringLiteral("order.orderNumber"), QStringLiteral("clientName"),
                           QStringLiteral("clientRuc"), QStringLiteral("order.state")}));
 }
@@ -124,12 +141,10 @@ void addOrdersRoutes(Resources r) {
         fill(order, r.store, body, {});
         const qint64 id = r.store.insert(ordersTable, order);
         // The printed order is named after the user's last order number.
-        for (QJsonObject &user : r.store.rows(QStringLiteral("users"))) {
-            if (user.value(QLatin1String("id")).toString() == call.userId())
-                user.insert(QStringLiteral("orderNumber"),
-                            order.value(QLatin1String("orderNumber")));
+        if (auto user = r.store.findUser(call.userId())) {
+            user->insert(QStringLiteral("orderNumber"), order.value(QLatin1String("orderNumber")));
+            r.store.replace(QStringLiteral("users"), *user);
         }
-        r.store.commit();
         return Reply::json(id);
     });
 
@@ -145,7 +160,6 @@ void addOrdersRoutes(Resources r) {
         if (!state.isEmpty() && state != createdState)
             order.insert(QStringLiteral("state"), state);
         r.store.replace(ordersTable, order);
-        r.store.commit();
         return Reply::done();
     });
 
@@ -156,7 +170,6 @@ void addOrdersRoutes(Resources r) {
             throw Refusal::badInput(QStringLiteral("Only an open order can be cancelled."));
         order.insert(QStringLiteral("state"), QStringLiteral("Cancelled"));
         r.store.replace(ordersTable, order);
-        r.store.commit();
         return Reply::done();
     });
 
@@ -166,18 +179,19 @@ void addOrdersRoutes(Resources r) {
         order.insert(QStringLiteral("sendToERP"), false);
         order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
         r.store.replace(ordersTable, order);
-        r.store.commit();
         return Reply::done();
     });
 
     r.api.post("/orders/sendAll", Access::SignedIn, [r](const Call &) {
-        for (QJsonObject &order : r.store.rows(ordersTable)) {
-            if (order.value(QLatin1String("state")).toString() != QLatin1String("Completed")) {
+        for (QJsonObject order : r.store.rows(ordersTable)) {
+            if (order.value(QLatin1String("state")).toString() != QLatin1String("Completed") &&
+                (order.value(QLatin1String("sendToERP")).toBool() ||
+                 !order.value(QLatin1String("errorErp")).isNull())) {
                 order.insert(QStringLiteral("sendToERP"), false);
                 order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
+                r.store.replace(ordersTable, order);
             }
         }
-        r.store.commit();
         return Reply::done();
     });
 }

@@ -41,9 +41,8 @@ QJsonObject paymentState(const Store &store, const QJsonObject &invoice) {
         {QStringLiteral("authorizationNumber"), QJsonValue::Null},
     };
     double paid = 0;
-    for (const QJsonObject &payment : store.rows(paymentsTable)) {
-        if (invoiceOf(payment) != invoiceId)
-            continue;
+    for (const QJsonObject &payment :
+         store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId)) {
         for (auto it = payment.begin(); it != payment.end(); ++it)
             state.insert(it.key(), it.value());
         paid += payment.value(QLatin1String("valuePaid")).toDouble();
@@ -65,19 +64,13 @@ void addPaymentsRoutes(Resources r) {
     // The list is not asked for one invoice: it holds the payments of the
     // invoice that was paid last, which is the one a cashier has just paid.
     r.api.get("/invoices/Payments", Access::SignedIn, [r](const Call &call) {
-        const QList<QJsonObject> &payments = r.store.rows(paymentsTable);
         QJsonArray answer;
-        if (payments.isEmpty())
+        const auto last = r.store.latest(paymentsTable);
+        if (!last)
             return Reply::json(answer);
-        const qint64 latest = invoiceOf(*std::max_element(
-            payments.begin(), payments.end(), [](const QJsonObject &a, const QJsonObject &b) {
-                return a.value(QLatin1String("id")).toInteger() <
-                       b.value(QLatin1String("id")).toInteger();
-            }));
-        for (const QJsonObject &payment : payments) {
-            if (invoiceOf(payment) == latest)
-                answer.append(VoucherPictures::shown(payment, call.origin()));
-        }
+        for (const QJsonObject &payment :
+             r.store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceOf(*last)))
+            answer.append(VoucherPictures::shown(payment, call.origin()));
         return Reply::json(answer);
     });
 }

@@ -30,8 +30,8 @@ void addPrintRoutes(Resources r) {
             if (!invoiceId)
                 throw Refusal::badInput(QStringLiteral("\"invoiceId\" must name an invoice."));
             const QJsonObject invoice = r.store.row(QStringLiteral("invoices"), *invoiceId);
-            const QByteArray pdf = DocumentPdf::order(r.store, invoiceAsOrder(invoice), labels,
-                                                      comment, DocumentPdf::Title::invoice);
+            const QByteArray pdf = DocumentPdf::order(r.store, invoiceAsOrder(r.store, invoice),
+                                                      labels, comment, DocumentPdf::Title::invoice);
             return Reply::json(QString::fromLatin1(pdf.toBase64()));
         }
         if (type == QLatin1String("CN")) {
@@ -45,8 +45,9 @@ void addPrintRoutes(Resources r) {
                               creditNote.value(QLatin1String("creditNoteNumber")));
             creditNote.insert(QStringLiteral("invoiceDate"),
                               creditNote.value(QLatin1String("creditNoteDate")));
-            const QByteArray pdf = DocumentPdf::order(r.store, invoiceAsOrder(creditNote), labels,
-                                                      comment, DocumentPdf::Title::creditNote);
+            const QByteArray pdf =
+                DocumentPdf::order(r.store, invoiceAsOrder(r.store, creditNote), labels, comment,
+                                   DocumentPdf::Title::creditNote);
             return Reply::json(QString::fromLatin1(pdf.toBase64()));
         }
 
@@ -54,10 +55,10 @@ void addPrintRoutes(Resources r) {
         QJsonObject order;
         if (orderId && *orderId != 0) {
             order = r.store.row(QStringLiteral("orders"), *orderId);
-        } else if (body.flag("isShowOnly", false) &&
-                   !r.store.rows(QStringLiteral("orders")).isEmpty()) {
+        } else if (const auto newest = r.store.latest(QStringLiteral("orders"));
+                   body.flag("isShowOnly", false) && newest) {
             // A template preview shows the newest order.
-            order = r.store.rows(QStringLiteral("orders")).constLast();
+            order = *newest;
         } else {
             throw Refusal::badInput(QStringLiteral("\"orderId\" must name an order."));
         }

@@ -1,5 +1,7 @@
 #include "records.h"
 
+#include <cmath>
+
 namespace {
 const QLatin1String idKey("id");
 
@@ -27,9 +29,12 @@ QJsonValue Records::real(const QJsonValue &value) {
 }
 
 QJsonValue Records::integer(const QJsonValue &value) {
-    if (!value.isDouble())
+    // Whole numbers past 2^53 are not exact in a real; beyond them (and for
+    // what is not finite) there is no whole number to give.
+    const double number = value.toDouble();
+    if (!value.isDouble() || !std::isfinite(number) || std::fabs(number) >= 9.0e15)
         return QJsonValue::Null;
-    return QJsonValue(value.toInteger(qint64(value.toDouble())));
+    return QJsonValue(value.toInteger(qint64(number)));
 }
 
 QJsonValue Records::textOrNull(const QJsonValue &value) {
@@ -256,9 +261,8 @@ QJsonObject Records::priceRange(const QJsonObject &stored) const {
 
 QJsonArray Records::priceRowsOf(const QList<qint64> &productIds) const {
     QJsonArray rows;
-    for (const QJsonObject &stored : _store.rows(QStringLiteral("pricesRange"))) {
-        if (productIds.contains(field(stored, "productId").toInteger()))
-            rows.append(priceRow(stored));
-    }
+    for (const QJsonObject &stored :
+         _store.linkedToAny(QStringLiteral("pricesRange"), QStringLiteral("productId"), productIds))
+        rows.append(priceRow(stored));
     return rows;
 }

@@ -47,10 +47,9 @@ QJsonObject asPayment(QJsonObject refund, const QString &origin) {
 
 double refundedOn(const Store &store, qint64 creditNoteId) {
     double refunded = 0;
-    for (const QJsonObject &refund : store.rows(refundsTable)) {
-        if (integer(refund, "creditNoteHeaderId") == creditNoteId)
-            refunded += number(refund, "valuePaid");
-    }
+    for (const QJsonObject &refund :
+         store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), creditNoteId))
+        refunded += number(refund, "valuePaid");
     return refunded;
 }
 
@@ -62,16 +61,16 @@ bool goesBackTheWayPaid(const QString &type) {
 }
 
 double refundLeftByWay(const Store &store, qint64 invoiceId, const QString &type) {
-    const auto sameWay = [invoiceId, &type](const QJsonObject &row) {
-        return integer(row, "invoiceHeaderId") == invoiceId &&
-               row.value(QLatin1String("paymentType")).toString() == type;
+    const auto sameWay = [&type](const QJsonObject &row) {
+        return row.value(QLatin1String("paymentType")).toString() == type;
     };
+    const QString invoiceLink = QStringLiteral("invoiceHeaderId");
     double left = 0;
-    for (const QJsonObject &payment : store.rows(paymentsTable)) {
+    for (const QJsonObject &payment : store.linked(paymentsTable, invoiceLink, invoiceId)) {
         if (sameWay(payment))
             left += number(payment, "valuePaid");
     }
-    for (const QJsonObject &refund : store.rows(refundsTable)) {
+    for (const QJsonObject &refund : store.linked(refundsTable, invoiceLink, invoiceId)) {
         if (sameWay(refund))
             left -= number(refund, "valuePaid");
     }
@@ -140,6 +139,7 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
         {QStringLiteral("errorSRI"), false},
         {QStringLiteral("errorErp"), QJsonValue::Null},
     };
+    creditNote.insert(QStringLiteral("lines"), lines.lines);
     for (auto it = lines.amounts.begin(); it != lines.amounts.end(); ++it)
         creditNote.insert(it.key(), it.value());
     return creditNote;
@@ -161,10 +161,9 @@ QJsonObject refundState(const Store &store, const QJsonObject &creditNote, const
         {QStringLiteral("paymentTypeId"), QJsonValue::Null},
         {QStringLiteral("authorizationNumber"), QJsonValue::Null},
     };
-    for (const QJsonObject &refund : store.rows(refundsTable)) {
-        if (integer(refund, "creditNoteHeaderId") == id)
-            state = asPayment(refund, origin);
-    }
+    for (const QJsonObject &refund :
+         store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), id))
+        state = asPayment(refund, origin);
     const double total = number(creditNote, "total");
     const double refunded = OrderPricing::rounded(refundedOn(store, id), 2);
     state.insert(QStringLiteral("id"), 0);
@@ -211,10 +210,10 @@ void addRefundRoutes(Resources r) {
         if (named == 0) {
             creditNote.insert(QStringLiteral("id"), r.store.insert(creditNotesTable, creditNote));
             // The printed credit note is named after the user's last credit-note number.
-            for (QJsonObject &user : r.store.rows(usersTable)) {
-                if (user.value(QLatin1String("id")).toString() == call.userId())
-                    user.insert(QStringLiteral("creditNoteNumber"),
-                                creditNote.value("creditNoteNumber"));
+            if (auto user = r.store.findUser(call.userId())) {
+                user->insert(QStringLiteral("creditNoteNumber"),
+                             creditNote.value("creditNoteNumber"));
+                r.store.replace(usersTable, *user);
             }
         }
         const qint64 creditNoteId = integer(creditNote, "id");
@@ -249,7 +248,6 @@ void addRefundRoutes(Resources r) {
             creditNote.insert(QStringLiteral("state"), completedState);
             r.store.replace(creditNotesTable, creditNote);
         }
-        r.store.commit();
         QJsonObject answer = refundState(r.store, creditNote, call.origin());
         answer.remove(QStringLiteral("createdAt"));
         return Reply::json(answer);
@@ -264,22 +262,16 @@ void addRefundRoutes(Resources r) {
     // credit note that was refunded last, which is the one a cashier has just
     // refunded.
     r.api.get("/creditnotes/Payments", Access::SignedIn, [r](const Call &call) {
-        const QList<QJsonObject> &refunds = r.store.rows(refundsTable);
         QJsonArray answer;
-        if (refunds.isEmpty())
+        const auto last = r.store.latest(refundsTable);
+        if (!last)
             return Reply::json(answer);
-        const qint64 latest =
-            integer(*std::max_element(refunds.begin(), refunds.end(),
-                                      [](const QJsonObject &a, const QJsonObject &b) {
-                                          return integer(a, "id") < integer(b, "id");
-                                      }),
-                    "creditNoteHeaderId");
-        for (const QJsonObject &refund : refunds) {
-            if (integer(refund, "creditNoteHeaderId") == latest) {
-                QJsonObject shown = asPayment(refund, call.origin());
-                shown.remove(QStringLiteral("createdAt"));
-                answer.append(shown);
-            }
+        for (const QJsonObject &refund :
+             r.store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"),
+                            integer(*last, "creditNoteHeaderId"))) {
+            QJsonObject shown = asPayment(refund, call.origin());
+            shown.remove(QStringLiteral("createdAt"));
+            answer.append(shown);
         }
         return Reply::json(answer);
     });

@@ -36,7 +36,7 @@ void addVoucherPictureRoutes(Resources resources);
 void addPaymentsRoutes(Resources resources);
 
 // A stored invoice in the shape of a stored order, which the printed document reads.
-QJsonObject invoiceAsOrder(const QJsonObject &invoice);
+QJsonObject invoiceAsOrder(const Store &store, const QJsonObject &invoice);
 // How the invoice list and view answer from a stored invoice.
 const DocumentRows &invoiceRows();
 

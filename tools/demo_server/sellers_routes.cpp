@@ -4,6 +4,7 @@
 #include "list_page.h"
 #include "records.h"
 #include "routes.h"
+#include "sql_list.h"
 #include "store.h"
 #include "table_editing.h"
 
@@ -13,10 +14,13 @@ namespace {
 using Access = ApiServer::Access;
 const QString sellersTable = QStringLiteral("sellers");
 
-bool names(const QJsonObject &row, qint64 sellerId) {
-    return row.value(QLatin1String("sellerId")).toInteger(-1) == sellerId ||
-           row.value(QLatin1String("secondSellerId")).toInteger(-1) == sellerId;
-}
+const SqlList sellersList{
+    .from = QStringLiteral("sellers t"),
+    .searched = {QStringLiteral("t.name_f"), QStringLiteral("t.key_f")},
+    .sorts = {{QStringLiteral("name"), QStringLiteral("t.name_f")},
+              {QStringLiteral("sellerkey"), QStringLiteral("t.key_f")},
+              {QStringLiteral("id"), QStringLiteral("t.id")}},
+};
 } // namespace
 
 void addSellersRoutes(Resources r) {
@@ -31,13 +35,16 @@ void addSellersRoutes(Resources r) {
 
     r.api.get("/sellers/search", Access::SignedIn, [r](const Call &call) {
         const Records records(r.store);
-        const auto rows = ListPage::built(r.store.rows(sellersTable), [&](const QJsonObject &row) {
-            return records.seller(row);
-        });
-        return Reply::json(ListPage::answer(QStringLiteral("sellers"), rows,
-                                            ListQuery::read(call.query()),
-                                            QStringLiteral("/api/v1/sellers/search"),
-                                            {QStringLiteral("name"), QStringLiteral("sellerKey")}));
+        const auto build = [&](const QJsonObject &row) { return records.seller(row); };
+        const ListQuery query = ListQuery::read(call.query());
+        const QString address = QStringLiteral("/api/v1/sellers/search");
+        if (const auto window = sellersList.window(r.store, query))
+            return Reply::json(ListPage::paged(sellersTable,
+                                               ListPage::builtArray(window->rows, build), query,
+                                               address, window->total, window->page));
+        return Reply::json(ListPage::answer(
+            sellersTable, ListPage::built(r.store.rows(sellersTable), build), query, address,
+            {QStringLiteral("name"), QStringLiteral("sellerKey")}));
     });
 
     TableEditing{
@@ -52,14 +59,14 @@ void addSellersRoutes(Resources r) {
         .uniqueKeys = {QStringLiteral("sellerKey")},
         .inUse = [](const Store &store, qint64 id) -> std::optional<QString> {
             for (const QString &table : {QStringLiteral("clients"), QStringLiteral("orders")}) {
-                for (const QJsonObject &row : store.rows(table)) {
-                    if (names(row, id))
-                        return QStringLiteral("The seller is named by %1 and cannot be deleted.")
-                            .arg(table);
-                }
+                if (store.isLinked(table, QStringLiteral("sellerId"), id) ||
+                    store.isLinked(table, QStringLiteral("secondSellerId"), id))
+                    return QStringLiteral("The seller is named by %1 and cannot be deleted.")
+                        .arg(table);
             }
             return std::nullopt;
         },
+        .uniqueColumn = QStringLiteral("key_f"),
     }
         .addTo(r);
 }

@@ -1,9 +1,25 @@
 #include "sent_lines.h"
 
+#include "limits.h"
 #include "order_pricing.h"
 #include "records.h"
 #include "refusal.h"
 #include "store.h"
+
+SentLine SentLine::read(const Fields &product) {
+    const qint64 productId = product.integer("productId");
+    const double quantity = product.number("quantity");
+    const double price = product.number("price");
+    const double discount = product.number("discount");
+    if (quantity <= 0 || quantity > Limits::maxQuantity || price < 0 || price > Limits::maxAmount ||
+        discount < 0 || discount > 100)
+        throw Refusal::badInput(
+            QStringLiteral("A line needs a quantity above 0 and at most %1, a price from 0 to %2 "
+                           "and a discount from 0 to 100.")
+                .arg(QString::number(Limits::maxQuantity, 'g', 12),
+                     QString::number(Limits::maxAmount, 'g', 12)));
+    return {productId, quantity, price, discount};
+}
 
 SentLines SentLines::priced(const Store &store, qint64 clientId, const QList<Fields> &products,
                             const QString &emptyRefusal) {
@@ -15,30 +31,27 @@ SentLines SentLines::priced(const Store &store, qint64 clientId, const QList<Fie
     QJsonArray stored;
     qint64 lineId = 1;
     for (const Fields &product : products) {
-        const qint64 productId = product.integer("productId");
-        const double quantity = product.number("quantity");
-        const double price = product.number("price");
-        const double discount = product.number("discount");
-        if (quantity <= 0 || price < 0 || discount < 0 || discount > 100)
-            throw Refusal::badInput(QStringLiteral(
-                "A line needs a quantity above 0, a price from 0 and a discount from 0 to 100."));
-        const QJsonObject line = pricing.line(lineId++, productId, quantity, price, discount, 0);
+        const SentLine sentLine = SentLine::read(product);
+        const QJsonObject line = pricing.line(lineId++, sentLine.productId, sentLine.quantity,
+                                              sentLine.price, sentLine.discount, 0);
         stored.append(line);
-        QJsonObject record = records.product(store.row(QStringLiteral("products"), productId));
-        record.insert(QStringLiteral("price"), price);
-        record.insert(QStringLiteral("discount"), discount);
+        QJsonObject record =
+            records.product(store.row(QStringLiteral("products"), sentLine.productId));
+        record.insert(QStringLiteral("price"), sentLine.price);
+        record.insert(QStringLiteral("discount"), sentLine.discount);
         sent.shown.append(
             QJsonObject{{QStringLiteral("product"), record},
-                        {QStringLiteral("quantity"), quantity},
-                        {QStringLiteral("price"), price},
-                        {QStringLiteral("discount"), discount},
+                        {QStringLiteral("quantity"), sentLine.quantity},
+                        {QStringLiteral("price"), sentLine.price},
+                        {QStringLiteral("discount"), sentLine.discount},
                         {QStringLiteral("total"), line.value(QLatin1String("subtotal"))},
-                        {QStringLiteral("discountPercent"), discount}});
+                        {QStringLiteral("discountPercent"), sentLine.discount}});
     }
     sent.amounts = {{QStringLiteral("clientId"), clientId}, {QStringLiteral("lines"), stored}};
     pricing.total(sent.amounts);
     sent.amounts.remove(QStringLiteral("clientId"));
     sent.amounts.remove(QStringLiteral("lines"));
+    sent.lines = stored;
     return sent;
 }
 

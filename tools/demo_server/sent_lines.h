@@ -11,12 +11,25 @@
 
 class Store;
 
+// One line as a client sends it, within the business limits: a quantity above
+// 0, a price from 0 and a discount percent from 0 to 100, none past its bound.
+struct SentLine {
+    qint64 productId = 0;
+    double quantity = 0;
+    double price = 0;
+    double discount = 0;
+
+    // Refuses (422) a line out of range.
+    static SentLine read(const Fields &product);
+};
+
 // The lines a client sends with a new tax document ("products": "productId",
 // "quantity", "price", "discount"), priced by the server's rules: the
 // document's amounts and its lines in the shape the document's answer shows.
 struct SentLines {
     QJsonArray shown;    // product record, quantity, price, discount, total, discountPercent
     QJsonObject amounts; // "subtotal", "discountTotal", "taxTotal" and "total"
+    QJsonArray lines;    // the priced lines as an order keeps them, with their taxes
 
     // Refuses an empty list with `emptyRefusal`, and lines out of range.
     static SentLines priced(const Store &store, qint64 clientId, const QList<Fields> &products,

@@ -1,29 +1,39 @@
 #include "store.h"
 
+#include "database.h"
 #include "refusal.h"
+#include "table_shapes.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
-
-#include <algorithm>
-#include <cstdio>
+#include <QSqlQuery>
 
 namespace {
 qint64 idOf(const QJsonObject &row) {
     return row.value(QLatin1String("id")).toInteger();
 }
+
+QString bodyOf(const QJsonObject &row) {
+    return QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject rowOf(const QVariant &body) {
+    return QJsonDocument::fromJson(body.toString().toUtf8()).object();
+}
+
+Refusal missing(const QString &table, const QString &id) {
+    return Refusal::notFound(QStringLiteral("Nothing in %1 has the id %2.").arg(table, id));
+}
 } // namespace
 
 const QStringList &Store::tables() {
-    static const QStringList names{
-        QStringLiteral("roles"),      QStringLiteral("users"),       QStringLiteral("sellers"),
-        QStringLiteral("parameters"), QStringLiteral("taxes"),       QStringLiteral("warehouses"),
-        QStringLiteral("families"),   QStringLiteral("products"),    QStringLiteral("pricesRange"),
-        QStringLiteral("clients"),    QStringLiteral("orders"),      QStringLiteral("invoices"),
-        QStringLiteral("payments"),   QStringLiteral("creditNotes"), QStringLiteral("refunds"),
-    };
+    static const QStringList names = [] {
+        QStringList all;
+        for (const TableShape &shape : TableShape::all())
+            all.append(shape.table);
+        return all;
+    }();
     return names;
 }
 
@@ -44,132 +54,256 @@ std::optional<QJsonObject> Store::readFile(const QString &path, QString *error) 
     return document.object();
 }
 
+Store::Store(std::unique_ptr<Database> database)
+    : _database(std::move(database)) {
+}
+
+Store::~Store() = default;
+
+bool Store::isEmpty() const {
+    return !_database->value(QStringLiteral("SELECT COUNT(*) FROM company")).toLongLong();
+}
+
 bool Store::load(const QJsonObject &content, QString *error) {
     if (!content.value(QLatin1String("company")).isObject()) {
         *error = QStringLiteral("the data has no \"company\" object");
         return false;
     }
-    _company = content.value(QLatin1String("company")).toObject();
-    _tables.clear();
     for (const QString &table : tables()) {
         const QJsonValue rows = content.value(table);
         if (!rows.isArray()) {
             *error = QStringLiteral("the data has no \"%1\" list").arg(table);
             return false;
         }
-        QList<QJsonObject> &kept = _tables[table];
         for (const QJsonValue &row : rows.toArray()) {
             if (!row.isObject()) {
                 *error = QStringLiteral("\"%1\" holds something that is not an object").arg(table);
                 return false;
             }
-            kept.append(row.toObject());
         }
     }
-    return true;
-}
-
-bool Store::keepIn(const QString &path, QString *error) {
-    _dataFile = path;
-    QSaveFile file(_dataFile);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(content()).toJson(QJsonDocument::Indented)) < 0 ||
-        !file.commit()) {
-        *error = QStringLiteral("%1: %2").arg(_dataFile, file.errorString());
-        return false;
-    }
-    return true;
-}
-
-void Store::commit() const {
-    if (_dataFile.isEmpty())
-        return;
-    // QSaveFile writes a temporary file and renames it over the old one, so a
-    // stop half-way keeps the previous data whole.
-    QSaveFile file(_dataFile);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(content()).toJson(QJsonDocument::Indented)) < 0 ||
-        !file.commit()) {
-        std::fprintf(stderr, "kelo-demo-server: could not write %s: %s\n", qPrintable(_dataFile),
-                     qPrintable(file.errorString()));
-    }
-}
-
-QJsonObject Store::content() const {
-    QJsonObject content{{QStringLiteral("company"), _company}};
+    setCompany(content.value(QLatin1String("company")).toObject());
     for (const QString &table : tables()) {
-        QJsonArray rows;
-        for (const QJsonObject &row : _tables.value(table))
-            rows.append(row);
-        content.insert(table, rows);
+        for (const QJsonValue &row : content.value(table).toArray())
+            add(table, row.toObject());
     }
-    return content;
+    return true;
 }
 
-const QList<QJsonObject> &Store::rows(const QString &table) const {
-    static const QList<QJsonObject> none;
-    const auto it = _tables.constFind(table);
-    return it == _tables.cend() ? none : *it;
+void Store::begin() {
+    _database->begin();
 }
 
-QList<QJsonObject> &Store::rows(const QString &table) {
-    return _tables[table];
+void Store::commit() {
+    _database->commit();
+}
+
+void Store::rollback() {
+    _company.reset();
+    _database->rollback();
+}
+
+QJsonObject Store::company() const {
+    if (!_company)
+        _company = rowOf(_database->value(QStringLiteral("SELECT body FROM company WHERE id = 1")));
+    return *_company;
+}
+
+void Store::setCompany(const QJsonObject &company) {
+    _company = company;
+    _database->run(QStringLiteral("DELETE FROM company"));
+    _database->run(QStringLiteral("INSERT INTO company (id, body) VALUES (1, ?)"),
+                   {bodyOf(company)});
+}
+
+QList<QJsonObject> Store::select(const QString &sql, const QVariantList &values) const {
+    QSqlQuery &query = _database->run(sql, values);
+    QList<QJsonObject> rows;
+    while (query.next())
+        rows.append(rowOf(query.value(0)));
+    query.finish();
+    return rows;
+}
+
+QVariant Store::value(const QString &sql, const QVariantList &values) const {
+    return _database->value(sql, values);
+}
+
+QString Store::containsText() const {
+    return _database->kind() == Database::Kind::Sqlite ? QStringLiteral("instr(%1, ?) > 0")
+                                                       : QStringLiteral("strpos(%1, ?) > 0");
+}
+
+QList<QJsonObject> Store::rows(const QString &table) const {
+    return select(
+        QStringLiteral("SELECT body FROM %1 ORDER BY seq").arg(TableShape::of(table).table), {});
 }
 
 std::optional<QJsonObject> Store::find(const QString &table, qint64 id) const {
-    const QList<QJsonObject> &all = rows(table);
-    const auto it = std::find_if(all.cbegin(), all.cend(),
-                                 [id](const QJsonObject &row) { return idOf(row) == id; });
-    if (it == all.cend())
+    const QList<QJsonObject> found = select(
+        QStringLiteral("SELECT body FROM %1 WHERE id = ?").arg(TableShape::of(table).table), {id});
+    if (found.isEmpty())
         return std::nullopt;
-    return *it;
+    return found.first();
 }
 
-const QJsonObject &Store::row(const QString &table, qint64 id) const {
-    const QList<QJsonObject> &all = rows(table);
-    const auto it = std::find_if(all.cbegin(), all.cend(),
-                                 [id](const QJsonObject &row) { return idOf(row) == id; });
-    if (it == all.cend())
-        throw Refusal::notFound(QStringLiteral("Nothing in %1 has the id %2.").arg(table).arg(id));
-    return *it;
+QJsonObject Store::row(const QString &table, qint64 id) const {
+    auto found = find(table, id);
+    if (!found)
+        throw missing(table, QString::number(id));
+    return *found;
 }
 
 std::optional<QJsonObject> Store::findUser(const QString &id) const {
-    for (const QJsonObject &user : rows(QStringLiteral("users"))) {
-        if (user.value(QLatin1String("id")).toString() == id)
-            return user;
-    }
-    return std::nullopt;
+    const QList<QJsonObject> found =
+        select(QStringLiteral("SELECT body FROM users WHERE id = ?"), {id});
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
 }
 
 qint64 Store::nextId(const QString &table) const {
-    qint64 highest = 0;
-    for (const QJsonObject &row : rows(table))
-        highest = std::max(highest, idOf(row));
-    return highest + 1;
+    return _database
+               ->value(QStringLiteral("SELECT MAX(id) FROM %1").arg(TableShape::of(table).table))
+               .toLongLong() +
+           1;
+}
+
+QString Store::idText(const QString &table, const QJsonObject &row) const {
+    return TableShape::of(table).textIds ? row.value(QLatin1String("id")).toString()
+                                         : QString::number(idOf(row));
+}
+
+void Store::write(const QString &table, const QJsonObject &row, bool adding) {
+    const TableShape &shape = TableShape::of(table);
+    const QVariant id =
+        shape.textIds ? QVariant(row.value(QLatin1String("id")).toString()) : QVariant(idOf(row));
+    QStringList names{QStringLiteral("body")};
+    QVariantList values{bodyOf(row)};
+    for (const TableShape::Column &column : shape.columns) {
+        names.append(column.name);
+        values.append(column.value(row));
+    }
+    if (adding) {
+        QStringList marks(names.size() + 1, QStringLiteral("?"));
+        _database->run(
+            QStringLiteral("INSERT INTO %1 (id, %2) VALUES (%3)")
+                .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+            QVariantList{id} + values);
+    } else {
+        QStringList assignments;
+        for (const QString &name : names)
+            assignments.append(name + QStringLiteral(" = ?"));
+        QSqlQuery &query = _database->run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+                                              .arg(table, assignments.join(QLatin1String(", "))),
+                                          values + QVariantList{id});
+        if (query.numRowsAffected() == 0)
+            throw missing(table, id.toString());
+    }
+    if (shape.links.isEmpty())
+        return;
+    const QVariant seq =
+        _database->value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(table), {id});
+    if (!adding)
+        _database->run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {table, seq});
+    for (const TableShape::Link &link : shape.links) {
+        for (qint64 value : link.values(row))
+            _database->run(
+                QStringLiteral("INSERT INTO links (tbl, name, value, seq) VALUES (?, ?, ?, ?)"),
+                {table, link.name, value, seq});
+    }
 }
 
 qint64 Store::insert(const QString &table, QJsonObject row) {
     const qint64 id = nextId(table);
     row.insert(QStringLiteral("id"), id);
-    rows(table).append(row);
+    write(table, row, true);
     return id;
 }
 
+void Store::add(const QString &table, const QJsonObject &row) {
+    write(table, row, true);
+}
+
 void Store::replace(const QString &table, const QJsonObject &row) {
-    for (QJsonObject &kept : rows(table)) {
-        if (idOf(kept) == idOf(row)) {
-            kept = row;
-            return;
-        }
-    }
-    throw Refusal::notFound(
-        QStringLiteral("Nothing in %1 has the id %2.").arg(table).arg(idOf(row)));
+    write(table, row, false);
 }
 
 void Store::remove(const QString &table, qint64 id) {
-    QList<QJsonObject> &all = rows(table);
-    const auto removed = all.removeIf([id](const QJsonObject &row) { return idOf(row) == id; });
-    if (removed == 0)
-        throw Refusal::notFound(QStringLiteral("Nothing in %1 has the id %2.").arg(table).arg(id));
+    const QString name = TableShape::of(table).table;
+    const QVariant seq =
+        _database->value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(name), {id});
+    if (seq.isNull())
+        throw missing(table, QString::number(id));
+    _database->run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {name, seq});
+    _database->run(QStringLiteral("DELETE FROM %1 WHERE seq = ?").arg(name), {seq});
+}
+
+void Store::removeAll(const QString &table) {
+    const QString name = TableShape::of(table).table;
+    _database->run(QStringLiteral("DELETE FROM links WHERE tbl = ?"), {name});
+    _database->run(QStringLiteral("DELETE FROM %1").arg(name));
+}
+
+QList<QJsonObject> Store::linked(const QString &table, const QString &link, qint64 value) const {
+    return select(QStringLiteral("SELECT t.body FROM %1 t JOIN links l ON l.seq = t.seq "
+                                 "WHERE l.tbl = ? AND l.name = ? AND l.value = ? ORDER BY t.seq")
+                      .arg(TableShape::of(table).table),
+                  {table, link, value});
+}
+
+QList<QJsonObject> Store::linkedToAny(const QString &table, const QString &link,
+                                      const QList<qint64> &values) const {
+    if (values.isEmpty())
+        return {};
+    QVariantList bound{table, link};
+    QStringList marks;
+    for (qint64 value : values) {
+        bound.append(value);
+        marks.append(QStringLiteral("?"));
+    }
+    // A row that names several of the values is read once.
+    return select(
+        QStringLiteral("SELECT t.body FROM %1 t WHERE t.seq IN (SELECT l.seq FROM links l "
+                       "WHERE l.tbl = ? AND l.name = ? AND l.value IN (%2)) ORDER BY t.seq")
+            .arg(TableShape::of(table).table, marks.join(QLatin1String(", "))),
+        bound);
+}
+
+bool Store::isLinked(const QString &table, const QString &link, qint64 value) const {
+    return !_database
+                ->value(QStringLiteral("SELECT 1 FROM links WHERE tbl = ? AND name = ? AND "
+                                       "value = ? LIMIT 1"),
+                        {table, link, value})
+                .isNull();
+}
+
+qint64 Store::highestLink(const QString &table, const QString &link) const {
+    return _database
+        ->value(QStringLiteral("SELECT MAX(value) FROM links WHERE tbl = ? AND name = ?"),
+                {table, link})
+        .toLongLong();
+}
+
+qint64 Store::highest(const QString &table, const QString &column) const {
+    return _database
+        ->value(QStringLiteral("SELECT MAX(%2) FROM %1").arg(TableShape::of(table).table, column))
+        .toLongLong();
+}
+
+QList<QJsonObject> Store::where(const QString &table, const QString &column,
+                                const QVariant &value) const {
+    return select(QStringLiteral("SELECT body FROM %1 WHERE %2 = ? ORDER BY seq")
+                      .arg(TableShape::of(table).table, column),
+                  {value});
+}
+
+std::optional<QJsonObject> Store::latest(const QString &table) const {
+    const QList<QJsonObject> found =
+        select(QStringLiteral("SELECT body FROM %1 ORDER BY seq DESC LIMIT 1")
+                   .arg(TableShape::of(table).table),
+               {});
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
 }

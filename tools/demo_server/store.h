@@ -1,55 +1,91 @@
 #pragma once
 
-#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
+#include <memory>
 #include <optional>
 
+class Database;
+
 // Everything the server knows: the company and one table of JSON rows per
-// resource, in the shape of the seed file. Held in memory; with a data file,
-// every change is written to it at once, atomically, and it is read back at the
-// next start.
+// resource, in the shape of the seed file, kept in a database (Database).
+// Each request runs in one transaction (begin, then commit or rollback), so a
+// request's changes are kept whole or not at all, and a write is acknowledged
+// only once it is committed.
 class Store {
 public:
     // The tables of the seed and data files.
     static const QStringList &tables();
 
-    // Reads a seed or data file; nothing (and `error`) when it is not one.
+    // Reads a seed or an old data file; nothing (and `error`) when it is not one.
     static std::optional<QJsonObject> readFile(const QString &path, QString *error);
 
-    // Takes the content of a seed or data file. False (and `error`) when a
-    // table or the company is missing.
+    explicit Store(std::unique_ptr<Database> database);
+    ~Store();
+
+    // Whether the database holds no shop yet.
+    bool isEmpty() const;
+    // Fills an empty store with the content of a seed or data file. False (and
+    // `error`) when a table or the company is missing.
     bool load(const QJsonObject &content, QString *error);
-    // Keeps the data in `path` from now on and writes it there once.
-    bool keepIn(const QString &path, QString *error);
-    // Writes the data file, when there is one.
-    void commit() const;
 
-    QJsonObject &company() { return _company; }
-    const QJsonObject &company() const { return _company; }
+    void begin();
+    void commit();
+    void rollback();
 
-    const QList<QJsonObject> &rows(const QString &table) const;
-    QList<QJsonObject> &rows(const QString &table);
+    QJsonObject company() const;
+    void setCompany(const QJsonObject &company);
+
+    // Every row of a table, oldest first (for the small tables).
+    QList<QJsonObject> rows(const QString &table) const;
     // The row with this whole-number "id"; refuses (404) when there is none.
-    const QJsonObject &row(const QString &table, qint64 id) const;
+    QJsonObject row(const QString &table, qint64 id) const;
     std::optional<QJsonObject> find(const QString &table, qint64 id) const;
     // Users have text identifiers.
     std::optional<QJsonObject> findUser(const QString &id) const;
     // Adds a row under the next free identifier, which it returns.
     qint64 insert(const QString &table, QJsonObject row);
-    // Replaces the row that has the same "id".
+    // Adds a row under its own "id" (a user's text one).
+    void add(const QString &table, const QJsonObject &row);
+    // Replaces the row that has the same "id"; refuses (404) when there is none.
     void replace(const QString &table, const QJsonObject &row);
     void remove(const QString &table, qint64 id);
+    void removeAll(const QString &table);
     // The next free identifier of a table.
     qint64 nextId(const QString &table) const;
 
-private:
-    QJsonObject content() const;
+    // The rows whose link `link` (see TableShape) names `value`, oldest first.
+    QList<QJsonObject> linked(const QString &table, const QString &link, qint64 value) const;
+    // The same for any of `values`.
+    QList<QJsonObject> linkedToAny(const QString &table, const QString &link,
+                                   const QList<qint64> &values) const;
+    bool isLinked(const QString &table, const QString &link, qint64 value) const;
+    // The highest value of a link across a table; 0 when none.
+    qint64 highestLink(const QString &table, const QString &link) const;
+    // The highest value of a column (see TableShape) across a table; 0 when none.
+    qint64 highest(const QString &table, const QString &column) const;
+    // The rows whose column `column` holds `value`, oldest first.
+    QList<QJsonObject> where(const QString &table, const QString &column,
+                             const QVariant &value) const;
+    // The newest row of a table.
+    std::optional<QJsonObject> latest(const QString &table) const;
 
-    QJsonObject _company;
-    QHash<QString, QList<QJsonObject>> _tables;
-    QString _dataFile;
+    // The stored rows a query selects: `sql` ends in the select list "t.body"
+    // (the table's alias is t) and is completed by the caller.
+    QList<QJsonObject> select(const QString &sql, const QVariantList &values) const;
+    QVariant value(const QString &sql, const QVariantList &values) const;
+    // The database's own way of finding a text in a column: "instr(%1, ?) > 0".
+    QString containsText() const;
+
+private:
+    void write(const QString &table, const QJsonObject &row, bool adding);
+    QString idText(const QString &table, const QJsonObject &row) const;
+
+    std::unique_ptr<Database> _database;
+    // The company, read once per transaction at most: nearly every record names it.
+    mutable std::optional<QJsonObject> _company;
 };

@@ -1,6 +1,7 @@
 #include "table_editing.h"
 
 #include "fields.h"
+#include "list_page.h"
 #include "refusal.h"
 #include "store.h"
 
@@ -16,7 +17,13 @@ void refuseDuplicate(const Store &store, const TableEditing &editing, const QJso
     if (editing.uniqueKeys.isEmpty())
         return;
     const qint64 id = row.value(QLatin1String("id")).toInteger();
-    for (const QJsonObject &other : store.rows(editing.table)) {
+    const QString first = editing.uniqueKeys.first();
+    const QList<QJsonObject> candidates =
+        editing.uniqueColumn.isEmpty()
+            ? store.rows(editing.table)
+            : store.where(editing.table, editing.uniqueColumn,
+                          ListPage::folded(row.value(first).toString().trimmed()));
+    for (const QJsonObject &other : candidates) {
         if (other.value(QLatin1String("id")).toInteger() == id)
             continue;
         if (std::all_of(editing.uniqueKeys.cbegin(), editing.uniqueKeys.cend(),
@@ -39,7 +46,6 @@ void TableEditing::addTo(Resources r) const {
         const QJsonObject row = editing.row(r.store, call.fields(), r.store.nextId(editing.table));
         refuseDuplicate(r.store, editing, row);
         r.store.insert(editing.table, row);
-        r.store.commit();
         return Reply::done();
     });
     r.api.post(path + QStringLiteral("/update"), Access::SignedIn, [r, editing](const Call &call) {
@@ -49,7 +55,6 @@ void TableEditing::addTo(Resources r) const {
         const QJsonObject row = editing.row(r.store, body, id);
         refuseDuplicate(r.store, editing, row);
         r.store.replace(editing.table, row);
-        r.store.commit();
         return Reply::done();
     });
     r.api.post(path + QStringLiteral("/delete"), Access::SignedIn, [r, editing](const Call &call) {
@@ -60,7 +65,6 @@ void TableEditing::addTo(Resources r) const {
                 throw Refusal(editing.inUseStatus, *reason);
         }
         r.store.remove(editing.table, id);
-        r.store.commit();
         return Reply::done();
     });
 }

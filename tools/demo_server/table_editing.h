@@ -28,6 +28,9 @@ struct TableEditing {
     // Why a row may not go, or nothing.
     std::function<std::optional<QString>(const Store &, qint64 id)> inUse;
     int inUseStatus = 409;
+    // For a large table, the folded column (see TableShape) of the first
+    // unique key, which narrows the rows compared.
+    QString uniqueColumn = {};
 
     void addTo(Resources resources) const;
 };

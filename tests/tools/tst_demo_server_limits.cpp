@@ -1,0 +1,285 @@
+#include "demo_server_process.h"
+#include "raw_exchange.h"
+
+#include "server/vault/route_permission.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+QByteArray json(const QJsonObject &object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QByteArray loginBody(const QString &user, const QString &password) {
+    return json({{"username", user}, {"password", password}});
+}
+
+// An order of one line; the numbers are written as they come, out of JSON's reach too.
+QByteArray orderBody(const QByteArray &quantity, const QByteArray &price,
+                     const QByteArray &discount) {
+    return R"({"clientId": 5, "products": [{"productId": 1, "quantity": )" + quantity +
+           R"(, "price": )" + price + R"(, "discount": )" + discount + "}]}";
+}
+
+// What a raw socket reads back for `request`: the status line's code, or 0.
+int rawStatus(quint16 port, const QByteArray &request) {
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    if (!socket.waitForConnected(5000))
+        return 0;
+    socket.write(request);
+    QByteArray answer;
+    while (!answer.contains("\r\n") && socket.waitForReadyRead(10000))
+        answer += socket.readAll();
+    const QList<QByteArray> words = answer.left(answer.indexOf("\r\n")).split(' ');
+    return words.size() > 1 ? words.at(1).toInt() : 0;
+}
+} // namespace
+
+// What the demo server refuses before it changes anything: numbers out of
+// range, bodies too large to read, sign-ins that guess, and the routes a
+// user's role does not grant.
+class TestDemoServerLimits : public QObject {
+    Q_OBJECT
+private:
+    DemoServerProcess _server;
+    QHash<QString, QString> _tokens; // by user name
+
+    QString signIn(const QString &user, const QString &password) {
+        const RawAnswer answer =
+            rawExchange("POST", _server.api("/authentication/login"), loginBody(user, password));
+        return answer.json().value("token").toString();
+    }
+    quint16 port() const { return quint16(QUrl(_server.url()).port()); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        for (const auto &[user, password] :
+             {std::pair{"admin", "Admin-2026"}, std::pair{"cajero", "Cajero-2026"},
+              std::pair{"cocina", "Cocina-2026"}}) {
+            _tokens.insert(user, signIn(user, password));
+            QVERIFY2(!_tokens.value(user).isEmpty(), user);
+        }
+    }
+
+    void badNumbersAreRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        const QString order = QStringLiteral("/orders/create");
+        QTest::newRow("a huge quantity") << order << orderBody("1e300", "2.5", "0");
+        QTest::newRow("a huge price") << order << orderBody("1", "1e308", "0");
+        QTest::newRow("a quantity past JSON's reals") << order << orderBody("1e400", "2.5", "0");
+        QTest::newRow("a negative huge price") << order << orderBody("1", "-1e300", "0");
+        QTest::newRow("no quantity") << order << orderBody("0", "2.5", "0");
+        QTest::newRow("a negative quantity") << order << orderBody("-2", "2.5", "0");
+        QTest::newRow("a quantity past the line's limit") << order << orderBody("2e6", "2.5", "0");
+        QTest::newRow("a price past the limit") << order << orderBody("1", "2e9", "0");
+        QTest::newRow("a discount above 100") << order << orderBody("1", "2.5", "101");
+        QTest::newRow("an invoice line") << "/invoices/create"
+                                         << R"({"clientId": 5, "valuePaid": 10, "orderIds": [],
+                                               "products": [{"productId": 1, "quantity": 1e300,
+                                               "price": 1, "discount": 0}]})"_ba;
+        QTest::newRow("a huge payment") << "/invoices/create"
+                                        << R"({"clientId": 5, "valuePaid": 1e300, "orderIds": [],
+                                        "products": [{"productId": 1, "quantity": 1,
+                                        "price": 1, "discount": 0}]})"_ba;
+        QTest::newRow("a huge refund")
+            << "/creditnotes/create"
+            << R"({"invoiceHeaderId": 3, "clientId": 1, "valuePaid": 1e300,
+                                           "paymentType": "Cash", "products": [{"productId": 2,
+                                           "quantity": 1, "price": 1.8, "discount": 0}]})"_ba;
+        const auto product = [](const char *price, const char *stock, const char *discount) {
+            return R"({"code": "X1", "name": "Prueba", "price": )"_ba + price + R"(, "stock": )" +
+                   stock + R"(, "discount": )" + discount + "}";
+        };
+        const QString products = QStringLiteral("/products/create");
+        QTest::newRow("a product's huge price") << products << product("1e300", "1", "0");
+        QTest::newRow("a product's negative price") << products << product("-1", "1", "0");
+        QTest::newRow("a product's huge stock") << products << product("1", "-1e300", "0");
+        QTest::newRow("a product's discount above 100") << products << product("1", "1", "150");
+        QTest::newRow("a tax's huge value") << "/taxes/create"
+                                            << R"({"typeId": 3, "value": 1e300, "taxCode": 2})"_ba;
+        QTest::newRow("a client's huge discount")
+            << "/clients/create"
+            << R"({"key": "1710034065", "ruc": "1710034065", "name": "Ana", "discount": 1e300})"_ba;
+    }
+    void badNumbersAreRefused() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        const RawAnswer answer = rawExchange("POST", _server.api(path), body, _tokens["admin"]);
+        QCOMPARE(answer.status, 422);
+        QVERIFY2(!answer.text().isEmpty(), "the refusal says why");
+    }
+
+    // Nothing above was stored: every order of the first page keeps a total.
+    void theOrdersStayReadable() {
+        const RawAnswer page =
+            rawExchange("GET", _server.api("/orders?page=1"), {}, _tokens["admin"]);
+        QCOMPARE(page.status, 200);
+        const QJsonArray orders = page.json().value("orders").toArray();
+        QVERIFY(!orders.isEmpty());
+        for (const QJsonValue &row : orders) {
+            const QJsonValue total = row["order"]["total"];
+            QVERIFY2(total.isDouble() && std::isfinite(total.toDouble()),
+                     qPrintable(row["order"]["orderNumber"].toString()));
+        }
+    }
+
+    void listBoundsMustBeFinite() {
+        QCOMPARE(rawExchange("GET", _server.api("/products?minPrice=1e999"), {}, _tokens["admin"])
+                     .status,
+                 422);
+        QCOMPARE(
+            rawExchange("GET", _server.api("/products?maxStock=nan"), {}, _tokens["admin"]).status,
+            422);
+    }
+
+    void oversizedRequestsAreRefusedUnread_data() {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<int>("status");
+        const QByteArray post = "POST /api/v1/clients/create HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        // Only the head is sent: the answer comes without the body.
+        QTest::newRow("a body of 300 MB")
+            << post + "Content-Type: application/json\r\nContent-Length: 314572800\r\n\r\n"
+            << 413;
+        QTest::newRow("a chunked body past the limit")
+            << post + "Transfer-Encoding: chunked\r\n\r\n" + "500000\r\n" +
+                   QByteArray(0x500000, ' ') + "\r\n"
+            << 413;
+        QTest::newRow("a head of 100 kB")
+            << post + "X-Filler: " + QByteArray(100 * 1024, 'a') + "\r\n\r\n"
+            << 431;
+    }
+    void oversizedRequestsAreRefusedUnread() {
+        QFETCH(QByteArray, request);
+        QFETCH(int, status);
+        QCOMPARE(rawStatus(port(), request), status);
+        // Others are served meanwhile and after.
+        QCOMPARE(rawExchange("GET", _server.api("/clients"), {}, _tokens["admin"]).status, 200);
+    }
+
+    // A program that sends a large body whole reads the refusal too.
+    void aLargeBodySentWholeGetsTheRefusal() {
+        const QByteArray body = "{\"name\": \"" + QByteArray(5 * 1024 * 1024, 'a') + "\"}";
+        QCOMPARE(rawExchange("POST", _server.api("/clients/create"), body, _tokens["admin"]).status,
+                 413);
+    }
+
+    void anUnknownUserAndAWrongPasswordLookAlike() {
+        const QString login = _server.api("/authentication/login");
+        const RawAnswer unknown = rawExchange("POST", login, loginBody("nadie", "Cajero-2026"));
+        const RawAnswer wrong = rawExchange("POST", login, loginBody("mesero", "Nadie-2026"));
+        QCOMPARE(unknown.status, 401);
+        QCOMPARE(wrong.status, 401);
+        QCOMPARE(unknown.text(), wrong.text());
+    }
+
+    // Guessing one user's password soon has to wait, without anyone else waiting.
+    void failedSignInsAreSlowed() {
+        const QString login = _server.api("/authentication/login");
+        int status = 0;
+        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
+            status = rawExchange("POST", login, loginBody("cajero", "adivinanza")).status;
+        QCOMPARE(status, 429);
+        // Even the right password waits its turn.
+        QCOMPARE(rawExchange("POST", login, loginBody("cajero", "Cajero-2026")).status, 429);
+        QCOMPARE(rawExchange("POST", login, loginBody("mesero", "Mesero-2026")).status, 200);
+        QCOMPARE(rawExchange("GET", _server.api("/clients"), {}, _tokens["cajero"]).status, 200);
+        // The wait ends.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rawExchange("POST", login, loginBody("cajero", "Cajero-2026")).status, 200, 10000);
+    }
+
+    void rightsAreChecked_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        const QByteArray get = "GET";
+        const QByteArray post = "POST";
+        QTest::newRow("the kitchen renames the company") << "cocina" << post << "/companies/update"
+                                                         << R"({"name": "Otra"})"_ba << 403;
+        QTest::newRow("the kitchen reads the clients") << "cocina" << get << "/clients"
+                                                       << ""_ba << 403;
+        QTest::newRow("the kitchen reads the invoices") << "cocina" << get << "/invoices/invoice/3"
+                                                        << ""_ba << 403;
+        QTest::newRow("the kitchen cancels an order") << "cocina" << post << "/orders/delete"
+                                                      << R"({"id": 9})"_ba << 403;
+        QTest::newRow("the kitchen serves a unit") << "cocina" << post << "/Kitchen/fetchOrders"
+                                                   << R"({})"_ba << 200;
+        QTest::newRow("the kitchen reads the product families") << "cocina" << get << "/families"
+                                                                << ""_ba << 200;
+        QTest::newRow("the cashier creates a family")
+            << "cajero" << post << "/families/create"
+            << R"({"code": "F9", "name": "Otra"})"_ba << 403;
+        QTest::newRow("the cashier deletes a tax") << "cajero" << post << "/taxes/delete"
+                                                   << R"({"id": 1})"_ba << 403;
+        QTest::newRow("the cashier renames the company") << "cajero" << post << "/companies/update"
+                                                         << R"({"name": "Otra"})"_ba << 403;
+        QTest::newRow("the cashier reads the kitchen board")
+            << "cajero" << post << "/Kitchen/fetchOrders"
+            << R"({})"_ba << 403;
+        QTest::newRow("the cashier reads the clients") << "cajero" << get << "/clients"
+                                                       << ""_ba << 200;
+        QTest::newRow("the cashier prints an invoice")
+            << "cajero" << post << "/PrintTemplates/Template"
+            << R"({"type": "IN", "invoiceId": 3})"_ba << 200;
+        QTest::newRow("the administrator renames the company")
+            << "admin" << post << "/companies/update"
+            << R"({"name": "Cafetería El Ejido"})"_ba << 200;
+    }
+    void rightsAreChecked() {
+        QFETCH(QString, user);
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        const RawAnswer answer = rawExchange(verb, _server.api(path), body, _tokens[user]);
+        QCOMPARE(answer.status, status);
+    }
+
+    // Every user reads the company's record; only who keeps the users sees them all.
+    void theUsersAreSeenByWhoKeepsThem_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<int>("seen");
+        QTest::newRow("the administrator") << "admin" << 4;
+        QTest::newRow("the cashier") << "cajero" << 1;
+        QTest::newRow("the kitchen") << "cocina" << 1;
+    }
+    void theUsersAreSeenByWhoKeepsThem() {
+        QFETCH(QString, user);
+        QFETCH(int, seen);
+        const RawAnswer answer =
+            rawExchange("GET", _server.api("/companies/get"), {}, _tokens[user]);
+        QCOMPARE(answer.status, 200);
+        const QJsonArray users = answer.json().value("usersSelectedWarehouses").toArray();
+        QCOMPARE(users.size(), seen);
+        if (seen == 1)
+            QCOMPARE(users.first()["user"]["userName"].toString(), user);
+    }
+
+    // The server's table of rights speaks the program's permissions, in its order.
+    void theRightsNameTheProgramsPermissions() {
+        QFile file(QStringLiteral(KELO_DEMO_RIGHTS));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList listed;
+        for (const QJsonValue &permission :
+             QJsonDocument::fromJson(file.readAll()).object().value("permissions").toArray())
+            listed.append(permission.toString());
+        QCOMPARE(listed, RoutePermission::knownPermissions());
+    }
+};
+
+QTEST_MAIN(TestDemoServerLimits)
+#include "tst_demo_server_limits.moc"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The bounds of what the server takes in. A value outside them is refused
+// (422) before it is priced or stored, so no total can overflow, nothing
+// non-finite is ever written and no real is turned into a whole number it
+// cannot fit.
+namespace Limits {
+// Units of one line.
+constexpr double maxQuantity = 1'000'000;
+// One price, payment or refund, and the stock of a product, in either direction.
+constexpr double maxAmount = 1'000'000'000;
+// A request body; a longer one is refused (413) before it is read whole.
+constexpr qint64 maxBodyBytes = 4 * 1024 * 1024;
+// The header lines of one request.
+constexpr qint64 maxHeaderBytes = 64 * 1024;
+} // namespace Limits

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+// The schema, as numbered steps from an empty database. A database records
+// the last step it took and takes the later ones at the next start, each in a
+// transaction of its own. A step, once released, never changes: a change of
+// the schema is a new step. In the statements, "{seq}" stands for the row
+// number column, which each database writes its own way.
+struct Migration {
+    int version;
+    QStringList statements;
+};
+
+const QList<Migration> &migrations();
