@@ -22,3 +22,4 @@ kelo_add_demo_server_test(tst_refunds_demo SOURCES tst_refunds_demo.cpp)
 target_compile_definitions(tst_refunds_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_refund_demo_program SOURCES tst_refund_demo_program.cpp)
+kelo_add_demo_server_test(tst_page_walk_demo SOURCES tst_page_walk_demo.cpp)
