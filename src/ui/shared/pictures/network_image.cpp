@@ -24,7 +24,11 @@ QCoro::Task<QImage> NetworkImage::load(QString address, const QObject *owner) {
         [](QNetworkReply *done) { done->deleteLater(); });
     // Left running, the read would hold this task, and whatever awaits it, until
     // its time limit; the abort ends the wait below.
-    QObject::connect(owner, &QObject::destroyed, reply.get(), &QNetworkReply::abort);
+    // (An exchange that has already ended, its end not yet heard, is left as it is.)
+    QObject::connect(owner, &QObject::destroyed, reply.get(), [running = reply.get()] {
+        if (running->isRunning())
+            running->abort();
+    });
     if (!co_await qCoro(reply.get()).waitForFinished(limit)) {
         reply->abort();
         co_return QImage();
