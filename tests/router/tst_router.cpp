@@ -1,10 +1,10 @@
 #include "platform/bloc/bloc.h"
 #include "platform/time/clock.h"
+#include "ui/shared/navigation/page_fade.h"
 #include "ui/shared/navigation/router.h"
 
 #include "program_window.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
 
 #include <stdexcept>
 
@@ -110,6 +109,15 @@ private:
         return router;
     }
 
+    // A router in a window on screen, where a fade has a picture to show; null
+    // when the window does not show.
+    Router *makeShownRouter(QWidget *window) {
+        window->resize(400, 300);
+        Router *router = makeRouter(window);
+        window->show();
+        return QTest::qWaitForWindowExposed(window) ? router : nullptr;
+    }
+
 private Q_SLOTS:
     void init() {
         _ruleSaw.clear();
@@ -184,41 +192,70 @@ private Q_SLOTS:
         QVERIFY(timer.isNull());
     }
 
+    // A navigation fades from the picture of what was shown to the new page,
+    // which is there at once beneath it; the page that left is hidden and goes
+    // when the fade ends. No page is painted through a graphics effect.
     void pagesFadeInAndOut() {
         QWidget window;
-        Router *router = makeRouter(&window);
+        Router *router = makeShownRouter(&window);
+        QVERIFY(router);
         router->go("/a");
         QPointer<QWidget> a = router->currentPage();
-        QTRY_VERIFY(a->graphicsEffect() == nullptr); // opaque once shown
+        QVERIFY(ProgramWindow::waitForFades(router));
+        const QImage before = router->grab().toImage();
 
         router->go("/b");
         QWidget *b = router->currentPage();
-        auto *in = qobject_cast<QGraphicsOpacityEffect *>(b->graphicsEffect());
-        auto *out = qobject_cast<QGraphicsOpacityEffect *>(a->graphicsEffect());
-        QVERIFY(in && out);
-        QVERIFY(in->opacity() < 0.5);
-        QVERIFY(out->opacity() > 0.5);
+        auto *fade = router->findChild<PageFade *>();
+        QVERIFY(fade);
+        QVERIFY(router->fading());
+        QVERIFY(fade->isVisible());
+        QVERIFY(fade->opacity() > 0.5);
+        QCOMPARE(fade->picture().toImage(), before);
+        QCOMPARE(fade->geometry(), router->rect());
+        QVERIFY(!a.isNull());
+        QVERIFY(a->isHidden());
+        QVERIFY(b->isVisible());
+        QVERIFY(!a->graphicsEffect());
+        QVERIFY(!b->graphicsEffect());
         QTRY_VERIFY(a.isNull());
-        QTRY_VERIFY(b->graphicsEffect() == nullptr);
+        QVERIFY(!router->fading());
+        QVERIFY(fade->isHidden());
         QVERIFY(b->autoFillBackground());
         QCOMPARE(b->geometry(), router->rect());
+    }
+
+    // The fade lies over the new page but a click goes through it.
+    void clicksReachThePageWhileItFadesIn() {
+        QWidget window;
+        Router *router = makeShownRouter(&window);
+        QVERIFY(router);
+        router->go("/a");
+        auto *button = new QPushButton(QStringLiteral("press"), router->currentPage());
+        button->setGeometry(10, 10, 100, 40);
+        button->show();
+        QSignalSpy pressed(button, &QPushButton::clicked);
+        router->push("/b");
+        router->pop();
+        QVERIFY(router->fading());
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          button->mapTo(&window, button->rect().center()));
+        QCOMPARE(pressed.size(), 1);
     }
 
     // A fade is 300 ms long in the program; tests run it at their time scale.
     void fadesLastTheTransitionAtTheClocksScale() {
         const auto restore =
             qScopeGuard([scale = Clock::timeScale()] { Clock::setTimeScale(scale); });
-        const auto fadeOf = [](const QWidget *page) {
-            return page->graphicsEffect()->findChild<QVariantAnimation *>()->duration();
-        };
         QWidget window;
         Router *router = makeRouter(&window);
+        const auto fadeLength = [router] { return router->findChild<PageFade *>()->duration(); };
         router->go("/a");
-        QCOMPARE(fadeOf(router->currentPage()),
+        QCOMPARE(fadeLength(),
                  Clock::scaled(std::chrono::milliseconds(Router::transitionMs)).count());
         Clock::setTimeScale(1.0);
         router->go("/b");
-        QCOMPARE(fadeOf(router->currentPage()), 300);
+        QCOMPARE(fadeLength(), 300);
     }
 
     void aPageLeftJustAsItsFadeInEndsIsStillDeleted() {
@@ -226,12 +263,33 @@ private Q_SLOTS:
         Router *router = makeRouter(&window);
         router->go("/a");
         QPointer<QWidget> a = router->currentPage();
-        auto *fadeIn = a->graphicsEffect()->findChild<QVariantAnimation *>();
-        QVERIFY(fadeIn);
+        auto *fade = router->findChild<PageFade *>();
+        QVERIFY(fade);
         // Leaves in the very turn of the event loop in which the fade-in ends.
-        connect(fadeIn, &QVariantAnimation::finished, router, [router] { router->go("/b"); });
+        connect(
+            fade, &PageFade::finished, router, [router] { router->go("/b"); },
+            Qt::SingleShotConnection);
         QTRY_COMPARE(router->location(), QStringLiteral("/b"));
         QTRY_VERIFY(a.isNull());
+    }
+
+    // A navigation in the middle of a fade starts from what is on screen then,
+    // and every page that left on the way is deleted.
+    void navigationsDuringAFadeDeleteEveryPageLeft() {
+        QWidget window;
+        Router *router = makeShownRouter(&window);
+        QVERIFY(router);
+        router->go("/a");
+        QPointer<QWidget> a = router->currentPage();
+        router->push("/b");
+        QPointer<QWidget> b = router->currentPage();
+        router->go("/owner");
+        QVERIFY(router->fading());
+        QCOMPARE(router->pages().size(), 1);
+        QVERIFY(a->isHidden() && b->isHidden());
+        QTRY_VERIFY(a.isNull() && b.isNull());
+        QVERIFY(ProgramWindow::waitForFades(router));
+        QVERIFY(router->currentPage()->isVisible());
     }
 
     void pathsWithoutARouteShowTheErrorPage_data() {

@@ -41,13 +41,15 @@ void DemoProgram::finish() {
     _vault.reset();
 }
 
-bool DemoProgram::start() {
+bool DemoProgram::start(const QString &theme) {
     if (!_server.start())
         return false;
     _vault = std::make_unique<TestVault>();
     _vault->storage()->box().put(DatabaseService::customApiUrlKey, _server.url());
     _preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
         _home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
+    if (!theme.isEmpty())
+        _preferences->setTheme(theme);
     _window = awaitTask(
         AppStartup::start(_preferences.get(), _vault->storage(), QStringLiteral("en_EC")));
     _window->resize(1280, 800);

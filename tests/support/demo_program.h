@@ -22,8 +22,9 @@ public:
     DemoProgram(const DemoProgram &) = delete;
     DemoProgram &operator=(const DemoProgram &) = delete;
 
-    // Starts the server and the program; false when either does not come up.
-    bool start();
+    // Starts the server and the program, in `theme` ("light_theme", "dark_theme")
+    // when one is given; false when either does not come up.
+    bool start(const QString &theme = QString());
     // Signs in from the login page; true once the program has left it.
     bool signIn(const QString &user, const QString &password);
     // Closes a dialog left open and ends the program (the destructor does it

@@ -1,6 +1,7 @@
 #include "program_window.h"
 
 #include "app/app_router.h"
+#include "ui/shared/navigation/page_fade.h"
 #include "ui/shared/navigation/router.h"
 
 #include <QApplication>
@@ -33,14 +34,15 @@ void ProgramWindow::goTo(const QString &location) {
 }
 
 bool ProgramWindow::waitForFades(const Router *router) {
-    // A page fades on an effect of its own, which the router removes when the
-    // fade-in ends; a page that leaves is deleted when its fade-out ends.
+    // The pages that left are deleted when the fade ends.
     const auto still = [router] {
+        if (router->fading())
+            return false;
         const QList<QWidget *> shown = router->pages();
         const QList<QWidget *> children =
             router->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        return std::all_of(children.cbegin(), children.cend(), [&shown](const QWidget *page) {
-            return shown.contains(page) && !page->graphicsEffect();
+        return std::all_of(children.cbegin(), children.cend(), [&shown](QWidget *child) {
+            return shown.contains(child) || qobject_cast<PageFade *>(child);
         });
     };
     if (QTest::qWaitFor(still))

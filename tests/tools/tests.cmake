@@ -29,3 +29,4 @@ target_compile_definitions(tst_demo_server_limits PRIVATE
 kelo_add_demo_server_test(tst_demo_server_data SOURCES tst_demo_server_data.cpp)
 target_compile_definitions(tst_demo_server_data PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
+kelo_add_demo_server_test(tst_page_walk_demo SOURCES tst_page_walk_demo.cpp)

@@ -41,6 +41,10 @@ void NetworkAccess::endPendingCalls() {
     // A call that ends may start another one (a sign-out after a refresh that
     // got no answer): those end too, within a few rounds.
     for (int round = 0; round < 8; ++round) {
+        // A wait with a time limit resumes its call through the event queue: a
+        // call whose exchange has already ended (broken off by the widget that
+        // owned it, or refused) resumes here, and may start another.
+        QCoreApplication::sendPostedEvents();
         QList<QPointer<QNetworkReply>> running;
         for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>()) {
             if (reply->isRunning())
@@ -53,8 +57,7 @@ void NetworkAccess::endPendingCalls() {
             if (reply && reply->isRunning())
                 reply->abort();
         }
-        // A wait with a time limit resumes its call through the event queue.
-        QCoreApplication::sendPostedEvents();
     }
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -26,7 +26,7 @@ PaymentThumbnail::PaymentThumbnail(const QString &address, QWidget *parent)
     if (!source.isNetwork())
         return;
     [](QPointer<PaymentThumbnail> self, QString url) -> QCoro::Task<> {
-        const QImage picture = co_await NetworkImage::load(std::move(url));
+        const QImage picture = co_await NetworkImage::load(std::move(url), self);
         if (self) // the history may be gone by now
             self->show(picture);
     }(this, source.url.toString(QUrl::FullyEncoded));

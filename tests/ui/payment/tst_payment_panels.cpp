@@ -9,11 +9,17 @@
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include "fake_server.h"
+
 #include <QLabel>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 PaymentModel payment(qint64 id, qint64 invoice, const QString &type, double paid,
@@ -145,6 +151,27 @@ private Q_SLOTS:
         QCOMPARE(request.comment, i18n("Template comment"));
         QCOMPARE(request.translations.size(), 36);
         QVERIFY(!request.orderId && !request.clientId && !request.templateId);
+    }
+
+    // A thumbnail's picture read ends with it: the read is broken off and done
+    // with (its reply freed), and its end does not touch the thumbnail.
+    void aThumbnailsReadEndsWithIt() {
+        FakeServer server;
+        QVERIFY(server.start());
+        server.on("GET", QStringLiteral("/slow.png"), FakeAnswer::never());
+        const QUrl address(server.url("/slow.png"));
+        const auto reads = [&address] {
+            int count = 0;
+            for (const QNetworkReply *reply :
+                 NetworkAccess::manager()->findChildren<QNetworkReply *>())
+                count += reply->url() == address ? 1 : 0;
+            return count;
+        };
+        auto thumbnail = std::make_unique<PaymentThumbnail>(address.toString());
+        QTRY_COMPARE(server.requestsTo("GET", QStringLiteral("/slow.png")).size(), 1);
+        QCOMPARE(reads(), 1);
+        thumbnail.reset();
+        QTRY_COMPARE(reads(), 0);
     }
 
     void emptyHistory() {

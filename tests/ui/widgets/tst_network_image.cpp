@@ -3,13 +3,31 @@
 #include "fake_server.h"
 #include "sample_picture.h"
 
+#include "server/network/network_access.h"
+
 #include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+// Picture reads still under way on the shared manager.
+int readsUnderWay() {
+    const QList<QNetworkReply *> replies =
+        NetworkAccess::manager()->findChildren<QNetworkReply *>();
+    return int(std::count_if(replies.cbegin(), replies.cend(),
+                             [](const QNetworkReply *reply) { return reply->isRunning(); }));
+}
+} // namespace
 
 class TestNetworkImage : public QObject {
     Q_OBJECT
 private:
     FakeServer server;
+    QObject owner; // stands for the widget that shows the picture
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(server.start()); }
@@ -17,7 +35,7 @@ private Q_SLOTS:
     void loadsAPicture() {
         const QByteArray png = samplePng(QSize(4, 3), Qt::red);
         server.on("GET", QStringLiteral("/a.png"), FakeAnswer{200, png, "image/png"});
-        const QImage image = QCoro::waitFor(NetworkImage::load(server.url("/a.png")));
+        const QImage image = QCoro::waitFor(NetworkImage::load(server.url("/a.png"), &owner));
         QCOMPARE(image.size(), QSize(4, 3));
         QCOMPARE(image.pixelColor(1, 1), QColor(Qt::red));
         QVERIFY(server.requests().first().header("Authorization").isNull());
@@ -33,7 +51,29 @@ private Q_SLOTS:
     void failuresGiveNoPicture() {
         QFETCH(QString, address);
         server.on("GET", QStringLiteral("/text"), FakeAnswer::text(200, "hello"));
-        QVERIFY(QCoro::waitFor(NetworkImage::load(address)).isNull());
+        QVERIFY(QCoro::waitFor(NetworkImage::load(address, &owner)).isNull());
+    }
+
+    // A read ends with the widget that shows it, long before its time limit:
+    // the exchange is broken off and the task ends with no picture. Whatever
+    // awaits it resumes only once the owner is gone.
+    void aReadEndsWithItsOwner() {
+        server.on("GET", QStringLiteral("/stalled.png"), FakeAnswer::never());
+        auto shower = std::make_unique<QObject>();
+        QCoro::Task<QImage> read = NetworkImage::load(server.url("/stalled.png"), shower.get());
+        QTRY_COMPARE(server.requestsTo("GET", QStringLiteral("/stalled.png")).size(), 1);
+        QCOMPARE(readsUnderWay(), 1);
+        QVERIFY(!read.isReady());
+        shower.reset();
+        QCOMPARE(readsUnderWay(), 0);
+        QTRY_VERIFY(read.isReady());
+        QVERIFY(QCoro::waitFor(std::move(read)).isNull());
+    }
+
+    // A read whose owner is already gone is not made.
+    void noOwnerNoRead() {
+        QVERIFY(QCoro::waitFor(NetworkImage::load(server.url("/a.png"), nullptr)).isNull());
+        QCOMPARE(readsUnderWay(), 0);
     }
 };
 

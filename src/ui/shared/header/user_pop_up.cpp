@@ -223,7 +223,7 @@ QPixmap UserPopUp::photoPicture() const {
 
 QCoro::Task<> UserPopUp::loadPhoto(QString address) {
     const QPointer<UserPopUp> self(this);
-    QImage image = co_await NetworkImage::load(address);
+    QImage image = co_await NetworkImage::load(address, this);
     if (!self || address != _photoAddress)
         co_return;
     _photo = std::move(image);

@@ -2,10 +2,9 @@
 
 #include "platform/time/clock.h"
 
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
+#include "ui/shared/navigation/page_fade.h"
+
 #include <QResizeEvent>
-#include <QVariantAnimation>
 
 namespace {
 // More hops than any route table needs; beyond it the redirects are taken to loop.
@@ -17,7 +16,9 @@ Router::Router(std::vector<Route> routes, GlobalRedirect redirect, PageBuilder e
     : QWidget(parent)
     , _routes(std::move(routes))
     , _redirect(std::move(redirect))
-    , _errorPage(std::move(errorPage)) {
+    , _errorPage(std::move(errorPage))
+    , _fade(new PageFade(this)) {
+    connect(_fade, &PageFade::finished, this, &Router::fadeEnded);
 }
 
 Router::~Router() = default;
@@ -37,10 +38,12 @@ void Router::pop() {
     }
     if (!canPop())
         return;
+    const QPixmap before = snapshot();
     QWidget *leaving = _stack.back().page;
     _stack.pop_back();
-    dismiss(leaving);
     present(_stack.back().page);
+    dismiss(leaving);
+    fadeFrom(before);
     Q_EMIT locationChanged(location());
 }
 
@@ -85,8 +88,9 @@ void Router::pop(const QWidget *context) {
 
 void Router::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    for (QWidget *page : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        page->setGeometry(rect());
+    // The pages, and the fade over them.
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->setGeometry(rect());
 }
 
 void Router::navigate(const QString &location, Mode mode) {
@@ -97,6 +101,7 @@ void Router::navigate(const QString &location, Mode mode) {
         return;
     }
     _navigating = true;
+    const QPixmap before = snapshot();
     const std::optional<RouterState> resolved = resolve(location);
     const QString pageKey = QStringLiteral("page-%1").arg(_nextKey++);
     const RouterState state =
@@ -107,13 +112,14 @@ void Router::navigate(const QString &location, Mode mode) {
     if (!page)
         page = new QWidget;
 
-    if (mode == Mode::go) {
-        for (const Entry &entry : _stack)
-            dismiss(entry.page);
-        _stack.clear();
-    }
+    std::vector<Entry> left;
+    if (mode == Mode::go)
+        left = std::exchange(_stack, {});
     _stack.push_back({state, page});
     present(page);
+    for (const Entry &entry : left)
+        dismiss(entry.page);
+    fadeFrom(before);
     _navigating = false;
     Q_EMIT locationChanged(state.location());
     runPending();
@@ -172,63 +178,45 @@ void Router::present(QWidget *page) {
     page->raise();
     if (QWidget *focused = focusWidget(); !focused || !page->isAncestorOf(focused))
         page->setFocus(Qt::OtherFocusReason);
-
-    QVariantAnimation *animation = fade(page, 1.0);
-    QPointer<QWidget> shown(page);
-    connect(animation, &QVariantAnimation::finished, this, [this, shown] {
-        if (!shown)
-            return;
-        // Full opacity needs no effect; drop it once the event that finished the
-        // animation is done with it, unless the page has started to leave in the
-        // meantime: its fade-out runs on the same effect and would die with it,
-        // and the page would then never be deleted. Pages stacked beneath need no
-        // painting.
-        QMetaObject::invokeMethod(
-            shown,
-            [shown] {
-                QGraphicsEffect *effect = shown->graphicsEffect();
-                if (!effect)
-                    return;
-                for (const QVariantAnimation *running :
-                     effect->findChildren<QVariantAnimation *>()) {
-                    if (running->state() == QAbstractAnimation::Running)
-                        return;
-                }
-                shown->setGraphicsEffect(nullptr);
-            },
-            Qt::QueuedConnection);
-        for (const Entry &entry : _stack) {
-            if (entry.page && entry.page != shown && entry.page != currentPage())
-                entry.page->hide();
-        }
-    });
+    // Pages stacked beneath need no painting.
+    for (const Entry &entry : _stack) {
+        if (entry.page && entry.page != page)
+            entry.page->hide();
+    }
 }
 
 void Router::dismiss(QWidget *page) {
     if (!page)
         return;
-    page->lower();
-    QVariantAnimation *animation = fade(page, 0.0);
-    connect(animation, &QVariantAnimation::finished, page, &QObject::deleteLater);
+    // Its picture fades out over the new page; the page itself lives until then,
+    // since it may be the one whose handler is navigating.
+    page->hide();
+    _leaving.append(page);
 }
 
-QVariantAnimation *Router::fade(QWidget *page, qreal to) {
-    auto *effect = qobject_cast<QGraphicsOpacityEffect *>(page->graphicsEffect());
-    if (!effect) {
-        effect = new QGraphicsOpacityEffect(page);
-        effect->setOpacity(1.0 - to);
-        page->setGraphicsEffect(effect);
-    }
-    for (QVariantAnimation *running : effect->findChildren<QVariantAnimation *>())
-        running->stop();
-    auto *animation = new QPropertyAnimation(effect, "opacity", effect);
+QPixmap Router::snapshot() {
+    if (!isVisible() || size().isEmpty())
+        return {};
+    // What is on screen now, a fade under way included.
+    return grab();
+}
+
+void Router::fadeFrom(const QPixmap &before) {
     // A deliberate wait of the program's clock: tests run it short.
     const std::chrono::milliseconds length = Clock::scaled(std::chrono::milliseconds(transitionMs));
-    animation->setDuration(static_cast<int>(length.count()));
-    animation->setStartValue(effect->opacity());
-    animation->setEndValue(to);
-    animation->start(QAbstractAnimation::DeleteWhenStopped);
-    return animation;
+    _fade->start(before, static_cast<int>(length.count()));
+}
+
+void Router::fadeEnded() {
+    const QList<QPointer<QWidget>> leaving = std::exchange(_leaving, {});
+    for (const QPointer<QWidget> &page : leaving) {
+        if (page)
+            page->deleteLater();
+    }
+}
+
+bool Router::fading() const {
+    return _fade->isRunning();
 }
 
 void Router::runPending() {

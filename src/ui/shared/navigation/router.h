@@ -4,13 +4,14 @@
 #include "ui/shared/navigation/router_state.h"
 
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
 #include <optional>
 #include <vector>
 
-class QVariantAnimation;
+class PageFade;
 
 // The path router and the view that shows its pages.
 //
@@ -20,9 +21,9 @@ class QVariantAnimation;
 // to it. Before each routing decision the global redirect (the sign-in rule) may
 // send the target elsewhere; a route's own redirect applies after it, and the
 // global rule looks again at where that leads. A path without a route shows the
-// error page. Each page is built anew for its navigation, fades in over 300 ms,
-// and fades out over 300 ms when it leaves, after which it is deleted together
-// with everything it owns.
+// error page. Each page is built anew for its navigation. A navigation fades
+// from what was shown to the new page over 300 ms; a page that leaves is hidden
+// at once and deleted, together with everything it owns, when the fade ends.
 //
 // Pages reach their router through the widget tree: Router::go(this, "/login").
 class Router : public QWidget {
@@ -49,8 +50,10 @@ public:
     const RouterState &state() const;
     QString location() const { return state().location(); }
     QWidget *currentPage() const;
-    // The pages from bottom to top (those fading out are not listed).
+    // The pages from bottom to top (those that left are not listed).
     QList<QWidget *> pages() const;
+    // True while a navigation's fade runs; the pages that left are deleted at its end.
+    bool fading() const;
 
     // The router that shows `context`, or null when it is shown by none.
     static Router *of(const QWidget *context);
@@ -79,7 +82,9 @@ private:
     std::unique_ptr<QWidget> build(const RouterState &state);
     void present(QWidget *page);
     void dismiss(QWidget *page);
-    QVariantAnimation *fade(QWidget *page, qreal to);
+    QPixmap snapshot();
+    void fadeFrom(const QPixmap &before);
+    void fadeEnded();
     void runPending();
 
     std::vector<Route> _routes;
@@ -89,4 +94,6 @@ private:
     quint64 _nextKey = 1;
     bool _navigating = false;
     std::vector<std::pair<Mode, QString>> _pending;
+    PageFade *_fade;
+    QList<QPointer<QWidget>> _leaving;
 };

@@ -7,24 +7,33 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
-QCoro::Task<QImage> NetworkImage::load(QString address) {
+QCoro::Task<QImage> NetworkImage::load(QString address, const QObject *owner) {
     const QUrl url(address);
-    if (!url.isValid() || url.scheme().isEmpty())
+    if (!owner || !url.isValid() || url.scheme().isEmpty())
         co_return QImage();
+    const QPointer<const QObject> alive(owner);
     // The shared manager keeps its replies: each goes once read.
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
         NetworkAccess::manager()->get(QNetworkRequest(url)),
         [](QNetworkReply *done) { done->deleteLater(); });
+    // Left running, the read would hold this task, and whatever awaits it, until
+    // its time limit; the abort ends the wait below.
+    // (An exchange that has already ended, its end not yet heard, is left as it is.)
+    QObject::connect(owner, &QObject::destroyed, reply.get(), [running = reply.get()] {
+        if (running->isRunning())
+            running->abort();
+    });
     if (!co_await qCoro(reply.get()).waitForFinished(limit)) {
         reply->abort();
         co_return QImage();
     }
-    if (reply->error() != QNetworkReply::NoError)
+    if (!alive || reply->error() != QNetworkReply::NoError)
         co_return QImage();
     // A large picture takes a while to decode: off the thread of the window.
     co_return co_await QtConcurrent::run(

@@ -6,14 +6,19 @@
 
 #include <chrono>
 
+class QObject;
+
 // Loads a picture from its address with a plain GET (no token). The program's
 // one network client outside the server pipeline on the widget side. The
-// picture is decoded on a worker thread; callers that may be gone by then hold
-// a guard (QPointer) and drop the answer.
+// picture is decoded on a worker thread.
 class NetworkImage {
 public:
     static constexpr std::chrono::milliseconds limit{30000};
 
-    // The picture, or a null image when it cannot be had in time or read.
-    static QCoro::Task<QImage> load(QString address);
+    // The picture, or a null image when it cannot be had in time or read. The
+    // read belongs to `owner` (the widget that shows the picture): when the
+    // owner goes, the exchange is broken off and the task ends with a null
+    // image at the next turn of the event loop. The task resumes its caller
+    // after the owner has gone, so callers still hold a guard (QPointer).
+    static QCoro::Task<QImage> load(QString address, const QObject *owner);
 };

@@ -37,7 +37,7 @@ bool PictureLoader::load(const QString &address, QObject *context, Ready ready) 
 void PictureLoader::fetch(const QUrl &url) {
     ++_fetches;
     [](QPointer<PictureLoader> self, QString key) -> QCoro::Task<> {
-        const QImage picture = co_await NetworkImage::load(key);
+        const QImage picture = co_await NetworkImage::load(key, self);
         if (self) // the views that asked may be gone
             self->arrived(key, picture);
     }(this, url.toString(QUrl::FullyEncoded));

@@ -53,7 +53,7 @@ QSize ShowImage::sizeHint() const {
 void ShowImage::fetch() {
     _loading = true;
     [](QPointer<ShowImage> self, QString address) -> QCoro::Task<> {
-        const QImage image = co_await NetworkImage::load(std::move(address));
+        const QImage image = co_await NetworkImage::load(std::move(address), self);
         if (self) // the dialog may have been closed meanwhile
             self->showLoaded(image);
     }(this, _source.url.toString(QUrl::FullyEncoded));
