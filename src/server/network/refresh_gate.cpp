@@ -119,8 +119,13 @@ QCoro::Task<> settle(std::shared_ptr<PendingRefresh> pending, QString rejectedTo
 // is emptied, or once the time is up, as a sign-in made before the emptying ends
 // would be emptied with it.
 QCoro::Task<> signOutAfterEmptying(std::chrono::milliseconds limit) {
-    co_await finishesWithin(Session::clearVault(), limit);
-    Session::signOut();
+    auto emptying = Session::clearVault();
+    // The emptying has begun and changed the version: a sign-in made while it
+    // runs changes it again, and is not signed out.
+    const quint64 emptied = DatabaseService().credentialsVersion();
+    co_await finishesWithin(std::move(emptying), limit);
+    if (DatabaseService().credentialsVersion() == emptied)
+        Session::signOut();
 }
 
 // A refresh that has not ended in time: the calls waiting for it fail, and the
