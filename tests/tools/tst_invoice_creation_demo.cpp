@@ -6,8 +6,10 @@
 #include "records/invoices/generate_from_orders_request.h"
 #include "records/invoices/new_invoice_state_model.h"
 #include "records/invoices/payment_model.h"
+#include "records/invoices/view_invoice_state_model.h"
 #include "records/orders/create_order_request.h"
 #include "records/orders/orders_state_model.h"
+#include "records/payments/payment_request.h"
 #include "records/payments/voucher_photo.h"
 #include "records/shared/identifier_requests.h"
 #include "server/invoices/invoices_repository.h"
@@ -155,6 +157,37 @@ private Q_SLOTS:
         const QList<PaymentModel> payments = awaitTask(InvoicesRepository().getPayments());
         QCOMPARE(payments.size(), 1);
         QCOMPARE(payments.first().photo, std::optional<QString>(photo));
+    }
+
+    // The authorization number typed for a card goes out in the request the
+    // payment views build, is kept with the payment and comes back in the
+    // payment list, the payment state and the stored invoice.
+    void aCardsAuthorizationNumberIsKept() {
+        const GenerateFromOrderRequest one{newOrder(1)};
+        const NewInvoiceStateModel invoice = awaitTask(InvoicesRepository().generateFromOrder(one));
+        ParameterModel card;
+        card.id = 3;
+        card.name = QStringLiteral("Visa");
+        const PaymentAttempt attempt = PaymentRequest::build(
+            PaymentMethod::CreditCard, invoice, PaymentFigures::opening(10), QStringLiteral("2"),
+            {.number = QStringLiteral("778812"), .card = card}, std::nullopt);
+        QVERIFY(attempt.request);
+        QCOMPARE(attempt.request->authorizationNumber, std::optional<QString>("778812"));
+        const PaymentModel part = awaitTask(InvoicesRepository().create(*attempt.request));
+        QCOMPARE(part.authorizationNumber, std::optional<QString>("778812"));
+
+        const QList<PaymentModel> payments = awaitTask(InvoicesRepository().getPayments());
+        QCOMPARE(payments.size(), 1);
+        QCOMPARE(payments.first().authorizationNumber, std::optional<QString>("778812"));
+        QCOMPARE(payments.first().paymentTypeId, std::optional<qint64>(3));
+        QCOMPARE(payments.first().shownNumber(), QStringLiteral("778812"));
+        const PaymentModel state =
+            awaitTask(InvoicesRepository().checkPayment(part.invoiceHeaderId));
+        QCOMPARE(state.authorizationNumber, std::optional<QString>("778812"));
+        const SearchInvoiceRequest stored{part.invoiceHeaderId};
+        const ViewInvoiceStateModel shown = awaitTask(InvoicesRepository().invoice(stored));
+        QCOMPARE(shown.payments.size(), 1);
+        QCOMPARE(shown.payments.first().authorizationNumber, std::optional<QString>("778812"));
     }
 };
 

@@ -85,11 +85,12 @@ private Q_SLOTS:
         // Never repriced at 0.30.
         screen.checkStoredLine(main);
 
-        // The refund's type as the server wrote it, not translated.
+        // The refund's type translated, and the card's authorization number.
         QCOMPARE(main->payments()->cards().size(), 1);
-        QCOMPARE(cardTexts(main->payments()->cards().first()),
-                 (QStringList{i18n("Payment type"), "CreditCard", i18n("Document Number"), "",
-                              i18n("Value Paid"), "$ 30.00"}));
+        QCOMPARE(
+            cardTexts(main->payments()->cards().first()),
+            (QStringList{i18n("Payment type"), i18n("CreditCard"), i18n("Authorization Number"),
+                         "A-55", i18n("Value Paid"), "$ 30.00"}));
         QVERIFY(main->buttons()->printButton()->isVisible());
         QVERIFY(!main->buttons()->leadButton());
     }

@@ -71,7 +71,8 @@ private Q_SLOTS:
         for (const QLabel *label : payments->cards().first()->findChildren<QLabel *>())
             texts << label->text();
         QCOMPARE(texts, (QStringList{i18n("Payment type"), i18n("CreditCard"),
-                                     i18n("Document Number"), "", i18n("Value Paid"), "$ 30.00"}));
+                                     i18n("Authorization Number"), "A-55", i18n("Value Paid"),
+                                     "$ 30.00"}));
         QVERIFY(main->buttons()->printButton()->isVisible());
         QVERIFY(!main->buttons()->leadButton());
     }

@@ -26,6 +26,22 @@ public:
     // The message shown when a payment was recorded but its state cannot be read.
     QString stateError() const;
 
+    // The words of the dialog that differ between a payment and a refund.
+    enum class Word {
+        Title,   // of the dialog
+        Action,  // the button that records one payment
+        Total,   // the document's total
+        Due,     // what is still to be paid before the payment being entered
+        Made,    // one payment made, "{}" its method
+        Left,    // what would still be due after the payment being entered
+        History, // the title of the history
+        Value,   // the amount of one payment in the history
+    };
+    // The translation key of `word`.
+    QString key(Word word) const;
+    // The translated `word`; `method` fills the place of Made's method.
+    QString text(Word word, const QString &method = {}) const;
+
     // What has been paid (or refunded) on `documentId` so far.
     QCoro::Task<PaymentModel> paymentState(qint64 documentId) const;
     // The server's list of payments (or refunds); it is not asked for one document.

@@ -27,6 +27,13 @@ struct PaymentModel {
     std::optional<qint64> paymentTypeId; // the chosen card
     std::optional<QString> authorizationNumber;
 
+    // The number a user reads for the payment: the card's authorization number
+    // when it has one, else the check or transfer number.
+    bool hasAuthorization() const { return authorizationNumber && !authorizationNumber->isEmpty(); }
+    QString shownNumber() const {
+        return hasAuthorization() ? *authorizationNumber : documentNumber;
+    }
+
     // Where the payment views start: every number 0 and every text empty, none absent.
     static PaymentModel zero();
 

@@ -35,7 +35,7 @@ ViewCreditNotePage::ViewCreditNotePage(const AppContext &context, ViewCreditNote
                     .clientWhenNarrow = true,
                     .documentShare = 2,
                     .detailsShare = 1,
-                    .payments = document_view::PaymentDetails::TypeText::AsSent}},
+                    .payments = true}},
           parent)
     , _bloc(bloc) {
     _bloc->add(FetchCreditNote(SearchCreditNoteRequest{creditNoteId.value_or(0)}));

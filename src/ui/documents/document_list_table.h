@@ -4,6 +4,7 @@
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
+#include "records/shared/server_value_text.h"
 #include "server/vault/route_permission.h"
 #include "ui/invoices/sri_status_colors.h"
 #include "ui/shared/lists/list_page.h"
@@ -139,7 +140,7 @@ DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
         .sortKey = keys.at(4),
         .alignment = Qt::AlignRight | Qt::AlignVCenter};
     Column state{.header = QStringLiteral("State"),
-                 .text = [](const Row &r) { return i18n(Kind::header(r).state); },
+                 .text = [](const Row &r) { return ServerValueText::state(Kind::header(r).state); },
                  .sortKey = keys.at(5)};
     // A completed document's state takes its status colour; any other keeps the
     // text colour (its status colour is transparent, which would hide it).

@@ -97,7 +97,7 @@ QWidget *DocumentMainView::details(StoredDocument *document, const Parts &parts,
         title->setAlignment(Qt::AlignCenter);
         title->setStyleSheet(QStringLiteral("font-weight: bold;"));
         column->addWidget(title);
-        _payments = new PaymentDetails(document, *parts.payments, details);
+        _payments = new PaymentDetails(document, details);
         column->addWidget(_payments);
         column->addSpacing(gap);
     }

@@ -40,8 +40,8 @@ public:
         // How the two columns share the width.
         int documentShare = 5;
         int detailsShare = 2;
-        // The payment history and how it shows payment types; none for an order.
-        std::optional<PaymentDetails::TypeText> payments{};
+        // The payment history; none for an order.
+        bool payments = false;
         // A button before "Print".
         std::optional<DocumentButtons::Lead> lead{};
     };

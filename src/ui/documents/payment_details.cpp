@@ -3,6 +3,7 @@
 #include "domain/documents/stored_document.h"
 #include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
+#include "records/shared/server_value_text.h"
 #include "ui/shared/pictures/picture_loader.h"
 #include "ui/shared/pictures/show_image.h"
 #include "ui/shared/themes/app_theme.h"
@@ -27,10 +28,9 @@ QLabel *plainLabel(const QString &text, bool bold, QWidget *parent) {
 
 namespace document_view {
 
-PaymentDetails::PaymentDetails(StoredDocument *document, TypeText typeText, QWidget *parent)
+PaymentDetails::PaymentDetails(StoredDocument *document, QWidget *parent)
     : QFrame(parent)
     , _document(document)
-    , _typeText(typeText)
     , _column(new QVBoxLayout(this))
     , _none(new QLabel(i18n("No results found."), this))
     , _pictures(new PictureLoader(this)) {
@@ -58,10 +58,12 @@ QWidget *PaymentDetails::card(const PaymentModel &payment) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(2);
-    const QStringList labels{i18n("Payment type"), i18n("Document Number"), i18n("Value Paid")};
-    const QString type = payment.paymentType.value_or(QString());
-    const QStringList values{_typeText == TypeText::Translated ? i18n(type) : type,
-                             payment.documentNumber, valueText(payment)};
+    const QStringList labels{
+        i18n("Payment type"),
+        i18n(payment.hasAuthorization() ? "Authorization Number" : "Document Number"),
+        i18n("Value Paid")};
+    const QStringList values{ServerValueText::paymentType(payment.paymentType.value_or(QString())),
+                             payment.shownNumber(), valueText(payment)};
     for (int row = 0; row < labels.size(); ++row) {
         grid->addWidget(plainLabel(labels.at(row), true, cell), row, 0, Qt::AlignTop);
         QLabel *value = plainLabel(values.at(row), false, cell);

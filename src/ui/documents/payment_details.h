@@ -13,7 +13,8 @@ class StoredDocument;
 namespace document_view {
 
 // The payments (or refunds) recorded on the document on show, in a framed
-// box: one card per payment with its type, its document number and the value
+// box: one card per payment with its type (translated when known), its number
+// (the card's authorization number, or the check's or transfer's) and the value
 // paid, and the picture of the check or transfer when it has one, which a
 // press shows larger. "No results found." when there are none. A document has
 // a handful of payments, all shown at once.
@@ -22,11 +23,7 @@ class PaymentDetails : public QFrame {
 public:
     static constexpr QSize photoSize{100, 50};
 
-    // How the payment's type is shown: through the translation lookup, or as
-    // the server wrote it.
-    enum class TypeText { Translated, AsSent };
-
-    PaymentDetails(StoredDocument *document, TypeText typeText, QWidget *parent = nullptr);
+    explicit PaymentDetails(StoredDocument *document, QWidget *parent = nullptr);
 
     // The value paid as money; a payment without one shows no amount.
     static QString valueText(const PaymentModel &payment);
@@ -41,7 +38,6 @@ private:
     void rebuild();
 
     StoredDocument *_document;
-    TypeText _typeText;
     QVBoxLayout *_column;
     QLabel *_none;
     PictureLoader *_pictures;

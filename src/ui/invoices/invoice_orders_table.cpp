@@ -4,6 +4,7 @@
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
+#include "records/shared/server_value_text.h"
 #include "ui/order_editor/no_results.h"
 #include "ui/order_editor/popup_search_field.h"
 #include "ui/shared/lists/record_dialog.h"
@@ -80,7 +81,8 @@ void InvoiceOrdersTable::show(OrdersStateModel orders) {
         {.header = "Total",
          .text = [](const OrderModel &o) { return FormatCurrency::format(o.order.total); },
          .alignment = Qt::AlignRight | Qt::AlignVCenter},
-        {.header = "State", .text = [](const OrderModel &o) { return o.order.state; }},
+        {.header = "State",
+         .text = [](const OrderModel &o) { return ServerValueText::state(o.order.state); }},
     };
     _table->setContent(columns, _orders.orders);
     _stack->setCurrentIndex(_orders.orders.isEmpty() ? 0 : 1);

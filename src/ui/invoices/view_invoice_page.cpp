@@ -31,7 +31,7 @@ ViewInvoicePage::ViewInvoicePage(const AppContext &context, ViewInvoiceBloc *blo
                                 {QStringLiteral("Invoice Date"),
                                  FormValues::dayMonthYearText(day)}};
                         },
-                    .payments = document_view::PaymentDetails::TypeText::Translated}},
+                    .payments = true}},
           parent)
     , _bloc(bloc) {
     _bloc->add(FetchInvoice(SearchInvoiceRequest{invoiceId.value_or(0)}));

@@ -72,8 +72,7 @@ OrderCard::OrderCard(KitchenBloc &bloc, OrderHeaderModel order,
                  const OrderDetailModel &detail = line(index);
                  return detail.product ? detail.product->name : i18n("Unknown product");
              },
-         .maxWidth = columnWidth,
-         .translateHeader = false},
+         .maxWidth = columnWidth},
         {.header = QStringLiteral("Quantity"),
          .text = [](int) { return QStringLiteral("1"); },
          .maxWidth = columnWidth},

@@ -1,11 +1,11 @@
 #include "ui/orders/orders_table.h"
 
 #include "domain/orders/orders_bloc.h"
-#include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "records/shared/permissions/action_keys.h"
 #include "records/shared/permissions/route_paths.h"
+#include "records/shared/server_value_text.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/icon_actions.h"
@@ -66,9 +66,10 @@ QList<TableColumn<OrderModel>> OrdersTable::columns(bool wide, const ErpMode &mo
         .text = [](const OrderModel &o) { return FormatCurrency::format(o.order.total); },
         .sortKey = keys.at(4),
         .alignment = Qt::AlignRight | Qt::AlignVCenter};
-    columns << Column{.header = QStringLiteral("State"),
-                      .text = [](const OrderModel &o) { return i18n(o.order.state); },
-                      .sortKey = keys.at(5)};
+    columns << Column{
+        .header = QStringLiteral("State"),
+        .text = [](const OrderModel &o) { return ServerValueText::state(o.order.state); },
+        .sortKey = keys.at(5)};
     columns << Column{.header = QStringLiteral("Actions"),
                       .alignment = Qt::AlignCenter,
                       .maxWidth = 0,

@@ -9,6 +9,7 @@
 #include "ui/payments/credit_card_payment.h"
 #include "ui/payments/payment_history.h"
 #include "ui/payments/payment_method_tiles.h"
+#include "ui/payments/payment_summary.h"
 #include "ui/payments/wire_transfer_payment.h"
 
 #include <QBoxLayout>
@@ -20,10 +21,16 @@ CreatePaymentForm::CreatePaymentForm(PaymentHolder &holder, UIBloc &ui, QWidget 
     , _total(holder.total())
     , _due(_total)
     , _column(new QVBoxLayout(this))
-    , _tiles(new PaymentMethodTiles(this)) {
+    , _summary(new PaymentSummary(holder.kind(), _total, this))
+    , _tiles(new PaymentMethodTiles(this))
+    , _actionBar(new QWidget(this)) {
     setObjectName(QStringLiteral("createPaymentForm"));
+    _actionBar->setObjectName(QStringLiteral("paymentActionBar"));
+    auto *bar = new QVBoxLayout(_actionBar);
+    bar->setContentsMargins(0, 0, 0, 0);
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(16);
+    _column->addWidget(_summary);
     _column->addWidget(_tiles);
     _column->addStretch();
     connect(_tiles, &PaymentMethodTiles::pressed, this, &CreatePaymentForm::choose);
@@ -75,9 +82,12 @@ void CreatePaymentForm::showMethod(PaymentMethod method) {
         break;
     }
     if (_view) {
-        _column->insertWidget(1, _view);
-        connect(_view, &PaymentMethodView::paymentSent, this,
-                [this](double amount) { _sent = amount; });
+        _column->insertWidget(_column->indexOf(_tiles) + 1, _view);
+        _actionBar->layout()->addWidget(_view->actions());
+        connect(_view, &PaymentMethodView::paymentSent, this, [this, method](double amount) {
+            _sent = amount;
+            _sentMethod = method;
+        });
     }
     refresh();
 }
@@ -101,6 +111,7 @@ QCoro::Task<> CreatePaymentForm::checkPayment() {
     }
     if (!self)
         co_return;
+    const double before = _due;
     if (state) {
         _due = PaymentFigures::dueOn(_total, state->valuePaid.value_or(0));
     } else {
@@ -109,8 +120,14 @@ QCoro::Task<> CreatePaymentForm::checkPayment() {
         _ui.add(ErrorEvent(_holder.kind().stateError()));
     }
     _sent.reset();
-    if (!PaymentFigures::somethingDue(_due)) {
+    if (!PaymentFigures::somethingDue(_due))
         _due = 0;
+    // What this payment counted for: cash over the due is change, not payment.
+    if (const double counted = PaymentFigures::dueOn(before, _due);
+        PaymentFigures::somethingDue(counted))
+        _summary->addPayment(PaymentMethodTiles::methodName(_sentMethod), counted);
+    _summary->setDue(_due);
+    if (!PaymentFigures::somethingDue(_due)) {
         showMethod(PaymentMethod::None);
         _holder.showPayments();
     }
@@ -135,6 +152,7 @@ QCoro::Task<> CreatePaymentForm::showHistory() {
     connect(_history, &PaymentHistory::print, this,
             [this](const GenerateTemplateRequest &request) { _holder.print(request); });
     _column->insertWidget(_column->count() - 1, _history);
+    _actionBar->layout()->addWidget(_history->actions());
     Q_EMIT historyShown();
 }
 

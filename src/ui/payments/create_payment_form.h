@@ -13,12 +13,15 @@
 #include <QWidget>
 
 class PaymentMethodTiles;
+class PaymentSummary;
 class QVBoxLayout;
 class UIBloc;
 
-// The content of the payment dialog: the method tiles, the view of the chosen
-// method and, once nothing is due, the history of the document's payments (an
-// invoice's payments or a credit note's refunds).
+// The content of the payment dialog: the summary (the total, the payments made
+// and what is due), the method tiles, the view of the chosen method and, once
+// nothing is due, the history of the document's payments (an invoice's
+// payments or a credit note's refunds). The buttons of the view or of the
+// history stand in actionBar(), which the dialog pins under the scrolling form.
 class CreatePaymentForm : public QWidget {
     Q_OBJECT
 public:
@@ -30,9 +33,11 @@ public:
     const QList<ParameterModel> &cards() const { return _cards; }
     bool cardsLoaded() const { return _cardsLoaded; }
 
+    PaymentSummary *summary() const { return _summary; }
     PaymentMethodTiles *tiles() const { return _tiles; }
     PaymentMethodView *methodView() const { return _view; }
     PaymentHistory *history() const { return _history; }
+    QWidget *actionBar() const { return _actionBar; }
 
     // Presses a method's tile.
     void choose(PaymentMethod method);
@@ -58,9 +63,12 @@ private:
     QList<ParameterModel> _cards;
     bool _cardsLoaded = false;
     std::optional<double> _sent; // the amount of the payment being recorded
+    PaymentMethod _sentMethod = PaymentMethod::None;
 
     QVBoxLayout *_column;
+    PaymentSummary *_summary;
     PaymentMethodTiles *_tiles;
+    QWidget *_actionBar;
     QPointer<PaymentMethodView> _view;
     QPointer<PaymentHistory> _history;
 };

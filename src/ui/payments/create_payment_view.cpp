@@ -5,13 +5,19 @@
 #include "ui/payments/create_payment_form.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QToolButton>
 
 CreatePaymentView::CreatePaymentView(PaymentHolder &holder, UIBloc &ui, QWidget *parent)
-    : RecordDialog(QStringLiteral("Payment"), new CreatePaymentForm(holder, ui), parent)
+    : RecordDialog(holder.kind().key(PaymentKind::Word::Title), new CreatePaymentForm(holder, ui),
+                   parent)
     , _form(static_cast<CreatePaymentForm *>(body())) {
     setObjectName(QStringLiteral("createPaymentView"));
+    // Pinned under the scrolling form, as a side form's buttons: "Pay" never
+    // scrolls out of sight.
+    if (auto *column = qobject_cast<QBoxLayout *>(layout()))
+        column->addWidget(_form->actionBar());
     holder.onChange(this, [this](PaymentHolder::Signal signal) {
         if (signal != PaymentHolder::Signal::DisableExit)
             return;

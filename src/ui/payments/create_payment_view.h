@@ -12,7 +12,8 @@ class NewInvoiceBloc;
 class UIBloc;
 
 // The payment dialog of the new-invoice page, and the refund dialog of the
-// new-credit-note page: "Payment" with its close button over the payment form.
+// new-credit-note page: "Payment" (or "Refund") with its close button over the
+// payment form, and the form's buttons pinned at the bottom.
 // Once the first payment has created the document the close button goes for
 // good (Escape too): the dialog is then left only by finishing, through the
 // buttons that lead to the document's list.

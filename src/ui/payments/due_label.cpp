@@ -9,21 +9,26 @@
 
 DueLabel::DueLabel(double amount, QWidget *parent)
     : QFrame(parent)
+    , _caption(new QLabel(i18n("Due Amount"), this))
     , _value(new QLabel(this)) {
     setObjectName(QStringLiteral("dueLabel"));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 16, 10);
-    auto *caption = new QLabel(i18n("Due Amount"), this);
-    caption->setAlignment(Qt::AlignCenter);
+    _caption->setAlignment(Qt::AlignCenter);
+    _caption->setWordWrap(true);
     _value->setObjectName(QStringLiteral("dueAmount"));
     _value->setAlignment(Qt::AlignCenter);
-    row->addWidget(caption, 1);
+    row->addWidget(_caption, 1);
     row->addWidget(_value, 1);
     setAmount(amount);
 }
 
 QColor DueLabel::frameColor() const {
     return _amount > 0 ? AppTheme::active().error : AppTheme::primary;
+}
+
+void DueLabel::setCaption(const QString &caption) {
+    _caption->setText(caption);
 }
 
 void DueLabel::setAmount(double amount) {

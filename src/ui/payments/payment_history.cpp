@@ -2,6 +2,7 @@
 
 #include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
+#include "records/shared/server_value_text.h"
 #include "ui/payments/payment_thumbnail.h"
 #include "ui/shared/layout/wrapping_label.h"
 #include "ui/shared/navigation/router.h"
@@ -13,18 +14,20 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 // A cell of lines. On a narrow window the texts end in an ellipsis (whole in
-// their tooltips) before an amount gives way: `money` lines are never cut.
+// their tooltips) before an amount gives way: `whole` lines are never cut.
 QWidget *lines(const QStringList &texts, const QString &name, QWidget *parent,
-               const QList<int> &money = {}) {
+               const QList<int> &whole = {}) {
     auto *cell = new QWidget(parent);
     cell->setObjectName(name);
     auto *column = new QVBoxLayout(cell);
-    column->setContentsMargins(12, 6, 12, 6);
+    column->setContentsMargins(4, 6, 4, 6); // the table pads its cells already
     column->setSpacing(4);
     for (int i = 0; i < texts.size(); ++i) {
-        if (money.contains(i)) {
+        if (whole.contains(i)) {
             auto *amount = new QLabel(texts.at(i), cell);
             amount->setTextFormat(Qt::PlainText);
             amount->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -34,6 +37,10 @@ QWidget *lines(const QStringList &texts, const QString &name, QWidget *parent,
         }
     }
     return cell;
+}
+
+bool hasPhoto(const PaymentModel &payment) {
+    return !payment.photo.value_or(QString()).isEmpty();
 }
 
 QPushButton *primaryButton(const QString &text, const QString &name, QWidget *parent) {
@@ -50,8 +57,9 @@ PaymentHistory::PaymentHistory(const PaymentKind &kind, qint64 documentId,
     : QWidget(parent)
     , _kind(kind)
     , _documentId(documentId)
-    , _print(primaryButton(i18n("Print"), QStringLiteral("historyPrint"), this))
-    , _back(primaryButton(i18n("Back"), QStringLiteral("historyBack"), this)) {
+    , _actions(new QWidget(this))
+    , _print(primaryButton(i18n("Print"), QStringLiteral("historyPrint"), _actions))
+    , _back(primaryButton(i18n("Back"), QStringLiteral("historyBack"), _actions)) {
     for (const PaymentModel &payment : payments) {
         if (payment.invoiceHeaderId == documentId)
             _payments.append(payment);
@@ -60,7 +68,8 @@ PaymentHistory::PaymentHistory(const PaymentKind &kind, qint64 documentId,
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 12, 0, 0);
     column->setSpacing(12);
-    auto *title = new QLabel(i18n("Payment history"), this);
+    auto *title = new QLabel(_kind.text(PaymentKind::Word::History), this);
+    title->setObjectName(QStringLiteral("historyTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16pt;"));
     column->addWidget(title);
@@ -83,27 +92,31 @@ PaymentHistory::PaymentHistory(const PaymentKind &kind, qint64 documentId,
         _table->horizontalHeader()->setFixedHeight(3);
         _table->setShowGrid(false);
         _table->setRowHeight(rowHeight);
-        const QList<TableColumn<PaymentModel>> columns{
-            {.header = {},
-             .maxWidth = 500,
-             .translateHeader = false,
-             .widget = [this](const PaymentModel &,
-                              QWidget *cellParent) { return captions(cellParent); }},
+        QList<TableColumn<PaymentModel>> columns{
             {.header = {},
              .maxWidth = 500,
              .translateHeader = false,
              .widget = [this](const PaymentModel &payment,
-                              QWidget *cellParent) { return details(payment, cellParent); }},
+                              QWidget *cellParent) { return captions(payment, cellParent); }},
+            // The values fill their column: they are cut only when it is too narrow.
             {.header = {},
-             .maxWidth = 200,
+             .alignment = Qt::AlignVCenter,
+             .maxWidth = 500,
              .translateHeader = false,
-             .widget = [](const PaymentModel &payment, QWidget *cellParent) -> QWidget * {
-                 const QString photo = payment.photo.value_or(QString());
-                 if (photo.isEmpty())
-                     return new QWidget(cellParent);
-                 return new PaymentThumbnail(photo, cellParent);
-             }},
+             .widget = [this](const PaymentModel &payment,
+                              QWidget *cellParent) { return details(payment, cellParent); }},
         };
+        // The pictures' room goes to the texts when no payment has a picture.
+        if (std::any_of(_payments.cbegin(), _payments.cend(), hasPhoto))
+            columns.append(
+                {.header = {},
+                 .maxWidth = 200,
+                 .translateHeader = false,
+                 .widget = [](const PaymentModel &payment, QWidget *cellParent) -> QWidget * {
+                     if (!hasPhoto(payment))
+                         return new QWidget(cellParent);
+                     return new PaymentThumbnail(*payment.photo, cellParent);
+                 }});
         _table->setContent(columns, _payments);
         _table->setMinimumHeight(std::min<int>(int(_payments.size()), 3) * rowHeight + 3 +
                                  2 * _table->frameWidth());
@@ -111,27 +124,36 @@ PaymentHistory::PaymentHistory(const PaymentKind &kind, qint64 documentId,
     }
     column->addWidget(box);
 
-    auto *buttons = new QHBoxLayout;
+    _actions->setObjectName(QStringLiteral("historyActions"));
+    auto *buttons = new QHBoxLayout(_actions);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(12);
     buttons->addWidget(_print, 1);
     buttons->addWidget(_back, 1);
-    column->addLayout(buttons);
+    column->addWidget(_actions);
 
     connect(_print, &QPushButton::clicked, this, [this] { Q_EMIT print(printRequest()); });
     connect(_back, &QPushButton::clicked, this, [this] { Router::go(this, _kind.listRoute()); });
+}
+
+PaymentHistory::~PaymentHistory() {
+    delete _actions.data();
 }
 
 GenerateTemplateRequest PaymentHistory::printRequest() const {
     return _kind.printRequest(_documentId);
 }
 
-QWidget *PaymentHistory::captions(QWidget *parent) const {
-    return lines({i18n("Payment type"), i18n("Document Number"), i18n("Value Paid")},
-                 QStringLiteral("paymentCaptions"), parent);
+// Short captions, never cut: the values beside them give way first.
+QWidget *PaymentHistory::captions(const PaymentModel &payment, QWidget *parent) const {
+    return lines({i18n("history_method"),
+                  i18n(payment.hasAuthorization() ? "history_authorization" : "history_number"),
+                  _kind.text(PaymentKind::Word::Value)},
+                 QStringLiteral("paymentCaptions"), parent, {0, 1, 2});
 }
 
 QWidget *PaymentHistory::details(const PaymentModel &payment, QWidget *parent) const {
-    return lines({payment.paymentType.value_or(QString()), payment.documentNumber,
-                  FormatCurrency::format(payment.valuePaid.value_or(0))},
+    return lines({ServerValueText::paymentType(payment.paymentType.value_or(QString())),
+                  payment.shownNumber(), FormatCurrency::format(payment.valuePaid.value_or(0))},
                  QStringLiteral("paymentDetails"), parent, {2});
 }

@@ -5,6 +5,7 @@
 #include "records/templates/generate_template_request.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class CustomDataTable;
@@ -12,9 +13,12 @@ class QLabel;
 class QPushButton;
 
 // The payments of the invoice just paid (or the refunds of the credit note just
-// refunded), under the payment form once nothing is due: type, number and
-// amount of each, the voucher's picture where there is one, "Print" for the
-// document and "Back" to its list.
+// refunded), under the payment form once nothing is due: the method (translated
+// when known), the number (the card's authorization number, or the check's or
+// transfer's) and the amount of each, the voucher's picture where there is one
+// (the pictures' column only when one has a picture), "Print" for the document
+// and "Back" to its list. The two buttons stand in actions(), which the dialog
+// pins under its scrolling body; they go with the history.
 class PaymentHistory : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +31,7 @@ public:
     // The same for the document `documentId` of `kind` (a credit note's refunds).
     PaymentHistory(const PaymentKind &kind, qint64 documentId, const QList<PaymentModel> &payments,
                    QWidget *parent = nullptr);
+    ~PaymentHistory() override;
 
     // The rows shown, in the server's order.
     const QList<PaymentModel> &payments() const { return _payments; }
@@ -37,13 +42,15 @@ public:
     QLabel *emptyLabel() const { return _empty; }
     QPushButton *printButton() const { return _print; }
     QPushButton *backButton() const { return _back; }
+    // The row of "Print" and "Back", for the dialog to place.
+    QWidget *actions() const { return _actions; }
 
 Q_SIGNALS:
     // "Print" was pressed.
     void print(const GenerateTemplateRequest &request);
 
 private:
-    QWidget *captions(QWidget *parent) const;
+    QWidget *captions(const PaymentModel &payment, QWidget *parent) const;
     QWidget *details(const PaymentModel &payment, QWidget *parent) const;
 
     PaymentKind _kind;
@@ -51,6 +58,7 @@ private:
     QList<PaymentModel> _payments;
     CustomDataTable *_table = nullptr;
     QLabel *_empty = nullptr;
+    QPointer<QWidget> _actions;
     QPushButton *_print;
     QPushButton *_back;
 };

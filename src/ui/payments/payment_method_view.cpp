@@ -2,7 +2,6 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "platform/text/format_currency.h"
 #include "platform/validation/form_validator.h"
 #include "ui/payments/due_label.h"
 #include "ui/payments/values.h"
@@ -62,10 +61,15 @@ PaymentMethodView::PaymentMethodView(PaymentHolder &holder, UIBloc &ui, PaymentM
     setObjectName(QStringLiteral("paymentMethodView"));
     _stack->addWidget(buildForm());
     _stack->addWidget(_loading);
+    _actions = buildActions();
     _holder.onChange(this, [this](PaymentHolder::Signal signal) { react(signal); });
     refresh();
     if (_holder.createdId())
         checkPayment();
+}
+
+PaymentMethodView::~PaymentMethodView() {
+    delete _actions.data();
 }
 
 QWidget *PaymentMethodView::buildForm() {
@@ -99,33 +103,24 @@ QWidget *PaymentMethodView::buildForm() {
 
     addDetailFields(form, column);
 
-    _values = new Values(_figures.received, _figures.change, _methodName, form);
+    _values = new Values(_figures.received, _figures.change, _methodName,
+                         _method == PaymentMethod::Cash, form);
     column->addWidget(_values);
     _dueLabel = new DueLabel(_figures.remaining, form);
+    _dueLabel->setCaption(_holder.kind().text(PaymentKind::Word::Left));
     column->addWidget(_dueLabel);
+    return form;
+}
 
-    auto *totalBox = new QFrame(form);
-    totalBox->setObjectName(QStringLiteral("paymentTotalBox"));
-    totalBox->setStyleSheet(
-        QStringLiteral("#paymentTotalBox { border: 2px solid %1; border-radius: 12px; }")
-            .arg(AppTheme::primary.name()));
-    auto *totalRow = new QHBoxLayout(totalBox);
-    totalRow->setContentsMargins(16, 10, 16, 10);
-    auto *totalCaption = caption(i18n("Total"), totalBox);
-    _total = new QLabel(totalBox);
-    _total->setObjectName(QStringLiteral("paymentTotal"));
-    for (QLabel *label : {totalCaption, _total}) {
-        label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 18pt;"));
-        totalRow->addWidget(label, 1);
-    }
-    column->addWidget(totalBox);
-
-    auto *buttons = new QHBoxLayout;
+QWidget *PaymentMethodView::buildActions() {
+    auto *row = new QWidget(this);
+    row->setObjectName(QStringLiteral("paymentActions"));
+    auto *buttons = new QHBoxLayout(row);
+    buttons->setContentsMargins(0, 0, 0, 0);
     buttons->setSpacing(12);
-    _pay = new QPushButton(i18n("Pay"), form);
+    _pay = new QPushButton(_holder.kind().text(PaymentKind::Word::Action), row);
     _pay->setObjectName(QStringLiteral("payButton"));
-    _print = new QPushButton(i18n("Print"), form);
+    _print = new QPushButton(i18n("Print"), row);
     _print->setObjectName(QStringLiteral("paymentPrintButton"));
     for (QPushButton *button : {_pay, _print}) {
         button->setMinimumHeight(40);
@@ -140,9 +135,7 @@ QWidget *PaymentMethodView::buildForm() {
     connect(_pay, &QPushButton::clicked, this, &PaymentMethodView::createAndPay);
     connect(_print, &QPushButton::clicked, this,
             [this] { Router::go(this, _holder.kind().listRoute()); });
-    column->addLayout(buttons);
-    column->addWidget(divider(form));
-    return form;
+    return row;
 }
 
 void PaymentMethodView::addDetailFields(QWidget *form, QVBoxLayout *column) {
@@ -306,7 +299,6 @@ void PaymentMethodView::refresh() {
     const bool unknown = std::isnan(_figures.due);
     _values->setValues(_figures.received, _figures.change);
     _dueLabel->setAmount(_figures.remaining);
-    _total->setText(FormatCurrency::format(_figures.due));
     _amount->setEnabled(due);
     for (FormTextField *field : {_number, _comment}) {
         if (field)

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QCoroTask>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -25,9 +26,11 @@ class QStackedLayout;
 class UIBloc;
 class Values;
 
-// The view of one payment method under the form's tiles: what is due now, the
-// amount received with the method's details, the change and what would remain,
-// and "Pay", which records one payment on the page's state holder. After each
+// The view of one payment method under the form's tiles: the amount received
+// with the method's details, the change (cash only) and what would remain, and
+// "Pay", which records one payment on the page's state holder. "Pay" and
+// "Print" stand in actions(), a row the dialog pins under its scrolling body;
+// it goes with the view. After each
 // recorded payment it reads the document's payment state again, so the rest can
 // be paid the same way. A refund shows the whole remaining amount, which
 // cannot be changed. The four methods differ only in their detail fields
@@ -43,6 +46,7 @@ public:
     PaymentMethodView(PaymentHolder &holder, UIBloc &ui, PaymentMethod method,
                       const QString &methodName, const QList<ParameterModel> &cards = {},
                       QWidget *parent = nullptr);
+    ~PaymentMethodView() override;
 
     PaymentMethod method() const { return _method; }
     const PaymentFigures &figures() const { return _figures; }
@@ -62,9 +66,10 @@ public:
     QPushButton *pictureButton() const { return _picture; }
     QPushButton *payButton() const { return _pay; }
     QPushButton *printButton() const { return _print; }
+    // The row of "Pay" and "Print", for the dialog to place.
+    QWidget *actions() const { return _actions; }
     DueLabel *dueLabel() const { return _dueLabel; }
     Values *values() const { return _values; }
-    QLabel *totalLabel() const { return _total; }
     // True while only the loading indicator shows: a payment or a re-read is
     // under way, so no figure on show may be stale.
     bool showsLoading() const;
@@ -77,6 +82,7 @@ Q_SIGNALS:
 
 private:
     QWidget *buildForm();
+    QWidget *buildActions();
     void addDetailFields(QWidget *form, class QVBoxLayout *column);
     void react(PaymentHolder::Signal signal);
     void amountEdited(const QString &text);
@@ -112,7 +118,7 @@ private:
     QPushButton *_picture = nullptr;
     Values *_values = nullptr;
     DueLabel *_dueLabel = nullptr;
-    QLabel *_total = nullptr;
+    QPointer<QWidget> _actions; // placed by the dialog, deleted with the view
     QPushButton *_pay = nullptr;
     QPushButton *_print = nullptr;
 };

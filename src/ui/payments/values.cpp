@@ -16,7 +16,8 @@ QLabel *centred(const QString &text, QWidget *parent) {
 }
 } // namespace
 
-Values::Values(double received, double change, const QString &methodName, QWidget *parent)
+Values::Values(double received, double change, const QString &methodName, bool showsChange,
+               QWidget *parent)
     : QFrame(parent)
     , _received(centred({}, this))
     , _change(centred({}, this)) {
@@ -32,8 +33,12 @@ Values::Values(double received, double change, const QString &methodName, QWidge
     grid->setColumnStretch(1, 1);
     grid->addWidget(centred(methodName, this), 0, 0);
     grid->addWidget(_received, 0, 1);
-    grid->addWidget(centred(i18n("Change"), this), 1, 0);
-    grid->addWidget(_change, 1, 1);
+    if (showsChange) {
+        grid->addWidget(centred(i18n("Change"), this), 1, 0);
+        grid->addWidget(_change, 1, 1);
+    } else {
+        _change->hide();
+    }
     setValues(received, change);
 }
 

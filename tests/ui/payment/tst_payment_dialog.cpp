@@ -17,6 +17,7 @@
 #include "ui/payments/payment_history.h"
 #include "ui/payments/payment_method_tiles.h"
 #include "ui/payments/payment_method_view.h"
+#include "ui/payments/payment_summary.h"
 #include "ui/payments/values.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 #include "ui/shared/forms/form_text_field.h"
@@ -30,6 +31,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -114,11 +117,16 @@ private Q_SLOTS:
     void opensOnTheTotalInCents() {
         QFETCH(PaymentMethod, method);
         CreatePaymentView *view = open({line(12.3456)});
+        QCOMPARE(view->title()->text(), i18n("Payment"));
+        // What is due shows before a method is chosen.
+        QCOMPARE(view->form()->summary()->totalLabel()->text(), QStringLiteral("$ 12.35"));
+        QCOMPARE(view->form()->summary()->dueLabel()->text(), QStringLiteral("$ 12.35"));
         QTRY_VERIFY(view->form()->cardsLoaded());
         PaymentMethodView *shown = chosen(view, method);
         QVERIFY(shown);
         QCOMPARE(shown->amountField()->text(), QStringLiteral("12.35"));
-        QCOMPARE(shown->totalLabel()->text(), QStringLiteral("$ 12.35"));
+        QCOMPARE(view->form()->summary()->dueLabel()->text(), QStringLiteral("$ 12.35"));
+        QCOMPARE(shown->payButton()->text(), i18n("Pay"));
         QCOMPARE(shown->values()->receivedLabel()->text(), QStringLiteral("$ 12.35"));
         QCOMPARE(shown->dueLabel()->amountLabel()->text(), QStringLiteral("$ 0.00"));
         QCOMPARE(shown->dueLabel()->frameColor(), AppTheme::primary);
@@ -141,6 +149,61 @@ private Q_SLOTS:
         QVERIFY(!view->form()->methodView());
     }
 
+    // Cash over the due gives change, shown before paying; the payment counts
+    // for what was due.
+    void cashChangeIsNotCounted() {
+        CreatePaymentView *view = open({line(45.2)});
+        PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
+        QTRY_VERIFY(cash->values()->changeLabel()->isVisibleTo(view));
+        type(cash->amountField(), "50");
+        QCOMPARE(cash->values()->changeLabel()->text(), QStringLiteral("$ 4.80"));
+        QSignalSpy history(view->form(), &CreatePaymentForm::historyShown);
+        QTest::mouseClick(cash->payButton(), Qt::LeftButton);
+        QVERIFY(history.wait(5000));
+        PaymentSummary *summary = view->form()->summary();
+        QCOMPARE(summary->madeCaptions().size(), 1);
+        QCOMPARE(summary->madeCaptions().first()->text(), i18n("payment_made", {i18n("Cash")}));
+        QCOMPARE(summary->madeAmounts().first()->text(), QStringLiteral("$ 45.20"));
+        QCOMPARE(summary->dueLabel()->text(), QStringLiteral("$ 0.00"));
+    }
+
+    // "Pay" is pinned under the scrolling form: in sight at the common window
+    // sizes on the methods with the most fields.
+    void payStaysInSight_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<PaymentMethod>("method");
+        for (const QSize window : {QSize(1280, 800), QSize(1024, 768)}) {
+            const QByteArray size =
+                QByteArray::number(window.width()) + "x" + QByteArray::number(window.height());
+            QTest::newRow(size + " transfer") << window << PaymentMethod::WireTransfer;
+            QTest::newRow(size + " check") << window << PaymentMethod::Check;
+            QTest::newRow(size + " card") << window << PaymentMethod::CreditCard;
+        }
+    }
+    void payStaysInSight() {
+        QFETCH(QSize, window);
+        QFETCH(PaymentMethod, method);
+        _page->resize(window);
+        CreatePaymentView *view = open({line(45.2)});
+        QWidget *dialog = view->window();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QTRY_VERIFY(view->form()->cardsLoaded());
+        PaymentMethodView *shown = chosen(view, method);
+        QPushButton *pay = shown->payButton();
+        QVERIFY(!view->bodyScroll()->isAncestorOf(pay));
+        QTRY_VERIFY(pay->isVisible());
+        // Within the window, not only within the dialog.
+        QWidget *page = _page.get();
+        const auto inSight = [page, pay] {
+            const QRect where(pay->mapToGlobal(QPoint(0, 0)), pay->size());
+            return QRect(page->mapToGlobal(QPoint(0, 0)), page->size()).contains(where);
+        };
+        QTRY_VERIFY(inSight());
+        // The form scrolls behind it when it is taller than the dialog.
+        view->bodyScroll()->verticalScrollBar()->setValue(0);
+        QVERIFY(inSight());
+    }
+
     void aHalfPaysOnPoint50() {
         CreatePaymentView *view = open({line(0.5)});
         QCOMPARE(chosen(view, PaymentMethod::Check)->amountField()->text(), QStringLiteral(".50"));
@@ -157,6 +220,8 @@ private Q_SLOTS:
         type(transfer->amountField(), "20");
         QCOMPARE(transfer->dueLabel()->amountLabel()->text(), QStringLiteral("$ 25.20"));
         QCOMPARE(transfer->dueLabel()->frameColor(), AppTheme::active().error);
+        QTRY_VERIFY(transfer->values()->isVisibleTo(view));
+        QVERIFY(!transfer->values()->changeLabel()->isVisibleTo(view));
         type(transfer->numberField(), "778899");
         QTemporaryDir folder;
         const QString picture = folder.filePath("voucher.scan.png");
@@ -169,7 +234,14 @@ private Q_SLOTS:
         pay(transfer);
 
         QCOMPARE(transfer->amountField()->text(), QStringLiteral("25.20"));
-        QCOMPARE(transfer->totalLabel()->text(), QStringLiteral("$ 25.20"));
+        // What was paid and what remains, not a total that became the rest.
+        PaymentSummary *summary = view->form()->summary();
+        QTRY_COMPARE(summary->dueLabel()->text(), QStringLiteral("$ 25.20"));
+        QCOMPARE(summary->totalLabel()->text(), QStringLiteral("$ 45.20"));
+        QCOMPARE(summary->madeCaptions().size(), 1);
+        QCOMPARE(summary->madeCaptions().first()->text(),
+                 i18n("payment_made", {i18n("Wire Transfer")}));
+        QCOMPARE(summary->madeAmounts().first()->text(), QStringLiteral("$ 20.00"));
         QCOMPARE(transfer->numberField()->text(), QStringLiteral("778899"));
         QCOMPARE(transfer->photo().text(), QStringLiteral("AQID png"));
         QTRY_COMPARE(view->form()->due(), 25.2);
@@ -204,6 +276,11 @@ private Q_SLOTS:
         QCOMPARE(view->form()->due(), 0.0);
         QVERIFY(!view->form()->methodView());
         QVERIFY(!view->form()->tiles()->button(PaymentMethod::Cash)->isEnabled());
+        QCOMPARE(summary->madeCaptions().size(), 2);
+        QCOMPARE(summary->madeCaptions().last()->text(),
+                 i18n("payment_made", {i18n("credit_card")}));
+        QCOMPARE(summary->madeAmounts().last()->text(), QStringLiteral("$ 25.20"));
+        QCOMPARE(summary->dueLabel()->text(), QStringLiteral("$ 0.00"));
         PaymentHistory *shown = view->form()->history();
         QCOMPARE(shown->payments().size(), 2); // invoice 30's payment is not this invoice's
         QCOMPARE(shown->payments().at(0).paymentType, std::optional<QString>("WireTransfer"));
@@ -318,7 +395,7 @@ private Q_SLOTS:
         pay(cash);
         QVERIFY(formReread.count() || formReread.wait(5000));
         QVERIFY(!view->cancelButton()->isVisibleTo(view));
-        QCOMPARE(cash->totalLabel()->text(), QStringLiteral("$ 25.20"));
+        QCOMPARE(view->form()->summary()->dueLabel()->text(), QStringLiteral("$ 25.20"));
         QCOMPARE(cash->amountField()->text(), QStringLiteral("25.20"));
         QCOMPARE(view->form()->due(), 25.2);
         QVERIFY(cash->printButton()->isEnabled());

@@ -53,6 +53,7 @@ private Q_SLOTS:
     // The thumbnails' picture reads still under way end with the test, as
     // they do when the program ends.
     void cleanupTestCase() { NetworkAccess::endPendingCalls(); }
+    void cleanup() { Localization::instance().init(nullptr, QStringLiteral("en")); }
 
     void dueLabelFrames_data() {
         QTest::addColumn<double>("amount");
@@ -73,29 +74,52 @@ private Q_SLOTS:
 
     void valuesShowReceivedAndChange() {
         Values values(50, 4.8, i18n("Cash"));
+        values.show();
         QCOMPARE(values.receivedLabel()->text(), QStringLiteral("$ 50.00"));
         QCOMPARE(values.changeLabel()->text(), QStringLiteral("$ 4.80"));
+        QVERIFY(values.changeLabel()->isVisible());
         values.setValues(20, 0);
         QCOMPARE(values.changeLabel()->text(), QStringLiteral("$ 0.00"));
+
+        // No change is given by card or transfer: no row says "Change".
+        Values card(20, 0, i18n("credit_card"), false);
+        card.show();
+        QVERIFY(!card.changeLabel()->isVisible());
+        QStringList shown;
+        for (const QLabel *label : card.findChildren<QLabel *>()) {
+            if (label->isVisible())
+                shown << label->text();
+        }
+        shown.sort();
+        QCOMPARE(shown, (QStringList{"$ 20.00", i18n("credit_card")}));
     }
 
     // Three payments in the server's order, only the check with a picture;
-    // the payment of another invoice is not shown.
+    // the payment of another invoice is not shown. The methods are
+    // translated, and a card shows its authorization number.
     void historyRows() {
+        PaymentModel card = payment(3, 31, "CreditCard", 15.2);
+        card.documentNumber.clear();
+        card.authorizationNumber = QStringLiteral("778812");
         PaymentHistory history(31, {payment(1, 31, "Cash", 10), payment(7, 30, "Cash", 3),
                                     payment(2, 31, "Check", 20, "http://127.0.0.1:1/check.png"),
-                                    payment(3, 31, "CreditCard", 15.2)});
+                                    card, payment(4, 31, "CreditCard", 5)});
         history.resize(900, 600);
         history.show();
-        QCOMPARE(history.payments().size(), 3);
+        QCOMPARE(history.payments().size(), 4);
         CustomDataTable *table = history.table();
         QVERIFY(table);
-        QCOMPARE(table->model()->rowCount(), 3);
+        QCOMPARE(table->model()->rowCount(), 4);
         QTRY_COMPARE(
             cellLines(table, 0, 0),
-            (QStringList{i18n("Payment type"), i18n("Document Number"), i18n("Value Paid")}));
-        QCOMPARE(cellLines(table, 1, 1), (QStringList{"Check", "5521", "$ 20.00"}));
-        QCOMPARE(cellLines(table, 2, 1), (QStringList{"CreditCard", "5521", "$ 15.20"}));
+            (QStringList{i18n("history_method"), i18n("history_number"), i18n("history_paid")}));
+        QCOMPARE(cellLines(table, 1, 1), (QStringList{i18n("Check"), "5521", "$ 20.00"}));
+        QCOMPARE(cellLines(table, 2, 0),
+                 (QStringList{i18n("history_method"), i18n("history_authorization"),
+                              i18n("history_paid")}));
+        QCOMPARE(cellLines(table, 2, 1), (QStringList{i18n("CreditCard"), "778812", "$ 15.20"}));
+        // A card payment without an authorization number shows its document's.
+        QCOMPARE(cellLines(table, 3, 1), (QStringList{i18n("CreditCard"), "5521", "$ 5.00"}));
         QList<bool> thumbnails;
         for (int row = 0; row < 3; ++row) {
             QWidget *cell = table->indexWidget(table->model()->index(row, 2));
@@ -104,6 +128,60 @@ private Q_SLOTS:
         }
         QCOMPARE(thumbnails, (QList<bool>{false, true, false}));
         QVERIFY(!history.emptyLabel());
+    }
+
+    // The history's captions and values read whole at the payment dialog's
+    // widths, in both languages; without pictures there is no pictures' column.
+    void historyReadsWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        QTest::newRow("english, dialog at 1280") << "en" << 520;
+        QTest::newRow("spanish, dialog at 1280") << "es" << 520;
+        QTest::newRow("spanish, dialog at 400") << "es" << 320;
+    }
+    void historyReadsWhole() {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        Localization::instance().init(nullptr, language);
+        PaymentModel card = payment(3, 31, "CreditCard", 15.2);
+        card.authorizationNumber = QStringLiteral("778812");
+        PaymentHistory history(
+            PaymentKind::refund(), 31,
+            {payment(1, 31, "Cash", 1234.56), card, payment(2, 31, "WireTransfer", 20)});
+        history.resize(width, 600);
+        history.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&history));
+        CustomDataTable *table = history.table();
+        QCOMPARE(table->model()->columnCount(), 2);
+        QTRY_VERIFY(table->indexWidget(table->model()->index(2, 1)));
+        // The texts cut, or "" when none is.
+        const auto cut = [table] {
+            QStringList texts;
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 0; column < 2; ++column) {
+                    QWidget *cell = table->indexWidget(table->model()->index(row, column));
+                    for (const QLabel *label : cell->findChildren<QLabel *>()) {
+                        const auto *wrapping = qobject_cast<const WrappingLabel *>(label);
+                        if (wrapping ? wrapping->isCut()
+                                     : label->width() < label->sizeHint().width())
+                            texts << QStringLiteral("%1 (%2 of %3)")
+                                         .arg(label->text())
+                                         .arg(label->width())
+                                         .arg(label->sizeHint().width());
+                    }
+                }
+            }
+            texts << QString::number(table->columnWidth(0)) + "/" +
+                         QString::number(table->columnWidth(1)) + " in " +
+                         QString::number(table->viewport()->width());
+            return texts.size() == 1 ? QString() : texts.join(", ");
+        };
+        QTRY_COMPARE(cut(), QString());
+        QCOMPARE(cellLines(table, 1, 0).last(),
+                 language == "es" ? QStringLiteral("Devuelto") : QStringLiteral("Refunded"));
+        QCOMPARE(cellLines(table, 1, 1).first(), language == "es"
+                                                     ? QStringLiteral("Tarjeta de crédito")
+                                                     : QStringLiteral("Credit card"));
     }
 
     // On a phone-wide window the history fits without scrolling sideways: the

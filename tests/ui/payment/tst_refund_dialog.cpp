@@ -16,9 +16,11 @@
 #include "ui/payments/payment_history.h"
 #include "ui/payments/payment_method_tiles.h"
 #include "ui/payments/payment_method_view.h"
+#include "ui/payments/payment_summary.h"
 #include "ui/payments/values.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QComboBox>
 #include <QJsonDocument>
@@ -105,9 +107,11 @@ private Q_SLOTS:
         QVERIFY(shown->amountField()->edit()->isReadOnly());
         QTest::keyClicks(shown->amountField()->edit(), "9");
         QCOMPARE(shown->amountField()->text(), QStringLiteral("12.35"));
-        QCOMPARE(shown->totalLabel()->text(), QStringLiteral("$ 12.35"));
+        QCOMPARE(view->form()->summary()->dueLabel()->text(), QStringLiteral("$ 12.35"));
         QCOMPARE(shown->values()->receivedLabel()->text(), QStringLiteral("$ 12.35"));
         QCOMPARE(shown->values()->changeLabel()->text(), QStringLiteral("$ 0.00"));
+        QTRY_VERIFY(shown->values()->isVisibleTo(view));
+        QCOMPARE(shown->values()->changeLabel()->isVisibleTo(view), method == PaymentMethod::Cash);
         QCOMPARE(shown->dueLabel()->amountLabel()->text(), QStringLiteral("$ 0.00"));
 
         // A number left empty shows under its field and holds nothing back.
@@ -129,11 +133,64 @@ private Q_SLOTS:
         QVERIFY(!view->cancelButton()->isVisibleTo(view));
     }
 
+    // The dialog speaks of a refund: its title, its button, its figures and
+    // its history, in both languages; what is left to refund shows before a
+    // method is chosen, and each refund made is listed with its method.
+    void speaksOfARefund_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("english") << "en"
+                                 << QStringList{
+                                        "Refund",         "Refund",          "Credit note total",
+                                        "Left to refund", "Refunded (Cash)", "Refund history",
+                                        "Refunded"};
+        QTest::newRow("spanish") << "es"
+                                 << QStringList{"Devolución",
+                                                "Devolver",
+                                                "Total de la nota de crédito",
+                                                "Saldo por devolver",
+                                                "Devuelto (Efectivo)",
+                                                "Historial de devoluciones",
+                                                "Devuelto"};
+    }
+    void speaksOfARefund() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, words);
+        Localization::instance().init(nullptr, language);
+        _payments->refundAtMost(5);
+        CreatePaymentView *view = open(12.3456);
+        PaymentSummary *summary = view->form()->summary();
+        QStringList shown{view->title()->text()};
+        QCOMPARE(summary->totalLabel()->text(), QStringLiteral("$ 12.35"));
+        QCOMPARE(summary->dueLabel()->text(), QStringLiteral("$ 12.35"));
+        PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
+        shown << cash->payButton()->text();
+        shown << summary->totalCaption()->text() << summary->dueCaption()->text();
+        pay(cash);
+        QTRY_COMPARE(summary->madeCaptions().size(), 1);
+        shown << summary->madeCaptions().first()->text();
+        QCOMPARE(summary->madeAmounts().first()->text(), QStringLiteral("$ 5.00"));
+        QCOMPARE(summary->dueLabel()->text(), QStringLiteral("$ 7.35"));
+        QSignalSpy history(view->form(), &CreatePaymentForm::historyShown);
+        QTest::mouseClick(view->form()->methodView()->payButton(), Qt::LeftButton);
+        QVERIFY(history.wait(5000));
+        shown << view->form()->history()->findChild<QLabel *>("historyTitle")->text();
+        QTRY_VERIFY(view->form()->history()->table()->indexWidget(
+            view->form()->history()->table()->model()->index(0, 0)));
+        QWidget *captions = view->form()->history()->table()->indexWidget(
+            view->form()->history()->table()->model()->index(0, 0));
+        shown << captions->findChildren<QLabel *>().last()->text();
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        QCOMPARE(shown, words);
+        QCOMPARE(summary->madeCaptions().size(), 2);
+        QCOMPARE(summary->dueLabel()->text(), QStringLiteral("$ 0.00"));
+    }
+
     void aHalfShowsPoint50() {
         CreatePaymentView *view = open(0.5);
         PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
         QCOMPARE(cash->amountField()->text(), QStringLiteral(".50"));
-        QCOMPARE(cash->totalLabel()->text(), QStringLiteral("$ 0.50"));
+        QCOMPARE(view->form()->summary()->dueLabel()->text(), QStringLiteral("$ 0.50"));
     }
 
     // The server refunds part of the first refund: the rest, by the same
@@ -156,8 +213,8 @@ private Q_SLOTS:
         pay(panel);
         QCOMPARE(_payments->created(), QList<qint64>{creditNoteId});
         QCOMPARE(panel->amountField()->text(), QStringLiteral("7.35"));
-        QCOMPARE(panel->totalLabel()->text(), QStringLiteral("$ 7.35"));
         QTRY_COMPARE(view->form()->due(), 7.35);
+        QCOMPARE(view->form()->summary()->dueLabel()->text(), QStringLiteral("$ 7.35"));
         QVERIFY(!view->cancelButton()->isVisibleTo(view));
         QVERIFY(view->form()->tiles()->button(PaymentMethod::Cash)->isEnabled());
 
