@@ -154,6 +154,19 @@ private Q_SLOTS:
         QCOMPARE(families, (QStringList{"Panes", "Bebidas"}));
     }
 
+    // A card's column titles are in the user's language.
+    void cardHeadersInSpanish() {
+        Localization::instance().init(nullptr, QStringLiteral("es"));
+        KitchenScreen screen(_server);
+        KitchenPage *page = screen.open();
+        QVERIFY(page);
+        QStringList headers;
+        if (!page->board()->cards().isEmpty())
+            headers = TableReading::headers(page->board()->cards().first()->table());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        QCOMPARE(headers, (QStringList{"Producto", "Cantidad", "Entregado"}));
+    }
+
     // Opening the board asks for every family, whatever family is stored.
     void openingAsksForEveryFamily() {
         KitchenScreen screen(_server);

@@ -20,6 +20,7 @@
 #include "ui/order_editor/product_tile.h"
 #include "ui/order_editor/search_bar.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/tables/custom_data_table.h"
 
 #include <QApplication>
@@ -379,6 +380,28 @@ private Q_SLOTS:
         QCOMPARE(_server.requestsTo("POST", fromOrdersPath).first().body,
                  QByteArray(R"({"ordersList":[21,22]})"));
         QTRY_VERIFY(!SignedInScreen::dialog());
+        screen.settle();
+    }
+
+    // The pop-up shows the orders' states in the user's language, as the
+    // orders list does.
+    void orderPopupShowsTranslatedStates() {
+        Localization::instance().init(nullptr, QStringLiteral("es"));
+        NewInvoiceScreen screen(_server);
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22})));
+        page->bloc()->add(SearchInvoiceOrderEvent("0000"));
+        InvoiceOrdersTable *orders = nullptr;
+        QTRY_VERIFY((orders = SignedInScreen::dialogView<InvoiceOrdersTable>()));
+        QTRY_COMPARE(orders->shown().size(), 2);
+        const QAbstractItemModel *model = orders->table()->model();
+        const int state = model->columnCount() - 1;
+        const QStringList states{model->index(0, state).data().toString(),
+                                 model->index(1, state).data().toString()};
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        QCOMPARE(states, (QStringList{"Activo", "Creado"}));
+        RecordDialog::closeDialogOf(orders);
         screen.settle();
     }
 
