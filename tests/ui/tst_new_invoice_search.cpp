@@ -107,6 +107,19 @@ private:
         });
         return opened ? popup : ProductPopup{};
     }
+    // Opens the new-invoice page of `screen` and its orders pop-up on the
+    // orders `ids`; null when it does not open.
+    InvoiceOrdersTable *orderPopup(NewInvoiceScreen &screen, const QList<qint64> &ids) {
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        if (!page || !page->bloc())
+            return nullptr;
+        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage(ids)));
+        page->bloc()->add(SearchInvoiceOrderEvent("0000"));
+        InvoiceOrdersTable *orders = nullptr;
+        QTest::qWaitFor(
+            [&orders] { return (orders = SignedInScreen::dialogView<InvoiceOrdersTable>()); });
+        return orders;
+    }
     static void tapFirstRow(order_editor::OrderProductsTable *products) { tapRow(products, 0); }
     static void tapRow(order_editor::OrderProductsTable *products, int row) {
         CustomDataTable *table = products->table();
@@ -343,12 +356,8 @@ private Q_SLOTS:
     // the new list no longer shows, in ticking order.
     void orderPopupKeepsTheSelectionAcrossSearches() {
         NewInvoiceScreen screen(_server);
-        NewInvoicePage *page = screen.open("/home/invoices/create");
-        QVERIFY(page && page->bloc());
-        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22, 23})));
-        page->bloc()->add(SearchInvoiceOrderEvent("0000"));
-        InvoiceOrdersTable *orders = nullptr;
-        QTRY_VERIFY((orders = SignedInScreen::dialogView<InvoiceOrdersTable>()));
+        InvoiceOrdersTable *orders = orderPopup(screen, {21, 22, 23});
+        QVERIFY(orders);
         QCOMPARE(orders->shown().size(), 3);
 
         // "Accept" with nothing ticked does nothing.
@@ -388,12 +397,8 @@ private Q_SLOTS:
     void orderPopupShowsTranslatedStates() {
         Localization::instance().init(nullptr, QStringLiteral("es"));
         NewInvoiceScreen screen(_server);
-        NewInvoicePage *page = screen.open("/home/invoices/create");
-        QVERIFY(page && page->bloc());
-        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22})));
-        page->bloc()->add(SearchInvoiceOrderEvent("0000"));
-        InvoiceOrdersTable *orders = nullptr;
-        QTRY_VERIFY((orders = SignedInScreen::dialogView<InvoiceOrdersTable>()));
+        InvoiceOrdersTable *orders = orderPopup(screen, {21, 22});
+        QVERIFY(orders);
         QTRY_COMPARE(orders->shown().size(), 2);
         const QAbstractItemModel *model = orders->table()->model();
         const int state = model->columnCount() - 1;
@@ -409,12 +414,8 @@ private Q_SLOTS:
     // ticked.
     void orderPopupRowTapConvertsThatOrder() {
         NewInvoiceScreen screen(_server);
-        NewInvoicePage *page = screen.open("/home/invoices/create");
-        QVERIFY(page && page->bloc());
-        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22})));
-        page->bloc()->add(SearchInvoiceOrderEvent("0000"));
-        InvoiceOrdersTable *orders = nullptr;
-        QTRY_VERIFY((orders = SignedInScreen::dialogView<InvoiceOrdersTable>()));
+        InvoiceOrdersTable *orders = orderPopup(screen, {21, 22});
+        QVERIFY(orders);
         QTRY_VERIFY(orderBox(orders, 0));
         orderBox(orders, 0)->click();
         const QString fromOrder22 = ServerSession::api("/invoices/generateFromOrder/22");
