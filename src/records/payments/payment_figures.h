@@ -9,9 +9,9 @@
 
 // The figures a payment view shows for one payment, and the plain amount text
 // of its amount field. Every figure starts from the document total rounded to
-// cents once, so "Total", the amount text, "valuePaid" and "due" always agree.
+// cents once, so the amount due, the amount text, "valuePaid" and "due" always agree.
 struct PaymentFigures {
-    double due = 0;       // still to be paid before this payment; shown as "Total"
+    double due = 0;       // still to be paid before this payment (the dialog's amount due)
     double received = 0;  // the number in the amount field
     double change = 0;    // received less due, never below 0
     double remaining = 0; // due less received, never below 0
