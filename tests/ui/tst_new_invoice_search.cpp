@@ -116,7 +116,8 @@ private:
         _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage(ids)));
         page->bloc()->add(SearchInvoiceOrderEvent("0000"));
         InvoiceOrdersTable *orders = nullptr;
-        QTest::qWaitFor(
+        // The caller checks for null: a pop-up that never opened fails there.
+        (void)QTest::qWaitFor(
             [&orders] { return (orders = SignedInScreen::dialogView<InvoiceOrdersTable>()); });
         return orders;
     }
