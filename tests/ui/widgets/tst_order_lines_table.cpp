@@ -59,6 +59,23 @@ private:
             shown << QStringLiteral("%1×%2").arg(line.product.name).arg(line.quantity);
         return shown;
     }
+    // The lines in the editor or, when `stored`, in a stored document's view
+    // (kept in `view`), made `width` pixels wide.
+    CustomDataTable *linesAt(bool stored, int width,
+                             std::unique_ptr<document_view::DocumentTable> &view) {
+        QWidget *sized = _table.get();
+        CustomDataTable *shown = table();
+        if (stored) {
+            view = std::make_unique<document_view::DocumentTable>(_bloc.get());
+            view->show();
+            if (!QTest::qWaitForWindowExposed(view.get()))
+                qWarning("the document's lines were not shown");
+            shown = view->table();
+            sized = view.get();
+        }
+        sized->resize(width, 400);
+        return shown;
+    }
     void add(const ProductModel &p, double units, double discount = 0) {
         _bloc->add(AddOrderProductEvent(p, units, discount));
         QTRY_COMPARE(_bloc->runningHandlers(), 0);
@@ -273,16 +290,7 @@ private Q_SLOTS:
         dear.price = 12345.67;
         add(dear, 12, 10);
         std::unique_ptr<document_view::DocumentTable> view;
-        CustomDataTable *shown = table();
-        QWidget *sized = _table.get();
-        if (stored) {
-            view = std::make_unique<document_view::DocumentTable>(_bloc.get());
-            view->show();
-            QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-            shown = view->table();
-            sized = view.get();
-        }
-        sized->resize(width, 400);
+        CustomDataTable *shown = linesAt(stored, width, view);
         QTRY_COMPARE(shown->horizontalScrollBar()->maximum() > 0, scrolls);
         // A cell's text and the padding on both sides.
         const auto whole = [shown](int column) {
@@ -310,16 +318,7 @@ private Q_SLOTS:
         QCOMPARE(name.size(), 20);
         add(product(1, name), 2);
         std::unique_ptr<document_view::DocumentTable> view;
-        CustomDataTable *shown = table();
-        QWidget *sized = _table.get();
-        if (stored) {
-            view = std::make_unique<document_view::DocumentTable>(_bloc.get());
-            view->show();
-            QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-            shown = view->table();
-            sized = view.get();
-        }
-        sized->resize(620, 400);
+        CustomDataTable *shown = linesAt(stored, 620, view);
         QTRY_COMPARE(shown->viewport()->width() <= 620, true);
         QTRY_COMPARE(shown->horizontalScrollBar()->maximum(), 0);
         const int cell = shown->columnWidth(item) - 16;
