@@ -16,7 +16,9 @@ constexpr int sideMargin = 20;
 constexpr int narrowSideMargin = 10; // on a card narrowed to a phone-wide board
 constexpr int bottomMargin = 10;
 constexpr int columnWidth = 150;
-constexpr int nameLetters = 12; // a line of a product's name, which wraps
+// A line of a product's name, which wraps; few, so a phone-wide card keeps
+// its columns without scrolling.
+constexpr int nameLetters = 8;
 
 // More rows than any widget can be tall for are never drawn: a quantity the
 // server got wrong must not make the board unusable.
