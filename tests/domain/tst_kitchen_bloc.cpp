@@ -14,12 +14,15 @@
 using namespace SampleKitchen;
 
 namespace {
-// One word per state: "Loading(<orders>)" or "Board(<orders>)", the orders by number.
+// One word per state: "Loading(<orders>)", "Board(<orders>)" or, when a
+// delivery ended, "Ended(<orders>)", the orders by number.
 QString describe(const KitchenBloc::StatePtr &state) {
     QStringList numbers;
     for (const OrderHeaderModel &order : state->model.orders)
         numbers << order.orderNumber;
-    const QString kind = dynamic_cast<const LoadingOrders *>(state.get()) ? "Loading" : "Board";
+    const QString kind = dynamic_cast<const LoadingOrders *>(state.get())   ? "Loading"
+                         : dynamic_cast<const DeliveryEnded *>(state.get()) ? "Ended"
+                                                                            : "Board";
     return kind + "(" + numbers.join(",") + ")";
 }
 
@@ -123,15 +126,15 @@ private Q_SLOTS:
         QCOMPARE(_recorder.ui(), QStringList{"Error:Error fetching orders"});
     }
 
-    // After a delivery the whole board is loaded, whatever family was shown.
+    // After a delivery the whole board is loaded, whatever family was shown, in
+    // place: no loading view. The end of the delivery is said on the new board.
     void deliveryReloadsTheWholeBoard() {
         load("001");
         _server.on("POST", updatePath, FakeAnswer::json(200, ""));
         answer(oneOrder("002"));
         bloc()->add(OrderDeliveredEvent(UpdateKitchenOrderRequest{31, 1}));
         _recorder.settle();
-        QCOMPARE(_recorder.states(),
-                 (QStringList{"Loading(001)", "Board(001)", "Loading(001)", "Board(002)"}));
+        QCOMPARE(_recorder.states(), (QStringList{"Board(002)", "Ended(002)", "Board(002)"}));
         const QList<FakeRequest> updates = _server.requestsTo("POST", updatePath);
         QCOMPARE(updates.size(), 1);
         QCOMPARE(updates.first().body, QByteArray(R"({"id":31,"productId":1})"));
@@ -139,13 +142,14 @@ private Q_SLOTS:
         QVERIFY(_recorder.ui().isEmpty());
     }
 
-    // The message names the delivery, and nothing is reloaded.
+    // The message names the delivery, and nothing is reloaded: the board stays,
+    // told that the delivery ended.
     void failedDeliverySaysSo() {
         load("001");
         _server.on("POST", updatePath, FakeAnswer::json(500, "{}"));
         bloc()->add(OrderDeliveredEvent(UpdateKitchenOrderRequest{31, 1}));
         _recorder.settle();
-        QCOMPARE(_recorder.states(), (QStringList{"Loading(001)", "Board(001)"}));
+        QCOMPARE(_recorder.states(), (QStringList{"Ended(001)", "Board(001)"}));
         QCOMPARE(_recorder.ui(), QStringList{"Error:Error recording delivery"});
         QVERIFY(takeFetches().isEmpty());
     }

@@ -18,6 +18,7 @@
 #include "ui/shared/themes/app_theme.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -265,16 +266,112 @@ private Q_SLOTS:
             QVERIFY(fresh->isEnabled());
     }
 
+    // The board stays, and the unit's button comes back to be pressed again.
     void failedDeliverySaysSo() {
         KitchenScreen screen(_server);
         KitchenPage *page = screen.open();
+        const QPointer<KitchenBoardView> view = page->board();
         _server.on("POST", updatePath, FakeAnswer::json(500, "{}"));
-        QTest::mouseClick(page->board()->cards().at(1)->buttons().at(0), Qt::LeftButton);
+        const QPointer<OrderCardButton> button = view->cards().at(1)->buttons().at(0);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(button->isDelivering());
         QTRY_COMPARE(screen.bars(), QStringList{"Error recording delivery"});
         screen.waitForTheServer();
         QVERIFY(screen.takeFetches().isEmpty());
-        QTRY_VERIFY(page->board());
+        QCOMPARE(page->board(), view.data());
         QCOMPARE(page->board()->cards().size(), 2);
+        QTRY_VERIFY(button->isEnabled());
+        QVERIFY(!button->isDelivering());
+    }
+
+    // A delivery reloads the board in place: no loading view, the scroll
+    // position stays, only the order's card is new, and the focus that was in
+    // it goes to its new card.
+    void deliveryKeepsThePlaceAndTheFocus() {
+        KitchenScreen screen(_server);
+        QList<QJsonObject> orders = manyOrders(24);
+        screen.answerBoard(board(orders));
+        KitchenPage *page = screen.open();
+        const QPointer<KitchenBoardView> view = page->board();
+        screen.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.window()));
+        QScrollBar *bar = view->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 600);
+        bar->setValue(600);
+        const QPointer<OrderCard> served = view->cards().at(10);
+        const QPointer<OrderCard> other = view->cards().at(11);
+        QTRY_COMPARE(served->buttons().size(), 3);
+
+        orders[10] = order(110, "110", {line(210, "Empanada", 3, 1)});
+        screen.answerBoard(board(orders));
+        OrderCardButton *button = served->buttons().at(0);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_COMPARE(screen.deliveries().size(), 1);
+        QTRY_VERIFY(served.isNull());
+        screen.waitForTheServer();
+        QCOMPARE(page->board(), view.data());
+        QVERIFY(!other.isNull());
+        QCOMPARE(bar->value(), 600);
+        OrderCard *fresh = view->cards().at(10);
+        QCOMPARE(fresh->order().id, 110);
+        QTRY_COMPARE(fresh->buttons().size(), 2);
+        QTRY_VERIFY(fresh->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // The cards stand in as many columns as the window's width holds, side by
+    // side in reading order, within the board.
+    void boardUsesTheWindowsWidth_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("1280") << QSize(1280, 800) << 3;
+        QTest::newRow("1024") << QSize(1024, 768) << 2;
+        QTest::newRow("400") << QSize(400, 800) << 1;
+    }
+    void boardUsesTheWindowsWidth() {
+        QFETCH(QSize, window);
+        QFETCH(int, columns);
+        KitchenScreen screen(_server);
+        screen.answerBoard(board(manyOrders(6)));
+        screen.resize(window);
+        KitchenPage *page = screen.open();
+        QTRY_COMPARE(page->board()->cardColumns(), columns);
+        QWidget *shown = page->board()->scrollArea()->viewport();
+        const QList<OrderCard *> cards = page->board()->cards();
+        QTRY_VERIFY(cards.first()->isVisible());
+        for (int index = 0; index < cards.size(); ++index) {
+            const QRect place(cards.at(index)->mapTo(shown, QPoint(0, 0)), cards.at(index)->size());
+            QVERIFY2(place.left() >= 0 && place.right() < shown->width(),
+                     qPrintable(QStringLiteral("card %1 at %2..%3 in %4")
+                                    .arg(index)
+                                    .arg(place.left())
+                                    .arg(place.right())
+                                    .arg(shown->width())));
+            QVERIFY(cards.at(index)->width() <= OrderCard::cardWidth);
+            if (index % columns != 0) {
+                const OrderCard *left = cards.at(index - 1);
+                QCOMPARE(cards.at(index)->y(), left->y());
+                QVERIFY(cards.at(index)->x() > left->x() + left->width());
+            }
+        }
+        QVERIFY(!page->board()->scrollArea()->horizontalScrollBar()->isVisible());
+    }
+
+    // Each delivery button stands centred under its "Delivered" header.
+    void deliveryButtonsStandUnderTheirHeader() {
+        KitchenScreen screen(_server);
+        KitchenPage *page = screen.open();
+        const OrderCard *card = page->board()->cards().at(0);
+        CustomDataTable *table = card->table();
+        QTRY_VERIFY(!card->buttons().isEmpty());
+        QHeaderView *header = table->horizontalHeader();
+        const int column = 2;
+        const int headerMiddle =
+            header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        for (const OrderCardButton *button : card->buttons()) {
+            const int middle = button->mapTo(table->viewport(), button->rect().center()).x();
+            QVERIFY2(qAbs(middle - headerMiddle) <= 2,
+                     qPrintable(QStringLiteral("%1 under %2").arg(middle).arg(headerMiddle)));
+        }
     }
 
     // Every period the board asks again for the family stored in the vault.
@@ -292,7 +389,7 @@ private Q_SLOTS:
     // card that changed, and the kitchen keeps its place and its focus.
     void refreshKeepsTheBoardInPlace() {
         KitchenScreen screen(_server);
-        QList<QJsonObject> orders = manyOrders(8);
+        QList<QJsonObject> orders = manyOrders(24); // in columns, taller than the window
         screen.answerBoard(board(orders));
         KitchenPage *page = screen.open();
         KitchenBoardView *view = page->board();
@@ -320,7 +417,7 @@ private Q_SLOTS:
         orders[0] = order(100, "100", {line(200, "Empanada", 3, 1)}); // one served elsewhere
         orders.append(order(120, "120", {line(220, "Bolón", 1)}));
         screen.answerBoard(board(orders));
-        QTRY_COMPARE(view->cards().size(), 9);
+        QTRY_COMPARE(view->cards().size(), 25);
         QTRY_VERIFY(view->cards().first()->table()->isVisible());
         QTRY_VERIFY(view->cards().last()->table()->isVisible());
         QCOMPARE(page->board(), view);

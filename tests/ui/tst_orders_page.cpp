@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -113,6 +114,36 @@ private Q_SLOTS:
         OrdersPage *page = screen.open();
         QCOMPARE(TableReading::column(page->list()->table(), 4),
                  (QStringList{"$ 0.12", "$ 1,234.50", "$ 0.01"}));
+    }
+
+    // A phone-wide window shows each order in two lines (number and client, then
+    // date, total rounded once to cents, and state) beside its actions, which a
+    // finger can hit; the columns come back on a wider window.
+    void phoneWideWindowShowsOneOrderPerRow() {
+        OrdersScreen screen(_server);
+        QList<OrderModel> rows = SampleOrders::rows();
+        rows[0].order.total = 0.1249;
+        screen.answerOrders(rows);
+        OrdersPage *page = screen.open();
+        CustomDataTable *table = page->list()->table();
+        screen.window()->resize(400, 800);
+        QTRY_VERIFY(table->showsNarrowForm());
+        QCOMPARE(headers(table), (QStringList{"Order Number", "Actions"}));
+        const QString dot = CustomDataTable::narrowSeparator;
+        QCOMPARE(TableReading::column(table, 0).first(),
+                 "001-000021" + dot + "Cliente 21\n05/03/2025" + dot + "$ 0.12" + dot + "Active");
+        QTRY_VERIFY(!TableReading::actions(table, 0).isEmpty());
+        for (const QToolButton *button : TableReading::actions(table, 0)) {
+            QVERIFY(button->width() >= CustomDataTable::touchTarget);
+            QVERIFY(button->height() >= CustomDataTable::touchTarget);
+        }
+        QCOMPARE(TableReading::actionNames(table, 0),
+                 (QStringList{"editButton", "sendButton", "cancelButton"}));
+        QVERIFY(!table->horizontalScrollBar()->isVisible());
+
+        screen.window()->resize(1280, 800);
+        QTRY_VERIFY(!table->showsNarrowForm());
+        QCOMPARE(TableReading::column(table, 4).first(), QStringLiteral("$ 0.12"));
     }
 
     void narrowWindowHasNoClientIdColumn() {

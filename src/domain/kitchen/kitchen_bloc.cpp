@@ -44,20 +44,26 @@ QCoro::Task<> KitchenBloc::fetch(const KitchenOrderRequest &request,
 }
 
 QCoro::Task<> KitchenBloc::_updateOrderDetailEvent(const OrderDeliveredEvent &event) {
-    const KitchenStateModel before = model();
-    const quint64 ticket = startRequest();
-    emitState(LoadingOrders(before));
+    // No loading view: the kitchen keeps its place on the board while the
+    // delivery goes and the board reloads. A refresh asked before the delivery
+    // would bring back the unit, so its answer is not shown.
+    startRequest();
+    bool recorded = true;
     try {
         co_await _repository->updateOrderDetail(event.request);
     } catch (const std::exception &) {
         // Says what failed: the unit was not recorded, and the board is not reloaded.
         showError("Error recording delivery");
-        if (isLatest(ticket))
-            emitState(KitchenStates(before));
-        co_return;
+        recorded = false;
     }
-    if (isLatest(ticket))
-        emitState(KitchenStates(before));
-    // The whole board, whatever family is stored: the reload starts afresh.
-    add(FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
+    if (recorded) {
+        // The whole board, whatever family is stored: the reload starts afresh.
+        const KitchenOrderRequest everything{std::nullopt, false};
+        const KitchenStateModel shown = model();
+        co_await fetch(everything, shown);
+    }
+    // On whatever the page shows by now.
+    const StatePtr shown = state();
+    emitState(DeliveryEnded(model(), event.request));
+    emitStatePtr(shown);
 }

@@ -6,8 +6,7 @@
 // What the kitchen board asks of KitchenBloc.
 class KitchenEvents {};
 
-// Loads the board with the loading view: opening the page, a family chosen, the
-// reload after a delivery.
+// Loads the board with the loading view: opening the page, a family chosen.
 class FetchOrdersEvent : public KitchenEvents {
 public:
     explicit FetchOrdersEvent(KitchenOrderRequest request)
@@ -15,7 +14,8 @@ public:
     KitchenOrderRequest request;
 };
 
-// The board's periodic refresh: no loading view, the board stays in place.
+// The board's periodic refresh, and its reload after a delivery: no loading
+// view, the board stays in place.
 class FetchOrdersTimerEvent : public KitchenEvents {
 public:
     explicit FetchOrdersTimerEvent(KitchenOrderRequest request)

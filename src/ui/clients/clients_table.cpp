@@ -37,12 +37,14 @@ QList<TableColumn<ClientModel>> ClientsTable::columns(bool wide) const {
     QList<Column> columns;
     columns << Column{.header = QStringLiteral("Identification"),
                       .text = [](const ClientModel &c) { return c.ruc; },
-                      .sortKey = QStringLiteral("RUC")};
+                      .sortKey = QStringLiteral("RUC"),
+                      .narrowLine = 2};
     columns << Column{.header = QStringLiteral("Client Name"),
                       .text = [](const ClientModel &c) { return c.name; },
                       .sortKey = QStringLiteral("Name"),
                       .maxWidth = nameWidth,
-                      .tooltip = [](const ClientModel &c) { return c.name; }};
+                      .tooltip = [](const ClientModel &c) { return c.name; },
+                      .narrowLine = 1};
     if (wide)
         columns << Column{
             .header = QStringLiteral("Date of Birth"),
@@ -51,7 +53,8 @@ QList<TableColumn<ClientModel>> ClientsTable::columns(bool wide) const {
             .sortKey = QStringLiteral("DateOfBirth")};
     columns << Column{.header = QStringLiteral("City"),
                       .text = [](const ClientModel &c) { return c.city; },
-                      .sortKey = QStringLiteral("City")};
+                      .sortKey = QStringLiteral("City"),
+                      .narrowLine = 2};
     columns << Column{.header = QStringLiteral("Address"),
                       .text = [](const ClientModel &c) { return c.address; },
                       .sortKey = QStringLiteral("Address")};

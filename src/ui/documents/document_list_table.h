@@ -108,9 +108,10 @@ DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
     QList<Column> columns;
     Column number{.header = Kind::numberHeader(),
                   .text = [](const Row &r) { return Kind::header(r).invoiceNumber; },
-                  .sortKey = keys.at(0)};
+                  .sortKey = keys.at(0),
+                  .narrowLine = 1};
     if (dot) {
-        number.text = {};
+        // The cell shows the dot beside the number; the narrow form the text.
         number.maxWidth = 0;
         number.widget = [](const Row &r, QWidget *parent) -> QWidget * {
             return new CustomDatacellWithStatus(tooltipStatus(r), Kind::header(r).invoiceNumber,
@@ -122,7 +123,8 @@ DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
                       .text = [](const Row &r) { return r.clientName; },
                       .sortKey = keys.at(1),
                       .maxWidth = nameWidth,
-                      .tooltip = [](const Row &r) { return r.clientName; }};
+                      .tooltip = [](const Row &r) { return r.clientName; },
+                      .narrowLine = 1};
     if (wide)
         columns << Column{.header = QStringLiteral("Client ID"),
                           .text = [](const Row &r) { return r.clientRuc; },
@@ -132,16 +134,19 @@ DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
         .text =
             [](const Row &r) { return FormValues::dayMonthYearText(Kind::header(r).createdAt); },
         .sortKey = keys.at(3),
-        .alignment = Qt::AlignCenter};
+        .alignment = Qt::AlignCenter,
+        .narrowLine = 2};
     // Rounded once, to cents, as every money column.
     columns << Column{
         .header = QStringLiteral("Total"),
         .text = [](const Row &r) { return FormatCurrency::format(Kind::header(r).total); },
         .sortKey = keys.at(4),
-        .alignment = Qt::AlignRight | Qt::AlignVCenter};
+        .alignment = Qt::AlignRight | Qt::AlignVCenter,
+        .narrowLine = 2};
     Column state{.header = QStringLiteral("State"),
                  .text = [](const Row &r) { return ServerValueText::state(Kind::header(r).state); },
-                 .sortKey = keys.at(5)};
+                 .sortKey = keys.at(5),
+                 .narrowLine = 2};
     // A completed document's state takes its status colour; any other keeps the
     // text colour (its status colour is transparent, which would hide it).
     if (electronic)

@@ -5,10 +5,14 @@
 #include "server/vault/database_service.h"
 #include "ui/kitchen/kitchen_products_families.h"
 #include "ui/kitchen/order_card.h"
+#include "ui/kitchen/order_card_button.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,7 +27,7 @@ KitchenBoardView::KitchenBoardView(KitchenBloc &bloc, DatabaseService &vault,
     , _scroll(new QScrollArea(this))
     , _content(new QWidget)
     , _families(new KitchenProductsFamilies(bloc, vault, _content))
-    , _cardsLayout(new QVBoxLayout)
+    , _cardsLayout(new QGridLayout)
     , _empty(new QLabel(i18n("No orders found."), _content)) {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -36,7 +40,8 @@ KitchenBoardView::KitchenBoardView(KitchenBloc &bloc, DatabaseService &vault,
     _empty->setAlignment(Qt::AlignCenter);
     _empty->setContentsMargins(0, cardGap, 0, familiesGap);
     _cardsLayout->setContentsMargins(0, 0, 0, 0);
-    _cardsLayout->setSpacing(2 * cardGap);
+    _cardsLayout->setHorizontalSpacing(cardGap);
+    _cardsLayout->setVerticalSpacing(2 * cardGap);
 
     auto *column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -78,16 +83,76 @@ void KitchenBoardView::showCards(const KitchenStateModel &model) {
                                        _timings.deliveryDelay, _content));
         }
     }
-    for (OrderCard *card : std::as_const(old))
+    // The focus in a card that goes moves to its successor (see the header).
+    QWidget *focus = QApplication::focusWidget();
+    for (OrderCard *card : std::as_const(old)) {
+        if (focus && card->isAncestorOf(focus)) {
+            const auto *button = qobject_cast<const OrderCardButton *>(focus);
+            refocus(card->order().id, button ? int(card->buttons().indexOf(button)) : 0,
+                    int(_cards.indexOf(card)));
+        }
         delete card;
-    // Each card has its gap above and below.
-    for (OrderCard *card : std::as_const(cards))
-        _cardsLayout->removeWidget(card);
-    for (OrderCard *card : std::as_const(cards))
-        _cardsLayout->addWidget(card, 0, Qt::AlignHCenter);
-    const int margin = cards.isEmpty() ? 0 : cardGap;
-    _cardsLayout->setContentsMargins(0, margin, 0, margin);
+    }
     _cards = cards;
+    placeCards();
+}
+
+void KitchenBoardView::refocus(qint64 orderId, int button, int place) {
+    // The new cards' buttons are made once the cards are shown.
+    QTimer::singleShot(0, this, [this, orderId, button, place] {
+        if (_cards.isEmpty()) {
+            _scroll->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        const auto same = std::find_if(_cards.cbegin(), _cards.cend(), [orderId](OrderCard *card) {
+            return card->order().id == orderId;
+        });
+        OrderCard *card =
+            same != _cards.cend() ? *same : _cards.at(std::clamp(place, 0, int(_cards.size()) - 1));
+        const QList<OrderCardButton *> buttons = card->buttons();
+        const int index = same != _cards.cend() ? std::min(button, int(buttons.size()) - 1) : 0;
+        if (index >= 0 && index < buttons.size())
+            buttons.at(index)->setFocus(Qt::OtherFocusReason);
+        else
+            card->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+int KitchenBoardView::fittingColumns() const {
+    // The cards' room: the view less its scroll bar and the side gaps.
+    const int room = width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * cardGap;
+    return std::max(1, (room + cardGap) / (OrderCard::minWidth + cardGap));
+}
+
+void KitchenBoardView::placeCards() {
+    _columns = fittingColumns();
+    for (OrderCard *card : std::as_const(_cards))
+        _cardsLayout->removeWidget(card);
+    for (int i = 0; i < _cards.size(); ++i)
+        _cardsLayout->addWidget(_cards.at(i), i / _columns, i % _columns,
+                                Qt::AlignTop | Qt::AlignHCenter);
+    for (int column = 0; column < _cardsLayout->columnCount(); ++column)
+        _cardsLayout->setColumnStretch(column, column < _columns ? 1 : 0);
+    // Each card has its gap above and below, and at the sides.
+    const int margin = _cards.isEmpty() ? 0 : cardGap;
+    _cardsLayout->setContentsMargins(margin, margin, margin, margin);
+}
+
+void KitchenBoardView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (fittingColumns() != _columns)
+        placeCards();
+}
+
+void KitchenBoardView::giveBack(const UpdateKitchenOrderRequest &line) {
+    for (OrderCard *card : std::as_const(_cards)) {
+        for (OrderCardButton *button : card->buttons()) {
+            if (button->isDelivering() && button->line() == line) {
+                button->giveBack();
+                return;
+            }
+        }
+    }
 }
 
 void KitchenBoardView::setTimings(const KitchenBoardTimings &timings) {

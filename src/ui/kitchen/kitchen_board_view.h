@@ -15,16 +15,23 @@ class OrderCard;
 class QLabel;
 class QScrollArea;
 class QTimer;
-class QVBoxLayout;
+class QGridLayout;
+struct UpdateKitchenOrderRequest;
 
-// The kitchen board, in either arrangement: a vertically scrolling, centred
-// column with the family buttons, then one card per order, or "No orders found."
+// The kitchen board, in either arrangement: a vertically scrolling view with
+// the family buttons, then one card per order, or "No orders found." The cards
+// stand in as many columns as the board's width holds at their least width
+// (OrderCard::minWidth), in reading order, left to right, then down; a narrower
+// board has one column.
 //
 // The view owns the board's refresh timer: made with the view, stopped with it.
 // At every tick it asks its KitchenBloc for the board again with the family
-// stored in the vault. A refreshed board is shown in place: cards whose
-// order did not change stay as they are, the scroll position stays, and nothing
-// takes the keyboard focus; an equal board changes nothing at all.
+// stored in the vault. A refreshed board (after a tick or a delivery) is shown
+// in place: cards whose order did not change stay as they are, the scroll
+// position stays, and nothing takes the keyboard focus; an equal board changes
+// nothing at all. When the card that had the focus is replaced, its new card
+// takes it at the same button (or the last one left), or the next card when the
+// order is done.
 class KitchenBoardView : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +40,11 @@ public:
 
     const KitchenStateModel &model() const { return *_shown; }
     void showModel(const KitchenStateModel &model);
+    // The delivery of `line` ended: a pressed button of it still on the board
+    // comes back (see DeliveryEnded).
+    void giveBack(const UpdateKitchenOrderRequest &line);
+    // How many columns of cards the board shows now.
+    int cardColumns() const { return _columns; }
 
     // Restarts the refresh with the new period; deliveries use the new delay.
     void setTimings(const KitchenBoardTimings &timings);
@@ -44,6 +56,8 @@ public:
     QTimer *refreshTimer() const { return _timer; }
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+
     KitchenBoardView(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
                      const KitchenBoardTimings &timings, QWidget *parent);
 
@@ -52,6 +66,12 @@ private:
     void updateOrdersTimer();
     void refresh();
     void showCards(const KitchenStateModel &model);
+    // Lays the cards out in the columns the width holds.
+    void placeCards();
+    int fittingColumns() const;
+    // Gives the focus to the button of the order's new card, or to the card now
+    // at `place` when the order is done.
+    void refocus(qint64 orderId, int button, int place);
 
     KitchenBloc &_bloc;
     DatabaseService &_vault;
@@ -60,7 +80,8 @@ private:
     QScrollArea *_scroll;
     QWidget *_content;
     KitchenProductsFamilies *_families;
-    QVBoxLayout *_cardsLayout;
+    QGridLayout *_cardsLayout;
+    int _columns = 0;
     QLabel *_empty;
     QList<OrderCard *> _cards;
     std::optional<KitchenStateModel> _shown;

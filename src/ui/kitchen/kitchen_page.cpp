@@ -53,6 +53,11 @@ void KitchenPage::build(const KitchenBloc::StatePtr &state) {
             replaceBody(new LoadingWidget);
         return;
     }
+    if (state->status == KitchenStates::Status::deliveryEnded) {
+        if (KitchenBoardView *shown = board())
+            shown->giveBack(static_cast<const DeliveryEnded &>(*state).line);
+        return;
+    }
     showBoard(state->model);
 }
 

@@ -16,6 +16,9 @@ constexpr int sideMargin = 20;
 constexpr int narrowSideMargin = 10; // on a card narrowed to a phone-wide board
 constexpr int bottomMargin = 10;
 constexpr int columnWidth = 150;
+// A line of a product's name, which wraps; few, so a phone-wide card keeps
+// its columns without scrolling.
+constexpr int nameLetters = 8;
 
 // More rows than any widget can be tall for are never drawn: a quantity the
 // server got wrong must not make the board unusable.
@@ -65,7 +68,7 @@ OrderCard::OrderCard(KitchenBloc &bloc, OrderHeaderModel order,
     const auto lines = std::make_shared<const QList<OrderDetailModel>>(
         _order.orderDetails.value_or(QList<OrderDetailModel>()));
     const auto line = [lines](int index) -> const OrderDetailModel & { return lines->at(index); };
-    const QList<TableColumn<int>> columns{
+    QList<TableColumn<int>> columns{
         {.header = QStringLiteral("Product"),
          .text =
              [line](int index) {
@@ -77,6 +80,7 @@ OrderCard::OrderCard(KitchenBloc &bloc, OrderHeaderModel order,
          .text = [](int) { return QStringLiteral("1"); },
          .maxWidth = columnWidth},
         {.header = QStringLiteral("Delivered"),
+         .alignment = Qt::AlignCenter,
          .maxWidth = columnWidth,
          .widget = [bloc = &bloc, line, deliveryDelay](int index, QWidget *parent) -> QWidget * {
              const OrderDetailModel &detail = line(index);
@@ -85,6 +89,9 @@ OrderCard::OrderCard(KitchenBloc &bloc, OrderHeaderModel order,
                                         deliveryDelay, parent);
          }},
     };
+    // A product's name keeps its letters, in two lines where it must.
+    columns.first().minLetters = nameLetters;
+    columns.first().wraps = true;
     _table->setTakesFocusWhenShown(false);
     // The card is as tall as its rows: the room of a scroll bar goes to the
     // columns, which a phone-wide card needs.

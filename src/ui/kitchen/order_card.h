@@ -17,12 +17,14 @@ class QLabel;
 // One order on the kitchen board: its number, its sellers under the labels the
 // server sent, and a table with one row for each unit still to serve, each with
 // its delivery button. The card is as tall as the units ordered, delivered ones
-// included, so it keeps its size while the kitchen works through it. It is
-// 600 pixels wide, or as wide as a narrower board.
+// included, so it keeps its size while the kitchen works through it. It is as
+// wide as its column of the board, from minWidth up to 600 pixels (or as wide
+// as a narrower board). The delivery buttons stand centred under their header.
 class OrderCard : public QFrame {
     Q_OBJECT
 public:
     static constexpr int cardWidth = 600;
+    static constexpr int minWidth = 360;
     static constexpr int rowHeight = 50;
     static constexpr int frameHeight = 115;
 

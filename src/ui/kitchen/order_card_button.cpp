@@ -42,6 +42,12 @@ void OrderCardButton::deliver() {
                        [bloc, line = _line] { bloc->add(OrderDeliveredEvent(line)); });
 }
 
+void OrderCardButton::giveBack() {
+    _delivering = false;
+    setEnabled(true);
+    paintState();
+}
+
 void OrderCardButton::paintState() {
     const QString fill = AppTheme::css(_delivering ? delivering : waiting);
     setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2;"

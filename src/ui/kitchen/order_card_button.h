@@ -12,7 +12,9 @@ class KitchenBloc;
 // press turns it green at once and, after the delivery delay, reports one unit of
 // its line delivered to its KitchenBloc. The button then stays green
 // and disabled: the delivery reloads the board, which brings fresh buttons, so a
-// second press can never record a second unit (or look like an undo).
+// second press can never record a second unit (or look like an undo). When the
+// board still shows the unit after the delivery (the server did not record it,
+// or the reload did not change the board), the board gives the button back.
 class OrderCardButton : public QPushButton {
     Q_OBJECT
 public:
@@ -23,6 +25,9 @@ public:
 
     // Pressed already: green, and deaf to further presses.
     bool isDelivering() const { return _delivering; }
+    const UpdateKitchenOrderRequest &line() const { return _line; }
+    // Blue and enabled again: the unit may be delivered again.
+    void giveBack();
 
 private:
     void deliver();

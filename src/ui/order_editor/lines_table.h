@@ -21,11 +21,16 @@ class LinesTable : public QWidget {
     Q_OBJECT
 public:
     static constexpr int rowHeight = 70;
+    // A product's name keeps room for this many letters a line, however narrow
+    // the table (the other columns give way, or the table scrolls), and breaks
+    // into lines: a name of 20 letters shows whole in two.
+    static constexpr int nameLetters = 12;
 
     explicit LinesTable(QWidget *parent = nullptr);
 
     // A column of amounts, right-aligned and never cut: when the lines do not
-    // fit, the item's name gives way first (ending in an ellipsis).
+    // fit, the item's name gives way first (ending in an ellipsis), down to
+    // nameLetters.
     template <typename Row>
     static TableColumn<Row> amountColumn(const QString &header,
                                          std::function<QString(const Row &)> text,

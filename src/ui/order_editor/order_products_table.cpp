@@ -5,6 +5,7 @@
 #include "platform/bloc/bloc.h"
 #include "platform/text/format_currency.h"
 #include "platform/validation/form_validator.h"
+#include "ui/order_editor/lines_table.h"
 #include "ui/order_editor/no_results.h"
 #include "ui/order_editor/orders_table.h"
 #include "ui/order_editor/popup_search_field.h"
@@ -100,7 +101,9 @@ void OrderProductsTable::rebuild() {
          .text = [product](int i) { return product(i).name; },
          .sortKey = QStringLiteral("Name"),
          .maxWidth = 160,
-         .tooltip = [product](int i) { return product(i).name; }},
+         .tooltip = [product](int i) { return product(i).name; },
+         .minLetters = LinesTable::nameLetters,
+         .wraps = true},
         {.header = "Quantity",
          .maxWidth = 0,
          .widget = [this](int i, QWidget *parent) { return quantityCell(i, parent); }},

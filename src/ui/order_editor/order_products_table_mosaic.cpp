@@ -2,6 +2,8 @@
 
 #include "domain/order_editor/order_editor.h"
 #include "domain/order_editor/order_editor_events.h"
+#include "domain/order_editor/product_pick.h"
+#include "platform/text/format_currency.h"
 #include "ui/order_editor/no_results.h"
 #include "ui/order_editor/popup_search_field.h"
 #include "ui/order_editor/product_adder.h"
@@ -72,7 +74,10 @@ void OrderProductsTableMosaic::rebuild() {
     qDeleteAll(_tiles);
     _tiles.clear();
     for (const ProductModel &product : _result.products) {
-        auto *tile = new ProductTile(product, _pictures, _grid);
+        // Priced as the pick list prices one unit.
+        const ProductPick pick(product, _result.pricesList);
+        auto *tile = new ProductTile(product, FormatCurrency::format(pick.product().price),
+                                     _pictures, _grid);
         connect(tile, &QAbstractButton::clicked, this, [this, tile] { tapped(tile->product()); });
         auto *hold = new PressAndHold(tile);
         connect(hold, &PressAndHold::held, this, [this, tile] {

@@ -18,15 +18,17 @@ constexpr int placeholderSize = 100;
 constexpr int nameLines = 5;
 } // namespace
 
-ProductTile::ProductTile(const ProductModel &product, PictureLoader *pictures, QWidget *parent)
+ProductTile::ProductTile(const ProductModel &product, const QString &price, PictureLoader *pictures,
+                         QWidget *parent)
     : QAbstractButton(parent)
     , _product(product)
     , _picture(new QLabel(this))
-    , _name(new QLabel(product.name, this)) {
+    , _name(new QLabel(product.name, this))
+    , _price(new QLabel(price, this)) {
     setObjectName(QStringLiteral("productTile"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(product.name);
+    setAccessibleName(product.name + QStringLiteral(", ") + price);
     setToolTip(product.name);
     setMinimumHeight(minHeight);
     setMaximumWidth(maxWidth);
@@ -38,7 +40,13 @@ ProductTile::ProductTile(const ProductModel &product, PictureLoader *pictures, Q
     _name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     _name->setWordWrap(true);
     _name->setMaximumHeight(_name->fontMetrics().lineSpacing() * nameLines);
-    for (QLabel *label : {_picture, _name})
+    _price->setObjectName(QStringLiteral("tilePrice"));
+    _price->setTextFormat(Qt::PlainText);
+    _price->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    QFont bold = _price->font();
+    bold.setBold(true);
+    _price->setFont(bold);
+    for (QLabel *label : {_picture, _name, _price})
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto *column = new QVBoxLayout(this);
@@ -46,6 +54,7 @@ ProductTile::ProductTile(const ProductModel &product, PictureLoader *pictures, Q
     column->setSpacing(8);
     column->addWidget(_picture);
     column->addWidget(_name, 1);
+    column->addWidget(_price);
 
     _picture->setPixmap(SvgPictures::picture(ShowImage::placeholderPath, placeholderSize)
                             .scaledToHeight(pictureHeight, Qt::SmoothTransformation));

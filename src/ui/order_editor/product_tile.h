@@ -9,8 +9,9 @@ class QLabel;
 
 namespace order_editor {
 
-// A product of the restaurant mosaic: its picture over its name, in a frame
-// with round corners in the primary colour. The picture is fetched without
+// A product of the restaurant mosaic: its picture over its name and its price
+// (the text the pick list shows for one unit), in a frame with round corners in
+// the primary colour. The picture is fetched without
 // waiting for it; until it is here, and when it cannot be had, the tile shows
 // the "add a picture" placeholder.
 class ProductTile : public QAbstractButton {
@@ -20,13 +21,15 @@ public:
     static constexpr int maxWidth = 200;
     static constexpr int pictureHeight = 80;
 
-    ProductTile(const ProductModel &product, PictureLoader *pictures, QWidget *parent = nullptr);
+    ProductTile(const ProductModel &product, const QString &price, PictureLoader *pictures,
+                QWidget *parent = nullptr);
 
     const ProductModel &product() const { return _product; }
     // True once the product's own picture is shown.
     bool showsPicture() const { return _showsPicture; }
     QLabel *picture() const { return _picture; }
     QLabel *name() const { return _name; }
+    QLabel *price() const { return _price; }
 
     QSize sizeHint() const override;
 
@@ -39,6 +42,7 @@ private:
     ProductModel _product;
     QLabel *_picture;
     QLabel *_name;
+    QLabel *_price;
     bool _showsPicture = false;
 };
 

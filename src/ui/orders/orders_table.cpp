@@ -45,12 +45,14 @@ QList<TableColumn<OrderModel>> OrdersTable::columns(bool wide, const ErpMode &mo
     QList<Column> columns;
     columns << Column{.header = QStringLiteral("Order Number"),
                       .text = [](const OrderModel &o) { return o.order.orderNumber; },
-                      .sortKey = keys.at(0)};
+                      .sortKey = keys.at(0),
+                      .narrowLine = 1};
     columns << Column{.header = QStringLiteral("Client Name"),
                       .text = [](const OrderModel &o) { return o.clientName; },
                       .sortKey = keys.at(1),
                       .maxWidth = nameWidth,
-                      .tooltip = [](const OrderModel &o) { return o.clientName; }};
+                      .tooltip = [](const OrderModel &o) { return o.clientName; },
+                      .narrowLine = 1};
     if (wide)
         columns << Column{.header = QStringLiteral("Client ID"),
                           .text = [](const OrderModel &o) { return o.clientRuc; },
@@ -59,17 +61,20 @@ QList<TableColumn<OrderModel>> OrdersTable::columns(bool wide, const ErpMode &mo
         .header = QStringLiteral("Date"),
         .text = [](const OrderModel &o) { return FormValues::dayMonthYearText(o.order.createdAt); },
         .sortKey = keys.at(3),
-        .alignment = Qt::AlignCenter};
+        .alignment = Qt::AlignCenter,
+        .narrowLine = 2};
     // Rounded once, to cents, as every money column.
     columns << Column{
         .header = QStringLiteral("Total"),
         .text = [](const OrderModel &o) { return FormatCurrency::format(o.order.total); },
         .sortKey = keys.at(4),
-        .alignment = Qt::AlignRight | Qt::AlignVCenter};
+        .alignment = Qt::AlignRight | Qt::AlignVCenter,
+        .narrowLine = 2};
     columns << Column{
         .header = QStringLiteral("State"),
         .text = [](const OrderModel &o) { return ServerValueText::state(o.order.state); },
-        .sortKey = keys.at(5)};
+        .sortKey = keys.at(5),
+        .narrowLine = 2};
     columns << Column{.header = QStringLiteral("Actions"),
                       .alignment = Qt::AlignCenter,
                       .maxWidth = 0,

@@ -669,6 +669,127 @@ private Q_SLOTS:
         QVERIFY(!table.indexWidget(table.model()->index(500, 3)));
     }
 
+    // A name column keeps room for its letters a line, whatever the other
+    // columns want, and breaks a longer name into lines: names of 20 letters
+    // show whole in two. It takes the spare room alone.
+    void namesStayReadable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("coffee") << QStringLiteral("Café pasado en leche");
+        QTest::newRow("capitals") << QStringLiteral("Empanada de verde XL");
+        QTest::newRow("long word") << QStringLiteral("Aguapanela con queso");
+    }
+    void namesStayReadable() {
+        QFETCH(QString, name);
+        QCOMPARE(name.size(), 20);
+        const QString wide = QStringLiteral("$ 1,234,567.89");
+        QList<TableColumn<Item>> many{{.header = "Name",
+                                       .text = [](const Item &i) { return i.name; },
+                                       .maxWidth = 60,
+                                       .minLetters = 12,
+                                       .wraps = true}};
+        for (const QString header : {"A", "B", "C", "D", "E"})
+            many.append(
+                {.header = header, .text = [wide](const Item &) { return wide; }, .maxWidth = 0});
+        CustomDataTable table;
+        table.setRowHeight(56);
+        table.resize(400, 300);
+        table.setContent(many, QList<Item>{{.code = "A", .name = name}});
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QFontMetrics metrics = table.fontMetrics();
+        const int cell = table.columnWidth(0) - 16;
+        QVERIFY2(cell >= metrics.horizontalAdvance(QString(12, QLatin1Char('x'))),
+                 qPrintable(QString::number(cell)));
+        const QRect needed = metrics.boundingRect(QRect(0, 0, cell, 1000), Qt::TextWordWrap, name);
+        QVERIFY2(needed.width() <= cell && needed.height() <= table.rowHeight(0),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(cell)
+                                .arg(table.rowHeight(0))));
+        // The other columns give way first, then the table scrolls.
+        QVERIFY(table.horizontalScrollBar()->maximum() > 0);
+
+        // On a wide table the spare room goes to the name.
+        table.resize(1400, 300);
+        QTRY_VERIFY(table.columnWidth(0) > metrics.horizontalAdvance(name) + 16);
+        for (int column = 1; column < many.size(); ++column)
+            QCOMPARE(table.columnWidth(column), table.columnWidth(1));
+    }
+
+    // Columns that name the lines of a narrow form show, on a phone-wide window,
+    // one record per row in two lines beside its actions, with buttons a finger
+    // can hit, two abreast; the columns come back on a wider window.
+    void narrowFormShowsARecordInTwoLines() {
+        QList<TableColumn<Item>> listed{
+            {.header = "Code",
+             .text = [](const Item &i) { return i.code; },
+             .sortKey = "Code",
+             .narrowLine = 1},
+            {.header = "Name", .text = [](const Item &i) { return i.name; }, .narrowLine = 1},
+            {.header = "Price",
+             .text = [](const Item &i) { return QString::number(i.price, 'f', 2); },
+             .narrowLine = 2},
+            {.header = "Hidden", .text = [](const Item &) { return QStringLiteral("x"); }},
+            {.header = "Actions", .widget = [](const Item &, QWidget *parent) {
+                 auto *row = new QWidget(parent);
+                 auto *layout = new QHBoxLayout(row);
+                 for (const QString name : {"one", "two", "three"}) {
+                     auto *button = new QPushButton(row);
+                     button->setObjectName(name);
+                     button->setFixedSize(22, 22);
+                     layout->addWidget(button);
+                 }
+                 return row;
+             }}};
+        CustomDataTable table;
+        table.resize(400, 600);
+        table.setContent(listed, items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(table.showsNarrowForm());
+        QCOMPARE(table.model()->columnCount(), 2);
+        QCOMPARE(table.model()->headerData(0, Qt::Horizontal).toString(), i18n("Code"));
+        QVERIFY(table.sortIcon(0));
+        const QString dot = CustomDataTable::narrowSeparator;
+        QCOMPARE(table.model()->index(1, 0).data().toString(), "C1" + dot + "Item number 1\n1.50");
+        QWidget *cell = table.indexWidget(table.model()->index(0, 1));
+        QVERIFY(cell);
+        const QList<QPushButton *> buttons = cell->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 3);
+        for (const QPushButton *button : buttons) {
+            QVERIFY(button->width() >= CustomDataTable::touchTarget);
+            QVERIFY(button->height() >= CustomDataTable::touchTarget);
+        }
+        QCOMPARE(buttons.at(0)->y(), buttons.at(1)->y());
+        QVERIFY(buttons.at(2)->y() > buttons.at(0)->y());
+        QVERIFY(table.rowHeight(0) >= cell->sizeHint().height());
+        QVERIFY(!table.horizontalScrollBar()->isVisible());
+        QCOMPARE(table.horizontalHeader()->length(), table.viewport()->width());
+        QSignalSpy taps(&table, &CustomDataTable::rowTapped);
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {},
+                          table.visualRect(table.model()->index(2, 0)).center());
+        QCOMPARE(taps.value(0).value(0).toInt(), 2);
+
+        table.resize(900, 600);
+        QTRY_VERIFY(!table.showsNarrowForm());
+        QCOMPARE(table.model()->columnCount(), 5);
+        QCOMPARE(table.rowHeight(0), CustomDataTable::defaultRowHeight);
+        table.resize(400, 600);
+        QTRY_VERIFY(table.showsNarrowForm());
+    }
+
+    // A table whose columns name no lines keeps its columns on any window.
+    void withoutLinesNoNarrowForm() {
+        CustomDataTable table;
+        table.resize(300, 300);
+        table.setContent(columns(), items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QVERIFY(!table.showsNarrowForm());
+        QCOMPARE(table.model()->columnCount(), 3);
+    }
+
     void newContentReplacesTheOld() {
         CustomDataTable table;
         table.setContent(columns(), items(10));

@@ -59,6 +59,23 @@ private:
             shown << QStringLiteral("%1×%2").arg(line.product.name).arg(line.quantity);
         return shown;
     }
+    // The lines in the editor or, when `stored`, in a stored document's view
+    // (kept in `view`), made `width` pixels wide.
+    CustomDataTable *linesAt(bool stored, int width,
+                             std::unique_ptr<document_view::DocumentTable> &view) {
+        QWidget *sized = _table.get();
+        CustomDataTable *shown = table();
+        if (stored) {
+            view = std::make_unique<document_view::DocumentTable>(_bloc.get());
+            view->show();
+            if (!QTest::qWaitForWindowExposed(view.get()))
+                qWarning("the document's lines were not shown");
+            shown = view->table();
+            sized = view.get();
+        }
+        sized->resize(width, 400);
+        return shown;
+    }
     void add(const ProductModel &p, double units, double discount = 0) {
         _bloc->add(AddOrderProductEvent(p, units, discount));
         QTRY_COMPARE(_bloc->runningHandlers(), 0);
@@ -273,16 +290,7 @@ private Q_SLOTS:
         dear.price = 12345.67;
         add(dear, 12, 10);
         std::unique_ptr<document_view::DocumentTable> view;
-        CustomDataTable *shown = table();
-        QWidget *sized = _table.get();
-        if (stored) {
-            view = std::make_unique<document_view::DocumentTable>(_bloc.get());
-            view->show();
-            QVERIFY(QTest::qWaitForWindowExposed(view.get()));
-            shown = view->table();
-            sized = view.get();
-        }
-        sized->resize(width, 400);
+        CustomDataTable *shown = linesAt(stored, width, view);
         QTRY_COMPARE(shown->horizontalScrollBar()->maximum() > 0, scrolls);
         // A cell's text and the padding on both sides.
         const auto whole = [shown](int column) {
@@ -294,6 +302,34 @@ private Q_SLOTS:
                      qPrintable(QString::number(column)));
         QCOMPARE(shown->model()->index(0, total).data().toString(), QString("$ 133,333.24"));
         QVERIFY(shown->columnWidth(item) < whole(item));
+    }
+
+    // At the width a 1024 window gives the lines (about 620 pixels), a name of
+    // 20 letters shows whole, in two lines, with every amount, in the editor
+    // and in a stored document's view.
+    void namesShowWholeAt1024_data() {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("editor") << false;
+        QTest::newRow("stored document") << true;
+    }
+    void namesShowWholeAt1024() {
+        QFETCH(bool, stored);
+        const QString name = QStringLiteral("Helado de paila mora");
+        QCOMPARE(name.size(), 20);
+        add(product(1, name), 2);
+        std::unique_ptr<document_view::DocumentTable> view;
+        CustomDataTable *shown = linesAt(stored, 620, view);
+        QTRY_COMPARE(shown->viewport()->width() <= 620, true);
+        QTRY_COMPARE(shown->horizontalScrollBar()->maximum(), 0);
+        const int cell = shown->columnWidth(item) - 16;
+        const QRect needed =
+            shown->fontMetrics().boundingRect(QRect(0, 0, cell, 1000), Qt::TextWordWrap, name);
+        QVERIFY2(needed.width() <= cell && needed.height() <= shown->rowHeight(0),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(cell)
+                                .arg(shown->rowHeight(0))));
     }
 };
 

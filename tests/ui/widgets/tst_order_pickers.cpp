@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -433,6 +434,73 @@ private Q_SLOTS:
         QCOMPARE(query.queryItemValue("orderType"), QStringLiteral("desc"));
         QCOMPARE(query.queryItemValue("query"), QStringLiteral("e"));
         QCOMPARE(table->table()->sortIcon(1)->kind(), SortIcon::Kind::Descending);
+    }
+
+    // In the pop-up over a 1280 window every column of the pick table shows,
+    // and names of 20 letters show whole (in two lines where they must).
+    void pickTableShowsWholeNames() {
+        QList<ProductModel> products;
+        const QStringList names{"Café pasado en leche", "Empanada de verde XL",
+                                "Aguapanela con queso", "Té"};
+        // Enough rows for a vertical scroll bar, which takes room of its own.
+        for (int id = 1; id <= 20; ++id)
+            products << ProductModel{.id = id,
+                                     .code = QStringLiteral("BC-%1").arg(id, 3, 10, QChar('0')),
+                                     .name = names.at((id - 1) % names.size()),
+                                     .price = 12.5,
+                                     .stock = 120,
+                                     .warehouseId = 2};
+        QWidget host;
+        host.resize(1280, 800);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        SearchOrderProductsView::open(&host, _bloc.get(), registryEditorServices(),
+                                      found(products));
+        QTRY_VERIFY(openDialog());
+        auto *picker = openDialog()->findChild<OrderProductsTable *>();
+        QVERIFY(picker);
+        CustomDataTable *table = picker->table();
+        QTRY_VERIFY(table->isVisible());
+        QTRY_VERIFY(!table->horizontalScrollBar()->isVisible());
+        const int item = 1;
+        const QFontMetrics metrics = table->fontMetrics();
+        const int cell = table->columnWidth(item) - 16;
+        QVERIFY(table->verticalScrollBar()->isVisible());
+        for (int row = 0; row < names.size(); ++row) {
+            const QRect needed =
+                metrics.boundingRect(QRect(0, 0, cell, 1000), Qt::TextWordWrap, names.at(row));
+            QVERIFY2(needed.width() <= cell && needed.height() <= table->rowHeight(row),
+                     qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")
+                                    .arg(names.at(row))
+                                    .arg(needed.width())
+                                    .arg(needed.height())
+                                    .arg(cell)
+                                    .arg(table->rowHeight(row))));
+        }
+    }
+
+    // A tile shows its product's price as the pick table shows it for one unit.
+    void tilesShowThePrice_data() {
+        QTest::addColumn<bool>("ranges");
+        QTest::newRow("own price") << false;
+        QTest::newRow("quantity ranges") << true;
+    }
+    void tilesShowThePrice() {
+        QFETCH(bool, ranges);
+        const auto prices = ranges ? std::optional(breadRanges()) : std::nullopt;
+        auto *mosaic = new OrderProductsTableMosaic(_bloc.get(), *locator.get<UIBloc>(),
+                                                    found({bread(), milk()}, prices));
+        auto *table =
+            new OrderProductsTable(_bloc.get(), *locator.get<UIBloc>(), found({bread()}, prices));
+        const auto window = windowWith(mosaic);
+        const auto other = windowWith(table);
+        QTRY_VERIFY(table->findChild<QLineEdit *>("pickPriceField"));
+        const QList<ProductTile *> tiles = mosaic->tiles();
+        QCOMPARE(tiles.at(0)->price()->text(),
+                 table->findChild<QLineEdit *>("pickPriceField")->text());
+        QCOMPARE(tiles.at(1)->price()->text(), QStringLiteral("$ 0.90"));
+        QVERIFY(tiles.at(0)->price()->isVisible());
+        QVERIFY(tiles.at(0)->price()->geometry().top() >= tiles.at(0)->name()->geometry().bottom());
     }
 
     void popUpShowsTheMosaicInRestaurantMode_data() {

@@ -1,12 +1,15 @@
 #include "ui/shared/tables/custom_data_table.h"
 
+#include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/tables/sort_icon.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QContextMenuEvent>
 #include <QEasingCurve>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,14 +24,19 @@
 namespace {
 constexpr int cellPadding = 8;
 
-// Rows as plain lines: no focus frame on a cell, a divider under each row.
+// Rows as plain lines: no focus frame on a cell, a divider under each row; the
+// texts of a wrapping column in as many lines as the row holds.
 class RowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    RowDelegate(const DataTableModel *model, QObject *parent)
+        : QStyledItemDelegate(parent)
+        , _model(model) {}
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override {
         QStyleOptionViewItem plain = option;
         plain.state &= ~QStyle::State_HasFocus;
+        if (_model->columns().value(index.column()).wraps)
+            plain.features |= QStyleOptionViewItem::WrapText;
         plain.rect.adjust(cellPadding, 0, -cellPadding, 0);
         QStyledItemDelegate::paint(painter, plain, index);
         painter->save();
@@ -38,6 +46,48 @@ public:
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * cellPadding, 0);
+    }
+
+private:
+    const DataTableModel *_model;
+};
+
+// A record of the narrow form: its first line in bold over its second, each
+// ending in an ellipsis where it does not fit.
+class TwoLineDelegate : public RowDelegate {
+public:
+    using RowDelegate::RowDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override {
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QStringList lines = index.data().toString().split(QLatin1Char('\n'));
+        const QColor ink = plain.palette.color(QPalette::Text);
+        QFont bold = plain.font;
+        bold.setBold(true);
+        plain.text.clear();
+        plain.state &= ~QStyle::State_HasFocus;
+        const QWidget *view = plain.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
+
+        const QRect area = option.rect.adjusted(cellPadding, 0, -cellPadding, 0);
+        const int middle = area.center().y();
+        painter->save();
+        painter->setPen(ink);
+        const QRect top(area.left(), area.top(), area.width(), middle - area.top());
+        const QRect bottom(area.left(), middle + 1, area.width(), area.bottom() - middle);
+        painter->setFont(bold);
+        painter->drawText(
+            top, Qt::AlignLeft | Qt::AlignBottom,
+            QFontMetrics(bold).elidedText(lines.value(0), Qt::ElideRight, top.width()));
+        painter->setFont(plain.font);
+        painter->drawText(
+            bottom, Qt::AlignLeft | Qt::AlignTop,
+            QFontMetrics(plain.font).elidedText(lines.value(1), Qt::ElideRight, bottom.width()));
+        painter->setPen(AppTheme::active().tableLine);
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
     }
 };
 
@@ -93,10 +143,11 @@ CustomDataTable::CustomDataTable(QWidget *parent)
     , _model(new DataTableModel(this))
     , _header(new DataTableHeader(this))
     , _verticalAnimation(new QPropertyAnimation(this))
-    , _horizontalAnimation(new QPropertyAnimation(this)) {
+    , _horizontalAnimation(new QPropertyAnimation(this))
+    , _twoLines(new TwoLineDelegate(_model, this)) {
     setHorizontalHeader(_header);
     setModel(_model);
-    setItemDelegate(new RowDelegate(this));
+    setItemDelegate(new RowDelegate(_model, this));
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setShowGrid(false);
@@ -141,12 +192,116 @@ void CustomDataTable::setPinsLastColumn(bool pins) {
 }
 
 void CustomDataTable::setColumns(int rowCount, QList<DataColumn> columns) {
+    _declared = std::move(columns);
+    _rowCount = rowCount;
+    showForm();
+}
+
+bool CustomDataTable::wantsNarrowForm() const {
+    const bool declared = std::any_of(_declared.cbegin(), _declared.cend(),
+                                      [](const DataColumn &c) { return c.narrowLine > 0; });
+    return declared && ScreenUtilities::isMobile(this);
+}
+
+QList<DataColumn> CustomDataTable::narrowColumns(const QList<DataColumn> &declared) {
+    std::array<QList<std::function<QString(int)>>, 2> texts;
+    const DataColumn *first = nullptr;
+    for (const DataColumn &column : declared) {
+        if (column.narrowLine < 1 || column.narrowLine > 2 || !column.text)
+            continue;
+        texts[column.narrowLine - 1].append(column.text);
+        if (!first && column.narrowLine == 1)
+            first = &column;
+    }
+    DataColumn record;
+    if (first) {
+        record.header = first->header;
+        record.sortKey = first->sortKey;
+        record.translateHeader = first->translateHeader;
+    }
+    record.alignment = defaultCellAlignment;
+    record.text = [texts](int row) {
+        QStringList lines;
+        for (const QList<std::function<QString(int)>> &line : texts) {
+            QStringList parts;
+            for (const std::function<QString(int)> &text : line) {
+                if (const QString part = text(row); !part.isEmpty())
+                    parts << part;
+            }
+            lines << parts.join(narrowSeparator);
+        }
+        return lines.join(QLatin1Char('\n'));
+    };
+    // The whole record, for a line cut short.
+    record.tooltip = [text = record.text](int row) {
+        return QString(text(row)).replace(QLatin1Char('\n'), narrowSeparator);
+    };
+    QList<DataColumn> columns{record};
+    if (!declared.isEmpty() && declared.last().widget) {
+        DataColumn actions = declared.last();
+        actions.widget = [made = actions.widget](int row, QWidget *parent) {
+            return touchActions(made(row, nullptr), parent);
+        };
+        columns << actions;
+    }
+    return columns;
+}
+
+QWidget *CustomDataTable::touchActions(QWidget *made, QWidget *parent) {
+    // Buttons a finger can hit, two abreast, so the record keeps most of the
+    // width; anything else is shown as it was made.
+    if (!made)
+        return nullptr;
+    const QList<QAbstractButton *> buttons =
+        made->findChildren<QAbstractButton *>(QString(), Qt::FindDirectChildrenOnly);
+    if (buttons.isEmpty()) {
+        made->setParent(parent);
+        return made;
+    }
+    auto *grid = new QWidget(parent);
+    auto *layout = new QGridLayout(grid);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(touchGap);
+    for (int i = 0; i < buttons.size(); ++i) {
+        QAbstractButton *button = buttons.at(i);
+        button->setMinimumSize(std::max(button->minimumWidth(), touchTarget),
+                               std::max(button->minimumHeight(), touchTarget));
+        layout->addWidget(button, i / 2, i % 2);
+    }
+    delete made;
+    return grid;
+}
+
+int CustomDataTable::narrowRowHeight() const {
+    QFont bold = font();
+    bold.setBold(true);
+    const int lines = QFontMetrics(bold).lineSpacing() + fontMetrics().lineSpacing();
+    int height = std::max({_rowHeight, lines + 2 * cellPadding, touchTarget + 4});
+    // As tall as the fullest actions cell of the first rows.
+    const QList<DataColumn> &columns = _model->columns();
+    if (_narrow && columns.size() > 1 && columns.last().widget) {
+        constexpr int probedRows = 10;
+        for (int row = 0; row < std::min(_rowCount, probedRows); ++row) {
+            const std::unique_ptr<QWidget> probe(columns.last().widget(row, nullptr));
+            if (probe)
+                height = std::max(height, probe->sizeHint().height() + 4);
+        }
+    }
+    return height;
+}
+
+void CustomDataTable::showForm() {
     _verticalAnimation->stop();
     _horizontalAnimation->stop();
     _rowsWithWidgets.clear();
+    ensurePolished(); // the theme's font, which the narrow rows are measured by
+    _narrow = wantsNarrowForm();
+    QList<DataColumn> columns = _narrow ? narrowColumns(_declared) : _declared;
     _hasWidgetColumns = std::any_of(columns.cbegin(), columns.cend(),
                                     [](const DataColumn &c) { return bool(c.widget); });
-    _model->setContent(rowCount, std::move(columns));
+    setItemDelegateForColumn(0, _narrow ? _twoLines : nullptr);
+    _model->setContent(_rowCount, std::move(columns));
+    verticalHeader()->setDefaultSectionSize(_narrow ? narrowRowHeight() : _rowHeight);
     measureColumns();
     fitColumns();
     _header->setPinnedSection(pinsLastColumn() ? _model->columnCount() - 1 : -1);
@@ -155,7 +310,8 @@ void CustomDataTable::setColumns(int rowCount, QList<DataColumn> columns) {
 }
 
 void CustomDataTable::setRowHeight(std::optional<int> height) {
-    verticalHeader()->setDefaultSectionSize(height.value_or(defaultRowHeight));
+    _rowHeight = height.value_or(defaultRowHeight);
+    verticalHeader()->setDefaultSectionSize(_narrow ? narrowRowHeight() : _rowHeight);
 }
 
 void CustomDataTable::setSort(const QString &orderBy, const QString &orderType,
@@ -194,6 +350,7 @@ void CustomDataTable::measureColumns() {
     _stableWidths.clear();
     _contentWidths.clear();
     _stretches.clear();
+    _readable.clear();
     _floors.fill({});
     const int readable = fontMetrics().averageCharWidth() * readableLetters + 2 * cellPadding;
     const QList<DataColumn> &columns = _model->columns();
@@ -205,7 +362,14 @@ void CustomDataTable::measureColumns() {
         const bool widget = bool(column.widget);
         const WidgetWidths widgetWidths = widget ? widgetColumnWidths(column) : WidgetWidths{};
         const int content = widget ? widgetWidths.wish : sizeHintForColumn(i);
-        const int limit = column.maxWidth;
+        // A name keeps room for its letters ('x' is a fair average of a
+        // name's): its limit is at least that wide.
+        const int letters =
+            column.minLetters > 0 && !widget
+                ? fontMetrics().horizontalAdvance(QString(column.minLetters, QLatin1Char('x'))) +
+                      2 * cellPadding
+                : 0;
+        const int limit = column.maxWidth > 0 ? std::max(column.maxWidth, letters) : 0;
         const bool limitedText = limit > 0 && !widget;
         const int capped = limit > 0 ? std::min(limit, content) : content;
         const int fitted = std::max(header, capped);
@@ -235,8 +399,11 @@ void CustomDataTable::measureColumns() {
             widget ? std::min(compact, std::max(widgetWidths.least, compactTitle))
                    : (limitedText ? std::min(compact, compactTitle) : compact),
         };
+        // Never below what must stay readable (the text itself, when shorter).
+        const int kept = std::min(fitted, letters);
+        _readable.append(kept);
         for (int stage = 0; stage < stages; ++stage)
-            _floors[stage].append(floors[stage]);
+            _floors[stage].append(std::max(floors[stage], kept));
     }
 }
 
@@ -272,13 +439,30 @@ void CustomDataTable::fitColumns() {
         return std::accumulate(widths.cbegin(), widths.cend(), 0);
     };
     const int room = viewport()->width();
+    _fittedRoom = room;
+    if (_narrow) {
+        // The record takes what its actions leave.
+        QList<int> widths = _contentWidths;
+        if (!widths.isEmpty()) {
+            widths[0] = std::max(0, room - (total(widths) - widths.first()));
+            for (int i = 0; i < widths.size(); ++i)
+                setColumnWidth(i, widths.at(i));
+        }
+        placePinnedColumn();
+        return;
+    }
     QList<int> widths = total(_stableWidths) <= room ? _stableWidths : _contentWidths;
     for (const QList<int> &floors : _floors)
         cutToRoom(widths, floors, room);
     const int spare = room - total(widths);
     if (spare > 0 && !widths.isEmpty()) {
+        // The names, where the table has them; else every text column.
         QList<int> takers;
-        for (int i = 0; i < _stretches.size(); ++i) {
+        for (int i = 0; i < _readable.size(); ++i) {
+            if (_readable.at(i) > 0)
+                takers.append(i);
+        }
+        for (int i = 0; takers.isEmpty() && i < _stretches.size(); ++i) {
             if (_stretches.at(i))
                 takers.append(i);
         }
@@ -398,11 +582,18 @@ void CustomDataTable::showEvent(QShowEvent *event) {
     // Not from a text field the user is typing in (a list's search field).
     if (_takesFocusWhenShown && !qobject_cast<QLineEdit *>(QApplication::focusWidget()))
         setFocus(Qt::OtherFocusReason);
+    // Filled before it was in its window, it may need the other form.
+    if (wantsNarrowForm() != _narrow)
+        showForm();
     createVisibleCellWidgets();
 }
 
 void CustomDataTable::resizeEvent(QResizeEvent *event) {
     QTableView::resizeEvent(event);
+    if (wantsNarrowForm() != _narrow) {
+        showForm();
+        return;
+    }
     fitColumns();
     createVisibleCellWidgets();
 }
@@ -415,6 +606,13 @@ void CustomDataTable::scrollContentsBy(int dx, int dy) {
         viewport()->update();
         _header->viewport()->update();
     }
+}
+
+void CustomDataTable::updateGeometries() {
+    QTableView::updateGeometries();
+    // A vertical scroll bar that came or went changed the room.
+    if (_fittedRoom >= 0 && viewport()->width() != _fittedRoom)
+        fitColumns();
 }
 
 void CustomDataTable::updateEditorGeometries() {

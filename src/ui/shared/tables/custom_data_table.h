@@ -37,6 +37,18 @@ class SortIcon;
 // row's actions) then stays in view at the right edge, and the other columns
 // scroll under it, sort controls included. A column may keep its header
 // whole (wholeHeader).
+//
+// A text column with a readable minimum (minLetters, a name) never gives way
+// below it: the horizontal scroll bar comes first. Such columns take the spare
+// room, the others keeping their widths.
+//
+// A list whose columns name the lines of a narrow form (narrowLine) shows, on a
+// phone-wide window (ScreenUtilities::isMobile), each record as one cell of two
+// lines, the first in bold, with its actions (the last column of widgets)
+// beside it, their buttons at least touchTarget pixels square and two abreast
+// (a row as tall as its fullest actions cell). The header then
+// names the first line's first column, with its sort control. The table
+// changes form by itself as its window crosses that width.
 class CustomDataTable : public QTableView {
     Q_OBJECT
 public:
@@ -44,6 +56,10 @@ public:
     static constexpr int horizontalStep = 20;
     static constexpr int animationMs = 30;
     static constexpr int defaultRowHeight = 48;
+    static constexpr int touchTarget = 40;
+    static constexpr int touchGap = 4;
+    // What separates the texts that share a line of the narrow form.
+    static inline const QString narrowSeparator = QStringLiteral(" \u00b7 ");
 
     explicit CustomDataTable(QWidget *parent = nullptr);
 
@@ -61,6 +77,9 @@ public:
     void setRowHeight(std::optional<int> height);
 
     void setTakesFocusWhenShown(bool takes) { _takesFocusWhenShown = takes; }
+
+    // Whether the rows show in the narrow form of two lines (see above).
+    bool showsNarrowForm() const { return _narrow; }
 
     // The list's current sort and what a header's sort control asks for.
     void setSort(const QString &orderBy, const QString &orderType,
@@ -87,9 +106,18 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateEditorGeometries() override;
+    void updateGeometries() override;
 
 private:
     void setColumns(int rowCount, QList<DataColumn> columns);
+    // Shows the declared columns in the form the window calls for.
+    void showForm();
+    bool wantsNarrowForm() const;
+    // The record's two lines, then its actions.
+    static QList<DataColumn> narrowColumns(const QList<DataColumn> &declared);
+    int narrowRowHeight() const;
+    // The buttons of an actions cell made for the narrow form.
+    static QWidget *touchActions(QWidget *made, QWidget *parent);
     // Scrolls for an arrow key; false for any other key.
     bool _handleKeyEvent(const QKeyEvent *event);
     void animateScroll(QScrollBar *bar, QPropertyAnimation *animation, int delta);
@@ -113,10 +141,17 @@ private:
     DataTableHeader *_header;
     QPropertyAnimation *_verticalAnimation;
     QPropertyAnimation *_horizontalAnimation;
+    QAbstractItemDelegate *_twoLines;
     QSet<int> _rowsWithWidgets;
+    QList<DataColumn> _declared;
+    int _rowCount = 0;
+    int _rowHeight = defaultRowHeight;
+    bool _narrow = false;
+    int _fittedRoom = -1;      // the viewport's width the columns were fitted to
     QList<int> _stableWidths;  // header and limit
     QList<int> _contentWidths; // header and content, at most the limit
     QList<bool> _stretches;    // text columns take the spare room
+    QList<int> _readable;      // what a column with a readable minimum keeps
     // The widths the columns keep at each stage of giving way, in order.
     static constexpr int stages = 5;
     std::array<QList<int>, stages> _floors;

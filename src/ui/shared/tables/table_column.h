@@ -35,6 +35,18 @@ template <typename Row> struct TableColumn {
     // The header is never cut, however narrow the table (a column of check
     // boxes, whose title alone says what they are for).
     bool wholeHeader = false;
+    // A text that must stay readable (a product's name): the column keeps room
+    // for this many letters on a line (or its longest text, when that is
+    // shorter) however narrow the table, and it takes the spare room before the
+    // other columns. 0: none.
+    int minLetters = 0;
+    // A text too long for its column breaks into as many lines as the row
+    // holds, the last ending in an ellipsis if even they are too few.
+    bool wraps = false;
+    // The line (1 or 2) that shows this column's text in the narrow form of a
+    // list, where a phone-wide window shows each record in two lines rather
+    // than in squeezed columns; 0: left out of it. See CustomDataTable.
+    int narrowLine = 0;
 };
 
 // The same column over row indexes, as the table's model reads it.
@@ -49,6 +61,9 @@ struct DataColumn {
     std::function<QColor(int)> color;
     std::function<QWidget *(int, QWidget *)> widget;
     bool wholeHeader = false;
+    int minLetters = 0;
+    bool wraps = false;
+    int narrowLine = 0;
 
     template <typename Row>
     static DataColumn from(const TableColumn<Row> &column,
@@ -62,7 +77,10 @@ struct DataColumn {
                           {},
                           {},
                           {},
-                          column.wholeHeader};
+                          column.wholeHeader,
+                          column.minLetters,
+                          column.wraps,
+                          column.narrowLine};
         if (column.text)
             erased.text = [rows, f = column.text](int row) { return f(rows->at(row)); };
         if (column.tooltip)
