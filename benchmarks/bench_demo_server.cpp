@@ -4,6 +4,8 @@
 // median of several tries over HTTP on 127.0.0.1, with the data in an SQLite
 // file. Not a test: run it by hand (see benchmarks/CMakeLists.txt):
 //   bench_demo_server build/kelo-demo-server [sizes, e.g. 1000,10000,100000]
+#include "demo_server_exchange.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -21,29 +23,7 @@
 #include <memory>
 
 namespace {
-struct Answer {
-    int status = 0;
-    QByteArray body;
-    double milliseconds = 0;
-};
-
-Answer exchange(QNetworkAccessManager &network, const QString &url, const QByteArray &body = {},
-                const QString &token = {}) {
-    QNetworkRequest request{QUrl(url)};
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    if (!token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    QElapsedTimer timer;
-    timer.start();
-    std::unique_ptr<QNetworkReply> reply(body.isNull() ? network.get(request)
-                                                       : network.post(request, body));
-    QEventLoop loop;
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
-    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
-            double(timer.nsecsElapsed()) / 1e6};
-}
+using Answer = DemoServerAnswer;
 
 double median(QList<double> values) {
     std::sort(values.begin(), values.end());
@@ -171,18 +151,31 @@ int main(int argc, char *argv[]) {
         {"clients", "/clients?page=1"},
         {"clients by name", "/clients?page=1&orderBy=Name&orderType=asc"},
         {"clients found", "/clients?page=1&query=bolivar"},
+        {"client by RUC", "/clients?page=1&query=1700001234"},
         {"products", "/products?page=1"},
         {"products found", "/products?page=1&query=espin"},
+        {"product by code", "/products?page=1&query=p000123"},
         {"orders", "/orders?page=1"},
         {"orders by client", "/orders?page=1&orderBy=ClientName&orderType=asc"},
+        {"orders by client, desc", "/orders?page=1&orderBy=ClientName&orderType=desc"},
+        {"orders found", "/orders?page=1&query=bol%C3%ADvar%20cardenas%2012"},
+        {"orders found, most", "/orders?page=1&query=complet"},
+        {"orders found, 2 letters", "/orders?page=1&query=ba"},
         {"orders to invoice", "/orders/invoiceSearch?page=1"},
+        {"orders to invoice found", "/orders/invoiceSearch?page=1&query=espin"},
         {"invoices", "/invoices?page=1"},
+        {"invoices by client", "/invoices?page=1&orderBy=ClientName&orderType=desc"},
         {"invoices found", "/invoices?page=1&query=cliente%20123"},
+        {"completed invoices found", "/invoices/completed?page=1&query=cliente%2099"},
+        {"credit notes", "/creditnotes?page=1"},
     };
-    std::printf("| records | start (s) |");
+    // One line per list, one column per size: the table reads across.
+    QList<QStringList> table;
     for (const auto &[name, path] : lists)
-        std::printf(" %s (ms) |", name);
-    std::printf(" new order (ms) | slowest new order (ms) |\n");
+        table.append({QString::fromLatin1(name)});
+    const QStringList extra{"new order (ms)", "slowest new order (ms)", "start (s)"};
+    for (const QString &name : extra)
+        table.append({name});
 
     QNetworkAccessManager network;
     for (int size : sizes) {
@@ -215,8 +208,8 @@ int main(int argc, char *argv[]) {
         if (token.isEmpty())
             return fail(QStringLiteral("no sign-in"));
 
-        std::printf("| %d | %.1f |", size, startSeconds);
-        for (const auto &[name, path] : lists) {
+        for (qsizetype row = 0; row < lists.size(); ++row) {
+            const QString path = lists.at(row).second;
             QList<double> times;
             for (int i = 0; i < 7; ++i) {
                 const Answer page = exchange(network, api + path, QByteArray(), token);
@@ -224,7 +217,7 @@ int main(int argc, char *argv[]) {
                     return fail(QStringLiteral("%1 answered %2").arg(path).arg(page.status));
                 times.append(page.milliseconds);
             }
-            std::printf(" %.1f |", median(times));
+            table[row].append(QString::number(median(times), 'f', 1));
         }
         QList<double> creations;
         const QByteArray order =
@@ -241,11 +234,21 @@ int main(int argc, char *argv[]) {
                 return fail(QStringLiteral("creating an order answered %1").arg(created.status));
             creations.append(created.milliseconds);
         }
-        std::printf(" %.1f | %.1f |\n", median(creations),
-                    *std::max_element(creations.cbegin(), creations.cend()));
-        std::fflush(stdout);
+        table[lists.size()].append(QString::number(median(creations), 'f', 1));
+        table[lists.size() + 1].append(
+            QString::number(*std::max_element(creations.cbegin(), creations.cend()), 'f', 1));
+        table[lists.size() + 2].append(QString::number(startSeconds, 'f', 1));
         process.terminate();
         process.waitForFinished(10000);
     }
+    std::printf("| page 1 of (ms) |");
+    for (int size : sizes)
+        std::printf(" %d records |", size);
+    std::printf("\n|---|");
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        std::printf("---:|");
+    std::printf("\n");
+    for (const QStringList &row : table)
+        std::printf("| %s |\n", qPrintable(row.join(QLatin1String(" | "))));
     return 0;
 }

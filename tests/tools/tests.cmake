@@ -30,3 +30,11 @@ kelo_add_demo_server_test(tst_demo_server_data SOURCES tst_demo_server_data.cpp)
 target_compile_definitions(tst_demo_server_data PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_page_walk_demo SOURCES tst_page_walk_demo.cpp)
+kelo_add_demo_server_test(tst_demo_server_search SOURCES tst_demo_server_search.cpp)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Sql)
+target_link_libraries(tst_demo_server_search PRIVATE Qt6::Sql)
+# Against a throw-away PostgreSQL cluster; skipped where the server programs
+# (postgresql) or the Qt driver (libqt6sql6-psql) are missing.
+kelo_add_demo_server_test(tst_demo_server_postgres
+    SOURCES tst_demo_server_postgres.cpp postgres_cluster.h postgres_cluster.cpp)
+target_link_libraries(tst_demo_server_postgres PRIVATE Qt6::Sql)

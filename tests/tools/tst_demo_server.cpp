@@ -1,4 +1,5 @@
 #include "await_task.h"
+#include "demo_server_calls.h"
 #include "demo_session.h"
 #include "raw_exchange.h"
 #include "sample_clients.h"
@@ -66,15 +67,7 @@ QByteArray refreshBody(const QString &refreshToken) {
     return QJsonDocument(QJsonObject{{"token", ""}, {"refreshToken", refreshToken}}).toJson();
 }
 
-// Sorting and searching ignore case and accents.
-QString folded(const QString &text) {
-    QString plain;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            plain += c;
-    }
-    return plain.toCaseFolded();
-}
+using DemoServerCalls::folded;
 
 PaginationMetadataModel search(int page, const QString &orderBy, const QString &orderType,
                                const std::optional<QString> &query = std::nullopt) {

@@ -49,6 +49,7 @@ bool passes(const QJsonObject &product, const ListQuery &query, const QJsonArray
 const SqlList productsList{
     .from = QStringLiteral("products t"),
     .searched = {QStringLiteral("t.search_f")},
+    .textIndex = QStringLiteral("products_text"),
     .sorts = {{QStringLiteral("code"), QStringLiteral("t.code_f")},
               {QStringLiteral("alternatecode"), QStringLiteral("t.alternate_f")},
               {QStringLiteral("name"), QStringLiteral("t.name_f")},
@@ -129,9 +130,17 @@ QList<SqlList::Filter> alsoFound(const Store &store, const ListQuery &query) {
         }
         return ids;
     };
-    return {
-        oneOf(QStringLiteral("t.brand_id"), containing(store.rows(QStringLiteral("parameters")))),
-        oneOf(QStringLiteral("t.family_id"), containing(store.rows(QStringLiteral("families"))))};
+    // Only the names that hold the text add a condition: one that can hold
+    // for no row would still keep the search from reading an index alone.
+    QList<SqlList::Filter> found;
+    for (const auto &[column, table] :
+         {std::pair{QStringLiteral("t.brand_id"), QStringLiteral("parameters")},
+          std::pair{QStringLiteral("t.family_id"), QStringLiteral("families")}}) {
+        const QList<qint64> ids = containing(store.rows(table));
+        if (!ids.isEmpty())
+            found.append(oneOf(column, ids));
+    }
+    return found;
 }
 
 // The seed names the pictures this server draws by their path; the client

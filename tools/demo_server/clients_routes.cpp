@@ -55,6 +55,7 @@ QJsonObject clientFrom(const Store &store, const Fields &body, qint64 id) {
 const SqlList clientsList{
     .from = QStringLiteral("clients t"),
     .searched = {QStringLiteral("t.search_f")},
+    .textIndex = QStringLiteral("clients_text"),
     .sorts = {{QStringLiteral("name"), QStringLiteral("t.name_f")},
               {QStringLiteral("ruc"), QStringLiteral("t.ruc_f")},
               {QStringLiteral("key"), QStringLiteral("t.key_f")},

@@ -31,6 +31,8 @@ public:
     // Runs `sql` with `values` bound in order; the query stays valid until the
     // next run of the same text.
     QSqlQuery &run(const QString &sql, const QVariantList &values = {});
+    // Runs a statement that cannot be prepared (a schema change) at once.
+    void execute(const QString &sql);
     // The first column of the first row, or a null value.
     QVariant value(const QString &sql, const QVariantList &values = {});
 

@@ -59,6 +59,7 @@ QJsonObject DocumentRows::listPage(const Store &store, const QString &table, con
     SqlList list{
         .from = table + QStringLiteral(" t"),
         .searched = {QStringLiteral("t.search_f")},
+        .textIndex = table + QStringLiteral("_text"),
         .sorts = {{header + QStringLiteral("invoicenumber"), QStringLiteral("t.number_f")},
                   {QStringLiteral("clientname"), QStringLiteral("t.client_name_f")},
                   {QStringLiteral("clientruc"), QStringLiteral("t.client_ruc_f")},

@@ -41,7 +41,9 @@ int main(int argc, char *argv[]) {
         QStringLiteral("data"),
         QStringLiteral(
             "Keeps the data in the SQLite database <file> across restarts (made from the seed "
-            "when it does not exist; every change is committed before it is answered). Without "
+            "when it does not exist; every change is committed before it is answered), or in "
+            "the PostgreSQL database of a connection such as "
+            "postgresql://user:password@host:5432/name (made from the seed when empty). Without "
             "it the data lives in memory only."),
         QStringLiteral("file"));
     const QCommandLineOption seed(

@@ -89,9 +89,83 @@ Migration first() {
     s += documentIndexes(QStringLiteral("creditNotes"));
     return {1, s};
 }
+
+// An SQLite full-text table over `columns` of `table` that finds any piece of
+// three characters or more, as the search does: the texts are folded already,
+// so it compares them as they are. It keeps no copy of the texts, and
+// triggers keep it in step with the table's rows.
+QStringList textIndex(const QString &table, const QStringList &columns) {
+    const QString index = table + QStringLiteral("_text");
+    const QString names = columns.join(QLatin1String(", "));
+    const auto valuesOf = [&columns](const QString &row) {
+        QStringList values;
+        for (const QString &column : columns)
+            values.append(row + u'.' + column);
+        return values.join(QLatin1String(", "));
+    };
+    QStringList changed;
+    for (const QString &column : columns)
+        changed.append(QStringLiteral("old.%1 IS NOT new.%1").arg(column));
+    const QString insertNew = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (new.seq, %3);")
+                                  .arg(index, names, valuesOf(QStringLiteral("new")));
+    const QString deleteOld =
+        QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', old.seq, %3);")
+            .arg(index, names, valuesOf(QStringLiteral("old")));
+    return {
+        QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content='%3', content_rowid='seq', "
+                       "tokenize='trigram case_sensitive 1')")
+            .arg(index, names, table),
+        QStringLiteral("CREATE TRIGGER %1_added AFTER INSERT ON %2 BEGIN %3 END")
+            .arg(index, table, insertNew),
+        QStringLiteral("CREATE TRIGGER %1_removed AFTER DELETE ON %2 BEGIN %3 END")
+            .arg(index, table, deleteOld),
+        QStringLiteral("CREATE TRIGGER %1_changed AFTER UPDATE OF %2 ON %3 WHEN %4 BEGIN %5 %6 END")
+            .arg(index, names, table, changed.join(QLatin1String(" OR ")), deleteOld, insertNew),
+        QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(index),
+    };
+}
+
+// Searches that find a piece of text without reading every row, and the
+// order list's client kept on each order (as the client is now), so that it
+// sorts and searches by the client's name through indexes of its own. A
+// search that many rows match reads one narrow index, not the rows: each
+// list searches one column (with the state for the documents).
+Migration textSearches() {
+    QStringList s{
+        QStringLiteral("ALTER TABLE orders ADD COLUMN client_name_f TEXT"),
+        QStringLiteral("ALTER TABLE orders ADD COLUMN client_ruc_f TEXT"),
+        QStringLiteral("ALTER TABLE orders ADD COLUMN search_f TEXT"),
+        QStringLiteral("UPDATE orders SET "
+                       "client_name_f = (SELECT c.name_f FROM clients c WHERE c.id = "
+                       "orders.client_id), "
+                       "client_ruc_f = (SELECT c.ruc_f FROM clients c WHERE c.id = "
+                       "orders.client_id)"),
+        QStringLiteral("UPDATE orders SET search_f = COALESCE(number_f, '') || {sep} || "
+                       "COALESCE(client_name_f, '') || {sep} || COALESCE(client_ruc_f, '') || "
+                       "{sep} || COALESCE(state_f, '')"),
+        QStringLiteral("CREATE INDEX orders_search ON orders (search_f)"),
+    };
+    s += indexes(QStringLiteral("orders"),
+                 {QStringLiteral("client_name_f"), QStringLiteral("client_ruc_f")});
+    // The lists of open orders and of the documents in one state search
+    // within them.
+    s.append(QStringLiteral("CREATE INDEX orders_open_search ON orders (open, search_f)"));
+    for (const QString &table : {QStringLiteral("invoices"), QStringLiteral("creditNotes")}) {
+        s.append(QStringLiteral("DROP INDEX %1_search").arg(table));
+        s.append(QStringLiteral("CREATE INDEX %1_search ON %1 (search_f, state_f)").arg(table));
+        s.append(QStringLiteral("CREATE INDEX %1_state_search ON %1 (state, search_f)").arg(table));
+    }
+    QStringList sqlite;
+    for (const QString &table :
+         {QStringLiteral("clients"), QStringLiteral("products"), QStringLiteral("orders")})
+        sqlite += textIndex(table, {QStringLiteral("search_f")});
+    for (const QString &table : {QStringLiteral("invoices"), QStringLiteral("creditNotes")})
+        sqlite += textIndex(table, {QStringLiteral("search_f"), QStringLiteral("state_f")});
+    return {2, s, sqlite};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
-    static const QList<Migration> steps{first()};
+    static const QList<Migration> steps{first(), textSearches()};
     return steps;
 }

@@ -7,10 +7,15 @@
 // the last step it took and takes the later ones at the next start, each in a
 // transaction of its own. A step, once released, never changes: a change of
 // the schema is a new step. In the statements, "{seq}" stands for the row
-// number column, which each database writes its own way.
+// number column and "{sep}" for the character that keeps joined texts apart
+// (see TableShape::Joined), which each database writes its own way.
 struct Migration {
     int version;
     QStringList statements;
+    // Run after `statements`, only on the database they name: what one of
+    // them lacks or writes its own way (SQLite's full-text tables).
+    QStringList onlySqlite = {};
+    QStringList onlyPostgres = {};
 };
 
 const QList<Migration> &migrations();

@@ -73,15 +73,16 @@ void fill(QJsonObject &order, const Store &store, const Fields &body, const QJso
     pricing.total(order);
 }
 
-// The order list reads the client's name and identification as they are now.
+// The order list shows the client's name and identification as they are now
+// (each order keeps a copy, see TableShape::Copied), and finds an order by
+// them, its number and its state (joined in search_f).
 const SqlList ordersList{
     .from = QStringLiteral("orders t"),
-    .joins = QStringLiteral("LEFT JOIN clients c ON c.id = t.client_id"),
-    .searched = {QStringLiteral("t.number_f"), QStringLiteral("c.name_f"),
-                 QStringLiteral("c.ruc_f"), QStringLiteral("t.state_f")},
+    .searched = {QStringLiteral("t.search_f")},
+    .textIndex = QStringLiteral("orders_text"),
     .sorts = {{QStringLiteral("order.ordernumber"), QStringLiteral("t.number_f")},
-              {QStringLiteral("clientname"), QStringLiteral("c.name_f")},
-              {QStringLiteral("clientruc"), QStringLiteral("c.ruc_f")},
+              {QStringLiteral("clientname"), QStringLiteral("t.client_name_f")},
+              {QStringLiteral("clientruc"), QStringLiteral("t.client_ruc_f")},
               {QStringLiteral("clientid"), QStringLiteral("t.client_id")},
               {QStringLiteral("order.createdat"), QStringLiteral("t.created_at")},
               {QStringLiteral("order.total"), QStringLiteral("t.total")},

@@ -32,9 +32,12 @@ struct SqlList {
     };
 
     QString from = {};
-    // Joined tables, read only when the search or the sort needs them.
-    QString joins = {};
     QStringList searched = {};
+    // The full-text table over the searched columns (see migrations.cpp),
+    // which finds a text of three characters or more without reading every
+    // row; without it, for a shorter text or one many rows hold, the
+    // searched columns are read (through their index: see the migrations).
+    QString textIndex = {};
     QList<std::pair<QString, QString>> sorts = {};
     bool newestFirst = false;
 
@@ -48,4 +51,14 @@ struct SqlList {
 
     // The search text of a query as the columns hold texts; empty for none.
     static QString wanted(const ListQuery &query);
+
+private:
+    // Beyond this many rows found, a search is counted and paged by reading
+    // the rows' searched columns; below it, by the rows found.
+    static constexpr int foundAtMost = 1000;
+    // The row numbers `sql` selects (its first column), when fewer than foundAtMost.
+    std::optional<QList<qint64>> foundRows(const Store &store, const QString &sql,
+                                           const QVariantList &values) const;
+    // The rows the text index finds holding `text`, when it can and they are few.
+    std::optional<QList<qint64>> indexed(const Store &store, const QString &text) const;
 };

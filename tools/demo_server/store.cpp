@@ -5,6 +5,7 @@
 #include "table_shapes.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlQuery>
@@ -20,6 +21,28 @@ QString bodyOf(const QJsonObject &row) {
 
 QJsonObject rowOf(const QVariant &body) {
     return QJsonDocument::fromJson(body.toString().toUtf8()).object();
+}
+
+// Adds the assignments of the joined columns of `shape`; a column `given`
+// holds takes that value instead of the stored one.
+void addJoined(const TableShape &shape, const QHash<QString, QVariant> &given,
+               QStringList &assignments, QVariantList &values) {
+    for (const TableShape::Joined &joined : shape.joined) {
+        QStringList parts;
+        for (const QString &column : joined.columns) {
+            if (!parts.isEmpty()) {
+                parts.append(QStringLiteral("?"));
+                values.append(QString(QChar(TableShape::separator)));
+            }
+            if (given.contains(column)) {
+                parts.append(QStringLiteral("COALESCE(?, '')"));
+                values.append(given.value(column));
+            } else {
+                parts.append(QStringLiteral("COALESCE(%1, '')").arg(column));
+            }
+        }
+        assignments.append(joined.name + QStringLiteral(" = ") + parts.join(QLatin1String(" || ")));
+    }
 }
 
 Refusal missing(const QString &table, const QString &id) {
@@ -125,6 +148,15 @@ QList<QJsonObject> Store::select(const QString &sql, const QVariantList &values)
     return rows;
 }
 
+QList<qint64> Store::numbers(const QString &sql, const QVariantList &values) const {
+    QSqlQuery &query = _database->run(sql, values);
+    QList<qint64> found;
+    while (query.next())
+        found.append(query.value(0).toLongLong());
+    query.finish();
+    return found;
+}
+
 QVariant Store::value(const QString &sql, const QVariantList &values) const {
     return _database->value(sql, values);
 }
@@ -132,6 +164,10 @@ QVariant Store::value(const QString &sql, const QVariantList &values) const {
 QString Store::containsText() const {
     return _database->kind() == Database::Kind::Sqlite ? QStringLiteral("instr(%1, ?) > 0")
                                                        : QStringLiteral("strpos(%1, ?) > 0");
+}
+
+bool Store::indexesText() const {
+    return _database->kind() == Database::Kind::Sqlite;
 }
 
 QList<QJsonObject> Store::rows(const QString &table) const {
@@ -179,27 +215,44 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
     const QVariant id =
         shape.textIds ? QVariant(row.value(QLatin1String("id")).toString()) : QVariant(idOf(row));
     QStringList names{QStringLiteral("body")};
+    QStringList marks{QStringLiteral("?")};
     QVariantList values{bodyOf(row)};
     for (const TableShape::Column &column : shape.columns) {
         names.append(column.name);
+        marks.append(QStringLiteral("?"));
         values.append(column.value(row));
     }
+    for (const TableShape::Copied &copied : shape.copied) {
+        names.append(copied.name);
+        marks.append(QStringLiteral("(SELECT s.%1 FROM %2 s WHERE s.id = ?)")
+                         .arg(copied.fromColumn, copied.from));
+        values.append(values.at(names.indexOf(copied.by)));
+    }
     if (adding) {
-        QStringList marks(names.size() + 1, QStringLiteral("?"));
         _database->run(
-            QStringLiteral("INSERT INTO %1 (id, %2) VALUES (%3)")
+            QStringLiteral("INSERT INTO %1 (id, %2) VALUES (?, %3)")
                 .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
             QVariantList{id} + values);
     } else {
         QStringList assignments;
-        for (const QString &name : names)
-            assignments.append(name + QStringLiteral(" = ?"));
+        for (qsizetype i = 0; i < names.size(); ++i)
+            assignments.append(names.at(i) + QStringLiteral(" = ") + marks.at(i));
         QSqlQuery &query = _database->run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
                                               .arg(table, assignments.join(QLatin1String(", "))),
                                           values + QVariantList{id});
         if (query.numRowsAffected() == 0)
             throw missing(table, id.toString());
     }
+    if (!shape.joined.isEmpty()) {
+        QStringList assignments;
+        QVariantList joinedValues;
+        addJoined(shape, {}, assignments, joinedValues);
+        _database->run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+                           .arg(table, assignments.join(QLatin1String(", "))),
+                       joinedValues + QVariantList{id});
+    }
+    copyToNaming(table, id,
+                 [&](const QString &column) { return values.at(names.indexOf(column)); });
     if (shape.links.isEmpty())
         return;
     const QVariant seq =
@@ -211,6 +264,40 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
             _database->run(
                 QStringLiteral("INSERT INTO links (tbl, name, value, seq) VALUES (?, ?, ?, ?)"),
                 {table, link.name, value, seq});
+    }
+}
+
+void Store::copyToNaming(const QString &table, const QVariant &id,
+                         const std::function<QVariant(const QString &column)> &valueOf) {
+    for (const TableShape &shape : TableShape::all()) {
+        QStringList assignments;
+        QStringList differences;
+        QVariantList assigned;
+        QVariantList compared;
+        QHash<QString, QVariant> given;
+        QString by;
+        for (const TableShape::Copied &copied : shape.copied) {
+            if (copied.from != table)
+                continue;
+            by = copied.by;
+            assignments.append(copied.name + QStringLiteral(" = ?"));
+            differences.append(copied.name + QStringLiteral(" IS DISTINCT FROM ?"));
+            const QVariant value = id.isNull() ? QVariant() : valueOf(copied.fromColumn);
+            assigned.append(value);
+            compared.append(value);
+            given.insert(copied.name, value);
+        }
+        if (assignments.isEmpty())
+            continue;
+        addJoined(shape, given, assignments, assigned);
+        // Only the rows whose copy differs are written (a client's other
+        // changes leave its orders as they are).
+        const QString where = id.isNull() ? QStringLiteral("%1 IS NOT NULL").arg(by)
+                                          : QStringLiteral("%1 = ?").arg(by);
+        _database->run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4)")
+                           .arg(shape.table, assignments.join(QLatin1String(", ")), where,
+                                differences.join(QLatin1String(" OR "))),
+                       assigned + (id.isNull() ? QVariantList() : QVariantList{id}) + compared);
     }
 }
 
@@ -237,12 +324,14 @@ void Store::remove(const QString &table, qint64 id) {
         throw missing(table, QString::number(id));
     _database->run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {name, seq});
     _database->run(QStringLiteral("DELETE FROM %1 WHERE seq = ?").arg(name), {seq});
+    copyToNaming(name, id, [](const QString &) { return QVariant(); });
 }
 
 void Store::removeAll(const QString &table) {
     const QString name = TableShape::of(table).table;
     _database->run(QStringLiteral("DELETE FROM links WHERE tbl = ?"), {name});
     _database->run(QStringLiteral("DELETE FROM %1").arg(name));
+    copyToNaming(name, QVariant(), [](const QString &) { return QVariant(); });
 }
 
 QList<QJsonObject> Store::linked(const QString &table, const QString &link, qint64 value) const {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -78,11 +79,21 @@ public:
     // (the table's alias is t) and is completed by the caller.
     QList<QJsonObject> select(const QString &sql, const QVariantList &values) const;
     QVariant value(const QString &sql, const QVariantList &values) const;
+    // The whole numbers of the first column of the rows `sql` selects.
+    QList<qint64> numbers(const QString &sql, const QVariantList &values) const;
     // The database's own way of finding a text in a column: "instr(%1, ?) > 0".
     QString containsText() const;
+    // Whether the searched texts have full-text tables (SqlList::textIndex):
+    // on SQLite only.
+    bool indexesText() const;
 
 private:
     void write(const QString &table, const QJsonObject &row, bool adding);
+    // Brings up to date the copies (TableShape::Copied) of the row `id` of
+    // `table`, whose columns `valueOf` gives (null ones for a removed row);
+    // a null `id` stands for every row, all removed.
+    void copyToNaming(const QString &table, const QVariant &id,
+                      const std::function<QVariant(const QString &column)> &valueOf);
     QString idText(const QString &table, const QJsonObject &row) const;
 
     std::unique_ptr<Database> _database;

@@ -42,7 +42,7 @@ Column searched(std::initializer_list<const char *> keys) {
                         value = value.toObject().value(segment);
                     texts.append(foldedText(value).toString());
                 }
-                return QVariant(texts.join(QChar(0x1f)));
+                return QVariant(texts.join(QChar(TableShape::separator)));
             }};
 }
 
@@ -184,7 +184,15 @@ const QList<TableShape> &TableShape::all() {
           whole(QStringLiteral("client_id"), "clientId"),
           text(QStringLiteral("created_at"), "createdAt"), real(QStringLiteral("total"), "total")},
          {ids("clientId"), ids("sellerId"), ids("secondSellerId"), idsIn("lines", "id"),
-          idsIn("lines", "productId")}},
+          idsIn("lines", "productId")},
+         // The list shows the client as it is now, and sorts and searches by it.
+         {{QStringLiteral("client_name_f"), QStringLiteral("clients"), QStringLiteral("name_f"),
+           QStringLiteral("client_id")},
+          {QStringLiteral("client_ruc_f"), QStringLiteral("clients"), QStringLiteral("ruc_f"),
+           QStringLiteral("client_id")}},
+         {{QStringLiteral("search_f"),
+           {QStringLiteral("number_f"), QStringLiteral("client_name_f"),
+            QStringLiteral("client_ruc_f"), QStringLiteral("state_f")}}}},
         {QStringLiteral("invoices"), false, documentColumns("invoiceNumber"), {}},
         {QStringLiteral("payments"), false, {}, {ids("invoiceHeaderId")}},
         {QStringLiteral("creditNotes"), false, documentColumns("creditNoteNumber"), {}},

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -12,6 +13,7 @@
 // the identifiers it names (a client, the products of its lines...), for the
 // lookups that would otherwise read every row. Both are written with the row,
 // in the same transaction, and must match the tables the migrations create.
+// Some columns are copied from the rows a row names (Copied).
 struct TableShape {
     struct Column {
         QString name;
@@ -22,10 +24,31 @@ struct TableShape {
         std::function<QList<qint64>(const QJsonObject &row)> values;
     };
 
+    // A column of another table's row that this row names (the order's
+    // client's name), copied as that row is now: the store copies it when
+    // either row is written.
+    struct Copied {
+        QString name;       // this table's column
+        QString from;       // the other table
+        QString fromColumn; // its column
+        QString by;         // this table's column that holds the other row's "id"
+    };
+
+    // A column that joins other columns of the row (copied ones too), kept
+    // apart by `separator`: the one column a search of the list reads.
+    struct Joined {
+        QString name;
+        QStringList columns;
+    };
+    // A character no one types, between the texts a search column joins.
+    static constexpr char16_t separator = 0x1f;
+
     QString table;
     bool textIds = false; // users have text identifiers
     QList<Column> columns;
     QList<Link> links;
+    QList<Copied> copied = {};
+    QList<Joined> joined = {};
 
     // The shape of every table of the seed file, in its order.
     static const QList<TableShape> &all();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "demo_server_process.h"
+#include "raw_exchange.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QString>
+
+// What the tests of the demo server's own answers share: bodies, a sign-in,
+// and text as its searches and sorts compare it.
+namespace DemoServerCalls {
+inline QByteArray json(const QJsonObject &object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// The access token of a sign-in as `user`; empty when refused.
+inline QString signIn(const DemoServerProcess &server, const QString &user = "admin",
+                      const QString &password = "Admin-2026") {
+    return rawExchange("POST", server.api("/authentication/login"),
+                       json({{"username", user}, {"password", password}}))
+        .json()
+        .value("token")
+        .toString();
+}
+
+// Sorting and searching ignore case and accents.
+inline QString folded(const QString &text) {
+    QString plain;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    return plain.toCaseFolded();
+}
+} // namespace DemoServerCalls

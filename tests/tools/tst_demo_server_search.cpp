@@ -1,0 +1,258 @@
+#include "demo_server_calls.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QUuid>
+
+namespace {
+using DemoServerCalls::folded;
+using DemoServerCalls::json;
+using DemoServerCalls::signIn;
+
+// The value at a dotted path of a list row; an embedded record stands for its name.
+QJsonValue valueAt(const QJsonObject &row, const QString &path) {
+    QJsonValue value(row);
+    for (const QString &key : path.split(u'.'))
+        value = value.toObject().value(key);
+    return value.isObject() ? value.toObject().value("name") : value;
+}
+
+// Every row of a list, page after page, in the list's order.
+QList<QJsonObject> wholeList(const DemoServerProcess &server, const QString &token,
+                             const QString &path, const QString &key) {
+    QList<QJsonObject> rows;
+    const QString separator = path.contains(u'?') ? QStringLiteral("&") : QStringLiteral("?");
+    int pages = 1;
+    for (int page = 1; page <= pages; ++page) {
+        const RawAnswer answer = rawExchange(
+            "GET", server.api(path + separator + QStringLiteral("page=%1").arg(page)), {}, token);
+        if (answer.status != 200)
+            return {};
+        const QJsonObject list = answer.json();
+        pages = list["metadata"]["totalPages"].toInt();
+        for (const QJsonValue &row : list[key].toArray())
+            rows.append(row.toObject());
+    }
+    return rows;
+}
+
+QList<qint64> idsOf(const QList<QJsonObject> &rows, const QString &idPath) {
+    QList<qint64> ids;
+    for (const QJsonObject &row : rows)
+        ids.append(valueAt(row, idPath).toInteger());
+    return ids;
+}
+
+QString encoded(const QString &text) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+} // namespace
+
+// The searches of the demo server's lists, as a user meets them: a search
+// finds the rows whose shown texts hold the typed text, whatever its case and
+// accents, however short, whatever it holds; the order list follows its
+// clients' names as they are now; and a database made before the searches
+// had their own index is brought up to date.
+class TestDemoServerSearch : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir _folder;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(_folder.isValid()); }
+
+    void aSearchFindsTheRowsThatHoldTheText_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("idPath");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("typed");
+        const QStringList order{"order.orderNumber", "clientName", "clientRuc", "order.state"};
+        const QStringList invoice{"invoice.invoiceNumber", "clientName", "clientRuc",
+                                  "invoice.state"};
+        const QStringList creditNote{"creditNote.invoiceNumber", "clientName", "clientRuc",
+                                     "creditNote.state"};
+        const QStringList client{"name", "ruc", "key", "email", "city", "phoneNumber"};
+        const QStringList product{"code", "alternateCode", "name", "brand", "family"};
+        QTest::newRow("orders, a client with accents") << "/orders"
+                                                       << "orders"
+                                                       << "order.id" << order << "CAÑAR";
+        QTest::newRow("orders, across words") << "/orders"
+                                              << "orders"
+                                              << "order.id" << order << "canar r";
+        QTest::newRow("orders, a number") << "/orders"
+                                          << "orders"
+                                          << "order.id" << order << "00000001";
+        QTest::newRow("orders, a state") << "/orders"
+                                         << "orders"
+                                         << "order.id" << order << "activ";
+        QTest::newRow("orders, two characters") << "/orders"
+                                                << "orders"
+                                                << "order.id" << order << "ez";
+        QTest::newRow("orders, one character") << "/orders"
+                                               << "orders"
+                                               << "order.id" << order << "ñ";
+        QTest::newRow("orders, with quotes") << "/orders"
+                                             << "orders"
+                                             << "order.id" << order << "\"ríos\"";
+        QTest::newRow("orders, search syntax") << "/orders"
+                                               << "orders"
+                                               << "order.id" << order << "rios OR perez*";
+        QTest::newRow("orders, not across fields") << "/orders"
+                                                   << "orders"
+                                                   << "order.id" << order << "ríos1739";
+        QTest::newRow("orders to invoice") << "/orders/invoiceSearch"
+                                           << "orders"
+                                           << "order.id" << order << "pérez";
+        QTest::newRow("invoices, a client") << "/invoices"
+                                            << "invoices"
+                                            << "invoice.id" << invoice << "peñaherrera";
+        QTest::newRow("invoices, a state") << "/invoices"
+                                           << "invoices"
+                                           << "invoice.id" << invoice << "INVALID";
+        QTest::newRow("invoices, a number") << "/invoices"
+                                            << "invoices"
+                                            << "invoice.id" << invoice << "002-000000104";
+        QTest::newRow("completed invoices, not by state")
+            << "/invoices/completed"
+            << "invoices"
+            << "invoice.id" << QStringList{"invoice.invoiceNumber", "clientName", "clientRuc"}
+            << "complet";
+        QTest::newRow("credit notes") << "/creditnotes"
+                                      << "creditNotes"
+                                      << "creditNote.id" << creditNote << "álamos";
+        QTest::newRow("clients") << "/clients"
+                                 << "clients"
+                                 << "id" << client << "PÉREZ CEV";
+        QTest::newRow("clients, a city") << "/clients"
+                                         << "clients"
+                                         << "id" << client << "quit";
+        QTest::newRow("products") << "/products"
+                                  << "products"
+                                  << "id" << product << "de mora";
+    }
+    // Checked against the whole list read by the test: the same rows, in the same order.
+    void aSearchFindsTheRowsThatHoldTheText() {
+        QFETCH(QString, path);
+        QFETCH(QString, key);
+        QFETCH(QString, idPath);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, typed);
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        QList<QJsonObject> expected;
+        for (const QJsonObject &row : wholeList(server, token, path, key)) {
+            if (std::any_of(shown.cbegin(), shown.cend(), [&](const QString &field) {
+                    return folded(valueAt(row, field).toString()).contains(folded(typed));
+                }))
+                expected.append(row);
+        }
+        const QList<QJsonObject> found =
+            wholeList(server, token, path + QStringLiteral("?query=") + encoded(typed), key);
+        QCOMPARE(idsOf(found, idPath), idsOf(expected, idPath));
+    }
+
+    void anOrderShowsItsClientAsItIsNow() {
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        const auto orderIds = [&](const QString &query) {
+            return idsOf(wholeList(server, token, QStringLiteral("/orders?") + query, "orders"),
+                         "order.id");
+        };
+        QCOMPARE(orderIds("query=munoz"), (QList<qint64>{12, 10}));
+        // Client 13, who has orders 10 and 12, changes name.
+        const QJsonObject renamed{{"id", 13},
+                                  {"key", "0155205990"},
+                                  {"ruc", "0155205990"},
+                                  {"name", "Zoila Ábad Ñusta"},
+                                  {"city", "Cuenca"}};
+        QCOMPARE(rawExchange("POST", server.api("/clients/update"), json(renamed), token).status,
+                 200);
+        QCOMPARE(orderIds("query=munoz"), QList<qint64>());
+        QCOMPARE(orderIds("query=abad nu"), (QList<qint64>{12, 10}));
+        const QList<QJsonObject> byName = wholeList(
+            server, token, QStringLiteral("/orders?orderBy=ClientName&orderType=desc"), "orders");
+        QCOMPARE(idsOf(byName.mid(0, 2), "order.id"), (QList<qint64>{12, 10}));
+        QCOMPARE(byName.first()["clientName"].toString(), QStringLiteral("Zoila Ábad Ñusta"));
+
+        // A new order of that client is found by the new name too.
+        const QJsonObject order{
+            {"clientId", 13},
+            {"products", QJsonArray{QJsonObject{
+                             {"productId", 1}, {"quantity", 1}, {"price", 2.5}, {"discount", 0}}}}};
+        const RawAnswer created =
+            rawExchange("POST", server.api("/orders/create"), json(order), token);
+        QCOMPARE(created.status, 200);
+        QCOMPARE(orderIds("query=zoila"), (QList<qint64>{created.body.toLongLong(), 12, 10}));
+        QCOMPARE(orderIds("query=zoila&orderBy=ClientName&orderType=asc"),
+                 (QList<qint64>{created.body.toLongLong(), 12, 10}));
+    }
+
+    // The database is taken back to the first schema by hand, as a server of
+    // that time left it: the next start brings it up to date.
+    void anEarlierDatabaseIsBroughtUpToDate() {
+        const QString data = _folder.filePath(QStringLiteral("earlier.db"));
+        {
+            DemoServerProcess server({QStringLiteral("--data"), data});
+            QVERIFY(server.start());
+        }
+        {
+            const QString name = QUuid::createUuid().toString();
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+                db.setDatabaseName(data);
+                QVERIFY(db.open());
+                QSqlQuery query(db);
+                for (const char *table :
+                     {"clients", "products", "invoices", "creditNotes", "orders"}) {
+                    for (const char *step :
+                         {"DROP TABLE %1_text", "DROP TRIGGER %1_text_added",
+                          "DROP TRIGGER %1_text_removed", "DROP TRIGGER %1_text_changed"})
+                        QVERIFY2(query.exec(QString::fromLatin1(step).arg(table)),
+                                 qPrintable(query.lastError().text()));
+                }
+                for (const char *statement :
+                     {"DROP INDEX orders_client_name_f", "DROP INDEX orders_client_ruc_f",
+                      "DROP INDEX orders_search", "DROP INDEX orders_open_search",
+                      "DROP INDEX invoices_state_search", "DROP INDEX creditNotes_state_search",
+                      "ALTER TABLE orders DROP COLUMN client_name_f",
+                      "ALTER TABLE orders DROP COLUMN client_ruc_f",
+                      "ALTER TABLE orders DROP COLUMN search_f", "DROP INDEX invoices_search",
+                      "CREATE INDEX invoices_search ON invoices (search_f)",
+                      "DROP INDEX creditNotes_search",
+                      "CREATE INDEX creditNotes_search ON creditNotes (search_f)",
+                      "DELETE FROM schema_version WHERE version > 1"})
+                    QVERIFY2(query.exec(QLatin1String(statement)),
+                             qPrintable(query.lastError().text()));
+            }
+            QSqlDatabase::removeDatabase(name);
+        }
+        DemoServerProcess server({QStringLiteral("--data"), data});
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        QCOMPARE(idsOf(wholeList(server, token, "/orders?query=munoz", "orders"), "order.id"),
+                 (QList<qint64>{12, 10}));
+        QCOMPARE(idsOf(wholeList(server, token, "/clients?query=munoz", "clients"), "id"),
+                 QList<qint64>{13});
+        const QList<QJsonObject> byName = wholeList(
+            server, token, QStringLiteral("/orders?orderBy=ClientName&orderType=asc"), "orders");
+        QStringList names;
+        for (const QJsonObject &row : byName)
+            names.append(folded(row["clientName"].toString()));
+        QStringList sorted = names;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(names, sorted);
+    }
+};
+
+QTEST_MAIN(TestDemoServerSearch)
+#include "tst_demo_server_search.moc"
