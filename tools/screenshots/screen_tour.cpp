@@ -79,6 +79,20 @@ DialogFrame *topDialog() {
     return nullptr;
 }
 
+// Closes every dialog, the topmost first: a loading overlay beneath a dialog
+// goes only once that dialog is left. False when one stays.
+bool closeDialogs() {
+    return QTest::qWaitFor(
+        [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+            else if (DialogFrame *dialog = topDialog())
+                dialog->close();
+            return !QApplication::activeModalWidget() && !topDialog();
+        },
+        waitLimitMs);
+}
+
 // The document view on screen, or null.
 ShowDocument *documentView() {
     for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -380,20 +394,12 @@ bool ScreenTour::visit(const Stop &stop, const QString &tag) {
         if (stop.prepare && !stop.prepare(*this))
             return fail(QStringLiteral("%1: its dialog or menu did not open").arg(stop.name));
         shoot(stop.name, tag, size);
-        // Close what the stop opened before the next one.
+        // Close what the stop opened before the next one, the topmost first:
+        // a loading overlay beneath a dialog goes only when that dialog is left.
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
-        for (int left = 5; left > 0; --left) {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal || qobject_cast<DialogFrame *>(modal))
-                break;
-            modal->close(); // Qt's own dialogs (printing)
-            QApplication::processEvents();
-        }
-        while (DialogFrame *dialog = topDialog()) {
-            dialog->close();
-            QApplication::processEvents();
-        }
+        if (!closeDialogs())
+            return fail(QStringLiteral("%1: a dialog would not close").arg(stop.name));
         settle(100);
     }
     return true;
@@ -595,10 +601,8 @@ bool ScreenTour::payPartThenReopen() {
     const QPointer<CreatePaymentForm> paying(form);
     if (!QTest::qWaitFor([paying, due] { return !paying || paying->due() < due; }, waitLimitMs))
         return fail(QStringLiteral("the part payment was not recorded"));
-    while (DialogFrame *dialog = topDialog()) {
-        dialog->close();
-        QApplication::processEvents();
-    }
+    if (!closeDialogs())
+        return fail(QStringLiteral("the payment dialog would not close"));
     settle(pageSettleMs);
     if (!pressPay(page))
         return false;
