@@ -4,8 +4,8 @@
 #include "app/route_redirect.h"
 #include "platform/registry/locator.h"
 #include "ui/shared/navigation/router.h"
-#include "ui/shell/error_page.h"
 #include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
 
 std::vector<Route> AppRouter::routes() {
     FeatureRegistry features(*locator.get<AppContext>());
@@ -14,9 +14,8 @@ std::vector<Route> AppRouter::routes() {
 }
 
 Router *AppRouter::create(QWidget *parent) {
-    auto *router = new Router(
-        routes(), &RouteRedirect::redirect,
-        [](const RouterState &) { return std::make_unique<ErrorPage>(); }, parent);
+    auto *router = new Router(routes(), &RouteRedirect::redirect,
+                              FramedRoute::errorPage(*locator.get<AppContext>()), parent);
     router->go(initialLocation());
     return router;
 }

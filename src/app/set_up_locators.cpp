@@ -37,12 +37,14 @@ void setUpLocators() {
     AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>(*ui, *vault));
     // The company's data belongs to the session the sign-in opens.
     auth->setReloadCompany([] { locator.get<CompanyBloc>()->add(GetCompanyDataEvent{}); });
-    const AppContext *context = locator.registerSingleton(
-        std::make_unique<AppContext>(AppContext{*vault, *ui, *auth, []() -> SettingsUserBloc & {
-                                                    return *locator.get<SettingsUserBloc>();
-                                                }}));
+    // The paths with a page are known once every feature has registered.
+    auto pages = std::make_shared<QStringList>();
+    const AppContext *context = locator.registerSingleton(std::make_unique<AppContext>(AppContext{
+        *vault, *ui, *auth, []() -> SettingsUserBloc & { return *locator.get<SettingsUserBloc>(); },
+        [pages](const QString &path) { return pages->contains(path); }}));
     FeatureRegistry features(*context, &locator);
     registerFeatures(features);
+    *pages = features.pagePaths();
     endSessionsAtSignOut(auth);
     // A call without a complete token pair, or a failed refresh, signs the user out.
     Session::setSignOutHandler([] {

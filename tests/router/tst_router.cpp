@@ -332,6 +332,29 @@ private Q_SLOTS:
         QCOMPARE(textOf(router->currentPage()), text);
     }
 
+    // The way back from an error page leads to the last page a route made;
+    // error pages in between are passed over.
+    void thePreviousLocationSkipsErrorPages_data() {
+        QTest::addColumn<QStringList>("visited");
+        QTest::addColumn<QString>("previous");
+        QTest::newRow("first page") << QStringList{"/a"} << QString();
+        QTest::newRow("page, page") << QStringList{"/a?x=1", "/b"} << "/a?x=1";
+        QTest::newRow("page, error") << QStringList{"/a", "/nowhere"} << "/a";
+        QTest::newRow("page, error, error")
+            << QStringList{"/b", "/nowhere", "/throws", "/loop1"} << "/b";
+        QTest::newRow("error first") << QStringList{"/nowhere", "/a"} << QString();
+        QTest::newRow("redirected page") << QStringList{"/old", "/nowhere"} << "/b";
+    }
+    void thePreviousLocationSkipsErrorPages() {
+        QFETCH(QStringList, visited);
+        QFETCH(QString, previous);
+        QWidget window;
+        Router *router = makeRouter(&window);
+        for (const QString &location : visited)
+            router->go(location);
+        QCOMPARE(router->previousLocation(), previous);
+    }
+
     void theRuleIsAskedAtEveryDecision() {
         QWidget window;
         Router *router = makeRouter(&window);

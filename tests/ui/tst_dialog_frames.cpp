@@ -8,6 +8,7 @@
 #include "ui/shared/lists/record_dialog.h"
 
 #include "platform/localization/localization.h"
+#include "platform/time/clock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -114,13 +115,16 @@ private Q_SLOTS:
         QCOMPARE(panel->width(), frameWidth);
     }
 
-    void generalDialogIsCentredAndBouncesInFromBelow() {
+    // The entrance is over within about 150 ms, without a bounce.
+    void generalDialogIsCentredAndSlidesInFromBelow() {
         QWidget *host = window(1000, 700);
         auto *dialog = new CustomDialogGeneral(content(200), host);
         dialog->open();
         QVERIFY(dialog->isModal());
-        QCOMPARE(dialog->entrance()->duration(), 1000);
-        QCOMPARE(dialog->entrance()->easingCurve().type(), QEasingCurve::OutBounce);
+        QVERIFY(DialogFrame::entranceMs <= 150);
+        QCOMPARE(dialog->entrance()->duration(),
+                 int(Clock::scaled(std::chrono::milliseconds(DialogFrame::entranceMs)).count()));
+        QCOMPARE(dialog->entrance()->easingCurve().type(), QEasingCurve::OutCubic);
         QCOMPARE(dialog->entrance()->startValue().toPoint() -
                      dialog->entrance()->endValue().toPoint(),
                  QPoint(0, 75));

@@ -5,18 +5,22 @@
 #include "domain/invoices/invoices_bloc.h"
 #include "domain/kitchen/kitchen_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
+#include "domain/sellers/settings_sellers_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
 #include "server/network/network_access.h"
 #include "server/vault/database_service.h"
 #include "ui/account/login/login_page.h"
 #include "ui/shared/feedback/no_access.h"
+#include "ui/shared/header/page_header.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shell/error_page.h"
 #include "ui/shell/framed_route.h"
 #include "ui/shell/home_page.h"
 #include "ui/shell/navigation_rail.h"
 
 #include "fake_server.h"
+#include "program_window.h"
 #include "records/account/token_model.h"
 #include "server_session.h"
 #include "test_auth_bloc.h"
@@ -74,9 +78,8 @@ private:
                                   return [query] { return std::make_unique<QLabel>(query); };
                               }));
         window->resize(1280, 800);
-        return new Router(
-            std::move(routes), &RouteRedirect::redirect,
-            [](const RouterState &) { return std::make_unique<QLabel>("error"); }, window);
+        return new Router(std::move(routes), &RouteRedirect::redirect,
+                          FramedRoute::errorPage(TestContext::of(locator)), window);
     }
 
 private Q_SLOTS:
@@ -100,6 +103,7 @@ private Q_SLOTS:
         locator.registerSingleton(std::make_unique<InvoicesBloc>(*ui));
         locator.registerSingleton(std::make_unique<CreditNotesBloc>(*ui));
         locator.registerSingleton(std::make_unique<SellersBloc>());
+        locator.registerSingleton(std::make_unique<SettingsSellersBloc>(*ui));
         locator.registerSingleton(std::make_unique<KitchenBloc>(*ui));
         // The page header's.
         locator.registerSingleton(std::make_unique<SettingsUserBloc>());
@@ -112,34 +116,50 @@ private Q_SLOTS:
         _vault.reset();
     }
 
-    void railShowsTheGrantedHomePagesInOrder_data() {
+    // Only the granted pages that the program has are offered: the dashboard,
+    // products, price ranges and drawer balance have no page yet.
+    void railShowsTheGrantedHomePagesThatExistInOrder_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("settingsTarget");
         QTest::newRow("orders and kitchen")
             << QStringList{"/home/orders", "/home/chefview", "Action/orders/delete"}
-            << QStringList{"Orders", "Kitchen"};
+            << QStringList{"Orders", "Kitchen"} << QString();
         QTest::newRow("all nine") << allHome
-                                  << QStringList{"Dashboard",    "Clients",        "Products",
-                                                 "Prices Range", "Orders",         "Invoices",
-                                                 "Credit Notes", "Drawer_Balance", "Kitchen"};
+                                  << QStringList{"Clients", "Orders", "Invoices", "Credit Notes",
+                                                 "Kitchen"}
+                                  << QString();
+        QTest::newRow("pages not built yet")
+            << QStringList{"/home/dashboard", "/home/products", "/home/pricesrange",
+                           "/home/drawerbalance"}
+            << QStringList{} << QString();
         QTest::newRow("documents and settings only")
-            << QStringList{"/home/orders/create", "/settings", "/settings/taxes"} << QStringList{};
-        QTest::newRow("nothing") << QStringList{} << QStringList{};
-        QTest::newRow("case differs") << QStringList{"/home/Orders"} << QStringList{};
+            << QStringList{"/home/orders/create", "/settings", "/settings/taxes"} << QStringList{}
+            << QString();
+        QTest::newRow("the sellers tab") << QStringList{"/settings", "/settings/sellers"}
+                                         << QStringList{} << "/settings/sellers";
+        QTest::newRow("nothing") << QStringList{} << QStringList{} << QString();
+        QTest::newRow("case differs") << QStringList{"/home/Orders"} << QStringList{} << QString();
     }
-    void railShowsTheGrantedHomePagesInOrder() {
+    void railShowsTheGrantedHomePagesThatExistInOrder() {
         QFETCH(QStringList, granted);
         QFETCH(QStringList, shown);
+        QFETCH(QString, settingsTarget);
         _vault->storeUser("Seller", granted);
         HomePage page(TestContext::of(locator), new QLabel("content"), NavigationItems::orders);
+        page.resize(1280, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
         QCOMPARE(page.grantedRoutes(), granted);
         QCOMPARE(tooltips(page.rail()->entryButtons()), shown);
         QCOMPARE(page.rail()->settingsButton()->toolTip(), QStringLiteral("Settings"));
-        QVERIFY(page.rail()->settingsButton()->isVisible() || !page.isVisible());
+        QCOMPARE(page.rail()->settingsTarget(), settingsTarget);
+        // The gear is offered only with a settings page to open.
+        QCOMPARE(page.rail()->settingsButton()->isVisible(), !settingsTarget.isEmpty());
     }
 
     void entriesStand15PixelsApart() {
-        _vault->storeUser("Seller", {"/home/orders", "/home/chefview", "/home/dashboard"});
+        _vault->storeUser("Seller", {"/home/clients", "/home/orders", "/home/chefview"});
         HomePage page(TestContext::of(locator), new QLabel("content"), NavigationItems::orders);
         page.resize(1280, 800);
         page.show();
@@ -179,20 +199,21 @@ private Q_SLOTS:
     }
 
     void entriesGoToTheirPages_data() {
-        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("location");
-        QTest::newRow("dashboard") << int(NavigationItems::dashboard) << "/home/dashboard";
-        QTest::newRow("clients") << int(NavigationItems::clients) << "/home/clients?page=1";
-        QTest::newRow("products") << int(NavigationItems::products) << "/home/products?page=1";
-        QTest::newRow("prices") << int(NavigationItems::pricesRange) << "/home/pricesrange";
-        QTest::newRow("orders") << int(NavigationItems::orders) << "/home/orders";
-        QTest::newRow("invoices") << int(NavigationItems::invoices) << "/home/invoices";
-        QTest::newRow("credit notes") << int(NavigationItems::creditNotes) << "/home/creditnotes";
-        QTest::newRow("drawer") << int(NavigationItems::drawerBalance) << "/home/drawerbalance";
-        QTest::newRow("kitchen") << int(NavigationItems::chefView) << "/home/chefview";
+        QTest::newRow("clients") << "Clients"
+                                 << "/home/clients?page=1";
+        QTest::newRow("orders") << "Orders"
+                                << "/home/orders";
+        QTest::newRow("invoices") << "Invoices"
+                                  << "/home/invoices";
+        QTest::newRow("credit notes") << "Credit Notes"
+                                      << "/home/creditnotes";
+        QTest::newRow("kitchen") << "Kitchen"
+                                 << "/home/chefview";
     }
     void entriesGoToTheirPages() {
-        QFETCH(int, item);
+        QFETCH(QString, entry);
         QFETCH(QString, location);
         _vault->storeUser("Seller", allHome);
         QWidget window;
@@ -200,19 +221,100 @@ private Q_SLOTS:
         router->go("/home/orders");
         auto *frame = qobject_cast<HomePage *>(router->currentPage());
         QVERIFY(frame);
-        frame->rail()->entryButtons().at(item)->click();
+        const QList<QToolButton *> entries = frame->rail()->entryButtons();
+        const qsizetype at = tooltips(entries).indexOf(entry);
+        QVERIFY(at >= 0);
+        entries.at(at)->click();
         QCOMPARE(router->location(), location);
         QVERIFY(!router->canPop());
     }
 
+    // Locations whose page the program does not have (yet) show the error page
+    // in the home frame: the rail and the header stay, and its Back button,
+    // Esc, Alt+Left and Backspace return to the page shown before.
+    void theErrorPageIsFramedAndLeadsBack_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("back button") << "button";
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("Alt+Left") << "alt+left";
+        QTest::newRow("Backspace") << "backspace";
+    }
+    void theErrorPageIsFramedAndLeadsBack() {
+        QFETCH(QString, way);
+        _vault->storeUser("Seller", {"/home/orders", "/home/products", "/settings"});
+        QWidget window;
+        Router *router = makeRouter(&window);
+        router->resize(window.size());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        router->go("/home/orders?query=ana");
+        for (const char *location : {"/home/products", "/settings", "/nowhere"}) {
+            router->go(location);
+            auto *frame = qobject_cast<HomePage *>(router->currentPage());
+            QVERIFY2(frame, location);
+            QCOMPARE(frame->current(), NavigationItems::none);
+            QCOMPARE(tooltips(frame->rail()->entryButtons()), QStringList{"Orders"});
+            auto *error = qobject_cast<ErrorPage *>(frame->content());
+            QVERIFY(error);
+            QVERIFY(error->findChild<PageHeader *>());
+            QVERIFY(error->backButton()->isVisibleTo(frame));
+        }
+        QVERIFY(ProgramWindow::waitForFades(router));
+        auto *error = router->currentPage()->findChild<ErrorPage *>();
+        if (way == "button")
+            QTest::mouseClick(error->backButton(), Qt::LeftButton);
+        else if (way == "esc")
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else if (way == "alt+left")
+            QTest::keyClick(&window, Qt::Key_Left, Qt::AltModifier);
+        else
+            QTest::keyClick(&window, Qt::Key_Backspace);
+        QCOMPARE(router->location(), QStringLiteral("/home/orders?query=ana"));
+        auto *frame = qobject_cast<HomePage *>(router->currentPage());
+        QVERIFY(frame);
+        QCOMPARE(qobject_cast<QLabel *>(frame->content())->text(), QStringLiteral("ana"));
+    }
+
+    // With no page before it, the way back leads to the welcome page; signed
+    // out, the error page stands alone and its way back leads to the login page.
+    void theErrorPageWithoutAPageBefore_data() {
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("signed in") << true << "/";
+        QTest::newRow("signed out") << false << "/login";
+    }
+    void theErrorPageWithoutAPageBefore() {
+        QFETCH(bool, signedIn);
+        QFETCH(QString, back);
+        _vault->storeUser("Seller", {"/home/orders"});
+        _auth->setAuthenticated(signedIn);
+        QWidget window;
+        Router *router = makeRouter(&window);
+        router->go("/nowhere");
+        QWidget *page = router->currentPage();
+        auto *error = qobject_cast<ErrorPage *>(page);
+        if (signedIn) {
+            QVERIFY(qobject_cast<HomePage *>(page));
+            error = page->findChild<ErrorPage *>();
+        }
+        QVERIFY(error);
+        QCOMPARE(error->findChild<PageHeader *>() != nullptr, signedIn);
+        error->backButton()->click();
+        QCOMPARE(router->location(), back);
+    }
+
+    // The first granted settings page that exists; without one the gear is
+    // not offered, and even pressed it goes nowhere.
     void theSettingsButtonGoesToTheFirstGrantedSettingsPage_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QString>("location");
-        QTest::newRow("general settings")
-            << QStringList{"/home/orders", "/settings", "/settings/taxes"} << "/settings";
-        QTest::newRow("taxes first")
-            << QStringList{"/home/orders", "/settings/taxes", "/settings/user"}
-            << "/settings/taxes";
+        QTest::newRow("sellers after the general settings")
+            << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/sellers"}
+            << "/settings/sellers";
+        QTest::newRow("no settings page yet")
+            << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/user"}
+            << "/home/orders";
         QTest::newRow("none: stays") << QStringList{"/home/orders"} << "/home/orders";
     }
     void theSettingsButtonGoesToTheFirstGrantedSettingsPage() {
@@ -222,8 +324,11 @@ private Q_SLOTS:
         QWidget window;
         Router *router = makeRouter(&window);
         router->go("/home/orders");
+        window.show();
         QWidget *before = router->currentPage();
-        qobject_cast<HomePage *>(before)->rail()->settingsButton()->click();
+        QToolButton *gear = qobject_cast<HomePage *>(before)->rail()->settingsButton();
+        QCOMPARE(gear->isVisible(), location != "/home/orders");
+        gear->click();
         QCOMPARE(router->location(), location);
         if (location == "/home/orders")
             QCOMPARE(router->currentPage(), before); // nothing happened

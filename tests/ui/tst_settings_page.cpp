@@ -40,6 +40,14 @@ class TestSettingsPage : public QObject {
 private:
     FakeServer _server;
     std::unique_ptr<ServerSession> _session;
+    // A context whose pages a test decides; it outlives the calls its pages make.
+    std::unique_ptr<AppContext> _context;
+
+    AppContext &contextWithPages(std::function<bool(const QString &)> hasPage) {
+        _context = std::make_unique<AppContext>(TestContext::of(locator));
+        _context->hasPage = std::move(hasPage);
+        return *_context;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -51,38 +59,49 @@ private Q_SLOTS:
         // With a token pair stored, a header's user menu does not sign out.
         _session->storePair("access-1", "refresh-1");
     }
-    void cleanup() { _session.reset(); }
+    void cleanup() {
+        _session.reset();
+        _context.reset();
+    }
 
     void showsTheGrantedTabsWithTheCurrentOneMarked_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<int>("current");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<QStringList>("shownWithEveryPage");
+        // Of the settings pages only the sellers tab exists yet: the others
+        // are not offered, granted or not.
         QTest::newRow("sellers among others")
             << QStringList{"/home/orders",          "/settings",
                            "/settings/taxes",       "/settings/sellers",
                            "/settings/usersupdate", "Action/sellers/edit"}
-            << int(NavigationSettingsItems::sellers)
-            << QStringList{"General", "Taxes", "Sellers", "Users Information Update"}
-            << QStringList{"Sellers"};
+            << int(NavigationSettingsItems::sellers) << QStringList{"Sellers"}
+            << QStringList{"Sellers"}
+            << QStringList{"General", "Taxes", "Sellers", "Users Information Update"};
         QTest::newRow("current not granted")
             << QStringList{"/settings/company", "/settings/templates"}
-            << int(NavigationSettingsItems::sellers) << QStringList{"Company", "Templates"}
-            << QStringList{};
+            << int(NavigationSettingsItems::sellers) << QStringList{} << QStringList{}
+            << QStringList{"Company", "Templates"};
         QTest::newRow("no settings route")
             << QStringList{"/home/orders"} << int(NavigationSettingsItems::settings)
-            << QStringList{} << QStringList{};
+            << QStringList{} << QStringList{} << QStringList{};
     }
     void showsTheGrantedTabsWithTheCurrentOneMarked() {
         QFETCH(QStringList, granted);
         QFETCH(int, current);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, selected);
+        QFETCH(QStringList, shownWithEveryPage);
         _session->vault().storeUser("Admin", granted);
         auto *content = new QLabel("content");
         SettingsPage page(TestContext::of(locator), content, NavigationSettingsItems(current));
         QCOMPARE(page.header()->title()->text(), QStringLiteral("Settings"));
         QCOMPARE(labels(page), shown);
+        // Were every page there, each granted one would have its tab, in order.
+        SettingsPage all(contextWithPages([](const QString &) { return true; }),
+                         new QLabel("content"), NavigationSettingsItems(current));
+        QCOMPARE(labels(all), shownWithEveryPage);
         QCOMPARE(marked(page), selected);
         QCOMPARE(page.content(), content);
         QCOMPARE(content->parentWidget(), &page);
@@ -91,13 +110,16 @@ private Q_SLOTS:
     void pressingATabGoesToItsRoute() {
         QVERIFY(_session->signIn(_server, "access-1", "refresh-1"));
         _session->vault().storeUser("Admin", {"/settings/taxes", "/settings/sellers"});
+        // Both pages exist here.
+        const AppContext &context =
+            contextWithPages([](const QString &path) { return path.startsWith("/settings/"); });
         std::vector<Route> routes = AppRouter::routes();
         for (const auto &[path, tab] :
              {std::pair{"/settings/taxes", NavigationSettingsItems::taxes},
               std::pair{"/settings/sellers", NavigationSettingsItems::sellers}}) {
             const QString text = QString::fromLatin1(path);
             routes.push_back(FramedRoute::settings<SettingsPage>(
-                TestContext::of(locator), text, tab, [text](const RouterState &) -> PageFactory {
+                context, text, tab, [text](const RouterState &) -> PageFactory {
                     return [text] { return std::make_unique<QLabel>(text); };
                 }));
         }

@@ -3,7 +3,9 @@
 #include "app/app_startup.h"
 #include "app/my_app.h"
 #include "domain/account/auth_bloc.h"
+#include "domain/clients/clients_bloc.h"
 #include "domain/invoices/invoices_bloc.h"
+#include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"
 #include "records/payments/payment_request.h"
@@ -14,9 +16,12 @@
 #include "ui/account/login/login_page.h"
 #include "ui/account/login/login_view_base.h"
 #include "ui/credit_notes/new_credit_note_page.h"
+#include "ui/documents/document_dialog.h"
+#include "ui/documents/show_document.h"
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/payments/create_payment_form.h"
 #include "ui/payments/create_payment_view.h"
+#include "ui/payments/payment_method_view.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/forms/form_text_field.h"
@@ -27,8 +32,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -42,7 +51,7 @@
 
 namespace {
 constexpr int pageSettleMs = 900;    // the page's fade and its first answer
-constexpr int dialogSettleMs = 1300; // a dialog's bouncing entrance
+constexpr int dialogSettleMs = 1300; // a dialog's entrance and the pictures it loads
 constexpr int waitLimitMs = 15000;
 const QString payableInvoice = QStringLiteral("/home/invoices/create");
 
@@ -69,6 +78,37 @@ DialogFrame *topDialog() {
     }
     return nullptr;
 }
+
+// Closes every dialog, the topmost first: a loading overlay beneath a dialog
+// goes only once that dialog is left. False when one stays.
+bool closeDialogs() {
+    return QTest::qWaitFor(
+        [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+            else if (DialogFrame *dialog = topDialog())
+                dialog->close();
+            return !QApplication::activeModalWidget() && !topDialog();
+        },
+        waitLimitMs);
+}
+
+// The document view on screen, or null.
+ShowDocument *documentView() {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        auto *dialog = qobject_cast<DocumentDialog *>(top);
+        if (dialog && dialog->isVisible())
+            return qobject_cast<ShowDocument *>(dialog->content());
+    }
+    return nullptr;
+}
+
+// The first of the records a list's holder shows, or nothing when it shows none.
+template <typename Holder> auto firstRecord(const Holder &holder, auto field) {
+    const auto &records = holder.model().*field;
+    using Record = std::decay_t<decltype(records.first())>;
+    return records.isEmpty() ? std::optional<Record>() : std::optional<Record>(records.first());
+}
 } // namespace
 
 QList<ScreenTour::Stop> ScreenTour::stops() {
@@ -82,8 +122,20 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
          [](ScreenTour &tour) {
              return tour.openCreatePanel() && tour.pressInDialog("calendarButton");
          }},
+        {"clients-info", "/home/clients", &ScreenTour::openClientInfo},
+        {"clients-edit", "/home/clients",
+         [](ScreenTour &tour) { return tour.pressInPage("editButton"); }},
+        {"clients-delete", "/home/clients",
+         [](ScreenTour &tour) { return tour.pressInPage("deleteButton"); }},
         {"sellers", "/settings/sellers"},
         {"sellers-create", "/settings/sellers", &ScreenTour::openCreatePanel},
+        {"sellers-info", "/settings/sellers", &ScreenTour::openSellerInfo},
+        {"sellers-edit", "/settings/sellers",
+         [](ScreenTour &tour) { return tour.pressInPage("editButton"); }},
+        {"sellers-delete", "/settings/sellers",
+         [](ScreenTour &tour) { return tour.pressInPage("deleteButton"); }},
+        // A page the administrator is granted that the program does not have yet.
+        {"no-page-yet", "/home/products"},
         {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
         {"new-order", "/home/orders/create"},
         {"order-clients", "/home/orders/create",
@@ -179,6 +231,18 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              return true;
          }},
         {"order-view", "/home/orders/view?orderId=8"},
+        // The order's document, and each way out of it, which ends on the list.
+        {"order-document", "/home/orders/view?orderId=8", &ScreenTour::openDocument},
+        {"order-document-download", "/home/orders/view?orderId=8",
+         [](ScreenTour &tour) { return tour.openDocument() && tour.downloadDocument(); }},
+        {"order-document-print", "/home/orders/view?orderId=8",
+         [](ScreenTour &tour) { return tour.openDocument() && tour.openPrintDialog(); }},
+        {"order-document-back", "/home/orders/view?orderId=8",
+         [](ScreenTour &tour) { return tour.openDocument() && tour.leaveDocument("back"); }},
+        {"order-document-esc", "/home/orders/view?orderId=8",
+         [](ScreenTour &tour) { return tour.openDocument() && tour.leaveDocument("esc"); }},
+        {"order-document-close", "/home/orders/view?orderId=8",
+         [](ScreenTour &tour) { return tour.openDocument() && tour.leaveDocument("close"); }},
         // An open order of the sample shop, with two sellers and three lines.
         {"edit-order", "/home/orders/edit?orderId=8"},
         {"invoices", "/home/invoices"},
@@ -219,6 +283,9 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         // A bottle of water sold to a sample client, paid in cash, and the payment history.
         {"payment-history", "/home/invoices/create?clientId=0957536451&productId=BF-004",
          [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::Cash, true); }},
+        // The same, half paid in cash, and the dialog opened again.
+        {"payment-after-part", "/home/invoices/create?clientId=0957536451&productId=BF-004",
+         &ScreenTour::payPartThenReopen},
         // A sample invoice paid half in cash, half by transfer, made into a
         // credit note in the refund dialog; refunded in cash for the history.
         {"refund-cash", "/home/creditnotes/create",
@@ -327,13 +394,12 @@ bool ScreenTour::visit(const Stop &stop, const QString &tag) {
         if (stop.prepare && !stop.prepare(*this))
             return fail(QStringLiteral("%1: its dialog or menu did not open").arg(stop.name));
         shoot(stop.name, tag, size);
-        // Close what the stop opened before the next one.
+        // Close what the stop opened before the next one, the topmost first:
+        // a loading overlay beneath a dialog goes only when that dialog is left.
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
-        while (DialogFrame *dialog = topDialog()) {
-            dialog->close();
-            QApplication::processEvents();
-        }
+        if (!closeDialogs())
+            return fail(QStringLiteral("%1: a dialog would not close").arg(stop.name));
         settle(100);
     }
     return true;
@@ -462,10 +528,12 @@ bool ScreenTour::openRefund(PaymentMethod method, bool payAll) {
     return payOn(page, method, payAll);
 }
 
-bool ScreenTour::payOn(QWidget *page, PaymentMethod method, bool payAll) {
+CreatePaymentForm *ScreenTour::pressPay(QWidget *page) {
     auto *pay = page->findChild<QPushButton *>(QStringLiteral("saveButton"));
-    if (!pay)
-        return fail(QStringLiteral("no Pay on the page"));
+    if (!pay) {
+        fail(QStringLiteral("no Pay on the page"));
+        return nullptr;
+    }
     pay->click();
     CreatePaymentView *view = nullptr;
     if (!QTest::qWaitFor(
@@ -474,10 +542,19 @@ bool ScreenTour::payOn(QWidget *page, PaymentMethod method, bool payAll) {
                 return view != nullptr;
             },
             waitLimitMs))
-        return false;
+        return nullptr;
     CreatePaymentForm *form = view->form();
-    if (!QTest::qWaitFor([form] { return form->cardsLoaded(); }, waitLimitMs))
-        return fail(QStringLiteral("the configured cards did not arrive"));
+    if (!QTest::qWaitFor([form] { return form->cardsLoaded(); }, waitLimitMs)) {
+        fail(QStringLiteral("the configured cards did not arrive"));
+        return nullptr;
+    }
+    return form;
+}
+
+bool ScreenTour::payOn(QWidget *page, PaymentMethod method, bool payAll) {
+    CreatePaymentForm *form = pressPay(page);
+    if (!form)
+        return false;
     form->choose(method);
     if (payAll) {
         if (!form->methodView())
@@ -487,5 +564,149 @@ bool ScreenTour::payOn(QWidget *page, PaymentMethod method, bool payAll) {
             return fail(QStringLiteral("the payment history did not show"));
     }
     settle(dialogSettleMs);
+    return true;
+}
+
+NewInvoicePage *ScreenTour::invoiceOfProduct() {
+    NewInvoicePage *page = nullptr;
+    if (!QTest::qWaitFor(
+            [this, &page] {
+                page = currentPage() ? currentPage()->findChild<NewInvoicePage *>() : nullptr;
+                const NewInvoiceBloc *bloc = page ? page->bloc() : nullptr;
+                return bloc && !bloc->model().products.isEmpty() && bloc->model().client.id != 0;
+            },
+            waitLimitMs)) {
+        fail(QStringLiteral("the new invoice got no line"));
+        return nullptr;
+    }
+    return page;
+}
+
+bool ScreenTour::payPartThenReopen() {
+    NewInvoicePage *page = invoiceOfProduct();
+    CreatePaymentForm *form = page ? pressPay(page) : nullptr;
+    if (!form)
+        return false;
+    form->choose(PaymentMethod::Cash);
+    PaymentMethodView *method = form->methodView();
+    if (!method)
+        return fail(QStringLiteral("no payment view to pay with"));
+    const double due = form->due();
+    // Typed as a cashier would, so the dialog reads it as typed.
+    QLineEdit *amount = method->amountField()->edit();
+    amount->selectAll();
+    QTest::keyClicks(amount, QString::number(due / 2, 'f', 2));
+    method->payButton()->click();
+    // Recorded: the dialog now asks for less, or has closed.
+    const QPointer<CreatePaymentForm> paying(form);
+    if (!QTest::qWaitFor([paying, due] { return !paying || paying->due() < due; }, waitLimitMs))
+        return fail(QStringLiteral("the part payment was not recorded"));
+    if (!closeDialogs())
+        return fail(QStringLiteral("the payment dialog would not close"));
+    settle(pageSettleMs);
+    if (!pressPay(page))
+        return false;
+    settle(dialogSettleMs);
+    return true;
+}
+
+bool ScreenTour::openClientInfo() {
+    const auto client = firstRecord(*locator.get<ClientsBloc>(), &ClientsStateModel::clients);
+    if (!client)
+        return fail(QStringLiteral("no client listed"));
+    locator.get<ClientsBloc>()->add(ShowClientInfoEvent(*client));
+    if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+        return false;
+    settle(dialogSettleMs);
+    return true;
+}
+
+bool ScreenTour::openSellerInfo() {
+    SettingsSellersBloc &sellers = *locator.get<SettingsSellersBloc>();
+    const auto seller = firstRecord(sellers, &SettingsSellerStateModel::sellers);
+    if (!seller)
+        return fail(QStringLiteral("no seller listed"));
+    sellers.add(ShowSellerInfoEvent(*seller));
+    if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+        return false;
+    settle(dialogSettleMs);
+    return true;
+}
+
+bool ScreenTour::openDocument() {
+    QWidget *page = currentPage();
+    QAbstractButton *print = nullptr;
+    for (QAbstractButton *found :
+         page ? page->findChildren<QAbstractButton *>("printButton") : QList<QAbstractButton *>()) {
+        if (found->isVisible())
+            print = found;
+    }
+    if (!print)
+        return fail(QStringLiteral("no Print on the page"));
+    print->click();
+    ShowDocument *view = nullptr;
+    if (!QTest::qWaitFor([&view] { return (view = documentView()) != nullptr; }, waitLimitMs))
+        return fail(QStringLiteral("the document view did not open"));
+    if (view->pdfDocument() &&
+        !QTest::qWaitFor(
+            [view] { return view->pdfDocument()->status() == QPdfDocument::Status::Ready; },
+            waitLimitMs))
+        return fail(QStringLiteral("the document was not read"));
+    settle(dialogSettleMs);
+    return true;
+}
+
+bool ScreenTour::downloadDocument() {
+    ShowDocument *view = documentView();
+    if (!view || !view->downloadButton())
+        return fail(QStringLiteral("no Download in the document view"));
+    // The downloads folder is read from the user's folder settings: here a
+    // folder of the tour's own, never the user's.
+    QTemporaryDir config;
+    QDir(config.path()).mkpath(QStringLiteral("Descargas"));
+    QFile dirs(config.filePath(QStringLiteral("user-dirs.dirs")));
+    if (!dirs.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("no folder for the download"));
+    dirs.write("XDG_DOWNLOAD_DIR=\"" + config.filePath(QStringLiteral("Descargas")).toUtf8() +
+               "\"\n");
+    dirs.close();
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    view->downloadButton()->click();
+    if (before.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
+    settle(600); // the message slides in
+    return true;
+}
+
+bool ScreenTour::openPrintDialog() {
+    ShowDocument *view = documentView();
+    if (!view || !view->printButton())
+        return fail(QStringLiteral("no Print in the document view"));
+    view->printButton()->click();
+    if (!QTest::qWaitFor(
+            [] { return qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()); },
+            waitLimitMs))
+        return fail(QStringLiteral("the print dialog did not open"));
+    settle(dialogSettleMs);
+    return true;
+}
+
+bool ScreenTour::leaveDocument(const QString &way) {
+    ShowDocument *view = documentView();
+    if (!view)
+        return fail(QStringLiteral("no document view"));
+    if (way == QLatin1String("back"))
+        view->backButton()->click();
+    else if (way == QLatin1String("esc"))
+        QTest::keyClick(DocumentDialog::around(view), Qt::Key_Escape);
+    else
+        DocumentDialog::around(view)->close();
+    // Nothing may stay over the page: neither the view nor its loading overlay.
+    if (!QTest::qWaitFor([] { return !documentView() && !topDialog(); }, waitLimitMs))
+        return fail(QStringLiteral("something stayed over the page after leaving by %1").arg(way));
+    settle(pageSettleMs);
     return true;
 }

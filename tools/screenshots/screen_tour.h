@@ -7,7 +7,9 @@
 
 #include <functional>
 
+class CreatePaymentForm;
 class MyApp;
+class NewInvoicePage;
 class QWidget;
 enum class PaymentMethod;
 
@@ -62,6 +64,27 @@ public:
     // The refund dialog of a sample invoice made into a new credit note, the
     // same way.
     bool openRefund(PaymentMethod method, bool payAll = false);
+    // On the invoice of the location's product: pays half of it in cash, then
+    // presses "Pay" again, so the dialog shows what was paid and what is left.
+    bool payPartThenReopen();
+
+    // The record dialog of the first client, or seller, on the page, as a row's
+    // press opens it.
+    bool openClientInfo();
+    bool openSellerInfo();
+
+    // Presses "Print" on a stored document's page and waits for the document
+    // view with its document read.
+    bool openDocument();
+    // In the document view: saves the document (into a folder of the tour's
+    // own) and shows the message that says where it went.
+    bool downloadDocument();
+    // In the document view, without a printer set: presses "Print" and waits
+    // for the print dialog.
+    bool openPrintDialog();
+    // Leaves the document view "back" (its arrow), "esc" or "close" (its
+    // window closed), and waits until nothing is left over the page.
+    bool leaveDocument(const QString &way);
 
     void settle(int ms);
 
@@ -70,6 +93,10 @@ private:
     // Presses "Pay" on `page` and shows `method`'s view in the dialog; with
     // `payAll`, pays the whole so that the history shows.
     bool payOn(QWidget *page, PaymentMethod method, bool payAll);
+    // The new invoice of the location's product and client, once it has its line.
+    NewInvoicePage *invoiceOfProduct();
+    // Presses "Pay" on `page` and waits for the payment form with its cards.
+    CreatePaymentForm *pressPay(QWidget *page);
     bool signIn();
     void shoot(const QString &name, const QString &tag, QSize size);
     QWidget *currentPage() const;

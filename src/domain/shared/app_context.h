@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class AuthBloc;
@@ -19,4 +21,8 @@ struct AppContext {
     // The signed-in session's own profile, whose picture upload every page
     // header follows; a new session has a new one.
     std::function<SettingsUserBloc &()> profile;
+    // Whether the program has a page at `path` (a feature registered its row).
+    // The rail and the settings tabs offer only such pages, so that nothing
+    // leads to a page that does not exist yet.
+    std::function<bool(const QString &path)> hasPage;
 };

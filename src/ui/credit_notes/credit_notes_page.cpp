@@ -26,7 +26,7 @@ CreditNotesPage::CreditNotesPage(const AppContext &context, CreditNotesBloc &blo
                                                 InvoiceCreationGate::creditNote);
         });
     _list->setHeader(new PageHeader(context,
-                                    QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+                                    QStringLiteral(":/assets/icons/navigation/invoice.svg"),
                                     QStringLiteral("Credit Notes")));
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);

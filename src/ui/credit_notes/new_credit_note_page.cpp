@@ -14,8 +14,9 @@ using namespace new_credit_note;
 
 NewCreditNotePage::NewCreditNotePage(const AppContext &context, SellersBloc &sellers,
                                      ClientsBloc &clients, QWidget *parent)
-    : DocumentEditorPage(context, sellers, clients, QStringLiteral("Create CreditNote"),
-                         InvoiceCreationGate::creditNote, parent) {
+    : DocumentEditorPage(
+          context, sellers, clients, QStringLiteral(":/assets/icons/navigation/invoice.svg"),
+          QStringLiteral("Create CreditNote"), InvoiceCreationGate::creditNote, parent) {
     setObjectName(QStringLiteral("newCreditNotePage"));
 }
 

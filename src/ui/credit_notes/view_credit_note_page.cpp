@@ -20,6 +20,7 @@ ViewCreditNotePage::ViewCreditNotePage(const AppContext &context, ViewCreditNote
           context, bloc,
           {.objectName = QStringLiteral("viewCreditNotePage"),
            .title = QStringLiteral("CreditNote"),
+           .icon = QStringLiteral(":/assets/icons/navigation/invoice.svg"),
            .returnRoute = RoutePaths::creditNotes,
            .notFound = [] { return new view_credit_note::CreditNoteNotFound; },
            .view = {.facts =

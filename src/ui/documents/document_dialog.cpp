@@ -10,6 +10,14 @@ DocumentDialog::DocumentDialog(QWidget *content, QWidget *parent)
     layout->addWidget(_content);
 }
 
+void DocumentDialog::reject() {
+    // The view's way out ends in done(), so it cannot come back here.
+    if (const std::function<void()> leave = std::exchange(_leave, {}))
+        leave();
+    else
+        DialogFrame::reject();
+}
+
 QDialog *DocumentDialog::around(const QWidget *view) {
     return view ? qobject_cast<QDialog *>(view->window()) : nullptr;
 }

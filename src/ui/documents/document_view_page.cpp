@@ -20,15 +20,15 @@ constexpr char missingMark[] = "documentMissing";
 class DocumentContent : public QWidget {
 public:
     DocumentContent(const AppContext &context, StoredDocument *document,
-                    const DocumentMainView::Parts &parts, const QString &title, QWidget *parent)
+                    const DocumentMainView::Parts &parts, const QString &icon, const QString &title,
+                    QWidget *parent)
         : QWidget(parent)
         , _main(new DocumentMainView(document, parts, DocumentMainView::arrangementFor(parent),
                                      context.ui, this)) {
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(20);
-        column->addWidget(new PageHeader(
-            context, QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"), title));
+        column->addWidget(new PageHeader(context, icon, title));
         column->addWidget(_main, 1);
     }
     DocumentMainView *main() const { return _main; }
@@ -94,7 +94,8 @@ void DocumentViewPage::build() {
 
 void DocumentViewPage::showDocument() {
     // Made inside the page, so that its views know the window's width.
-    replaceBody(new DocumentContent(_context, _document, _parts.view, _parts.title, this));
+    replaceBody(
+        new DocumentContent(_context, _document, _parts.view, _parts.icon, _parts.title, this));
 }
 
 void DocumentViewPage::replaceBody(QWidget *body) {

@@ -32,6 +32,8 @@ protected:
         QString objectName;
         // The header's title key.
         QString title;
+        // The header's icon, the one of the document's kind in the rail.
+        QString icon = QStringLiteral(":/assets/icons/navigation/shopping_bag.svg");
         // Where the document view returns to.
         QString returnRoute;
         std::function<QWidget *()> notFound;

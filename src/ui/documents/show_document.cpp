@@ -85,6 +85,9 @@ DocumentDialog *ShowDocument::open(QWidget *context, UIBloc &ui, const CurrentUs
     auto *view = new ShowDocument(ui, user, vault, std::move(document), std::move(returnRoute),
                                   std::move(documentName), std::move(printers));
     auto *dialog = new DocumentDialog(view, context);
+    // Esc and closing the window leave as the back arrow (or Accept) does:
+    // the loading overlay beneath goes too, and the return route follows.
+    dialog->setLeave([view] { view->goBack(); });
     dialog->open();
     return dialog;
 }
@@ -180,9 +183,12 @@ std::optional<QString> ShowDocument::download() {
                                      i18n("Download_error"));
         return std::nullopt;
     }
-    NotificationBar::displayOver(this, NotificationBar::Kind::message, i18n("message"),
-                                 i18n("Download") + QLatin1Char(' ') +
-                                     QFileInfo(*path).completeBaseName());
+    // Where it went, so the user can find it: the file and its folder.
+    const QFileInfo file(*path);
+    NotificationBar::displayOver(
+        this, NotificationBar::Kind::message, i18n("message"),
+        i18n(QStringLiteral("Download_saved"),
+             QStringList{file.fileName(), QDir::toNativeSeparators(file.path())}));
     return path;
 }
 

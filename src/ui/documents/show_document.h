@@ -64,11 +64,14 @@ public:
 
     // Saves the document as "<name>.pdf" in the downloads folder, or, when a
     // file has that name, as "<name> (1).pdf" and so on, and tells the user the
-    // name it got; the path written, or nothing when it could not be saved.
+    // name it got and the folder; the path written, or nothing when it could
+    // not be saved.
     std::optional<QString> download();
     // Prints the document on the user's printer, or through the print dialog.
     void print();
-    // Leaves the view as its back button does.
+    // Leaves the view as its back button does: closes the loading overlay, goes
+    // to the return route (if any) and closes the dialog. Esc and closing the
+    // dialog's window do the same.
     void goBack();
 
 Q_SIGNALS:

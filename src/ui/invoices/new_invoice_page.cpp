@@ -16,8 +16,9 @@ using namespace new_invoice;
 NewInvoicePage::NewInvoicePage(const AppContext &context, SellersBloc &sellers,
                                ClientsBloc &clients, std::optional<QString> clientId,
                                std::optional<QString> productId, QWidget *parent)
-    : DocumentEditorPage(context, sellers, clients, QStringLiteral("Create Invoice"),
-                         InvoiceCreationGate::invoice, parent)
+    : DocumentEditorPage(context, sellers, clients,
+                         QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+                         QStringLiteral("Create Invoice"), InvoiceCreationGate::invoice, parent)
     , _clientId(std::move(clientId))
     , _productId(std::move(productId)) {
     setObjectName(QStringLiteral("newInvoicePage"));

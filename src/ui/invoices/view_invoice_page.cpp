@@ -18,6 +18,7 @@ ViewInvoicePage::ViewInvoicePage(const AppContext &context, ViewInvoiceBloc *blo
           context, bloc,
           {.objectName = QStringLiteral("viewInvoicePage"),
            .title = QStringLiteral("Invoice"),
+           .icon = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
            .returnRoute = RoutePaths::invoices,
            .notFound = [] { return new view_invoice::InvoiceNotFound; },
            .view = {.facts =

@@ -14,7 +14,8 @@
 namespace order_editor {
 
 DocumentEditorPage::DocumentEditorPage(const AppContext &context, SellersBloc &sellers,
-                                       ClientsBloc &clients, const QString &titleKey,
+                                       ClientsBloc &clients, const QString &iconPath,
+                                       const QString &titleKey,
                                        const InvoiceCreationGate::Numbering &numbering,
                                        QWidget *parent)
     : QWidget(parent)
@@ -26,8 +27,7 @@ DocumentEditorPage::DocumentEditorPage(const AppContext &context, SellersBloc &s
     auto *column = new QVBoxLayout(_content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(20);
-    column->addWidget(new PageHeader(
-        context, QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"), titleKey));
+    column->addWidget(new PageHeader(context, iconPath, titleKey));
     _stack->addWidget(_busy);
     _stack->addWidget(_content);
     _stack->setCurrentWidget(_busy);

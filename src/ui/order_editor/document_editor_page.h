@@ -33,10 +33,11 @@ public:
     QLabel *refusal() const { return _refusal; }
 
 protected:
-    // The editor's views are handed the run's services and `sellers`.
+    // The editor's views are handed the run's services and `sellers`; the
+    // header shows `iconPath` (the document kind's icon of the rail) and `titleKey`.
     DocumentEditorPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
-                       const QString &titleKey, const InvoiceCreationGate::Numbering &numbering,
-                       QWidget *parent);
+                       const QString &iconPath, const QString &titleKey,
+                       const InvoiceCreationGate::Numbering &numbering, QWidget *parent);
 
     // The user may make the document: the page makes its editor into `column`.
     virtual void startEditor(QVBoxLayout *column) = 0;

@@ -57,9 +57,12 @@ SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
     row->setSpacing(0);
 
     // The stored grants list the settings routes in the fixed order already;
-    // keeping their order keeps the tabs in it.
+    // keeping their order keeps the tabs in it. A tab is offered only when its
+    // page exists.
     const QMap<int, QString> &routes = AppRoutes::settingsEnumToRoute();
     for (const QString &route : granted) {
+        if (!context.hasPage || !context.hasPage(route))
+            continue;
         for (auto it = routes.cbegin(); it != routes.cend(); ++it) {
             if (it.value() != route)
                 continue;

@@ -12,9 +12,10 @@ class ScrollStrip;
 struct AppContext;
 
 // The frame of every settings page: a page header titled "Settings", one tab
-// per settings route the stored role grants (in the fixed settings order), the
-// current one marked, and the route's page (or NoAccess) below. The grants are
-// read once, when the frame is made; every navigation makes a new frame.
+// per settings page that exists and the stored role grants (in the fixed
+// settings order), the current one marked, and the route's page (or NoAccess)
+// below. The grants are read once, when the frame is made; every navigation
+// makes a new frame.
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:

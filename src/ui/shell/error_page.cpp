@@ -1,13 +1,64 @@
 #include "ui/shell/error_page.h"
 
+#include "platform/localization/localization.h"
+#include "records/shared/permissions/route_paths.h"
+#include "ui/shared/navigation/router.h"
+#include "ui/shared/pictures/svg_pictures.h"
+#include "ui/shared/pictures/themed_icon.h"
+#include "ui/shared/themes/app_theme.h"
+
 #include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
-ErrorPage::ErrorPage(QWidget *parent)
-    : QWidget(parent) {
-    // Shown as it stands, in every language.
-    auto *label = new QLabel(QStringLiteral("Error Page"), this);
-    label->setAlignment(Qt::AlignCenter);
+ErrorPage::ErrorPage(QWidget *header, QWidget *parent)
+    : QWidget(parent)
+    , _back(new QPushButton(i18n("Back"), this)) {
+    _back->setObjectName(QStringLiteral("errorBackButton"));
+    _back->setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_back.svg"),
+                                           AppTheme::onPrimary, 24));
+    _back->setIconSize(QSize(24, 24));
+    _back->setCursor(Qt::PointingHandCursor);
+    connect(_back, &QPushButton::clicked, this, &ErrorPage::goBack);
+
+    auto *message = new QLabel(i18n("Page_not_available"), this);
+    message->setTextFormat(Qt::PlainText);
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    message->setStyleSheet(QStringLiteral("font-size: 24px;"));
+
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(label);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(20);
+    if (header)
+        layout->addWidget(header);
+    layout->addStretch();
+    layout->addWidget(new ThemedIcon(QStringLiteral(":/assets/icons/error.svg"), 120, this), 0,
+                      Qt::AlignHCenter);
+    layout->addWidget(message);
+    layout->addWidget(_back, 0, Qt::AlignHCenter);
+    layout->addStretch();
+
+    // The keys of going back, wherever the focus is in the window: the page
+    // has no text field for Backspace to edit.
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left),
+          QKeySequence(Qt::Key_Backspace)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, &ErrorPage::goBack);
+    }
+}
+
+void ErrorPage::goBack() {
+    Router *router = Router::of(this);
+    if (!router)
+        return;
+    if (router->canPop()) {
+        router->pop();
+        return;
+    }
+    const QString previous = router->previousLocation();
+    router->go(previous.isEmpty() ? RoutePaths::root : previous);
 }

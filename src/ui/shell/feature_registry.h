@@ -4,6 +4,8 @@
 #include "platform/registry/locator.h"
 #include "ui/shared/navigation/route.h"
 
+#include <QStringList>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,6 +42,15 @@ public:
     }
 
     const std::vector<Route> &routes() const { return _routes; }
+    // The paths of the rows that make a page (redirects left out).
+    QStringList pagePaths() const {
+        QStringList paths;
+        for (const Route &route : _routes) {
+            if (route.builder)
+                paths.append(route.path);
+        }
+        return paths;
+    }
 
 private:
     const AppContext &_context;

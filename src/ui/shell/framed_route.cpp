@@ -1,8 +1,11 @@
 #include "ui/shell/framed_route.h"
 
+#include "domain/account/auth_bloc.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/feedback/no_access.h"
+#include "ui/shared/header/page_header.h"
+#include "ui/shell/error_page.h"
 #include "ui/shell/home_page.h"
 
 Route FramedRoute::home(const AppContext &context, QString path, NavigationItems entry,
@@ -13,6 +16,17 @@ Route FramedRoute::home(const AppContext &context, QString path, NavigationItems
             return inHomeFrame(context, grantedOrNoAccess(context, storedRole(context), path, page),
                                entry);
         });
+}
+
+PageBuilder FramedRoute::errorPage(const AppContext &context) {
+    return [&context](const RouterState &) -> std::unique_ptr<QWidget> {
+        // Signed out there is no frame, and no user for a header.
+        if (!context.auth.state()->isAuthenticated)
+            return std::make_unique<ErrorPage>();
+        auto page = std::make_unique<ErrorPage>(new PageHeader(
+            context, QStringLiteral(":/assets/icons/error.svg"), QStringLiteral("Error")));
+        return inHomeFrame(context, std::move(page), NavigationItems::none);
+    };
 }
 
 std::unique_ptr<QWidget> FramedRoute::grantedOrNoAccess(const AppContext &context,

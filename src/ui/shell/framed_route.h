@@ -90,6 +90,10 @@ public:
             });
     }
 
+    // The error page, for every location without a page: for a signed-in user
+    // in the home frame, under a page header, with no rail entry current.
+    static PageBuilder errorPage(const AppContext &context);
+
     // The page when `role` may open `permissionPath`, otherwise NoAccess.
     static std::unique_ptr<QWidget> grantedOrNoAccess(const AppContext &context,
                                                       const QString &role,

@@ -26,11 +26,15 @@ HomePage::HomePage(const AppContext &context, QWidget *content, NavigationItems 
     , _grantedRoutes(_userInformation.value(QStringLiteral("roleRoutes")).toStringList())
     , _current(current)
     , _content(content) {
+    // Only pages that exist are offered: a granted page the program does not
+    // have yet would be a dead end.
     QString settingsTarget;
     for (const QString &route : _grantedRoutes) {
+        if (!context.hasPage || !context.hasPage(route))
+            continue;
         if (RoutePermission::homeRoutes().contains(route))
             _permittedHomeRoutes.append(route);
-        if (settingsTarget.isEmpty() && route.contains(QLatin1String("settings")))
+        if (settingsTarget.isEmpty() && RoutePermission::settingsRoutes().contains(route))
             settingsTarget = route;
     }
     setAutoFillBackground(true);

@@ -12,8 +12,9 @@ struct AppContext;
 // The frame of every page a signed-in user works in: the navigation rail on the
 // left, the route's page filling the rest, and the listener of the UI channel,
 // so loading, messages, errors and the way back to the login page show over
-// every home and settings page. The stored user information is read once, when
-// the frame is made; each navigation makes a new frame.
+// every home and settings page. The rail offers the granted pages that exist.
+// The stored user information is read once, when the frame is made; each
+// navigation makes a new frame.
 class HomePage : public QWidget {
     Q_OBJECT
 public:
@@ -29,8 +30,8 @@ public:
     const QVariantMap &userInformation() const { return _userInformation; }
     // The stored "roleRoutes": route paths and action keys.
     const QStringList &grantedRoutes() const { return _grantedRoutes; }
-    // The granted home pages, in the granted list's order (the vault keeps it in
-    // the fixed order of the pages).
+    // The granted home pages that the program has, in the granted list's order
+    // (the vault keeps it in the fixed order of the pages).
     const QStringList &permittedHomeRoutes() const { return _permittedHomeRoutes; }
 
 private:

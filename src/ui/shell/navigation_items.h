@@ -1,7 +1,8 @@
 #pragma once
 
 // The entries of the navigation rail: the nine home pages, numbered as
-// AppRoutes::homeEnumToRoute numbers their routes, and the settings button.
+// AppRoutes::homeEnumToRoute numbers their routes, and the settings button;
+// `none` marks no entry (the error page's frame).
 enum class NavigationItems {
     dashboard,
     clients,
@@ -13,6 +14,7 @@ enum class NavigationItems {
     drawerBalance,
     chefView,
     settings,
+    none,
 };
 
 // The tabs of the settings page, numbered as AppRoutes::settingsEnumToRoute

@@ -34,7 +34,8 @@ const Entry entries[] = {
 };
 
 const Entry &entryOf(NavigationItems item) {
-    return entries[int(item)];
+    static const Entry nothing{"", "", {}}; // NavigationItems::none
+    return item == NavigationItems::none ? nothing : entries[int(item)];
 }
 
 constexpr int iconSize = 24;
@@ -94,6 +95,7 @@ NavigationRail::NavigationRail(const QStringList &permittedHomeRoutes,
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // too narrow; the wheel scrolls
 
     _settings = entryButton(NavigationItems::settings, current);
+    _settings->setVisible(!_settingsTarget.isEmpty());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(railMargin, railMargin, railMargin, railMargin);

@@ -10,8 +10,8 @@ class QToolButton;
 
 // The rail down the left edge of the home frame: the logo, one round button per
 // permitted home page (in the order given), and the settings button at its foot,
-// which goes to `settingsTarget` or, when that is empty, nowhere. The selection
-// follows the route; pressing an entry goes to its page.
+// which goes to `settingsTarget` and is not offered when that is empty. The
+// selection follows the route; pressing an entry goes to its page.
 class NavigationRail : public QFrame {
     Q_OBJECT
 public:

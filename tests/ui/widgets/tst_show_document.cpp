@@ -1,12 +1,15 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "server/vault/database_service.h"
 #include "ui/documents/direct_print.h"
 #include "ui/documents/document_dialog.h"
 #include "ui/documents/document_file_name.h"
 #include "ui/documents/show_document.h"
+#include "ui/shared/dialogs/loading_dialog.h"
 #include "ui/shared/feedback/notification_bar.h"
+#include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/navigation/router.h"
 
 #include "notification_bars.h"
@@ -15,8 +18,10 @@
 #include "test_printers.h"
 #include "test_vault.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -31,6 +36,12 @@
 Q_DECLARE_METATYPE(DocumentPrinter::Outcome)
 
 namespace {
+// The program's texts in `language` while it lives; the keys themselves after.
+struct Language {
+    explicit Language(const QString &code) { Localization::instance().init(nullptr, code); }
+    ~Language() { Localization::instance().init(nullptr, "en", QStringLiteral("/none")); }
+};
+
 QStringList visibleTexts(const QWidget *root) {
     QStringList texts;
     for (const QLabel *label : root->findChildren<QLabel *>()) {
@@ -71,6 +82,20 @@ private:
                                               _printers->printers());
     }
     bool hideLoadingWasAdded() const { return _ui->stateAs<ui::HideLoading>() != nullptr; }
+
+    // A router in `window` with two pages, "/drawer" (shown) and "/home/orders".
+    static Router *drawerAndOrders(QWidget &window) {
+        window.resize(1200, 800);
+        auto page = [](const QString &text) {
+            return [text](const RouterState &) { return std::make_unique<QLabel>(text); };
+        };
+        auto *router = new Router(
+            {Route::page("/drawer", page("drawer")), Route::page("/home/orders", page("orders"))},
+            [](const RouterState &, QWidget *) { return std::optional<QString>(); }, page("error"),
+            &window);
+        router->go("/drawer");
+        return router;
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -138,6 +163,7 @@ private Q_SLOTS:
     // is never replaced: each download takes the next free number, and the bar
     // names the file it wrote.
     void downloadingNeverReplacesAFile() {
+        const Language english("en");
         storeUser(false);
         auto view = makeView(QStringLiteral("/home/invoices"), QStringLiteral("INV-001"));
         view->show();
@@ -160,8 +186,47 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), _shown);
         }
+        const QString folder = QDir::toNativeSeparators(ShowDocument::downloadsFolder());
         QCOMPARE(barTexts(view.get()),
-                 (QStringList{"Download INV-001 (1)", "Download INV-001 (2)"}));
+                 (QStringList{"INV-001 (1).pdf was saved in the folder " + folder,
+                              "INV-001 (2).pdf was saved in the folder " + folder}));
+    }
+
+    // The message says where the file went, in the user's language; the folder
+    // is shown as it is, as plain text.
+    void theDownloadMessageNamesTheFolder_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("English") << "en"
+                                 << "%1 was saved in the folder %2";
+        QTest::newRow("Spanish") << "es"
+                                 << "%1 se guardó en la carpeta %2";
+    }
+    void theDownloadMessageNamesTheFolder() {
+        QFETCH(QString, language);
+        QFETCH(QString, sentence);
+        const Language shown(language);
+        // A folder whose name looks like markup and holds a placeholder.
+        const QString home = _home.filePath("<b>%1 {} &amp;");
+        QDir(home).removeRecursively();
+        QVERIFY(QDir().mkpath(home));
+        qputenv("HOME", home.toUtf8());
+        storeUser(false);
+        auto view = makeView(QStringLiteral("/home/invoices"), QStringLiteral("FAC-7"));
+        view->show();
+        const std::optional<QString> path = view->download();
+        qputenv("HOME", _home.path().toUtf8());
+        QVERIFY(path);
+        const QString folder = QFileInfo(*path).path();
+        QVERIFY2(folder.startsWith(home), qPrintable(folder));
+        QCOMPARE(barTexts(view.get()),
+                 QStringList{sentence.arg("FAC-7.pdf", QDir::toNativeSeparators(folder))});
+        for (const NotificationBar *bar : NotificationBar::barsOf(view.get())) {
+            for (const QLabel *label : bar->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    QCOMPARE(label->textFormat(), Qt::PlainText);
+            }
+        }
     }
 
     // A name at the length limit keeps its number.
@@ -331,15 +396,7 @@ private Q_SLOTS:
         QFETCH(QString, location);
         storeUser(autoPrint);
         QWidget window;
-        window.resize(1200, 800);
-        auto page = [](const QString &text) {
-            return [text](const RouterState &) { return std::make_unique<QLabel>(text); };
-        };
-        auto *router = new Router(
-            {Route::page("/drawer", page("drawer")), Route::page("/home/orders", page("orders"))},
-            [](const RouterState &, QWidget *) { return std::optional<QString>(); }, page("error"),
-            &window);
-        router->go("/drawer");
+        Router *router = drawerAndOrders(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -362,6 +419,67 @@ private Q_SLOTS:
         QCOMPARE(router->location(), location);
         QTRY_VERIFY(dialog.isNull());
         QTRY_VERIFY(hideLoadingWasAdded());
+    }
+
+    // Every way out of the document view ends the loading overlay it was
+    // opened above, as the back arrow does: Esc, closing its window, and
+    // either of them at once, while the document is still being read.
+    void everyWayOutEndsTheLoadingOverlay_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<std::optional<QString>>("returnRoute");
+        QTest::addColumn<bool>("autoPrint");
+        QTest::addColumn<QString>("location");
+        const std::optional<QString> none;
+        const std::optional<QString> orders = QStringLiteral("/home/orders");
+        for (const char *way :
+             {"back arrow", "Esc", "close", "Esc while loading", "close while loading"}) {
+            QTest::addRow("%s, report", way) << way << none << false << "/drawer";
+            QTest::addRow("%s, order", way) << way << orders << false << "/home/orders";
+        }
+        QTest::newRow("Esc, printed") << "Esc" << orders << true << "/home/orders";
+        QTest::newRow("close, printed report") << "close" << none << true << "/drawer";
+    }
+    void everyWayOutEndsTheLoadingOverlay() {
+        QFETCH(QString, way);
+        QFETCH(std::optional<QString>, returnRoute);
+        QFETCH(bool, autoPrint);
+        QFETCH(QString, location);
+        storeUser(autoPrint);
+        QWidget window;
+        Router *router = drawerAndOrders(window);
+        // As a page of the program: the overlay stands over the window, and the
+        // document view opens above it once the document has come.
+        UIListenerWidgets::listen(&window, *_ui);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        _ui->add(LoadingEvent());
+        QPointer<LoadingDialog> overlay;
+        QTRY_VERIFY((overlay = window.findChild<LoadingDialog *>()) != nullptr);
+        QVERIFY(overlay->isVisible());
+
+        QPointer<DocumentDialog> dialog =
+            ShowDocument::open(router->currentPage(), *_ui, user(), _database,
+                               SamplePdf::document(1), returnRoute, "INV-1", _printers->printers());
+        auto *view = qobject_cast<ShowDocument *>(dialog->content());
+        QVERIFY(view);
+        if (!way.endsWith("while loading")) {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            if (view->pdfDocument())
+                QTRY_COMPARE(view->pdfDocument()->status(), QPdfDocument::Status::Ready);
+            else
+                QTRY_VERIFY(view->directPrint()->outcome().has_value());
+        }
+        if (way == "back arrow")
+            view->backButton()->click();
+        else if (way.startsWith("Esc"))
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        else
+            dialog->close();
+
+        QTRY_VERIFY(dialog.isNull());
+        QTRY_VERIFY(overlay.isNull() || !overlay->isVisible());
+        QCOMPARE(router->location(), location);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 };
 

@@ -6,7 +6,7 @@
 // the window's share for its width class. On a mobile window it is centred, as
 // tall as its content needs, with all corners rounded; on wider windows it stands
 // against the right edge at the window's full height, its right corners flush.
-// It enters with a bounce from the right.
+// It slides in from the right.
 class CustomDialogDesktop : public DialogFrame {
     Q_OBJECT
 public:

@@ -4,7 +4,7 @@
 
 // The centred dialog frame (confirmations, the image view): as wide as the
 // window's share for its width class, as tall as its content needs, all corners
-// rounded, entering with a bounce from below.
+// rounded, sliding in from below.
 class CustomDialogGeneral : public DialogFrame {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "ui/shared/dialogs/dialog_frame.h"
 
+#include "platform/time/clock.h"
+
 #include "ui/shared/dialogs/dim_overlay.h"
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/themes/app_theme.h"
@@ -16,8 +18,10 @@ DialogFrame::DialogFrame(QWidget *parent)
     , _entrance(new QPropertyAnimation(this, "pos", this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("dialogFrame"));
-    _entrance->setDuration(1000);
-    _entrance->setEasingCurve(QEasingCurve::OutBounce);
+    // Short and without a bounce: the dialog is there to be used at once.
+    _entrance->setDuration(
+        static_cast<int>(Clock::scaled(std::chrono::milliseconds(entranceMs)).count()));
+    _entrance->setEasingCurve(QEasingCurve::OutCubic);
     if (_host)
         _host->installEventFilter(this);
 }

@@ -10,13 +10,16 @@ class QPropertyAnimation;
 // The common ground of the program's dialogs: a frameless surface in the theme's
 // canvas colour with rounded corners (a window shape, never a transparent
 // ground), placed over the window it was opened from (and kept there when that
-// window moves or is resized), which dims that window while it shows and enters
-// with a bounce from a given offset. It is deleted when it closes. Open it with
-// open(), so the program keeps running while it shows.
+// window moves or is resized), which dims that window while it shows and slides
+// in from a given offset within entranceMs. It is deleted when it closes. Open
+// it with open(), so the program keeps running while it shows.
 class DialogFrame : public QDialog {
     Q_OBJECT
 public:
     using Corners = WindowShape::Corners;
+
+    // The length of the entrance (a deliberate wait of the program's clock).
+    static constexpr int entranceMs = 150;
 
     ~DialogFrame() override;
 

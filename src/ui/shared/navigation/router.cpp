@@ -107,15 +107,18 @@ void Router::navigate(const QString &location, Mode mode) {
     const RouterState state =
         RouterState::fromLocation(resolved ? resolved->location() : location, pageKey);
     QWidget *page = resolved ? build(state).release() : nullptr;
+    const bool routed = page != nullptr;
     if (!page && _errorPage)
         page = _errorPage(state).release();
     if (!page)
         page = new QWidget;
 
+    if (!_stack.empty() && _stack.back().routed)
+        _previous = _stack.back().state.location();
     std::vector<Entry> left;
     if (mode == Mode::go)
         left = std::exchange(_stack, {});
-    _stack.push_back({state, page});
+    _stack.push_back({state, page, routed});
     present(page);
     for (const Entry &entry : left)
         dismiss(entry.page);

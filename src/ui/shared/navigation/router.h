@@ -54,6 +54,10 @@ public:
     QList<QWidget *> pages() const;
     // True while a navigation's fade runs; the pages that left are deleted at its end.
     bool fading() const;
+    // The location of the route's page that was on top before the latest
+    // navigation to a route's page or the error page; error pages are skipped,
+    // so it is where a way back from one leads. Empty before the second page.
+    QString previousLocation() const { return _previous; }
 
     // The router that shows `context`, or null when it is shown by none.
     static Router *of(const QWidget *context);
@@ -73,6 +77,7 @@ private:
     struct Entry {
         RouterState state;
         QPointer<QWidget> page;
+        bool routed = false; // made by a route's row, not the error page
     };
     enum class Mode { go, push, pop };
 
@@ -92,6 +97,7 @@ private:
     PageBuilder _errorPage;
     std::vector<Entry> _stack;
     quint64 _nextKey = 1;
+    QString _previous;
     bool _navigating = false;
     std::vector<std::pair<Mode, QString>> _pending;
     PageFade *_fade;
