@@ -542,6 +542,8 @@ private Q_SLOTS:
         const QImage before = focused->grab().toImage();
         QTest::keyClick(start, Qt::Key_Tab);
         QTRY_VERIFY(focused->hasFocus());
+        if (control != QLatin1String("field"))
+            QTRY_VERIFY(FocusRing::shown());
         const QImage after = focused->grab().toImage();
         QCOMPARE(after.size(), before.size());
         // Enough pixels change by 3:1 to draw the control's outline at least
@@ -560,6 +562,7 @@ private Q_SLOTS:
         if (control != QLatin1String("field")) {
             QTest::mouseClick(focused, Qt::LeftButton, {}, focused->rect().center());
             QTRY_VERIFY(focused->hasFocus());
+            QCoreApplication::processEvents();
             QVERIFY(!FocusRing::shown());
         }
         qApp->setStyleSheet(QString());

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 constexpr int cornerRadius = 6;
@@ -69,7 +70,12 @@ private:
         if (!wantsRing(widget) || reason == Qt::MouseFocusReason)
             return;
         control = widget;
-        ring = new FocusRing(widget);
+        // Once the focus has settled: the ring's colour is read from the
+        // control as drawn, which is no business of the focus change itself.
+        QTimer::singleShot(0, widget, [this, widget] {
+            if (widget == control && widget->hasFocus() && !ring)
+                ring = new FocusRing(widget);
+        });
     }
     void clear() {
         delete ring.data();
