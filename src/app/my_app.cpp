@@ -1,13 +1,11 @@
 #include "app/my_app.h"
 
+#include "app/app_router.h"
 #include "domain/account/auth_bloc.h"
 #include "platform/registry/locator.h"
-#include "app/app_router.h"
 #include "ui/shared/forms/dismiss_keyboard.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/themes/theme_controller.h"
-
-#include <QApplication>
 
 MyApp::MyApp(Preferences *preferences, QWidget *parent)
     : QMainWindow(parent)
@@ -30,6 +28,5 @@ void MyApp::rebuild() {
 }
 
 void MyApp::applyTheme(const AppTheme &theme) {
-    qApp->setPalette(theme.palette);
-    qApp->setStyleSheet(theme.styleSheet);
+    theme.apply();
 }

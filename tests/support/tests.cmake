@@ -19,6 +19,10 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_picture.h ${CMAKE_CURRENT_LIST_DIR}/sample_picture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_printers.h ${CMAKE_CURRENT_LIST_DIR}/test_printers.cpp)
 
+# The controls Tab visits, for the keyboard tests of pages and dialogs.
+target_sources(kelo_test_support PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/focus_chain.h ${CMAKE_CURRENT_LIST_DIR}/focus_chain.cpp)
+
 # The server client's surroundings: a test vault pointed at the fake server.
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp

@@ -1,4 +1,5 @@
 #include "clients_screen.h"
+#include "focus_chain.h"
 #include "sample_clients.h"
 #include "table_reading.h"
 
@@ -71,6 +72,18 @@ private:
         if (!QTest::qWaitFor([] { return ClientsScreen::dialogView<CreateClientView>(); }))
             qFatal("the create dialog did not open");
         return ClientsScreen::dialogView<CreateClientView>()->form();
+    }
+
+    // Opens the create dialog as an order editor does: the new client goes to
+    // `received`, not to the server.
+    static bool openForAnEditor(ClientsScreen &screen, QList<CreateClientRequest> &received) {
+        const ClientDialogContext editor{*locator.get<ClientsBloc>(), *locator.get<SellersBloc>(),
+                                         *locator.get<UIBloc>(), *locator.get<DatabaseService>(),
+                                         *locator.get<AuthBloc>()};
+        CreateClientView::open(
+            screen.page(), editor, QString(SampleClients::validRuc), "orders",
+            [&received](const CreateClientRequest &request) { received << request; });
+        return QTest::qWaitFor([] { return ClientsScreen::dialogView<CreateClientView>(); });
     }
 
 private Q_SLOTS:
@@ -196,12 +209,7 @@ private Q_SLOTS:
         ClientsScreen screen(_server);
         screen.open();
         QList<CreateClientRequest> received;
-        const ClientDialogContext editor{*locator.get<ClientsBloc>(), *locator.get<SellersBloc>(),
-                                         *locator.get<UIBloc>(), *locator.get<DatabaseService>(),
-                                         *locator.get<AuthBloc>()};
-        CreateClientView::open(screen.page(), editor, QString(SampleClients::validRuc), "orders",
-                               [&](const CreateClientRequest &request) { received << request; });
-        QTRY_VERIFY(ClientsScreen::dialogView<CreateClientView>());
+        QVERIFY(openForAnEditor(screen, received));
         ClientForm *form = ClientsScreen::dialogView<CreateClientView>()->form();
         QCOMPARE(form->identificationType(), QStringLiteral("ruc"));
         ClientsScreen::type(form->name()->edit(), "Pedro Mora");
@@ -210,6 +218,50 @@ private Q_SLOTS:
         QCOMPARE(received.size(), 1);
         QCOMPARE(received.first().ruc, QString(SampleClients::validRuc));
         QVERIFY(_server.requestsTo("POST", createPath).isEmpty());
+        QTRY_VERIFY(!ClientsScreen::dialog());
+    }
+
+    // The side form with the keyboard alone: Tab goes through it as it is
+    // read, Enter in a field goes on to the next one, and Enter in the last
+    // field saves.
+    void keyboardFillsAndSaves() {
+        ClientsScreen screen(_server);
+        screen.open();
+        QList<CreateClientRequest> received;
+        QVERIFY(openForAnEditor(screen, received));
+        DialogFrame *dialog = ClientsScreen::dialog();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        ClientForm *form = ClientsScreen::dialogView<CreateClientView>()->form();
+        // From the first control, the identification's type.
+        auto *type = form->findChild<QComboBox *>(QStringLiteral("identificationType"));
+        type->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(type->hasFocus());
+        const QList<QPointer<QWidget>> chain = FocusChain::walk();
+        const QString shown = FocusChain::namesOf(chain).join(QStringLiteral(", "));
+        const QStringList backward = FocusChain::backwardSteps(chain, form);
+        QVERIFY2(backward.isEmpty(), qPrintable(backward.join("; ") + " in " + shown));
+        QVERIFY2(chain.contains(form->saveButton()), qPrintable(shown));
+
+        form->name()->edit()->setFocus(Qt::TabFocusReason);
+        ClientsScreen::type(form->name()->edit(), "Pedro Mora");
+        QTest::keyClick(form->name()->edit(), Qt::Key_Return);
+        QVERIFY(!form->name()->edit()->hasFocus()); // on to the next field
+        QVERIFY(received.isEmpty());
+        // The last field before Save.
+        QLineEdit *last = nullptr;
+        for (const QPointer<QWidget> &control : chain) {
+            if (control == form->saveButton())
+                break;
+            if (auto *field = qobject_cast<QLineEdit *>(control.data());
+                field && !field->isReadOnly())
+                last = field;
+        }
+        QVERIFY(last);
+        last->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(last, Qt::Key_Return);
+        screen.settle();
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().name, QStringLiteral("Pedro Mora"));
         QTRY_VERIFY(!ClientsScreen::dialog());
     }
 

@@ -1,3 +1,4 @@
+#include "focus_chain.h"
 #include "sample_clients.h"
 #include "sample_products.h"
 #include "signed_in_screen.h"
@@ -18,6 +19,7 @@
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/themes/light_theme.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -175,6 +177,42 @@ private Q_SLOTS:
         QTRY_VERIFY(SignedInScreen::dialogView<CreateClientView>());
         QCOMPARE(page->bloc()->model().searchClientRuc,
                  std::optional<QString>(SampleClients::validCedula));
+    }
+
+    // Tab goes through the page as it is read: the search bar, the order's
+    // lines, then the amounts with Clear and Save, each part top to bottom and
+    // left to right, and every control it stops at shows the focus.
+    void tabFollowsTheReadingOrder() {
+        NewOrderScreen screen(_server, {"/home/orders/create"});
+        LightTheme().theme.apply();
+        NewOrderPage *page = screen.open("/home/orders/create?productId=P-1");
+        QTRY_COMPARE(page->bloc()->model().products.size(), 1);
+        order_editor::OrderEditorMainView *main = page->mainView();
+        QVERIFY(QTest::qWaitForWindowActive(screen.window()));
+        main->searchBar()->clientField()->edit()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(main->searchBar()->clientField()->edit()->hasFocus());
+        const QList<QPointer<QWidget>> chain = FocusChain::walk();
+        const QStringList names = FocusChain::namesOf(chain);
+        const QString shown = names.join(QStringLiteral(", "));
+        // The parts come one after the other.
+        const QList<QWidget *> parts{main->searchBar(), main->lines(), main->details()};
+        QList<int> partOf;
+        for (const QPointer<QWidget> &control : chain) {
+            for (int part = 0; part < parts.size(); ++part) {
+                if (control && parts.at(part)->isAncestorOf(control))
+                    partOf.append(part);
+            }
+        }
+        QVERIFY2(std::is_sorted(partOf.cbegin(), partOf.cend()), qPrintable(shown));
+        for (int part = 0; part < parts.size(); ++part)
+            QVERIFY2(partOf.contains(part), qPrintable(shown));
+        for (QWidget *part : parts) {
+            const QStringList backward = FocusChain::backwardSteps(chain, part);
+            QVERIFY2(backward.isEmpty(),
+                     qPrintable(backward.join(QStringLiteral("; ")) + " in " + shown));
+        }
+        QVERIFY2(names.contains(QStringLiteral("saveButton")), qPrintable(shown));
+        qApp->setStyleSheet(QString());
     }
 };
 

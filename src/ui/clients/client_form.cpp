@@ -70,10 +70,8 @@ ClientForm::ClientForm(const ClientDialogContext &session, const ClientFormValue
     , _typeDebouncer(new Debouncer(typeWait, this)) {
     using Width = FormRows::Width;
 
-    // Identification: label, type picker and field, 1 : 1 : 2.
-    _identification = withCheck(textField(QStringLiteral("Identification"), identificationLimit),
-                                [this](const QString &text) { return identificationCheck(text); });
-    _identification->edit()->setText(values.identification);
+    // Identification: label, type picker and field, 1 : 1 : 2. Made in that
+    // order, so Tab reaches them as they are read.
     _typePicker = new QComboBox(this);
     _typePicker->setObjectName(QStringLiteral("identificationType"));
     // A part of the row, not the width of its longest type.
@@ -82,6 +80,9 @@ ClientForm::ClientForm(const ClientDialogContext &session, const ClientFormValue
     for (const QString &type : identificationTypes())
         _typePicker->addItem(i18n(type), type);
     _typePicker->setCurrentIndex(int(identificationTypes().indexOf(_type)));
+    _identification = withCheck(textField(QStringLiteral("Identification"), identificationLimit),
+                                [this](const QString &text) { return identificationCheck(text); });
+    _identification->edit()->setText(values.identification);
     connect(_typePicker, &QComboBox::activated, this,
             [this] { setIdentificationType(_typePicker->currentData().toString()); });
     connect(_identification->edit(), &QLineEdit::textEdited, this, &ClientForm::_setDocumentType);

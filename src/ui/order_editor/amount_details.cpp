@@ -17,7 +17,6 @@
 
 namespace {
 constexpr int radius = 30;
-const QColor red(0xF4, 0x43, 0x36);
 
 QFrame *divider(QWidget *parent) {
     auto *line = new QFrame(parent);
@@ -40,8 +39,9 @@ AmountDetails::AmountDetails(OrderEditor *editor, QWidget *parent)
     column->setContentsMargins(radius, 20, radius, 20);
     column->setSpacing(8);
     _subtotal = TaxesPanel::figureRow(column, i18n("Subtotal"), QStringLiteral("subtotalValue"));
-    _discount = TaxesPanel::figureRow(column, i18n("Discount"), QStringLiteral("discountValue"),
-                                      QStringLiteral("color: %1;").arg(red.name()));
+    _discount = TaxesPanel::figureRow(
+        column, i18n("Discount"), QStringLiteral("discountValue"),
+        QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::active().error)));
     _taxes = new TaxesPanel(this);
     column->addWidget(_taxes);
     column->addWidget(divider(this));

@@ -66,6 +66,7 @@ OrderClientsTable::OrderClientsTable(OrderEditor *editor, const CurrentUserData 
     QWidget *create =
         editor->createsClients() ? createNewClient([this] { createClient(); }, this) : nullptr;
     _stack = _search->layOut(this, new NoResults(create, this), _table);
+    _search->steer(_table);
 
     connect(_table, &CustomDataTable::rowTapped, this, &OrderClientsTable::choose);
     _editor->onChange(this, [this](OrderEditor::Signal signal) {

@@ -9,6 +9,7 @@ namespace order_editor {
 
 OrderDetails::OrderDetails(OrderEditor *editor, const QString &saveKey, QWidget *parent)
     : QScrollArea(parent) {
+    setFocusPolicy(Qt::NoFocus); // Tab stops at the amounts' and buttons' controls
     auto *content = new QWidget;
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(20, 0, 20, 20);

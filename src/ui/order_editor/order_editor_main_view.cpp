@@ -23,6 +23,7 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServic
     searchScroll->setFrameShape(QFrame::NoFrame);
     searchScroll->setWidgetResizable(true);
     searchScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    searchScroll->setFocusPolicy(Qt::NoFocus); // Tab stops at the controls inside
     searchScroll->setWidget(_searchBar);
     searchScroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     // The bar grows when a client is chosen; its scroll area then asks for the
@@ -46,6 +47,7 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServic
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setWidgetResizable(true);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setFocusPolicy(Qt::NoFocus);
     _scroll->setWidget(_body);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -49,6 +49,7 @@ OrderProductsTable::OrderProductsTable(OrderEditor *editor, UIBloc &ui, Products
     setObjectName(QStringLiteral("orderProductsTable"));
     _table->setObjectName(QStringLiteral("orderProducts"));
     _stack = _search->layOut(this, _empty, _table);
+    _search->steer(_table);
 
     connect(_table, &CustomDataTable::rowTapped, this, &OrderProductsTable::pick);
     connect(_table, &CustomDataTable::rowLongPressed, this, &OrderProductsTable::showPicture);

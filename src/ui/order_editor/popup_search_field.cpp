@@ -5,7 +5,9 @@
 #include "platform/localization/localization.h"
 #include "platform/time/debouncer.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/tables/custom_data_table.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -60,6 +62,31 @@ QStackedLayout *PopupSearchField::layOut(QWidget *owner, QWidget *empty, QWidget
     column->addWidget(this);
     column->addLayout(stack, 1);
     return stack;
+}
+
+void PopupSearchField::steer(CustomDataTable *table) {
+    _steered = table;
+    table->setPicksRows(true);
+    // The field keeps the focus the pop-up opens with, rows or not.
+    table->setTakesFocusWhenShown(false);
+    _field->edit()->installEventFilter(this);
+}
+
+bool PopupSearchField::eventFilter(QObject *watched, QEvent *event) {
+    if (watched != _field->edit() || event->type() != QEvent::KeyPress || !_steered ||
+        !_steered->isVisible())
+        return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+        return _steered->moveCurrentRow(-1);
+    case Qt::Key_Down:
+        return _steered->moveCurrentRow(1);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return _steered->tapCurrentRow();
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }
 
 QString PopupSearchField::text() const {

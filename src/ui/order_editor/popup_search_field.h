@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 
+class CustomDataTable;
 class Debouncer;
 class FormTextField;
 class PaginationMetadataModel;
@@ -41,16 +42,22 @@ public:
     // stack returned) or `content` (index 1).
     QStackedLayout *layOut(QWidget *owner, QWidget *empty, QWidget *content);
 
+    // Makes `table` the pop-up's list for the keyboard: while the user types
+    // here, Up and Down move its current row and Enter taps that row.
+    void steer(CustomDataTable *table);
+
     FormTextField *field() const { return _field; }
     QString text() const;
     Debouncer *pendingSearch() const { return _wait; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     FormTextField *_field;
     Debouncer *_wait;
+    CustomDataTable *_steered = nullptr;
     bool _focused = false;
 };
 

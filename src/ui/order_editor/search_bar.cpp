@@ -12,6 +12,7 @@
 #include "ui/order_editor/order_seller_dialog.h"
 #include "ui/order_editor/order_sellers.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/layout/reading_order.h"
 #include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/pictures/themed_icon.h"
 #include "ui/shared/screen/screen_utilities.h"
@@ -83,6 +84,8 @@ SearchBar::SearchBar(OrderEditor *editor, const EditorServices &services, Option
     if (_options.orderSearch)
         column->addWidget(orderRow());
     column->addWidget(sellerRow());
+    // The fields were made before the buttons beside them.
+    ReadingOrder::apply(rows);
     _grid->addWidget(rows, 0, 0);
     arrange();
 

@@ -5,6 +5,7 @@
 #include "platform/validation/form_validator.h"
 #include "ui/payments/due_label.h"
 #include "ui/payments/values.h"
+#include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/input_filter_validator.h"
@@ -120,6 +121,7 @@ QWidget *PaymentMethodView::buildActions() {
     buttons->setSpacing(12);
     _pay = new QPushButton(_holder.kind().text(PaymentKind::Word::Action), row);
     _pay->setObjectName(QStringLiteral("payButton"));
+    DialogFrame::setMainAction(_pay);
     _print = new QPushButton(i18n("Print"), row);
     _print->setObjectName(QStringLiteral("paymentPrintButton"));
     for (QPushButton *button : {_pay, _print}) {

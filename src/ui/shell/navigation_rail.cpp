@@ -88,6 +88,7 @@ NavigationRail::NavigationRail(const QStringList &permittedHomeRoutes,
     column->addStretch();
 
     auto *scroll = new QScrollArea(this);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab stops at the rail's items
     scroll->setWidget(middle);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

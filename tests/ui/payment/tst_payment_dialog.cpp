@@ -1,5 +1,6 @@
 #include "fake_payment_holder.h"
 #include "gate.h"
+#include "invoice_payment_test_holder.h"
 #include "invoice_payments_server.h"
 #include "payment_dialog_fixture.h"
 #include "server_session.h"
@@ -44,26 +45,8 @@
 
 namespace {
 constexpr qint64 invoiceId = 31;
-OrderProductModel line(double price, double quantity = 1) {
-    OrderProductModel made;
-    made.product.id = 8;
-    made.product.name = QStringLiteral("Pan de yuca");
-    made.quantity = quantity;
-    made.price = price;
-    made.total = price * quantity;
-    return made;
-}
-
-// The new-invoice page's state holder as the payment views meet it.
-class TestHolder
-    : public FakePaymentHolder<InvoicePaymentHolder, NewInvoiceStateModel, CreateInvoiceRequest> {
-public:
-    TestHolder()
-        : FakePaymentHolder(
-              [](CreateInvoiceRequest request) { return InvoicesRepository().create(request); },
-              QStringLiteral("Error creating invoice"), locator.get<AuthBloc>()->userData()) {}
-};
-
+using InvoicePaymentTest::line;
+using InvoicePaymentTest::TestHolder;
 } // namespace
 
 // The payment dialog of the new invoice: the figures of each method on the

@@ -1,11 +1,33 @@
+#include "test_context.h"
+
+#include "domain/account/current_user_data.h"
+#include "domain/orders/new_order_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
 #include "platform/preferences/preferences.h"
+#include "platform/registry/locator.h"
+#include "server/vault/database_service.h"
+#include "ui/account/login/login_page.h"
+#include "ui/account/login/login_view_base.h"
+#include "ui/order_editor/amount_details.h"
+#include "ui/order_editor/order_sellers.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/header/user_pop_up.h"
+#include "ui/shared/layout/wrapping_label.h"
+#include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/themes/dark_theme.h"
+#include "ui/shared/themes/focus_ring.h"
 #include "ui/shared/themes/light_theme.h"
 #include "ui/shared/themes/theme_controller.h"
+#include "ui/shared/themes/wcag_contrast.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QHash>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -14,26 +36,14 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QWidgetAction>
 
 #include <cmath>
 
 namespace {
-// A translucent colour as it shows over an opaque one.
-QColor over(const QColor &top, const QColor &below) {
-    const double a = top.alphaF();
-    return QColor::fromRgbF(float(top.redF() * a + below.redF() * (1 - a)),
-                            float(top.greenF() * a + below.greenF() * (1 - a)),
-                            float(top.blueF() * a + below.blueF() * (1 - a)));
-}
-
-// Relative luminance and contrast ratio as the accessibility guidelines define them.
-double luminance(const QColor &color) {
-    const auto channel = [](double c) {
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
-}
+using WcagContrast::luminance;
+using WcagContrast::over;
 
 double contrast(const QColor &text, const QColor &background) {
     const QColor ground = over(background, Qt::black);
@@ -53,6 +63,44 @@ int pixelsOf(const QImage &image, const QColor &color) {
         }
     }
     return count;
+}
+
+// The contrast of a text as drawn in `area` of `image`. Its ground is the
+// area's most common colour, its ink the pixels that stand out from it
+// (1.5:1); the ratio is the one the strongest tenth of the ink reaches: the
+// cores of the strokes, the rest being their smoothed edges. A text drawn in
+// hairlines never reaches its colour there.
+double drawnContrast(const QImage &image, const QRect &area) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            ground = it.key();
+        }
+    }
+    QList<double> ink;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double ratio = contrast(QColor::fromRgb(it.key()), QColor::fromRgb(ground));
+        if (ratio >= 1.5) {
+            for (int i = 0; i < it.value(); ++i)
+                ink.append(ratio);
+        }
+    }
+    if (ink.size() < 20)
+        return 0; // no text to speak of
+    std::sort(ink.begin(), ink.end());
+    return ink.at(int(ink.size() * 0.9));
+}
+
+// `inner` in the coordinates of `outer`.
+QRect areaIn(const QWidget *outer, const QWidget *inner, const QRect &part) {
+    return QRect(inner->mapTo(outer, part.topLeft()), part.size());
 }
 } // namespace
 
@@ -74,13 +122,19 @@ private:
     }
     static void applyFetchedTheme() {
         QFETCH(QString, theme);
-        const AppTheme applied = theme == LightTheme::id ? LightTheme().theme : DarkTheme().theme;
-        qApp->setPalette(applied.palette);
-        qApp->setStyleSheet(applied.styleSheet);
+        (theme == LightTheme::id ? LightTheme().theme : DarkTheme().theme).apply();
     }
 
+    // The surroundings of an order editor's views, of this test alone.
+    UIBloc _channel;
+    DatabaseService _vault;
+    CurrentUserData _user;
+
 private Q_SLOTS:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase() {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
 
     void startTheme_data() {
         QTest::addColumn<QString>("saved");
@@ -336,6 +390,181 @@ private Q_SLOTS:
         QVERIFY(pixelsOf(box.grab().toImage(), accent) > 20);
         box.setEnabled(false);
         QCOMPARE(pixelsOf(box.grab().toImage(), accent), 0);
+        qApp->setStyleSheet(QString());
+    }
+
+    // The texts that failed the ratio as drawn, measured on their pixels in
+    // each theme: placeholders (the only labels of the editors' fields), the
+    // discount, "Sign out", the seller chips and the login footer, with the
+    // body, muted and typed texts they sit among.
+    void drawnTextMeetsContrast_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("text");
+        for (const char *theme : {"light_theme", "dark_theme"}) {
+            for (const char *text :
+                 {"placeholder", "outlined placeholder", "typed text", "body text", "muted text",
+                  "discount", "sign out", "seller chip", "login footer"})
+                QTest::addRow("%s: %s", theme, text) << theme << text;
+        }
+    }
+    void drawnTextMeetsContrast() {
+        applyFetchedTheme();
+        QFETCH(QString, text);
+        QWidget holder;
+        auto *column = new QVBoxLayout(&holder);
+        QWidget *shown = &holder; // what is drawn
+        QWidget *written = nullptr;
+        QRect part;
+        std::unique_ptr<NewOrderBloc> bloc;
+        QMenu *menu = nullptr; // opened over the window once it shows
+        if (text.endsWith(QLatin1String("placeholder")) || text == QLatin1String("typed text")) {
+            auto *field = new FormTextField(&holder);
+            if (text.startsWith(QLatin1String("outlined")))
+                field->setOutlined(10);
+            if (text == QLatin1String("typed text"))
+                field->edit()->setText(QStringLiteral("Juan Pérez"));
+            else
+                field->edit()->setPlaceholderText(QStringLiteral("Search products"));
+            column->addWidget(field);
+            written = field->edit();
+            part = written->contentsRect().adjusted(4, 4, -4, -4);
+        } else if (text == QLatin1String("body text") || text == QLatin1String("muted text")) {
+            auto *label = new QLabel(QStringLiteral("Delivered orders"), &holder);
+            if (text == QLatin1String("muted text"))
+                label->setProperty("textStyle", "muted");
+            column->addWidget(label);
+            written = label;
+        } else if (text == QLatin1String("discount") || text == QLatin1String("seller chip")) {
+            bloc = std::make_unique<NewOrderBloc>(_channel, _vault, _user);
+            if (text == QLatin1String("discount")) {
+                column->addWidget(new order_editor::AmountDetails(bloc.get(), &holder));
+            } else {
+                column->addWidget(new order_editor::OrderSellers(bloc.get(), &holder));
+                bloc->add(
+                    order_editor::AddOrderSellerEvent(SellerModel{.id = 3, .name = "Juan Pérez"}));
+                QTRY_COMPARE(bloc->runningHandlers(), 0);
+            }
+            const QString words = text == QLatin1String("discount") ? QStringLiteral("Discount")
+                                                                    : QStringLiteral("Juan Pérez");
+            for (QLabel *label : holder.findChildren<QLabel *>()) {
+                if (label->text() == words)
+                    written = label;
+            }
+        } else if (text == QLatin1String("sign out")) {
+            auto *popUp = new UserPopUp(TestContext::of(locator), &holder);
+            column->addWidget(popUp);
+            menu = popUp->findChild<QMenu *>(QStringLiteral("userMenu"));
+            QVERIFY(menu);
+            shown = menu;
+            for (QAction *action : menu->actions()) {
+                auto *entry =
+                    qobject_cast<QLabel *>(qobject_cast<QWidgetAction *>(action)->defaultWidget());
+                if (entry && entry->text() == QStringLiteral("Sign out"))
+                    written = entry;
+            }
+        } else {
+            auto *page = new LoginPage(
+                TestContext::of(locator), [] {}, &holder);
+            column->addWidget(page);
+            holder.resize(1280, 800);
+            written = page->view()->footer();
+        }
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        if (menu) {
+            menu->popup(holder.mapToGlobal(QPoint(0, 0)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+        }
+        if (!written)
+            written = holder.findChild<WrappingLabel *>();
+        QVERIFY(written);
+        QTRY_VERIFY(written->isVisible());
+        if (part.isNull())
+            part = written->rect();
+        const QImage image = shown->grab().toImage();
+        const double ratio = drawnContrast(image, areaIn(shown, written, part));
+        QVERIFY2(ratio >= normalText, qPrintable(QStringLiteral("%1:1").arg(ratio, 0, 'f', 2)));
+        qApp->setStyleSheet(QString());
+    }
+
+    // The control that has the keyboard focus shows it: when it takes the
+    // focus with Tab, a ring along its edge changes by 3:1 at least, as any
+    // control's edge must stand out. Fields show it in their border, the rest
+    // in the focus ring.
+    void focusIsVisible_data() {
+        QTest::addColumn<QString>("theme");
+        QTest::addColumn<QString>("control");
+        for (const char *theme : {"light_theme", "dark_theme"}) {
+            for (const char *control :
+                 {"field", "button", "neutral button", "destructive button", "positive button",
+                  "flat button", "icon button", "check box", "table"})
+                QTest::addRow("%s: %s", theme, control) << theme << control;
+        }
+    }
+    void focusIsVisible() {
+        applyFetchedTheme();
+        QFETCH(QString, control);
+        QWidget holder;
+        auto *column = new QVBoxLayout(&holder);
+        auto *start = new QLineEdit(&holder);
+        column->addWidget(start);
+        QWidget *focused = nullptr;
+        if (control == QLatin1String("field")) {
+            focused = new QLineEdit(QStringLiteral("12.50"), &holder);
+        } else if (control.endsWith(QLatin1String("button")) &&
+                   control != QLatin1String("icon button")) {
+            auto *button = new QPushButton(QStringLiteral("Save"), &holder);
+            if (control == QLatin1String("flat button"))
+                button->setFlat(true);
+            else if (control != QLatin1String("button"))
+                button->setProperty("role", control.section(QLatin1Char(' '), 0, 0));
+            focused = button;
+        } else if (control == QLatin1String("icon button")) {
+            auto *button = new QToolButton(&holder);
+            button->setIcon(QIcon(QStringLiteral(":/assets/icons/add.svg")));
+            button->setFixedSize(36, 36);
+            focused = button;
+        } else if (control == QLatin1String("check box")) {
+            focused = new QCheckBox(QStringLiteral("Active"), &holder);
+        } else {
+            auto *table = new CustomDataTable(&holder);
+            table->setTakesFocusWhenShown(false);
+            table->setFixedHeight(150);
+            focused = table;
+        }
+        focused->setFocusPolicy(Qt::StrongFocus);
+        column->addWidget(focused);
+        holder.resize(300, 260);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowActive(&holder));
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(start->hasFocus());
+        const QImage before = focused->grab().toImage();
+        QTest::keyClick(start, Qt::Key_Tab);
+        QTRY_VERIFY(focused->hasFocus());
+        if (control != QLatin1String("field"))
+            QTRY_VERIFY(FocusRing::shown());
+        const QImage after = focused->grab().toImage();
+        QCOMPARE(after.size(), before.size());
+        // Enough pixels change by 3:1 to draw the control's outline at least
+        // one and a half pixels thick.
+        int changed = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x)
+                changed += contrast(after.pixelColor(x, y), before.pixelColor(x, y)) >= 3 ? 1 : 0;
+        }
+        const int perimeter = 2 * (after.width() + after.height());
+        QVERIFY2(changed * 2 >= perimeter * 3,
+                 qPrintable(QStringLiteral("%1 for %2").arg(changed).arg(perimeter)));
+        // A click shows where the user pressed: no ring.
+        QTest::keyClick(focused, Qt::Key_Backtab);
+        QTRY_VERIFY(start->hasFocus());
+        if (control != QLatin1String("field")) {
+            QTest::mouseClick(focused, Qt::LeftButton, {}, focused->rect().center());
+            QTRY_VERIFY(focused->hasFocus());
+            QCoreApplication::processEvents();
+            QVERIFY(!FocusRing::shown());
+        }
         qApp->setStyleSheet(QString());
     }
 };

@@ -23,6 +23,7 @@
 #include "ui/order_editor/popup_search_field.h"
 #include "ui/order_editor/product_tile.h"
 #include "ui/order_editor/search_bar.h"
+#include "ui/order_editor/search_order_client_view.h"
 #include "ui/order_editor/search_order_products_view.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/forms/form_text_field.h"
@@ -347,6 +348,77 @@ private Q_SLOTS:
         tapRow(table->table(), 1);
         settle();
         QCOMPARE(_bloc->model().client.id, 41);
+    }
+
+    // The pop-ups work from their search field with the keyboard: Up and Down
+    // move a current row (held within the rows), Enter takes it, and Esc
+    // closes the pop-up with the focus back in the field that opened it.
+    void clientPopUpWorksWithTheKeyboard() {
+        const ClientModel jorge{.id = 40, .ruc = "0912345678", .name = "Jorge Vera"};
+        const ClientModel jorgelina{.id = 41, .ruc = "0923456789", .name = "Jorgelina Paz"};
+        auto *opener = new QLineEdit;
+        const auto window = windowWith(opener);
+        opener->setFocus();
+        QTRY_VERIFY(opener->hasFocus());
+        // The pop-up opened from `opener`, with the focus in its search field.
+        const auto open = [&]() -> OrderClientsTable * {
+            SearchOrderClientView::open(
+                opener, _bloc.get(), locator.get<AuthBloc>()->userData(),
+                ClientsStateModel{{jorge, jorgelina}, PaginationMetadataModel::initial()},
+                QStringLiteral("Jor"));
+            auto *popUp = openDialog() ? openDialog()->findChild<OrderClientsTable *>() : nullptr;
+            const bool focused =
+                popUp && QTest::qWaitFor([popUp] {
+                    return QApplication::focusWidget() == popUp->searchField()->field()->edit();
+                });
+            return focused ? popUp : nullptr;
+        };
+
+        OrderClientsTable *popUp = open();
+        QVERIFY(popUp);
+        QLineEdit *search = popUp->searchField()->field()->edit();
+        QCOMPARE(popUp->table()->currentRow(), -1);
+        QTest::keyClick(search, Qt::Key_Escape);
+        QTRY_VERIFY(!openDialog());
+        QTRY_COMPARE(QApplication::focusWidget(), opener);
+        QCOMPARE(_bloc->model().client.id, ClientModel().id);
+
+        popUp = open();
+        QVERIFY(popUp);
+        search = popUp->searchField()->field()->edit();
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(popUp->table()->currentRow(), 0);
+        QTest::keyClick(search, Qt::Key_Down);
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(popUp->table()->currentRow(), 1);
+        QTest::keyClick(search, Qt::Key_Up);
+        QCOMPARE(popUp->table()->currentRow(), 0);
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(search->text(), QStringLiteral("Jor")); // the keys typed nothing
+        QTest::keyClick(search, Qt::Key_Return);
+        settle();
+        QCOMPARE(_bloc->model().client.id, 41);
+        QTRY_VERIFY(!openDialog());
+        QTRY_COMPARE(QApplication::focusWidget(), opener);
+    }
+
+    // In the pick table Enter adds the current row's product in the quantity
+    // typed in its row, and the pop-up stays open for the next one.
+    void pickTableWorksWithTheKeyboard() {
+        auto *table =
+            new OrderProductsTable(_bloc.get(), *locator.get<UIBloc>(), found({bread(), milk()}));
+        const auto window = windowWith(table);
+        QLineEdit *search = table->searchField()->field()->edit();
+        QTRY_COMPARE(QApplication::focusWidget(), search);
+        QTest::keyClick(search, Qt::Key_Return); // no current row: nothing to add
+        settle();
+        QCOMPARE(linesOf(_bloc->model()), QStringList{});
+        QTest::keyClick(search, Qt::Key_Up); // from none, Up takes the last row
+        QCOMPARE(table->table()->currentRow(), 1);
+        QTest::keyClick(search, Qt::Key_Return);
+        settle();
+        QCOMPARE(linesOf(_bloc->model()), QStringList{"Leche×1@0.9"});
+        QCOMPARE(QApplication::focusWidget(), search);
     }
 
     // The steppers price the row by its quantity ranges, and a tap adds the

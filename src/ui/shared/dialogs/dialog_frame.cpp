@@ -6,11 +6,34 @@
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QTextEdit>
+
+namespace {
+const char *const mainActionProperty = "mainAction";
+
+// A control that takes typing, where Enter would otherwise mean nothing.
+bool takesTyping(const QWidget *widget) {
+    if (const auto *line = qobject_cast<const QLineEdit *>(widget))
+        return !line->isReadOnly();
+    return qobject_cast<const QAbstractSpinBox *>(widget) ||
+           qobject_cast<const QComboBox *>(widget);
+}
+
+bool reachable(const QWidget *widget) {
+    return widget->isVisible() && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+}
+} // namespace
 
 DialogFrame::DialogFrame(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -45,6 +68,48 @@ double DialogFrame::widthShare(double windowWidth) {
     return 0.45;
 }
 
+void DialogFrame::setMainAction(QAbstractButton *button) {
+    button->setProperty(mainActionProperty, true);
+}
+
+QAbstractButton *DialogFrame::mainAction() const {
+    for (QAbstractButton *button : findChildren<QAbstractButton *>()) {
+        if (button->property(mainActionProperty).toBool() && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
+
+void DialogFrame::keyPressEvent(QKeyEvent *event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && enterInField()) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool DialogFrame::enterInField() {
+    QAbstractButton *action = mainAction();
+    QWidget *field = focusWidget();
+    if (!action || !field || !takesTyping(field) || !isAncestorOf(field))
+        return false;
+    // The last field is the one after which the focus meets no other field
+    // before the main action.
+    for (QWidget *next = field->nextInFocusChain(); next && next != field;
+         next = next->nextInFocusChain()) {
+        if (next == action)
+            break;
+        if (isAncestorOf(next) && takesTyping(next) && reachable(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    if (action->isEnabled())
+        action->click();
+    return true;
+}
+
 QWidget *DialogFrame::hostWindow() const {
     return _host;
 }
@@ -67,7 +132,15 @@ void DialogFrame::setVisible(bool visible) {
         else
             DimOverlay::release(_host);
     }
+    if (visible && !isVisible())
+        _opener = QApplication::focusWidget();
     QDialog::setVisible(visible);
+    // The focus goes back where it was when the dialog opened (the field that
+    // opened a picker), unless that control has gone from the screen.
+    if (!visible && _opener && _opener->isVisible() && _opener->isEnabled()) {
+        _opener->activateWindow();
+        _opener->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QWidget *DialogFrame::scrollable(QWidget *content) {
@@ -75,6 +148,7 @@ QWidget *DialogFrame::scrollable(QWidget *content) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab stops at the content's controls
     scroll->setStyleSheet(AppTheme::scrollAreaGround(QStringLiteral("transparent")));
     scroll->setWidget(content);
     return scroll;

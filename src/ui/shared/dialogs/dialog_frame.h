@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class QAbstractButton;
 class QPropertyAnimation;
 
 // The common ground of the program's dialogs: a frameless surface in the theme's
@@ -41,6 +42,14 @@ public:
     void setClosesOnOutsideClick();
     bool closesOnOutsideClick() const { return _closesOnOutsideClick; }
 
+    // Marks `button` as its dialog's main action (Save, Pay), which Enter in the
+    // dialog's last field presses when it is enabled; Enter in an earlier
+    // field goes on to the next one. In a dialog without one, Enter keeps
+    // Qt's meaning (the default button). Esc closes any dialog.
+    static void setMainAction(QAbstractButton *button);
+    // The enabled, shown main action of this dialog, or null.
+    QAbstractButton *mainAction() const;
+
     void setVisible(bool visible) override;
     QPropertyAnimation *entrance() const { return _entrance; }
 
@@ -69,13 +78,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QRect globalPlacement() const;
+    // Enter in a field of a dialog with a main action; false when it is not one.
+    bool enterInField();
 
     QPointer<QWidget> _host;
     QPointer<QWidget> _followed;
+    QPointer<QWidget> _opener; // had the focus when the dialog opened
     QPropertyAnimation *_entrance;
     bool _closesOnOutsideClick = false;
     bool _dimming = false;

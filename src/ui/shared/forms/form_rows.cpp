@@ -1,6 +1,7 @@
 #include "ui/shared/forms/form_rows.h"
 
 #include "platform/localization/localization.h"
+#include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/themes/app_theme.h"
@@ -72,8 +73,10 @@ void FormRows::addActions(QWidget *actions) {
     // Connected after the form's own handlers, so this runs once the form has
     // checked its fields.
     QList<QAbstractButton *> buttons = actions->findChildren<QAbstractButton *>();
-    if (auto *button = qobject_cast<QAbstractButton *>(actions))
+    if (auto *button = qobject_cast<QAbstractButton *>(actions)) {
         buttons.append(button);
+        DialogFrame::setMainAction(button); // Save: Enter in the last field
+    }
     for (QAbstractButton *button : buttons)
         connect(button, &QAbstractButton::clicked, this, [this] { revealFirstRefused(); });
 }

@@ -29,6 +29,9 @@ public:
         setFrameShape(QFrame::NoFrame);
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Tab goes to the body's controls, and brings each into view; a stop on
+        // the area itself would show nothing to do.
+        setFocusPolicy(Qt::NoFocus);
         setStyleSheet(AppTheme::scrollAreaGround(QStringLiteral("transparent")));
         setWidget(body);
         body->installEventFilter(this);

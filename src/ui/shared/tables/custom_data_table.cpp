@@ -1,5 +1,6 @@
 #include "ui/shared/tables/custom_data_table.h"
 
+#include "ui/shared/layout/reading_order.h"
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/tables/sort_icon.h"
 #include "ui/shared/themes/app_theme.h"
@@ -42,6 +43,18 @@ public:
         painter->save();
         painter->setPen(AppTheme::active().tableLine);
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        if (option.state & QStyle::State_Selected) {
+            // A picker's current row: outlined in the focus colour, which
+            // stands out from the page where the selection's tint does not.
+            const QRect row = option.rect.adjusted(0, 1, 0, -1);
+            painter->setPen(QPen(AppTheme::active().focus, 2));
+            painter->drawLine(row.topLeft(), row.topRight());
+            painter->drawLine(row.bottomLeft(), row.bottomRight());
+            if (index.column() == 0)
+                painter->drawLine(row.topLeft(), row.bottomLeft());
+            if (index.column() == index.model()->columnCount() - 1)
+                painter->drawLine(row.topRight(), row.bottomRight());
+        }
         painter->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
@@ -154,6 +167,9 @@ CustomDataTable::CustomDataTable(QWidget *parent)
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
     setFocusPolicy(Qt::StrongFocus);
+    // Tab leaves the table for the next control (through its cells' widgets,
+    // row by row), instead of going round its cells for ever.
+    setTabKeyNavigation(false);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -510,10 +526,12 @@ void CustomDataTable::createVisibleCellWidgets() {
     if (last < 0)
         last = _model->rowCount() - 1;
     const QList<DataColumn> &columns = _model->columns();
+    bool made = false;
     for (int row = first; row <= last; ++row) {
         if (_rowsWithWidgets.contains(row))
             continue;
         _rowsWithWidgets.insert(row);
+        made = true;
         for (int column = 0; column < columns.size(); ++column) {
             if (columns.at(column).widget)
                 setIndexWidget(_model->index(row, column),
@@ -522,6 +540,23 @@ void CustomDataTable::createVisibleCellWidgets() {
         }
     }
     placePinnedColumn();
+    if (made)
+        chainCellControls();
+}
+
+void CustomDataTable::chainCellControls() {
+    // Rows are made as they come into view, each at the end of the window's
+    // Tab order: Tab goes from the table through its rows' controls in order.
+    QList<QWidget *> controls{this};
+    QList<int> rows = _rowsWithWidgets.values();
+    std::sort(rows.begin(), rows.end());
+    for (int row : rows) {
+        for (int column = 0; column < _model->columnCount(); ++column) {
+            if (QWidget *cell = indexWidget(_model->index(row, column)))
+                controls += ReadingOrder::controlsOf(cell);
+        }
+    }
+    ReadingOrder::chain(controls);
 }
 
 QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool pinned) {
@@ -533,7 +568,55 @@ QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool pin
     return frame;
 }
 
+void CustomDataTable::setPicksRows(bool picks) {
+    _picksRows = picks;
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(picks ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+}
+
+int CustomDataTable::currentRow() const {
+    if (!_picksRows || !selectionModel())
+        return -1;
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+bool CustomDataTable::moveCurrentRow(int step) {
+    const int rows = _model->rowCount();
+    if (!_picksRows || rows == 0)
+        return false;
+    const int current = currentRow();
+    const int row =
+        current < 0 ? (step > 0 ? 0 : rows - 1) : std::clamp(current + step, 0, rows - 1);
+    selectRow(row);
+    scrollTo(_model->index(row, 0));
+    return true;
+}
+
+bool CustomDataTable::tapCurrentRow() {
+    const int row = currentRow();
+    if (row < 0)
+        return false;
+    Q_EMIT rowTapped(row);
+    return true;
+}
+
 bool CustomDataTable::_handleKeyEvent(const QKeyEvent *event) {
+    if (_picksRows) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            // Once per press: the release does not move the row again.
+            if (event->type() == QEvent::KeyPress)
+                moveCurrentRow(event->key() == Qt::Key_Up ? -1 : 1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return event->type() == QEvent::KeyPress ? tapCurrentRow() : false;
+        default:
+            break;
+        }
+    }
     switch (event->key()) {
     case Qt::Key_Up:
         animateScroll(verticalScrollBar(), _verticalAnimation, -verticalStep);

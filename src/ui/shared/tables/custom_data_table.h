@@ -81,6 +81,18 @@ public:
     // Whether the rows show in the narrow form of two lines (see above).
     bool showsNarrowForm() const { return _narrow; }
 
+    // A picker's table: Up and Down move a highlighted current row instead of
+    // scrolling, and Enter taps it. A new content starts with none.
+    void setPicksRows(bool picks);
+    bool picksRows() const { return _picksRows; }
+    // The highlighted row, or -1.
+    int currentRow() const;
+    // Moves the highlighted row by `step` rows, within the rows; the first Down
+    // (or Up) highlights the first (or last) row. False when there are no rows.
+    bool moveCurrentRow(int step);
+    // Taps the highlighted row; false when there is none.
+    bool tapCurrentRow();
+
     // The list's current sort and what a header's sort control asks for.
     void setSort(const QString &orderBy, const QString &orderType,
                  DataTableHeader::SortHandler onSort);
@@ -133,6 +145,7 @@ private:
     WidgetWidths widgetColumnWidths(const DataColumn &column) const;
     // Cell widgets are made only for rows that come into view.
     void createVisibleCellWidgets();
+    void chainCellControls();
     QWidget *cellWidget(const DataColumn &column, int row, bool pinned);
     // Keeps the last column's cells and header at the right edge.
     void placePinnedColumn();
@@ -158,4 +171,5 @@ private:
     bool _hasWidgetColumns = false;
     bool _pinsLastColumn = true;
     bool _takesFocusWhenShown = true;
+    bool _picksRows = false;
 };

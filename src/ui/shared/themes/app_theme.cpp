@@ -1,7 +1,9 @@
 #include "ui/shared/themes/app_theme.h"
 
 #include "ui/shared/themes/dark_theme.h"
+#include "ui/shared/themes/focus_ring.h"
 #include "ui/shared/themes/light_theme.h"
+#include "ui/shared/themes/placeholder_colour.h"
 #include "ui/shared/themes/theme_controller.h"
 
 #include <QApplication>
@@ -72,7 +74,7 @@ QString styleSheetFor(const ThemeColors &c) {
     const QString bg = AppTheme::css(c.background);
     const QString fill = AppTheme::css(c.inputFill);
     QString sheet = QStringLiteral(R"(
-* { font-size: 14px; font-weight: 300; }
+* { font-size: 14px; font-weight: %TEXTWEIGHT%; }
 QWidget { color: %TEXT%; }
 QMainWindow, QDialog, QStackedWidget { background: %BG%; }
 %SCROLLAREAS%
@@ -80,15 +82,16 @@ QLabel[textStyle="muted"] { color: %MUTED%; }
 QLabel[textStyle="strong"] { color: %STRONG%; }
 QLabel:disabled { color: %DISABLED%; }
 QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit {
-    background: %FILL%; color: %INPUT%; font-weight: %INPUTWEIGHT%;
+    background: %FILL%; color: %INPUT%; font-weight: %TEXTWEIGHT%;
     border: 1px solid %FILL%; border-radius: 10px; padding: 10px 12px;
     selection-background-color: #69B1F5; selection-color: %ONPRIMARY%;
 }
-QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus { border-color: %FILL%; }
 QLineEdit[readOnly="true"], QTextEdit[readOnly="true"], QPlainTextEdit[readOnly="true"] {
     background: %BG%; border-color: %READONLY%;
 }
 QLineEdit[hasError="true"], QTextEdit[hasError="true"], QComboBox[hasError="true"] { border-color: %ERROR%; }
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBox:focus,
+QDoubleSpinBox:focus, QDateEdit:focus { border: 2px solid %FOCUS%; padding: 9px 11px; }
 QComboBox::drop-down { border: none; width: 28px; }
 QComboBox::down-arrow { image: url(:/assets/icons/arrow_drop_down.svg); width: 24px; height: 24px; }
 QLineEdit:disabled, QComboBox:disabled, QTextEdit:disabled { color: %DISABLED%; }
@@ -98,6 +101,7 @@ QPushButton {
     font-weight: %ONPRIMARYWEIGHT%;
 }
 QPushButton:hover { background: #78B9F6; }
+QPushButton, QToolButton, QCheckBox, QRadioButton { outline: none; }
 QPushButton:pressed { background: #5F9FDD; }
 QPushButton[role="neutral"] { background: %NEUTRAL%; color: %NEUTRALTEXT%; }
 QPushButton[role="neutral"]:enabled:hover { background: %NEUTRALHOVER%; }
@@ -107,7 +111,7 @@ QPushButton[role="destructive"]:enabled:hover { background: %ERRORBARHOVER%; }
 QPushButton[role="destructive"]:enabled:pressed { background: %ERRORBARPRESSED%; }
 QPushButton[role="positive"] { background: %POSITIVE%; color: white; }
 QPushButton:disabled { background: %DISABLEDBUTTON%; color: %UNSELECTED%; }
-QPushButton[flat="true"], QToolButton { background: transparent; color: %TEXT%; border: none; font-weight: 300; }
+QPushButton[flat="true"], QToolButton { background: transparent; color: %TEXT%; border: none; font-weight: %TEXTWEIGHT%; }
 QToolButton:hover, QPushButton[flat="true"]:hover { background: %HIGHLIGHT%; border-radius: 5px; }
 QToolButton:pressed, QPushButton[flat="true"]:pressed { background: %SPLASH%; }
 QCheckBox::indicator, QRadioButton::indicator {
@@ -128,7 +132,7 @@ QProgressBar { border: none; background: %FILL%; border-radius: 3px; text-align:
 QProgressBar::chunk { background: %INDICATOR%; border-radius: 3px; }
 QFrame[card="true"] { background: %BG%; border: 1px solid #69B1F5; border-radius: 5px; }
 QFrame[role="divider"] { background: %DIVIDER%; max-height: 1px; border: none; }
-QLabel[role="chip"] { background: %CHIP%; border-radius: 10px; padding: 4px 10px; font-weight: %CHIPWEIGHT%; }
+QLabel[role="chip"] { background: %CHIP%; border-radius: 10px; padding: 4px 10px; font-weight: %TEXTWEIGHT%; }
 QCalendarWidget QWidget#qt_calendar_navigationbar { background: #69B1F5; }
 QCalendarWidget QToolButton { color: %ONPRIMARY%; }
 QCalendarWidget QToolButton:hover { background: #78B9F6; }
@@ -145,7 +149,7 @@ QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selectio
         {"%MUTED%", AppTheme::css(c.mutedText)},
         {"%STRONG%", AppTheme::css(c.strongText)},
         {"%INPUT%", AppTheme::css(c.inputText)},
-        {"%INPUTWEIGHT%", QString::number(c.inputWeight)},
+        {"%TEXTWEIGHT%", QString::number(AppTheme::textWeight)},
         {"%READONLY%", AppTheme::css(c.readOnlyOutline)},
         {"%ONPRIMARYWEIGHT%", QString::number(AppTheme::onPrimaryWeight)},
         {"%DISABLEDBUTTON%", AppTheme::css(c.disabledButton)},
@@ -154,8 +158,8 @@ QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selectio
         {"%INDICATOR%", AppTheme::css(c.indicator)},
         {"%DIVIDER%", AppTheme::css(c.divider)},
         {"%CHIP%", AppTheme::css(c.chipBackground)},
-        {"%CHIPWEIGHT%", QString::number(c.chipWeight)},
         {"%HIGHLIGHT%", AppTheme::css(c.highlight)},
+        {"%FOCUS%", AppTheme::css(c.focus)},
         {"%SPLASH%", AppTheme::css(c.splash)},
         {"%ERROR%", AppTheme::css(c.error)},
         {"%NEUTRALHOVER%", AppTheme::css(c.neutralButtonHover)},
@@ -179,4 +183,11 @@ QTableView { background: %BG%; gridline-color: %DIVIDER%; border: none; selectio
 
 AppTheme AppTheme::build(const QString &id, const ThemeColors &colors) {
     return AppTheme{id, colors, paletteFor(colors), styleSheetFor(colors)};
+}
+
+void AppTheme::apply() const {
+    qApp->setPalette(palette);
+    qApp->setStyleSheet(styleSheet);
+    PlaceholderColour::install();
+    FocusRing::install();
 }

@@ -22,18 +22,19 @@ struct ThemeColors {
     QColor inputFill;
     QColor inputText;
     QColor hint; // placeholder text in a field
+    // The ring around the control that has the keyboard focus: at least 3:1
+    // against the page and against a field's fill.
+    QColor focus;
     // A read-only field is outlined on the page's ground instead of filled, so
     // it does not look like one to type in.
     QColor readOnlyOutline;
-    int inputWeight = 300; // CSS weight of labels and typed text
-    QColor error;          // field messages, the required mark, sign-out
-    QColor neutralButton;  // filled buttons that are not the main action (Cancel)
+    QColor error;         // field messages, the required mark, sign-out
+    QColor neutralButton; // filled buttons that are not the main action (Cancel)
     QColor neutralButtonHover;
     QColor neutralButtonPressed;
     QColor neutralButtonText;
     QColor accentText; // headlines in an accent blue
     QColor chipBackground;
-    int chipWeight = 300;
     QColor icon;
     QColor splash;
     QColor highlight;
@@ -60,6 +61,10 @@ struct AppTheme {
     // Save; buttons of role "positive"), white text.
     static const QColor positive; // #2E7D32
     static constexpr int textPixelSize = 14;
+    // CSS weight of the body text. A lighter one is drawn in a hairline face
+    // (DejaVu Sans ExtraLight where that is the sans font) whose strokes never
+    // reach their colour, so dark text on a light ground falls short of 4.5:1.
+    static constexpr int textWeight = 400;
     // Text on the primary colour (button labels, the selected settings tab, the
     // header clock): the body text's light weight draws strokes too thin to
     // reach their colour on a filled ground.
@@ -71,6 +76,9 @@ struct AppTheme {
     QString styleSheet;
 
     static AppTheme build(const QString &id, const ThemeColors &colors);
+    // Gives the application this theme's palette and style sheet, with the
+    // focus ring and the placeholders' colour that go with them.
+    void apply() const;
     // The colours of the theme now applied to the application (judged by its
     // palette), for widgets that paint or style a part themselves.
     static const ThemeColors &active();

@@ -16,7 +16,8 @@ DarkTheme::DarkTheme() {
     c.indicator = QColor(0x69, 0xB1, 0xF5);
     c.inputFill = QColor(0x4A, 0x4A, 0x4A);
     c.inputText = Qt::white;
-    c.hint = QColor(0xBD, 0xBD, 0xBD);
+    c.hint = QColor(0xCC, 0xCC, 0xCC);
+    c.focus = QColor(0x9C, 0xCB, 0xFA);
     c.readOnlyOutline = QColor(0x9E, 0x9E, 0x9E);
     c.error = QColor(0xFF, 0x8A, 0x80);
     c.neutralButton = QColor(0x5A, 0x5A, 0x5A);
@@ -24,9 +25,7 @@ DarkTheme::DarkTheme() {
     c.neutralButtonPressed = QColor(0x4A, 0x4A, 0x4A);
     c.neutralButtonText = Qt::white;
     c.accentText = QColor(0x69, 0xB1, 0xF5);
-    c.inputWeight = 400;
     c.chipBackground = QColor(255, 255, 255, 0x1F);
-    c.chipWeight = 400;
     c.icon = Qt::white;
     c.splash = QColor(0xCC, 0xCC, 0xCC, 0x40);
     c.highlight = QColor(0xCC, 0xCC, 0xCC, 0x40);
