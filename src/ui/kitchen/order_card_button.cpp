@@ -33,6 +33,11 @@ void OrderCardButton::deliver() {
     if (_delivering)
         return;
     _delivering = true;
+    // A disabled button passes its focus down the Tab chain, and the board's
+    // scroll area would scroll to wherever it lands: the cell holds it instead,
+    // inside the card, so the board can give it to the card that follows.
+    if (hasFocus() && parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
     setEnabled(false);
     paintState();
     // The delivery goes even when a refresh replaces this button meanwhile: the
@@ -45,6 +50,8 @@ void OrderCardButton::deliver() {
 void OrderCardButton::giveBack() {
     _delivering = false;
     setEnabled(true);
+    if (parentWidget() && parentWidget()->hasFocus())
+        setFocus(Qt::OtherFocusReason);
     paintState();
 }
 
