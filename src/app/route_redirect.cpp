@@ -1,8 +1,10 @@
 #include "app/route_redirect.h"
 
 #include "domain/account/auth_bloc.h"
+#include "domain/shared/app_context.h"
 #include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/screen/screen_utilities.h"
 
@@ -34,5 +36,14 @@ std::optional<QString> RouteRedirect::redirect(const RouterState &target, QWidge
     const bool isAuthenticated = auth->state()->isAuthenticated;
     if (!isAuthenticated && !ScreenUtilities::isDesktop(context))
         auth->add(AuthenticateSplashUser{});
+    // "/home" (the welcome page's Continue) opens the user's first page that
+    // the program has, as a sign-in does, never a page still to come.
+    if (isAuthenticated && target.path() == RoutePaths::home &&
+        locator.isRegistered<AppContext>()) {
+        const AppContext *app = locator.get<AppContext>();
+        return RoutePermission::landing(
+            app->vault.getUserInformation().value(QStringLiteral("roleRoutes")).toStringList(),
+            app->hasPage);
+    }
     return RouteRedirect::target(target.path(), isAuthenticated);
 }

@@ -1,5 +1,7 @@
 #include "app/app_router.h"
 #include "app/route_redirect.h"
+#include "records/account/user_model.h"
+#include "server/vault/database_service.h"
 #include "ui/account/confirm_email/confirm_email_page.h"
 #include "ui/account/login/login_page.h"
 #include "ui/account/register/register_page.h"
@@ -29,6 +31,10 @@ private:
                 ++count;
         }
         return count;
+    }
+
+    static void grant(const QStringList &routes) {
+        locator.get<DatabaseService>()->setUserInformation(UserModel{}, "Admin", routes);
     }
 
 private Q_SLOTS:
@@ -110,10 +116,12 @@ private Q_SLOTS:
                                                  << "/mobilePlatformDownload";
         QTest::newRow("in: welcome") << true << "/"
                                      << "/";
+        // The user below is granted only the dashboard, which has no page yet:
+        // "/home" stays on the welcome page rather than opening an error page.
         QTest::newRow("in: home") << true << "/home"
-                                  << "/home/dashboard";
+                                  << "/";
         QTest::newRow("in: home with slash") << true << "/home/"
-                                             << "/home/dashboard";
+                                             << "/";
         QTest::newRow("in: error") << true << "/error"
                                    << "/error";
     }
@@ -122,6 +130,7 @@ private Q_SLOTS:
         QFETCH(QString, location);
         QFETCH(QString, shown);
         _auth->setAuthenticated(signedIn);
+        grant({"/home/dashboard"});
         QWidget window;
         window.resize(1280, 800);
         Router *router = AppRouter::create(&window);
@@ -169,15 +178,37 @@ private Q_SLOTS:
         QCOMPARE(router->location(), QStringLiteral("/login"));
     }
 
-    void continueOnTheWelcomePageEndsOnTheDashboard() {
+    // "/home" (where the welcome page's Continue goes) opens the user's first
+    // granted page that the program has; with none, the welcome page.
+    void homeOpensTheFirstPageThatExists_data() {
+        QTest::addColumn<QStringList>("granted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("dashboard, then orders")
+            << QStringList{"/home/dashboard", "/home/orders"} << "/home/orders";
+        QTest::newRow("kitchen only") << QStringList{"/home/chefview"} << "/home/chefview";
+        QTest::newRow("no page that exists") << QStringList{"/home/dashboard"} << "/";
+    }
+    void homeOpensTheFirstPageThatExists() {
+        QFETCH(QStringList, granted);
+        QFETCH(QString, shown);
         _auth->setAuthenticated(true);
+        grant(granted);
+        QWidget window;
+        window.resize(1280, 800);
+        QCOMPARE(RouteRedirect::redirect(RouterState::fromLocation("/home"), &window),
+                 std::optional<QString>(shown));
+    }
+    void continueOnTheWelcomePageNeverLeadsToAMissingPage() {
+        _auth->setAuthenticated(true);
+        grant({"/home/dashboard"});
         QWidget window;
         window.resize(1280, 800);
         Router *router = AppRouter::create(&window);
         auto *welcome = qobject_cast<DashboardPage *>(router->currentPage());
         QVERIFY(welcome);
         welcome->continueButton()->click();
-        QCOMPARE(router->location(), QStringLiteral("/home/dashboard"));
+        QCOMPARE(router->location(), QStringLiteral("/"));
+        QVERIFY(qobject_cast<DashboardPage *>(router->currentPage()));
     }
 
     void narrowWindowsAskForTheStoredSignIn_data() {
@@ -203,7 +234,8 @@ private Q_SLOTS:
         for (const char *location : {"/register", "/settings/company", "/nowhere", "/home/"})
             router->go(location);
         QCOMPARE(splashRequests(added), 5 * perNavigation);
-        QCOMPARE(router->location(), QString(signedIn ? "/home/dashboard" : "/login"));
+        // Signed in with no granted page, "/home/" leaves the user on the welcome page.
+        QCOMPARE(router->location(), QString(signedIn ? "/" : "/login"));
     }
 };
 

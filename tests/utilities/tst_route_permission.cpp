@@ -243,6 +243,35 @@ private Q_SLOTS:
         QCOMPARE(RoutePermission::filterGranted(granted), kept);
     }
 
+    // The page after a sign-in (and "/home"): the first granted page the
+    // program has; a page still to come is passed over, never opened.
+    void landing_data() {
+        QTest::addColumn<QStringList>("granted");
+        QTest::addColumn<QStringList>("pages");
+        QTest::addColumn<QString>("landing");
+        const QStringList built{RoutePaths::clients, RoutePaths::orders, RoutePaths::chefView};
+        QTest::newRow("first granted has a page")
+            << QStringList{RoutePaths::orders, RoutePaths::chefView} << built << RoutePaths::orders;
+        QTest::newRow("pages still to come are passed over")
+            << QStringList{RoutePaths::dashboard, RoutePaths::products, RoutePaths::chefView}
+            << built << RoutePaths::chefView;
+        QTest::newRow("action keys are no pages")
+            << QStringList{ActionKeys::Clients::create, RoutePaths::clients} << built
+            << RoutePaths::clients;
+        QTest::newRow("nothing granted that exists: the welcome page")
+            << QStringList{RoutePaths::dashboard, ActionKeys::Clients::create} << built
+            << RoutePaths::root;
+        QTest::newRow("nothing granted") << QStringList{} << built << RoutePaths::root;
+    }
+    void landing() {
+        QFETCH(QStringList, granted);
+        QFETCH(QStringList, pages);
+        QFETCH(QString, landing);
+        QCOMPARE(RoutePermission::landing(
+                     granted, [&pages](const QString &path) { return pages.contains(path); }),
+                 landing);
+    }
+
     void routeCheck_data() {
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("route");

@@ -19,6 +19,16 @@ const QStringList &RoutePermission::homeRoutes() {
     return routes;
 }
 
+QString RoutePermission::landing(const QStringList &granted,
+                                 const std::function<bool(const QString &)> &hasPage) {
+    // The granted routes come before the action keys, which are no paths.
+    for (const QString &entry : granted) {
+        if (entry.startsWith(u'/') && (!hasPage || hasPage(entry)))
+            return entry;
+    }
+    return RoutePaths::root;
+}
+
 const QStringList &RoutePermission::documentRoutes() {
     using namespace RoutePaths;
     static const QStringList routes{createOrder, editOrder,        viewOrder,     createInvoice,

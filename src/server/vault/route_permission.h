@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+
 class DatabaseService;
 
 // The permissions the program knows, and the two questions asked of the signed-in
@@ -29,6 +31,11 @@ public:
 
     // The known permissions that `granted` contains, in the fixed order, each once.
     static QStringList filterGranted(const QStringList &granted);
+
+    // The page a signed-in user lands on: the first granted path the program
+    // has a page for (`hasPage`), or "/" (the welcome page) when there is none.
+    static QString landing(const QStringList &granted,
+                           const std::function<bool(const QString &)> &hasPage);
 
     // True when `role` is the stored user's role and the stored grants hold `route`.
     bool checkRoutePermission(const QString &role, const QString &route) const;

@@ -329,7 +329,11 @@ private Q_SLOTS:
         QTest::addColumn<QJsonArray>("granted");
         QTest::addColumn<QString>("location");
         QTest::newRow("settings only")
-            << QJsonArray{"Action/orders/delete", "/settings/taxes"} << "/settings/taxes";
+            << QJsonArray{"Action/orders/delete", "/settings/sellers"} << "/settings/sellers";
+        // A granted page the program does not have yet is passed over.
+        QTest::newRow("a page still to come first")
+            << QJsonArray{"/home/dashboard", "/settings/sellers"} << "/settings/sellers";
+        QTest::newRow("only pages still to come") << QJsonArray{"/settings/taxes"} << "/";
         QTest::newRow("actions only") << QJsonArray{"Action/orders/delete"} << "/";
         QTest::newRow("nothing") << QJsonArray{} << "/";
     }

@@ -4,6 +4,7 @@
 #include "domain/shared/app_context.h"
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/database_service.h"
+#include "server/vault/route_permission.h"
 #include "ui/account/login/login_form.h"
 #include "ui/account/login/login_landscape_view.h"
 #include "ui/account/login/login_portrait_view.h"
@@ -85,17 +86,11 @@ void LoginPage::onAuthState(const AuthStates &state) {
 
 void LoginPage::moveOn() {
     _fetchParameters();
-    const QStringList granted =
-        _context.vault.getUserInformation().value(QStringLiteral("roleRoutes")).toStringList();
-    // The granted routes come before the action keys; a role that grants no
-    // page at all still signs in, to the welcome page.
-    QString first = RoutePaths::root;
-    for (const QString &entry : granted) {
-        if (entry.startsWith(u'/')) {
-            first = entry;
-            break;
-        }
-    }
+    // A role that grants no page the program has still signs in, to the
+    // welcome page.
+    const QString first = RoutePermission::landing(
+        _context.vault.getUserInformation().value(QStringLiteral("roleRoutes")).toStringList(),
+        _context.hasPage);
     Router::go(this, first);
 }
 
