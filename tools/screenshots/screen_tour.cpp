@@ -283,9 +283,9 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         // A bottle of water sold to a sample client, paid in cash, and the payment history.
         {"payment-history", "/home/invoices/create?clientId=0957536451&productId=BF-004",
          [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::Cash, true); }},
-        // The same, half paid in cash, and the dialog opened again.
+        // The same, half paid in cash: the dialog stays, with what was paid and what is left.
         {"payment-after-part", "/home/invoices/create?clientId=0957536451&productId=BF-004",
-         &ScreenTour::payPartThenReopen},
+         &ScreenTour::payPart},
         // A sample invoice paid half in cash, half by transfer, made into a
         // credit note in the refund dialog; refunded in cash for the history.
         {"refund-cash", "/home/creditnotes/create",
@@ -582,7 +582,7 @@ NewInvoicePage *ScreenTour::invoiceOfProduct() {
     return page;
 }
 
-bool ScreenTour::payPartThenReopen() {
+bool ScreenTour::payPart() {
     NewInvoicePage *page = invoiceOfProduct();
     CreatePaymentForm *form = page ? pressPay(page) : nullptr;
     if (!form)
@@ -597,15 +597,11 @@ bool ScreenTour::payPartThenReopen() {
     amount->selectAll();
     QTest::keyClicks(amount, QString::number(due / 2, 'f', 2));
     method->payButton()->click();
-    // Recorded: the dialog now asks for less, or has closed.
+    // Recorded: the dialog now asks for less. It stays open (the invoice exists,
+    // so finishing the payment is the only way out), as the cashier sees it.
     const QPointer<CreatePaymentForm> paying(form);
-    if (!QTest::qWaitFor([paying, due] { return !paying || paying->due() < due; }, waitLimitMs))
+    if (!QTest::qWaitFor([paying, due] { return paying && paying->due() < due; }, waitLimitMs))
         return fail(QStringLiteral("the part payment was not recorded"));
-    if (!closeDialogs())
-        return fail(QStringLiteral("the payment dialog would not close"));
-    settle(pageSettleMs);
-    if (!pressPay(page))
-        return false;
     settle(dialogSettleMs);
     return true;
 }

@@ -64,9 +64,9 @@ public:
     // The refund dialog of a sample invoice made into a new credit note, the
     // same way.
     bool openRefund(PaymentMethod method, bool payAll = false);
-    // On the invoice of the location's product: pays half of it in cash, then
-    // presses "Pay" again, so the dialog shows what was paid and what is left.
-    bool payPartThenReopen();
+    // On the invoice of the location's product: pays half of it in cash; the
+    // dialog then shows what was paid and what is left.
+    bool payPart();
 
     // The record dialog of the first client, or seller, on the page, as a row's
     // press opens it.
