@@ -124,7 +124,9 @@ DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
                       .sortKey = keys.at(1),
                       .maxWidth = nameWidth,
                       .tooltip = [](const Row &r) { return r.clientName; },
-                      .narrowLine = 1};
+                      // The number alone on the first line: its last digits
+                      // tell the records apart on a phone-wide window.
+                      .narrowLine = 2};
     if (wide)
         columns << Column{.header = QStringLiteral("Client ID"),
                           .text = [](const Row &r) { return r.clientRuc; },

@@ -52,7 +52,9 @@ QList<TableColumn<OrderModel>> OrdersTable::columns(bool wide, const ErpMode &mo
                       .sortKey = keys.at(1),
                       .maxWidth = nameWidth,
                       .tooltip = [](const OrderModel &o) { return o.clientName; },
-                      .narrowLine = 1};
+                      // The number alone on the first line: its last digits
+                      // tell the records apart on a phone-wide window.
+                      .narrowLine = 2};
     if (wide)
         columns << Column{.header = QStringLiteral("Client ID"),
                           .text = [](const OrderModel &o) { return o.clientRuc; },
