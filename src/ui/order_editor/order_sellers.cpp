@@ -3,6 +3,7 @@
 #include "domain/order_editor/order_editor.h"
 #include "domain/order_editor/order_editor_events.h"
 #include "platform/bloc/bloc.h"
+#include "platform/localization/localization.h"
 #include "ui/shared/layout/flow_layout.h"
 #include "ui/shared/layout/wrapping_label.h"
 #include "ui/shared/pictures/svg_pictures.h"
@@ -51,6 +52,9 @@ void OrderSellers::rebuild() {
             auto *remove = new QToolButton(chip);
             remove->setAutoRaise(true);
             remove->setCursor(Qt::PointingHandCursor);
+            // A screen reader and the Tab chain name whom the button removes.
+            remove->setToolTip(i18n("Delete"));
+            remove->setAccessibleName(i18n("Delete") + QStringLiteral(": ") + seller.name);
             remove->setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/cancel.svg"),
                                                     Qt::white, 16));
             connect(remove, &QToolButton::clicked, this,

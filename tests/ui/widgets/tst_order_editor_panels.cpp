@@ -188,6 +188,7 @@ private Q_SLOTS:
         post(AddOrderSellerEvent(seller(9, "Rosa")));
         // A seller without a name gets no chip; a third seller is ignored.
         QCOMPARE(chips.names(), QStringList{"Ana"});
+        QCOMPARE(chips.removeButton(0)->accessibleName(), QStringLiteral("Delete: Ana"));
         chips.removeButton(0)->click();
         settle();
         QCOMPARE(_bloc->model().sellers, QList<SellerModel>{seller(8, "")});
