@@ -8,12 +8,15 @@
 #include "ui/order_editor/popup_search_field.h"
 #include "ui/order_editor/product_adder.h"
 #include "ui/order_editor/product_tile.h"
+#include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/layout/press_and_hold.h"
 #include "ui/shared/pictures/picture_loader.h"
 #include "ui/shared/pictures/show_image.h"
 #include "ui/shared/screen/screen_utilities.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -46,6 +49,7 @@ OrderProductsTableMosaic::OrderProductsTableMosaic(OrderEditor *editor, UIBloc &
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setWidget(_grid);
     _stack = _search->layOut(this, _empty, _scroll);
+    _search->field()->edit()->installEventFilter(this);
 
     _editor->onChange(this, [this](OrderEditor::Signal signal) {
         if (signal == OrderEditor::Signal::ProductsPopup)
@@ -79,6 +83,7 @@ void OrderProductsTableMosaic::rebuild() {
         auto *tile = new ProductTile(product, FormatCurrency::format(pick.product().price),
                                      _pictures, _grid);
         connect(tile, &QAbstractButton::clicked, this, [this, tile] { tapped(tile->product()); });
+        tile->installEventFilter(this);
         auto *hold = new PressAndHold(tile);
         connect(hold, &PressAndHold::held, this, [this, tile] {
             const QString photo = tile->product().photo.value_or(QString());
@@ -107,6 +112,55 @@ void OrderProductsTableMosaic::arrange() {
 
 void OrderProductsTableMosaic::tapped(const ProductModel &product) {
     _adder->add(AddOrderProductEvent(product, 1.0, product.discount, _result.pricesList, false));
+}
+
+bool OrderProductsTableMosaic::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == _search->field()->edit()) {
+        if (key != Qt::Key_Down || _tiles.isEmpty())
+            return QWidget::eventFilter(watched, event);
+        focusTile(0);
+        return true;
+    }
+    const int at = int(_tiles.indexOf(qobject_cast<ProductTile *>(watched)));
+    if (at < 0)
+        return QWidget::eventFilter(watched, event);
+    const int columns = qMax(1, _columns);
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        _tiles.at(at)->click();
+        return true;
+    case Qt::Key_Left:
+        focusTile(at - 1);
+        return true;
+    case Qt::Key_Right:
+        focusTile(at + 1);
+        return true;
+    case Qt::Key_Down:
+        focusTile(at + columns);
+        return true;
+    case Qt::Key_Up:
+        // Up from the first row goes back to the search.
+        if (at < columns)
+            _search->field()->edit()->setFocus(Qt::BacktabFocusReason);
+        else
+            focusTile(at - columns);
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void OrderProductsTableMosaic::focusTile(int index) {
+    if (index < 0 || index >= _tiles.size())
+        return;
+    ProductTile *tile = _tiles.at(index);
+    // A keyboard move: the focus ring shows, as it does for Tab.
+    tile->setFocus(Qt::TabFocusReason);
+    _scroll->ensureWidgetVisible(tile);
 }
 
 void OrderProductsTableMosaic::resizeEvent(QResizeEvent *event) {

@@ -25,7 +25,8 @@ class ProductTile;
 // pop-up stays open, so one tap per unit builds up the order. A press held on a
 // tile shows the product's picture. The search field searches again, keeping
 // the sort. Each picture is fetched once for the mosaic, however often the
-// grid is made.
+// grid is made. From the search field Down reaches the first tile; the arrow
+// keys move among the tiles as they stand, Enter adds the focused one.
 class OrderProductsTableMosaic : public QWidget {
     Q_OBJECT
 public:
@@ -49,8 +50,11 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Gives the keyboard focus to tile `index` when there is one, in sight.
+    void focusTile(int index);
     void show(ProductsStateModel result);
     void rebuild();
     void arrange();

@@ -610,6 +610,44 @@ private Q_SLOTS:
         QCOMPARE(tiles.at(columns - 1)->y(), tiles.at(0)->y());
     }
 
+    // The keyboard walks the tiles as they stand: Down from the search reaches
+    // the first, the arrows move by one and by a row, Up from the first row
+    // returns to the search, and Enter adds one unit of the focused tile.
+    void mosaicWorksWithTheArrowKeys() {
+        QList<ProductModel> products;
+        for (int id = 1; id <= 5; ++id)
+            products << ProductModel{.id = id, .name = QStringLiteral("Plato %1").arg(id)};
+        auto *mosaic =
+            new OrderProductsTableMosaic(_bloc.get(), *locator.get<UIBloc>(), found(products));
+        const auto window = windowWith(mosaic, 1280);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(mosaic->columns(), 3);
+        const QList<ProductTile *> tiles = mosaic->tiles();
+        QLineEdit *search = mosaic->searchField()->field()->edit();
+        search->setFocus();
+        QTRY_VERIFY(search->hasFocus());
+
+        QTest::keyClick(search, Qt::Key_Down);
+        QTRY_VERIFY(tiles.at(0)->hasFocus());
+        QTest::keyClick(tiles.at(0), Qt::Key_Right);
+        QTRY_VERIFY(tiles.at(1)->hasFocus());
+        QTest::keyClick(tiles.at(1), Qt::Key_Down);
+        QTRY_VERIFY(tiles.at(4)->hasFocus());
+        QTest::keyClick(tiles.at(4), Qt::Key_Right); // no sixth tile: stays
+        QVERIFY(tiles.at(4)->hasFocus());
+        QTest::keyClick(tiles.at(4), Qt::Key_Left);
+        QTRY_VERIFY(tiles.at(3)->hasFocus());
+        QTest::keyClick(tiles.at(3), Qt::Key_Return);
+        settle();
+        QCOMPARE(linesOf(_bloc->model()).size(), 1);
+        QVERIFY(linesOf(_bloc->model()).first().startsWith(QStringLiteral("Plato 4")));
+        QTest::keyClick(tiles.at(3), Qt::Key_Up);
+        QTRY_VERIFY(tiles.at(0)->hasFocus());
+        QTest::keyClick(tiles.at(0), Qt::Key_Up);
+        QTRY_VERIFY(search->hasFocus());
+    }
+
     // One tap is one unit, and the pop-up stays; no results say so.
     void mosaicTapsAddOneUnitEach() {
         auto *mosaic = new OrderProductsTableMosaic(_bloc.get(), *locator.get<UIBloc>(),
