@@ -36,14 +36,5 @@ std::optional<QString> RouteRedirect::redirect(const RouterState &target, QWidge
     const bool isAuthenticated = auth->state()->isAuthenticated;
     if (!isAuthenticated && !ScreenUtilities::isDesktop(context))
         auth->add(AuthenticateSplashUser{});
-    // "/home" (the welcome page's Continue) opens the user's first page that
-    // the program has, as a sign-in does, never a page still to come.
-    if (isAuthenticated && target.path() == RoutePaths::home &&
-        locator.isRegistered<AppContext>()) {
-        const AppContext *app = locator.get<AppContext>();
-        return RoutePermission::landing(
-            app->vault.getUserInformation().value(QStringLiteral("roleRoutes")).toStringList(),
-            app->hasPage);
-    }
     return RouteRedirect::target(target.path(), isAuthenticated);
 }

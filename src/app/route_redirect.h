@@ -22,8 +22,7 @@ public:
     static std::optional<QString> target(const QString &path, bool isAuthenticated);
 
     // The rule on the router's target, with the sign-in state of the registry's
-    // AuthBloc; "/home" goes to the signed-in user's first page (see
-    // RoutePermission::landing). While signed out in a window narrower than the desktop class it
+    // AuthBloc. While signed out in a window narrower than the desktop class it
     // also asks AuthBloc to restore a stored sign-in (the decision does not wait).
     static std::optional<QString> redirect(const RouterState &target, QWidget *context);
 };

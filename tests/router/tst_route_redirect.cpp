@@ -193,10 +193,11 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         _auth->setAuthenticated(true);
         grant(granted);
-        QWidget window;
-        window.resize(1280, 800);
-        QCOMPARE(RouteRedirect::redirect(RouterState::fromLocation("/home"), &window),
-                 std::optional<QString>(shown));
+        const std::vector<Route> routes = AppRouter::routes();
+        const auto home = std::find_if(routes.cbegin(), routes.cend(),
+                                       [](const Route &route) { return route.path == "/home"; });
+        QVERIFY(home != routes.cend() && home->redirect);
+        QCOMPARE(home->redirect(RouterState::fromLocation("/home")), std::optional<QString>(shown));
     }
     void continueOnTheWelcomePageNeverLeadsToAMissingPage() {
         _auth->setAuthenticated(true);

@@ -29,6 +29,10 @@ QString RoutePermission::landing(const QStringList &granted,
     return RoutePaths::root;
 }
 
+QString RoutePermission::landing(const std::function<bool(const QString &)> &hasPage) const {
+    return landing(storedGrants(storedUser()), hasPage);
+}
+
 const QStringList &RoutePermission::documentRoutes() {
     using namespace RoutePaths;
     static const QStringList routes{createOrder, editOrder,        viewOrder,     createInvoice,

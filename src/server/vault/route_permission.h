@@ -36,6 +36,8 @@ public:
     // has a page for (`hasPage`), or "/" (the welcome page) when there is none.
     static QString landing(const QStringList &granted,
                            const std::function<bool(const QString &)> &hasPage);
+    // The same for the stored user's grants.
+    QString landing(const std::function<bool(const QString &)> &hasPage) const;
 
     // True when `role` is the stored user's role and the stored grants hold `route`.
     bool checkRoutePermission(const QString &role, const QString &route) const;

@@ -1,12 +1,21 @@
 #include "ui/shell/shell_feature.h"
 
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/route_permission.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
 
 void registerShell(FeatureRegistry &features) {
+    const AppContext &context = features.context();
     features.addRoutes({
-        Route::page(RoutePaths::error, FramedRoute::errorPage(features.context())),
-        Route::redirectTo(RoutePaths::home, RoutePaths::dashboard),
+        Route::page(RoutePaths::error, FramedRoute::errorPage(context)),
+        // "/home" (the welcome page's Continue) opens the user's first page that
+        // the program has, as a sign-in does, never a page still to come.
+        Route{RoutePaths::home,
+              {},
+              [&context](const RouterState &) {
+                  return std::optional<QString>(
+                      RoutePermission(context.vault).landing(context.hasPage));
+              }},
     });
 }

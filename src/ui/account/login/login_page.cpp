@@ -88,9 +88,7 @@ void LoginPage::moveOn() {
     _fetchParameters();
     // A role that grants no page the program has still signs in, to the
     // welcome page.
-    const QString first = RoutePermission::landing(
-        _context.vault.getUserInformation().value(QStringLiteral("roleRoutes")).toStringList(),
-        _context.hasPage);
+    const QString first = RoutePermission(_context.vault).landing(_context.hasPage);
     Router::go(this, first);
 }
 
