@@ -116,9 +116,10 @@ private Q_SLOTS:
                  (QStringList{"$ 0.12", "$ 1,234.50", "$ 0.01"}));
     }
 
-    // A phone-wide window shows each order in two lines (the number, then client,
-    // date, total rounded once to cents, and state) beside its actions, which a
-    // finger can hit; the columns come back on a wider window.
+    // A phone-wide window shows each order in lines (the number; the client,
+    // whose long name must not push the figures out; the date and total rounded
+    // once to cents; the state) beside its actions, which a finger can hit, in a
+    // row tall enough for them all; the columns come back on a wider window.
     void phoneWideWindowShowsOneOrderPerRow() {
         OrdersScreen screen(_server);
         QList<OrderModel> rows = SampleOrders::rows();
@@ -131,7 +132,11 @@ private Q_SLOTS:
         QCOMPARE(headers(table), (QStringList{"Order Number", "Actions"}));
         const QString dot = CustomDataTable::narrowSeparator;
         QCOMPARE(TableReading::column(table, 0).first(),
-                 "001-000021\nCliente 21" + dot + "05/03/2025" + dot + "$ 0.12" + dot + "Active");
+                 "001-000021\nCliente 21\n05/03/2025" + dot + "$ 0.12\nActive");
+        QFont bold = table->font();
+        bold.setBold(true);
+        QVERIFY(table->rowHeight(0) >=
+                QFontMetrics(bold).lineSpacing() + 3 * table->fontMetrics().lineSpacing());
         QTRY_VERIFY(!TableReading::actions(table, 0).isEmpty());
         for (const QToolButton *button : TableReading::actions(table, 0)) {
             QVERIFY(button->width() >= CustomDataTable::touchTarget);

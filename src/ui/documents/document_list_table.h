@@ -124,8 +124,10 @@ DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
                       .sortKey = keys.at(1),
                       .maxWidth = nameWidth,
                       .tooltip = [](const Row &r) { return r.clientName; },
-                      // The number alone on the first line: its last digits
-                      // tell the records apart on a phone-wide window.
+                      // On a phone-wide window: the number alone on the first
+                      // line (its last digits tell the records apart), then the
+                      // client, the date and total, the state, each whole
+                      // beside the actions.
                       .narrowLine = 2};
     if (wide)
         columns << Column{.header = QStringLiteral("Client ID"),
@@ -137,18 +139,18 @@ DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
             [](const Row &r) { return FormValues::dayMonthYearText(Kind::header(r).createdAt); },
         .sortKey = keys.at(3),
         .alignment = Qt::AlignCenter,
-        .narrowLine = 2};
+        .narrowLine = 3};
     // Rounded once, to cents, as every money column.
     columns << Column{
         .header = QStringLiteral("Total"),
         .text = [](const Row &r) { return FormatCurrency::format(Kind::header(r).total); },
         .sortKey = keys.at(4),
         .alignment = Qt::AlignRight | Qt::AlignVCenter,
-        .narrowLine = 2};
+        .narrowLine = 3};
     Column state{.header = QStringLiteral("State"),
                  .text = [](const Row &r) { return ServerValueText::state(Kind::header(r).state); },
                  .sortKey = keys.at(5),
-                 .narrowLine = 2};
+                 .narrowLine = 4};
     // A completed document's state takes its status colour; any other keeps the
     // text colour (its status colour is transparent, which would hide it).
     if (electronic)

@@ -52,8 +52,10 @@ QList<TableColumn<OrderModel>> OrdersTable::columns(bool wide, const ErpMode &mo
                       .sortKey = keys.at(1),
                       .maxWidth = nameWidth,
                       .tooltip = [](const OrderModel &o) { return o.clientName; },
-                      // The number alone on the first line: its last digits
-                      // tell the records apart on a phone-wide window.
+                      // On a phone-wide window: the number alone on the first
+                      // line (its last digits tell the records apart), then the
+                      // client, the date and total, the state, each whole
+                      // beside the actions.
                       .narrowLine = 2};
     if (wide)
         columns << Column{.header = QStringLiteral("Client ID"),
@@ -64,19 +66,19 @@ QList<TableColumn<OrderModel>> OrdersTable::columns(bool wide, const ErpMode &mo
         .text = [](const OrderModel &o) { return FormValues::dayMonthYearText(o.order.createdAt); },
         .sortKey = keys.at(3),
         .alignment = Qt::AlignCenter,
-        .narrowLine = 2};
+        .narrowLine = 3};
     // Rounded once, to cents, as every money column.
     columns << Column{
         .header = QStringLiteral("Total"),
         .text = [](const OrderModel &o) { return FormatCurrency::format(o.order.total); },
         .sortKey = keys.at(4),
         .alignment = Qt::AlignRight | Qt::AlignVCenter,
-        .narrowLine = 2};
+        .narrowLine = 3};
     columns << Column{
         .header = QStringLiteral("State"),
         .text = [](const OrderModel &o) { return ServerValueText::state(o.order.state); },
         .sortKey = keys.at(5),
-        .narrowLine = 2};
+        .narrowLine = 4};
     columns << Column{.header = QStringLiteral("Actions"),
                       .alignment = Qt::AlignCenter,
                       .maxWidth = 0,

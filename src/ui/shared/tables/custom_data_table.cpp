@@ -65,9 +65,10 @@ private:
     const DataTableModel *_model;
 };
 
-// A record of the narrow form: its first line in bold over its second, each
-// ending in an ellipsis where it does not fit.
-class TwoLineDelegate : public RowDelegate {
+// A record of the narrow form: its first line in bold over the others, the
+// block centred in the row, each line ending in an ellipsis where it does not
+// fit.
+class RecordLinesDelegate : public RowDelegate {
 public:
     using RowDelegate::RowDelegate;
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -85,19 +86,21 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
 
         const QRect area = option.rect.adjusted(cellPadding, 0, -cellPadding, 0);
-        const int middle = area.center().y();
+        const QFontMetrics boldMetrics(bold);
+        const QFontMetrics plainMetrics(plain.font);
+        const int height =
+            boldMetrics.lineSpacing() + int(lines.size() - 1) * plainMetrics.lineSpacing();
+        int top = area.top() + std::max(0, (area.height() - height) / 2);
         painter->save();
         painter->setPen(ink);
-        const QRect top(area.left(), area.top(), area.width(), middle - area.top());
-        const QRect bottom(area.left(), middle + 1, area.width(), area.bottom() - middle);
-        painter->setFont(bold);
-        painter->drawText(
-            top, Qt::AlignLeft | Qt::AlignBottom,
-            QFontMetrics(bold).elidedText(lines.value(0), Qt::ElideRight, top.width()));
-        painter->setFont(plain.font);
-        painter->drawText(
-            bottom, Qt::AlignLeft | Qt::AlignTop,
-            QFontMetrics(plain.font).elidedText(lines.value(1), Qt::ElideRight, bottom.width()));
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QFontMetrics &metrics = i == 0 ? boldMetrics : plainMetrics;
+            painter->setFont(i == 0 ? bold : plain.font);
+            const QRect line(area.left(), top, area.width(), metrics.lineSpacing());
+            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                              metrics.elidedText(lines.at(i), Qt::ElideRight, line.width()));
+            top += metrics.lineSpacing();
+        }
         painter->setPen(AppTheme::active().tableLine);
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         painter->restore();
@@ -157,7 +160,7 @@ CustomDataTable::CustomDataTable(QWidget *parent)
     , _header(new DataTableHeader(this))
     , _verticalAnimation(new QPropertyAnimation(this))
     , _horizontalAnimation(new QPropertyAnimation(this))
-    , _twoLines(new TwoLineDelegate(_model, this)) {
+    , _recordLines(new RecordLinesDelegate(_model, this)) {
     setHorizontalHeader(_header);
     setModel(_model);
     setItemDelegate(new RowDelegate(_model, this));
@@ -220,10 +223,10 @@ bool CustomDataTable::wantsNarrowForm() const {
 }
 
 QList<DataColumn> CustomDataTable::narrowColumns(const QList<DataColumn> &declared) {
-    std::array<QList<std::function<QString(int)>>, 2> texts;
+    std::array<QList<std::function<QString(int)>>, narrowLines> texts;
     const DataColumn *first = nullptr;
     for (const DataColumn &column : declared) {
-        if (column.narrowLine < 1 || column.narrowLine > 2 || !column.text)
+        if (column.narrowLine < 1 || column.narrowLine > narrowLines || !column.text)
             continue;
         texts[column.narrowLine - 1].append(column.text);
         if (!first && column.narrowLine == 1)
@@ -239,6 +242,8 @@ QList<DataColumn> CustomDataTable::narrowColumns(const QList<DataColumn> &declar
     record.text = [texts](int row) {
         QStringList lines;
         for (const QList<std::function<QString(int)>> &line : texts) {
+            if (line.isEmpty())
+                continue;
             QStringList parts;
             for (const std::function<QString(int)> &text : line) {
                 if (const QString part = text(row); !part.isEmpty())
@@ -291,7 +296,11 @@ QWidget *CustomDataTable::touchActions(QWidget *made, QWidget *parent) {
 int CustomDataTable::narrowRowHeight() const {
     QFont bold = font();
     bold.setBold(true);
-    const int lines = QFontMetrics(bold).lineSpacing() + fontMetrics().lineSpacing();
+    int declaredLines = 0;
+    for (const DataColumn &column : _declared)
+        declaredLines = std::max(declaredLines, std::min(column.narrowLine, narrowLines));
+    const int lines = QFontMetrics(bold).lineSpacing() +
+                      std::max(0, declaredLines - 1) * fontMetrics().lineSpacing();
     int height = std::max({_rowHeight, lines + 2 * cellPadding, touchTarget + 4});
     // As tall as the fullest actions cell of the first rows.
     const QList<DataColumn> &columns = _model->columns();
@@ -315,7 +324,7 @@ void CustomDataTable::showForm() {
     QList<DataColumn> columns = _narrow ? narrowColumns(_declared) : _declared;
     _hasWidgetColumns = std::any_of(columns.cbegin(), columns.cend(),
                                     [](const DataColumn &c) { return bool(c.widget); });
-    setItemDelegateForColumn(0, _narrow ? _twoLines : nullptr);
+    setItemDelegateForColumn(0, _narrow ? _recordLines : nullptr);
     _model->setContent(_rowCount, std::move(columns));
     verticalHeader()->setDefaultSectionSize(_narrow ? narrowRowHeight() : _rowHeight);
     measureColumns();

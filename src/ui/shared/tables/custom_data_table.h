@@ -43,8 +43,8 @@ class SortIcon;
 // room, the others keeping their widths.
 //
 // A list whose columns name the lines of a narrow form (narrowLine) shows, on a
-// phone-wide window (ScreenUtilities::isMobile), each record as one cell of two
-// lines, the first in bold, with its actions (the last column of widgets)
+// phone-wide window (ScreenUtilities::isMobile), each record as one cell of its
+// lines (up to narrowLines), the first in bold, with its actions (the last column of widgets)
 // beside it, their buttons at least touchTarget pixels square and two abreast
 // (a row as tall as its fullest actions cell). The header then
 // names the first line's first column, with its sort control. The table
@@ -60,6 +60,8 @@ public:
     static constexpr int touchGap = 4;
     // What separates the texts that share a line of the narrow form.
     static inline const QString narrowSeparator = QStringLiteral(" \u00b7 ");
+    // The most lines a record of the narrow form has.
+    static constexpr int narrowLines = 4;
 
     explicit CustomDataTable(QWidget *parent = nullptr);
 
@@ -154,7 +156,7 @@ private:
     DataTableHeader *_header;
     QPropertyAnimation *_verticalAnimation;
     QPropertyAnimation *_horizontalAnimation;
-    QAbstractItemDelegate *_twoLines;
+    QAbstractItemDelegate *_recordLines;
     QSet<int> _rowsWithWidgets;
     QList<DataColumn> _declared;
     int _rowCount = 0;

@@ -43,8 +43,8 @@ template <typename Row> struct TableColumn {
     // A text too long for its column breaks into as many lines as the row
     // holds, the last ending in an ellipsis if even they are too few.
     bool wraps = false;
-    // The line (1 or 2) that shows this column's text in the narrow form of a
-    // list, where a phone-wide window shows each record in two lines rather
+    // The line (1 to 4) that shows this column's text in the narrow form of a
+    // list, where a phone-wide window shows each record in a few lines rather
     // than in squeezed columns; 0: left out of it. See CustomDataTable.
     int narrowLine = 0;
 };
