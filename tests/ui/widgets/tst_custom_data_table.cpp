@@ -369,6 +369,49 @@ private Q_SLOTS:
         }
     }
 
+    // Short codes under a long sortable title, beside a name that must stay
+    // readable: a few pixels too few cut the title further (down to what the
+    // codes show, the whole title in a tooltip) rather than scroll sideways.
+    void shortTextsCutTheirTitlesBeforeAFewPixelsScroll() {
+        const QList<TableColumn<Item>> described{
+            {.header = "Product code",
+             .text = [](const Item &i) { return i.code; },
+             .sortKey = "Code",
+             .maxWidth = 90,
+             .translateHeader = false},
+            {.header = "Item",
+             .text = [](const Item &i) { return i.name + QStringLiteral(" with a long note"); },
+             .translateHeader = false,
+             .minLetters = 12},
+            {.header = "Price",
+             .translateHeader = false,
+             .widget =
+                 [](const Item &, QWidget *parent) {
+                     auto *button = new QPushButton(QStringLiteral("1.50"), parent);
+                     button->setFixedWidth(120);
+                     return button;
+                 }},
+        };
+        CustomDataTable table;
+        table.setContent(described, items(3));
+        table.setSort(QString(), QString(), {});
+        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
+        const int name = table.fontMetrics().horizontalAdvance(QString(12, QLatin1Char('x'))) + 16;
+        // A pixel short of the shortened title, the name's letters and the widgets.
+        const int room = header->compactTitleWidth(0) + name + 120 + 16 - 1;
+        table.resize(room + 2 * table.frameWidth(), 300);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QTRY_COMPARE(table.viewport()->width(), room);
+        QVERIFY(!table.horizontalScrollBar()->isVisible());
+        QCOMPARE(header->length(), room);
+        QVERIFY(table.columnWidth(0) < header->compactTitleWidth(0));
+        // The codes ("C0".."C2") still show whole.
+        QVERIFY(table.columnWidth(0) >=
+                table.fontMetrics().horizontalAdvance(QStringLiteral("C0")));
+        QVERIFY(table.columnWidth(1) >= name);
+    }
+
     // A table too narrow even for its cut columns scrolls sideways, but its
     // last column of widgets (a row's actions) stays at the right edge, the
     // other columns passing under it; where all fits it stays in its place.

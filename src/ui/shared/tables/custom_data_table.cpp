@@ -423,6 +423,10 @@ void CustomDataTable::measureColumns() {
             //    down to the least they take, their title shortened.
             widget ? std::min(compact, std::max(widgetWidths.least, compactTitle))
                    : (limitedText ? std::min(compact, compactTitle) : compact),
+            // 6. texts down to what they show, their titles shortened further:
+            //    a title cut short is better than scrolling for a few pixels.
+            widget ? std::min(compact, std::max(widgetWidths.least, compactTitle))
+                   : std::min(compact, shown),
         };
         // Never below what must stay readable (the text itself, when shorter).
         const int kept = std::min(fitted, letters);

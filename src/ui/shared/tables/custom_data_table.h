@@ -32,8 +32,9 @@ class SortIcon;
 // texts further, to about a dozen letters (ending in an ellipsis), then headers
 // wider than their column's content (ending in an ellipsis, the whole title in
 // a tooltip), then the limited texts down to their header's width, then to
-// their shortened title whatever their content, and only when even that does
-// not fit does the horizontal scroll bar appear. A last column of widgets (a
+// their shortened title whatever their content, then short texts' titles
+// further, down to what the texts show, and only when even that does not fit
+// does the horizontal scroll bar appear. A last column of widgets (a
 // row's actions) then stays in view at the right edge, and the other columns
 // scroll under it, sort controls included. A column may keep its header
 // whole (wholeHeader).
@@ -168,7 +169,7 @@ private:
     QList<bool> _stretches;    // text columns take the spare room
     QList<int> _readable;      // what a column with a readable minimum keeps
     // The widths the columns keep at each stage of giving way, in order.
-    static constexpr int stages = 5;
+    static constexpr int stages = 6;
     std::array<QList<int>, stages> _floors;
     bool _hasWidgetColumns = false;
     bool _pinsLastColumn = true;
