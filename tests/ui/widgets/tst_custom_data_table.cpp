@@ -32,6 +32,16 @@ QList<Item> items(int count) {
     return list;
 }
 
+// A column of buttons 120 pixels wide, which cannot give way.
+TableColumn<Item> priceButtons() {
+    return {
+        .header = "Price", .translateHeader = false, .widget = [](const Item &, QWidget *parent) {
+            auto *button = new QPushButton(QStringLiteral("1.50"), parent);
+            button->setFixedWidth(120);
+            return button;
+        }};
+}
+
 QList<TableColumn<Item>> columns() {
     return {
         {.header = "Code", .text = [](const Item &i) { return i.code; }, .sortKey = "Code"},
@@ -341,14 +351,7 @@ private Q_SLOTS:
              .text = [](const Item &i) { return i.name + QStringLiteral(" with a long note"); },
              .sortKey = "Name",
              .translateHeader = false},
-            {.header = "Price",
-             .translateHeader = false,
-             .widget =
-                 [](const Item &, QWidget *parent) {
-                     auto *button = new QPushButton(QStringLiteral("1.50"), parent);
-                     button->setFixedWidth(120);
-                     return button;
-                 }},
+            priceButtons(),
         };
         CustomDataTable table;
         table.setContent(described, items(3));
@@ -383,14 +386,7 @@ private Q_SLOTS:
              .text = [](const Item &i) { return i.name + QStringLiteral(" with a long note"); },
              .translateHeader = false,
              .minLetters = 12},
-            {.header = "Price",
-             .translateHeader = false,
-             .widget =
-                 [](const Item &, QWidget *parent) {
-                     auto *button = new QPushButton(QStringLiteral("1.50"), parent);
-                     button->setFixedWidth(120);
-                     return button;
-                 }},
+            priceButtons(),
         };
         CustomDataTable table;
         table.setContent(described, items(3));
