@@ -1,5 +1,7 @@
 #include "focus_chain.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -68,6 +70,38 @@ QStringList backwardSteps(const QList<QPointer<QWidget>> &chain, const QWidget *
                 QStringLiteral("%1 -> %2").arg(nameOf(kept.at(i - 1)), nameOf(kept.at(i))));
     }
     return backward;
+}
+
+QString partsOutOfOrder(const QList<QPointer<QWidget>> &chain, const QList<QWidget *> &parts) {
+    const QString shown = namesOf(chain).join(QStringLiteral(", "));
+    QList<int> partOf;
+    for (const QPointer<QWidget> &control : chain) {
+        for (int part = 0; part < parts.size(); ++part) {
+            if (control && parts.at(part)->isAncestorOf(control))
+                partOf.append(part);
+        }
+    }
+    QStringList faults;
+    if (!std::is_sorted(partOf.cbegin(), partOf.cend()))
+        faults << QStringLiteral("parts out of order");
+    for (int part = 0; part < parts.size(); ++part) {
+        if (!partOf.contains(part))
+            faults << QStringLiteral("%1 never reached").arg(nameOf(parts.at(part)));
+    }
+    for (QWidget *part : parts)
+        faults << backwardSteps(chain, part);
+    return faults.isEmpty() ? QString()
+                            : faults.join(QStringLiteral("; ")) + QStringLiteral(" in ") + shown;
+}
+
+QString readFrom(QWidget *start, const QList<QWidget *> &parts, QList<QPointer<QWidget>> *walked) {
+    start->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([start] { return start->hasFocus(); }))
+        return QStringLiteral("%1 takes no focus").arg(nameOf(start));
+    const QList<QPointer<QWidget>> chain = walk();
+    if (walked)
+        *walked = chain;
+    return partsOutOfOrder(chain, parts);
 }
 
 } // namespace FocusChain

@@ -24,4 +24,14 @@ QStringList namesOf(const QList<QPointer<QWidget>> &chain);
 // the same line further right. `within`, when given, keeps only its controls.
 QStringList backwardSteps(const QList<QPointer<QWidget>> &chain, const QWidget *within = nullptr);
 
+// What is wrong with `chain` on a page read in `parts` (top to bottom): a part
+// Tab never reaches, a part reached before the one above it, a step back
+// against the reading order inside a part; empty when nothing is.
+QString partsOutOfOrder(const QList<QPointer<QWidget>> &chain, const QList<QWidget *> &parts);
+
+// Puts the focus on `start`, walks the chain from there and gives
+// partsOutOfOrder() of it; the chain walked is put in `walked` when given.
+QString readFrom(QWidget *start, const QList<QWidget *> &parts,
+                 QList<QPointer<QWidget>> *walked = nullptr);
+
 } // namespace FocusChain

@@ -21,7 +21,8 @@ target_sources(kelo_test_support PRIVATE
 
 # The controls Tab visits, for the keyboard tests of pages and dialogs.
 target_sources(kelo_test_support PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/focus_chain.h ${CMAKE_CURRENT_LIST_DIR}/focus_chain.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/focus_chain.h ${CMAKE_CURRENT_LIST_DIR}/focus_chain.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor_tab_order.h)
 
 # The server client's surroundings: a test vault pointed at the fake server.
 target_sources(kelo_test_support PRIVATE

@@ -1,4 +1,5 @@
 #include "document_editor_screen.h"
+#include "editor_tab_order.h"
 #include "sample_clients.h"
 #include "sample_credit_notes.h"
 #include "sample_invoices.h"
@@ -345,6 +346,22 @@ private Q_SLOTS:
         QTRY_VERIFY((clients = SignedInScreen::dialogView<order_editor::OrderClientsTable>()));
         QVERIFY(!clients->findChild<QToolButton *>("createNewClientButton"));
         SignedInScreen::dialog()->close();
+    }
+
+    // Tab goes through the page as it is read, as on the order editor: the
+    // search bar (client and invoice), the imported lines, then the amounts
+    // and "Pay".
+    void tabFollowsTheReadingOrder() {
+        NewCreditNoteScreen screen(_server);
+        NewCreditNotePage *page = screen.imported();
+        QVERIFY(page && page->bloc());
+        order_editor::OrderEditorMainView *main = page->mainView();
+        QTRY_VERIFY(breadQuantity(page));
+        QVERIFY(QTest::qWaitForWindowActive(screen.window()));
+        QList<QPointer<QWidget>> chain;
+        const QString fault = editorTabFault(main, &chain);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(chain.contains(main->details()->buttons()->saveButton()));
     }
 
     // "Pay" says what is missing, or asks once for the refund dialog.

@@ -1,3 +1,4 @@
+#include "editor_tab_order.h"
 #include "new_invoice_screen.h"
 #include "sample_clients.h"
 
@@ -8,6 +9,8 @@
 #include "ui/order_editor/order_editor_main_view.h"
 #include "ui/order_editor/orders_buttons.h"
 #include "ui/order_editor/orders_table.h"
+#include "ui/order_editor/search_bar.h"
+#include "ui/shared/forms/form_text_field.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -192,6 +195,23 @@ private Q_SLOTS:
         screen.settle();
         QTRY_VERIFY(pay->isEnabled());
         QCOMPARE(page->bloc()->model().invoiceHeaderId, std::optional<qint64>(88));
+    }
+
+    // Tab goes through the page as it is read, as on the order editor: the
+    // search bar, the lines, then the amounts and "Pay".
+    void tabFollowsTheReadingOrder() {
+        NewInvoiceScreen screen(_server);
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        page->bloc()->add(AddInvoiceProductEvent(bread(), 2, 0));
+        screen.settle();
+        order_editor::OrderEditorMainView *main = page->mainView();
+        QTRY_VERIFY(main->lines()->findChild<QLineEdit *>("quantityField"));
+        QVERIFY(QTest::qWaitForWindowActive(screen.window()));
+        QList<QPointer<QWidget>> chain;
+        const QString fault = editorTabFault(main, &chain);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(chain.contains(main->details()->buttons()->saveButton()));
     }
 
     // Orders being made into the invoice leave only the busy mark.

@@ -1,4 +1,4 @@
-#include "focus_chain.h"
+#include "editor_tab_order.h"
 #include "sample_clients.h"
 #include "sample_products.h"
 #include "signed_in_screen.h"
@@ -189,28 +189,11 @@ private Q_SLOTS:
         QTRY_COMPARE(page->bloc()->model().products.size(), 1);
         order_editor::OrderEditorMainView *main = page->mainView();
         QVERIFY(QTest::qWaitForWindowActive(screen.window()));
-        main->searchBar()->clientField()->edit()->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(main->searchBar()->clientField()->edit()->hasFocus());
-        const QList<QPointer<QWidget>> chain = FocusChain::walk();
+        QList<QPointer<QWidget>> chain;
+        const QString fault = editorTabFault(main, &chain);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         const QStringList names = FocusChain::namesOf(chain);
         const QString shown = names.join(QStringLiteral(", "));
-        // The parts come one after the other.
-        const QList<QWidget *> parts{main->searchBar(), main->lines(), main->details()};
-        QList<int> partOf;
-        for (const QPointer<QWidget> &control : chain) {
-            for (int part = 0; part < parts.size(); ++part) {
-                if (control && parts.at(part)->isAncestorOf(control))
-                    partOf.append(part);
-            }
-        }
-        QVERIFY2(std::is_sorted(partOf.cbegin(), partOf.cend()), qPrintable(shown));
-        for (int part = 0; part < parts.size(); ++part)
-            QVERIFY2(partOf.contains(part), qPrintable(shown));
-        for (QWidget *part : parts) {
-            const QStringList backward = FocusChain::backwardSteps(chain, part);
-            QVERIFY2(backward.isEmpty(),
-                     qPrintable(backward.join(QStringLiteral("; ")) + " in " + shown));
-        }
         QVERIFY2(names.contains(QStringLiteral("saveButton")), qPrintable(shown));
         qApp->setStyleSheet(QString());
     }
