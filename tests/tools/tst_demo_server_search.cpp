@@ -237,7 +237,7 @@ private Q_SLOTS:
         DemoServerProcess server;
         QVERIFY(server.start());
         const QString token = signIn(server);
-        for (const QString direction : {QStringLiteral("asc"), QStringLiteral("desc")}) {
+        for (const QString &direction : {QStringLiteral("asc"), QStringLiteral("desc")}) {
             const QList<QJsonObject> rows =
                 wholeList(server, token, "/products?orderBy=" + orderBy + "&orderType=" + direction,
                           "products");

@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -195,6 +197,31 @@ private Q_SLOTS:
         QTest::mouseClick(page->chips()->chips().at(chip), Qt::LeftButton);
         screen.settle();
         QCOMPARE(screen.takeSearches(), QStringList{search + flags});
+    }
+
+    // On a narrow window the marked chip starts the visible part of the strip.
+    void theMarkedChipIsScrolledIntoView() {
+        ProductsScreen screen(_server);
+        screen.resize(QSize(400, 800));
+        screen.answerProducts(
+            products(), PaginationMetadataModel::initial().copyWith({.category = "Panadería"}));
+        const QList<FamilyModel> many{{.id = 1, .name = "Bebidas calientes"},
+                                      {.id = 2, .name = "Bebidas frías"},
+                                      {.id = 4, .name = "Platos fuertes"},
+                                      {.id = 3, .name = "Panadería"},
+                                      {.id = 5, .name = "Postres"}};
+        _server.on("GET", ServerSession::api("/families"),
+                   FakeAnswer::json(200, "{\"families\":" + Json::encode(many) + "}"));
+        ProductsPage *page = screen.open("/home/products?category=Panader%C3%ADa");
+        QVERIFY(page);
+        ChipStrip *strip = page->chips();
+        QTRY_COMPARE(strip->selectedIndex(), 3);
+        QPushButton *marked = strip->chips().at(3);
+        QTRY_VERIFY(strip->scrollArea()->horizontalScrollBar()->value() > 0);
+        const QRect shown = strip->scrollArea()->viewport()->rect();
+        const QRect chip(marked->mapTo(strip->scrollArea()->viewport(), QPoint(0, 0)),
+                         marked->size());
+        QVERIFY(shown.contains(chip.topLeft()));
     }
 
     // The server's report decides the mark: without a category none is marked.

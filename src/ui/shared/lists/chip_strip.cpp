@@ -28,6 +28,9 @@ ChipStrip::ChipStrip(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_scroll);
     setFixedHeight(height + _scroll->horizontalScrollBar()->sizeHint().height());
+    // The selected chip starts the visible part once the row has its width.
+    connect(_scroll->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            [this] { scrollToSelected(); });
 }
 
 void ChipStrip::setChips(const QStringList &names, const QString &selected,
@@ -61,23 +64,26 @@ void ChipStrip::setChips(const QStringList &names, const QString &selected,
     }
     _layout->addStretch();
     _scrolled = false;
-    if (isVisible())
-        scrollToSelected();
+    scrollToSelected();
 }
 
 void ChipStrip::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (!_scrolled)
-        scrollToSelected();
+    scrollToSelected();
 }
 
 void ChipStrip::scrollToSelected() {
-    _scrolled = true;
-    if (_selected < 0)
+    if (_scrolled || _selected < 0 || _selected >= _chips.size())
         return;
-    // Once laid out: the chip's place is known only then.
-    QTimer::singleShot(0, this, [this] {
-        if (_selected >= 0 && _selected < _chips.size())
-            _scroll->horizontalScrollBar()->setValue(_chips.at(_selected)->x());
-    });
+    // Only once the row is laid out wider than the strip is the chip's place known.
+    QScrollBar *bar = _scroll->horizontalScrollBar();
+    if (bar->maximum() <= 0)
+        return;
+    if (_chips.at(_selected)->x() <= 0) {
+        // The row has its width but its chips not yet their places.
+        QTimer::singleShot(0, this, [this] { scrollToSelected(); });
+        return;
+    }
+    bar->setValue(_chips.at(_selected)->x());
+    _scrolled = true;
 }

@@ -111,7 +111,7 @@ QPushButton[role="destructive"] { background: %ERRORBAR%; color: %ONERRORBAR%; }
 QPushButton[role="destructive"]:enabled:hover { background: %ERRORBARHOVER%; }
 QPushButton[role="destructive"]:enabled:pressed { background: %ERRORBARPRESSED%; }
 QPushButton[role="positive"] { background: %POSITIVE%; color: white; }
-QPushButton[chip="true"] { border-radius: 15px; padding: 6px 14px; }
+QPushButton[chip="true"] { border-radius: 12px; padding: 5px 14px; }
 QPushButton:disabled { background: %DISABLEDBUTTON%; color: %UNSELECTED%; }
 QPushButton[flat="true"], QToolButton { background: transparent; color: %TEXT%; border: none; font-weight: %TEXTWEIGHT%; }
 QToolButton:hover, QPushButton[flat="true"]:hover { background: %HIGHLIGHT%; border-radius: 5px; }
