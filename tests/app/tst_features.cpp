@@ -2,6 +2,9 @@
 #include "app/route_redirect.h"
 #include "app/set_up_locators.h"
 #include "domain/account/auth_bloc.h"
+#include "domain/catalog/families_bloc.h"
+#include "domain/catalog/prices_range_bloc.h"
+#include "domain/catalog/products_bloc.h"
 #include "domain/clients/clients_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
@@ -78,7 +81,7 @@ private Q_SLOTS:
         QTest::newRow("company") << Registration(registerCompany) << false << true;
         QTest::newRow("parameters") << Registration(registerParameters) << false << true;
         QTest::newRow("users") << Registration(registerUsers) << false << true;
-        QTest::newRow("catalog") << Registration(registerCatalog) << false << true;
+        QTest::newRow("catalog") << Registration(registerCatalog) << true << true;
         QTest::newRow("clients") << Registration(registerClients) << true << true;
         QTest::newRow("sellers") << Registration(registerSellers) << true << true;
         QTest::newRow("orders") << Registration(registerOrders) << true << true;
@@ -138,13 +141,25 @@ private Q_SLOTS:
         QVERIFY(registry.get<ClientsBloc>() != second);
     }
 
+    // The catalogue's holders: the products page's, the chips' and filter's
+    // families, and the price ranges that a price import searches again.
+    void theCatalogRegistersItsHolders() {
+        Locator registry;
+        FeatureRegistry features(TestContext::of(locator), &registry);
+        registerCatalog(features);
+        QVERIFY(registry.isRegistered<ProductsBloc>());
+        QVERIFY(registry.isRegistered<PricesRangeBloc>());
+        QVERIFY(registry.isRegistered<FamiliesBloc>());
+        QCOMPARE(paths(features.routes()), QStringList{"/home/products"});
+    }
+
     // The router's rows are the features' rows, each path once.
     void theRouterHasEveryFeaturesRowsOnce() {
         TestContext::of(locator);
         const QStringList rows = paths(AppRouter::routes());
         QCOMPARE(QSet<QString>(rows.cbegin(), rows.cend()).size(), rows.size());
         for (const char *path : {"/login", "/", "/error", "/home", "/home/clients",
-                                 "/home/orders/edit", "/settings/sellers"})
+                                 "/home/orders/edit", "/home/products", "/settings/sellers"})
             QVERIFY2(rows.contains(path), path);
     }
 };

@@ -11,6 +11,10 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 namespace {
 using DemoServerCalls::folded;
 using DemoServerCalls::json;
@@ -54,6 +58,8 @@ QString encoded(const QString &text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<bool(const QJsonObject &)>)
 
 // The searches of the demo server's lists, as a user meets them: a search
 // finds the rows whose shown texts hold the typed text, whatever its case and
@@ -158,6 +164,97 @@ private Q_SLOTS:
         const QList<QJsonObject> found =
             wholeList(server, token, path + QStringLiteral("?query=") + encoded(typed), key);
         QCOMPARE(idsOf(found, idPath), idsOf(expected, idPath));
+    }
+
+    // Each filter of the products page keeps the rows of the whole list that
+    // pass it, in the list's order; the category is the family of the chips.
+    void aProductFilterKeepsTheRowsThatPass_data() {
+        using Pass = std::function<bool(const QJsonObject &)>;
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<Pass>("passes");
+        const auto named = [](const char *key, const QString &name) {
+            return Pass([key, name](const QJsonObject &p) {
+                return p[key].toObject()["name"].toString() == name;
+            });
+        };
+        const auto counted = [](const QJsonObject &p) {
+            return !p["disableStockControl"].toBool();
+        };
+        QTest::newRow("family chip")
+            << "category=Bebidas%20calientes" << named("family", "Bebidas calientes");
+        QTest::newRow("family by code") << "family=PAN" << named("family", "Panadería");
+        QTest::newRow("brand") << "brand=Casa%20Ejido" << named("brand", "Casa Ejido");
+        QTest::newRow("unit") << "unit=Kilogramo" << named("unitMeasurement", "Kilogramo");
+        QTest::newRow("price range")
+            << "minPrice=2.0&maxPrice=4.5" << Pass([](const QJsonObject &p) {
+                   return p["price"].toDouble() >= 2 && p["price"].toDouble() <= 4.5;
+               });
+        QTest::newRow("stock range, dishes pass")
+            << "minStock=10.0&maxStock=50.0" << Pass([counted](const QJsonObject &p) {
+                   return !counted(p) ||
+                          (p["stock"].toDouble() >= 10 && p["stock"].toDouble() <= 50);
+               });
+        QTest::newRow("family chip and price")
+            << "category=Panader%C3%ADa&maxPrice=1.0" << Pass([named](const QJsonObject &p) {
+                   return named("family", "Panadería")(p) && p["price"].toDouble() <= 1;
+               });
+        QTest::newRow("no such family")
+            << "category=Nada" << Pass([](const QJsonObject &) { return false; });
+    }
+    void aProductFilterKeepsTheRowsThatPass() {
+        using Pass = std::function<bool(const QJsonObject &)>;
+        QFETCH(QString, query);
+        QFETCH(Pass, passes);
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        const QList<QJsonObject> all = wholeList(server, token, "/products", "products");
+        QCOMPARE(all.size(), 40);
+        QList<QJsonObject> expected;
+        std::copy_if(all.cbegin(), all.cend(), std::back_inserter(expected), passes);
+        const QList<QJsonObject> found = wholeList(server, token, "/products?" + query, "products");
+        QCOMPARE(idsOf(found, "id"), idsOf(expected, "id"));
+    }
+
+    // Every sortable column of the products table sorts the whole list, both ways.
+    void productsSortByEveryColumn_data() {
+        QTest::addColumn<QString>("orderBy");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("code") << "Code"
+                              << "code";
+        QTest::newRow("description") << "Name"
+                                     << "name";
+        QTest::newRow("brand") << "Brand"
+                               << "brand";
+        QTest::newRow("warehouse") << "Warehouse"
+                                   << "warehouse";
+        QTest::newRow("price") << "Price"
+                               << "price";
+    }
+    void productsSortByEveryColumn() {
+        QFETCH(QString, orderBy);
+        QFETCH(QString, field);
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        for (const QString &direction : {QStringLiteral("asc"), QStringLiteral("desc")}) {
+            const QList<QJsonObject> rows =
+                wholeList(server, token, "/products?orderBy=" + orderBy + "&orderType=" + direction,
+                          "products");
+            QCOMPARE(rows.size(), 40);
+            for (qsizetype i = 1; i < rows.size(); ++i) {
+                const QJsonValue a = valueAt(rows.at(i - 1), field);
+                const QJsonValue b = valueAt(rows.at(i), field);
+                const int order =
+                    a.isDouble() ? (a.toDouble() < b.toDouble()   ? -1
+                                    : a.toDouble() > b.toDouble() ? 1
+                                                                  : 0)
+                                 : folded(a.toString()).localeAwareCompare(folded(b.toString()));
+                QVERIFY2(
+                    direction == "asc" ? order <= 0 : order >= 0,
+                    qPrintable(QStringLiteral("%1 %2 at row %3").arg(orderBy, direction).arg(i)));
+            }
+        }
     }
 
     void anOrderShowsItsClientAsItIsNow() {

@@ -21,6 +21,7 @@ kelo_add_test(tst_show_document SOURCES widgets/tst_show_document.cpp)
 kelo_add_test(tst_show_image SOURCES widgets/tst_show_image.cpp)
 # Two of its searches check the real 700 ms wait of the search bar.
 kelo_add_test(tst_clients_page SOURCES tst_clients_page.cpp REAL_WAITS)
+kelo_add_test(tst_products_page SOURCES tst_products_page.cpp)
 kelo_add_test(tst_session_change SOURCES tst_session_change.cpp)
 kelo_add_test(tst_client_dialogs SOURCES tst_client_dialogs.cpp)
 kelo_add_test(tst_update_endpoint SOURCES auth/tst_update_endpoint.cpp)

@@ -117,7 +117,7 @@ private Q_SLOTS:
     }
 
     // Only the granted pages that the program has are offered: the dashboard,
-    // products, price ranges and drawer balance have no page yet.
+    // price ranges and drawer balance have no page yet.
     void railShowsTheGrantedHomePagesThatExistInOrder_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QStringList>("shown");
@@ -125,14 +125,16 @@ private Q_SLOTS:
         QTest::newRow("orders and kitchen")
             << QStringList{"/home/orders", "/home/chefview", "Action/orders/delete"}
             << QStringList{"Orders", "Kitchen"} << QString();
-        QTest::newRow("all nine") << allHome
-                                  << QStringList{"Clients", "Orders", "Invoices", "Credit Notes",
-                                                 "Kitchen"}
+        QTest::newRow("all nine") << allHome << QStringList{"Clients",  "Products",     "Orders",
+                                                            "Invoices", "Credit Notes", "Kitchen"}
                                   << QString();
         QTest::newRow("pages not built yet")
+            << QStringList{"/home/dashboard", "/home/pricesrange", "/home/drawerbalance"}
+            << QStringList{} << QString();
+        QTest::newRow("products among pages not built yet")
             << QStringList{"/home/dashboard", "/home/products", "/home/pricesrange",
                            "/home/drawerbalance"}
-            << QStringList{} << QString();
+            << QStringList{"Products"} << QString();
         QTest::newRow("documents and settings only")
             << QStringList{"/home/orders/create", "/settings", "/settings/taxes"} << QStringList{}
             << QString();
@@ -241,7 +243,7 @@ private Q_SLOTS:
     }
     void theErrorPageIsFramedAndLeadsBack() {
         QFETCH(QString, way);
-        _vault->storeUser("Seller", {"/home/orders", "/home/products", "/settings"});
+        _vault->storeUser("Seller", {"/home/orders", "/home/pricesrange", "/settings"});
         QWidget window;
         Router *router = makeRouter(&window);
         router->resize(window.size());
@@ -249,7 +251,7 @@ private Q_SLOTS:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         router->go("/home/orders?query=ana");
-        for (const char *location : {"/home/products", "/settings", "/nowhere"}) {
+        for (const char *location : {"/home/pricesrange", "/settings", "/nowhere"}) {
             router->go(location);
             auto *frame = qobject_cast<HomePage *>(router->currentPage());
             QVERIFY2(frame, location);

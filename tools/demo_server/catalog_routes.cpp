@@ -29,12 +29,13 @@ bool within(double value, const std::optional<double> &low, const std::optional<
     return (!low || value >= *low) && (!high || value <= *high);
 }
 
-// The product filters of the list query. Products without stock control (the
+// The product filters of the list query. The category is the family that the
+// products page's chips browse by. Products without stock control (the
 // dishes made to order) pass every stock bound. The warehouse filter keeps the
 // products of the signed-in user's warehouses.
 bool passes(const QJsonObject &product, const ListQuery &query, const QJsonArray &userWarehouses) {
     const bool counted = !product.value(QLatin1String("disableStockControl")).toBool();
-    return names(product.value(QLatin1String("goodType")), query.category) &&
+    return names(product.value(QLatin1String("family")), query.category) &&
            names(product.value(QLatin1String("brand")), query.brand) &&
            names(product.value(QLatin1String("family")), query.family) &&
            names(product.value(QLatin1String("unitMeasurement")), query.unit) &&
@@ -88,16 +89,16 @@ QList<SqlList::Filter> productFilters(const Store &store, const ListQuery &query
     QList<SqlList::Filter> filters;
     const QList<QJsonObject> parameters = store.rows(QStringLiteral("parameters"));
     const std::pair<const std::optional<QString> *, QString> byParameter[] = {
-        {&query.category, QStringLiteral("t.good_type_id")},
-        {&query.brand, QStringLiteral("t.brand_id")},
-        {&query.unit, QStringLiteral("t.unit_id")}};
+        {&query.brand, QStringLiteral("t.brand_id")}, {&query.unit, QStringLiteral("t.unit_id")}};
     for (const auto &[wanted, column] : byParameter) {
         if (*wanted && !(*wanted)->isEmpty())
             filters.append(oneOf(column, named(parameters, **wanted)));
     }
-    if (query.family && !query.family->isEmpty())
-        filters.append(oneOf(QStringLiteral("t.family_id"),
-                             named(store.rows(QStringLiteral("families")), *query.family)));
+    for (const std::optional<QString> *family : {&query.category, &query.family}) {
+        if (*family && !(*family)->isEmpty())
+            filters.append(oneOf(QStringLiteral("t.family_id"),
+                                 named(store.rows(QStringLiteral("families")), **family)));
+    }
     if (query.minPrice)
         filters.append({QStringLiteral("COALESCE(t.price, 0) >= ?"), {*query.minPrice}});
     if (query.maxPrice)

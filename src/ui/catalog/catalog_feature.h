@@ -2,5 +2,6 @@
 
 class FeatureRegistry;
 
-// The product families that the kitchen board filters by.
+// The catalogue: the products page and its holders, the product families that
+// the products page and the kitchen board filter by, and the price ranges.
 void registerCatalog(FeatureRegistry &features);

@@ -5,10 +5,13 @@
 
 #include "server/network/network_access.h"
 
+#include <QFile>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <algorithm>
 #include <memory>
@@ -28,6 +31,18 @@ class TestNetworkImage : public QObject {
 private:
     FakeServer server;
     QObject owner; // stands for the widget that shows the picture
+    QTemporaryDir folder;
+
+    // A picture on this machine, readable as a file.
+    QString localPicture() const {
+        const QString path = folder.filePath("local.png");
+        if (!QFile::exists(path)) {
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(samplePng(QSize(4, 3), Qt::red));
+        }
+        return path;
+    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(server.start()); }
@@ -46,11 +61,19 @@ private Q_SLOTS:
         QTest::newRow("missing") << server.url("/missing.png");
         QTest::newRow("not a picture") << server.url("/text");
         QTest::newRow("no scheme") << QStringLiteral("photo.png");
+        // Only web addresses are read: never a local file or another scheme.
+        QTest::newRow("local file") << QUrl::fromLocalFile(localPicture()).toString();
+        QTest::newRow("resource") << QStringLiteral("qrc:/assets/pics/camera.svg");
+        QTest::newRow("too large") << server.url("/huge.png");
         QTest::newRow("empty") << QString();
     }
     void failuresGiveNoPicture() {
         QFETCH(QString, address);
         server.on("GET", QStringLiteral("/text"), FakeAnswer::text(200, "hello"));
+        // A real picture, padded past the size limit.
+        static const QByteArray huge =
+            samplePng(QSize(4, 3), Qt::red) + QByteArray(int(NetworkImage::sizeLimit), '\0');
+        server.on("GET", QStringLiteral("/huge.png"), FakeAnswer{200, huge, "image/png"});
         QVERIFY(QCoro::waitFor(NetworkImage::load(address, &owner)).isNull());
     }
 

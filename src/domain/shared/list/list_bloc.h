@@ -118,6 +118,11 @@ protected:
         co_return !failure;
     }
 
+    // A failed search shows the error bar with the translation of `failureKey`
+    // and the previous page again as not current (ListStatus::stale), instead
+    // of silently.
+    void reportsFailedSearch(QString failureKey) { _searchFailure = std::move(failureKey); }
+
     UIBloc &ui() const { return _ui; }
 
 private:
@@ -149,6 +154,11 @@ private:
         }
         if (!_searches.isLatest(ticket))
             co_return; // a later search is under way: its answer is the one to show
+        if (!found && _searchFailure) {
+            ui().add(ErrorEvent(i18n(*_searchFailure)));
+            this->emitState(States(current, ListStatus::stale));
+            co_return;
+        }
         this->emitState(States(found.value_or(current)));
     }
 
@@ -164,4 +174,5 @@ private:
     UIBloc &_ui;
     std::function<void(PaginationMetadataModel)> _newSearch;
     LatestRequest _searches;
+    std::optional<QString> _searchFailure;
 };

@@ -25,8 +25,9 @@
 
 // What a state asks of the list page, so the page need not tell the classes
 // apart: show the rows, show the loading indicator, pass a message on, or open
-// a dialog (which dialog, the state's class says).
-enum class ListStatus { shown, loading, message, dialog };
+// a dialog (which dialog, the state's class says). `stale`: the rows are the
+// ones shown before a search that failed, to be marked as not current.
+enum class ListStatus { shown, loading, message, dialog, stale };
 
 // The plain state of a list holder: the page of rows on show.
 template <typename M> class ListState : public ModelState<M> {
@@ -34,6 +35,10 @@ public:
     explicit ListState(M model = {}, ListStatus status = ListStatus::shown)
         : ModelState<M>(std::move(model))
         , status(status) {}
+    bool equals(const BlocState &other) const override {
+        return ModelState<M>::equals(other) &&
+               static_cast<const ListState &>(other).status == status;
+    }
     ListStatus status;
 };
 

@@ -12,8 +12,9 @@
 // Binds a list page to its list holder (a ListBloc), by the status of each
 // state: a loading state shows the loading indicator; any other state shows its
 // rows through `show`, but only when they changed, so a dialog opening keeps
-// the table where it was; the one-shot dialog states open their dialogs; the
-// message state goes to the UI channel's message bar. A page declares it once,
+// the table where it was; a stale state (a failed search) marks the rows as not
+// current; the one-shot dialog states open their dialogs; the message state
+// goes to the UI channel's message bar. A page declares it once,
 // e.g.
 //
 //     auto *binding = new ListBinding<SettingsSellersBloc>(
@@ -73,10 +74,13 @@ private:
             _list->showLoading();
             return;
         }
-        if (!force && _shown == state->model)
-            return;
-        _shown = state->model;
-        _show(state->model);
+        if (force || _shown != state->model) {
+            _shown = state->model;
+            _show(state->model);
+        }
+        // Until the next load: a dialog opened meanwhile does not make them current.
+        if (state->status == ListStatus::stale)
+            _list->markNotCurrent();
     }
 
     void listen(const StatePtr &state) {

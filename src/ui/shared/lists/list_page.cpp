@@ -1,10 +1,13 @@
 #include "ui/shared/lists/list_page.h"
 
+#include "platform/localization/localization.h"
 #include "ui/shared/feedback/loading_widget.h"
+#include "ui/shared/lists/chip_strip.h"
 #include "ui/shared/lists/list_search_bar.h"
 #include "ui/shared/navigation/router.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 #include <QStackedWidget>
 
 ListPage::ListPage(QString route, PaginationMetadataModel routeQuery, QWidget *parent)
@@ -12,6 +15,7 @@ ListPage::ListPage(QString route, PaginationMetadataModel routeQuery, QWidget *p
     , _route(std::move(route))
     , _routeQuery(std::move(routeQuery))
     , _layout(new QVBoxLayout(this))
+    , _notCurrent(new QLabel(this))
     , _body(new QStackedWidget(this))
     , _table(new PagedTable(_route, _body))
     , _loading(new LoadingWidget(_body)) {
@@ -21,6 +25,13 @@ ListPage::ListPage(QString route, PaginationMetadataModel routeQuery, QWidget *p
     _body->addWidget(_loading);
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(0);
+    _notCurrent->setObjectName(QStringLiteral("notCurrentNote"));
+    _notCurrent->setProperty("role", QStringLiteral("notCurrent"));
+    _notCurrent->setTextFormat(Qt::PlainText);
+    _notCurrent->setWordWrap(true);
+    _notCurrent->setAlignment(Qt::AlignCenter);
+    _notCurrent->hide();
+    _layout->addWidget(_notCurrent);
     _layout->addWidget(_body, 1);
     connect(_table->table(), &CustomDataTable::rowTapped, this, [this](int row) {
         if (_tap)
@@ -40,10 +51,19 @@ void ListPage::setSearchBar(ListSearchBar *searchBar) {
     _searchBar = searchBar;
     _searchBar->setParent(this);
     _searchBar->setNavigate([this](const QString &location) { navigate(location); });
-    const int at = _layout->indexOf(_body);
+    const int at = _layout->indexOf(_chips ? static_cast<QWidget *>(_chips) : _notCurrent);
     _layout->insertSpacing(at, searchGap);
     _layout->insertWidget(at + 1, _searchBar);
     _layout->insertSpacing(at + 2, searchGap);
+}
+
+void ListPage::setChips(ChipStrip *chips) {
+    Q_ASSERT(!_chips);
+    _chips = chips;
+    _chips->setParent(this);
+    const int at = _layout->indexOf(_notCurrent);
+    _layout->insertWidget(at, _chips);
+    _layout->insertSpacing(at + 1, chipsGap);
 }
 
 void ListPage::setNavigate(ListNavigation::Navigate navigate) {
@@ -56,8 +76,18 @@ void ListPage::navigate(const QString &location) const {
 }
 
 void ListPage::showLoading() {
+    _notCurrent->hide();
     _table->showLoading();
     _body->setCurrentWidget(_loading);
+}
+
+void ListPage::markNotCurrent() {
+    _notCurrent->setText(i18n("list_not_current"));
+    _notCurrent->show();
+}
+
+bool ListPage::showsNotCurrent() const {
+    return !_notCurrent->isHidden();
 }
 
 bool ListPage::isLoading() const {

@@ -7,8 +7,10 @@
 
 #include <functional>
 
+class ChipStrip;
 class ListSearchBar;
 class LoadingWidget;
+class QLabel;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -29,6 +31,7 @@ class ListPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr int searchGap = 20;
+    static constexpr int chipsGap = 10;
 
     // `route` is the page's own path, `routeQuery` the list values read from it.
     ListPage(QString route, PaginationMetadataModel routeQuery, QWidget *parent = nullptr);
@@ -36,12 +39,20 @@ public:
     // Each may be set once, before the page is shown.
     void setHeader(QWidget *header);
     void setSearchBar(ListSearchBar *searchBar);
+    // A row of chips under the search bar (the products' families), 10 logical
+    // pixels above the table.
+    void setChips(ChipStrip *chips);
 
     // Replaces how sorting, paging and searching navigate (by default through
     // the router that shows the page).
     void setNavigate(ListNavigation::Navigate navigate);
 
+    // Shows the loading indicator; the next rows shown are current again.
     void showLoading();
+    // Marks the rows on show as not current (their list failed to load again):
+    // a note above them says so until the next load.
+    void markNotCurrent();
+    bool showsNotCurrent() const;
     // `onTap` runs for a tapped row; without it rows do not react to taps.
     template <typename Row>
     void showPage(const QList<TableColumn<Row>> &columns, QList<Row> rows,
@@ -64,6 +75,7 @@ public:
     CustomDataTable *table() const { return _table->table(); }
     LoadingWidget *loadingWidget() const { return _loading; }
     ListSearchBar *searchBar() const { return _searchBar; }
+    ChipStrip *chips() const { return _chips; }
 
 private:
     void setTap(std::function<void(int)> tap);
@@ -76,6 +88,8 @@ private:
     QVBoxLayout *_layout;
     QWidget *_header = nullptr;
     ListSearchBar *_searchBar = nullptr;
+    ChipStrip *_chips = nullptr;
+    QLabel *_notCurrent;
     QStackedWidget *_body;
     PagedTable *_table;
     LoadingWidget *_loading;

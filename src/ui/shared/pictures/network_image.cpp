@@ -1,6 +1,7 @@
 #include "ui/shared/pictures/network_image.h"
 
 #include "server/network/network_access.h"
+#include "ui/shared/pictures/picture_loader.h"
 
 #include <QCoroFuture>
 #include <QCoroNetworkReply>
@@ -12,11 +13,13 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
+#include <optional>
 
 QCoro::Task<QImage> NetworkImage::load(QString address, const QObject *owner) {
-    const QUrl url(address);
-    if (!owner || !url.isValid() || url.scheme().isEmpty())
+    const std::optional<QUrl> web = PictureLoader::webAddress(address);
+    if (!owner || !web)
         co_return QImage();
+    const QUrl url = *web;
     const QPointer<const QObject> alive(owner);
     // The shared manager keeps its replies: each goes once read.
     const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
@@ -29,11 +32,21 @@ QCoro::Task<QImage> NetworkImage::load(QString address, const QObject *owner) {
         if (running->isRunning())
             running->abort();
     });
+    // Too large a picture (announced or as it comes) is not read to its end.
+    const auto tooLarge = std::make_shared<bool>(false);
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                     [running = reply.get(), tooLarge](qint64 received, qint64 total) {
+                         if (received > sizeLimit || total > sizeLimit) {
+                             *tooLarge = true;
+                             if (running->isRunning())
+                                 running->abort();
+                         }
+                     });
     if (!co_await qCoro(reply.get()).waitForFinished(limit)) {
         reply->abort();
         co_return QImage();
     }
-    if (!alive || reply->error() != QNetworkReply::NoError)
+    if (!alive || *tooLarge || reply->error() != QNetworkReply::NoError)
         co_return QImage();
     // A large picture takes a while to decode: off the thread of the window.
     co_return co_await QtConcurrent::run(

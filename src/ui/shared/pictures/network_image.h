@@ -9,11 +9,14 @@
 class QObject;
 
 // Loads a picture from its address with a plain GET (no token). The program's
-// one network client outside the server pipeline on the widget side. The
-// picture is decoded on a worker thread.
+// one network client outside the server pipeline on the widget side. Only web
+// addresses (http, https) are read, so a server-given address cannot make the
+// program read local files; a picture larger than `sizeLimit` is broken off
+// unread. The picture is decoded on a worker thread.
 class NetworkImage {
 public:
     static constexpr std::chrono::milliseconds limit{30000};
+    static constexpr qint64 sizeLimit = 16 * 1024 * 1024;
 
     // The picture, or a null image when it cannot be had in time or read. The
     // read belongs to `owner` (the widget that shows the picture): when the

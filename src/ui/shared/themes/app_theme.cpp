@@ -96,6 +96,7 @@ QComboBox::drop-down { border: none; width: 28px; }
 QComboBox::down-arrow { image: url(:/assets/icons/arrow_drop_down.svg); width: 24px; height: 24px; }
 QLineEdit:disabled, QComboBox:disabled, QTextEdit:disabled { color: %DISABLED%; }
 QLabel[role="fieldError"] { color: %ERROR%; font-size: 10px; }
+QLabel[role="notCurrent"] { color: %ERROR%; padding: 4px; }
 QPushButton {
     background: #69B1F5; color: %ONPRIMARY%; border: none; border-radius: 5px; padding: 8px 16px;
     font-weight: %ONPRIMARYWEIGHT%;
@@ -110,6 +111,7 @@ QPushButton[role="destructive"] { background: %ERRORBAR%; color: %ONERRORBAR%; }
 QPushButton[role="destructive"]:enabled:hover { background: %ERRORBARHOVER%; }
 QPushButton[role="destructive"]:enabled:pressed { background: %ERRORBARPRESSED%; }
 QPushButton[role="positive"] { background: %POSITIVE%; color: white; }
+QPushButton[chip="true"] { border-radius: 12px; padding: 5px 14px; }
 QPushButton:disabled { background: %DISABLEDBUTTON%; color: %UNSELECTED%; }
 QPushButton[flat="true"], QToolButton { background: transparent; color: %TEXT%; border: none; font-weight: %TEXTWEIGHT%; }
 QToolButton:hover, QPushButton[flat="true"]:hover { background: %HIGHLIGHT%; border-radius: 5px; }

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/bloc/bloc.h"
+#include "platform/bloc/latest_request.h"
+#include "records/catalog/prices_range_requests.h"
+#include "records/catalog/prices_range_state_model.h"
+#include "server/catalog/prices_range_repository.h"
+
+#include <memory>
+
+class PricesRangeEvents {};
+
+// Searches the price ranges by the product's code or name.
+class SearchPricesRangeEvent : public PricesRangeEvents {
+public:
+    explicit SearchPricesRangeEvent(PricesRangeRequest request)
+        : request(std::move(request)) {}
+    PricesRangeRequest request;
+};
+
+// Deletes one range, or all of them.
+class DeletePricesRangeEvent : public PricesRangeEvents {
+public:
+    explicit DeletePricesRangeEvent(DeletePricesListRequest request)
+        : request(std::move(request)) {}
+    DeletePricesListRequest request;
+};
+
+// The price ranges on show.
+class PricesRangeStates : public ModelState<PricesRangeStateModel> {
+public:
+    using ModelState::ModelState;
+};
+
+// A search or a delete is under way; the ranges from before it stay in the state.
+class LoadingProductsPrices : public PricesRangeStates {
+public:
+    using PricesRangeStates::PricesRangeStates;
+};
+
+// The quantity price ranges of the price-range page: its searches, the deletes
+// made there, and the search again after a price import (ProductsBloc asks).
+// A failure shows "Error fetching products" in the error bar and keeps the
+// ranges on show; a successful delete searches every range again. When
+// searches overlap, only the latest one's answer is shown.
+class PricesRangeBloc : public Bloc<PricesRangeStates> {
+public:
+    explicit PricesRangeBloc(UIBloc &ui, std::shared_ptr<PricesRangeRepository> repository =
+                                             std::make_shared<PricesRangeRepository>());
+
+    const PricesRangeStateModel &model() const { return state()->model; }
+
+private:
+    QCoro::Task<> _searchPricesRange(const SearchPricesRangeEvent &event);
+    QCoro::Task<> _deletePricesRange(const DeletePricesRangeEvent &event);
+
+    UIBloc &_ui;
+    std::shared_ptr<PricesRangeRepository> _repository;
+    LatestRequest _searches;
+};

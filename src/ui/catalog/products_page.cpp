@@ -1,0 +1,85 @@
+#include "ui/catalog/products_page.h"
+
+#include "domain/catalog/families_bloc.h"
+#include "domain/catalog/products_bloc.h"
+#include "domain/parameters/parameters_bloc.h"
+#include "domain/shared/app_context.h"
+#include "records/shared/metadata_utilities.h"
+#include "server/vault/route_permission.h"
+#include "ui/catalog/delete_product_view.h"
+#include "ui/catalog/filter_product_view.h"
+#include "ui/catalog/products_search_bar.h"
+#include "ui/catalog/products_table.h"
+#include "ui/shared/header/page_header.h"
+#include "ui/shared/lists/chip_strip.h"
+#include "ui/shared/lists/list_binding.h"
+#include "ui/shared/navigation/product_list_query.h"
+#include "ui/shared/navigation/router.h"
+
+#include <QPointer>
+#include <QVBoxLayout>
+
+ProductsPage::ProductsPage(const AppContext &context, ProductsBloc &bloc, FamiliesBloc &families,
+                           const ParametersBloc &parameters, const ProductListQuery &query,
+                           QWidget *parent)
+    : QWidget(parent)
+    , _bloc(bloc)
+    , _families(families)
+    , _list(new ListPage(route, query.record(), this))
+    , _chips(new ChipStrip) {
+    const RoutePermission grants(context.vault);
+    _searchBar = new ProductsSearchBar(query.list.query, bloc, grants);
+    _list->setHeader(new PageHeader(context,
+                                    QStringLiteral(":/assets/icons/navigation/assignment.svg"),
+                                    QStringLiteral("Products")));
+    _list->setSearchBar(_searchBar);
+    _list->setChips(_chips);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_list);
+
+    const auto table = std::make_shared<ProductsTable>(this, bloc, grants);
+    auto *binding = new ListBinding<ProductsBloc>(this, _list, bloc, context.ui,
+                                                  [this, table](const ProductsStateModel &model) {
+                                                      table->show(_list, model);
+                                                      showChips();
+                                                  });
+    // The photo, the brand and the stock show only on a wide window.
+    binding->followLayout([this] { return int(ProductsTable::isWide(this)); });
+    binding
+        ->opens<ShowDeleteProduct>([this, &bloc](const ShowDeleteProduct &state) {
+            DeleteProductView::open(this, bloc, state.record);
+        })
+        .opens<ShowFilterProduct>([this, &parameters](const ShowFilterProduct &) {
+            const QPointer<ProductsPage> page(this);
+            FilterProductView::open(this, _list->routeQuery(), parameters.model(),
+                                    _families.families(), [page](const QString &location) {
+                                        if (page)
+                                            page->navigate(location);
+                                    });
+        });
+    binding->start();
+    // The families may come after the products.
+    families.listen(this, [this](const FamiliesBloc::StatePtr &) { showChips(); });
+    showChips();
+}
+
+void ProductsPage::showChips() {
+    QStringList names;
+    for (const FamilyModel &family : _families.families())
+        names << family.name;
+    // The chip marked is the family the server reports as applied.
+    const std::optional<QString> category = _bloc.model().metadata.category;
+    const QString selected = category.value_or(QString());
+    _chips->setChips(names, selected, [this, names, selected](int index) {
+        const PaginationMetadataModel metadata = _bloc.model().metadata;
+        const QString name = names.at(index);
+        const QString chosen = name == selected ? QString() : name;
+        navigate(route + MetadataUtilities::createSearchParameters(
+                             1, metadata.copyWith({.category = chosen})));
+    });
+}
+
+void ProductsPage::navigate(const QString &location) {
+    Router::go(this, location);
+}

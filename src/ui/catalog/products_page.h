@@ -1,0 +1,46 @@
+#pragma once
+
+#include "records/shared/permissions/route_paths.h"
+
+#include <QWidget>
+
+class ChipStrip;
+class FamiliesBloc;
+class ListPage;
+class ParametersBloc;
+class ProductsBloc;
+class ProductsSearchBar;
+struct AppContext;
+struct ProductListQuery;
+
+// The home page of the catalogue's products ("/home/products"): the header, the
+// search bar with the filter button, the family chips, one page of products
+// and the page bar. It shows every state of the session's ProductsBloc, opens
+// the filter dialog and the delete confirmation on its one-shot states, and
+// offers the families of `families` as chips and, with the brands and units of
+// `parameters`, in the filter. Searching, browsing by family, filtering,
+// sorting and paging navigate to the route with a new query, whose builder
+// posts the search.
+class ProductsPage : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString &route = RoutePaths::products;
+
+    ProductsPage(const AppContext &context, ProductsBloc &bloc, FamiliesBloc &families,
+                 const ParametersBloc &parameters, const ProductListQuery &query,
+                 QWidget *parent = nullptr);
+
+    ListPage *list() const { return _list; }
+    ProductsSearchBar *searchBar() const { return _searchBar; }
+    ChipStrip *chips() const { return _chips; }
+
+private:
+    void showChips();
+    void navigate(const QString &location);
+
+    ProductsBloc &_bloc;
+    FamiliesBloc &_families;
+    ListPage *_list;
+    ProductsSearchBar *_searchBar;
+    ChipStrip *_chips;
+};
