@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QToolButton>
 
 #include <benchmark/benchmark.h>
@@ -38,10 +39,13 @@ public:
     }
     ~Editor() { _bloc->close(); }
 
+    // One turn of the event loop or more, until the holder is done, then what
+    // the loop does between turns: the widgets a change replaced go.
     void settle() {
-        QCoreApplication::processEvents();
-        while (_bloc->runningHandlers() > 0)
+        do
             QCoreApplication::processEvents();
+        while (_bloc->runningHandlers() > 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void fill(int lines) {
         for (int id = 1; id <= lines; ++id) {
