@@ -5,44 +5,18 @@
 #include "records/shared/calculations/amount_panel.h"
 #include "records/shared/calculations/ecuadorian_calculations.h"
 #include "records/shared/calculations/order_calculations.h"
+#include "sample_documents.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-TaxModel tax(int id, const char *name, double value, bool useValue, const char *taxOnTax = "") {
-    TaxModel tax;
-    tax.id = id;
-    tax.type.id = id;
-    tax.type.name = QString::fromLatin1(name);
-    tax.value = value;
-    tax.taxOnTax = QString::fromLatin1(taxOnTax);
-    tax.useValue = useValue;
-    return tax;
-}
-
-// Each line carries three taxes: one of three VAT rates, a fixed amount per unit and
-// a tax on the other two; five distinct taxes over the document.
+// Lines of taxedProduct(): five distinct taxes over the document.
 QList<OrderProductModel> document(qsizetype size) {
-    const QList<TaxModel> rates{tax(1, "IVA", 0, false), tax(2, "IVA", 12, false),
-                                tax(3, "IVA", 15, false)};
-    const TaxModel perUnit = tax(4, "ICE", 0.35, true);
-    const TaxModel onTax = tax(5, "IRBPNR", 5, false, "TaxOnTax");
     QList<OrderProductModel> lines;
     lines.reserve(size);
     for (qsizetype i = 0; i < size; ++i) {
-        ProductModel product;
-        product.id = int(i);
-        product.price = 0.25 + double(i % 97) * 1.13;
-        QList<ProductTaxModel> taxes;
-        for (const TaxModel &t : {rates[i % 3], perUnit, onTax}) {
-            ProductTaxModel productTax;
-            productTax.productId = product.id;
-            productTax.taxId = t.id;
-            productTax.tax = t;
-            taxes.append(productTax);
-        }
-        product.taxes = taxes;
+        ProductModel product = samples::taxedProduct(int(i));
         lines.append(OrderProductModel::late(product, double(1 + i % 7), double(i % 4) * 2.5));
     }
     return lines;

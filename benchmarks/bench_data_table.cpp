@@ -4,8 +4,10 @@
 #include "sample_pages.h"
 #include "ui/shared/tables/custom_data_table.h"
 
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QByteArray>
+#include <QTableView>
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +94,53 @@ void BM_RowsToShownTable(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_RowsToShownTable)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The reference: a bare QTableView over a plain model of the same rows and
+// texts, handed the rows and painted the same way.
+class BareProductsModel : public QAbstractTableModel {
+public:
+    void setRows(QList<ProductModel> rows) {
+        beginResetModel();
+        _rows = std::move(rows);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0 : int(_rows.size());
+    }
+    int columnCount(const QModelIndex &parent = {}) const override {
+        return parent.isValid() ? 0 : int(_columns.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override {
+        if (role != Qt::DisplayRole)
+            return {};
+        return _columns.at(index.column()).text(_rows.at(index.row()));
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        return _columns.at(section).header;
+    }
+
+private:
+    QList<ProductModel> _rows;
+    QList<TableColumn<ProductModel>> _columns = productColumns();
+};
+
+void BM_RowsToBareTableView(benchmark::State &state) {
+    const std::optional<ProductsPage> page =
+        Json::decode<ProductsPage>(productsJson(int(state.range(0))));
+    BareProductsModel model;
+    QTableView table;
+    table.setModel(&model);
+    table.resize(1200, 800);
+    table.show();
+    for (auto _ : state) {
+        model.setRows(page->rows);
+        table.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_RowsToBareTableView)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // The JSON text's parse alone, the larger part of the first figure.
 void BM_ParseOnly(benchmark::State &state) {

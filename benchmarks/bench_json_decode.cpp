@@ -1,10 +1,14 @@
 // A page of products decoded by the program's JSON layer, beside the same rows
 // decoded by hand-written simdjson code: the layer's cost over the parser's own.
+// Every repetition is reported, with the page faults of an iteration: a layer
+// that grew its buffers again on some repetitions would show there.
 
 #include "sample_pages.h"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
+
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <optional>
@@ -126,8 +130,22 @@ ProductsPage referenceDecode(od::parser &parser, const simdjson::padded_string &
     return result;
 }
 
+// The minor page faults of this process so far.
+double pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_minflt);
+}
+
+// Page faults per iteration of the loop that `state` ran since `before`.
+void countFaults(benchmark::State &state, double before) {
+    state.counters["page_faults"] =
+        benchmark::Counter(pageFaults() - before, benchmark::Counter::kAvgIterations);
+}
+
 void BM_ProductsPageJsonLayer(benchmark::State &state) {
     const QByteArray json = productsJson(int(state.range(0)));
+    const double faults = pageFaults();
     for (auto _ : state) {
         std::optional<ProductsPage> page = Json::decode<ProductsPage>(json);
         if (!page) {
@@ -136,6 +154,7 @@ void BM_ProductsPageJsonLayer(benchmark::State &state) {
         }
         benchmark::DoNotOptimize(page);
     }
+    countFaults(state, faults);
     state.counters["json_bytes"] = double(json.size());
 }
 
@@ -148,16 +167,27 @@ void BM_ProductsPageSimdjsonByHand(benchmark::State &state) {
         state.SkipWithError("the two decoders disagree");
         return;
     }
+    const double faults = pageFaults();
     for (auto _ : state) {
         ProductsPage page = referenceDecode(parser, json);
         benchmark::DoNotOptimize(page);
     }
+    countFaults(state, faults);
     state.counters["json_bytes"] = double(text.size());
 }
 
 } // namespace
 
-BENCHMARK(BM_ProductsPageJsonLayer)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ProductsPageSimdjsonByHand)->Arg(10)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// Each repetition on a line of its own (the aggregates follow).
+BENCHMARK(BM_ProductsPageJsonLayer)
+    ->Arg(10)
+    ->Arg(10000)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProductsPageSimdjsonByHand)
+    ->Arg(10)
+    ->Arg(10000)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -289,6 +289,22 @@ private Q_SLOTS:
         QCOMPARE(Json::decode<QList<int>>(small)->size(), 100);
     }
 
+    // The buffers are sized by the text's length with room to spare, so a text
+    // a little longer than the last one is read in the same buffers, and one
+    // within the same size class after a longer one too.
+    void aLittleLongerTextReusesTheBuffers() {
+        const QByteArray shorter = Json::encode(QList<int>(1500000, 7)); // 3 MB
+        const QByteArray longer = Json::encode(QList<int>(1520000, 7));
+        QCOMPARE(Json::decode<QList<int>>(shorter)->size(), 1500000);
+        const std::size_t kept = Json::keptCapacity();
+        QVERIFY(kept >= std::size_t(longer.size()));
+        QCOMPARE(Json::decode<QList<int>>(longer)->size(), 1520000);
+        QCOMPARE(Json::keptCapacity(), kept);
+        QCOMPARE(Json::decode<QList<int>>(shorter)->size(), 1500000);
+        QCOMPARE(Json::keptCapacity(), kept);
+        QTRY_VERIFY(Json::keptCapacity() < std::size_t(shorter.size()));
+    }
+
     // Each parsed text keeps its own values while another is read, and a text
     // that fails leaves the next one unharmed.
     void textsReadOneInsideAnother() {

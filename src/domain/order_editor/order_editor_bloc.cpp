@@ -315,9 +315,11 @@ QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProduct
         _options.capsStock ? OrderLines::Stock::Capped : OrderLines::Stock::Free;
     const OrderLines::Pricing pricing =
         _options.billedLines ? OrderLines::Pricing::Billed : OrderLines::Pricing::Ranges;
-    const Model next = withContent(
-        current.client, OrderLines::apply(current.products, event, copies, stock, pricing),
-        slotsOf(current), event.pricesList ? event.pricesList : keptPricesList());
+    // Shares the current lines until the change writes one of them.
+    QList<OrderProductModel> lines = current.products;
+    OrderLines::apply(lines, event, copies, stock, pricing);
+    const Model next = withContent(current.client, std::move(lines), slotsOf(current),
+                                   event.pricesList ? event.pricesList : keptPricesList());
     signalThenPlain<ClearOrderProduct>(next);
     co_return;
 }

@@ -44,32 +44,38 @@ OrderProductModel OrderLines::billed(OrderProductModel line, double quantity) {
     return line;
 }
 
-QList<OrderProductModel> OrderLines::apply(QList<OrderProductModel> lines,
-                                           const order_editor::AddOrderProductEvent &change,
-                                           const QList<ProductModel> &copies, Stock stock,
-                                           Pricing pricing) {
+void OrderLines::apply(QList<OrderProductModel> &lines,
+                       const order_editor::AddOrderProductEvent &change,
+                       const QList<ProductModel> &copies, Stock stock, Pricing pricing) {
     const ProductModel &product = change.product;
     const double quantity = change.quantity.value_or(1);
     const double discount = change.discount;
+    // A line is the line of the same product record (another price makes a line
+    // of its own); the id is compared first, so the other lines cost one integer
+    // each.
     const auto sameProduct = [&product](const OrderProductModel &line) {
-        return line.product == product;
+        return line.product.id == product.id && line.product == product;
     };
 
-    const auto found = std::find_if(lines.begin(), lines.end(), sameProduct);
-    if (found != lines.end()) {
+    // Found through a read-only look, so that a change that leaves the lines as
+    // they are does not copy them.
+    const auto firstLine = std::find_if(lines.cbegin(), lines.cend(), sameProduct);
+    if (firstLine != lines.cend()) {
+        const qsizetype at = firstLine - lines.cbegin();
+        const OrderProductModel &found = *firstLine;
         const bool full = stock == Stock::Capped && quantity > 0 &&
-                          !found->product.disableStockControl &&
-                          found->quantity >= found->product.stock;
-        double merged = found->quantity + (full ? 0 : quantity);
+                          !found.product.disableStockControl &&
+                          found.quantity >= found.product.stock;
+        double merged = found.quantity + (full ? 0 : quantity);
         // A limited line keeps its quantity rather than pass its limit.
         if (change.maxQuantity && merged > *change.maxQuantity)
-            merged = found->quantity;
+            merged = found.quantity;
         if (merged <= 0)
-            lines.erase(found);
+            lines.removeAt(at);
         else if (pricing == Pricing::Billed)
-            *found = billed(*found, merged);
+            lines[at] = billed(found, merged);
         else
-            *found = lineOf(product, merged, discount);
+            lines[at] = lineOf(product, merged, discount);
     } else if (quantity > 0 && !change.maxQuantity) {
         // A change that finds no line to take it from makes no line of zero or
         // fewer units.
@@ -93,7 +99,6 @@ QList<OrderProductModel> OrderLines::apply(QList<OrderProductModel> lines,
 
     if (!lines.isEmpty() && change.pricesList && pricing == Pricing::Ranges)
         reprice(lines, *change.pricesList, copies, Reprice::Change);
-    return lines;
 }
 
 void OrderLines::reprice(QList<OrderProductModel> &lines, const QList<ProductPricesListModel> &rows,

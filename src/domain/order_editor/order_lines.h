@@ -32,13 +32,13 @@ public:
         Billed, // the line keeps the unit price and discount it was billed at
     };
 
-    // The lines after `change`. `copies` are the vault's product copies, read
-    // only when the change carries price-range rows.
-    static QList<OrderProductModel> apply(QList<OrderProductModel> lines,
-                                          const order_editor::AddOrderProductEvent &change,
-                                          const QList<ProductModel> &copies,
-                                          Stock stock = Stock::Free,
-                                          Pricing pricing = Pricing::Ranges);
+    // Applies `change` to `lines` in place: the first line of the change's
+    // product record changes where it stands. `copies` are the
+    // vault's product copies, read only when the change carries price-range rows.
+    static void apply(QList<OrderProductModel> &lines,
+                      const order_editor::AddOrderProductEvent &change,
+                      const QList<ProductModel> &copies, Stock stock = Stock::Free,
+                      Pricing pricing = Pricing::Ranges);
 
     // `line` with `quantity` units at its own price and discount percent: the
     // discount it is sent with is the percent shown, and the total follows.

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -82,24 +84,59 @@ struct JsonNode::Document {
 
 namespace {
 
-// The parser and one parsed form kept per thread for the next text: allocating
-// them afresh (about fourteen bytes per byte of text) cost more than parsing.
-// A text read while another one's records are being read gets a form of its
-// own; buffers grown for a text larger than keptCapacity are not kept, and those
-// grown for one larger than idleCapacity are let go once the thread's event loop
-// has had no such text for idleDelay (a page of thousands of records read again
-// and again keeps them meanwhile).
+// The parser, one parsed form and a padded copy of the text kept per thread for
+// the next text: allocating them afresh (about fourteen bytes per byte of text)
+// cost more than parsing. Buffers are sized by class rather than by the text:
+// the smallest class (a power of two, or one and a half times one) that holds
+// the text with an eighth to spare, so texts of about the same length reuse the
+// same buffers in whatever order they come. A text read while another one's
+// records are being read gets a form of its own. Buffers of a class above
+// keptCapacity are not kept; those above idleCapacity are let go once the
+// thread's event loop has had no such text for idleDelay (a page of thousands
+// of records read again and again keeps them meanwhile).
 class ParserBuffers {
 public:
     static constexpr std::size_t keptCapacity = std::size_t(8) << 20;
     static constexpr std::size_t idleCapacity = std::size_t(1) << 20;
+    static constexpr std::size_t smallestCapacity = std::size_t(64) << 10;
     static constexpr std::chrono::milliseconds idleDelay{2000};
 
-    static simdjson::dom::parser &parser() {
+    // The buffers' size for a text of `length` bytes.
+    static std::size_t capacityFor(std::size_t length) {
+        const std::size_t wanted = std::max(length + length / 8, smallestCapacity);
+        const std::size_t power = std::bit_floor(wanted);
+        if (power == wanted)
+            return power;
+        return power + power / 2 >= wanted ? power + power / 2 : 2 * power;
+    }
+
+    // The parser, able to take `length` bytes with the depth limit.
+    static simdjson::error_code prepareParser(std::size_t length) {
         std::unique_ptr<simdjson::dom::parser> &kept = keptParser();
         if (!kept)
             kept = std::make_unique<simdjson::dom::parser>();
-        return *kept;
+        if (kept->capacity() >= length && kept->max_depth() == std::size_t(Json::maxDepth))
+            return simdjson::SUCCESS;
+        return kept->allocate(capacityFor(length), std::size_t(Json::maxDepth));
+    }
+    static simdjson::dom::parser &parser() { return *keptParser(); }
+
+    static simdjson::error_code prepareDocument(JsonNode::Document &document, std::size_t length) {
+        if (document.parsed.capacity() >= length)
+            return simdjson::SUCCESS;
+        return document.parsed.allocate(capacityFor(length));
+    }
+
+    // `text` followed by the padding the parser reads past its end.
+    static const char *padded(std::string_view text) {
+        Input &input = keptInput();
+        if (input.capacity < text.size()) {
+            input.capacity = capacityFor(text.size());
+            input.bytes.reset(new char[input.capacity + simdjson::SIMDJSON_PADDING]);
+        }
+        std::memcpy(input.bytes.get(), text.data(), text.size());
+        std::memset(input.bytes.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+        return input.bytes.get();
     }
 
     static std::unique_ptr<JsonNode::Document> take() {
@@ -118,23 +155,33 @@ public:
         }
     }
 
-    // After a large text: the parser's buffers are let go, or later when idle.
+    // After a text: the parser's and the copy's buffers of a class above
+    // keptCapacity are let go, those above idleCapacity later when idle.
     static void trim() {
         std::unique_ptr<simdjson::dom::parser> &kept = keptParser();
+        Input &input = keptInput();
         if (kept && kept->capacity() > keptCapacity)
             kept.reset();
-        else if (kept && kept->capacity() > idleCapacity)
+        if (input.capacity > keptCapacity)
+            input = {};
+        if ((kept && kept->capacity() > idleCapacity) || input.capacity > idleCapacity)
             releaseWhenIdle();
     }
 
     static std::size_t capacity() {
         const std::unique_ptr<simdjson::dom::parser> &kept = keptParser();
         const std::unique_ptr<JsonNode::Document> &document = spare();
-        return std::max(kept ? kept->capacity() : std::size_t(0),
-                        document ? document->parsed.capacity() : std::size_t(0));
+        return std::max({kept ? kept->capacity() : std::size_t(0),
+                         document ? document->parsed.capacity() : std::size_t(0),
+                         keptInput().capacity});
     }
 
 private:
+    struct Input {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+    };
+
     static std::unique_ptr<simdjson::dom::parser> &keptParser() {
         thread_local std::unique_ptr<simdjson::dom::parser> parser;
         return parser;
@@ -142,6 +189,10 @@ private:
     static std::unique_ptr<JsonNode::Document> &spare() {
         thread_local std::unique_ptr<JsonNode::Document> document;
         return document;
+    }
+    static Input &keptInput() {
+        thread_local Input input;
+        return input;
     }
     static std::chrono::steady_clock::time_point &lastLargeText() {
         thread_local std::chrono::steady_clock::time_point last;
@@ -176,6 +227,8 @@ private:
         std::unique_ptr<JsonNode::Document> &document = spare();
         if (document && document->parsed.capacity() > idleCapacity)
             document.reset();
+        if (keptInput().capacity > idleCapacity)
+            keptInput() = {};
     }
 };
 
@@ -657,16 +710,18 @@ std::string widenHugeIntegers(std::string_view text) {
     return widened;
 }
 
-simdjson::error_code parseInto(simdjson::dom::document &document, std::string_view text) {
-    simdjson::dom::parser &parser = ParserBuffers::parser();
-    // The depth limit, set with the first buffers: deeper texts fail with
-    // DEPTH_ERROR.
-    if (parser.max_depth() != std::size_t(Json::maxDepth)) {
-        if (const auto error = parser.allocate(text.size(), std::size_t(Json::maxDepth)))
-            return error;
-    }
+simdjson::error_code parseInto(JsonNode::Document &document, std::string_view text) {
+    // Every buffer is sized before the parse, by the text's class (the parser's
+    // with the depth limit: deeper texts fail with DEPTH_ERROR), so the parse
+    // itself allocates nothing.
+    if (const auto error = ParserBuffers::prepareParser(text.size()))
+        return error;
+    if (const auto error = ParserBuffers::prepareDocument(document, text.size()))
+        return error;
     const simdjson::error_code error =
-        parser.parse_into_document(document, text.data(), text.size()).error();
+        ParserBuffers::parser()
+            .parse_into_document(document.parsed, ParserBuffers::padded(text), text.size(), false)
+            .error();
     ParserBuffers::trim();
     return error;
 }
@@ -685,11 +740,11 @@ JsonNode parse(const QByteArray &text) {
     if (input.starts_with("\xEF\xBB\xBF"))
         input.remove_prefix(3);
     std::unique_ptr<JsonNode::Document> document = ParserBuffers::take();
-    simdjson::error_code error = parseInto(document->parsed, input);
+    simdjson::error_code error = parseInto(*document, input);
     if (error == simdjson::NUMBER_ERROR) {
         const std::string widened = widenHugeIntegers(input);
         if (widened.size() != input.size())
-            error = parseInto(document->parsed, widened);
+            error = parseInto(*document, widened);
     }
     if (error) {
         ParserBuffers::giveBack(std::move(document));

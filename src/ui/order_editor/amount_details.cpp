@@ -5,8 +5,8 @@
 #include "domain/order_editor/order_editor.h"
 #include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
+#include "records/shared/calculations/amount_panel.h"
 #include "records/shared/calculations/calc_utilities.h"
-#include "records/shared/calculations/ecuadorian_calculations.h"
 #include "records/shared/calculations/order_calculations.h"
 #include "ui/shared/themes/app_theme.h"
 
@@ -52,20 +52,6 @@ AmountDetails::AmountDetails(OrderEditor *editor, QWidget *parent)
     rebuild();
 }
 
-QList<TaxModel> AmountDetails::taxesOf(const QList<OrderProductModel> &lines) {
-    QList<TaxModel> taxes;
-    for (const OrderProductModel &line : lines) {
-        for (const ProductTaxModel &entry : line.product.taxes.value_or(QList<ProductTaxModel>())) {
-            if (!taxes.contains(entry.tax))
-                taxes.append(entry.tax);
-        }
-    }
-    std::stable_sort(taxes.begin(), taxes.end(), [](const TaxModel &a, const TaxModel &b) {
-        return a.type.name < b.type.name;
-    });
-    return taxes;
-}
-
 QString AmountDetails::taxLabel(const TaxModel &tax) {
     const QString value = tax.value == static_cast<qint64>(tax.value)
                               ? QString::number(tax.value, 'f', 1)
@@ -78,20 +64,26 @@ QString AmountDetails::taxLabel(const TaxModel &tax) {
 void AmountDetails::rebuild() {
     const QList<OrderProductModel> &lines = _editor->orderLines();
     const std::optional<double> clientDiscount = _editor->orderClient().discount;
-    const double g = clientDiscount.value_or(0);
-    _subtotal->setText(FormatCurrency::format(OrderCalculations::calculateSubtotal(lines)));
-    _discount->setText(QStringLiteral("- ") +
-                       FormatCurrency::format(OrderCalculations::finalDiscount(lines, g)));
+    // A change emits a signal state and then the plain state, both with the same
+    // lines: the figures are computed once per change.
+    if (_shown && _shown->lines.isSharedWith(lines) && _shown->clientDiscount == clientDiscount)
+        return;
+    _shown = Shown{lines, clientDiscount};
+    // One pass over the lines gives every figure, each equal to its own function's.
+    AmountPanel panel = OrderCalculations::amountPanel(lines, clientDiscount);
+    _subtotal->setText(FormatCurrency::format(panel.subtotal));
+    _discount->setText(QStringLiteral("- ") + FormatCurrency::format(panel.discount));
+    // The rows come in order of first appearance; the panel lists them by name.
+    std::stable_sort(panel.taxes.begin(), panel.taxes.end(),
+                     [](const AmountPanel::TaxRow &a, const AmountPanel::TaxRow &b) {
+                         return a.tax.type.name < b.tax.type.name;
+                     });
     QList<std::pair<QString, QString>> rows;
-    const EcuadorianCalculations calculations;
-    for (const TaxModel &tax : taxesOf(lines))
-        rows.append({taxLabel(tax),
-                     FormatCurrency::format(calculations.calculateProductsBaseRate(lines, tax))});
-    _taxes->showTaxes(
-        FormatCurrency::format(OrderCalculations::finalTax(lines, clientDiscount.value_or(0))),
-        rows);
-    _total->setText(FormatCurrency::format(
-        CalcUtilities::roundDouble(OrderCalculations::calculateOrderTotal(lines, g), 2)));
+    rows.reserve(panel.taxes.size());
+    for (const AmountPanel::TaxRow &row : std::as_const(panel.taxes))
+        rows.append({taxLabel(row.tax), FormatCurrency::format(row.amount)});
+    _taxes->showTaxes(FormatCurrency::format(panel.taxTotal), rows);
+    _total->setText(FormatCurrency::format(CalcUtilities::roundDouble(panel.total, 2)));
 }
 
 } // namespace order_editor

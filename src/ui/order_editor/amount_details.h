@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QList>
 
+#include <optional>
+
 class OrderEditor;
 class QLabel;
 
@@ -22,8 +24,6 @@ class AmountDetails : public QFrame {
 public:
     explicit AmountDetails(OrderEditor *editor, QWidget *parent = nullptr);
 
-    // The distinct taxes of the lines, in line order, sorted by their type's name.
-    static QList<TaxModel> taxesOf(const QList<OrderProductModel> &lines);
     // "Total IVA 12.0 %", "Total ICE 0.5 $".
     static QString taxLabel(const TaxModel &tax);
 
@@ -40,6 +40,12 @@ private:
     QLabel *_discount;
     TaxesPanel *_taxes;
     QLabel *_total;
+    // What the figures on show were computed from.
+    struct Shown {
+        QList<OrderProductModel> lines;
+        std::optional<double> clientDiscount;
+    };
+    std::optional<Shown> _shown;
 };
 
 } // namespace order_editor

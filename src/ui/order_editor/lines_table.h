@@ -54,6 +54,16 @@ public:
         _table->setContent(columns, rows);
     }
 
+    // Shows each change's row in place of the row at its index, in the columns
+    // last shown.
+    template <typename Row>
+    void update(const QList<std::pair<int, Row>> &changes,
+                const std::function<std::optional<QString>(const Row &)> &photo) {
+        for (const auto &[index, row] : changes)
+            _photos[index] = photo(row).value_or(QString());
+        _table->updateRows(changes);
+    }
+
 private:
     void showPicture(int row);
 

@@ -49,6 +49,10 @@ double lineTotal(const OrderProductModel &line) {
 }
 } // namespace
 
+std::optional<QString> OrdersTable::photoOf(const Row &row) {
+    return row.line.product.photo;
+}
+
 QString OrdersTable::decimalText(double value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15)
         return QString::number(value, 'f', 1);
@@ -78,19 +82,34 @@ Debouncer *OrdersTable::pendingWait() const {
     return _quantityPause->isPending() ? _quantityPause : _discountWait;
 }
 
+const QList<OrdersTable::Row> &OrdersTable::rows() const {
+    return _table->rows<Row>();
+}
+
 std::optional<OrdersTable::Row> OrdersTable::rowOf(const Key &key) const {
+    const QList<Row> &shown = rows();
     const auto found =
-        std::find_if(_rows.begin(), _rows.end(), [&key](const Row &row) { return row.key == key; });
-    if (found == _rows.end())
+        std::find_if(shown.begin(), shown.end(), [&key](const Row &row) { return row.key == key; });
+    if (found == shown.end())
         return std::nullopt;
     return *found;
 }
 
+void OrdersTable::noteMaximums(const QList<Row> &rows) {
+    // The first row shown of a product sets its lines' maximum, once.
+    if (!_options.onlyFall)
+        return;
+    for (const Row &row : rows) {
+        if (!_maximums.contains(row.line.product.id))
+            _maximums.insert(row.line.product.id, row.line.quantity);
+    }
+}
+
 void OrdersTable::rebuild(bool force) {
     const QList<OrderProductModel> &lines = _editor->orderLines();
-    if (!force && _shown == lines)
+    // A change emits two states with the same lines.
+    if (!force && _shown && _shown->isSharedWith(lines))
         return;
-    _shown = lines;
 
     // Which of our fields is being typed in, to give it back its focus.
     _focus.reset();
@@ -101,17 +120,47 @@ void OrdersTable::rebuild(bool force) {
             Field(focused->property(keyField).toInt()));
     }
 
-    QHash<int, int> ordinals;
-    _rows.clear();
-    for (const OrderProductModel &line : lines)
-        _rows.prepend(Row{line, Key{line.product.id, ordinals[line.product.id]++}});
-    // The first row shown of a product sets its lines' maximum, once.
-    if (_options.onlyFall) {
-        for (const Row &row : std::as_const(_rows)) {
-            if (!_maximums.contains(row.line.product.id))
-                _maximums.insert(row.line.product.id, row.line.quantity);
+    // The same products in the same places: the rows keep their keys, and only
+    // the lines that changed are shown again.
+    const QList<Row> &shown = rows();
+    const qsizetype count = lines.size();
+    const auto samePlaces = [&] {
+        if (shown.size() != count)
+            return false;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (shown.at(count - 1 - i).line.product.id != lines.at(i).product.id)
+                return false;
         }
+        return true;
+    };
+    if (!force && _shown && samePlaces()) {
+        _shown = lines;
+        QList<std::pair<int, Row>> changes;
+        for (qsizetype i = 0; i < count; ++i) {
+            const int index = int(count - 1 - i);
+            const Row &row = shown.at(index);
+            if (row.line == lines.at(i))
+                continue;
+            changes.append({index, Row{lines.at(i), row.key}});
+            for (int column = 0; column < _table->model()->columnCount(); ++column) {
+                if (QWidget *cell = _table->indexWidget(_table->model()->index(index, column))) {
+                    for (QLineEdit *old : cell->findChildren<QLineEdit *>())
+                        old->setProperty(keyStale, true);
+                }
+            }
+        }
+        _lines->update<Row>(changes, photoOf);
+        noteMaximums(rows());
+        return;
     }
+    _shown = lines;
+
+    QHash<int, int> ordinals;
+    QList<Row> made;
+    made.reserve(count);
+    for (const OrderProductModel &line : lines)
+        made.prepend(Row{line, Key{line.product.id, ordinals[line.product.id]++}});
+    noteMaximums(made);
 
     for (QLineEdit *old : _table->findChildren<QLineEdit *>())
         old->setProperty(keyStale, true);
@@ -155,7 +204,7 @@ void OrdersTable::rebuild(bool force) {
             false);
         columns.removeLast();
     }
-    _lines->show<Row>(columns, _rows, [](const Row &row) { return row.line.product.photo; });
+    _lines->show<Row>(columns, made, photoOf);
 }
 
 FormTextField *OrdersTable::field(const Row &row, Field which, const QString &value,

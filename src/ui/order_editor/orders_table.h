@@ -102,6 +102,11 @@ private:
     void post(const OrderProductModel &line, std::optional<double> change, double discount,
               bool split = false);
     std::optional<Row> rowOf(const Key &key) const;
+    // The rows on show, newest line first.
+    const QList<Row> &rows() const;
+    static std::optional<QString> photoOf(const Row &row);
+    // With onlyFall: the maximums of the products first shown in `rows`.
+    void noteMaximums(const QList<Row> &rows);
 
     Options _options;
     OrderEditor *_editor;
@@ -109,7 +114,6 @@ private:
     CustomDataTable *_table;
     Debouncer *_discountWait;
     Debouncer *_quantityPause;
-    QList<Row> _rows;
     std::optional<QList<OrderProductModel>> _shown;
     // With onlyFall: the quantity of each product's line when first shown.
     QHash<int, double> _maximums;

@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -145,6 +146,45 @@ private Q_SLOTS:
         button(0, quantity, "addButton")->click();
         settle();
         QCOMPARE(shownLines(), QStringList{"Arroz×2"});
+    }
+
+    // A change of one line shows in its row alone: the table is not filled
+    // again, another row keeps its field and what is typed in it, and a column
+    // grows only when the changed amount needs it.
+    void aChangeRedrawsItsRowAlone_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("same widths") << "3"
+                                     << "$ 7.50" << false;
+        QTest::newRow("a wider total") << "40000"
+                                       << "$ 100,000.00" << true;
+    }
+    void aChangeRedrawsItsRowAlone() {
+        QFETCH(QString, typed);
+        QFETCH(QString, total);
+        QFETCH(bool, wider);
+        add(product(1, "Arroz"), 1);
+        add(product(2, "Banano"), 1);
+        QTRY_VERIFY(fieldOf(0, quantity) && fieldOf(1, quantity));
+        QLineEdit *arroz = fieldOf(1, quantity);
+        typeInto(arroz, "2");
+        const int totalWidth = table()->columnWidth(Column::total);
+        QSignalSpy resets(table()->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy changed(table()->model(), &QAbstractItemModel::dataChanged);
+        typeInto(fieldOf(0, quantity), typed);
+        QCOMPARE(fieldOf(1, quantity), arroz); // the other row's pending edit is posted first
+        QTest::keyClick(fieldOf(0, quantity), Qt::Key_Return);
+        settle();
+        QCOMPARE(shownLines(), (QStringList{"Arroz×2", "Banano×" + typed}));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(changed.count(), 2);
+        for (const QList<QVariant> &rows : std::as_const(changed))
+            QCOMPARE(rows.at(0).toModelIndex().row(), rows.at(1).toModelIndex().row());
+        QCOMPARE(cell(0, Column::total), total);
+        QCOMPARE(table()->columnWidth(Column::total) > totalWidth, wider);
+        QTRY_VERIFY(fieldOf(0, quantity));
+        QCOMPARE(fieldOf(0, quantity)->text(), typed);
     }
 
     // The quantity posts when the field is left or Enter is pressed.

@@ -152,6 +152,8 @@ constexpr int readableLetters = 12;
 
 // Enough rows to size the columns; widths are capped anyway.
 constexpr int rowsMeasured = 100;
+// The rows whose cell widgets size the widget columns (and the narrow form's rows).
+constexpr int probedRows = 10;
 } // namespace
 
 CustomDataTable::CustomDataTable(QWidget *parent)
@@ -305,7 +307,6 @@ int CustomDataTable::narrowRowHeight() const {
     // As tall as the fullest actions cell of the first rows.
     const QList<DataColumn> &columns = _model->columns();
     if (_narrow && columns.size() > 1 && columns.last().widget) {
-        constexpr int probedRows = 10;
         for (int row = 0; row < std::min(_rowCount, probedRows); ++row) {
             const std::unique_ptr<QWidget> probe(columns.last().widget(row, nullptr));
             if (probe)
@@ -351,22 +352,93 @@ SortIcon *CustomDataTable::sortIcon(int column) const {
 CustomDataTable::WidgetWidths CustomDataTable::widgetColumnWidths(const DataColumn &column) const {
     // The cells of one column hold the same kind of widget, though their texts
     // differ: a few made aside tell their widths before any comes into view.
-    constexpr int probedRows = 10;
     WidgetWidths widths;
     for (int row = 0; row < std::min(_model->rowCount(), probedRows); ++row) {
         const std::unique_ptr<QWidget> probe(column.widget(row, nullptr));
         if (!probe)
             continue;
-        // As a layout sizes it: a fixed width beats the widget's own wish.
-        const int most = std::max(probe->minimumWidth(), probe->maximumWidth());
-        const int wish = std::clamp(probe->sizeHint().width(), probe->minimumWidth(), most);
-        const int least = probe->minimumWidth() > 0
-                              ? probe->minimumWidth()
-                              : std::clamp(probe->minimumSizeHint().width(), 0, wish);
-        widths.wish = std::max(widths.wish, wish + 2 * cellPadding);
-        widths.least = std::max(widths.least, least + 2 * cellPadding);
+        const WidgetWidths one = widgetWidthsOf(probe.get());
+        widths.wish = std::max(widths.wish, one.wish);
+        widths.least = std::max(widths.least, one.least);
     }
     return widths;
+}
+
+CustomDataTable::WidgetWidths CustomDataTable::widgetWidthsOf(const QWidget *widget) {
+    if (!widget)
+        return {-1, -1};
+    // As a layout sizes it: a fixed width beats the widget's own wish.
+    const int most = std::max(widget->minimumWidth(), widget->maximumWidth());
+    const int wish = std::clamp(widget->sizeHint().width(), widget->minimumWidth(), most);
+    const int least = widget->minimumWidth() > 0
+                          ? widget->minimumWidth()
+                          : std::clamp(widget->minimumSizeHint().width(), 0, wish);
+    return {wish + 2 * cellPadding, least + 2 * cellPadding};
+}
+
+QList<int> CustomDataTable::textWidthsOf(const QList<int> &rows) const {
+    QList<int> widths;
+    const QList<DataColumn> &columns = _model->columns();
+    for (const int row : rows) {
+        for (int column = 0; column < columns.size(); ++column) {
+            const DataColumn &declared = columns.at(column);
+            widths.append(declared.text && !declared.widget
+                              ? sizeHintForIndex(_model->index(row, column)).width()
+                              : 0);
+        }
+    }
+    return widths;
+}
+
+void CustomDataTable::refreshRows(const QList<int> &rows, const QList<int> &before) {
+    if (_narrow) {
+        // The narrow form's row height reads the first rows' actions.
+        showForm();
+        return;
+    }
+    // The columns keep their widths unless a changed cell asks for another.
+    bool measure = textWidthsOf(rows) != before;
+    const QList<DataColumn> &columns = _model->columns();
+    bool made = false;
+    for (const int row : rows) {
+        _model->rowChanged(row);
+        if (!_hasWidgetColumns)
+            continue;
+        const bool probed = row < probedRows;
+        if (!_rowsWithWidgets.contains(row)) {
+            // Made when it comes into view; a probed row may size its column.
+            measure = measure || probed;
+            continue;
+        }
+        made = true;
+        for (int column = 0; column < columns.size(); ++column) {
+            if (!columns.at(column).widget)
+                continue;
+            const QModelIndex index = _model->index(row, column);
+            const auto contentOf = [](QWidget *frame) -> QWidget * {
+                QLayoutItem *item = frame && frame->layout() ? frame->layout()->itemAt(0) : nullptr;
+                if (QWidget *content = item ? item->widget() : nullptr) {
+                    content->ensurePolished();
+                    return content;
+                }
+                return nullptr;
+            };
+            const WidgetWidths was = widgetWidthsOf(contentOf(indexWidget(index)));
+            QWidget *frame = cellWidget(columns.at(column), row,
+                                        pinsLastColumn() && column + 1 == columns.size());
+            const WidgetWidths now = widgetWidthsOf(contentOf(frame));
+            setIndexWidget(index, frame);
+            measure = measure || (probed && (was.wish != now.wish || was.least != now.least));
+        }
+    }
+    if (measure) {
+        measureColumns();
+        fitColumns();
+    } else {
+        placePinnedColumn();
+    }
+    if (made)
+        chainCellControls();
 }
 
 void CustomDataTable::measureColumns() {

@@ -8,8 +8,10 @@
 #include <QTableView>
 
 #include <array>
-
+#include <memory>
 #include <optional>
+#include <typeinfo>
+#include <utility>
 
 class QPropertyAnimation;
 class QScrollBar;
@@ -68,12 +70,42 @@ public:
 
     template <typename Row>
     void setContent(const QList<TableColumn<Row>> &columns, QList<Row> rows) {
-        const auto shared = std::make_shared<const QList<Row>>(std::move(rows));
+        const auto shared = std::make_shared<QList<Row>>(std::move(rows));
         QList<DataColumn> erased;
         erased.reserve(columns.size());
         for (const TableColumn<Row> &column : columns)
-            erased.append(DataColumn::from(column, shared));
+            erased.append(DataColumn::from(column, std::shared_ptr<const QList<Row>>(shared)));
+        _rows = shared;
+        _rowType = &typeid(Row);
         setColumns(int(shared->size()), std::move(erased));
+    }
+
+    // The rows of the last setContent(), which must have been given rows of type Row.
+    template <typename Row> const QList<Row> &rows() const {
+        static const QList<Row> none;
+        if (!_rows)
+            return none;
+        Q_ASSERT(*_rowType == typeid(Row));
+        return *std::static_pointer_cast<const QList<Row>>(_rows);
+    }
+
+    // Puts each change's record in place of the row at its index, keeping the
+    // columns of the last setContent(): only those rows are drawn and their cell
+    // widgets made again, and the columns are measured again only when a changed
+    // cell's width differs from what it was.
+    template <typename Row> void updateRows(const QList<std::pair<int, Row>> &changes) {
+        if (!_rows || changes.isEmpty())
+            return;
+        Q_ASSERT(*_rowType == typeid(Row));
+        QList<int> indexes;
+        indexes.reserve(changes.size());
+        for (const auto &change : changes)
+            indexes.append(change.first);
+        const QList<int> before = textWidthsOf(indexes);
+        QList<Row> &rows = *std::static_pointer_cast<QList<Row>>(_rows);
+        for (const auto &[index, row] : changes)
+            rows[index] = row;
+        refreshRows(indexes, before);
     }
 
     // The largest height of a data row; none gives the default height.
@@ -125,6 +157,11 @@ protected:
 
 private:
     void setColumns(int rowCount, QList<DataColumn> columns);
+    // The width each text cell of `rows` asks for, row by row.
+    QList<int> textWidthsOf(const QList<int> &rows) const;
+    // Draws `rows` again and makes their cell widgets again; `before` are their
+    // text widths before the change.
+    void refreshRows(const QList<int> &rows, const QList<int> &before);
     // Shows the declared columns in the form the window calls for.
     void showForm();
     bool wantsNarrowForm() const;
@@ -146,6 +183,8 @@ private:
         int least = 0;
     };
     WidgetWidths widgetColumnWidths(const DataColumn &column) const;
+    // What one cell's widget (without its frame) adds to those widths.
+    static WidgetWidths widgetWidthsOf(const QWidget *widget);
     // Cell widgets are made only for rows that come into view.
     void createVisibleCellWidgets();
     void chainCellControls();
@@ -160,6 +199,9 @@ private:
     QAbstractItemDelegate *_recordLines;
     QSet<int> _rowsWithWidgets;
     QList<DataColumn> _declared;
+    // The rows the columns read (a QList of the type setContent() was given).
+    std::shared_ptr<void> _rows;
+    const std::type_info *_rowType = nullptr;
     int _rowCount = 0;
     int _rowHeight = defaultRowHeight;
     bool _narrow = false;

@@ -16,6 +16,12 @@ void DataTableModel::setContent(int rowCount, QList<DataColumn> columns) {
     endResetModel();
 }
 
+void DataTableModel::rowChanged(int row) {
+    if (row < 0 || row >= _rowCount || _columns.isEmpty())
+        return;
+    Q_EMIT dataChanged(index(row, 0), index(row, int(_columns.size()) - 1));
+}
+
 int DataTableModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : _rowCount;
 }

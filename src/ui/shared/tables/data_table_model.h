@@ -15,6 +15,8 @@ public:
     explicit DataTableModel(QObject *parent = nullptr);
 
     void setContent(int rowCount, QList<DataColumn> columns);
+    // Every cell of `row` reads its record again.
+    void rowChanged(int row);
     const QList<DataColumn> &columns() const { return _columns; }
 
     int rowCount(const QModelIndex &parent = {}) const override;

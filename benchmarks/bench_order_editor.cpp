@@ -1,0 +1,114 @@
+// A quantity change in the order editor, as the user makes it: "Add" or
+// "Subtract" pressed on the newest line, the new-order holder handling the
+// change, the lines table and the amounts panel showing it. The cost of a change
+// should not grow with the number of lines.
+
+#include "domain/account/current_user_data.h"
+#include "domain/orders/new_order_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "sample_documents.h"
+#include "server/vault/database_service.h"
+#include "ui/order_editor/amount_details.h"
+#include "ui/order_editor/orders_table.h"
+#include "ui/shared/tables/custom_data_table.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace order_editor;
+
+// The editor's lines table and amounts panel on a new-order holder.
+class Editor {
+public:
+    Editor() {
+        _bloc.reset(new NewOrderBloc(_channel, _vault, _user));
+        auto *layout = new QHBoxLayout(&_window);
+        _table = new OrdersTable(_bloc.get(), &_window);
+        layout->addWidget(_table, 3);
+        layout->addWidget(new AmountDetails(_bloc.get(), &_window), 1);
+        _window.resize(1400, 800);
+        _window.show();
+    }
+    ~Editor() { _bloc->close(); }
+
+    // One turn of the event loop or more, until the holder is done, then what
+    // the loop does between turns: the widgets a change replaced go.
+    void settle() {
+        do
+            QCoreApplication::processEvents();
+        while (_bloc->runningHandlers() > 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void fill(int lines) {
+        for (int id = 1; id <= lines; ++id) {
+            _bloc->add(AddOrderProductEvent(samples::taxedProduct(id), 1, 0));
+            settle();
+        }
+    }
+    // Presses a control of the newest line's quantity cell.
+    void press(const char *button) {
+        CustomDataTable *table = _table->table();
+        QWidget *cell = table->indexWidget(table->model()->index(0, 1));
+        auto *control = cell ? cell->findChild<QToolButton *>(QLatin1String(button)) : nullptr;
+        if (control)
+            control->click();
+        settle();
+    }
+    qsizetype lineCount() const { return _bloc->model().products.size(); }
+    double newestQuantity() const { return _bloc->model().products.last().quantity; }
+
+private:
+    UIBloc _channel;
+    DatabaseService _vault;
+    CurrentUserData _user;
+    BlocOwner<NewOrderBloc> _bloc;
+    QWidget _window;
+    OrdersTable *_table = nullptr;
+};
+
+void BM_QuantityChange(benchmark::State &state) {
+    Editor editor;
+    editor.fill(int(state.range(0)));
+    if (editor.lineCount() != state.range(0)) {
+        state.SkipWithError("the order was not filled");
+        return;
+    }
+    bool up = true;
+    for (auto _ : state) {
+        const double before = editor.newestQuantity();
+        editor.press(up ? "addButton" : "subtractButton");
+        if (editor.newestQuantity() == before) {
+            state.SkipWithError("the press changed nothing");
+            break;
+        }
+        up = !up;
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_QuantityChange)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::o1);
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Localization::instance().init(nullptr, QStringLiteral("en"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
