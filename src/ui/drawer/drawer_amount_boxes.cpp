@@ -30,13 +30,9 @@ public:
         for (int column = 0; column < cells.size(); ++column) {
             auto *cell = new QLabel(cells.at(column), _box);
             cell->setTextFormat(Qt::PlainText);
+            // The style sheet sets the labels' weight: a font's would not show.
             if (bold)
-                cell->setProperty("textStyle", QStringLiteral("strong"));
-            if (bold) {
-                QFont font = cell->font();
-                font.setBold(true);
-                cell->setFont(font);
-            }
+                cell->setStyleSheet(QStringLiteral("font-weight: bold;"));
             if (!tooltip.isEmpty() && column == 0)
                 cell->setToolTip(tooltip);
             const bool amount = column == cells.size() - 1 && column > 0;

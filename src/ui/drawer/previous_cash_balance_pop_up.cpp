@@ -26,10 +26,8 @@ PreviousCashBalancePopUp::PreviousCashBalancePopUp(double previousCashBalance, Q
     amount->setTextFormat(Qt::PlainText);
     amount->setWordWrap(true);
     amount->setAlignment(Qt::AlignCenter);
-    QFont font = amount->font();
-    font.setPointSizeF(font.pointSizeF() * 1.5);
-    font.setBold(true);
-    amount->setFont(font);
+    // Large type: the style sheet sets the labels' font, so the size goes there too.
+    amount->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     layout->addWidget(amount);
     layout->addSpacing(12);
     layout->addWidget(_accept, 0, Qt::AlignHCenter);
