@@ -140,6 +140,13 @@ private Q_SLOTS:
                  (QStringList{"Document number", "Date", "Type", "Client ID", "Client name",
                               "Payment type", "Value"}));
 
+        // A resize within the width class keeps the view, and what was typed.
+        wide->offset()->missingField()->edit()->setText("7");
+        screen.resize(QSize(1200, 800));
+        QCoreApplication::processEvents();
+        QCOMPARE(screen.view(), wide);
+        QCOMPARE(wide->offset()->missingField()->edit()->text(), QStringLiteral("7"));
+
         screen.resize(QSize(400, 800));
         QTRY_VERIFY(qobject_cast<DrawerBalanceMainViewMobile *>(screen.view()));
         DrawerBalanceMainView *narrow = screen.view();

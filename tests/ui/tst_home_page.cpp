@@ -117,7 +117,7 @@ private Q_SLOTS:
     }
 
     // Only the granted pages that the program has are offered: the dashboard,
-    // products, price ranges and drawer balance have no page yet.
+    // products and price ranges have no page yet.
     void railShowsTheGrantedHomePagesThatExistInOrder_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QStringList>("shown");
@@ -126,13 +126,13 @@ private Q_SLOTS:
             << QStringList{"/home/orders", "/home/chefview", "Action/orders/delete"}
             << QStringList{"Orders", "Kitchen"} << QString();
         QTest::newRow("all nine") << allHome
-                                  << QStringList{"Clients", "Orders", "Invoices", "Credit Notes",
-                                                 "Kitchen"}
+                                  << QStringList{"Clients",      "Orders",         "Invoices",
+                                                 "Credit Notes", "Drawer_Balance", "Kitchen"}
                                   << QString();
         QTest::newRow("pages not built yet")
             << QStringList{"/home/dashboard", "/home/products", "/home/pricesrange",
                            "/home/drawerbalance"}
-            << QStringList{} << QString();
+            << QStringList{"Drawer_Balance"} << QString();
         QTest::newRow("documents and settings only")
             << QStringList{"/home/orders/create", "/settings", "/settings/taxes"} << QStringList{}
             << QString();

@@ -39,7 +39,8 @@ DrawerBalanceMainView::Panels DrawerBalanceMainView::makePanels(QWidget *content
     } else {
         panels.user = new DrawerUser(model.user.name, content);
     }
-    _period = new DrawerPeriod(_context, model, _chosenUser, periodInOneRow(), content);
+    _builtOneRow = periodInOneRow();
+    _period = new DrawerPeriod(_context, model, _chosenUser, _builtOneRow, content);
     panels.period = _period;
 
     // The cash block reads the holder's drawer, as the opening panel does.

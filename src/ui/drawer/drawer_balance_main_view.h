@@ -39,6 +39,9 @@ public:
 
     // Builds the panels; called once the object is whole, and after a choice.
     void build();
+    // Whether the panels stand as the window's width class wants them (the
+    // period's row changes at the desktop width).
+    bool fitsWindow() const { return _builtOneRow == periodInOneRow(); }
 
 protected:
     // The panels of one build, for the arrangement to place.
@@ -70,6 +73,7 @@ private:
     CloseDrawerBalance *_close = nullptr;
     CashBalanceOffset *_offset = nullptr;
     DrawerDocuments *_documents = nullptr;
+    bool _builtOneRow = false;
 };
 
 // The same panels in one column, for a phone-wide window held upright.

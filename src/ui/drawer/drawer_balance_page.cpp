@@ -38,9 +38,11 @@ DrawerBalancePage::DrawerBalancePage(const AppContext &context, DrawerBalanceBlo
         build(state);
         answer(state);
     });
-    // The arrangement follows the window.
+    // The arrangement follows the window; within one, what was typed stays.
     new HostWindowWatch(this, [this] {
-        if (DrawerBalanceMainView *shown = mainView())
+        DrawerBalanceMainView *shown = mainView();
+        if (shown && (bool(qobject_cast<DrawerBalanceMainViewMobile *>(shown)) != wantsMobile() ||
+                      !shown->fitsWindow()))
             showDrawer(shown->model());
     });
 }
