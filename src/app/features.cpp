@@ -5,6 +5,7 @@
 #include "ui/clients/clients_feature.h"
 #include "ui/company/company_feature.h"
 #include "ui/credit_notes/credit_notes_feature.h"
+#include "ui/drawer/drawer_feature.h"
 #include "ui/invoices/invoices_feature.h"
 #include "ui/kitchen/kitchen_feature.h"
 #include "ui/orders/orders_feature.h"
@@ -28,4 +29,5 @@ void registerFeatures(FeatureRegistry &features) {
     registerKitchen(features);
     registerInvoices(features);
     registerCreditNotes(features);
+    registerDrawer(features);
 }

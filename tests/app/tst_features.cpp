@@ -16,6 +16,7 @@
 #include "ui/clients/clients_feature.h"
 #include "ui/company/company_feature.h"
 #include "ui/credit_notes/credit_notes_feature.h"
+#include "ui/drawer/drawer_feature.h"
 #include "ui/invoices/invoices_feature.h"
 #include "ui/kitchen/kitchen_feature.h"
 #include "ui/orders/orders_feature.h"
@@ -88,6 +89,7 @@ private Q_SLOTS:
         QTest::newRow("kitchen") << Registration(registerKitchen) << true << true;
         QTest::newRow("invoices") << Registration(registerInvoices) << true << true;
         QTest::newRow("credit notes") << Registration(registerCreditNotes) << true << true;
+        QTest::newRow("drawer") << Registration(registerDrawer) << true << true;
     }
     void eachFeatureRegisters() {
         QFETCH(Registration, registration);

@@ -9,6 +9,7 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_orders.h ${CMAKE_CURRENT_LIST_DIR}/sample_orders.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_invoices.h ${CMAKE_CURRENT_LIST_DIR}/sample_invoices.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_credit_notes.h ${CMAKE_CURRENT_LIST_DIR}/sample_credit_notes.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sample_drawer.h ${CMAKE_CURRENT_LIST_DIR}/sample_drawer.cpp
 
     ${CMAKE_CURRENT_LIST_DIR}/sample_products.h ${CMAKE_CURRENT_LIST_DIR}/sample_products.cpp)
 

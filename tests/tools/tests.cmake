@@ -38,3 +38,6 @@ target_link_libraries(tst_demo_server_search PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_postgres
     SOURCES tst_demo_server_postgres.cpp postgres_cluster.h postgres_cluster.cpp)
 target_link_libraries(tst_demo_server_postgres PRIVATE Qt6::Sql)
+kelo_add_demo_server_test(tst_drawer_demo SOURCES tst_drawer_demo.cpp)
+target_compile_definitions(tst_drawer_demo PRIVATE
+    KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")

@@ -327,7 +327,8 @@ private Q_SLOTS:
                       "CREATE INDEX invoices_search ON invoices (search_f)",
                       "DROP INDEX creditNotes_search",
                       "CREATE INDEX creditNotes_search ON creditNotes (search_f)",
-                      "DELETE FROM schema_version WHERE version > 1"})
+                      // Step 3 made the cash drawers' table.
+                      "DROP TABLE drawers", "DELETE FROM schema_version WHERE version > 1"})
                     QVERIFY2(query.exec(QLatin1String(statement)),
                              qPrintable(query.lastError().text()));
             }

@@ -116,8 +116,8 @@ private Q_SLOTS:
         _vault.reset();
     }
 
-    // Only the granted pages that the program has are offered: the dashboard,
-    // price ranges and drawer balance have no page yet.
+    // Only the granted pages that the program has are offered: the dashboard
+    // and price ranges have no page yet.
     void railShowsTheGrantedHomePagesThatExistInOrder_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QStringList>("shown");
@@ -125,16 +125,17 @@ private Q_SLOTS:
         QTest::newRow("orders and kitchen")
             << QStringList{"/home/orders", "/home/chefview", "Action/orders/delete"}
             << QStringList{"Orders", "Kitchen"} << QString();
-        QTest::newRow("all nine") << allHome << QStringList{"Clients",  "Products",     "Orders",
-                                                            "Invoices", "Credit Notes", "Kitchen"}
+        QTest::newRow("all nine") << allHome
+                                  << QStringList{"Clients",  "Products",     "Orders",
+                                                 "Invoices", "Credit Notes", "Drawer_Balance",
+                                                 "Kitchen"}
                                   << QString();
         QTest::newRow("pages not built yet")
-            << QStringList{"/home/dashboard", "/home/pricesrange", "/home/drawerbalance"}
-            << QStringList{} << QString();
-        QTest::newRow("products among pages not built yet")
+            << QStringList{"/home/dashboard", "/home/pricesrange"} << QStringList{} << QString();
+        QTest::newRow("products and drawer among pages not built yet")
             << QStringList{"/home/dashboard", "/home/products", "/home/pricesrange",
                            "/home/drawerbalance"}
-            << QStringList{"Products"} << QString();
+            << QStringList{"Products", "Drawer_Balance"} << QString();
         QTest::newRow("documents and settings only")
             << QStringList{"/home/orders/create", "/settings", "/settings/taxes"} << QStringList{}
             << QString();

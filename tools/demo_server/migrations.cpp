@@ -163,9 +163,14 @@ Migration textSearches() {
         sqlite += textIndex(table, {QStringLiteral("search_f"), QStringLiteral("state_f")});
     return {2, s, sqlite};
 }
+
+// The cash drawers: one row per cashier and day, read whole.
+Migration drawers() {
+    return {3, plainTables({QStringLiteral("drawers")})};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
-    static const QList<Migration> steps{first(), textSearches()};
+    static const QList<Migration> steps{first(), textSearches(), drawers()};
     return steps;
 }

@@ -92,8 +92,12 @@ bool Store::load(const QJsonObject &content, QString *error) {
         *error = QStringLiteral("the data has no \"company\" object");
         return false;
     }
+    // Tables that came after the first data files: such a file has none of their rows.
+    static const QStringList later{QStringLiteral("drawers")};
     for (const QString &table : tables()) {
         const QJsonValue rows = content.value(table);
+        if (rows.isUndefined() && later.contains(table))
+            continue;
         if (!rows.isArray()) {
             *error = QStringLiteral("the data has no \"%1\" list").arg(table);
             return false;

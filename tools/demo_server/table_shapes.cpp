@@ -197,6 +197,8 @@ const QList<TableShape> &TableShape::all() {
         {QStringLiteral("payments"), false, {}, {ids("invoiceHeaderId")}},
         {QStringLiteral("creditNotes"), false, documentColumns("creditNoteNumber"), {}},
         {QStringLiteral("refunds"), false, {}, {ids("creditNoteHeaderId"), ids("invoiceHeaderId")}},
+        // One per cashier and day: what the cashier recorded in the drawer.
+        {QStringLiteral("drawers"), false, {}, {}},
     };
     return shapes;
 }

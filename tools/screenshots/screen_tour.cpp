@@ -18,6 +18,9 @@
 #include "ui/credit_notes/new_credit_note_page.h"
 #include "ui/documents/document_dialog.h"
 #include "ui/documents/show_document.h"
+#include "ui/drawer/drawer_balance_main_view.h"
+#include "ui/drawer/drawer_period.h"
+#include "ui/drawer/drawer_user.h"
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/payments/create_payment_form.h"
 #include "ui/payments/create_payment_view.h"
@@ -31,6 +34,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -40,6 +44,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -53,6 +58,9 @@ namespace {
 constexpr int pageSettleMs = 900;    // the page's fade and its first answer
 constexpr int dialogSettleMs = 1300; // a dialog's entrance and the pictures it loads
 constexpr int waitLimitMs = 15000;
+// The sample shop's open drawer: the cashier's, on a day with a sale.
+const QDate sampleDrawerDay(2026, 12, 10);
+const QString sampleCashier = QStringLiteral("José Luis");
 const QString payableInvoice = QStringLiteral("/home/invoices/create");
 
 QTextStream &err() {
@@ -277,6 +285,46 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         // A sample credit note with its cash refund, made from a paid invoice.
         {"credit-note-view", "/home/creditnotes/view?creditNoteId=2"},
         {"kitchen", "/home/chefview"},
+        {"drawer", "/home/drawerbalance"},
+        // A sample day of the cashier: opened with 60, a sale by check.
+        {"drawer-day", "/home/drawerbalance",
+         [](ScreenTour &tour) { return tour.showDrawerDay(sampleDrawerDay, sampleCashier); }},
+        // The same day scrolled to its documents.
+        {"drawer-documents", "/home/drawerbalance",
+         [](ScreenTour &tour) {
+             if (!tour.showDrawerDay(sampleDrawerDay, sampleCashier))
+                 return false;
+             auto *view = tour.currentPage()->findChild<DrawerBalanceMainView *>();
+             view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+             tour.settle(300);
+             return true;
+         }},
+        {"drawer-filter", "/home/drawerbalance",
+         [](ScreenTour &tour) {
+             return tour.showDrawerDay(sampleDrawerDay, sampleCashier) &&
+                    tour.pressInPage(QStringLiteral("filterData"));
+         }},
+        {"drawer-report", "/home/drawerbalance",
+         [](ScreenTour &tour) {
+             if (!tour.showDrawerDay(sampleDrawerDay, sampleCashier) ||
+                 !tour.pressInPage(QStringLiteral("reportPdf")))
+                 return false;
+             if (!QTest::qWaitFor([] { return documentView() != nullptr; }, waitLimitMs))
+                 return tour.fail(QStringLiteral("no drawer report"));
+             tour.settle(dialogSettleMs);
+             return true;
+         }},
+        // The day after the cashier's last closing, not opened yet: the
+        // previous balance is offered.
+        {"drawer-previous", "/home/drawerbalance",
+         [](ScreenTour &tour) {
+             if (!tour.showDrawerDay(sampleDrawerDay.addDays(-4), sampleCashier))
+                 return false;
+             if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+                 return tour.fail(QStringLiteral("no previous balance"));
+             tour.settle(dialogSettleMs);
+             return true;
+         }},
         // A sample order made into a new invoice, in the payment dialog.
         {"payment-cash", payableInvoice,
          [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::Cash); }},
@@ -453,6 +501,44 @@ bool ScreenTour::openOrderPopup(const QString &buttonName, bool restaurant) {
     if (!opened)
         return false;
     settle(dialogSettleMs); // the entrance, and the pictures of the mosaic
+    return true;
+}
+
+bool ScreenTour::showDrawerDay(QDate day, const QString &cashier) {
+    auto *view = currentPage() ? currentPage()->findChild<DrawerBalanceMainView *>() : nullptr;
+    if (!QTest::qWaitFor(
+            [this, &view] {
+                view =
+                    currentPage() ? currentPage()->findChild<DrawerBalanceMainView *>() : nullptr;
+                return view != nullptr;
+            },
+            waitLimitMs))
+        return fail(QStringLiteral("no cash drawer on the page"));
+    auto *users = qobject_cast<DrawerUserAdmin *>(view->userPanel());
+    if (!users)
+        return fail(QStringLiteral("no user choice on the cash drawer"));
+    const int index = users->picker()->findText(cashier, Qt::MatchStartsWith);
+    if (index < 0)
+        return fail(QStringLiteral("no %1 among the users").arg(cashier));
+    users->picker()->setCurrentIndex(index);
+    Q_EMIT users->picker()->activated(index);
+    // The choice rebuilds the panels.
+    settle(100);
+    view = currentPage()->findChild<DrawerBalanceMainView *>();
+    if (!view || !view->period())
+        return fail(QStringLiteral("no period on the cash drawer"));
+    view->period()->pick(day);
+    view->period()->searchButton()->click();
+    const QString shown = day.toString(QStringLiteral("dd/MM/yyyy"));
+    if (!QTest::qWaitFor(
+            [this, &shown] {
+                auto *now =
+                    currentPage() ? currentPage()->findChild<DrawerBalanceMainView *>() : nullptr;
+                return now && now->period() && now->period()->dateField()->text() == shown;
+            },
+            waitLimitMs))
+        return fail(QStringLiteral("the cash drawer of %1 did not come").arg(shown));
+    settle(pageSettleMs);
     return true;
 }
 

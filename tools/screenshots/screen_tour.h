@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -85,6 +87,10 @@ public:
     // Leaves the document view "back" (its arrow), "esc" or "close" (its
     // window closed), and waits until nothing is left over the page.
     bool leaveDocument(const QString &way);
+
+    // On the cash drawer: the day `day` of the user named `cashier`, chosen
+    // and searched as the administrator does, once it is shown.
+    bool showDrawerDay(QDate day, const QString &cashier);
 
     void settle(int ms);
 

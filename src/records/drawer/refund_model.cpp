@@ -2,6 +2,8 @@
 
 #include "platform/localization/localization.h"
 
+#include <cmath>
+
 QList<RefundModel> RefundModel::rows(double total, double cancelledInvoicesTotal,
                                      double creditNotesTotal) {
     return {{i18n("Total_Sales"), total},
@@ -12,8 +14,9 @@ QList<RefundModel> RefundModel::rows(double total, double cancelledInvoicesTotal
 double RefundModel::boxTotal(const QList<RefundModel> &rows) {
     if (rows.isEmpty())
         return 0;
-    double givenBack = 0;
+    // In whole cents, as the money shown.
+    qint64 net = std::llround(rows.first().amount * 100);
     for (qsizetype i = 1; i < rows.size(); ++i)
-        givenBack += rows.at(i).amount;
-    return rows.first().amount - givenBack;
+        net -= std::llround(rows.at(i).amount * 100);
+    return double(net) / 100;
 }

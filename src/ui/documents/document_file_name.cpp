@@ -51,11 +51,12 @@ QString DocumentFileName::safeName(const QString &name) {
     return result;
 }
 
-std::optional<QString> DocumentFileName::targetPath(const QString &folder, const QString &name) {
+std::optional<QString> DocumentFileName::targetPath(const QString &folder, const QString &name,
+                                                    const QString &extension) {
     if (folder.isEmpty())
         return std::nullopt;
     const QDir dir(folder);
-    const QString path = QDir::cleanPath(dir.absoluteFilePath(safeName(name) + ".pdf"));
+    const QString path = QDir::cleanPath(dir.absoluteFilePath(safeName(name) + '.' + extension));
     // The safe name has no separator, so this holds; it is checked anyway because
     // a wrong target would overwrite some other file of the user's.
     if (QFileInfo(path).absolutePath() != QDir::cleanPath(dir.absolutePath()))
@@ -63,15 +64,16 @@ std::optional<QString> DocumentFileName::targetPath(const QString &folder, const
     return path;
 }
 
-std::optional<QString> DocumentFileName::freePath(const QString &folder, const QString &name) {
-    const std::optional<QString> path = targetPath(folder, name);
+std::optional<QString> DocumentFileName::freePath(const QString &folder, const QString &name,
+                                                  const QString &extension) {
+    const std::optional<QString> path = targetPath(folder, name, extension);
     if (!path || !QFileInfo::exists(*path))
         return path;
     // Room for the number, so that a long name keeps it.
     const QString stem = safeName(name).left(maxLength - QStringLiteral(" (999)").size());
     for (int copy = 1; copy <= maxCopies; ++copy) {
         const std::optional<QString> numbered =
-            targetPath(folder, QStringLiteral("%1 (%2)").arg(stem).arg(copy));
+            targetPath(folder, QStringLiteral("%1 (%2)").arg(stem).arg(copy), extension);
         if (numbered && !QFileInfo::exists(*numbered))
             return numbered;
     }

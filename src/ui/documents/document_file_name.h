@@ -16,11 +16,13 @@ public:
     // stays within 150 characters. Nothing left gives "document".
     static QString safeName(const QString &name);
 
-    // The path of "<safe name>.pdf" in `folder`; nothing when `folder` is empty or
-    // the path would lead out of it.
-    static std::optional<QString> targetPath(const QString &folder, const QString &name);
+    // The path of "<safe name>.pdf" (or another `extension`) in `folder`; nothing
+    // when `folder` is empty or the path would lead out of it.
+    static std::optional<QString> targetPath(const QString &folder, const QString &name,
+                                             const QString &extension = QStringLiteral("pdf"));
     // The same path when no file has it yet, else the first free one of
     // "<safe name> (1).pdf", "<safe name> (2).pdf"...: a document saved again
     // (a reprint of the same day) never replaces the one saved before.
-    static std::optional<QString> freePath(const QString &folder, const QString &name);
+    static std::optional<QString> freePath(const QString &folder, const QString &name,
+                                           const QString &extension = QStringLiteral("pdf"));
 };

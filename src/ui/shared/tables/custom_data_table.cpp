@@ -345,6 +345,11 @@ void CustomDataTable::setSort(const QString &orderBy, const QString &orderType,
     _header->setSortState(orderBy, orderType, std::move(onSort));
 }
 
+void CustomDataTable::setSort(const QStringList &sortedKeys, const QString &orderType,
+                              DataTableHeader::SortHandler onSort) {
+    _header->setSortState(sortedKeys, orderType, std::move(onSort));
+}
+
 SortIcon *CustomDataTable::sortIcon(int column) const {
     return _header->sortIcon(column);
 }

@@ -131,6 +131,9 @@ public:
     // The list's current sort and what a header's sort control asks for.
     void setSort(const QString &orderBy, const QString &orderType,
                  DataTableHeader::SortHandler onSort);
+    // One sort shown on every column of `sortedKeys` (see DataTableHeader).
+    void setSort(const QStringList &sortedKeys, const QString &orderType,
+                 DataTableHeader::SortHandler onSort);
     SortIcon *sortIcon(int column) const;
 
     DataTableModel *dataModel() const { return _model; }

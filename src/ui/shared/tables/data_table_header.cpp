@@ -42,6 +42,16 @@ void DataTableHeader::setSortState(const QString &orderBy, const QString &orderT
                                    SortHandler onSort) {
     _orderBy = orderBy;
     _orderType = orderType;
+    _sortedKeys.clear();
+    _onSort = std::move(onSort);
+    rebuildSortIcons();
+}
+
+void DataTableHeader::setSortState(const QStringList &sortedKeys, const QString &orderType,
+                                   SortHandler onSort) {
+    _orderBy.clear();
+    _orderType = orderType;
+    _sortedKeys = sortedKeys;
     _onSort = std::move(onSort);
     rebuildSortIcons();
 }
@@ -70,8 +80,9 @@ void DataTableHeader::rebuildSortIcons() {
             };
         };
         // Unsorted → descending → ascending → unsorted.
-        auto *icon = new SortIcon(_orderBy, _orderType, key, sort("desc"), sort(""), sort("asc"),
-                                  viewport());
+        const QString sorted = _sortedKeys.contains(key) ? key : _orderBy;
+        auto *icon =
+            new SortIcon(sorted, _orderType, key, sort("desc"), sort(""), sort("asc"), viewport());
         icon->show();
         _icons.append(icon);
     }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 
@@ -20,6 +21,9 @@ public:
     explicit DataTableHeader(QWidget *parent = nullptr);
 
     void setSortState(const QString &orderBy, const QString &orderType, SortHandler onSort);
+    // The same for a list whose one sort shows on several columns at once: each
+    // column of `sortedKeys` shows `orderType`.
+    void setSortState(const QStringList &sortedKeys, const QString &orderType, SortHandler onSort);
     // The sort control of a column, or null when it does not sort.
     SortIcon *sortIcon(int logicalIndex) const;
 
@@ -54,6 +58,7 @@ private:
     QString _orderBy;
     QString _orderType;
     SortHandler _onSort;
+    QStringList _sortedKeys;
     QList<QPointer<SortIcon>> _icons; // by logical index; null where a column does not sort
     int _pinned = -1;
     int _pinnedLeft = 0; // set with the pinned section

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "records/drawer/drawer_balance_state_model.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+class DrawerBalanceBloc;
+class FormTextField;
+
+// The panels that write the drawer. Each Save checks its amounts first: a text
+// that is not a decimal number (empty, "1.2.3", a lone point) shows the field's
+// message and sends nothing. A pressed button stays disabled until the page
+// shows the outcome (a reload, or the drawer given back after a failure).
+
+// The opening amount: editable while none was saved (it is 0).
+class CashBalance : public QFrame {
+    Q_OBJECT
+public:
+    CashBalance(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc,
+                QWidget *parent = nullptr);
+
+    FormTextField *field() const { return _field; }
+    QPushButton *saveButton() const { return _save; } // null once an amount is saved
+
+private:
+    void save();
+
+    DrawerBalanceStateModel _model;
+    DrawerBalanceBloc &_bloc;
+    FormTextField *_field;
+    QPushButton *_save = nullptr;
+};
+
+// The missing and left-over amounts; either Save sends both.
+class CashBalanceOffset : public QFrame {
+    Q_OBJECT
+public:
+    CashBalanceOffset(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc,
+                      QWidget *parent = nullptr);
+
+    FormTextField *missingField() const { return _missing; }
+    FormTextField *leftOverField() const { return _leftOver; }
+    QPushButton *saveMissingButton() const { return _saveMissing; }
+    QPushButton *saveLeftOverButton() const { return _saveLeftOver; }
+
+private:
+    void save();
+
+    DrawerBalanceStateModel _model;
+    DrawerBalanceBloc &_bloc;
+    FormTextField *_missing;
+    FormTextField *_leftOver;
+    QPushButton *_saveMissing;
+    QPushButton *_saveLeftOver;
+};
+
+// The closing cash the server computed, read-only.
+class CashBalanceClosingCash : public QFrame {
+    Q_OBJECT
+public:
+    explicit CashBalanceClosingCash(const DrawerBalanceStateModel &model,
+                                    QWidget *parent = nullptr);
+};
+
+// Closes the drawer of the day shown.
+class CloseDrawerBalance : public QPushButton {
+    Q_OBJECT
+public:
+    CloseDrawerBalance(const QDateTime &date, DrawerBalanceBloc &bloc, QWidget *parent = nullptr);
+};
+
+// The write buttons of the drawer's views; the page gives them back after a
+// failed write.
+namespace DrawerWrites {
+void mark(QPushButton *button);
+void giveBack(QWidget *view);
+} // namespace DrawerWrites

@@ -1,0 +1,26 @@
+#include "ui/drawer/drawer_feature.h"
+
+#include "domain/drawer/drawer_balance_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/drawer/drawer_balance_page.h"
+#include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
+
+void registerDrawer(FeatureRegistry &features) {
+    const AppContext &context = features.context();
+    features.addPerSession<DrawerBalanceBloc>(
+        [&context] { return std::make_unique<DrawerBalanceBloc>(context.ui); });
+    features.addRoutes({
+        // Every visit loads page 1 of the drawer the server chooses (today's,
+        // the signed-in user's).
+        FramedRoute::home(context, DrawerBalancePage::route, NavigationItems::drawerBalance,
+                          [&context](const RouterState &) {
+                              locator.get<DrawerBalanceBloc>()->add(
+                                  GetDrawerBalanceEvent(DrawerBalanceBloc::firstPage()));
+                              return PageFactory([&context] {
+                                  return std::make_unique<DrawerBalancePage>(
+                                      context, *locator.get<DrawerBalanceBloc>());
+                              });
+                          }),
+    });
+}

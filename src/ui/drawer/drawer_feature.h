@@ -1,0 +1,6 @@
+#pragma once
+
+class FeatureRegistry;
+
+// The cash drawer: its balance, closing, documents and reports.
+void registerDrawer(FeatureRegistry &features);
