@@ -38,3 +38,4 @@ target_link_libraries(tst_demo_server_search PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_postgres
     SOURCES tst_demo_server_postgres.cpp postgres_cluster.h postgres_cluster.cpp)
 target_link_libraries(tst_demo_server_postgres PRIVATE Qt6::Sql)
+kelo_add_demo_server_test(tst_roles_users_demo SOURCES tst_roles_users_demo.cpp)

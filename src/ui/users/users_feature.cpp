@@ -6,6 +6,7 @@
 #include "domain/users/users_activation_bloc.h"
 #include "domain/users/users_update_bloc.h"
 #include "platform/registry/locator.h"
+#include "server/vault/database_service.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
@@ -28,9 +29,15 @@ void registerUsers(FeatureRegistry &features) {
             context, UsersPage::route, NavigationSettingsItems::users,
             [&context](const RouterState &) {
                 return PageFactory([&context] {
+                    // The in-memory user names the picture's owner; before the
+                    // header's first fetch, the stored user does.
+                    QString userName = context.auth.userData().get().user.userName;
+                    if (userName.isEmpty())
+                        userName = context.vault.getUserInformation()
+                                       .value(QStringLiteral("userName"))
+                                       .toString();
                     return std::make_unique<UsersPage>(
-                        context.vault, context.auth.userData().get().user.userName,
-                        *locator.get<SettingsUserBloc>(), context.ui);
+                        context.vault, userName, *locator.get<SettingsUserBloc>(), context.ui);
                 });
             }),
         FramedRoute::settings<SettingsPage>(

@@ -25,6 +25,7 @@ MultiSelectField::MultiSelectField(const QString &titleKey, QWidget *parent)
     , _button(new QPushButton(i18n(titleKey), this))
     , _chips(new QWidget(this))
     , _flow(new FlowLayout(_chips)) {
+    _button->setObjectName(QStringLiteral("openChoice"));
     _button->setCursor(Qt::PointingHandCursor);
     _flow->setContentsMargins(0, 0, 0, 0);
     connect(_button, &QPushButton::clicked, this, &MultiSelectField::open);
