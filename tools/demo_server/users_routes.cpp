@@ -138,7 +138,7 @@ void addUsersRoutes(Resources r) {
         user.insert(QStringLiteral("photoNumber"), number);
         user.insert(QStringLiteral("photoData"), QString::fromLatin1(decoded.decoded.toBase64()));
         user.insert(QStringLiteral("photoType"), extension);
-        user.insert(QStringLiteral("photo"), QStringLiteral("/userpictures/%1").arg(number));
+        user.insert(QStringLiteral("photo"), QStringLiteral("/api/v1/userpictures/%1").arg(number));
         r.store.replace(usersTable, user);
         return Reply::done();
     });
