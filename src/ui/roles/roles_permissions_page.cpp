@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QToolButton>
@@ -67,11 +68,19 @@ RolesPermissionsPage::RolesPermissionsPage(RolesPermissionsBloc &bloc, UIBloc &u
         show(bloc.state());
 }
 
+void RolesPermissionsPage::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (_shown && (width() < narrowWidth) != _narrow && !isLoading())
+        showTable(RolesPermissionsStateModel(*_shown));
+}
+
 bool RolesPermissionsPage::isLoading() const {
     return _stack->currentWidget() == _loading;
 }
 
 void RolesPermissionsPage::showTable(const RolesPermissionsStateModel &model) {
+    _shown = model;
+    _narrow = width() < narrowWidth;
     auto *area = new QWidget;
     auto *column = new QVBoxLayout(area);
     column->setContentsMargins(12, 12, 12, 12);
@@ -92,10 +101,12 @@ void RolesPermissionsPage::showTable(const RolesPermissionsStateModel &model) {
     grid->setVerticalSpacing(10);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 3);
-    grid->addWidget(headerLabel(QStringLiteral("Role"), table), 0, 0);
-    grid->addWidget(headerLabel(QStringLiteral("Permissions"), table), 0, 1);
-    grid->addWidget(headerLabel(QStringLiteral("Actions"), table), 0, 2);
-    grid->addWidget(divider(table), 1, 0, 1, 3);
+    if (!_narrow) {
+        grid->addWidget(headerLabel(QStringLiteral("Role"), table), 0, 0);
+        grid->addWidget(headerLabel(QStringLiteral("Permissions"), table), 0, 1);
+        grid->addWidget(headerLabel(QStringLiteral("Actions"), table), 0, 2);
+        grid->addWidget(divider(table), 1, 0, 1, 3);
+    }
 
     const QList<AppRouteModel> offeredPages = RoleModules::pages(model.appRoutes);
     const bool editable = _grants.checkActionPermission(ActionKeys::Roles::edit);
@@ -107,7 +118,18 @@ void RolesPermissionsPage::showTable(const RolesPermissionsStateModel &model) {
         name->setTextFormat(Qt::PlainText);
         name->setAlignment(Qt::AlignCenter);
         name->setWordWrap(true);
-        grid->addWidget(name, line, 0);
+        // Narrow: the name (and its delete icon) on a line of its own, the
+        // editor under it across the width.
+        const int editorLine = _narrow ? line + 1 : line;
+        if (_narrow) {
+            QFont bold = name->font();
+            bold.setBold(true);
+            name->setFont(bold);
+            name->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            grid->addWidget(name, line, 0, 1, 2);
+        } else {
+            grid->addWidget(name, line, 0);
+        }
         auto *editor = new RoleModulesActions(
             entry.role,
             {offeredPages, RoleModules::pages(entry.routes),
@@ -118,7 +140,10 @@ void RolesPermissionsPage::showTable(const RolesPermissionsStateModel &model) {
                 _bloc.add(UpdateRoleRoutesEvent(UpdateRoleRoutesRequest{role, routes}));
             },
             table);
-        grid->addWidget(editor, line, 1);
+        if (_narrow)
+            grid->addWidget(editor, editorLine, 0, 1, 3);
+        else
+            grid->addWidget(editor, line, 1);
         _editors << editor;
         const qint64 id = entry.role.id;
         QToolButton *remove = IconActions::button(
@@ -134,8 +159,8 @@ void RolesPermissionsPage::showTable(const RolesPermissionsStateModel &model) {
             grid->addWidget(remove, line, 2, Qt::AlignCenter);
             _deletes << remove;
         }
-        grid->addWidget(divider(table), line + 1, 0, 1, 3);
-        line += 2;
+        grid->addWidget(divider(table), editorLine + 1, 0, 1, 3);
+        line = editorLine + 2;
     }
     column->addWidget(table);
     column->addStretch(1);

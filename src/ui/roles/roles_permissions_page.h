@@ -1,16 +1,18 @@
 #pragma once
 
+#include "records/roles/roles_permissions_state_model.h"
 #include "server/vault/route_permission.h"
 
 #include <QList>
 #include <QWidget>
+
+#include <optional>
 
 class QScrollArea;
 class QStackedLayout;
 class QToolButton;
 class RoleModulesActions;
 class RolesPermissionsBloc;
-class RolesPermissionsStateModel;
 class UIBloc;
 
 // "/settings/rolespermissions": the company's roles, each with its permission
@@ -31,6 +33,12 @@ public:
     const QList<RoleModulesActions *> &editors() const { return _editors; }
     const QList<QToolButton *> &deleteButtons() const { return _deletes; }
 
+    // Under this width each role stands over its editor instead of beside it.
+    static constexpr int narrowWidth = 600;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void showTable(const RolesPermissionsStateModel &model);
 
@@ -42,4 +50,6 @@ private:
     QToolButton *_create = nullptr;
     QList<RoleModulesActions *> _editors;
     QList<QToolButton *> _deletes;
+    std::optional<RolesPermissionsStateModel> _shown; // what the table shows
+    bool _narrow = false;
 };

@@ -1,7 +1,7 @@
 #include "ui/users/user_data_form.h"
 
 #include "platform/localization/localization.h"
-#include "platform/validation/form_validator.h"
+#include "platform/validation/input_filter.h"
 #include "ui/shared/forms/input_filter_validator.h"
 #include "ui/shared/forms/switch_icon.h"
 
@@ -90,7 +90,10 @@ QLineEdit *UserDataForm::addField(QBoxLayout *column, const QString &key, const 
     edit->setAccessibleName(i18n(key));
     edit->setMaxLength(length);
     if (digits) {
-        InputFilterValidator::install(edit, FormValidator::inputIntValidator());
+        // Digits, and the dashes stored numbers are written with ("001-001-..."):
+        // a digits-only filter would strip them from the shown number, and a
+        // save would send it changed.
+        InputFilterValidator::install(edit, {InputFilter::allow(QStringLiteral("[0-9-]"))});
         edit->setInputMethodHints(Qt::ImhDigitsOnly);
     }
     edit->setText(text.left(length));

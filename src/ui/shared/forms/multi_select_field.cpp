@@ -1,6 +1,7 @@
 #include "ui/shared/forms/multi_select_field.h"
 
 #include "platform/localization/localization.h"
+#include "ui/shared/forms/form_rows.h"
 #include "ui/shared/layout/flow_layout.h"
 #include "ui/shared/lists/record_dialog.h"
 
@@ -76,17 +77,28 @@ void MultiSelectField::showChips() {
 void MultiSelectField::open() {
     if (!_button->isEnabled())
         return;
-    auto *body = new QWidget;
-    auto *list = new QVBoxLayout;
-    list->setSpacing(4);
+    // The ticks scroll; the dialog keeps "Cancel" and "Accept" in view under them.
+    auto *body = new FormRows;
+    auto *list = new QWidget(body);
+    auto *column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 10, 0, 0);
+    column->setSpacing(4);
     for (const QString &item : _items) {
-        auto *tick = new QCheckBox(i18n(item), body);
+        auto *tick = new QCheckBox(i18n(item), list);
         tick->setProperty("entry", item);
         tick->setChecked(_chosen.contains(item));
-        list->addWidget(tick);
+        column->addWidget(tick);
     }
-    _accept = dialogButton(QStringLiteral("Accept"), nullptr, body);
-    _cancelButton = dialogButton(QStringLiteral("Cancel"), "neutral", body);
+    body->addFullRow(list);
+    auto *buttons = new QWidget(body);
+    _accept = dialogButton(QStringLiteral("Accept"), nullptr, buttons);
+    _cancelButton = dialogButton(QStringLiteral("Cancel"), "neutral", buttons);
+    auto *row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(_cancelButton);
+    row->addWidget(_accept);
+    body->addActions(buttons);
     connect(_cancelButton, &QPushButton::clicked, body,
             [body] { RecordDialog::closeDialogOf(body); });
     connect(_accept, &QPushButton::clicked, this, [this, body] {
@@ -103,15 +115,6 @@ void MultiSelectField::open() {
         if (_onAccept)
             _onAccept(_chosen);
     });
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(_cancelButton);
-    buttons->addWidget(_accept);
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 10, 0, 0);
-    column->addLayout(list);
-    column->addSpacing(12);
-    column->addLayout(buttons);
     _dialogBody = body;
     RecordDialog::openCentred(_titleKey, body, this);
 }
