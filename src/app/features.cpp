@@ -10,6 +10,7 @@
 #include "ui/kitchen/kitchen_feature.h"
 #include "ui/orders/orders_feature.h"
 #include "ui/parameters/parameters_feature.h"
+#include "ui/roles/roles_feature.h"
 #include "ui/sellers/sellers_feature.h"
 #include "ui/shell/shell_feature.h"
 #include "ui/statistics/statistics_feature.h"
@@ -22,6 +23,7 @@ void registerFeatures(FeatureRegistry &features) {
     registerCompany(features);
     registerParameters(features);
     registerUsers(features);
+    registerRoles(features);
     registerCatalog(features);
     registerClients(features);
     registerSellers(features);

@@ -21,6 +21,7 @@
 #include "ui/kitchen/kitchen_feature.h"
 #include "ui/orders/orders_feature.h"
 #include "ui/parameters/parameters_feature.h"
+#include "ui/roles/roles_feature.h"
 #include "ui/sellers/sellers_feature.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/shell_feature.h"
@@ -81,7 +82,8 @@ private Q_SLOTS:
         QTest::newRow("shell") << Registration(registerShell) << true << false;
         QTest::newRow("company") << Registration(registerCompany) << false << true;
         QTest::newRow("parameters") << Registration(registerParameters) << false << true;
-        QTest::newRow("users") << Registration(registerUsers) << false << true;
+        QTest::newRow("users") << Registration(registerUsers) << true << true;
+        QTest::newRow("roles") << Registration(registerRoles) << true << true;
         QTest::newRow("catalog") << Registration(registerCatalog) << true << true;
         QTest::newRow("clients") << Registration(registerClients) << true << true;
         QTest::newRow("sellers") << Registration(registerSellers) << true << true;
@@ -160,8 +162,10 @@ private Q_SLOTS:
         TestContext::of(locator);
         const QStringList rows = paths(AppRouter::routes());
         QCOMPARE(QSet<QString>(rows.cbegin(), rows.cend()).size(), rows.size());
-        for (const char *path : {"/login", "/", "/error", "/home", "/home/clients",
-                                 "/home/orders/edit", "/home/products", "/settings/sellers"})
+        for (const char *path :
+             {"/login", "/", "/error", "/home", "/home/clients", "/home/orders/edit",
+              "/home/products", "/settings/sellers", "/settings/user", "/settings/rolespermissions",
+              "/settings/usersroles", "/settings/usersactivation", "/settings/usersupdate"})
             QVERIFY2(rows.contains(path), path);
     }
 };

@@ -88,7 +88,7 @@ private:
             }));
         for (const auto &[path, tab] :
              {std::pair{"/settings/company", NavigationSettingsItems::company},
-              std::pair{"/settings/user", NavigationSettingsItems::users}}) {
+              std::pair{"/settings/templates", NavigationSettingsItems::templates}}) {
             routes.push_back(FramedRoute::settings<TabPage>(
                 TestContext::of(locator), path, tab, [path = QString(path)](const RouterState &) {
                     return PageFactory([path] { return std::make_unique<QLabel>(path); });
@@ -239,11 +239,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("shown");
         const QStringList company{"/home/orders", "/settings/company"};
-        const QStringList user{"/home/orders", "/settings/user"};
+        const QStringList templates{"/home/orders", "/settings/templates"};
         QTest::newRow("company granted") << company << "/settings/company" << true;
-        QTest::newRow("user page not granted") << company << "/settings/user" << false;
-        QTest::newRow("user granted") << user << "/settings/user" << true;
-        QTest::newRow("company not granted") << user << "/settings/company" << false;
+        QTest::newRow("templates not granted") << company << "/settings/templates" << false;
+        QTest::newRow("templates granted") << templates << "/settings/templates" << true;
+        QTest::newRow("company not granted") << templates << "/settings/company" << false;
     }
     void eachSettingsPageFollowsTheStoredGrants() {
         QFETCH(QStringList, granted);

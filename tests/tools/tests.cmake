@@ -41,3 +41,4 @@ target_link_libraries(tst_demo_server_postgres PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_drawer_demo SOURCES tst_drawer_demo.cpp)
 target_compile_definitions(tst_drawer_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
+kelo_add_demo_server_test(tst_roles_users_demo SOURCES tst_roles_users_demo.cpp)

@@ -316,8 +316,11 @@ private Q_SLOTS:
             << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/sellers"}
             << "/settings/sellers";
         QTest::newRow("no settings page yet")
-            << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/user"}
+            << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/templates"}
             << "/home/orders";
+        QTest::newRow("the user's own page")
+            << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/user"}
+            << "/settings/user";
         QTest::newRow("none: stays") << QStringList{"/home/orders"} << "/home/orders";
     }
     void theSettingsButtonGoesToTheFirstGrantedSettingsPage() {

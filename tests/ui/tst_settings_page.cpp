@@ -70,14 +70,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<QStringList>("shownWithEveryPage");
-        // Of the settings pages only the sellers tab exists yet: the others
-        // are not offered, granted or not.
+        // Of the settings pages only the sellers and users' tabs exist yet: the
+        // others are not offered, granted or not.
         QTest::newRow("sellers among others")
             << QStringList{"/home/orders",          "/settings",
                            "/settings/taxes",       "/settings/sellers",
                            "/settings/usersupdate", "Action/sellers/edit"}
-            << int(NavigationSettingsItems::sellers) << QStringList{"Sellers"}
-            << QStringList{"Sellers"}
+            << int(NavigationSettingsItems::sellers)
+            << QStringList{"Sellers", "Users Information Update"} << QStringList{"Sellers"}
             << QStringList{"General", "Taxes", "Sellers", "Users Information Update"};
         QTest::newRow("current not granted")
             << QStringList{"/settings/company", "/settings/templates"}

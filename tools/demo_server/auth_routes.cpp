@@ -138,7 +138,8 @@ void addAuthRoutes(Resources r) {
         const auto role =
             r.store.find(QStringLiteral("roles"), user->value(QLatin1String("roleId")).toInteger());
         return Reply::json(QJsonObject{
-            {QStringLiteral("user"), Records(r.store).user(*user)},
+            {QStringLiteral("user"),
+             Records::addressed(Records(r.store).user(*user), call.origin())},
             {QStringLiteral("role"),
              role ? role->value(QLatin1String("name")) : QJsonValue(QString())},
             {QStringLiteral("roleRoutes"),

@@ -69,6 +69,13 @@ QJsonObject Records::user(const QJsonObject &stored) const {
     return user;
 }
 
+QJsonObject Records::addressed(QJsonObject record, const QString &origin) {
+    const QString photo = record.value(QLatin1String("photo")).toString();
+    if (photo.startsWith(u'/'))
+        record.insert(QStringLiteral("photo"), origin + photo);
+    return record;
+}
+
 QJsonObject Records::parameter(const QJsonObject &stored) const {
     return {
         {QStringLiteral("id"), integer(field(stored, "id"))},

@@ -28,6 +28,9 @@ public:
 
     QJsonObject company() const;
     QJsonObject user(const QJsonObject &stored) const;
+    // `record` with its "photo" as a whole address when it names one of this
+    // server's pictures ("/..."), which are served from `origin`.
+    static QJsonObject addressed(QJsonObject record, const QString &origin);
     QJsonObject parameter(const QJsonObject &stored) const;
     // A family or warehouse in the parameter form of the product form's pickers.
     QJsonObject asParameter(const QJsonObject &stored, const QString &type) const;

@@ -32,6 +32,15 @@ bool Rights::load(QString *error) {
     return read(file.readAll(), error);
 }
 
+const QStringList &Rights::known() {
+    static const QStringList permissions = [] {
+        Rights rights;
+        QString error;
+        return rights.load(&error) ? rights.permissions() : QStringList();
+    }();
+    return permissions;
+}
+
 bool Rights::read(const QByteArray &json, QString *error) {
     const QJsonObject table = QJsonDocument::fromJson(json).object();
     const auto permissions = texts(table.value(QLatin1String("permissions")));

@@ -23,6 +23,11 @@ public:
     // a rule, every rule a route, and each rule names known permissions only.
     bool covers(const QStringList &routes, QString *error) const;
 
+    // The permissions there are, in their order (the roles page offers them).
+    const QStringList &permissions() const { return _permissions; }
+    // The built-in table's permissions.
+    static const QStringList &known();
+
     // Whether permissions `granted` let their holder call `route`.
     bool allows(const QString &route, const QStringList &granted) const;
     // Whether `granted` holds any of `wanted`.

@@ -35,6 +35,8 @@ void addPictureRoutes(Resources resources);
 void addVoucherPictureRoutes(Resources resources);
 void addPaymentsRoutes(Resources resources);
 void addDrawerRoutes(Resources resources);
+void addRolesRoutes(Resources resources);
+void addUsersRoutes(Resources resources);
 
 // A stored invoice in the shape of a stored order, which the printed document reads.
 QJsonObject invoiceAsOrder(const Store &store, const QJsonObject &invoice);
@@ -60,4 +62,6 @@ inline void addAllRoutes(Resources resources) {
     addVoucherPictureRoutes(resources);
     addPaymentsRoutes(resources);
     addDrawerRoutes(resources);
+    addRolesRoutes(resources);
+    addUsersRoutes(resources);
 }

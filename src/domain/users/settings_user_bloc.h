@@ -2,8 +2,30 @@
 
 #include "platform/bloc/bloc.h"
 #include "records/users/settings_user_state_model.h"
+#include "records/users/update_user_photo_request.h"
+#include "records/users/update_user_request.h"
+#include "server/account/auth_repository.h"
+
+#include <functional>
+#include <memory>
+
+class UIBloc;
 
 class SettingsUserEvents {};
+// Saves the user's own profile.
+class UpdateUserEvent : public SettingsUserEvents {
+public:
+    explicit UpdateUserEvent(UpdateUserRequest request)
+        : request(std::move(request)) {}
+    UpdateUserRequest request;
+};
+// Uploads a new profile picture.
+class UpdateUserPhotoEvent : public SettingsUserEvents {
+public:
+    explicit UpdateUserPhotoEvent(UpdateUserPhotoRequest request)
+        : request(std::move(request)) {}
+    UpdateUserPhotoRequest request;
+};
 
 class SettingsUserStates : public ModelState<SettingsUserStateModel> {
 public:
@@ -22,9 +44,38 @@ public:
     explicit UpdateUserPhoto(SettingsUserStateModel model = {})
         : SettingsUserStates(std::move(model), Status::uploadingPhoto) {}
 };
+// A profile update succeeded.
+class UpdateUserMessage : public SettingsUserStates {
+public:
+    explicit UpdateUserMessage(QString message, SettingsUserStateModel model = {})
+        : SettingsUserStates(std::move(model))
+        , message(std::move(message)) {}
+    bool equals(const BlocState &other) const override {
+        return SettingsUserStates::equals(other) &&
+               static_cast<const UpdateUserMessage &>(other).message == message;
+    }
+    QString message;
+};
 
+// The signed-in user's own profile: saving it and uploading its picture, each
+// under the loading overlay. Every page header follows its states.
 class SettingsUserBloc : public Bloc<SettingsUserStates> {
 public:
-    SettingsUserBloc()
-        : Bloc(SettingsUserStates(SettingsUserStateModel::empty())) {}
+    // Fetches the current user again (the user menu's fetch), so what a save
+    // changed reaches the rest of the program.
+    using RefreshUser = std::function<QCoro::Task<>()>;
+
+    // A holder that only carries states: it handles no event.
+    SettingsUserBloc();
+    SettingsUserBloc(
+        UIBloc &ui, RefreshUser refreshUser,
+        std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
+
+private:
+    QCoro::Task<> _updateUserEvent(const UpdateUserEvent &event);
+    QCoro::Task<> _updateUserPhotoEvent(const UpdateUserPhotoEvent &event);
+
+    UIBloc *_ui = nullptr;
+    RefreshUser _refreshUser;
+    std::shared_ptr<AuthRepositoryInterface> _repository;
 };

@@ -1,8 +1,61 @@
 #include "ui/users/users_feature.h"
 
+#include "domain/account/auth_bloc.h"
+#include "domain/account/user_session_actions.h"
 #include "domain/users/settings_user_bloc.h"
+#include "domain/users/users_activation_bloc.h"
+#include "domain/users/users_update_bloc.h"
+#include "platform/registry/locator.h"
+#include "server/vault/database_service.h"
+#include "ui/settings/settings_page.h"
 #include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
+#include "ui/users/user_update_page.h"
+#include "ui/users/users_activation_page.h"
+#include "ui/users/users_page.h"
 
 void registerUsers(FeatureRegistry &features) {
-    features.addPerSession<SettingsUserBloc>();
+    const AppContext &context = features.context();
+    features.addPerSession<SettingsUserBloc>([&context] {
+        return std::make_unique<SettingsUserBloc>(
+            context.ui, [&context] { return UserSessionActions::fetchCurrentUser(context); });
+    });
+    features.addPerSession<UsersActivationBloc>(
+        [&context] { return std::make_unique<UsersActivationBloc>(context.ui); });
+    features.addPerSession<UsersUpdateBloc>(
+        [&context] { return std::make_unique<UsersUpdateBloc>(context.ui); });
+    features.addRoutes({
+        FramedRoute::settings<SettingsPage>(
+            context, UsersPage::route, NavigationSettingsItems::users,
+            [&context](const RouterState &) {
+                return PageFactory([&context] {
+                    // The in-memory user names the picture's owner; before the
+                    // header's first fetch, the stored user does.
+                    QString userName = context.auth.userData().get().user.userName;
+                    if (userName.isEmpty())
+                        userName = context.vault.getUserInformation()
+                                       .value(QStringLiteral("userName"))
+                                       .toString();
+                    return std::make_unique<UsersPage>(
+                        context.vault, userName, *locator.get<SettingsUserBloc>(), context.ui);
+                });
+            }),
+        FramedRoute::settings<SettingsPage>(
+            context, UsersActivationPage::route, NavigationSettingsItems::usersActivation,
+            [](const RouterState &) {
+                locator.get<UsersActivationBloc>()->add(GetUserStatusEvent{});
+                return PageFactory([] {
+                    return std::make_unique<UsersActivationPage>(
+                        *locator.get<UsersActivationBloc>());
+                });
+            }),
+        FramedRoute::settings<SettingsPage>(
+            context, UserUpdatePage::route, NavigationSettingsItems::usersUpdate,
+            [](const RouterState &) {
+                locator.get<UsersUpdateBloc>()->add(GetUsersEvent{});
+                return PageFactory([] {
+                    return std::make_unique<UserUpdatePage>(*locator.get<UsersUpdateBloc>());
+                });
+            }),
+    });
 }

@@ -2,5 +2,6 @@
 
 class FeatureRegistry;
 
-// The user's own profile, whose picture upload the page header follows.
+// The user's own profile (whose picture upload the page header follows), the
+// users' activation and the users' data pages.
 void registerUsers(FeatureRegistry &features);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "server/account/auth_repository.h"
+
+#include <QCoroTask>
+
+#include <functional>
+#include <memory>
+
+class CurrentUserData;
+class DatabaseService;
+
+// What follows a change to the roles or to a user's role: the signed-in user
+// is fetched again, the vault's company and user entries (role and granted
+// routes) are rewritten from the answer, so the next route and action checks
+// apply the new grants, and the company's data is asked for again.
+class RoleChangeRefresh {
+public:
+    RoleChangeRefresh(
+        DatabaseService &vault, CurrentUserData &userData, std::function<void()> reloadCompany,
+        std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
+
+    // Throws RepositoryError (or the vault's error) when a step fails; the steps
+    // after it are not taken.
+    QCoro::Task<> run();
+
+private:
+    DatabaseService &_vault;
+    CurrentUserData &_userData;
+    std::function<void()> _reloadCompany;
+    std::shared_ptr<AuthRepositoryInterface> _repository;
+};

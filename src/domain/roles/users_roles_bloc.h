@@ -1,0 +1,34 @@
+#pragma once
+
+#include "domain/roles/role_change_refresh.h"
+#include "domain/users/user_list_bloc.h"
+#include "records/roles/user_role_request.h"
+#include "records/roles/users_roles_state_model.h"
+#include "server/roles/users_roles_repository.h"
+
+#include <memory>
+
+class UsersRolesEvents {};
+class SearchUserRolesEvent : public UsersRolesEvents {};
+class ChangeUserRoleEvent : public UsersRolesEvents {
+public:
+    explicit ChangeUserRoleEvent(UserRoleRequest request)
+        : request(std::move(request)) {}
+    UserRoleRequest request;
+};
+
+using UsersRolesStates = UserListState<UsersRolesStateModel>;
+namespace users_roles {
+using Loading = WithStatus<UsersRolesStates, UserListStatus::loading>;
+} // namespace users_roles
+
+// The users' roles page's holder: the users with their roles and the roles
+// there are. A change of a user's role refreshes the signed-in user's grants
+// (an administrator may change the own role) before the list reloads; a failed
+// change or load is silent and puts the previous list back.
+class UsersRolesBloc : public UserListBloc<UsersRolesStates, users_roles::Loading> {
+public:
+    explicit UsersRolesBloc(RoleChangeRefresh refresh,
+                            std::shared_ptr<UsersRolesRepository> repository =
+                                std::make_shared<UsersRolesRepository>());
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "domain/users/user_list_bloc.h"
+#include "records/users/user_activation_request.h"
+#include "records/users/users_activation_state_model.h"
+#include "server/users/users_activation_repository.h"
+
+#include <memory>
+
+class UIBloc;
+
+class UsersActivationEvents {};
+class GetUserStatusEvent : public UsersActivationEvents {};
+class UpdateUserStatusEvent : public UsersActivationEvents {
+public:
+    explicit UpdateUserStatusEvent(UserActivationRequest request)
+        : request(std::move(request)) {}
+    UserActivationRequest request;
+};
+
+using UsersActivationStates = UserListState<UsersActivationStateModel>;
+namespace users_activation {
+using LoadingUsers = WithStatus<UsersActivationStates, UserListStatus::loading>;
+} // namespace users_activation
+
+// The users' activation page's holder: each user with the switch that lets
+// the user sign in. A failed switch shows an error and puts the list back.
+class UsersActivationBloc
+    : public UserListBloc<UsersActivationStates, users_activation::LoadingUsers> {
+public:
+    explicit UsersActivationBloc(UIBloc &ui, std::shared_ptr<UsersActivationRepository> repository =
+                                                 std::make_shared<UsersActivationRepository>());
+};

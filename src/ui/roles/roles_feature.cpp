@@ -1,0 +1,52 @@
+#include "ui/roles/roles_feature.h"
+
+#include "domain/account/auth_bloc.h"
+#include "domain/company/company_bloc.h"
+#include "domain/roles/roles_permissions_bloc.h"
+#include "domain/roles/users_roles_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/roles/roles_permissions_page.h"
+#include "ui/roles/users_roles_page.h"
+#include "ui/settings/settings_page.h"
+#include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
+
+namespace {
+// The session's own company holder is asked, whichever session it is.
+RoleChangeRefresh refreshOf(const AppContext &context) {
+    return RoleChangeRefresh(context.vault, context.auth.userData(), [] {
+        if (locator.isRegistered<CompanyBloc>())
+            locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
+    });
+}
+} // namespace
+
+void registerRoles(FeatureRegistry &features) {
+    const AppContext &context = features.context();
+    features.addPerSession<RolesPermissionsBloc>([&context] {
+        return std::make_unique<RolesPermissionsBloc>(context.ui, refreshOf(context));
+    });
+    features.addPerSession<UsersRolesBloc>(
+        [&context] { return std::make_unique<UsersRolesBloc>(refreshOf(context)); });
+    features.addRoutes({
+        FramedRoute::settings<SettingsPage>(
+            context, RolesPermissionsPage::route, NavigationSettingsItems::rolesPermissions,
+            [&context](const RouterState &) {
+                locator.get<RolesPermissionsBloc>()->add(SearchRolesRoutesEvent{});
+                return PageFactory([&context] {
+                    return std::make_unique<RolesPermissionsPage>(
+                        *locator.get<RolesPermissionsBloc>(), context.ui,
+                        RoutePermission(context.vault));
+                });
+            }),
+        FramedRoute::settings<SettingsPage>(
+            context, UsersRolesPage::route, NavigationSettingsItems::usersRoles,
+            [&context](const RouterState &) {
+                locator.get<UsersRolesBloc>()->add(SearchUserRolesEvent{});
+                return PageFactory([&context] {
+                    return std::make_unique<UsersRolesPage>(*locator.get<UsersRolesBloc>(),
+                                                            RoutePermission(context.vault));
+                });
+            }),
+    });
+}

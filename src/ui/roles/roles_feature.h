@@ -1,0 +1,6 @@
+#pragma once
+
+class FeatureRegistry;
+
+// The roles and permissions page and the users' roles page.
+void registerRoles(FeatureRegistry &features);

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// A picture file the user chose to send: checked before anything is sent.
+// Only PNG, JPG, JPEG and WEBP files (extension in any case) of at most
+// `sizeLimit` bytes are taken, whose bytes are a picture Qt can read; the
+// extension sent is the lower-case one.
+struct PictureFile {
+    static constexpr qint64 sizeLimit = 2 * 1024 * 1024;
+    static const QStringList &extensions(); // lower case, without the dot
+
+    QByteArray bytes;
+    QString extension; // lower case
+
+    // The file at `path`, or nothing with `errorKey` set to the translation key
+    // of what is wrong with it.
+    static std::optional<PictureFile> read(const QString &path, QString *errorKey);
+    // The file dialog's filter for the accepted files.
+    static QString dialogFilter();
+};

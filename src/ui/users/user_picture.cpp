@@ -1,0 +1,158 @@
+#include "ui/users/user_picture.h"
+
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "domain/users/settings_user_bloc.h"
+#include "platform/localization/localization.h"
+#include "ui/shared/lists/record_dialog.h"
+#include "ui/shared/pictures/network_image.h"
+#include "ui/shared/pictures/picture_file.h"
+#include "ui/shared/pictures/svg_pictures.h"
+#include "ui/shared/themes/app_theme.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStandardPaths>
+
+namespace {
+constexpr int border = 3;
+constexpr int cameraSide = 100;
+
+// The workstation's picture folders: where a camera's pictures land, or the
+// pictures at large.
+QString folderOf(UserPicture::Source source) {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (source == UserPicture::Source::camera) {
+        for (const QString &name : {QStringLiteral("Camera Roll"), QStringLiteral("Camera")}) {
+            if (QDir(pictures).exists(name))
+                return QDir(pictures).filePath(name);
+        }
+    }
+    return pictures;
+}
+
+void dialogPicker(QWidget *parent, UserPicture::Source source,
+                  std::function<void(QString)> chosen) {
+    auto *dialog = new QFileDialog(parent, i18n("Choose image source"), folderOf(source),
+                                   PictureFile::dialogFilter());
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &QFileDialog::fileSelected, parent,
+                     [chosen = std::move(chosen)](const QString &path) {
+                         if (!path.isEmpty())
+                             chosen(path);
+                     });
+    dialog->open();
+}
+} // namespace
+
+UserPicture::UserPicture(const QString &address, const QString &userName, SettingsUserBloc &bloc,
+                         UIBloc &ui, QWidget *parent)
+    : QPushButton(parent)
+    , _userName(userName)
+    , _bloc(bloc)
+    , _ui(ui)
+    , _picker(dialogPicker) {
+    setObjectName(QStringLiteral("userPicture"));
+    setFixedSize(side, side);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(i18n("ProfilePicture"));
+    connect(this, &QPushButton::clicked, this, &UserPicture::chooseSource);
+    loadAddress(address);
+}
+
+QPushButton *UserPicture::sourceButton(Source source) const {
+    return source == Source::camera ? _camera.data() : _gallery.data();
+}
+
+void UserPicture::loadAddress(const QString &address) {
+    if (address.isEmpty())
+        return;
+    QPointer<UserPicture> self(this);
+    auto loading = [](QPointer<UserPicture> self, QString address) -> QCoro::Task<> {
+        QImage image = co_await NetworkImage::load(address, self.data());
+        if (!self)
+            co_return;
+        self->_remote = std::move(image);
+        self->update();
+    };
+    loading(self, address);
+}
+
+void UserPicture::chooseSource() {
+    auto *body = new QWidget;
+    _camera = new QPushButton(i18n("Camera"), body);
+    _gallery = new QPushButton(i18n("Gallery"), body);
+    auto *row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 10, 0, 0);
+    row->addStretch(1);
+    for (QPushButton *button : {_camera.data(), _gallery.data()}) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setMinimumWidth(110);
+        row->addWidget(button);
+    }
+    row->addStretch(1);
+    auto pick = [this, body](Source source) {
+        RecordDialog::closeDialogOf(body);
+        QPointer<UserPicture> self(this);
+        _picker(this, source, [self](const QString &path) {
+            if (self)
+                self->picked(path);
+        });
+    };
+    connect(_camera, &QPushButton::clicked, this, [pick] { pick(Source::camera); });
+    connect(_gallery, &QPushButton::clicked, this, [pick] { pick(Source::gallery); });
+    RecordDialog::openCentred(QStringLiteral("Choose image source"), body, this);
+}
+
+void UserPicture::picked(const QString &path) {
+    QString problem;
+    const std::optional<PictureFile> file = PictureFile::read(path, &problem);
+    if (!file) {
+        _ui.add(ErrorEvent(i18n(problem)));
+        return;
+    }
+    _chosen = QImage::fromData(file->bytes);
+    if (_chosen.isNull()) // a picture this workstation cannot draw is still sent
+        _chosen =
+            SvgPictures::picture(QStringLiteral(":/assets/pics/camera.svg"), cameraSide).toImage();
+    update();
+    _bloc.add(UpdateUserPhotoEvent(UpdateUserPhotoRequest{
+        _userName, QString::fromLatin1(file->bytes.toBase64()), file->extension}));
+}
+
+void UserPicture::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF circle = QRectF(rect()).adjusted(border, border, -border, -border);
+    QPainterPath clip;
+    clip.addEllipse(circle);
+    painter.fillPath(clip, AppTheme::active().background);
+    const QImage &shown = _chosen.isNull() ? _remote : _chosen;
+    if (shown.isNull()) {
+        const QPixmap camera =
+            SvgPictures::picture(QStringLiteral(":/assets/pics/camera.svg"), cameraSide);
+        painter.drawPixmap(QPointF((width() - camera.width() / camera.devicePixelRatio()) / 2,
+                                   (height() - camera.height() / camera.devicePixelRatio()) / 2),
+                           camera);
+    } else {
+        painter.save();
+        painter.setClipPath(clip);
+        const QSize scaled = shown.size().scaled(circle.size().toSize(), Qt::KeepAspectRatio);
+        const QRectF target(QPointF(circle.center().x() - scaled.width() / 2.0,
+                                    circle.center().y() - scaled.height() / 2.0),
+                            scaled);
+        painter.drawImage(target, shown);
+        painter.restore();
+    }
+    painter.setPen(QPen(AppTheme::primary, border));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(circle);
+    if (hasFocus()) {
+        painter.setPen(QPen(AppTheme::active().focus, 2, Qt::DashLine));
+        painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}

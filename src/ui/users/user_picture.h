@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+
+class SettingsUserBloc;
+class UIBloc;
+
+// The user's profile picture on the profile page: a round 200-pixel picture
+// (the camera drawing while there is none). A press asks "Choose image
+// source" (Camera, Gallery); closing that choice without one cancels. The
+// file picked is checked (PictureFile: type, size, content) and, when it
+// passes, shown and uploaded with the lower-case extension; a refused file
+// shows why in the error bar and nothing is sent.
+class UserPicture : public QPushButton {
+    Q_OBJECT
+public:
+    static constexpr int side = 200;
+    enum class Source { camera, gallery };
+    // Offers the files to pick from `source` and calls `chosen` with the path
+    // picked (never when the user cancels).
+    using Picker =
+        std::function<void(QWidget *parent, Source source, std::function<void(QString)> chosen)>;
+
+    UserPicture(const QString &address, const QString &userName, SettingsUserBloc &bloc, UIBloc &ui,
+                QWidget *parent = nullptr);
+
+    void setPicker(Picker picker) { _picker = std::move(picker); }
+    // The open source choice's buttons (null while it is closed).
+    QPushButton *sourceButton(Source source) const;
+    // Whether the picture shows a file chosen in this visit.
+    bool showsChosenFile() const { return !_chosen.isNull(); }
+
+    void chooseSource();
+    void picked(const QString &path);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void loadAddress(const QString &address);
+
+    QString _userName;
+    SettingsUserBloc &_bloc;
+    UIBloc &_ui;
+    Picker _picker;
+    QImage _remote;
+    QImage _chosen;
+    QPointer<QPushButton> _camera;
+    QPointer<QPushButton> _gallery;
+};

@@ -1,0 +1,241 @@
+#include "demo_server_calls.h"
+#include "demo_server_process.h"
+#include "raw_exchange.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+using namespace DemoServerCalls;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+const QString cashierId = QStringLiteral("8f3c2a10-0002-4c1e-9a51-3d2b7e6f0a02");
+const QByteArray onePixelPng =
+    QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+"
+                           "M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+
+QJsonArray routes(const QStringList &paths) {
+    QJsonArray list;
+    for (const QString &path : paths)
+        list.append(QJsonObject{{"route", path}});
+    return list;
+}
+
+QStringList texts(const QJsonValue &value) {
+    QStringList list;
+    for (const QJsonValue &entry : value.toArray())
+        list << entry.toString();
+    return list;
+}
+
+QJsonObject profile(const QString &userName, const QString &name) {
+    return {{"Name", name},
+            {"Email", ""},
+            {"Username", userName},
+            {"Workstation", "CAJA-09"},
+            {"OrderNumber", "001-001-000000010"},
+            {"InvoiceNumber", "12"},
+            {"CreditNoteNumber", "3"},
+            {"Company", ""},
+            {"CompanyRUC", ""},
+            {"EmissionPointAddress", "Quito"},
+            {"autoPrint", true},
+            {"restaurantMode", false},
+            {"disableAutoDocsView", false},
+            {"printerName", "Caja"}};
+}
+
+QJsonObject photo(const QString &userName, const QByteArray &bytes, const QString &extension) {
+    return {{"userName", userName},
+            {"base64File", QString::fromLatin1(bytes.toBase64())},
+            {"fileExtension", extension}};
+}
+} // namespace
+
+// The demo server's roles, users' roles, activation, users' data and profile
+// photos: what each role may do there, what it refuses, and that a new role
+// reaches its holder at the next sign-in.
+class TestRolesUsersDemo : public QObject {
+    Q_OBJECT
+private:
+    DemoServerProcess _server;
+    QString _admin;
+    QString _cashier;
+
+    RawAnswer call(const QString &path, const QJsonObject &body, const QString &token) {
+        return rawExchange("POST", _server.api(path), json(body), token);
+    }
+    RawAnswer get(const QString &path, const QString &token) {
+        return rawExchange("GET", _server.api(path), {}, token);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        _admin = signIn(_server);
+        _cashier = signIn(_server, "cajero", "Cajero-2026");
+        QVERIFY(!_admin.isEmpty());
+        QVERIFY(!_cashier.isEmpty());
+    }
+
+    void theRolesComeWithEveryPermission() {
+        const QJsonObject answer = get("/Roles/GetRolesRoutes", _admin).json();
+        const QJsonArray all = answer.value("appRoutes").toArray();
+        QCOMPARE(all.size(), 73);
+        QCOMPARE(all.first().toObject().value("route").toString(), "/home/dashboard"_L1);
+        QCOMPARE(all.first().toObject().value("id").toInt(), 1);
+        const QJsonObject cashier = answer.value("rolesRoutes").toArray().at(1).toObject();
+        QCOMPARE(cashier.value("role").toObject().value("name").toString(), "Cajero"_L1);
+        QVERIFY(!cashier.value("routes").toArray().isEmpty());
+    }
+
+    void whatARoleDoesNotGrantIsRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("the roles") << "/Roles/GetRolesRoutes" << QByteArray();
+        QTest::newRow("the users' roles") << "/Roles/GetUsersRoles" << QByteArray();
+        QTest::newRow("the users to activate") << "/authentication/UsersActivation" << QByteArray();
+        QTest::newRow("a new role")
+            << "/Roles/CreateRoleRoutes"
+            << json({{"roleName", "Caja"}, {"routes", routes({"/settings"})}});
+        QTest::newRow("a role's permissions")
+            << "/Roles/UpdateRoleRoutes"
+            << json({{"role", QJsonObject{{"id", 2}}}, {"routes", routes({"/settings"})}});
+        QTest::newRow("a role's deletion") << "/Roles/DeleteRoleRoutes" << json({{"id", 3}});
+        QTest::newRow("a user's role")
+            << "/Roles/AddUserToRole" << json({{"userId", cashierId}, {"roleId", 1}});
+        QTest::newRow("a user's access") << "/authentication/AuthorizeUser"
+                                         << json({{"userId", cashierId}, {"isAuthorized", false}});
+        QTest::newRow("another user's data")
+            << "/authentication/UpdateUser" << json(profile("admin", "Otra"));
+        QTest::newRow("another user's photo")
+            << "/authentication/UpdateUserPhoto" << json(photo("admin", onePixelPng, "png"));
+    }
+    void whatARoleDoesNotGrantIsRefused() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        const RawAnswer answer = body.isEmpty()
+                                     ? rawExchange("GET", _server.api(path), {}, _cashier)
+                                     : rawExchange("POST", _server.api(path), body, _cashier);
+        QCOMPARE(answer.status, 403);
+    }
+
+    void badRolesAreRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<int>("status");
+        const QString create = QStringLiteral("/Roles/CreateRoleRoutes");
+        QTest::newRow("no permission")
+            << create << QJsonObject{{"roleName", "Vacio"}, {"routes", QJsonArray()}} << 422;
+        QTest::newRow("a permission the program does not have")
+            << create << QJsonObject{{"roleName", "Raro"}, {"routes", routes({"/home/secret"})}}
+            << 422;
+        QTest::newRow("a name of symbols")
+            << create << QJsonObject{{"roleName", "<b>x</b>"}, {"routes", routes({"/settings"})}}
+            << 422;
+        QTest::newRow("a name taken")
+            << create << QJsonObject{{"roleName", "cajero"}, {"routes", routes({"/settings"})}}
+            << 422;
+        QTest::newRow("an unknown role's permissions")
+            << "/Roles/UpdateRoleRoutes"
+            << QJsonObject{{"role", QJsonObject{{"id", 99}}}, {"routes", routes({"/settings"})}}
+            << 404;
+        QTest::newRow("a role users hold")
+            << "/Roles/DeleteRoleRoutes" << QJsonObject{{"id", 2}} << 423;
+        QTest::newRow("an unknown role for a user")
+            << "/Roles/AddUserToRole" << QJsonObject{{"userId", cashierId}, {"roleId", 99}} << 404;
+    }
+    void badRolesAreRefused() {
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, body);
+        QFETCH(int, status);
+        QCOMPARE(call(path, body, _admin).status, status);
+    }
+
+    void badPhotosAreRefused_data() {
+        QTest::addColumn<QJsonObject>("body");
+        QTest::newRow("not base64")
+            << QJsonObject{{"userName", "cajero"}, {"base64File", "***"}, {"fileExtension", "png"}};
+        QTest::newRow("not a picture") << photo("cajero", "hello, world", "png");
+        QTest::newRow("a picture of another type") << photo("cajero", onePixelPng, "gif");
+        QTest::newRow("too large")
+            << photo("cajero", onePixelPng + QByteArray(2 * 1024 * 1024, 'x'), "png");
+    }
+    void badPhotosAreRefused() {
+        QFETCH(QJsonObject, body);
+        QCOMPARE(call("/authentication/UpdateUserPhoto", body, _cashier).status, 422);
+        QVERIFY(get("/authentication/CurrentUser", _cashier)
+                    .json()
+                    .value("user")
+                    .toObject()
+                    .value("photo")
+                    .isNull());
+    }
+
+    // The cashier's own profile and photo: kept, and the photo served.
+    void aUserKeepsTheOwnProfileAndPhoto() {
+        QCOMPARE(call("/authentication/UpdateUser", profile("cajero", "Ana Caja"), _cashier).status,
+                 200);
+        QCOMPARE(
+            call("/authentication/UpdateUserPhoto", photo("cajero", onePixelPng, "PNG"), _cashier)
+                .status,
+            200);
+        const QJsonObject user =
+            get("/authentication/CurrentUser", _cashier).json().value("user").toObject();
+        QCOMPARE(user.value("name").toString(), "Ana Caja"_L1);
+        QCOMPARE(user.value("printerName").toString(), "Caja"_L1);
+        QCOMPARE(user.value("autoPrint").toBool(), true);
+        const QString address = user.value("photo").toString();
+        QVERIFY2(address.startsWith(_server.url()), qPrintable(address));
+        const RawAnswer picture = rawExchange("GET", address);
+        QCOMPARE(picture.status, 200);
+        QCOMPARE(picture.body, onePixelPng);
+    }
+
+    // The administrator makes a role, gives it to the cashier; the cashier's
+    // next sign-in carries it.
+    void aNewRoleReachesItsUserAtTheNextSignIn() {
+        QCOMPARE(call("/Roles/CreateRoleRoutes",
+                      {{"roleName", "Caja Rapida"},
+                       {"routes", routes({"/home/orders", "/settings", "Action/orders/delete"})}},
+                      _admin)
+                     .status,
+                 200);
+        const QJsonObject all = get("/Roles/GetUsersRoles", _admin).json();
+        int roleId = 0;
+        for (const QJsonValue &role : all.value("appRoles").toArray()) {
+            if (role.toObject().value("name").toString() == "Caja Rapida"_L1)
+                roleId = role.toObject().value("id").toInt();
+        }
+        QVERIFY(roleId > 0);
+        QCOMPARE(call("/Roles/AddUserToRole", {{"userId", cashierId}, {"roleId", roleId}}, _admin)
+                     .status,
+                 200);
+        const QString again = signIn(_server, "cajero", "Cajero-2026");
+        const QJsonObject current = get("/authentication/CurrentUser", again).json();
+        QCOMPARE(current.value("role").toString(), "Caja Rapida"_L1);
+        QCOMPARE(texts(current.value("roleRoutes")),
+                 (QStringList{"/home/orders", "/settings", "Action/orders/delete"}));
+        // The role is held now: it cannot go.
+        QCOMPARE(call("/Roles/DeleteRoleRoutes", {{"id", roleId}}, _admin).status, 423);
+    }
+
+    void aLockedOutUserCannotSignIn() {
+        QCOMPARE(call("/authentication/AuthorizeUser",
+                      {{"userId", "8f3c2a10-0004-4c1e-9a51-3d2b7e6f0a04"}, {"isAuthorized", false}},
+                      _admin)
+                     .status,
+                 200);
+        QVERIFY(signIn(_server, "mesero", "Mesero-2026").isEmpty());
+        const QJsonArray users =
+            get("/authentication/UsersActivation", _admin).json().value("companyUsers").toArray();
+        for (const QJsonValue &user : users) {
+            const QJsonObject record = user.toObject();
+            QCOMPARE(record.value("emailConfirmed").toBool(),
+                     record.value("userName").toString() != "mesero"_L1);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRolesUsersDemo)
+#include "tst_roles_users_demo.moc"
