@@ -38,3 +38,4 @@ target_link_libraries(tst_demo_server_search PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_postgres
     SOURCES tst_demo_server_postgres.cpp postgres_cluster.h postgres_cluster.cpp)
 target_link_libraries(tst_demo_server_postgres PRIVATE Qt6::Sql)
+kelo_add_demo_server_test(tst_dashboard_demo SOURCES tst_dashboard_demo.cpp)

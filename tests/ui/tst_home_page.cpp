@@ -116,8 +116,8 @@ private Q_SLOTS:
         _vault.reset();
     }
 
-    // Only the granted pages that the program has are offered: the dashboard,
-    // products, price ranges and drawer balance have no page yet.
+    // Only the granted pages that the program has are offered: products,
+    // price ranges and drawer balance have no page yet.
     void railShowsTheGrantedHomePagesThatExistInOrder_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QStringList>("shown");
@@ -126,13 +126,14 @@ private Q_SLOTS:
             << QStringList{"/home/orders", "/home/chefview", "Action/orders/delete"}
             << QStringList{"Orders", "Kitchen"} << QString();
         QTest::newRow("all nine") << allHome
-                                  << QStringList{"Clients", "Orders", "Invoices", "Credit Notes",
-                                                 "Kitchen"}
+                                  << QStringList{"Dashboard", "Clients", "Orders", "Invoices",
+                                                 "Credit Notes", "Kitchen"}
                                   << QString();
         QTest::newRow("pages not built yet")
-            << QStringList{"/home/dashboard", "/home/products", "/home/pricesrange",
-                           "/home/drawerbalance"}
+            << QStringList{"/home/products", "/home/pricesrange", "/home/drawerbalance"}
             << QStringList{} << QString();
+        QTest::newRow("the dashboard") << QStringList{"/home/dashboard", "/home/products"}
+                                       << QStringList{"Dashboard"} << QString();
         QTest::newRow("documents and settings only")
             << QStringList{"/home/orders/create", "/settings", "/settings/taxes"} << QStringList{}
             << QString();

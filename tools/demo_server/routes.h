@@ -34,6 +34,7 @@ void addPrintRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
 void addVoucherPictureRoutes(Resources resources);
 void addPaymentsRoutes(Resources resources);
+void addDashboardRoutes(Resources resources);
 
 // A stored invoice in the shape of a stored order, which the printed document reads.
 QJsonObject invoiceAsOrder(const Store &store, const QJsonObject &invoice);
@@ -58,4 +59,5 @@ inline void addAllRoutes(Resources resources) {
     addPictureRoutes(resources);
     addVoucherPictureRoutes(resources);
     addPaymentsRoutes(resources);
+    addDashboardRoutes(resources);
 }
