@@ -116,9 +116,8 @@ private Q_SLOTS:
                                                  << "/mobilePlatformDownload";
         QTest::newRow("in: welcome") << true << "/"
                                      << "/";
-        // The user below is granted only a document page, which is no page of
-        // the rail: "/home" stays on the welcome page rather than opening an
-        // error page.
+        // The user below is granted no page, only an action: "/home" stays on
+        // the welcome page rather than opening an error page.
         QTest::newRow("in: home") << true << "/home"
                                   << "/";
         QTest::newRow("in: home with slash") << true << "/home/"
@@ -131,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QString, location);
         QFETCH(QString, shown);
         _auth->setAuthenticated(signedIn);
-        grant({"/home/orders/create"});
+        grant({"Action/orders/delete"});
         QWidget window;
         window.resize(1280, 800);
         Router *router = AppRouter::create(&window);
@@ -190,7 +189,7 @@ private Q_SLOTS:
             << QStringList{"/home/drawerbalance", "/home/orders"} << "/home/orders";
         QTest::newRow("kitchen only") << QStringList{"/home/chefview"} << "/home/chefview";
         QTest::newRow("no page that exists") << QStringList{"/home/drawerbalance"} << "/";
-        QTest::newRow("no home page") << QStringList{"/home/orders/create"} << "/";
+        QTest::newRow("an action, no page") << QStringList{"Action/orders/delete"} << "/";
     }
     void homeOpensTheFirstPageThatExists() {
         QFETCH(QStringList, granted);
@@ -205,7 +204,7 @@ private Q_SLOTS:
     }
     void continueOnTheWelcomePageNeverLeadsToAMissingPage() {
         _auth->setAuthenticated(true);
-        grant({"/home/orders/create"});
+        grant({"Action/orders/delete"});
         QWidget window;
         window.resize(1280, 800);
         Router *router = AppRouter::create(&window);

@@ -240,7 +240,7 @@ private Q_SLOTS:
         QTRY_VERIFY(screen.adminPage() && screen.adminPage()->view());
         PeriodAdmin *period = screen.adminPage()->view()->period();
         QVERIFY(!period->chosenStrip());
-        QCOMPARE(period->users()->text(), i18n("All users"));
+        QCOMPARE(period->users()->summary(), i18n("All users"));
 
         period->users()->openList();
         QListView *list = period->users()->list();

@@ -18,6 +18,9 @@ public:
     using Model = typename States::Model;
 
     const Model &model() const { return this->state()->model; }
+    // Whether a fetch has ended yet: before, the figures are the empty ones of
+    // the start, which a page must not show as if counted.
+    bool hasFetched() const { return _fetched; }
 
 protected:
     StatisticsBloc(Model initial, UIBloc &ui)
@@ -32,13 +35,16 @@ protected:
         return ticket;
     }
     void showAnswer(quint64 ticket, Model figures) {
-        if (_requests.isLatest(ticket))
-            this->emitState(States(std::move(figures)));
+        if (!_requests.isLatest(ticket))
+            return;
+        _fetched = true;
+        this->emitState(States(std::move(figures)));
     }
     // `before`: the figures shown when the fetch started.
     void showFailure(quint64 ticket, const Model &before) {
         if (!_requests.isLatest(ticket))
             return;
+        _fetched = true;
         _ui.add(ErrorEvent(i18n("get_stats_error")));
         this->emitState(States(before, DashboardStatus::notCurrent));
     }
@@ -46,4 +52,5 @@ protected:
 private:
     UIBloc &_ui;
     LatestRequest _requests;
+    bool _fetched = false;
 };

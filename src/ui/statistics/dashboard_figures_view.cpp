@@ -2,8 +2,6 @@
 
 #include "records/statistics/dashboard_state_model.h"
 #include "records/statistics/dashboard_state_model_admin.h"
-#include "ui/shared/screen/host_window_watch.h"
-#include "ui/shared/screen/screen_utilities.h"
 #include "ui/statistics/historical.h"
 #include "ui/statistics/most_selled_products.h"
 #include "ui/statistics/payment_form_collect.h"
@@ -59,14 +57,21 @@ DashboardFiguresView::DashboardFiguresView(const DashboardFigures &figures, QWid
     column->addLayout(sales);
     _rows = {totals, sales};
     arrange();
-    new HostWindowWatch(this, [this] { arrange(); });
+}
+
+void DashboardFiguresView::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    arrange();
 }
 
 void DashboardFiguresView::arrange() {
-    const auto direction =
-        ScreenUtilities::isNarrow(this) ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
-    for (QBoxLayout *row : _rows)
-        row->setDirection(direction);
+    const auto direction = [this](int least) {
+        return width() >= least ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    };
+    if (_rows.at(0)->direction() != direction(totalsSideBySide))
+        _rows.at(0)->setDirection(direction(totalsSideBySide));
+    if (_rows.at(1)->direction() != direction(salesSideBySide))
+        _rows.at(1)->setDirection(direction(salesSideBySide));
 }
 
 } // namespace statistics

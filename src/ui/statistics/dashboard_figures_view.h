@@ -37,8 +37,8 @@ struct DashboardFigures {
 
 // The figures in two rows of two panels: the totals beside the collections by
 // payment form, then the monthly chart beside the most sold products (left
-// out when there are none). On a window narrower than a tablet's the panels
-// stand one under the other.
+// out when there are none). Where two panels of a row would be too narrow for
+// their content they stand one under the other.
 class DashboardFiguresView : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +49,13 @@ public:
     StatisticsGraph *graph() const { return _graph; }
     // Null when there are no products to show.
     MostSelledProducts *mostSelled() const { return _mostSelled; }
+
+    // The least width at which each row stands side by side.
+    static constexpr int totalsSideBySide = 700;
+    static constexpr int salesSideBySide = 1000;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void arrange();

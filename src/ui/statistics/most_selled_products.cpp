@@ -7,6 +7,7 @@
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -49,7 +50,8 @@ MostSelledProducts::MostSelledProducts(const QList<ProductDashboardModel> &produ
     _table->setContent(columns, products);
     // A few rows in view; the rest scroll inside the panel.
     const int rows = std::min<int>(int(products.size()), shownRows);
-    _table->setFixedHeight(CustomDataTable::defaultRowHeight * (rows + 1) + 4);
+    _table->setFixedHeight(_table->horizontalHeader()->sizeHint().height() +
+                           CustomDataTable::defaultRowHeight * rows + 2 * _table->frameWidth());
     column()->addWidget(_table);
 }
 

@@ -12,8 +12,9 @@ PanelBox::PanelBox(const QString &titleKey, QWidget *parent)
     : QFrame(parent)
     , _title(new QLabel(i18n(titleKey), this))
     , _column(new QVBoxLayout(this)) {
-    setObjectName(QStringLiteral("statisticsPanel"));
-    setStyleSheet(QStringLiteral("QFrame#statisticsPanel { border: 1px solid %1; border-radius: "
+    // By class: the panels name themselves for tests, and the border must not
+    // reach the frames inside them.
+    setStyleSheet(QStringLiteral("statistics--PanelBox { border: 1px solid %1; border-radius: "
                                  "20px; }")
                       .arg(AppTheme::css(AppTheme::primary)));
     _title->setObjectName(QStringLiteral("panelTitle"));

@@ -20,7 +20,7 @@ QPushButton *StatsDashboardPage::searchOf(QScrollArea *view) const {
 }
 
 void StatsDashboardPage::build(const DashboardBloc::StatePtr &state) {
-    if (state->status == DashboardStatus::loading) {
+    if (state->status == DashboardStatus::loading || !_bloc.hasFetched()) {
         showLoading();
         return;
     }

@@ -29,7 +29,7 @@ QPushButton *StatsDashboardPageAdmin::searchOf(QScrollArea *view) const {
 }
 
 void StatsDashboardPageAdmin::build(const DashboardAdminBloc::StatePtr &state) {
-    if (state->status == DashboardStatus::loading) {
+    if (state->status == DashboardStatus::loading || !_bloc.hasFetched()) {
         showLoading();
         return;
     }

@@ -27,7 +27,6 @@ UsersMultiSelect::UsersMultiSelect(QList<DashboardUserModel> users, QStringList 
     setCursor(Qt::PointingHandCursor);
     setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/arrow_drop_down.svg"),
                                     AppTheme::active().neutralButtonText, 20));
-    setLayoutDirection(Qt::RightToLeft);
     // Only ids of users on offer count: the screen shows what a search sends.
     for (const DashboardUserModel &user : _users) {
         if (chosenIds.contains(user.userId) && !_chosen.contains(user.userId))
@@ -76,15 +75,19 @@ void UsersMultiSelect::setChosen(const QString &userId, bool chosen) {
 }
 
 void UsersMultiSelect::openList() {
-    if (list())
+    if (_popup && _popup->isVisible())
         return;
     auto *popup = new QFrame(this, Qt::Popup);
+    _popup = popup;
     popup->setObjectName(QStringLiteral("usersList"));
     popup->setAttribute(Qt::WA_DeleteOnClose);
     popup->setFrameShape(QFrame::StyledPanel);
     auto *view = new QListView(popup);
     view->setModel(_model);
     view->setUniformItemSizes(true);
+    view->setSpacing(3);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setTextElideMode(Qt::ElideRight);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const auto toggle = [this](const QModelIndex &index) {
         if (const QStandardItem *item = _model->itemFromIndex(index)) {
@@ -102,30 +105,55 @@ void UsersMultiSelect::openList() {
     column->setContentsMargins(2, 2, 2, 2);
     column->addWidget(view);
     const int rows = std::clamp(_model->rowCount(), 1, 8);
-    const int rowHeight = std::max(view->sizeHintForRow(0), fontMetrics().height() + 8);
-    popup->resize(std::max(width(), 220), rows * rowHeight + 8);
+    const int rowHeight = std::max(view->sizeHintForRow(0), fontMetrics().height() + 8) + 6;
+    const int entries = view->sizeHintForColumn(0) + 48;
+    // As wide as the longest name, within the window.
+    const int widest = window()->width() - mapTo(window(), QPoint(0, 0)).x() - 8;
+    popup->resize(std::clamp(entries, width(), std::max(width(), widest)), rows * rowHeight + 12);
     popup->move(mapToGlobal(QPoint(0, height())));
     popup->show();
     view->setFocus();
 }
 
 QListView *UsersMultiSelect::list() const {
-    auto *popup = findChild<QFrame *>(QStringLiteral("usersList"));
-    return popup ? popup->findChild<QListView *>() : nullptr;
+    return _popup && _popup->isVisible() ? _popup->findChild<QListView *>() : nullptr;
 }
 
 void UsersMultiSelect::showSummary() {
-    if (_chosen.isEmpty()) {
-        setText(i18n("All users"));
-        return;
-    }
     QStringList names;
     for (const DashboardUserModel &user : _users) {
         if (_chosen.contains(user.userId))
             names << entryText(user);
     }
-    setText(names.size() == 1 ? names.first()
-                              : i18n("stats_users_chosen", {QString::number(names.size())}));
+    _summary = names.isEmpty()     ? i18n("All users")
+               : names.size() == 1 ? names.first()
+                                   : i18n("stats_users_chosen", {QString::number(names.size())});
+    setToolTip(_summary);
+    setAccessibleName(i18n("Users") + QStringLiteral(": ") + _summary);
+    updateGeometry();
+    fitSummary();
+}
+
+void UsersMultiSelect::fitSummary() {
+    // The text, cut where the button is too narrow for it (a phone-wide window).
+    const int room = width() - iconSize().width() - 36;
+    setText(room > 0 && fontMetrics().horizontalAdvance(_summary) > room
+                ? fontMetrics().elidedText(_summary, Qt::ElideRight, room)
+                : _summary);
+}
+
+QSize UsersMultiSelect::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(_summary) + iconSize().width() + 40,
+            QPushButton::sizeHint().height()};
+}
+
+QSize UsersMultiSelect::minimumSizeHint() const {
+    return {iconSize().width() + 80, QPushButton::minimumSizeHint().height()};
+}
+
+void UsersMultiSelect::resizeEvent(QResizeEvent *event) {
+    QPushButton::resizeEvent(event);
+    fitSummary();
 }
 
 } // namespace statistics

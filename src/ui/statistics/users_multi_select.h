@@ -2,7 +2,9 @@
 
 #include "records/statistics/dashboard_user_model.h"
 
+#include <QFrame>
 #include <QList>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 
@@ -34,15 +36,28 @@ public:
     // The open list, or null.
     QListView *list() const;
 
+    // The whole summary of the choice; the button shows it cut to its width.
+    const QString &summary() const { return _summary; }
+
+    // As wide as the whole summary; narrower only where the window is.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void choiceChanged(const QStringList &chosenIds);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void showSummary();
+    void fitSummary();
 
     QList<DashboardUserModel> _users;
     QStringList _chosen;
     QStandardItemModel *_model;
+    QPointer<QFrame> _popup;
+    QString _summary;
 };
 
 } // namespace statistics
