@@ -125,9 +125,8 @@ private Q_SLOTS:
         QTest::newRow("orders and kitchen")
             << QStringList{"/home/orders", "/home/chefview", "Action/orders/delete"}
             << QStringList{"Orders", "Kitchen"} << QString();
-        QTest::newRow("all nine") << allHome
-                                  << QStringList{"Dashboard", "Clients", "Orders", "Invoices",
-                                                 "Credit Notes", "Kitchen"}
+        QTest::newRow("all nine") << allHome << QStringList{"Dashboard", "Clients",      "Orders",
+                                                            "Invoices",  "Credit Notes", "Kitchen"}
                                   << QString();
         QTest::newRow("pages not built yet")
             << QStringList{"/home/products", "/home/pricesrange", "/home/drawerbalance"}
