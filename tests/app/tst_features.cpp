@@ -78,7 +78,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("hasRows");
         QTest::addColumn<bool>("hasHolders");
         QTest::newRow("account") << Registration(registerAccount) << true << false;
-        QTest::newRow("statistics") << Registration(registerStatistics) << true << false;
+        QTest::newRow("statistics") << Registration(registerStatistics) << true << true;
         QTest::newRow("shell") << Registration(registerShell) << true << false;
         QTest::newRow("company") << Registration(registerCompany) << false << true;
         QTest::newRow("parameters") << Registration(registerParameters) << false << true;

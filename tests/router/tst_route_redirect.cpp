@@ -116,8 +116,8 @@ private Q_SLOTS:
                                                  << "/mobilePlatformDownload";
         QTest::newRow("in: welcome") << true << "/"
                                      << "/";
-        // The user below is granted only the dashboard, which has no page yet:
-        // "/home" stays on the welcome page rather than opening an error page.
+        // The user below is granted no page, only an action: "/home" stays on
+        // the welcome page rather than opening an error page.
         QTest::newRow("in: home") << true << "/home"
                                   << "/";
         QTest::newRow("in: home with slash") << true << "/home/"
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QFETCH(QString, location);
         QFETCH(QString, shown);
         _auth->setAuthenticated(signedIn);
-        grant({"/home/dashboard"});
+        grant({"Action/orders/delete"});
         QWidget window;
         window.resize(1280, 800);
         Router *router = AppRouter::create(&window);
@@ -184,9 +184,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QString>("shown");
         QTest::newRow("dashboard, then orders")
-            << QStringList{"/home/dashboard", "/home/orders"} << "/home/orders";
+            << QStringList{"/home/dashboard", "/home/orders"} << "/home/dashboard";
+        QTest::newRow("drawer balance, then orders")
+            << QStringList{"/home/drawerbalance", "/home/orders"} << "/home/orders";
         QTest::newRow("kitchen only") << QStringList{"/home/chefview"} << "/home/chefview";
-        QTest::newRow("no page that exists") << QStringList{"/home/dashboard"} << "/";
+        QTest::newRow("no page that exists") << QStringList{"/home/drawerbalance"} << "/";
+        QTest::newRow("an action, no page") << QStringList{"Action/orders/delete"} << "/";
     }
     void homeOpensTheFirstPageThatExists() {
         QFETCH(QStringList, granted);
@@ -201,7 +204,7 @@ private Q_SLOTS:
     }
     void continueOnTheWelcomePageNeverLeadsToAMissingPage() {
         _auth->setAuthenticated(true);
-        grant({"/home/dashboard"});
+        grant({"Action/orders/delete"});
         QWidget window;
         window.resize(1280, 800);
         Router *router = AppRouter::create(&window);

@@ -42,3 +42,4 @@ kelo_add_demo_server_test(tst_drawer_demo SOURCES tst_drawer_demo.cpp)
 target_compile_definitions(tst_drawer_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_roles_users_demo SOURCES tst_roles_users_demo.cpp)
+kelo_add_demo_server_test(tst_dashboard_demo SOURCES tst_dashboard_demo.cpp)

@@ -108,7 +108,7 @@ private Q_SLOTS:
     void theSampleShopDecodesInTheClient() {
         const CurrentUserModel user = awaitTask(AuthRepository().currentUser());
         QCOMPARE(user.user.userName, QStringLiteral("admin"));
-        QCOMPARE(user.roleRoutes.first(), QStringLiteral("/home/clients"));
+        QCOMPARE(user.roleRoutes.first(), QStringLiteral("/home/dashboard"));
         QCOMPARE(
             awaitTask(ClientsRepository().clients(search(1, "Name", "asc"))).metadata.totalCount,
             30);

@@ -8,6 +8,7 @@
 #include "app/app_startup.h"
 #include "app/my_app.h"
 #include "domain/account/auth_bloc.h"
+#include "platform/localization/localization.h"
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"
 #include "platform/time/debouncer.h"
@@ -27,6 +28,9 @@
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/tables/custom_data_table.h"
+#include "ui/shell/navigation_rail.h"
+#include "ui/statistics/stats_dashboard_page.h"
+#include "ui/statistics/stats_dashboard_page_admin.h"
 
 #include <QAction>
 #include <QJsonDocument>
@@ -116,9 +120,23 @@ private Q_SLOTS:
         QTest::mouseClick(login->view()->logInButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(locator.get<AuthBloc>()->state()->isAuthenticated, 10000);
 
-        // Lands on the clients page, the first page the role grants: the first of
+        // Lands on the dashboard, the first page the role grants, with the
+        // cashier's own figures of the sample shop.
+        QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/home/dashboard"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown<StatsDashboardPage>() && shown<StatsDashboardPage>()->view(),
+                                 10000);
+        QVERIFY(!shown<StatsDashboardPageAdmin>());
+
+        // The rail's second entry, after the dashboard's, opens the first of
         // three pages of the sample clients.
-        QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/home/clients"), 10000);
+        NavigationRail *rail = _window->findChild<NavigationRail *>();
+        QVERIFY(rail);
+        QCOMPARE(rail->entryButtons().size() > 1, true);
+        QToolButton *clients = rail->entryButtons().at(1);
+        QCOMPARE(clients->toolTip(), i18n("Clients"));
+        QTest::mouseClick(clients, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(router()->location().startsWith(QStringLiteral("/home/clients")),
+                                 10000);
         QTRY_VERIFY(shown<ClientsPage>());
         QTRY_COMPARE_WITH_TIMEOUT(shown<ClientsPage>()->list()->table()->model()->rowCount(), 10,
                                   10000);

@@ -116,8 +116,8 @@ private Q_SLOTS:
         _vault.reset();
     }
 
-    // Only the granted pages that the program has are offered: the dashboard
-    // and price ranges have no page yet.
+    // Only the granted pages that the program has are offered: price ranges
+    // have no page yet.
     void railShowsTheGrantedHomePagesThatExistInOrder_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QStringList>("shown");
@@ -126,16 +126,16 @@ private Q_SLOTS:
             << QStringList{"/home/orders", "/home/chefview", "Action/orders/delete"}
             << QStringList{"Orders", "Kitchen"} << QString();
         QTest::newRow("all nine") << allHome
-                                  << QStringList{"Clients",  "Products",     "Orders",
-                                                 "Invoices", "Credit Notes", "Drawer_Balance",
-                                                 "Kitchen"}
+                                  << QStringList{"Dashboard",      "Clients",  "Products",
+                                                 "Orders",         "Invoices", "Credit Notes",
+                                                 "Drawer_Balance", "Kitchen"}
                                   << QString();
         QTest::newRow("pages not built yet")
-            << QStringList{"/home/dashboard", "/home/pricesrange"} << QStringList{} << QString();
-        QTest::newRow("products and drawer among pages not built yet")
+            << QStringList{"/home/pricesrange"} << QStringList{} << QString();
+        QTest::newRow("the dashboard, products and drawer among pages not built yet")
             << QStringList{"/home/dashboard", "/home/products", "/home/pricesrange",
                            "/home/drawerbalance"}
-            << QStringList{"Products", "Drawer_Balance"} << QString();
+            << QStringList{"Dashboard", "Products", "Drawer_Balance"} << QString();
         QTest::newRow("documents and settings only")
             << QStringList{"/home/orders/create", "/settings", "/settings/taxes"} << QStringList{}
             << QString();

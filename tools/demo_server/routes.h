@@ -37,6 +37,7 @@ void addPaymentsRoutes(Resources resources);
 void addDrawerRoutes(Resources resources);
 void addRolesRoutes(Resources resources);
 void addUsersRoutes(Resources resources);
+void addDashboardRoutes(Resources resources);
 
 // A stored invoice in the shape of a stored order, which the printed document reads.
 QJsonObject invoiceAsOrder(const Store &store, const QJsonObject &invoice);
@@ -64,4 +65,5 @@ inline void addAllRoutes(Resources resources) {
     addDrawerRoutes(resources);
     addRolesRoutes(resources);
     addUsersRoutes(resources);
+    addDashboardRoutes(resources);
 }

@@ -3,6 +3,7 @@
 #include "database.h"
 #include "order_pricing.h"
 #include "refusal.h"
+#include "sample_dates.h"
 #include "store.h"
 
 #include <QFile>
@@ -77,7 +78,9 @@ std::unique_ptr<Store> openStore(const QString &data, const QString &seed, QStri
     const QString source = earlier          ? backup
                            : seed.isEmpty() ? QStringLiteral(":/demo_seed.json")
                                             : seed;
-    const auto content = earlier ? earlier : Store::readFile(source, error);
+    auto content = earlier ? earlier : Store::readFile(source, error);
+    if (content && !earlier)
+        SampleDates::bringForward(*content, QDateTime::currentDateTimeUtc());
     if (!content || !fill(*store, *content, source, error)) {
         store.reset();
         undo();

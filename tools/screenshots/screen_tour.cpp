@@ -31,6 +31,7 @@
 #include "ui/shared/header/user_pop_up.h"
 #include "ui/shared/lists/list_search_bar.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/statistics/users_multi_select.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -122,6 +123,20 @@ template <typename Holder> auto firstRecord(const Holder &holder, auto field) {
 QList<ScreenTour::Stop> ScreenTour::stops() {
     return {
         {"welcome", "/"},
+        {"dashboard", "/home/dashboard"},
+        // The administrator narrows the figures to the cashier: the list of
+        // users open, one ticked, its name in the strip.
+        {"dashboard-users", "/home/dashboard",
+         [](ScreenTour &tour) {
+             QWidget *page = tour.currentPage();
+             auto *users = page ? page->findChild<statistics::UsersMultiSelect *>() : nullptr;
+             if (!users || users->users().size() < 2)
+                 return tour.fail(QStringLiteral("no users to choose on the dashboard"));
+             users->setChosen(users->users().at(1).userId, true);
+             users->openList();
+             tour.settle(dialogSettleMs);
+             return true;
+         }},
         {"clients", "/home/clients"},
         {"clients-create", "/home/clients", &ScreenTour::openCreatePanel},
         {"clients-refused", "/home/clients",

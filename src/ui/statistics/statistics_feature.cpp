@@ -1,9 +1,44 @@
 #include "ui/statistics/statistics_feature.h"
 
+#include "domain/statistics/dashboard_admin_bloc.h"
+#include "domain/statistics/dashboard_bloc.h"
+#include "platform/registry/locator.h"
+#include "records/shared/permissions/action_keys.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/route_permission.h"
 #include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
 #include "ui/statistics/dashboard_page.h"
+#include "ui/statistics/stats_dashboard_page.h"
+#include "ui/statistics/stats_dashboard_page_admin.h"
 
 void registerStatistics(FeatureRegistry &features) {
-    features.addRoutes({Route::of<DashboardPage>(RoutePaths::root)});
+    const AppContext &context = features.context();
+    features.addPerSession<DashboardBloc>(
+        [&context] { return std::make_unique<DashboardBloc>(context.ui); });
+    features.addPerSession<DashboardAdminBloc>(
+        [&context] { return std::make_unique<DashboardAdminBloc>(context.ui); });
+    features.addRoutes({
+        Route::of<DashboardPage>(RoutePaths::root),
+        // The user filter decides both the fetch and the page, read once from
+        // the stored grants, so the two always agree. Without dates (and users)
+        // the server chooses the period.
+        FramedRoute::home(context, RoutePaths::dashboard, NavigationItems::dashboard,
+                          [&context](const RouterState &) {
+                              const bool admin =
+                                  RoutePermission(context.vault)
+                                      .checkActionPermission(ActionKeys::Dashboard::userFilter);
+                              if (admin)
+                                  locator.get<DashboardAdminBloc>()->add(GetMonthStatsAdmin{});
+                              else
+                                  locator.get<DashboardBloc>()->add(GetMonthStats{});
+                              return PageFactory([&context, admin]() -> std::unique_ptr<QWidget> {
+                                  if (admin)
+                                      return std::make_unique<StatsDashboardPageAdmin>(
+                                          context, *locator.get<DashboardAdminBloc>());
+                                  return std::make_unique<StatsDashboardPage>(
+                                      context, *locator.get<DashboardBloc>());
+                              });
+                          }),
+    });
 }

@@ -1,0 +1,23 @@
+#include "domain/statistics/dashboard_admin_bloc.h"
+
+#include "records/statistics/dashboard_state_model_admin.h"
+
+DashboardAdminBloc::DashboardAdminBloc(UIBloc &ui,
+                                       std::shared_ptr<DashboardRepositoryInterface> repository)
+    : StatisticsBloc(DashboardStateModelAdmin::empty(), ui)
+    , _repository(std::move(repository)) {
+    on(&DashboardAdminBloc::_getMonthStatsAdmin);
+}
+
+QCoro::Task<> DashboardAdminBloc::_getMonthStatsAdmin(const GetMonthStatsAdmin &event) {
+    const DashboardStatsRequestAdmin request = event.request;
+    _chosenUsers = request.users.value_or(QStringList{});
+    const DashboardStateModelAdmin before = model();
+    const quint64 ticket = startFetch();
+    try {
+        DashboardStateModelAdmin figures = co_await _repository->getStatsAdmin(request);
+        showAnswer(ticket, std::move(figures));
+    } catch (const std::exception &) {
+        showFailure(ticket, before);
+    }
+}
