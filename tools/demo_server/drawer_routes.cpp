@@ -141,7 +141,9 @@ QJsonObject header(const Store &store, const QJsonObject &stored, const char *nu
 }
 
 Day countDay(const Store &store, const QString &userId, QDate day) {
-    Day counted{userId, day};
+    Day counted;
+    counted.userId = userId;
+    counted.day = day;
     for (const QJsonObject &invoice : store.rows(invoicesTable)) {
         if (text(invoice, "userId") != userId || dayOf(text(invoice, "createdAt")) != day)
             continue;
