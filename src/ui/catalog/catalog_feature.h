@@ -2,5 +2,6 @@
 
 class FeatureRegistry;
 
-// The product families that the kitchen board filters by.
+// The product families that the kitchen board filters by, and the catalog's
+// settings tabs: families, taxes and warehouses.
 void registerCatalog(FeatureRegistry &features);

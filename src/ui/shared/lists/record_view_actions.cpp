@@ -1,0 +1,42 @@
+#include "ui/shared/lists/record_view_actions.h"
+
+#include "server/vault/route_permission.h"
+#include "ui/shared/lists/record_dialog.h"
+#include "ui/shared/pictures/icon_actions.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+RecordViewActions::RecordViewActions(const RoutePermission &grants, const Keys &keys,
+                                     std::function<void()> onEdit, std::function<void()> onDelete,
+                                     QWidget *parent)
+    : QWidget(parent) {
+    const auto closingFirst = [this](std::function<void()> next) {
+        return [this, next] {
+            RecordDialog::closeDialogOf(this);
+            next();
+        };
+    };
+    _edit = IconActions::button({.tooltip = QStringLiteral("Edit"),
+                                 .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
+                                 .color = ActionColors::primary(),
+                                 .actionKey = keys.edit,
+                                 .onPressed = closingFirst(std::move(onEdit)),
+                                 .name = QStringLiteral("editButton")},
+                                grants, buttonSize, this);
+    _delete = IconActions::button({.tooltip = QStringLiteral("Delete"),
+                                   .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
+                                   .color = ActionColors::redAccent(),
+                                   .actionKey = keys.delete_,
+                                   .onPressed = closingFirst(std::move(onDelete)),
+                                   .name = QStringLiteral("deleteButton")},
+                                  grants, buttonSize, this);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(buttonGap);
+    row->addStretch(1);
+    for (QToolButton *button : {_edit, _delete}) {
+        if (button)
+            row->addWidget(button);
+    }
+}
