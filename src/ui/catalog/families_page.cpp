@@ -7,15 +7,13 @@
 #include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/lists/list_search_bar.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/navigation/list_query.h"
 #include "ui/shared/pictures/icon_actions.h"
 
 #include <QVBoxLayout>
 
 namespace {
-constexpr int actionIconSize = 22;
-constexpr int actionGap = 4;
-
 QList<TableColumn<FamilyModel>> columns(SettingsFamiliesBloc &bloc, const RoutePermission &grants) {
     using Column = TableColumn<FamilyModel>;
     return {
@@ -35,7 +33,7 @@ QList<TableColumn<FamilyModel>> columns(SettingsFamiliesBloc &bloc, const RouteP
                .widget =
                    [&bloc, grants](const FamilyModel &family, QWidget *parent) {
                        const qint64 id = family.id;
-                       return IconActions::row(
+                       return RecordActions::row(
                            {
                                // At once, without a confirmation: the server
                                // gives the family's stored taxes to its products.
@@ -49,22 +47,14 @@ QList<TableColumn<FamilyModel>> columns(SettingsFamiliesBloc &bloc, const RouteP
                                             UpdateFamilyProductsTaxesRequest{id}));
                                     },
                                 .name = QStringLiteral("productTaxesButton")},
-                               {.tooltip = QStringLiteral("Edit"),
-                                .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-                                .color = ActionColors::primary(),
-                                .actionKey = ActionKeys::Families::edit,
-                                .onPressed = [&bloc,
-                                              family] { bloc.add(ShowUpdateFamilyEvent(family)); },
-                                .name = QStringLiteral("editButton")},
-                               {.tooltip = QStringLiteral("Delete"),
-                                .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
-                                .color = ActionColors::redAccent(),
-                                .actionKey = ActionKeys::Families::delete_,
-                                .onPressed = [&bloc,
-                                              family] { bloc.add(ShowDeleteFamilyEvent(family)); },
-                                .name = QStringLiteral("deleteButton")},
+                               RecordActions::edit(
+                                   ActionKeys::Families::edit,
+                                   [&bloc, family] { bloc.add(ShowUpdateFamilyEvent(family)); }),
+                               RecordActions::remove(
+                                   ActionKeys::Families::delete_,
+                                   [&bloc, family] { bloc.add(ShowDeleteFamilyEvent(family)); }),
                            },
-                           grants, actionIconSize, actionGap, parent);
+                           grants, parent);
                    }},
     };
 }
@@ -76,13 +66,10 @@ FamiliesPage::FamiliesPage(SettingsFamiliesBloc &bloc, TaxesBloc &taxes, UIBloc 
     , _grants(grants)
     , _list(new ListPage(route, query.record(), this))
     , _searchBar(new ListSearchBar(route, QStringLiteral("Code"), query.query)) {
-    _searchBar->setCreateAction({.tooltip = QStringLiteral("Create Family"),
-                                 .iconPath = QStringLiteral(":/assets/icons/add.svg"),
-                                 .color = ActionColors::green(),
-                                 .actionKey = ActionKeys::Families::create,
-                                 .onPressed = [&bloc] { bloc.add(ShowCreateFamilyEvent()); },
-                                 .name = QStringLiteral("createButton")},
-                                _grants);
+    _searchBar->setCreateAction(
+        RecordActions::create(QStringLiteral("Create Family"), ActionKeys::Families::create,
+                              [&bloc] { bloc.add(ShowCreateFamilyEvent()); }),
+        _grants);
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

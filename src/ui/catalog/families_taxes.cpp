@@ -2,7 +2,6 @@
 
 #include "platform/localization/localization.h"
 #include "records/catalog/tax_label.h"
-#include "ui/shared/layout/flow_layout.h"
 #include "ui/shared/layout/wrapping_label.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/icon_actions.h"
@@ -57,9 +56,11 @@ void FamiliesTaxes::build(const QString &headingKey) {
         heading->addWidget(_add);
     }
     heading->addStretch(1);
+    // One chip a line: the form's scrolling body gives each its whole height.
     _chips = new QWidget(this);
-    _flow = new FlowLayout(_chips, chipGap);
+    _flow = new QVBoxLayout(_chips);
     _flow->setContentsMargins(0, 0, 0, 0);
+    _flow->setSpacing(chipGap);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(chipGap);
@@ -129,7 +130,7 @@ void FamiliesTaxes::rebuild() {
             connect(remove, &QToolButton::clicked, this, [this, link] { this->remove(link); });
             layout->addWidget(remove);
         }
-        _flow->addWidget(chip);
+        _flow->addWidget(chip, 0, Qt::AlignLeft);
     }
     _chips->setVisible(!_taxes.isEmpty());
 }

@@ -6,12 +6,12 @@
 #include <QList>
 #include <QWidget>
 
-class FlowLayout;
+class QVBoxLayout;
 class QToolButton;
 
 // A family's taxes in its form: a heading with the "Add Tax" button, which
 // offers the company's taxes not linked yet (`offered`, read when it is
-// pressed), and the linked taxes as chips, each with a remove mark. Read-only,
+// pressed), and the linked taxes as chips, one a line, each with a remove mark. Read-only,
 // it shows the chips alone under the heading "Taxes". The list edited is the
 // form's own copy: nothing reaches the family before "Save".
 class FamiliesTaxes : public QWidget {
@@ -48,5 +48,5 @@ private:
     bool _editable;
     QToolButton *_add = nullptr;
     QWidget *_chips = nullptr;
-    FlowLayout *_flow = nullptr;
+    QVBoxLayout *_flow = nullptr;
 };

@@ -54,7 +54,7 @@ TaxesForm::TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types
     });
     _percentCode = RecordFields::text(
         QStringLiteral("Tax Percent Code"), codeLength,
-        shown.percentCode ? QString::number(*shown.percentCode) : QString(), this);
+        tax && shown.percentCode ? QString::number(*shown.percentCode) : QString(), this);
     _percentCode->setCheck([](const QString &text) {
         return FormValidator::intValidator(text, i18n("Tax Percent Code"), false);
     });

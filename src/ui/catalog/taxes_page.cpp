@@ -9,15 +9,12 @@
 #include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/lists/list_search_bar.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/navigation/list_query.h"
-#include "ui/shared/pictures/icon_actions.h"
 
 #include <QVBoxLayout>
 
 namespace {
-constexpr int actionIconSize = 22;
-constexpr int actionGap = 4;
-
 QList<TableColumn<TaxModel>> columns(SettingsTaxesBloc &bloc, const RoutePermission &grants,
                                      bool wide) {
     using Column = TableColumn<TaxModel>;
@@ -54,22 +51,12 @@ QList<TableColumn<TaxModel>> columns(SettingsTaxesBloc &bloc, const RoutePermiss
                .alignment = Qt::AlignCenter,
                .maxWidth = 0,
                .widget = [&bloc, grants](const TaxModel &tax, QWidget *parent) {
-                   return IconActions::row(
-                       {
-                           {.tooltip = QStringLiteral("Edit"),
-                            .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-                            .color = ActionColors::primary(),
-                            .actionKey = ActionKeys::Taxes::edit,
-                            .onPressed = [&bloc, tax] { bloc.add(ShowUpdateTaxEvent(tax)); },
-                            .name = QStringLiteral("editButton")},
-                           {.tooltip = QStringLiteral("Delete"),
-                            .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
-                            .color = ActionColors::redAccent(),
-                            .actionKey = ActionKeys::Taxes::delete_,
-                            .onPressed = [&bloc, tax] { bloc.add(ShowDeleteTaxEvent(tax)); },
-                            .name = QStringLiteral("deleteButton")},
-                       },
-                       grants, actionIconSize, actionGap, parent);
+                   return RecordActions::row(
+                       {RecordActions::edit(ActionKeys::Taxes::edit,
+                                            [&bloc, tax] { bloc.add(ShowUpdateTaxEvent(tax)); }),
+                        RecordActions::remove(ActionKeys::Taxes::delete_,
+                                              [&bloc, tax] { bloc.add(ShowDeleteTaxEvent(tax)); })},
+                       grants, parent);
                }});
     return shown;
 }
@@ -81,12 +68,9 @@ TaxesPage::TaxesPage(SettingsTaxesBloc &bloc, ParametersBloc &parameters, UIBloc
     , _grants(grants)
     , _list(new ListPage(route, query.record(), this))
     , _searchBar(new ListSearchBar(route, QStringLiteral("Code"), query.query)) {
-    _searchBar->setCreateAction({.tooltip = QStringLiteral("Create Tax"),
-                                 .iconPath = QStringLiteral(":/assets/icons/add.svg"),
-                                 .color = ActionColors::green(),
-                                 .actionKey = ActionKeys::Taxes::create,
-                                 .onPressed = [&bloc] { bloc.add(ShowCreateTaxEvent()); },
-                                 .name = QStringLiteral("createButton")},
+    _searchBar->setCreateAction(RecordActions::create(QStringLiteral("Create Tax"),
+                                                      ActionKeys::Taxes::create,
+                                                      [&bloc] { bloc.add(ShowCreateTaxEvent()); }),
                                 _grants);
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);

@@ -7,15 +7,12 @@
 #include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/lists/list_search_bar.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/navigation/list_query.h"
-#include "ui/shared/pictures/icon_actions.h"
 
 #include <QVBoxLayout>
 
 namespace {
-constexpr int actionIconSize = 22;
-constexpr int actionGap = 4;
-
 QList<TableColumn<WarehouseModel>> columns(SettingsWarehouseBloc &bloc,
                                            const RoutePermission &grants) {
     using Column = TableColumn<WarehouseModel>;
@@ -49,28 +46,16 @@ QList<TableColumn<WarehouseModel>> columns(SettingsWarehouseBloc &bloc,
                .maxWidth = 0,
                .widget =
                    [&bloc, grants](const WarehouseModel &warehouse, QWidget *parent) {
-                       return IconActions::row(
-                           {
-                               {.tooltip = QStringLiteral("Edit"),
-                                .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-                                .color = ActionColors::primary(),
-                                .actionKey = ActionKeys::Warehouses::edit,
-                                .onPressed =
-                                    [&bloc, warehouse] {
-                                        bloc.add(ShowUpdateWarehouseEvent(warehouse));
-                                    },
-                                .name = QStringLiteral("editButton")},
-                               {.tooltip = QStringLiteral("Delete"),
-                                .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
-                                .color = ActionColors::redAccent(),
-                                .actionKey = ActionKeys::Warehouses::delete_,
-                                .onPressed =
-                                    [&bloc, warehouse] {
-                                        bloc.add(ShowDeleteWarehouseEvent(warehouse));
-                                    },
-                                .name = QStringLiteral("deleteButton")},
-                           },
-                           grants, actionIconSize, actionGap, parent);
+                       return RecordActions::row(
+                           {RecordActions::edit(ActionKeys::Warehouses::edit,
+                                                [&bloc, warehouse] {
+                                                    bloc.add(ShowUpdateWarehouseEvent(warehouse));
+                                                }),
+                            RecordActions::remove(ActionKeys::Warehouses::delete_,
+                                                  [&bloc, warehouse] {
+                                                      bloc.add(ShowDeleteWarehouseEvent(warehouse));
+                                                  })},
+                           grants, parent);
                    }},
     };
 }
@@ -83,13 +68,10 @@ WarehousesPage::WarehousesPage(SettingsWarehouseBloc &bloc, UIBloc &ui,
     , _grants(grants)
     , _list(new ListPage(route, query.record(), this))
     , _searchBar(new ListSearchBar(route, QStringLiteral("Code"), query.query)) {
-    _searchBar->setCreateAction({.tooltip = QStringLiteral("Create Warehouse"),
-                                 .iconPath = QStringLiteral(":/assets/icons/add.svg"),
-                                 .color = ActionColors::green(),
-                                 .actionKey = ActionKeys::Warehouses::create,
-                                 .onPressed = [&bloc] { bloc.add(ShowCreateWarehouseEvent()); },
-                                 .name = QStringLiteral("createButton")},
-                                _grants);
+    _searchBar->setCreateAction(
+        RecordActions::create(QStringLiteral("Create Warehouse"), ActionKeys::Warehouses::create,
+                              [&bloc] { bloc.add(ShowCreateWarehouseEvent()); }),
+        _grants);
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -7,15 +7,12 @@
 #include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/lists/list_search_bar.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/navigation/list_query.h"
-#include "ui/shared/pictures/icon_actions.h"
 
 #include <QVBoxLayout>
 
 namespace {
-constexpr int actionIconSize = 22;
-constexpr int actionGap = 4;
-
 QList<TableColumn<ParameterModel>> columns(SettingsParametersBloc &bloc,
                                            const RoutePermission &grants) {
     using Column = TableColumn<ParameterModel>;
@@ -39,28 +36,16 @@ QList<TableColumn<ParameterModel>> columns(SettingsParametersBloc &bloc,
                .maxWidth = 0,
                .widget =
                    [&bloc, grants](const ParameterModel &parameter, QWidget *parent) {
-                       return IconActions::row(
-                           {
-                               {.tooltip = QStringLiteral("Edit"),
-                                .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-                                .color = ActionColors::primary(),
-                                .actionKey = ActionKeys::Parameters::edit,
-                                .onPressed =
-                                    [&bloc, parameter] {
-                                        bloc.add(ShowUpdateParameterEvent(parameter));
-                                    },
-                                .name = QStringLiteral("editButton")},
-                               {.tooltip = QStringLiteral("Delete"),
-                                .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
-                                .color = ActionColors::redAccent(),
-                                .actionKey = ActionKeys::Parameters::delete_,
-                                .onPressed =
-                                    [&bloc, parameter] {
-                                        bloc.add(ShowDeleteParameterEvent(parameter));
-                                    },
-                                .name = QStringLiteral("deleteButton")},
-                           },
-                           grants, actionIconSize, actionGap, parent);
+                       return RecordActions::row(
+                           {RecordActions::edit(ActionKeys::Parameters::edit,
+                                                [&bloc, parameter] {
+                                                    bloc.add(ShowUpdateParameterEvent(parameter));
+                                                }),
+                            RecordActions::remove(ActionKeys::Parameters::delete_,
+                                                  [&bloc, parameter] {
+                                                      bloc.add(ShowDeleteParameterEvent(parameter));
+                                                  })},
+                           grants, parent);
                    }},
     };
 }
@@ -73,13 +58,10 @@ ParametersPage::ParametersPage(SettingsParametersBloc &bloc, UIBloc &ui,
     , _grants(grants)
     , _list(new ListPage(route, query.record(), this))
     , _searchBar(new ListSearchBar(route, QStringLiteral("Code"), query.query)) {
-    _searchBar->setCreateAction({.tooltip = QStringLiteral("Create Parameter"),
-                                 .iconPath = QStringLiteral(":/assets/icons/add.svg"),
-                                 .color = ActionColors::green(),
-                                 .actionKey = ActionKeys::Parameters::create,
-                                 .onPressed = [&bloc] { bloc.add(ShowCreateParameterEvent()); },
-                                 .name = QStringLiteral("createButton")},
-                                _grants);
+    _searchBar->setCreateAction(
+        RecordActions::create(QStringLiteral("Create Parameter"), ActionKeys::Parameters::create,
+                              [&bloc] { bloc.add(ShowCreateParameterEvent()); }),
+        _grants);
     _list->setSearchBar(_searchBar);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -74,13 +74,17 @@ AboutKeloPage::AboutKeloPage(QWidget *parent, Opener opener)
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setWordWrap(true);
         value->setAlignment(Qt::AlignCenter);
+        value->setMinimumWidth(1);
         for (QLabel *part : {icon, label, value}) {
             part->setCursor(Qt::PointingHandCursor);
             part->setProperty("link", contact.link);
             part->installEventFilter(this);
-            column->addWidget(part, 0, Qt::AlignHCenter);
         }
-        value->setMaximumWidth(360);
+        column->addWidget(icon, 0, Qt::AlignHCenter);
+        column->addWidget(label, 0, Qt::AlignHCenter);
+        // The whole width, so a long value wraps within the dialog; an address
+        // without blanks (a web page) may break anywhere.
+        column->addWidget(value);
         _values.append(value);
     }
 }

@@ -15,8 +15,11 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int logoutHeight = 50;
+constexpr int sideMargin = 10;
 const QStringList themeIds{QStringLiteral("light_theme"), QStringLiteral("dark_theme")};
 
 QLabel *heading(const char *key, QWidget *parent) {
@@ -59,12 +62,15 @@ GeneralSettingsPage::GeneralSettingsPage(AuthBloc &auth, QWidget *parent)
     connect(_theme, &QComboBox::activated, this, &GeneralSettingsPage::chooseTheme);
 
     _terms = underlined("terms", column);
+    _terms->setObjectName(QStringLiteral("termsLink"));
     connect(_terms, &QPushButton::clicked, this,
             [this] { LegalDocumentView::open(LegalDocumentView::Document::Terms, this); });
     _policy = underlined("policy", column);
+    _policy->setObjectName(QStringLiteral("policyLink"));
     connect(_policy, &QPushButton::clicked, this,
             [this] { LegalDocumentView::open(LegalDocumentView::Document::Policy, this); });
     _about = underlined("about_kelo", column);
+    _about->setObjectName(QStringLiteral("aboutLink"));
     connect(_about, &QPushButton::clicked, this, [this] { AboutKeloPage::open(this); });
 
     _logout = new QPushButton(i18n("logout"), column);
@@ -104,7 +110,8 @@ GeneralSettingsPage::GeneralSettingsPage(AuthBloc &auth, QWidget *parent)
     auto *holder = new QWidget;
     auto *centred = new QHBoxLayout(holder);
     centred->setContentsMargins(0, 0, 0, 0);
-    centred->addWidget(column, 1, Qt::AlignHCenter | Qt::AlignTop);
+    centred->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
+    _column = column;
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("generalSettingsScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -120,6 +127,12 @@ void GeneralSettingsPage::showEvent(QShowEvent *event) {
     // The theme controller belongs to the window, known once the page is shown.
     if (const ThemeController *themes = ThemeController::of(this))
         _theme->setCurrentIndex(_theme->findData(themes->current().id));
+}
+
+void GeneralSettingsPage::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // As wide as the page allows, up to the column's width.
+    _column->setFixedWidth(std::min(columnWidth, std::max(0, width() - 2 * sideMargin)));
 }
 
 void GeneralSettingsPage::chooseLanguage(int index) {

@@ -30,6 +30,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void chooseLanguage(int index);
@@ -45,4 +46,5 @@ private:
     TextLink *_about;
     QPushButton *_logout;
     QLabel *_version;
+    QWidget *_column = nullptr;
 };

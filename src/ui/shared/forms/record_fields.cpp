@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 constexpr int saveWidth = 120;
 } // namespace
@@ -16,8 +18,10 @@ FormTextField *RecordFields::text(const QString &hintKey, int maxLength, const Q
     auto *field = new FormTextField(parent);
     field->edit()->setPlaceholderText(i18n(hintKey));
     field->edit()->setAccessibleName(i18n(hintKey));
+    // A stored text longer than the limit (made elsewhere) is shown whole: a
+    // save must not cut what the server keeps.
     if (maxLength > 0)
-        field->edit()->setMaxLength(maxLength);
+        field->edit()->setMaxLength(std::max(maxLength, int(text.size())));
     field->edit()->setText(text);
     return field;
 }

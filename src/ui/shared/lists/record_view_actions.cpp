@@ -1,6 +1,7 @@
 #include "ui/shared/lists/record_view_actions.h"
 
 #include "server/vault/route_permission.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/icon_actions.h"
 
@@ -17,20 +18,11 @@ RecordViewActions::RecordViewActions(const RoutePermission &grants, const Keys &
             next();
         };
     };
-    _edit = IconActions::button({.tooltip = QStringLiteral("Edit"),
-                                 .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-                                 .color = ActionColors::primary(),
-                                 .actionKey = keys.edit,
-                                 .onPressed = closingFirst(std::move(onEdit)),
-                                 .name = QStringLiteral("editButton")},
+    _edit = IconActions::button(RecordActions::edit(keys.edit, closingFirst(std::move(onEdit))),
                                 grants, buttonSize, this);
-    _delete = IconActions::button({.tooltip = QStringLiteral("Delete"),
-                                   .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
-                                   .color = ActionColors::redAccent(),
-                                   .actionKey = keys.delete_,
-                                   .onPressed = closingFirst(std::move(onDelete)),
-                                   .name = QStringLiteral("deleteButton")},
-                                  grants, buttonSize, this);
+    _delete =
+        IconActions::button(RecordActions::remove(keys.delete_, closingFirst(std::move(onDelete))),
+                            grants, buttonSize, this);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(buttonGap);
