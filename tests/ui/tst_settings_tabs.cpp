@@ -94,7 +94,7 @@ const QList<WarehouseModel> warehouses{
      .description = "Envasados"},
     {.id = 2, .code = "COC", .name = "Cocina", .type = "Producción"}};
 const QList<ParameterModel> parameters{
-    {.id = 7, .code = "M1", .name = "Pronaca", .type = "brand"},
+    {.id = 7, .code = "MARCA1", .name = "Pronaca", .type = "brand"},
     {.id = 8, .code = "KG", .name = "Kilogramo", .type = "unit_measurement", .value = 3},
     {.id = 9, .code = "BAL", .name = "Balanza", .type = "product_scale", .valueStr = "XX-YY"}};
 
@@ -117,7 +117,8 @@ public:
     // The one side or centred dialog's form of type F, once it shows (null
     // when it does not within 5 s).
     template <typename F> F *form() {
-        QTest::qWaitFor([] { return SignedInScreen::dialogView<F>() != nullptr; }, 5000);
+        if (!QTest::qWaitFor([] { return SignedInScreen::dialogView<F>() != nullptr; }, 5000))
+            return nullptr;
         return this->template dialogView<F>();
     }
     QString dialogTitle() const {
@@ -408,6 +409,12 @@ private Q_SLOTS:
             << ""
             << QByteArray(R"({"id":8,"code":"KG","name":"Kilogramo","type":"unit_measurement",)"
                           R"("value":3.0,"valueStr":null})");
+        // A code longer than the form's limit, made elsewhere, is kept whole.
+        QTest::newRow("long stored code")
+            << 0 << ""
+            << ""
+            << QByteArray(R"({"id":7,"code":"MARCA1","name":"Pronaca","type":"brand",)"
+                          R"("value":null,"valueStr":null})");
         QTest::newRow("scale layout")
             << 2 << "XX-YY"
             << ""

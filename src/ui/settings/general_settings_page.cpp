@@ -15,11 +15,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 constexpr int logoutHeight = 50;
-constexpr int sideMargin = 10;
 const QStringList themeIds{QStringLiteral("light_theme"), QStringLiteral("dark_theme")};
 
 QLabel *heading(const char *key, QWidget *parent) {
@@ -110,8 +107,11 @@ GeneralSettingsPage::GeneralSettingsPage(AuthBloc &auth, QWidget *parent)
     auto *holder = new QWidget;
     auto *centred = new QHBoxLayout(holder);
     centred->setContentsMargins(0, 0, 0, 0);
-    centred->addWidget(column, 0, Qt::AlignHCenter | Qt::AlignTop);
-    _column = column;
+    // The column takes the width up to its limit; the sides share the rest.
+    constexpr int columnShare = 1000;
+    centred->addStretch(1);
+    centred->addWidget(column, columnShare, Qt::AlignTop);
+    centred->addStretch(1);
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("generalSettingsScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
@@ -127,12 +127,6 @@ void GeneralSettingsPage::showEvent(QShowEvent *event) {
     // The theme controller belongs to the window, known once the page is shown.
     if (const ThemeController *themes = ThemeController::of(this))
         _theme->setCurrentIndex(_theme->findData(themes->current().id));
-}
-
-void GeneralSettingsPage::resizeEvent(QResizeEvent *event) {
-    QWidget::resizeEvent(event);
-    // As wide as the page allows, up to the column's width.
-    _column->setFixedWidth(std::min(columnWidth, std::max(0, width() - 2 * sideMargin)));
 }
 
 void GeneralSettingsPage::chooseLanguage(int index) {

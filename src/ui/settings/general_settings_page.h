@@ -30,7 +30,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void chooseLanguage(int index);
@@ -46,5 +45,4 @@ private:
     TextLink *_about;
     QPushButton *_logout;
     QLabel *_version;
-    QWidget *_column = nullptr;
 };
