@@ -133,11 +133,13 @@ private Q_SLOTS:
             << QStringList{"/home/dashboard", "/home/products", "/home/pricesrange",
                            "/home/drawerbalance"}
             << QStringList{} << QString();
-        QTest::newRow("documents and settings only")
-            << QStringList{"/home/orders/create", "/settings", "/settings/taxes"} << QStringList{}
-            << QString();
-        QTest::newRow("the sellers tab") << QStringList{"/settings", "/settings/sellers"}
+        QTest::newRow("documents and settings still to come")
+            << QStringList{"/home/orders/create", "/settings/company", "/settings/templates"}
+            << QStringList{} << QString();
+        QTest::newRow("the sellers tab") << QStringList{"/settings/company", "/settings/sellers"}
                                          << QStringList{} << "/settings/sellers";
+        QTest::newRow("the general settings first")
+            << QStringList{"/settings", "/settings/sellers"} << QStringList{} << "/settings";
         QTest::newRow("nothing") << QStringList{} << QStringList{} << QString();
         QTest::newRow("case differs") << QStringList{"/home/Orders"} << QStringList{} << QString();
     }
@@ -241,7 +243,7 @@ private Q_SLOTS:
     }
     void theErrorPageIsFramedAndLeadsBack() {
         QFETCH(QString, way);
-        _vault->storeUser("Seller", {"/home/orders", "/home/products", "/settings"});
+        _vault->storeUser("Seller", {"/home/orders", "/home/products", "/settings/company"});
         QWidget window;
         Router *router = makeRouter(&window);
         router->resize(window.size());
@@ -249,7 +251,7 @@ private Q_SLOTS:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         router->go("/home/orders?query=ana");
-        for (const char *location : {"/home/products", "/settings", "/nowhere"}) {
+        for (const char *location : {"/home/products", "/settings/company", "/nowhere"}) {
             router->go(location);
             auto *frame = qobject_cast<HomePage *>(router->currentPage());
             QVERIFY2(frame, location);
@@ -309,12 +311,14 @@ private Q_SLOTS:
     void theSettingsButtonGoesToTheFirstGrantedSettingsPage_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QString>("location");
-        QTest::newRow("sellers after the general settings")
+        QTest::newRow("the general settings first")
             << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/sellers"}
+            << "/settings";
+        QTest::newRow("sellers after pages still to come")
+            << QStringList{"/home/orders", "/settings/company", "/settings/sellers"}
             << "/settings/sellers";
         QTest::newRow("no settings page yet")
-            << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/user"}
-            << "/home/orders";
+            << QStringList{"/home/orders", "/settings/company", "/settings/user"} << "/home/orders";
         QTest::newRow("none: stays") << QStringList{"/home/orders"} << "/home/orders";
     }
     void theSettingsButtonGoesToTheFirstGrantedSettingsPage() {

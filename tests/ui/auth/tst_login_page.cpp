@@ -333,7 +333,7 @@ private Q_SLOTS:
         // A granted page the program does not have yet is passed over.
         QTest::newRow("a page still to come first")
             << QJsonArray{"/home/dashboard", "/settings/sellers"} << "/settings/sellers";
-        QTest::newRow("only pages still to come") << QJsonArray{"/settings/taxes"} << "/";
+        QTest::newRow("only pages still to come") << QJsonArray{"/settings/company"} << "/";
         QTest::newRow("actions only") << QJsonArray{"Action/orders/delete"} << "/";
         QTest::newRow("nothing") << QJsonArray{} << "/";
     }
