@@ -12,6 +12,7 @@
 #include "ui/parameters/parameters_feature.h"
 #include "ui/roles/roles_feature.h"
 #include "ui/sellers/sellers_feature.h"
+#include "ui/settings/settings_feature.h"
 #include "ui/shell/shell_feature.h"
 #include "ui/statistics/statistics_feature.h"
 #include "ui/users/users_feature.h"
@@ -27,6 +28,7 @@ void registerFeatures(FeatureRegistry &features) {
     registerCatalog(features);
     registerClients(features);
     registerSellers(features);
+    registerSettings(features);
     registerOrders(features);
     registerKitchen(features);
     registerInvoices(features);

@@ -23,6 +23,7 @@
 #include "ui/parameters/parameters_feature.h"
 #include "ui/roles/roles_feature.h"
 #include "ui/sellers/sellers_feature.h"
+#include "ui/settings/settings_feature.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/shell_feature.h"
 #include "ui/statistics/statistics_feature.h"
@@ -81,12 +82,13 @@ private Q_SLOTS:
         QTest::newRow("statistics") << Registration(registerStatistics) << true << true;
         QTest::newRow("shell") << Registration(registerShell) << true << false;
         QTest::newRow("company") << Registration(registerCompany) << false << true;
-        QTest::newRow("parameters") << Registration(registerParameters) << false << true;
+        QTest::newRow("parameters") << Registration(registerParameters) << true << true;
         QTest::newRow("users") << Registration(registerUsers) << true << true;
         QTest::newRow("roles") << Registration(registerRoles) << true << true;
         QTest::newRow("catalog") << Registration(registerCatalog) << true << true;
         QTest::newRow("clients") << Registration(registerClients) << true << true;
         QTest::newRow("sellers") << Registration(registerSellers) << true << true;
+        QTest::newRow("settings") << Registration(registerSettings) << true << false;
         QTest::newRow("orders") << Registration(registerOrders) << true << true;
         QTest::newRow("kitchen") << Registration(registerKitchen) << true << true;
         QTest::newRow("invoices") << Registration(registerInvoices) << true << true;

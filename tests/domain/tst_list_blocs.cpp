@@ -6,15 +6,23 @@
 #include "sample_orders.h"
 #include "server_session.h"
 
+#include "sample_answers.h"
+
+#include "domain/catalog/settings_families_bloc.h"
+#include "domain/catalog/settings_taxes_bloc.h"
+#include "domain/catalog/settings_warehouse_bloc.h"
 #include "domain/clients/clients_bloc.h"
 #include "domain/credit_notes/credit_notes_bloc.h"
 #include "domain/invoices/invoices_bloc.h"
 #include "domain/orders/orders_bloc.h"
+#include "domain/parameters/settings_parameters_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <functional>
@@ -421,6 +429,229 @@ public:
     }
 };
 
+// The settings tabs of the catalog and the parameters: one declaration each,
+// the states and events told by their Tab description below.
+template <typename Tab> class SettingsTabFeature : public RecordedFeature<typename Tab::Holder> {
+public:
+    using Holder = typename Tab::Holder;
+    using Row = typename Tab::Row;
+
+    SettingsTabFeature()
+        : RecordedFeature<Holder>([](const typename Holder::StatePtr &state) -> QString {
+            const typename Holder::State *s = state.get();
+            if (const auto *message = dynamic_cast<const typename Holder::MessageState *>(s))
+                return "Message:" + message->message;
+            if (const auto *info = dynamic_cast<const typename Tab::Info *>(s))
+                return "Info:" + Tab::name(info->record);
+            if (const auto *update = dynamic_cast<const typename Tab::Update *>(s))
+                return "Update:" + Tab::name(update->record);
+            if (const auto *remove = dynamic_cast<const typename Tab::Delete *>(s))
+                return "Delete:" + Tab::name(remove->record);
+            if (dynamic_cast<const typename Tab::Create *>(s))
+                return "Create";
+            if (dynamic_cast<const typename Holder::LoadingState *>(s))
+                return "Loading";
+            return QStringLiteral("List(%1)").arg(Tab::rows(state->model).size());
+        }) {}
+
+    static QStringList names(const QList<Row> &rows) {
+        QStringList names;
+        for (const Row &row : rows)
+            names << Tab::name(row);
+        return names;
+    }
+
+    QString searchPath() const override {
+        return ServerSession::api(QStringLiteral("/%1/search/").arg(Tab::resource));
+    }
+    QByteArray searchAnswer(int rows, int page) const override {
+        QJsonArray list;
+        for (const Row &row : Tab::samples().mid(0, rows))
+            list.append(QJsonDocument::fromJson(Json::encode(row)).object());
+        return SampleAnswers::page(Tab::resource, list, SampleClients::metadata(page, 3));
+    }
+    void search(const PaginationMetadataModel &page) override {
+        this->bloc()->add(typename Tab::SearchEvent(page));
+    }
+    QStringList shownNames() const override { return names(Tab::rows(this->bloc()->model())); }
+    QStringList sampleNames(int rows) const override { return names(Tab::samples().mid(0, rows)); }
+
+    void askEveryDialog() override {
+        const Row first = Tab::samples().first();
+        this->bloc()->add(typename Tab::InfoEvent(first));
+        this->bloc()->add(typename Tab::InfoEvent(first));
+        this->bloc()->add(typename Tab::CreateEvent());
+        this->bloc()->add(typename Tab::UpdateEvent(first));
+        this->bloc()->add(typename Tab::DeleteEvent(first));
+    }
+    QString firstName() const override { return Tab::name(Tab::samples().first()); }
+
+    void write(const QString &kind) override { Tab::write(*this->bloc(), kind); }
+    QString writePath(const QString &kind) const override {
+        return ServerSession::api(QStringLiteral("/%1/%2").arg(Tab::resource, kind));
+    }
+    QByteArray writeAnswer(const QString &) const override { return "{}"; }
+    QString successMessage(const QString &kind) const override { return Tab::success(kind); }
+};
+
+struct FamiliesTab {
+    using Holder = SettingsFamiliesBloc;
+    using Row = FamilyModel;
+    using Info = ShowFamilyInfo;
+    using Create = ShowCreateFamily;
+    using Update = ShowUpdateFamily;
+    using Delete = ShowDeleteFamily;
+    using SearchEvent = SearchFamiliesEvent;
+    using InfoEvent = ShowFamilyInfoEvent;
+    using CreateEvent = ShowCreateFamilyEvent;
+    using UpdateEvent = ShowUpdateFamilyEvent;
+    using DeleteEvent = ShowDeleteFamilyEvent;
+    static constexpr const char *resource = "families";
+    static QList<Row> samples() {
+        return {{.id = 1, .code = "BCAL", .name = "Bebidas calientes"},
+                {.id = 2, .code = "BFRI", .name = "Bebidas frías"},
+                {.id = 3, .code = "PAN", .name = "Panadería"}};
+    }
+    static const QList<Row> &rows(const SettingsFamilyStateModel &model) { return model.families; }
+    static QString name(const Row &row) { return row.name; }
+    static void write(Holder &bloc, const QString &kind) {
+        const CreateFamilyRequest request{.code = "PAN", .name = "Panadería"};
+        if (kind == "create")
+            bloc.add(CreateFamilyEvent(request));
+        else if (kind == "update")
+            bloc.add(UpdateFamilyEvent(UpdateFamilyRequest{3, request}));
+        else if (kind == "updateProducts")
+            bloc.add(UpdateFamilyTaxesEvent(UpdateFamilyProductsTaxesRequest{3}));
+        else
+            bloc.add(DeleteFamilyEvent(DeleteFamilyRequest{3}));
+    }
+    static QString success(const QString &kind) {
+        return kind == "create"           ? "Family created successfully"
+               : kind == "update"         ? "Family updated successfully"
+               : kind == "updateProducts" ? "Products updated successfully"
+                                          : "Family deleted successfully";
+    }
+};
+
+struct TaxesTab {
+    using Holder = SettingsTaxesBloc;
+    using Row = TaxModel;
+    using Info = ShowTaxInfo;
+    using Create = ShowCreateTax;
+    using Update = ShowUpdateTax;
+    using Delete = ShowDeleteTax;
+    using SearchEvent = SearchTaxesEvent;
+    using InfoEvent = ShowTaxInfoEvent;
+    using CreateEvent = ShowCreateTaxEvent;
+    using UpdateEvent = ShowUpdateTaxEvent;
+    using DeleteEvent = ShowDeleteTaxEvent;
+    static constexpr const char *resource = "taxes";
+    static QList<Row> samples() {
+        const auto tax = [](int id, const QString &type, double value) {
+            TaxModel t = TaxModel::empty();
+            t.id = id;
+            t.type = {.id = 3, .name = type, .type = "tax"};
+            t.value = value;
+            t.taxCode = 2;
+            return t;
+        };
+        return {tax(1, "IVA", 15), tax(2, "IVA 0", 0), tax(3, "ICE", 0.125)};
+    }
+    static const QList<Row> &rows(const SettingsTaxesStateModel &model) { return model.taxes; }
+    static QString name(const Row &row) { return row.type.name; }
+    static void write(Holder &bloc, const QString &kind) {
+        const CreateTaxRequest request{.typeId = 3, .value = 0.125, .taxCode = 2};
+        if (kind == "create")
+            bloc.add(CreateTaxEvent(request));
+        else if (kind == "update")
+            bloc.add(UpdateTaxEvent(UpdateTaxRequest{3, request}));
+        else
+            bloc.add(DeleteTaxEvent(DeleteTaxRequest{3}));
+    }
+    static QString success(const QString &kind) {
+        return kind == "create"   ? "Tax created successfully"
+               : kind == "update" ? "Tax updated successfully"
+                                  : "Tax deleted successfully";
+    }
+};
+
+struct WarehousesTab {
+    using Holder = SettingsWarehouseBloc;
+    using Row = WarehouseModel;
+    using Info = ShowWarehouseInfo;
+    using Create = ShowCreateWarehouse;
+    using Update = ShowUpdateWarehouse;
+    using Delete = ShowDeleteWarehouse;
+    using SearchEvent = SearchWarehousesEvent;
+    using InfoEvent = ShowWarehouseInfoEvent;
+    using CreateEvent = ShowCreateWarehouseEvent;
+    using UpdateEvent = ShowUpdateWarehouseEvent;
+    using DeleteEvent = ShowDeleteWarehouseEvent;
+    static constexpr const char *resource = "warehouses";
+    static QList<Row> samples() {
+        return {{.id = 1, .code = "BOD1", .name = "Bodega principal", .type = "Principal"},
+                {.id = 2, .code = "COC", .name = "Cocina", .type = "Producción", .state = true},
+                {.id = 3, .code = "BAR", .name = "Barra", .type = "Venta"}};
+    }
+    static const QList<Row> &rows(const SettingsWarehousesStateModel &model) {
+        return model.warehouses;
+    }
+    static QString name(const Row &row) { return row.name; }
+    static void write(Holder &bloc, const QString &kind) {
+        const CreateWarehouseRequest request{.code = "BAR", .name = "Barra", .type = "Venta"};
+        if (kind == "create")
+            bloc.add(CreateWarehouseEvent(request));
+        else if (kind == "update")
+            bloc.add(UpdateWarehouseEvent(UpdateWarehouseRequest{3, request}));
+        else
+            bloc.add(DeleteWarehouseEvent(DeleteWarehouseRequest{3}));
+    }
+    static QString success(const QString &kind) {
+        return kind == "create"   ? "Warehouse created successfully"
+               : kind == "update" ? "Warehouse updated successfully"
+                                  : "Warehouse deleted successfully";
+    }
+};
+
+struct ParametersTab {
+    using Holder = SettingsParametersBloc;
+    using Row = ParameterModel;
+    using Info = ShowParameterInfo;
+    using Create = ShowCreateParameter;
+    using Update = ShowUpdateParameter;
+    using Delete = ShowDeleteParameter;
+    using SearchEvent = SearchParametersEvent;
+    using InfoEvent = ShowParameterInfoEvent;
+    using CreateEvent = ShowCreateParameterEvent;
+    using UpdateEvent = ShowUpdateParameterEvent;
+    using DeleteEvent = ShowDeleteParameterEvent;
+    static constexpr const char *resource = "parameters";
+    static QList<Row> samples() {
+        return {{.id = 1, .code = "M1", .name = "Pronaca", .type = "brand"},
+                {.id = 2, .code = "KG", .name = "Kilogramo", .type = "unit_measurement"},
+                {.id = 3, .code = "V", .name = "Visa", .type = "credit_card"}};
+    }
+    static const QList<Row> &rows(const SettingsParametersStateModel &model) {
+        return model.parameters;
+    }
+    static QString name(const Row &row) { return row.name; }
+    // A brand: the seller rule has nothing to check.
+    static void write(Holder &bloc, const QString &kind) {
+        const CreateParameterRequest request{.code = "M2", .name = "Nestlé", .type = "brand"};
+        if (kind == "create")
+            bloc.add(CreateParameterEvent(request));
+        else if (kind == "update")
+            bloc.add(UpdateParameterEvent(UpdateParameterRequest{1, request}));
+        else
+            bloc.add(DeleteParameterEvent(DeleteParameterRequest{1}));
+    }
+    static QString success(const QString &kind) {
+        return kind == "create"   ? "Parameter created successfully"
+               : kind == "update" ? "Parameter updated successfully"
+                                  : "Parameter deleted successfully";
+    }
+};
+
 using FeatureFactory = std::function<std::unique_ptr<ListFeature>()>;
 } // namespace
 
@@ -461,6 +692,13 @@ private:
             [] { return std::make_unique<InvoicesFeature>(); });
         QTest::newRow("credit notes")
             << FeatureFactory([] { return std::make_unique<CreditNotesFeature>(); });
+        QTest::newRow("families") << tab<FamiliesTab>();
+        QTest::newRow("taxes") << tab<TaxesTab>();
+        QTest::newRow("warehouses") << tab<WarehousesTab>();
+        QTest::newRow("parameters") << tab<ParametersTab>();
+    }
+    template <typename Tab> static FeatureFactory tab() {
+        return [] { return std::make_unique<SettingsTabFeature<Tab>>(); };
     }
     // Every feature with every write.
     static void addFeaturesAndWrites() {
@@ -472,6 +710,13 @@ private:
             QTest::addRow("sellers %s", qPrintable(kind))
                 << FeatureFactory([] { return std::make_unique<SellersFeature>(); }) << kind;
         }
+        for (const QString kind : {"create", "update", "delete"}) {
+            QTest::addRow("taxes %s", qPrintable(kind)) << tab<TaxesTab>() << kind;
+            QTest::addRow("warehouses %s", qPrintable(kind)) << tab<WarehousesTab>() << kind;
+            QTest::addRow("parameters %s", qPrintable(kind)) << tab<ParametersTab>() << kind;
+        }
+        for (const QString kind : {"create", "update", "delete", "updateProducts"})
+            QTest::addRow("families %s", qPrintable(kind)) << tab<FamiliesTab>() << kind;
         // Cancelling an order is the server's delete.
         for (const QString kind : {"delete", "send", "sendAll"})
             QTest::addRow("orders %s", qPrintable(kind))

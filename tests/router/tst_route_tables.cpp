@@ -72,6 +72,10 @@ private:
     // feature's, on a signed-in router.
     Router *makeRouter(QWidget *window) {
         std::vector<Route> routes = AppRouter::routes();
+        // The rows below stand in for the program's own rows of these paths.
+        const QStringList standIns{"/settings", "/settings/taxes", "/settings/company",
+                                   "/settings/user"};
+        std::erase_if(routes, [&](const Route &route) { return standIns.contains(route.path); });
         routes.push_back(FramedRoute::settingsEntry<TabPage>(
             TestContext::of(locator), "/settings", NavigationSettingsItems::settings,
             [] { return std::make_unique<QLabel>("general"); }));

@@ -9,10 +9,12 @@
 #include "records/account/login_request.h"
 #include "records/account/token_model.h"
 #include "records/catalog/families_state_model.h"
+#include "records/catalog/family_requests.h"
 #include "records/catalog/prices_range_requests.h"
 #include "records/catalog/prices_range_state_model.h"
 #include "records/catalog/products_state_model.h"
 #include "records/catalog/taxes_state_model.h"
+#include "records/catalog/warehouse_requests.h"
 #include "records/catalog/warehouses_state_model.h"
 #include "records/clients/clients_state_model.h"
 #include "records/clients/create_client_request.h"
@@ -27,6 +29,7 @@
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/orders_state_model.h"
 #include "records/orders/update_order_request.h"
+#include "records/parameters/parameter_requests.h"
 #include "records/parameters/parameters_state_model.h"
 #include "records/sellers/seller_requests.h"
 #include "records/sellers/seller_state_model.h"
@@ -220,6 +223,23 @@ private Q_SLOTS:
         QCOMPARE(textFailure([&] { awaitTask(SellersRepository().create(sameCode)); }),
                  QStringLiteral("This_seller_already_exists"));
 
+        // The settings tabs' duplicates read as their own texts.
+        const CreateFamilyRequest family{.code = QStringLiteral("bcal"),
+                                         .name = QStringLiteral("Otra")};
+        QCOMPARE(textFailure([&] { awaitTask(FamiliesRepository().create(family)); }),
+                 QStringLiteral("This_family_already_exists"));
+        const CreateWarehouseRequest warehouse{.code = QStringLiteral("BOD-01"),
+                                               .name = QStringLiteral("Otra"),
+                                               .type = QStringLiteral("Principal")};
+        QCOMPARE(textFailure([&] { awaitTask(WarehousesRepository().create(warehouse)); }),
+                 QStringLiteral("This_warehouse_already_exists"));
+        // A seller label keeps its own type on update.
+        const UpdateParameterRequest sameLabel{1,
+                                               {.code = QStringLiteral("seller_1"),
+                                                .name = QStringLiteral("Mesero"),
+                                                .type = QStringLiteral("seller_1")}};
+        awaitTask(ParametersRepository().update(sameLabel));
+
         // A client that orders name stays, with the server's reason.
         const DeleteClientRequest withOrders{2};
         QVERIFY(textFailure([&] {
@@ -244,6 +264,36 @@ private Q_SLOTS:
         QTest::newRow("an order without lines")
             << QByteArray("POST") << "/orders/create"
             << QByteArray(R"({"clientId": 2, "products": []})") << in << 422;
+        const auto tax = [](const char *typeId, const char *value, const char *taxCode) {
+            return QByteArray(R"({"typeId": )") + typeId + R"(, "value": )" + value +
+                   R"(, "taxCode": )" + taxCode + R"(, "taxOnTax": "", "useValue": false})";
+        };
+        QTest::newRow("a tax without a type")
+            << QByteArray("POST") << "/taxes/create" << tax("0", "12", "2") << in << 422;
+        QTest::newRow("a tax whose type is a brand")
+            << QByteArray("POST") << "/taxes/create" << tax("10", "12", "2") << in << 422;
+        QTest::newRow("a tax value that is no number")
+            << QByteArray("POST") << "/taxes/create" << tax("3", R"("doce")", "2") << in << 422;
+        QTest::newRow("a negative tax value")
+            << QByteArray("POST") << "/taxes/create" << tax("3", "-1", "2") << in << 422;
+        QTest::newRow("a tax code of six digits")
+            << QByteArray("POST") << "/taxes/create" << tax("3", "12", "123456") << in << 422;
+        QTest::newRow("a warehouse without a type")
+            << QByteArray("POST") << "/warehouses/create"
+            << QByteArray(R"({"code": "B9", "name": "Bodega", "type": " ", "state": true})") << in
+            << 422;
+        QTest::newRow("an unknown parameter type")
+            << QByteArray("POST") << "/parameters/create"
+            << QByteArray(R"({"code": "Z", "name": "Rojo", "type": "colour"})") << in << 422;
+        QTest::newRow("a second seller_1")
+            << QByteArray("POST") << "/parameters/create"
+            << QByteArray(R"({"code": "S1B", "name": "Vendedor", "type": "seller_1"})") << in
+            << 406;
+        // The sample shop has both seller labels: a brand cannot become one.
+        QTest::newRow("a brand turned seller_2")
+            << QByteArray("POST") << "/parameters/update"
+            << QByteArray(R"({"id": 10, "code": "CASA", "name": "Casa", "type": "seller_2"})") << in
+            << 406;
         QTest::newRow("an unknown client")
             << QByteArray("POST") << "/clients/delete" << QByteArray(R"({"id": 999})") << in << 404;
         QTest::newRow("an unknown order")

@@ -136,11 +136,13 @@ private Q_SLOTS:
             << QStringList{"/home/dashboard", "/home/products", "/home/pricesrange",
                            "/home/drawerbalance"}
             << QStringList{"Dashboard", "Products", "Drawer_Balance"} << QString();
-        QTest::newRow("documents and settings only")
-            << QStringList{"/home/orders/create", "/settings", "/settings/taxes"} << QStringList{}
-            << QString();
-        QTest::newRow("the sellers tab") << QStringList{"/settings", "/settings/sellers"}
+        QTest::newRow("documents and settings still to come")
+            << QStringList{"/home/orders/create", "/settings/company", "/settings/templates"}
+            << QStringList{} << QString();
+        QTest::newRow("the sellers tab") << QStringList{"/settings/company", "/settings/sellers"}
                                          << QStringList{} << "/settings/sellers";
+        QTest::newRow("the general settings first")
+            << QStringList{"/settings", "/settings/sellers"} << QStringList{} << "/settings";
         QTest::newRow("nothing") << QStringList{} << QStringList{} << QString();
         QTest::newRow("case differs") << QStringList{"/home/Orders"} << QStringList{} << QString();
     }
@@ -244,7 +246,7 @@ private Q_SLOTS:
     }
     void theErrorPageIsFramedAndLeadsBack() {
         QFETCH(QString, way);
-        _vault->storeUser("Seller", {"/home/orders", "/home/pricesrange", "/settings"});
+        _vault->storeUser("Seller", {"/home/orders", "/home/pricesrange", "/settings/company"});
         QWidget window;
         Router *router = makeRouter(&window);
         router->resize(window.size());
@@ -252,7 +254,7 @@ private Q_SLOTS:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         router->go("/home/orders?query=ana");
-        for (const char *location : {"/home/pricesrange", "/settings", "/nowhere"}) {
+        for (const char *location : {"/home/pricesrange", "/settings/company", "/nowhere"}) {
             router->go(location);
             auto *frame = qobject_cast<HomePage *>(router->currentPage());
             QVERIFY2(frame, location);
@@ -312,14 +314,17 @@ private Q_SLOTS:
     void theSettingsButtonGoesToTheFirstGrantedSettingsPage_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QString>("location");
-        QTest::newRow("sellers after the general settings")
+        QTest::newRow("the general settings first")
             << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/sellers"}
+            << "/settings";
+        QTest::newRow("sellers after pages still to come")
+            << QStringList{"/home/orders", "/settings/company", "/settings/sellers"}
             << "/settings/sellers";
         QTest::newRow("no settings page yet")
-            << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/templates"}
+            << QStringList{"/home/orders", "/settings/company", "/settings/templates"}
             << "/home/orders";
         QTest::newRow("the user's own page")
-            << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/user"}
+            << QStringList{"/home/orders", "/settings/company", "/settings/user"}
             << "/settings/user";
         QTest::newRow("none: stays") << QStringList{"/home/orders"} << "/home/orders";
     }

@@ -1,9 +1,18 @@
 #include "app/app_router.h"
 #include "app/route_redirect.h"
+#include "domain/account/auth_bloc.h"
 #include "platform/localization/localization.h"
+#include "platform/preferences/preferences.h"
+#include "ui/settings/about_kelo_page.h"
+#include "ui/settings/general_settings_page.h"
+#include "ui/settings/legal_document_view.h"
+#include "ui/settings/settings_feature.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shared/header/page_header.h"
+#include "ui/shared/layout/text_link.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/themes/theme_controller.h"
+#include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
 #include "ui/shell/home_page.h"
 
@@ -11,8 +20,14 @@
 #include "server_session.h"
 #include "test_context.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 namespace {
@@ -34,7 +49,9 @@ QStringList marked(const SettingsPage &page) {
 } // namespace
 
 // The settings tab page: the header, the granted tabs in the fixed order, the
-// current one marked, and a tab press going to its route.
+// current one marked, and a tab press going to its route; and its first tab,
+// the general settings: the language and appearance applied at once and kept
+// for the next start, our two documents, the contact dialog and signing out.
 class TestSettingsPage : public QObject {
     Q_OBJECT
 private:
@@ -47,6 +64,47 @@ private:
         _context = std::make_unique<AppContext>(TestContext::of(locator));
         _context->hasPage = std::move(hasPage);
         return *_context;
+    }
+
+    // The general settings in a window that has its theme controller, through
+    // the program's own "/settings" row.
+    struct General {
+        QWidget window;
+        ThemeController *themes = nullptr;
+        Router *router = nullptr;
+        std::vector<Route> routes;
+
+        GeneralSettingsPage *page() const {
+            QWidget *current = router->currentPage();
+            return current ? current->findChild<GeneralSettingsPage *>() : nullptr;
+        }
+    };
+    std::unique_ptr<General> openGeneral(Preferences *preferences) {
+        if (!_session->signIn(_server, "access-1", "refresh-1"))
+            return nullptr;
+        _session->vault().storeUser("Admin", {"/settings", "/settings/sellers"});
+        auto general = std::make_unique<General>();
+        general->window.resize(1280, 800);
+        general->themes = new ThemeController(preferences, false, &general->window);
+        FeatureRegistry features(contextWithPages([](const QString &) { return true; }));
+        registerSettings(features);
+        general->router = new Router(
+            features.routes(), &RouteRedirect::redirect,
+            [](const RouterState &) { return std::make_unique<QLabel>("error"); },
+            &general->window);
+        general->window.show();
+        general->router->go("/settings");
+        return general;
+    }
+    static std::unique_ptr<Preferences> preferencesIn(const QTemporaryDir &dir) {
+        return std::make_unique<Preferences>(
+            std::make_unique<QSettings>(dir.filePath("preferences.ini"), QSettings::IniFormat));
+    }
+    static void choose(QComboBox *box, const QString &value) {
+        const int index = box->findData(value);
+        QVERIFY(index >= 0);
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
     }
 
 private Q_SLOTS:
@@ -70,14 +128,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<QStringList>("shownWithEveryPage");
-        // Of the settings pages only the sellers and users' tabs exist yet: the
-        // others are not offered, granted or not.
+        // A settings page that does not exist yet (the company's, the templates')
+        // is not offered, granted or not.
         QTest::newRow("sellers among others")
             << QStringList{"/home/orders",          "/settings",
                            "/settings/taxes",       "/settings/sellers",
                            "/settings/usersupdate", "Action/sellers/edit"}
             << int(NavigationSettingsItems::sellers)
-            << QStringList{"Sellers", "Users Information Update"} << QStringList{"Sellers"}
+            << QStringList{"General", "Taxes", "Sellers", "Users Information Update"}
+            << QStringList{"Sellers"}
             << QStringList{"General", "Taxes", "Sellers", "Users Information Update"};
         QTest::newRow("current not granted")
             << QStringList{"/settings/company", "/settings/templates"}
@@ -114,6 +173,10 @@ private Q_SLOTS:
         const AppContext &context =
             contextWithPages([](const QString &path) { return path.startsWith("/settings/"); });
         std::vector<Route> routes = AppRouter::routes();
+        // The rows below stand in for the program's own rows of these paths.
+        std::erase_if(routes, [](const Route &route) {
+            return route.path == "/settings/taxes" || route.path == "/settings/sellers";
+        });
         for (const auto &[path, tab] :
              {std::pair{"/settings/taxes", NavigationSettingsItems::taxes},
               std::pair{"/settings/sellers", NavigationSettingsItems::sellers}}) {
@@ -140,6 +203,110 @@ private Q_SLOTS:
         auto *next = router->currentPage()->findChild<SettingsPage *>();
         QVERIFY(next);
         QCOMPARE(marked(*next), QStringList{"Sellers"});
+    }
+    void generalIsTheFirstTab() {
+        std::unique_ptr<General> general = openGeneral(nullptr);
+        QVERIFY(general->page());
+        auto *frame = general->router->currentPage()->findChild<SettingsPage *>();
+        QCOMPARE(labels(*frame), (QStringList{"General", "Sellers"}));
+        QCOMPARE(marked(*frame), QStringList{"General"});
+    }
+
+    // A choice shows at once and is what the next start begins with.
+    void languageAppliesAtOnceAndIsKept() {
+        QTemporaryDir dir;
+        std::unique_ptr<Preferences> preferences = preferencesIn(dir);
+        Localization::instance().init(preferences.get(), QStringLiteral("en"));
+        std::unique_ptr<General> general = openGeneral(preferences.get());
+        GeneralSettingsPage *page = general->page();
+        QCOMPARE(page->languageSelector()->currentText(), QStringLiteral("EN"));
+        QCOMPARE(page->logoutButton()->text(), QStringLiteral("Sign out"));
+        choose(page->languageSelector(), "es");
+        QTRY_VERIFY(general->page() && general->page() != page);
+        QCOMPARE(general->page()->logoutButton()->text(), QStringLiteral("Cerrar sesión"));
+        QCOMPARE(general->page()->languageSelector()->currentText(), QStringLiteral("ES"));
+        // The next start: a new lookup over the same preferences.
+        std::unique_ptr<Preferences> restarted = preferencesIn(dir);
+        Localization::instance().init(restarted.get(), QStringLiteral("en"));
+        QCOMPARE(Localization::instance().language(), QStringLiteral("es"));
+        QCOMPARE(i18n("logout"), QStringLiteral("Cerrar sesión"));
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+
+    void themeAppliesAtOnceAndIsKept() {
+        QTemporaryDir dir;
+        std::unique_ptr<Preferences> preferences = preferencesIn(dir);
+        std::unique_ptr<General> general = openGeneral(preferences.get());
+        GeneralSettingsPage *page = general->page();
+        QCOMPARE(page->themeSelector()->currentData().toString(), QStringLiteral("light_theme"));
+        QSignalSpy applied(general->themes, &ThemeController::themeChanged);
+        choose(page->themeSelector(), "dark_theme");
+        QCOMPARE(applied.size(), 1);
+        QCOMPARE(general->themes->current().id, QStringLiteral("dark_theme"));
+        QTRY_VERIFY(general->page() && general->page() != page);
+        QCOMPARE(general->page()->themeSelector()->currentText(), QStringLiteral("Dark"));
+        std::unique_ptr<Preferences> restarted = preferencesIn(dir);
+        ThemeController next(restarted.get(), false);
+        QCOMPARE(next.current().id, QStringLiteral("dark_theme"));
+    }
+
+    // Two documents of our own, in both languages, each under its title.
+    void termsAndPolicyAreTwoDocuments() {
+        using Document = LegalDocumentView::Document;
+        for (const QString language : {"en", "es"}) {
+            const QString terms = LegalDocumentView::text(Document::Terms, language);
+            const QString policy = LegalDocumentView::text(Document::Policy, language);
+            QVERIFY(!terms.isEmpty() && !policy.isEmpty());
+            QVERIFY(terms != policy);
+        }
+        QVERIFY(LegalDocumentView::text(Document::Terms, "es") !=
+                LegalDocumentView::text(Document::Terms, "en"));
+        // An unknown language reads the English text.
+        QCOMPARE(LegalDocumentView::text(Document::Policy, "fr"),
+                 LegalDocumentView::text(Document::Policy, "en"));
+
+        std::unique_ptr<General> general = openGeneral(nullptr);
+        QTest::mouseClick(general->page()->termsLink(), Qt::LeftButton);
+        LegalDocumentView *view = nullptr;
+        QTRY_VERIFY((view = general->window.findChild<LegalDocumentView *>()));
+        QVERIFY(view->findChild<QLabel *>()->text() == "Terms of use");
+        QVERIFY(view->browser()->toPlainText().startsWith("Terms of use"));
+        QTest::mouseClick(view->backButton(), Qt::LeftButton);
+        QTRY_VERIFY(!general->window.findChild<LegalDocumentView *>());
+        QTest::mouseClick(general->page()->policyLink(), Qt::LeftButton);
+        QTRY_VERIFY((view = general->window.findChild<LegalDocumentView *>()));
+        QVERIFY(view->browser()->toPlainText().startsWith("Privacy policy"));
+    }
+
+    // Each item opens its link; the logo follows the window's shape.
+    void aboutOpensTheContactLinks() {
+        QList<QUrl> opened;
+        AboutKeloPage about(nullptr, [&opened](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        about.show();
+        QCOMPARE(about.values().size(), 4);
+        for (QLabel *value : about.values())
+            QTest::mouseClick(value, Qt::LeftButton);
+        QCOMPARE(opened.size(), 4);
+        QCOMPARE(opened.at(0).scheme(), QStringLiteral("https"));
+        QCOMPARE(opened.at(1).host(), QStringLiteral("www.openstreetmap.org"));
+        QVERIFY(opened.at(1).query(QUrl::FullyDecoded).contains("Quito"));
+        QCOMPARE(opened.at(2).scheme(), QStringLiteral("tel"));
+        QVERIFY(!opened.at(2).path().contains(' '));
+        QCOMPARE(opened.at(3).scheme(), QStringLiteral("mailto"));
+        QCOMPARE(AboutKeloPage::logoSide(QSize(1000, 600)), 50);
+        QCOMPARE(AboutKeloPage::logoSide(QSize(500, 900)), 40);
+    }
+
+    // Signing out ends signed out whatever the server says; one press is enough.
+    void logoutSignsOut() {
+        std::unique_ptr<General> general = openGeneral(nullptr);
+        QPushButton *logout = general->page()->logoutButton();
+        QTest::mouseClick(logout, Qt::LeftButton);
+        QVERIFY(!logout->isEnabled());
+        QTRY_VERIFY(!locator.get<AuthBloc>()->state()->isAuthenticated);
     }
 };
 

@@ -89,6 +89,12 @@ private Q_SLOTS:
         QTest::newRow("zero") << std::optional<double>(0) << "0.0";
         QTest::newRow("fraction") << std::optional<double>(12.5) << "12.5";
         QTest::newRow("shortest") << std::optional<double>(0.1 + 0.2) << "0.30000000000000004";
+        QTest::newRow("three places") << std::optional<double>(0.125) << "0.125";
+        QTest::newRow("small rate") << std::optional<double>(0.0035) << "0.0035";
+        QTest::newRow("seven places, no exponent")
+            << std::optional<double>(0.0000001) << "0.0000001";
+        QTest::newRow("large, no exponent")
+            << std::optional<double>(1e21) << "1000000000000000000000.0";
         QTest::newRow("none") << std::optional<double>() << "";
     }
     void plainDecimals() {

@@ -54,6 +54,50 @@ std::optional<QString> usedBy(const Store &store, std::initializer_list<Use> use
     return std::nullopt;
 }
 
+// A tax's type: a parameter of type "tax".
+qint64 taxType(const Store &store, const Fields &body) {
+    const qint64 typeId = body.integer("typeId");
+    if (typeId == 0)
+        throw Refusal::badInput(QStringLiteral("A tax needs its type (\"typeId\")."));
+    const QJsonObject type = store.row(QStringLiteral("parameters"), typeId);
+    if (type.value(QLatin1String("type")).toString() != QLatin1String("tax"))
+        throw Refusal::badInput(
+            QStringLiteral("Parameter %1 is not a tax type.").arg(QString::number(typeId)));
+    return typeId;
+}
+
+// A code of a tax: a whole number of at most five digits.
+qint64 taxCode(const Fields &body, const char *key) {
+    const qint64 code = body.integer(key);
+    if (code < 0 || code > Limits::maxTaxCode)
+        throw Refusal::badInput(QStringLiteral("\"%1\" must be a whole number from 0 to %2.")
+                                    .arg(QLatin1String(key), QString::number(Limits::maxTaxCode)));
+    return code;
+}
+
+// The parameter types the client knows.
+const QStringList parameterTypes{QStringLiteral("good"),        QStringLiteral("tax"),
+                                 QStringLiteral("brand"),       QStringLiteral("unit_measurement"),
+                                 QStringLiteral("seller_1"),    QStringLiteral("seller_2"),
+                                 QStringLiteral("credit_card"), QStringLiteral("product_scale")};
+
+// A parameter's type; a company has at most one "seller_1" and one "seller_2",
+// also when an update changes a parameter's type.
+QString parameterType(const Store &store, const Fields &body, qint64 id) {
+    const QString type = body.filledText("type");
+    if (!parameterTypes.contains(type))
+        throw Refusal::badInput(QStringLiteral("\"%1\" is not a parameter type.").arg(type));
+    if (type.startsWith(QLatin1String("seller_"))) {
+        for (const QJsonObject &other : store.rows(QStringLiteral("parameters"))) {
+            if (other.value(QLatin1String("type")).toString() == type &&
+                other.value(QLatin1String("id")).toInteger() != id)
+                throw Refusal(406,
+                              QStringLiteral("The company has a %1 parameter already.").arg(type));
+        }
+    }
+    return type;
+}
+
 bool isOrdered(const Store &store, qint64 productId) {
     return store.isLinked(QStringLiteral("orders"), QStringLiteral("lines.productId"), productId);
 }
@@ -101,17 +145,19 @@ void addCatalogEditingRoutes(Resources r) {
         .path = QStringLiteral("/taxes"),
         .row =
             [](const Store &store, const Fields &body, qint64 id) {
-                const qint64 typeId = body.integer("typeId");
-                store.row(QStringLiteral("parameters"), typeId);
+                const QString taxOnTax = body.optionalText("taxOnTax").value_or(QString());
+                if (!taxOnTax.isEmpty() && taxOnTax != QLatin1String("TaxOnTax"))
+                    throw Refusal::badInput(
+                        QStringLiteral("\"taxOnTax\" is \"TaxOnTax\" or empty."));
                 return QJsonObject{
                     {QStringLiteral("id"), id},
-                    {QStringLiteral("typeId"), typeId},
+                    {QStringLiteral("typeId"), taxType(store, body)},
                     {QStringLiteral("value"), body.number("value", 0, Limits::maxAmount)},
-                    {QStringLiteral("taxCode"), body.integer("taxCode")},
+                    {QStringLiteral("taxCode"), taxCode(body, "taxCode")},
                     {QStringLiteral("percentCode"), body.has("percentCode")
-                                                        ? QJsonValue(body.integer("percentCode"))
+                                                        ? QJsonValue(taxCode(body, "percentCode"))
                                                         : QJsonValue::Null},
-                    {QStringLiteral("taxOnTax"), body.optionalText("taxOnTax").value_or(QString())},
+                    {QStringLiteral("taxOnTax"), taxOnTax},
                     {QStringLiteral("useValue"), body.flag("useValue", false)},
                 };
             },
@@ -132,7 +178,7 @@ void addCatalogEditingRoutes(Resources r) {
                 return QJsonObject{{QStringLiteral("id"), id},
                                    {QStringLiteral("code"), body.filledText("code")},
                                    {QStringLiteral("name"), body.filledText("name")},
-                                   {QStringLiteral("type"), body.text("type")},
+                                   {QStringLiteral("type"), body.filledText("type")},
                                    {QStringLiteral("state"), body.flag("state", true)},
                                    {QStringLiteral("description"),
                                     Records::orNull(body.optionalText("description"))}};
@@ -150,12 +196,12 @@ void addCatalogEditingRoutes(Resources r) {
         .table = QStringLiteral("parameters"),
         .path = QStringLiteral("/parameters"),
         .row =
-            [](const Store &, const Fields &body, qint64 id) {
+            [](const Store &store, const Fields &body, qint64 id) {
                 return QJsonObject{
                     {QStringLiteral("id"), id},
                     {QStringLiteral("code"), body.filledText("code")},
                     {QStringLiteral("name"), body.filledText("name")},
-                    {QStringLiteral("type"), body.filledText("type")},
+                    {QStringLiteral("type"), parameterType(store, body, id)},
                     {QStringLiteral("value"), Records::orNull(body.optionalNumber("value"))},
                     {QStringLiteral("valueStr"), Records::orNull(body.optionalText("valueStr"))}};
             },

@@ -128,7 +128,8 @@ void addCompanyRoutes(Resources r) {
                                                        })},
             {QStringLiteral("tax"), parametersOfType(r.store, QStringLiteral("tax"))},
             {QStringLiteral("brand"), parametersOfType(r.store, QStringLiteral("brand"))},
-            {QStringLiteral("unitMeasurement"), parametersOfType(r.store, QStringLiteral("unit"))},
+            {QStringLiteral("unitMeasurement"),
+             parametersOfType(r.store, QStringLiteral("unit_measurement"))},
         });
     });
 

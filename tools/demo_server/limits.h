@@ -11,6 +11,8 @@ namespace Limits {
 constexpr double maxQuantity = 1'000'000;
 // One price, payment or refund, and the stock of a product, in either direction.
 constexpr double maxAmount = 1'000'000'000;
+// Tax codes and percent codes: whole numbers of at most five digits.
+constexpr qint64 maxTaxCode = 99'999;
 // A request body; a longer one is refused (413) before it is read whole.
 constexpr qint64 maxBodyBytes = 4 * 1024 * 1024;
 // The header lines of one request.

@@ -31,6 +31,7 @@
 #include "ui/shared/header/user_pop_up.h"
 #include "ui/shared/lists/list_search_bar.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/tables/custom_data_table.h"
 #include "ui/statistics/users_multi_select.h"
 
 #include <QAbstractButton>
@@ -176,6 +177,41 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"profile", "/settings/user"},
         {"profile-source", "/settings/user",
          [](ScreenTour &tour) { return tour.pressInPage("userPicture"); }},
+        {"settings-general", "/settings"},
+        {"settings-terms", "/settings",
+         [](ScreenTour &tour) { return tour.pressInPage("termsLink"); }},
+        {"settings-policy", "/settings",
+         [](ScreenTour &tour) { return tour.pressInPage("policyLink"); }},
+        {"settings-about", "/settings",
+         [](ScreenTour &tour) { return tour.pressInPage("aboutLink"); }},
+        {"families", "/settings/families"},
+        {"families-create", "/settings/families", &ScreenTour::openCreatePanel},
+        {"families-info", "/settings/families", &ScreenTour::openFirstRow},
+        {"families-edit", "/settings/families",
+         [](ScreenTour &tour) { return tour.pressInPage("editButton"); }},
+        {"families-add-tax", "/settings/families",
+         [](ScreenTour &tour) {
+             return tour.pressInPage("editButton") && tour.pressInDialog("addTaxButton");
+         }},
+        {"families-delete", "/settings/families",
+         [](ScreenTour &tour) { return tour.pressInPage("deleteButton"); }},
+        {"taxes", "/settings/taxes"},
+        {"taxes-create", "/settings/taxes", &ScreenTour::openCreatePanel},
+        {"taxes-refused", "/settings/taxes",
+         [](ScreenTour &tour) { return tour.openCreatePanel() && tour.pressSaveInDialog(); }},
+        {"taxes-info", "/settings/taxes", &ScreenTour::openFirstRow},
+        {"taxes-edit", "/settings/taxes",
+         [](ScreenTour &tour) { return tour.pressInPage("editButton"); }},
+        {"warehouses", "/settings/warehouses"},
+        {"warehouses-create", "/settings/warehouses", &ScreenTour::openCreatePanel},
+        {"warehouses-info", "/settings/warehouses", &ScreenTour::openFirstRow},
+        {"warehouses-delete", "/settings/warehouses",
+         [](ScreenTour &tour) { return tour.pressInPage("deleteButton"); }},
+        {"parameters", "/settings/parameters"},
+        {"parameters-create", "/settings/parameters", &ScreenTour::openCreatePanel},
+        {"parameters-info", "/settings/parameters", &ScreenTour::openFirstRow},
+        {"parameters-edit", "/settings/parameters",
+         [](ScreenTour &tour) { return tour.pressInPage("editButton"); }},
         // A page the administrator is granted that the program does not have yet.
         {"no-page-yet", "/home/pricesrange"},
         {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
@@ -583,6 +619,18 @@ bool ScreenTour::pressInPage(const QString &buttonName) {
     if (!button)
         return fail(QStringLiteral("no %1 on the page").arg(buttonName));
     button->click();
+    if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+        return false;
+    settle(dialogSettleMs);
+    return true;
+}
+
+bool ScreenTour::openFirstRow() {
+    auto *table = currentPage() ? currentPage()->findChild<CustomDataTable *>() : nullptr;
+    if (!table || table->model()->rowCount() == 0)
+        return fail(QStringLiteral("no row listed"));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(0, 0)).center());
     if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
         return false;
     settle(dialogSettleMs);

@@ -74,6 +74,8 @@ public:
     // press opens it.
     bool openClientInfo();
     bool openSellerInfo();
+    // Taps the first row of the page's list: its information dialog.
+    bool openFirstRow();
 
     // Presses "Print" on a stored document's page and waits for the document
     // view with its document read.

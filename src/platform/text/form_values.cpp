@@ -35,8 +35,9 @@ QString FormValues::numericDateText(const std::optional<QDateTime> &day, const Q
 QString FormValues::plainDecimal(const std::optional<double> &value) {
     if (!value || !std::isfinite(*value))
         return QString();
-    QString text = QString::number(*value, 'g', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+    // Fixed notation: a small rate reads 0.0000001, never 1e-07.
+    QString text = QString::number(*value, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')))
         text += QStringLiteral(".0");
     return text;
 }

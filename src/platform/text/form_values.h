@@ -24,8 +24,9 @@ public:
     // "d/M/yyyy" in Spanish, "M/d/yyyy" in English (and any other); the
     // empty text for none.
     static QString numericDateText(const std::optional<QDateTime> &day, const QString &language);
-    // A number as plain decimal text, ".0" after a whole number ("10.0",
-    // "12.5"); the empty text for none.
+    // A number as plain decimal text, in its shortest exact form and never with
+    // an exponent, ".0" after a whole number ("10.0", "12.5", "0.0035"); the
+    // empty text for none.
     static QString plainDecimal(const std::optional<double> &value);
     // The text, or none when it is empty.
     static std::optional<QString> textOrNull(const QString &text);

@@ -1,8 +1,29 @@
 #include "ui/parameters/parameters_feature.h"
 
 #include "domain/parameters/parameters_bloc.h"
+#include "domain/parameters/settings_parameters_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/parameters/parameters_page.h"
+#include "ui/settings/settings_page.h"
 #include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
 
 void registerParameters(FeatureRegistry &features) {
+    const AppContext &context = features.context();
     features.addPerSession<ParametersBloc>();
+    features.addPerSession<SettingsParametersBloc>(
+        [&context] { return std::make_unique<SettingsParametersBloc>(context.ui); });
+    features.addRoutes({
+        FramedRoute::settings<SettingsPage>(
+            context, ParametersPage::route, NavigationSettingsItems::parameters,
+            [&context](const RouterState &state) {
+                const ListQuery query = ListQuery::read(state);
+                locator.get<SettingsParametersBloc>()->add(SearchParametersEvent(query.record()));
+                return PageFactory([&context, query] {
+                    return std::make_unique<ParametersPage>(*locator.get<SettingsParametersBloc>(),
+                                                            context.ui,
+                                                            RoutePermission(context.vault), query);
+                });
+            }),
+    });
 }

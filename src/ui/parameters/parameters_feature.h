@@ -2,5 +2,6 @@
 
 class FeatureRegistry;
 
-// The company's parameter lists (card brands, seller labels...) that sign-in fetches.
+// The company's parameter lists (card brands, seller labels...) that sign-in
+// fetches, and the parameters tab of the settings.
 void registerParameters(FeatureRegistry &features);

@@ -332,10 +332,10 @@ private Q_SLOTS:
             << QJsonArray{"Action/orders/delete", "/settings/sellers"} << "/settings/sellers";
         // A granted page the program does not have yet is passed over.
         QTest::newRow("a page still to come first")
-            << QJsonArray{"/home/drawerbalance", "/settings/sellers"} << "/settings/sellers";
+            << QJsonArray{"/home/pricesrange", "/settings/sellers"} << "/settings/sellers";
         QTest::newRow("the dashboard first")
             << QJsonArray{"/home/dashboard", "/settings/sellers"} << "/home/dashboard";
-        QTest::newRow("only pages still to come") << QJsonArray{"/settings/taxes"} << "/";
+        QTest::newRow("only pages still to come") << QJsonArray{"/settings/company"} << "/";
         QTest::newRow("actions only") << QJsonArray{"Action/orders/delete"} << "/";
         QTest::newRow("nothing") << QJsonArray{} << "/";
     }

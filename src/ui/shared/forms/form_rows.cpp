@@ -27,13 +27,17 @@ FormRows::FormRows(QWidget *parent)
     _grid->setVerticalSpacing(_mobile ? labelGap : rowGap);
 }
 
+QString FormRows::labelText(const QString &key, bool required) {
+    const QString text = i18n(key).toHtmlEscaped();
+    return required ? text + QStringLiteral("<span style=\"color:%1\">&nbsp;*</span>")
+                                 .arg(AppTheme::css(AppTheme::active().error))
+                    : text;
+}
+
 QLabel *FormRows::label(const QString &key, bool required, QWidget *parent) {
     auto *label = new QLabel(parent);
-    const QString text = i18n(key).toHtmlEscaped();
     label->setTextFormat(Qt::RichText);
-    label->setText(required ? text + QStringLiteral("<span style=\"color:%1\">&nbsp;*</span>")
-                                         .arg(AppTheme::css(AppTheme::active().error))
-                            : text);
+    label->setText(labelText(key, required));
     label->setWordWrap(true);
     label->setAccessibleName(i18n(key));
     return label;

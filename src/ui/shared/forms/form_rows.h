@@ -29,6 +29,8 @@ public:
     // A label for a row: the translated text, followed by a red " *" when the
     // field is required.
     static QLabel *label(const QString &key, bool required, QWidget *parent = nullptr);
+    // The rich text of such a label, for a label whose wording changes.
+    static QString labelText(const QString &key, bool required);
     // A read-only field of a record's view, showing `text` from its start, with
     // the translated hint.
     static QLineEdit *readOnlyField(const QString &text, const QString &hintKey,

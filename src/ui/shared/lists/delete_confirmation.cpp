@@ -67,3 +67,10 @@ DeleteConfirmation::DeleteConfirmation(const QString &recordName, std::function<
     column->addSpacing(8);
     column->addLayout(buttons);
 }
+
+CustomDialogGeneral *DeleteConfirmation::open(QWidget *opener, const QString &titleKey,
+                                              const QString &recordName,
+                                              std::function<void()> onDelete) {
+    return RecordDialog::openCentred(
+        titleKey, new DeleteConfirmation(recordName, std::move(onDelete)), opener);
+}

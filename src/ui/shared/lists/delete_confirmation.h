@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class CustomDialogGeneral;
 class QLabel;
 class QPushButton;
 
@@ -26,6 +27,11 @@ public:
                        QWidget *parent = nullptr);
     DeleteConfirmation(const QString &recordName, std::function<void()> onDelete,
                        const Wording &wording, QWidget *parent = nullptr);
+
+    // Opens the confirmation of deleting `recordName` in the centred frame,
+    // titled `titleKey`, over the window of `opener`.
+    static CustomDialogGeneral *open(QWidget *opener, const QString &titleKey,
+                                     const QString &recordName, std::function<void()> onDelete);
 
     QLabel *message() const { return _message; }
     QPushButton *deleteButton() const { return _delete; }

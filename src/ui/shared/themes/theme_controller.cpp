@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QSettings>
+#include <QWidget>
 
 ThemeController::ThemeController(Preferences *preferences, bool systemIsDark, QObject *parent)
     : QObject(parent)
@@ -50,4 +51,10 @@ bool ThemeController::systemPrefersDark() {
 bool ThemeController::isDarkPalette(const QPalette &palette) {
     return palette.color(QPalette::Window).lightness() <
            palette.color(QPalette::WindowText).lightness();
+}
+
+ThemeController *ThemeController::of(const QWidget *widget) {
+    const QWidget *window = widget ? widget->window() : nullptr;
+    return window ? window->findChild<ThemeController *>(QString(), Qt::FindDirectChildrenOnly)
+                  : nullptr;
 }

@@ -6,6 +6,7 @@
 #include <QObject>
 
 class Preferences;
+class QWidget;
 
 // The theme host: the two themes, the active one, and the user's saved choice.
 // Until the user has chosen, the system's brightness at start-up decides.
@@ -19,6 +20,10 @@ public:
 
     // Activates and saves a theme; unknown identifiers are ignored.
     void setTheme(const QString &id);
+
+    // The controller of the window that shows `widget` (a child of that
+    // window); null when the window has none.
+    static ThemeController *of(const QWidget *widget);
 
     // Whether the platform is in dark mode. Qt 6.4 has no colour-scheme API: on
     // Windows read the personalisation setting, elsewhere judge the palette.

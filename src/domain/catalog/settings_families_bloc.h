@@ -1,0 +1,19 @@
+#pragma once
+
+#include "domain/catalog/settings_families_events.h"
+#include "domain/catalog/settings_families_states.h"
+#include "domain/shared/list/list_bloc.h"
+#include "server/catalog/families_repository.h"
+
+#include <memory>
+
+// One page of the families settings list, every change to family records and
+// the request that gives a family's taxes to its products. Dialog requests
+// come back as one-shot states; a successful change searches page 1 again.
+class SettingsFamiliesBloc
+    : public ListBloc<SettingsFamiliesStates, LoadingFamily, FamiliesMessage> {
+public:
+    explicit SettingsFamiliesBloc(UIBloc &ui,
+                                  std::shared_ptr<FamiliesRepositoryInterface> repository =
+                                      std::make_shared<FamiliesRepository>());
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "domain/shared/list/list_events.h"
+#include "records/catalog/family_model.h"
+#include "records/catalog/family_requests.h"
+#include "records/shared/identifier_requests.h"
+
+// The events of the families settings tab.
+using SearchFamiliesEvent = ListSearchEvent<struct SearchFamiliesTag>;
+using ShowFamilyInfoEvent = ListRecordEvent<struct ShowFamilyInfoTag, FamilyModel>;
+using ShowCreateFamilyEvent = ListOpenEvent<struct ShowCreateFamilyTag>;
+using ShowUpdateFamilyEvent = ListRecordEvent<struct ShowUpdateFamilyTag, FamilyModel>;
+using ShowDeleteFamilyEvent = ListRecordEvent<struct ShowDeleteFamilyTag, FamilyModel>;
+using CreateFamilyEvent = ListWriteEvent<struct CreateFamilyTag, CreateFamilyRequest>;
+using UpdateFamilyEvent = ListWriteEvent<struct UpdateFamilyTag, UpdateFamilyRequest>;
+using DeleteFamilyEvent = ListWriteEvent<struct DeleteFamilyTag, DeleteFamilyRequest>;
+// Gives the family's stored taxes to every product of the family.
+using UpdateFamilyTaxesEvent =
+    ListWriteEvent<struct UpdateFamilyTaxesTag, UpdateFamilyProductsTaxesRequest>;

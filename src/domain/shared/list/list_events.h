@@ -1,0 +1,35 @@
+#pragma once
+
+#include "records/shared/pagination_metadata_model.h"
+
+// The events every list holder takes, named by each feature with a tag of its
+// own so that each event is a type of its own:
+//
+//     using ShowFamilyInfoEvent = ListRecordEvent<struct ShowFamilyInfoTag, FamilyModel>;
+
+// Asks the server for the page of `metadata`.
+template <typename Tag> class ListSearchEvent {
+public:
+    explicit ListSearchEvent(PaginationMetadataModel metadata)
+        : metadata(std::move(metadata)) {}
+    PaginationMetadataModel metadata;
+};
+
+// Asks for a dialog about `record`.
+template <typename Tag, typename Row> class ListRecordEvent {
+public:
+    explicit ListRecordEvent(Row record)
+        : record(std::move(record)) {}
+    Row record;
+};
+
+// Asks for a dialog about no record (creation).
+template <typename Tag> class ListOpenEvent {};
+
+// A change to send: `request` as the form built it.
+template <typename Tag, typename Request> class ListWriteEvent {
+public:
+    explicit ListWriteEvent(Request request)
+        : request(std::move(request)) {}
+    Request request;
+};

@@ -1,0 +1,17 @@
+#include "records/catalog/tax_label.h"
+
+#include "platform/text/format_currency.h"
+
+namespace {
+QString symbol(const TaxModel &tax) {
+    return tax.useValue ? QStringLiteral("$") : QStringLiteral("%");
+}
+} // namespace
+
+QString TaxLabel::of(const TaxModel &tax) {
+    return tax.type.name + QStringLiteral(" - ") + symbol(tax) + QString::number(tax.value, 'f', 2);
+}
+
+QString TaxLabel::value(const TaxModel &tax) {
+    return FormatCurrency::format(tax.value, symbol(tax) + QStringLiteral(" "));
+}

@@ -1,0 +1,72 @@
+#include "ui/catalog/families_form.h"
+
+#include "domain/catalog/settings_families_bloc.h"
+#include "ui/catalog/families_taxes.h"
+#include "ui/shared/forms/form_rows.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/forms/record_fields.h"
+#include "ui/shared/forms/toggle_icon.h"
+#include "ui/shared/lists/record_dialog.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FamiliesForm::FamiliesForm(SettingsFamiliesBloc &bloc, Taxes taxes,
+                           const std::optional<FamilyModel> &family, QWidget *parent)
+    : QWidget(parent)
+    , _bloc(bloc) {
+    const FamilyModel shown = family.value_or(FamilyModel{});
+    if (family)
+        _id = family->id;
+    _code = RecordFields::required(QStringLiteral("Code"), codeLength, shown.code, this);
+    _name = RecordFields::required(QStringLiteral("Description"), nameLength, shown.name, this,
+                                   QStringLiteral("Name"));
+    _stock =
+        new ToggleIcon(shown.disableStockControl, QStringLiteral("Disable stock control"), this);
+    // A copy: closing the dialog without saving leaves the family as it was.
+    _taxes =
+        new FamiliesTaxes(shown.taxes.value_or(QList<FamilyTaxModel>{}), std::move(taxes), this);
+    _save = RecordFields::saveButton(this);
+    connect(_save, &QPushButton::clicked, this, &FamiliesForm::save);
+
+    auto *rows = new FormRows(this);
+    rows->addRow(FormRows::label(QStringLiteral("Code"), true), _code, FormRows::Width::Long);
+    rows->addRow(FormRows::label(QStringLiteral("Description"), true), _name,
+                 FormRows::Width::Long);
+    rows->addRow(FormRows::label(QStringLiteral("Disable stock control"), false), _stock,
+                 FormRows::Width::Short);
+    rows->addFullRow(_taxes);
+    rows->addActions(_save);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->addWidget(rows);
+    column->addStretch(1);
+}
+
+CustomDialogDesktop *FamiliesForm::openCreate(QWidget *opener, SettingsFamiliesBloc &bloc,
+                                              Taxes taxes) {
+    return RecordDialog::openSidePanel(QStringLiteral("Create Family"),
+                                       new FamiliesForm(bloc, std::move(taxes), std::nullopt),
+                                       opener);
+}
+
+CustomDialogDesktop *FamiliesForm::openUpdate(QWidget *opener, SettingsFamiliesBloc &bloc,
+                                              Taxes taxes, const FamilyModel &family) {
+    return RecordDialog::openSidePanel(QStringLiteral("Edit Family"),
+                                       new FamiliesForm(bloc, std::move(taxes), family), opener);
+}
+
+void FamiliesForm::save() {
+    const bool codeValid = _code->validate();
+    const bool nameValid = _name->validate();
+    if (!codeValid || !nameValid)
+        return;
+    const CreateFamilyRequest request{_code->text(), _name->text(), _taxes->taxes(),
+                                      _stock->isOn()};
+    RecordDialog::closeDialogOf(this);
+    if (_id)
+        _bloc.add(UpdateFamilyEvent(UpdateFamilyRequest{*_id, request}));
+    else
+        _bloc.add(CreateFamilyEvent(request));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "records/catalog/family_model.h"
+#include "records/catalog/tax_model.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class CustomDialogDesktop;
+class FamiliesTaxes;
+class FormTextField;
+class QPushButton;
+class SettingsFamiliesBloc;
+class ToggleIcon;
+
+// The family form of the create and edit dialogs: code (at most 5
+// characters) and description (200), both required, the stock-control switch
+// and the family's taxes. "Save" checks the fields; when they pass it closes
+// its dialog and sends the family with its taxes to `bloc`, texts as typed.
+class FamiliesForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int codeLength = 5;
+    static constexpr int nameLength = 200;
+    using Taxes = std::function<QList<TaxModel>()>;
+
+    // `taxes` gives the company's taxes when the add dialog opens; `family` is
+    // the one edited, none for a new one.
+    FamiliesForm(SettingsFamiliesBloc &bloc, Taxes taxes, const std::optional<FamilyModel> &family,
+                 QWidget *parent = nullptr);
+
+    static CustomDialogDesktop *openCreate(QWidget *opener, SettingsFamiliesBloc &bloc,
+                                           Taxes taxes);
+    static CustomDialogDesktop *openUpdate(QWidget *opener, SettingsFamiliesBloc &bloc, Taxes taxes,
+                                           const FamilyModel &family);
+
+    FormTextField *codeField() const { return _code; }
+    FormTextField *nameField() const { return _name; }
+    ToggleIcon *stockToggle() const { return _stock; }
+    FamiliesTaxes *taxes() const { return _taxes; }
+    QPushButton *saveButton() const { return _save; }
+
+private:
+    void save();
+
+    SettingsFamiliesBloc &_bloc;
+    std::optional<qint64> _id;
+    FormTextField *_code;
+    FormTextField *_name;
+    ToggleIcon *_stock;
+    FamiliesTaxes *_taxes;
+    QPushButton *_save;
+};

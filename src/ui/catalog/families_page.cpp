@@ -1,0 +1,104 @@
+#include "ui/catalog/families_page.h"
+
+#include "domain/catalog/taxes_bloc.h"
+#include "records/shared/permissions/action_keys.h"
+#include "ui/catalog/families_form.h"
+#include "ui/catalog/families_form_read_only.h"
+#include "ui/shared/lists/delete_confirmation.h"
+#include "ui/shared/lists/list_binding.h"
+#include "ui/shared/lists/list_search_bar.h"
+#include "ui/shared/lists/record_actions.h"
+#include "ui/shared/navigation/list_query.h"
+#include "ui/shared/pictures/icon_actions.h"
+
+#include <QVBoxLayout>
+
+namespace {
+QList<TableColumn<FamilyModel>> columns(SettingsFamiliesBloc &bloc, const RoutePermission &grants) {
+    using Column = TableColumn<FamilyModel>;
+    return {
+        Column{.header = QStringLiteral("Code"),
+               .text = [](const FamilyModel &f) { return f.code; },
+               .sortKey = QStringLiteral("Code"),
+               .narrowLine = 2},
+        Column{.header = QStringLiteral("Description"),
+               .text = [](const FamilyModel &f) { return f.name; },
+               .sortKey = QStringLiteral("Name"),
+               .tooltip = [](const FamilyModel &f) { return f.name; },
+               .minLetters = 12,
+               .narrowLine = 1},
+        Column{.header = QStringLiteral("Actions"),
+               .alignment = Qt::AlignCenter,
+               .maxWidth = 0,
+               .widget =
+                   [&bloc, grants](const FamilyModel &family, QWidget *parent) {
+                       const qint64 id = family.id;
+                       return RecordActions::row(
+                           {
+                               // At once, without a confirmation: the server
+                               // gives the family's stored taxes to its products.
+                               {.tooltip = QStringLiteral("Update Products Taxes"),
+                                .iconPath = QStringLiteral(":/assets/icons/update.svg"),
+                                .color = ActionColors::primary(),
+                                .actionKey = ActionKeys::Families::productTaxes,
+                                .onPressed =
+                                    [&bloc, id] {
+                                        bloc.add(UpdateFamilyTaxesEvent(
+                                            UpdateFamilyProductsTaxesRequest{id}));
+                                    },
+                                .name = QStringLiteral("productTaxesButton")},
+                               RecordActions::edit(
+                                   ActionKeys::Families::edit,
+                                   [&bloc, family] { bloc.add(ShowUpdateFamilyEvent(family)); }),
+                               RecordActions::remove(
+                                   ActionKeys::Families::delete_,
+                                   [&bloc, family] { bloc.add(ShowDeleteFamilyEvent(family)); }),
+                           },
+                           grants, parent);
+                   }},
+    };
+}
+} // namespace
+
+FamiliesPage::FamiliesPage(SettingsFamiliesBloc &bloc, TaxesBloc &taxes, UIBloc &ui,
+                           const RoutePermission &grants, const ListQuery &query, QWidget *parent)
+    : QWidget(parent)
+    , _grants(grants)
+    , _list(new ListPage(route, query.record(), this))
+    , _searchBar(new ListSearchBar(route, QStringLiteral("Code"), query.query)) {
+    _searchBar->setCreateAction(
+        RecordActions::create(QStringLiteral("Create Family"), ActionKeys::Families::create,
+                              [&bloc] { bloc.add(ShowCreateFamilyEvent()); }),
+        _grants);
+    _list->setSearchBar(_searchBar);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_list);
+
+    // The add dialog reads the tax list when it opens, so a fetch that answers
+    // after the form opened still counts.
+    const FamiliesForm::Taxes offered = [&taxes] { return taxes.taxes(); };
+    auto *binding = new ListBinding<SettingsFamiliesBloc>(
+        this, _list, bloc, ui, [this, &bloc](const SettingsFamilyStateModel &model) {
+            _list->showPage<FamilyModel>(
+                columns(bloc, _grants), model.families, model.metadata,
+                [&bloc](const FamilyModel &f) { bloc.add(ShowFamilyInfoEvent(f)); });
+        });
+    binding
+        ->opens<ShowFamilyInfo>([this, &bloc](const ShowFamilyInfo &state) {
+            FamiliesFormReadOnly::open(this, bloc, _grants, state.record);
+        })
+        .opens<ShowCreateFamily>([this, &bloc, offered](const ShowCreateFamily &) {
+            FamiliesForm::openCreate(this, bloc, offered);
+        })
+        .opens<ShowUpdateFamily>([this, &bloc, offered](const ShowUpdateFamily &state) {
+            FamiliesForm::openUpdate(this, bloc, offered, state.record);
+        })
+        .opens<ShowDeleteFamily>([this, &bloc](const ShowDeleteFamily &state) {
+            DeleteConfirmation::open(this, QStringLiteral("Delete Family"), state.record.name,
+                                     [&bloc, id = state.record.id] {
+                                         bloc.add(DeleteFamilyEvent(DeleteFamilyRequest{id}));
+                                     });
+        });
+    binding->start();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "records/catalog/tax_model.h"
+#include "records/parameters/parameter_model.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <optional>
+
+class CustomDialogDesktop;
+class FormChoice;
+class FormRows;
+class FormTextField;
+class QLabel;
+class QPushButton;
+class SettingsTaxesBloc;
+class ToggleIcon;
+
+// The tax form of the create and edit dialogs: the type (one of the company's
+// tax-type parameters, required), the value (a number of at most 7 decimals,
+// required; its label says "%" or "$" as the "Use Value" switch does), the tax
+// code (digits, required), the percent code (optional, a whole number), the
+// calculation type and the switch. "Save" checks the fields; when they pass it
+// closes its dialog and sends the tax to `bloc`.
+class TaxesForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int codeLength = 5;
+
+    // `types` are the tax-type parameters offered; `tax` the one edited, none
+    // for a new one.
+    TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types,
+              const std::optional<TaxModel> &tax, QWidget *parent = nullptr);
+
+    static CustomDialogDesktop *openCreate(QWidget *opener, SettingsTaxesBloc &bloc,
+                                           const QList<ParameterModel> &types);
+    static CustomDialogDesktop *openUpdate(QWidget *opener, SettingsTaxesBloc &bloc,
+                                           const QList<ParameterModel> &types, const TaxModel &tax);
+
+    // "Value (%)" or "Value ($)", translated.
+    static QString valueLabel(bool useValue);
+
+    FormChoice *typeChoice() const { return _type; }
+    FormTextField *valueField() const { return _value; }
+    QLabel *valueLabelWidget() const { return _valueLabel; }
+    FormTextField *taxCodeField() const { return _taxCode; }
+    FormTextField *percentCodeField() const { return _percentCode; }
+    FormChoice *calculationChoice() const { return _calculation; }
+    ToggleIcon *useValueToggle() const { return _useValue; }
+    QPushButton *saveButton() const { return _save; }
+
+private:
+    void save();
+
+    SettingsTaxesBloc &_bloc;
+    std::optional<qint64> _id;
+    FormChoice *_type;
+    QLabel *_valueLabel;
+    FormTextField *_value;
+    FormTextField *_taxCode;
+    FormTextField *_percentCode;
+    FormChoice *_calculation;
+    ToggleIcon *_useValue;
+    QPushButton *_save;
+};

@@ -1,0 +1,36 @@
+#include "ui/shared/forms/toggle_icon.h"
+
+#include "platform/localization/localization.h"
+#include "ui/shared/pictures/svg_pictures.h"
+#include "ui/shared/themes/app_theme.h"
+
+namespace {
+const QColor offColour(0x60, 0x7D, 0x8B); // blue-grey
+} // namespace
+
+ToggleIcon::ToggleIcon(bool on, const QString &accessibleKey, QWidget *parent)
+    : QToolButton(parent) {
+    setCheckable(true);
+    setChecked(on);
+    setAutoRaise(true);
+    setAccessibleName(i18n(accessibleKey));
+    setCursor(Qt::PointingHandCursor);
+    setIconSize(QSize(iconSize, iconSize));
+    setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
+    paintIcon();
+    connect(this, &QToolButton::toggled, this, &ToggleIcon::paintIcon);
+}
+
+void ToggleIcon::setReadOnly(bool readOnly) {
+    // A read-only switch keeps its value and takes no presses.
+    setAttribute(Qt::WA_TransparentForMouseEvents, readOnly);
+    setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+    setCursor(readOnly ? Qt::ArrowCursor : Qt::PointingHandCursor);
+}
+
+void ToggleIcon::paintIcon() {
+    setIcon(isChecked() ? SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/toggle_on.svg"),
+                                                  AppTheme::positive, iconSize)
+                        : SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/toggle_off.svg"),
+                                                  offColour, iconSize));
+}

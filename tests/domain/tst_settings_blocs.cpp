@@ -1,0 +1,224 @@
+#include "sample_answers.h"
+#include "sample_clients.h"
+#include "server_session.h"
+#include "ui_channel_words.h"
+
+#include "domain/catalog/settings_families_bloc.h"
+#include "domain/catalog/settings_taxes_bloc.h"
+#include "domain/catalog/settings_warehouse_bloc.h"
+#include "domain/catalog/taxes_bloc.h"
+#include "domain/catalog/warehouses_bloc.h"
+#include "domain/parameters/settings_parameters_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "records/parameters/seller_type_rule.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+ParameterModel label(int id, const QString &type) {
+    return {.id = id, .code = type.toUpper(), .name = type, .type = type};
+}
+
+QByteArray labels(const QList<ParameterModel> &parameters) {
+    QJsonArray list;
+    for (const ParameterModel &p : parameters)
+        list.append(QJsonDocument::fromJson(Json::encode(p)).object());
+    return QJsonDocument(list).toJson(QJsonDocument::Compact);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(QList<ParameterModel>)
+
+// The settings tabs' own rules against the fake server: the full tax and
+// warehouse lists the forms pick from, the seller-label rule of the parameters
+// (on create and on update), and the texts of failed writes. What every list
+// holder shares is tst_list_blocs.
+class TestSettingsBlocs : public QObject {
+    Q_OBJECT
+private:
+    FakeServer _server;
+    std::unique_ptr<ServerSession> _session;
+    QStringList _ui;
+    std::unique_ptr<QObject> _context;
+
+    template <typename Holder> void settle(Holder *holder) {
+        QTRY_COMPARE_WITH_TIMEOUT(holder->runningHandlers(), 0, 5000);
+        QTest::qWait(20);
+        QTRY_COMPARE_WITH_TIMEOUT(holder->runningHandlers(), 0, 5000);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+    void init() {
+        _session = std::make_unique<ServerSession>(_server);
+        _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
+        _server.clearRequests();
+        _ui.clear();
+        _context = std::make_unique<QObject>();
+        locator.get<UIBloc>()->listen(_context.get(), [this](const auto &state) {
+            if (const QString word = uiChannelWord(state); !word.isEmpty())
+                _ui << word;
+        });
+    }
+    void cleanup() {
+        _context.reset();
+        _session.reset();
+    }
+
+    // The pickers' lists: the server's list, or an empty one without a word.
+    void fullListsAreEmptyOnFailure_data() {
+        QTest::addColumn<bool>("taxes");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("count");
+        QTest::newRow("taxes") << true << 200 << 2;
+        QTest::newRow("taxes refused") << true << 500 << 0;
+        QTest::newRow("warehouses") << false << 200 << 2;
+        QTest::newRow("warehouses refused") << false << 500 << 0;
+    }
+    void fullListsAreEmptyOnFailure() {
+        QFETCH(bool, taxes);
+        QFETCH(int, status);
+        QFETCH(int, count);
+        if (taxes) {
+            _server.on("GET", ServerSession::api("/taxes"),
+                       FakeAnswer::json(status, "{\"taxes\":[" + SampleAnswers::tax() + "," +
+                                                    SampleAnswers::tax() + "]}"));
+            TaxesBloc *bloc = locator.get<TaxesBloc>();
+            bloc->add(FetchTaxes());
+            settle(bloc);
+            QCOMPARE(bloc->taxes().size(), count);
+        } else {
+            _server.on("GET", ServerSession::api("/warehouses"),
+                       FakeAnswer::json(
+                           status,
+                           R"({"warehouses":[)"
+                           R"({"id":1,"code":"B1","name":"Bodega","type":"P","state":true},)"
+                           R"({"id":2,"code":"B2","name":"Cocina","type":"P","state":false}]})"));
+            WarehousesBloc *bloc = locator.get<WarehousesBloc>();
+            bloc->add(FetchWarehouses());
+            settle(bloc);
+            QCOMPARE(bloc->warehouses().size(), count);
+        }
+        QVERIFY(_ui.isEmpty());
+    }
+
+    // At most one seller_1 and one seller_2; a parameter never stands in its own way.
+    void sellerTypeRule_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QList<ParameterModel>>("existing");
+        QTest::addColumn<int>("editedId"); // 0: a new parameter
+        QTest::addColumn<bool>("allowed");
+        const ParameterModel first = label(50, "seller_1");
+        const ParameterModel second = label(51, "seller_2");
+        QTest::newRow("first of none") << "seller_1" << QList<ParameterModel>{} << 0 << true;
+        QTest::newRow("second beside a first") << "seller_2" << QList{first} << 0 << true;
+        QTest::newRow("first beside a second") << "seller_1" << QList{second} << 0 << true;
+        QTest::newRow("a second first") << "seller_1" << QList{first} << 0 << false;
+        QTest::newRow("a second second") << "seller_2" << QList{second} << 0 << false;
+        QTest::newRow("both taken") << "seller_2" << QList{first, second} << 0 << false;
+        QTest::newRow("a brand, both taken") << "brand" << QList{first, second} << 0 << true;
+        QTest::newRow("a card, both taken") << "credit_card" << QList{first, second} << 0 << true;
+        QTest::newRow("the first kept on update") << "seller_1" << QList{first} << 50 << true;
+        QTest::newRow("first turned second, alone") << "seller_2" << QList{first} << 50 << true;
+        QTest::newRow("first turned second, a second exists")
+            << "seller_2" << QList{first, second} << 50 << false;
+        QTest::newRow("a brand turned first") << "seller_1" << QList{first} << 7 << false;
+    }
+    void sellerTypeRule() {
+        QFETCH(QString, type);
+        QFETCH(QList<ParameterModel>, existing);
+        QFETCH(int, editedId);
+        QFETCH(bool, allowed);
+        QCOMPARE(SellerTypeRule::allows(type, existing,
+                                        editedId ? std::optional<int>(editedId) : std::nullopt),
+                 allowed);
+    }
+
+    // The holder asks the server's seller labels before a seller type is
+    // saved, on create and on update; a refusal sends nothing.
+    void sellerRuleGuardsCreateAndUpdate_data() {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("create a second beside the first") << false << "seller_2" << true;
+        QTest::newRow("create another first") << false << "seller_1" << false;
+        QTest::newRow("update the first, type kept") << true << "seller_1" << true;
+        QTest::newRow("update a brand into a first") << true << "seller_1" << false;
+        QTest::newRow("update a brand") << true << "brand" << true;
+    }
+    void sellerRuleGuardsCreateAndUpdate() {
+        QFETCH(bool, update);
+        QFETCH(QString, type);
+        QFETCH(bool, sent);
+        _server.on("GET", ServerSession::api("/parameters/Sellers"),
+                   FakeAnswer::json(200, labels({label(50, "seller_1")})));
+        const QString path =
+            ServerSession::api(update ? "/parameters/update" : "/parameters/create");
+        _server.on("POST", path, FakeAnswer::json(200, "{}"));
+        _server.on("GET", ServerSession::api("/parameters/search/"),
+                   FakeAnswer::json(200, SampleAnswers::page("parameters", QJsonArray{},
+                                                             SampleClients::metadata(1, 1))));
+        SettingsParametersBloc *bloc = locator.get<SettingsParametersBloc>();
+        const CreateParameterRequest request{.code = "S", .name = "Mesero", .type = type};
+        // The parameter edited is seller_1 itself (50) when its type is kept,
+        // a brand (7) otherwise.
+        const qint64 id = QString(QTest::currentDataTag()).contains("kept") ? 50 : 7;
+        if (update)
+            bloc->add(UpdateParameterEvent(UpdateParameterRequest{id, request}));
+        else
+            bloc->add(CreateParameterEvent(request));
+        settle(bloc);
+        QCOMPARE(_server.requestsTo("POST", path).size(), sent ? 1 : 0);
+        if (sent) {
+            QCOMPARE(_ui, (QStringList{"Loading", "Hide"}));
+        } else {
+            QCOMPARE(_ui, (QStringList{"Loading", "Hide",
+                                       "Error:A parameter of this type already exists"}));
+        }
+    }
+
+    // Which failures show their own text and which a fixed one.
+    void failedWritesShowTheirText_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("family duplicate") << "family" << 406 << "This family already exists";
+        QTest::newRow("tax, any reason") << "tax" << 422 << "Error creating the tax";
+        QTest::newRow("warehouse duplicate")
+            << "warehouse" << 406 << "This warehouse already exists";
+        QTest::newRow("parameter duplicate")
+            << "parameter" << 406 << "This parameter already exists";
+    }
+    void failedWritesShowTheirText() {
+        QFETCH(QString, which);
+        QFETCH(int, status);
+        QFETCH(QString, error);
+        const QString path = ServerSession::api(
+            QStringLiteral("/%1/create").arg(which == "family" ? "families" : which + "s"));
+        _server.on("POST", path, FakeAnswer::json(status, "{}"));
+        if (which == "family") {
+            locator.get<SettingsFamiliesBloc>()->add(CreateFamilyEvent({.code = "A"}));
+            settle(locator.get<SettingsFamiliesBloc>());
+        } else if (which == "tax") {
+            locator.get<SettingsTaxesBloc>()->add(CreateTaxEvent({.typeId = 3}));
+            settle(locator.get<SettingsTaxesBloc>());
+        } else if (which == "warehouse") {
+            locator.get<SettingsWarehouseBloc>()->add(CreateWarehouseEvent({.code = "A"}));
+            settle(locator.get<SettingsWarehouseBloc>());
+        } else {
+            locator.get<SettingsParametersBloc>()->add(
+                CreateParameterEvent({.code = "A", .type = "brand"}));
+            settle(locator.get<SettingsParametersBloc>());
+        }
+        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:" + error}));
+    }
+};
+
+QTEST_MAIN(TestSettingsBlocs)
+#include "tst_settings_blocs.moc"
