@@ -1,6 +1,7 @@
 #include "platform/json/json.h"
 
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 
 namespace {
@@ -287,6 +288,20 @@ private Q_SLOTS:
         QTRY_VERIFY(Json::keptCapacity() < std::size_t(large.size()));
         QVERIFY(Json::keptCapacity() >= std::size_t(small.size()));
         QCOMPARE(Json::decode<QList<int>>(small)->size(), 100);
+    }
+
+    // An empty body read first on a thread (no buffers kept yet) is refused,
+    // not read through a missing buffer.
+    void emptyTextFirstOnAThread() {
+        bool refused = false;
+        QThread *thread = QThread::create([&refused] {
+            QString error;
+            refused = !Json::decode<Line>(QByteArray(), &error) && !error.isEmpty();
+        });
+        thread->start();
+        QVERIFY(thread->wait(5000));
+        delete thread;
+        QVERIFY(refused);
     }
 
     // The buffers are sized by the text's length with room to spare, so a text

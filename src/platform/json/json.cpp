@@ -130,11 +130,13 @@ public:
     // `text` followed by the padding the parser reads past its end.
     static const char *padded(std::string_view text) {
         Input &input = keptInput();
-        if (input.capacity < text.size()) {
+        // An empty first text still needs the padding.
+        if (!input.bytes || input.capacity < text.size()) {
             input.capacity = capacityFor(text.size());
             input.bytes.reset(new char[input.capacity + simdjson::SIMDJSON_PADDING]);
         }
-        std::memcpy(input.bytes.get(), text.data(), text.size());
+        if (!text.empty())
+            std::memcpy(input.bytes.get(), text.data(), text.size());
         std::memset(input.bytes.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
         return input.bytes.get();
     }
