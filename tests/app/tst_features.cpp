@@ -5,6 +5,8 @@
 #include "domain/catalog/families_bloc.h"
 #include "domain/catalog/prices_range_bloc.h"
 #include "domain/catalog/products_bloc.h"
+#include "domain/catalog/taxes_bloc.h"
+#include "domain/catalog/warehouses_bloc.h"
 #include "domain/clients/clients_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
@@ -148,7 +150,9 @@ private Q_SLOTS:
     }
 
     // The catalogue's holders: the products page's, the chips' and filter's
-    // families, and the price ranges that a price import searches again.
+    // families, the price ranges that a price import searches again, and the
+    // full tax and warehouse lists; its rows: the products page and the
+    // families, taxes and warehouses tabs.
     void theCatalogRegistersItsHolders() {
         Locator registry;
         FeatureRegistry features(TestContext::of(locator), &registry);
@@ -156,7 +160,11 @@ private Q_SLOTS:
         QVERIFY(registry.isRegistered<ProductsBloc>());
         QVERIFY(registry.isRegistered<PricesRangeBloc>());
         QVERIFY(registry.isRegistered<FamiliesBloc>());
-        QCOMPARE(paths(features.routes()), QStringList{"/home/products"});
+        QVERIFY(registry.isRegistered<TaxesBloc>());
+        QVERIFY(registry.isRegistered<WarehousesBloc>());
+        QCOMPARE(paths(features.routes()),
+                 (QStringList{"/home/products", "/settings/families", "/settings/taxes",
+                              "/settings/warehouses"}));
     }
 
     // The router's rows are the features' rows, each path once.

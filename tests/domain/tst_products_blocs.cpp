@@ -338,10 +338,10 @@ private Q_SLOTS:
             _server.on("POST", rangesPath, FakeAnswer::json(200, rangesAnswer(3)));
             ranges->add(DeletePricesRangeEvent(DeletePricesListRequest::all()));
         }
-        QTest::qWait(20);
+        QTRY_COMPARE(seen, states);
         settleRanges();
-        QCOMPARE(seen, states);
-        QCOMPARE(_recorder.ui(), ui);
+        // The error reaches the UI channel on its own turn of the event loop.
+        QTRY_COMPARE(_recorder.ui(), ui);
         QList<QByteArray> sent;
         for (const FakeRequest &request : _server.requests())
             sent << request.body;
