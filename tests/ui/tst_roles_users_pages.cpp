@@ -142,15 +142,15 @@ private Q_SLOTS:
         RolesPermissionsPage *page = rolesPage({"/settings/rolespermissions", "Action/roles/edit"});
         QCOMPARE(page->editors().size(), 1);
         RoleModulesActions *editor = page->editors().first();
-        QCOMPARE(editor->modules()->chipTexts(), QStringList{"/home/orders"});
-        QCOMPARE(editor->actions()->chipTexts(), QStringList{"Action/clients/view"});
+        QCOMPARE(editor->modules()->chipTexts(), QStringList{"Orders"});
+        QCOMPARE(editor->actions()->chipTexts(), QStringList{"Clients: view"});
 
         QTest::mouseClick(editor->modules()->button(), Qt::LeftButton);
         QTRY_VERIFY(!editor->modules()->ticks().isEmpty());
         tick(editor->modules(), "/home/clients");
         tick(editor->modules(), "/home/orders");
         QTest::mouseClick(editor->modules()->cancelButton(), Qt::LeftButton);
-        QCOMPARE(editor->modules()->chipTexts(), QStringList{"/home/orders"});
+        QCOMPARE(editor->modules()->chipTexts(), QStringList{"Orders"});
         QVERIFY(_server.requestsTo("POST", updateRolePath).isEmpty());
 
         _server.on("POST", updateRolePath, FakeAnswer::json(200, ""));
