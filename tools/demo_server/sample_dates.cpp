@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace {
 // The date fields of each table, those of a credit note's invoice included.
 const struct {
@@ -11,9 +13,14 @@ const struct {
     {"orders", {"createdAt"}},
     {"invoices", {"invoiceDate", "createdAt"}},
     {"creditNotes", {"creditNoteDate", "invoiceDate", "createdAt"}},
+    {"drawers", {"day"}},
 };
 
 QJsonValue moved(const QJsonValue &value, int months, const QDateTime &now) {
+    // A day alone (a drawer's) moves as the documents of that day do.
+    if (const QDate day = QDate::fromString(value.toString(), Qt::ISODate);
+        day.isValid() && value.toString().size() == 10)
+        return std::min(day.addMonths(months), now.date()).toString(Qt::ISODate);
     QDateTime date = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
     if (!date.isValid())
         return value;

@@ -60,8 +60,15 @@ namespace {
 constexpr int pageSettleMs = 900;    // the page's fade and its first answer
 constexpr int dialogSettleMs = 1300; // a dialog's entrance and the pictures it loads
 constexpr int waitLimitMs = 15000;
-// The sample shop's open drawer: the cashier's, on a day with a sale.
-const QDate sampleDrawerDay(2026, 12, 10);
+// The sample shop's open drawer: the cashier's, on a day with a sale, moved
+// with the sample documents from the month the sample data was written in to
+// this one (a day still to come is today).
+QDate sampleDrawerDay() {
+    const QDate written(2026, 12, 10);
+    const QDate today = QDate::currentDate();
+    const int months = (today.year() - written.year()) * 12 + today.month() - written.month();
+    return std::min(written.addMonths(months), today);
+}
 const QString sampleCashier = QStringLiteral("José Luis");
 const QString payableInvoice = QStringLiteral("/home/invoices/create");
 
@@ -352,11 +359,11 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"drawer", "/home/drawerbalance"},
         // A sample day of the cashier: opened with 60, a sale by check.
         {"drawer-day", "/home/drawerbalance",
-         [](ScreenTour &tour) { return tour.showDrawerDay(sampleDrawerDay, sampleCashier); }},
+         [](ScreenTour &tour) { return tour.showDrawerDay(sampleDrawerDay(), sampleCashier); }},
         // The same day scrolled to its documents.
         {"drawer-documents", "/home/drawerbalance",
          [](ScreenTour &tour) {
-             if (!tour.showDrawerDay(sampleDrawerDay, sampleCashier))
+             if (!tour.showDrawerDay(sampleDrawerDay(), sampleCashier))
                  return false;
              auto *view = tour.currentPage()->findChild<DrawerBalanceMainView *>();
              view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
@@ -365,12 +372,12 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
          }},
         {"drawer-filter", "/home/drawerbalance",
          [](ScreenTour &tour) {
-             return tour.showDrawerDay(sampleDrawerDay, sampleCashier) &&
+             return tour.showDrawerDay(sampleDrawerDay(), sampleCashier) &&
                     tour.pressInPage(QStringLiteral("filterData"));
          }},
         {"drawer-report", "/home/drawerbalance",
          [](ScreenTour &tour) {
-             if (!tour.showDrawerDay(sampleDrawerDay, sampleCashier) ||
+             if (!tour.showDrawerDay(sampleDrawerDay(), sampleCashier) ||
                  !tour.pressInPage(QStringLiteral("reportPdf")))
                  return false;
              if (!QTest::qWaitFor([] { return documentView() != nullptr; }, waitLimitMs))
@@ -382,7 +389,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         // previous balance is offered.
         {"drawer-previous", "/home/drawerbalance",
          [](ScreenTour &tour) {
-             if (!tour.showDrawerDay(sampleDrawerDay.addDays(-4), sampleCashier))
+             if (!tour.showDrawerDay(sampleDrawerDay().addDays(-4), sampleCashier))
                  return false;
              if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
                  return tour.fail(QStringLiteral("no previous balance"));
