@@ -13,6 +13,8 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelo"));
     QApplication::setApplicationName(QStringLiteral("KELO POS screenshots"));
+    // The program's own version, which the general settings show.
+    QApplication::setApplicationVersion(QStringLiteral(KELO_VERSION));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QCommandLineParser options;
