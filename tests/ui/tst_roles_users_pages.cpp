@@ -16,7 +16,7 @@
 #include "ui/roles/roles_permissions_page.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/multi_select_field.h"
-#include "ui/shared/forms/switch_icon.h"
+#include "ui/shared/forms/toggle_icon.h"
 #include "ui/users/user_data_form.h"
 #include "ui/users/user_picture.h"
 #include "ui/users/users_activation_page.h"
@@ -219,8 +219,8 @@ private Q_SLOTS:
         settle();
         auto *page = show(new UsersActivationPage(bloc));
         QCOMPARE(page->names(), (QStringList{"María Chávez", "Luis <b>"}));
-        auto *second = qobject_cast<SwitchIcon *>(page->control(1));
-        QVERIFY(qobject_cast<SwitchIcon *>(page->control(0))->isChecked());
+        auto *second = qobject_cast<ToggleIcon *>(page->control(1));
+        QVERIFY(qobject_cast<ToggleIcon *>(page->control(0))->isChecked());
         QVERIFY(!second->isChecked());
         QTest::mouseClick(second, Qt::LeftButton);
         QTRY_COMPARE(_server.requestsTo("POST", authorizePath).size(), 1);

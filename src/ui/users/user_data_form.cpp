@@ -3,7 +3,7 @@
 #include "platform/localization/localization.h"
 #include "platform/validation/input_filter.h"
 #include "ui/shared/forms/input_filter_validator.h"
-#include "ui/shared/forms/switch_icon.h"
+#include "ui/shared/forms/toggle_icon.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -106,8 +106,8 @@ QLineEdit *UserDataForm::addField(QBoxLayout *column, const QString &key, const 
     return edit;
 }
 
-SwitchIcon *UserDataForm::addToggle(QBoxLayout *column, const QString &key, bool on) {
-    auto *toggle = new SwitchIcon(on, key, this);
+ToggleIcon *UserDataForm::addToggle(QBoxLayout *column, const QString &key, bool on) {
+    auto *toggle = new ToggleIcon(on, key, this);
     toggle->setObjectName(key);
     column->addWidget(fieldLabel(key, this));
     column->addWidget(toggle, 0, Qt::AlignLeft);

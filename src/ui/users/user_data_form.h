@@ -10,7 +10,7 @@
 class QBoxLayout;
 class QLineEdit;
 class QPushButton;
-class SwitchIcon;
+class ToggleIcon;
 
 // The fields of a user's data, as the profile and the administrator's edit
 // show them: name, e-mail and user name (read-only), workstation, emission
@@ -27,7 +27,7 @@ public:
     // The field labelled `key` ("Name", "Order Number"...).
     QLineEdit *field(const QString &key) const { return _fields.value(key); }
     // The switch labelled `key` ("AutoPrint", "Restaurant_Mode"...).
-    SwitchIcon *toggle(const QString &key) const { return _toggles.value(key); }
+    ToggleIcon *toggle(const QString &key) const { return _toggles.value(key); }
     QPushButton *saveButton() const { return _save; }
 
     UpdateUserRequest request() const;
@@ -38,11 +38,11 @@ protected:
 private:
     QLineEdit *addField(QBoxLayout *column, const QString &key, const QString &text, int length,
                         bool readOnly = false, bool digits = false);
-    SwitchIcon *addToggle(QBoxLayout *column, const QString &key, bool on);
+    ToggleIcon *addToggle(QBoxLayout *column, const QString &key, bool on);
 
     UpdateUserRequest _initial;
     QHash<QString, QLineEdit *> _fields;
-    QHash<QString, SwitchIcon *> _toggles;
+    QHash<QString, ToggleIcon *> _toggles;
     QBoxLayout *_columns;
     QBoxLayout *_printer;
     QPushButton *_save;

@@ -4,9 +4,7 @@
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 
-namespace {
-const QColor offColour(0x60, 0x7D, 0x8B); // blue-grey
-} // namespace
+#include <QEvent>
 
 ToggleIcon::ToggleIcon(bool on, const QString &accessibleKey, QWidget *parent)
     : QToolButton(parent) {
@@ -28,9 +26,18 @@ void ToggleIcon::setReadOnly(bool readOnly) {
     setCursor(readOnly ? Qt::ArrowCursor : Qt::PointingHandCursor);
 }
 
+void ToggleIcon::changeEvent(QEvent *event) {
+    QToolButton::changeEvent(event);
+    // The off colour follows the theme.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange)
+        paintIcon();
+}
+
 void ToggleIcon::paintIcon() {
-    setIcon(isChecked() ? SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/toggle_on.svg"),
-                                                  AppTheme::positive, iconSize)
-                        : SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/toggle_off.svg"),
-                                                  offColour, iconSize));
+    const bool on = isChecked();
+    setIcon(on ? SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/toggle_on.svg"),
+                                         AppTheme::positive, iconSize)
+               : SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/toggle_off.svg"),
+                                         AppTheme::active().unselected, iconSize));
+    setToolTip(i18n(on ? "On" : "Off"));
 }
