@@ -6,6 +6,7 @@
 
 #include "domain/catalog/prices_range_bloc.h"
 #include "domain/catalog/products_bloc.h"
+#include "domain/shared/list/write_answer.h"
 #include "platform/json/json_record.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
@@ -230,6 +231,61 @@ private Q_SLOTS:
         QCOMPARE(_recorder.ui(), ui);
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(productSearches(), searches);
+    }
+
+    // A write sent with addWrite() answers its sender once it has ended: a
+    // success, a refusal of the input (406, 422) with the translated reason,
+    // or another failure, after the states and UI events it causes.
+    void writesAnswerTheirSender_data() {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<bool>("inputRefused");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("created") << false << 200 << true << false << "";
+        QTest::newRow("the code is taken")
+            << false << 406 << false << true << "The product already exists";
+        QTest::newRow("a value refused")
+            << true << 422 << false << true << i18n("validation_error");
+        QTest::newRow("a server fault")
+            << false << 500 << false << false << i18n("create_product_error");
+        QTest::newRow("no server") << false << 0 << false << false << i18n("create_product_error");
+    }
+    void writesAnswerTheirSender() {
+        QFETCH(bool, update);
+        QFETCH(int, status);
+        QFETCH(bool, succeeded);
+        QFETCH(bool, inputRefused);
+        QFETCH(QString, reason);
+        loadProducts();
+        const QString path = ServerSession::api(update ? "/products/update" : "/products/create");
+        _server.on("POST", path,
+                   status == 0     ? FakeAnswer::closeConnection()
+                   : status == 200 ? FakeAnswer::json(200, "{}")
+                                   : FakeAnswer::json(status, "\"No\""));
+        const CreateProductRequest product{.code = "PAN&1", .name = "Pan de yuca", .price = 0.4};
+        QList<WriteAnswer> answers;
+        QStringList statesThen;
+        const auto answered = [&](const WriteAnswer &answer) {
+            answers << answer;
+            statesThen = _recorder.states();
+        };
+        if (update)
+            bloc()->addWrite(UpdateProductEvent(UpdateProductRequest{2, product}), answered);
+        else
+            bloc()->addWrite(CreateProductEvent(product), answered);
+        _recorder.settle();
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers.first().succeeded, succeeded);
+        QCOMPARE(answers.first().inputRefused, inputRefused);
+        QCOMPARE(answers.first().reason, reason);
+        // The message is out before the answer.
+        QCOMPARE(statesThen.contains(QStringLiteral("Message:Product created successfully.")),
+                 succeeded);
+        // A plain write answers nobody, and an answered one is forgotten.
+        bloc()->add(CreateProductEvent(product));
+        _recorder.settle();
+        QCOMPARE(answers.size(), 1);
     }
 
     void imports_data() {

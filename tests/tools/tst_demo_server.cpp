@@ -3,6 +3,7 @@
 #include "demo_session.h"
 #include "raw_exchange.h"
 #include "sample_clients.h"
+#include "sample_picture.h"
 
 #include "domain/orders/edit_order_bloc.h"
 #include "records/account/current_user_model.h"
@@ -14,6 +15,7 @@
 #include "records/catalog/prices_range_state_model.h"
 #include "records/catalog/products_state_model.h"
 #include "records/catalog/taxes_state_model.h"
+#include "records/catalog/update_product_request.h"
 #include "records/catalog/warehouse_requests.h"
 #include "records/catalog/warehouses_state_model.h"
 #include "records/clients/clients_state_model.h"
@@ -206,6 +208,69 @@ private Q_SLOTS:
             QCOMPARE(found.clients.first().name, client.name);
             QCOMPARE(found.metadata.query, std::optional<QString>(typed));
         }
+    }
+
+    // A product is stored with its picture and taxes, found, refused a second
+    // time under its code (406) or with a file that is not a picture (422),
+    // edited without a new picture (the stored one stays) and deleted.
+    void aProductTravelsWithItsPictureAndTaxes() {
+        const QList<TaxModel> taxes = awaitTask(TaxesRepository().fetchTaxes()).taxes;
+        const QList<WarehouseModel> warehouses =
+            awaitTask(WarehousesRepository().fetchWarehouses()).warehouses;
+        QVERIFY(taxes.size() >= 2 && !warehouses.isEmpty());
+        const QByteArray png = samplePng(QSize(12, 8), Qt::magenta);
+        CreateProductRequest product{
+            .code = "DEMO-FOTO",
+            .name = "Empanada de viento",
+            .price = 1.25,
+            .stock = 30,
+            .photo = QString::fromLatin1(png.toBase64()) + " PNG",
+            .warehouseId = warehouses.first().id,
+            .warehouseCode = warehouses.first().code,
+            .taxes = {ProductTaxModel{.taxId = taxes[0].id, .tax = taxes[0]},
+                      ProductTaxModel{.taxId = taxes[1].id, .tax = taxes[1]}},
+        };
+        awaitTask(ProductsRepository().create(product));
+        const auto find = [] {
+            return awaitTask(ProductsRepository().products(search(1, "", "", "DEMO-FOTO")))
+                .products;
+        };
+        QList<ProductModel> found = find();
+        QCOMPARE(found.size(), 1);
+        const ProductModel stored = found.first();
+        QCOMPARE(stored.taxes.value_or(QList<ProductTaxModel>{}).size(), 2);
+        QCOMPARE(stored.warehouseId, std::optional<int>(warehouses.first().id));
+        QVERIFY(stored.photo && stored.photo->startsWith("http"));
+        const RawAnswer picture = rawExchange("GET", *stored.photo);
+        QCOMPARE(picture.status, 200);
+        QCOMPARE(picture.body, png);
+
+        QCOMPARE(textFailure([&] { awaitTask(ProductsRepository().create(product)); }),
+                 QStringLiteral("The product already exists"));
+        CreateProductRequest gif = product;
+        gif.code = "DEMO-GIF";
+        gif.photo = QString::fromLatin1(png.toBase64()) + " gif";
+        QCOMPARE(textFailure([&] { awaitTask(ProductsRepository().create(gif)); }),
+                 QStringLiteral("validation_error"));
+        CreateProductRequest negative = product;
+        negative.code = "DEMO-NEG";
+        negative.price = -1;
+        QCOMPARE(textFailure([&] { awaitTask(ProductsRepository().create(negative)); }),
+                 QStringLiteral("validation_error"));
+
+        CreateProductRequest edited = product;
+        edited.price = 1.5;
+        edited.photo = QString();
+        edited.taxes = {product.taxes.first()};
+        awaitTask(ProductsRepository().update(UpdateProductRequest{stored.id, edited}));
+        found = find();
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().price, 1.5);
+        QCOMPARE(found.first().photo, stored.photo);
+        QCOMPARE(found.first().taxes.value_or(QList<ProductTaxModel>{}).size(), 1);
+
+        awaitTask(ProductsRepository().delete_(DeleteProductRequest{stored.id}));
+        QVERIFY(find().isEmpty());
     }
 
     void duplicatesAreRefused() {

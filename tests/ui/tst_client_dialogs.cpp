@@ -276,7 +276,9 @@ private Q_SLOTS:
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         screen.settle();
         QTRY_VERIFY(screen.bars().contains("Error creating client. The client already exists"));
-        QVERIFY(!ClientsScreen::dialog());
+        // The dialog comes back with the input (aRefusedClientKeepsTheInput).
+        QTRY_VERIFY(ClientsScreen::dialogView<CreateClientView>());
+        QCOMPARE(form->name()->text(), QStringLiteral("Lucía Cevallos"));
         QVERIFY(screen.takeSearches().isEmpty());
     }
 
@@ -525,6 +527,60 @@ private Q_SLOTS:
         ClientForm *form = openCreate(screen);
         QTRY_VERIFY(screen.bars().contains("Parameters unavailable"));
         QCOMPARE(form->sellerLabel()->text(), QString());
+    }
+
+    // A client the server refuses (406: its identification is taken) brings
+    // the dialog back as the user left it, with the server's reason over the
+    // form; the next "Save" sends the mended input. Any other failure closes it.
+    void aRefusedClientKeepsTheInput_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("create, taken") << false << 406 << true;
+        QTest::newRow("edit, taken") << true << 406 << true;
+        QTest::newRow("create, server fault") << false << 500 << false;
+    }
+    void aRefusedClientKeepsTheInput() {
+        QFETCH(bool, edit);
+        QFETCH(int, status);
+        QFETCH(bool, kept);
+        ClientsScreen screen(_server);
+        ClientsPage *page = screen.open();
+        const QString path = edit ? ServerSession::api("/clients/update") : createPath;
+        _server.on("POST", path, FakeAnswer::json(status, "\"taken\""));
+        ClientForm *form = nullptr;
+        if (edit) {
+            QTest::mouseClick(rowButton(page, 0, "editButton"), Qt::LeftButton);
+            QTRY_VERIFY(ClientsScreen::dialogView<UpdateClientView>());
+            form = ClientsScreen::dialogView<UpdateClientView>()->form();
+            retype(form->name()->edit(), "Lucía Cevallos Ruiz");
+        } else {
+            form = openCreate(screen);
+            ClientsScreen::type(form->identification()->edit(), SampleClients::validRuc);
+            ClientsScreen::type(form->name()->edit(), "Lucía Cevallos Ruiz");
+        }
+        const QPointer<ClientForm> shown(form);
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(_server.requestsTo("POST", path).size(), 1);
+        screen.settle();
+        if (!kept) {
+            QTRY_VERIFY(!shown);
+            QVERIFY(!ClientsScreen::dialog());
+            return;
+        }
+        QTRY_VERIFY(ClientsScreen::dialog());
+        QCOMPARE(ClientsScreen::dialogView<ClientForm>(), shown.data());
+        auto *dialog = ClientsScreen::dialogView<RecordDialog>();
+        QVERIFY(dialog->refusal()->isVisible());
+        if (!edit)
+            QCOMPARE(dialog->refusal()->text(), i18n("The client already exists"));
+        QCOMPARE(form->name()->text(), QStringLiteral("Lucía Cevallos Ruiz"));
+        _server.on("POST", path,
+                   FakeAnswer::json(200, edit ? QByteArray()
+                                              : Json::encode(SampleClients::clients().first())));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!shown);
+        QCOMPARE(_server.requestsTo("POST", path).size(), 2);
     }
 };
 

@@ -4,30 +4,49 @@
 
 #include "domain/catalog/families_bloc.h"
 #include "domain/catalog/products_bloc.h"
+#include "domain/catalog/taxes_bloc.h"
+#include "domain/catalog/warehouses_bloc.h"
 #include "domain/parameters/parameters_bloc.h"
 #include "platform/json/json_record.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "platform/validation/form_validator.h"
 #include "records/catalog/families_state_model.h"
 #include "records/shared/metadata_utilities.h"
 #include "ui/catalog/delete_product_view.h"
 #include "ui/catalog/filter_product_view.h"
+#include "ui/catalog/info_product_view.h"
+#include "ui/catalog/product_picture.h"
+#include "ui/catalog/product_taxes.h"
+#include "ui/catalog/products_form.h"
 #include "ui/catalog/products_page.h"
 #include "ui/catalog/products_search_bar.h"
 #include "ui/shared/feedback/loading_widget.h"
+#include "ui/shared/forms/form_choice.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/forms/toggle_icon.h"
 #include "ui/shared/lists/chip_strip.h"
 #include "ui/shared/lists/list_page.h"
+#include "ui/shared/lists/record_dialog.h"
+#include "ui/shared/lists/record_view_actions.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/pictures/show_image.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/tables/sort_icon.h"
 
+#include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,14 +62,32 @@ QStringList allGrants() {
             "Action/products/edit",    "Action/products/create"};
 }
 
+// The company's taxes and warehouses, which the product form offers.
+QList<TaxModel> taxList() {
+    return {{.id = 21, .type = {.id = 5, .name = "IVA"}, .value = 15},
+            {.id = 22, .type = {.id = 6, .name = "ICE"}, .value = 0.5, .useValue = true},
+            {.id = 23, .type = {.id = 7, .name = "IRBPNR"}, .value = 2}};
+}
+
+const QList<WarehouseModel> warehouseList{{.id = 2, .code = "COC", .name = "Cocina"},
+                                          {.id = 4, .code = "BOD", .name = "Bodega"}};
+
+ProductTaxModel linkTo(const TaxModel &tax, int productId) {
+    return {.id = 100 + tax.id, .productId = productId, .taxId = tax.id, .tax = tax};
+}
+
 QList<ProductModel> products() {
     return {{.id = 1,
              .code = "BC-001",
              .name = "Café americano",
+             .brandId = 10,
              .brand = ParameterModel{.id = 10, .name = "Casa Ejido"},
              .price = 1.5,
              .stock = 12,
-             .warehouse = WarehouseModel{.id = 2, .name = "Cocina"}},
+             .warehouseId = 2,
+             .warehouse = WarehouseModel{.id = 2, .name = "Cocina"},
+             .warehouseCode = "COC",
+             .taxes = QList<ProductTaxModel>{linkTo(taxList().first(), 1)}},
             {.id = 2, .code = "PAN&1#2", .name = "Pan de yuca", .price = 0.355, .stock = 3.25},
             {.id = 3, .code = "POST-3", .name = "Helado de mora", .price = 2.75}};
 }
@@ -65,27 +102,68 @@ QByteArray parametersAnswer() {
     parameters.brand = {{.id = 10, .name = "Casa Ejido"}, {.id = 11, .name = "Sabores del Austro"}};
     parameters.unitMeasurement = {{.id = 7, .name = "Unidad"}, {.id = 8, .name = "Kilogramo"}};
     parameters.families = {{.id = 1, .name = "Bebidas (parámetro)"}};
+    parameters.goods = {{.id = 30, .name = "Bien"}, {.id = 31, .name = "Servicio"}};
     return "{\"families\":" + Json::encode(parameters.families) +
-           ",\"goods\":[],\"warehouses\":[],\"tax\":[],\"brand\":" +
-           Json::encode(parameters.brand) +
+           ",\"goods\":" + Json::encode(parameters.goods) +
+           ",\"warehouses\":[],\"tax\":[],\"brand\":" + Json::encode(parameters.brand) +
            ",\"unitMeasurement\":" + Json::encode(parameters.unitMeasurement) + "}";
 }
 
+// The operating modes by the company's flags.
+const QVariantMap plainMode{{"integration", false}};
+const QVariantMap erpMode{{"integration", true}, {"facturacionElectronicaEcuador", false}};
+const QVariantMap billingMode{{"integration", true}, {"facturacionElectronicaEcuador", true}};
+
 // The products page as a signed-in user sees it: the server answers the
-// search with `products()`, its metadata echoing `echo`, the families and the
-// parameters.
+// search with `products()`, its metadata echoing `echo`, the families, the
+// parameters, the taxes and the warehouses; the company is in the mode of
+// `company`.
 class ProductsScreen : public ListPageScreen<ProductsPage, ProductsBloc> {
 public:
-    explicit ProductsScreen(FakeServer &server, const QStringList &grants = allGrants())
+    explicit ProductsScreen(FakeServer &server, const QStringList &grants = allGrants(),
+                            const QVariantMap &company = plainMode)
         : ListPageScreen(server, searchPath, grants) {
         server.on("GET", ServerSession::api("/families"),
                   FakeAnswer::json(200, "{\"families\":" + Json::encode(families) + "}"));
         server.on("GET", ServerSession::api("/parameters"),
                   FakeAnswer::json(200, parametersAnswer()));
+        server.on("GET", ServerSession::api("/taxes"),
+                  FakeAnswer::json(200, "{\"taxes\":" + Json::encode(taxList()) + "}"));
+        server.on("GET", ServerSession::api("/warehouses"),
+                  FakeAnswer::json(200, "{\"warehouses\":" + Json::encode(warehouseList) + "}"));
+        setCompanyFlags(company, grants);
         answerProducts(products());
         showWindow();
         watch([] { return locator.get<FamiliesBloc>()->runningHandlers(); });
         watch([] { return locator.get<ParametersBloc>()->runningHandlers(); });
+        watch([] { return locator.get<TaxesBloc>()->runningHandlers(); });
+        watch([] { return locator.get<WarehousesBloc>()->runningHandlers(); });
+    }
+
+    // Opens the products page, whose dialogs pick the picture `pick` names
+    // (none: the picker is not expected), counting the picks in `picks`.
+    ProductsPage *openPicking(const QString &pick, int *picks = nullptr) {
+        ProductsPage *page = open();
+        if (page)
+            page->setPicturePicker([pick, picks](QWidget *, PictureSource::Source,
+                                                 std::function<void(QString)> chosen) {
+                if (picks)
+                    ++*picks;
+                if (!pick.isEmpty())
+                    chosen(pick);
+            });
+        settle();
+        return page;
+    }
+
+    // Presses `button` and waits for the product form it opens.
+    static ProductsForm *formFrom(QAbstractButton *button) {
+        if (!button)
+            return nullptr;
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (!QTest::qWaitFor([] { return dialogView<ProductsForm>() != nullptr; }, 5000))
+            return nullptr;
+        return dialogView<ProductsForm>();
     }
 
     void answerProducts(const QList<ProductModel> &rows,
@@ -130,6 +208,107 @@ void choose(QComboBox *picker, const QString &text) {
     picker->setCurrentIndex(index);
     emit picker->activated(index);
 }
+
+// Replaces a field's text as a user would.
+void retype(QLineEdit *field, const QString &text) {
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    ProductsScreen::type(field, text);
+}
+
+// The keys of a JSON object's text, in the order they were written.
+QStringList keysInOrder(const QByteArray &json) {
+    QStringList keys;
+    int depth = 0;
+    bool inText = false;
+    QByteArray text;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json.at(i);
+        if (inText) {
+            if (c == '\\') {
+                text += json.at(++i);
+            } else if (c == '"') {
+                inText = false;
+                // A text at the first level followed by ":" is a key.
+                qsizetype next = i + 1;
+                while (next < json.size() && json.at(next) == ' ')
+                    ++next;
+                if (depth == 1 && next < json.size() && json.at(next) == ':')
+                    keys << QString::fromUtf8(text);
+            } else {
+                text += c;
+            }
+        } else if (c == '"') {
+            inText = true;
+            text.clear();
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        }
+    }
+    return keys;
+}
+
+const QStringList productKeys{
+    "code",        "alternateCode",     "name",       "brandId",
+    "familyId",    "unitMeasurementId", "size",       "price",
+    "stock",       "discount",          "goodTypeId", "photo",
+    "warehouseId", "warehouseCode",     "taxes",      "disableStockControl"};
+
+QList<int> taxIdsOf(const QJsonObject &body) {
+    QList<int> ids;
+    for (const QJsonValue &link : body.value("taxes").toArray())
+        ids << link.toObject().value("taxId").toInt();
+    return ids;
+}
+
+// A picture file in `dir` with `bytes`.
+QString pictureFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("the sample picture could not be written");
+    return path;
+}
+
+QByteArray sampleJpeg() {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(20, 10, QImage::Format_RGB32).save(&buffer, "JPEG");
+    return jpeg;
+}
+
+// Presses the form's picture and, in the source choice, `source`.
+bool choosePicture(ProductsForm *form, PictureSource::Source source) {
+    QTest::mouseClick(form->picture(), Qt::LeftButton);
+    if (!QTest::qWaitFor([form] { return form->picture()->sourceChoice() != nullptr; }, 5000))
+        return false;
+    QTest::mouseClick(PictureSource::button(form->picture()->sourceChoice(), source),
+                      Qt::LeftButton);
+    return true;
+}
+
+// The tax picker on show, or null.
+QWidget *taxPicker() {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        if (auto *panel = window->findChild<QWidget *>("taxPicker"))
+            return panel;
+    }
+    return nullptr;
+}
+
+QStringList pickerRows() {
+    QStringList rows;
+    if (QWidget *panel = taxPicker()) {
+        for (const QPushButton *row : panel->findChildren<QPushButton *>())
+            rows << row->text();
+    }
+    return rows;
+}
 } // namespace
 
 // The products page: the route's values in the search, the family chips, the
@@ -165,6 +344,9 @@ private Q_SLOTS:
                  (QStringList{"BC-001", "PAN&1#2", "POST-3"}));
         QTRY_COMPARE(locator.get<FamiliesBloc>()->families(), families);
         QTRY_COMPARE(locator.get<ParametersBloc>()->model().brand.size(), 2);
+        // And the product form's taxes and warehouses.
+        QTRY_COMPARE(locator.get<TaxesBloc>()->taxes(), taxList());
+        QTRY_COMPARE(locator.get<WarehousesBloc>()->warehouses(), warehouseList);
     }
 
     // A chip browses by its family from the list the server sent, keeping its
@@ -288,37 +470,48 @@ private Q_SLOTS:
 
     void grantsDecideTheButtons_data() {
         QTest::addColumn<QStringList>("grants");
+        QTest::addColumn<QVariantMap>("company");
+        QTest::addColumn<bool>("create");
         QTest::addColumn<bool>("filter");
         QTest::addColumn<QStringList>("actions");
-        QTest::newRow("all") << allGrants() << true
-                             << QStringList{"ordersButton", "invoicesButton", "deleteButton"};
-        QTest::newRow("none") << QStringList{"/home/products"} << false << QStringList{};
+        QTest::newRow("all") << allGrants() << plainMode << true << true
+                             << QStringList{"editButton", "ordersButton", "invoicesButton",
+                                            "deleteButton"};
+        QTest::newRow("all, electronic billing")
+            << allGrants() << billingMode << true << true
+            << QStringList{"editButton", "ordersButton", "invoicesButton", "deleteButton"};
+        // The ERP owns the catalogue: nothing is created here.
+        QTest::newRow("all, ERP") << allGrants() << erpMode << false << true
+                                  << QStringList{"editButton", "ordersButton", "invoicesButton",
+                                                 "deleteButton"};
+        QTest::newRow("none") << QStringList{"/home/products"} << plainMode << false << false
+                              << QStringList{};
         QTest::newRow("filter and invoice")
             << QStringList{"/home/products", "Action/products/filter", "Action/products/invoice"}
-            << true << QStringList{"invoicesButton"};
+            << plainMode << false << true << QStringList{"invoicesButton"};
         QTest::newRow("order and delete")
             << QStringList{"/home/products", "Action/products/order", "Action/products/delete"}
-            << false << QStringList{"ordersButton", "deleteButton"};
+            << plainMode << false << false << QStringList{"ordersButton", "deleteButton"};
     }
-    // Editing and the information dialog come with the product form: until
-    // then neither a button nor a row tap offers them, so no press is lost.
+    // The buttons follow the grants (and the create button the company's
+    // mode); a tap elsewhere on a row opens the product's information for
+    // every user.
     void grantsDecideTheButtons() {
         QFETCH(QStringList, grants);
+        QFETCH(QVariantMap, company);
+        QFETCH(bool, create);
         QFETCH(bool, filter);
         QFETCH(QStringList, actions);
-        ProductsScreen screen(_server, grants);
+        ProductsScreen screen(_server, grants, company);
         ProductsPage *page = screen.open();
         QVERIFY(page);
         QCOMPARE(page->searchBar()->filterButton() != nullptr, filter);
-        QVERIFY(!page->searchBar()->createButton());
+        QCOMPARE(page->searchBar()->createButton() != nullptr, create);
         QCOMPARE(actionNames(page->list()->table(), 0), actions);
-        int dialogs = 0;
-        locator.get<ProductsBloc>()->listen(page, [&](const ProductsBloc::StatePtr &state) {
-            dialogs += state->status == ListStatus::dialog;
-        });
         TableReading::tapRow(page->list()->table(), 0, 2);
-        screen.settle();
-        QCOMPARE(dialogs, 0);
+        QTRY_VERIFY(ProductsScreen::dialogView<InfoProductView>());
+        QCOMPARE(ProductsScreen::dialog()->findChild<QLabel *>("dialogTitle")->text(),
+                 QStringLiteral("Product"));
     }
 
     // The product's code enters the new order's and invoice's link encoded.
@@ -515,6 +708,425 @@ private Q_SLOTS:
             QCOMPARE(screen.posted("/products/delete"), QByteArray(R"({"id":2})"));
             QTRY_VERIFY(screen.bars().contains("Product deleted successfully."));
         }
+    }
+
+    // "Save" sends the form's request with its keys in order: the choices by
+    // their ids, the warehouse's code as the choice filled it, the numbers as
+    // numbers, the picture as base64 with its lower-case extension, and the
+    // tax links; an edit puts the product's id first and keeps what was not
+    // changed.
+    void saveSendsTheRequestInOrder_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::newRow("create") << false;
+        QTest::newRow("edit") << true;
+    }
+    void saveSendsTheRequestInOrder() {
+        QFETCH(bool, edit);
+        QTemporaryDir dir;
+        const QByteArray png = samplePng(QSize(30, 20));
+        ProductsScreen screen(_server);
+        ProductsPage *page = screen.openPicking(pictureFile(dir, "té.de.hierbas.PNG", png));
+        QVERIFY(page);
+        const QString path = edit ? "/products/update" : "/products/create";
+        _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, "{\"id\":9}"));
+        ProductsForm *form = ProductsScreen::formFrom(
+            edit ? TableReading::action(page->list()->table(), 0, "editButton")
+                 : page->searchBar()->createButton());
+        QVERIFY(form);
+        QCOMPARE(form->mode(), edit ? ProductsForm::Mode::edit : ProductsForm::Mode::create);
+        if (edit) {
+            // The product's values, numbers with at least one decimal.
+            QCOMPARE(form->codeField()->text(), QStringLiteral("BC-001"));
+            QCOMPARE(form->priceField()->text(), QStringLiteral("1.5"));
+            QCOMPARE(form->stockField()->text(), QStringLiteral("12.0"));
+            QCOMPARE(form->discountField()->text(), QStringLiteral("0.0"));
+            QCOMPARE(form->warehouseCodeField()->text(), QStringLiteral("COC"));
+            QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - %15.00"});
+            retype(form->priceField()->edit(), "2.25");
+        } else {
+            QCOMPARE(form->discountField()->text(), QStringLiteral("0.0"));
+            QVERIFY(form->taxes()->chipTexts().isEmpty());
+            QVERIFY(form->taxes()->requiredLine()->isVisible());
+            ProductsScreen::type(form->codeField()->edit(), "TE-009");
+            ProductsScreen::type(form->alternateCodeField()->edit(), "ALT-9");
+            ProductsScreen::type(form->nameField()->edit(), "Té de hierbas");
+            choose(form->typeChoice()->box(), "Servicio");
+            choose(form->brandChoice()->box(), "Sabores del Austro");
+            choose(form->familyChoice()->box(), "Panadería");
+            choose(form->unitChoice()->box(), "Kilogramo");
+            ProductsScreen::type(form->sizeField()->edit(), "250");
+            ProductsScreen::type(form->priceField()->edit(), "1.2");
+            ProductsScreen::type(form->stockField()->edit(), "40");
+            retype(form->discountField()->edit(), "5");
+            choose(form->warehouseChoice()->box(), "Bodega");
+            QCOMPARE(form->warehouseCodeField()->text(), QStringLiteral("BOD"));
+            QVERIFY(choosePicture(form, PictureSource::Source::gallery));
+            QVERIFY(form->picture()->showsPicture());
+            // Flipped before the taxes and a choice: it stays as set.
+            form->stockControlToggle()->click();
+            form->taxes()->add(taxList().at(0));
+            choose(form->familyChoice()->box(), "Panadería");
+            QVERIFY(form->stockControlToggle()->isOn());
+            QVERIFY(!form->taxes()->requiredLine()->isVisible());
+        }
+        QTest::mouseClick(form->taxes()->addButton(), Qt::LeftButton);
+        QTRY_VERIFY(taxPicker());
+        QVERIFY(pickerRows().contains("ICE - $0.50"));
+        QTest::mouseClick(
+            taxPicker()->findChildren<QPushButton *>().at(pickerRows().indexOf("ICE - $0.50")),
+            Qt::LeftButton);
+        QTRY_VERIFY(!taxPicker());
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(_server.requestsTo("POST", ServerSession::api(path)).size(), 1);
+        const QByteArray sent = screen.posted(path);
+        QCOMPARE(keysInOrder(sent), edit ? QStringList{"id"} + productKeys : productKeys);
+        const QJsonObject body = QJsonDocument::fromJson(sent).object();
+        QCOMPARE(taxIdsOf(body), (QList<int>{21, 22}));
+        if (edit) {
+            QCOMPARE(body.value("id").toInt(), 1);
+            QCOMPARE(body.value("code").toString(), QStringLiteral("BC-001"));
+            QCOMPARE(body.value("price").toDouble(), 2.25);
+            QCOMPARE(body.value("brandId").toInt(), 10);
+            QVERIFY(body.value("familyId").isNull());
+            QVERIFY(body.value("size").isNull());
+            QCOMPARE(body.value("warehouseId").toInt(), 2);
+            QCOMPARE(body.value("warehouseCode").toString(), QStringLiteral("COC"));
+            QCOMPARE(body.value("photo").toString(), QString()); // no new picture
+            QCOMPARE(body.value("disableStockControl").toBool(), false);
+        } else {
+            QCOMPARE(body.value("code").toString(), QStringLiteral("TE-009"));
+            QCOMPARE(body.value("alternateCode").toString(), QStringLiteral("ALT-9"));
+            QCOMPARE(body.value("name").toString(), QStringLiteral("Té de hierbas"));
+            QCOMPARE(body.value("goodTypeId").toInt(), 31);
+            QCOMPARE(body.value("brandId").toInt(), 11);
+            QCOMPARE(body.value("familyId").toInt(), 3);
+            QCOMPARE(body.value("unitMeasurementId").toInt(), 8);
+            QCOMPARE(body.value("size").toDouble(), 250.0);
+            QCOMPARE(body.value("price").toDouble(), 1.2);
+            QCOMPARE(body.value("stock").toDouble(), 40.0);
+            QCOMPARE(body.value("discount").toDouble(), 5.0);
+            QCOMPARE(body.value("warehouseId").toInt(), 4);
+            QCOMPARE(body.value("warehouseCode").toString(), QStringLiteral("BOD"));
+            QCOMPARE(body.value("photo").toString(),
+                     QString::fromLatin1(png.toBase64()) + QStringLiteral(" png"));
+            QCOMPARE(body.value("disableStockControl").toBool(), true);
+        }
+        QTRY_VERIFY(!ProductsScreen::dialog());
+        QTRY_VERIFY(screen.bars().contains(edit ? "Product updated successfully."
+                                                : "Product created successfully."));
+    }
+
+    // A form the checks refuse sends nothing and stays open, saying why:
+    // the boxes under themselves, a missing tax in the line under "Add Tax".
+    void refusedInputStaysOpen() {
+        ProductsScreen screen(_server);
+        ProductsPage *page = screen.openPicking({});
+        ProductsForm *form = ProductsScreen::formFrom(page->searchBar()->createButton());
+        QVERIFY(form);
+        _server.clearRequests();
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        screen.settle();
+        QVERIFY(form->codeField()->message());
+        QVERIFY(form->warehouseCodeField()->message());
+        QVERIFY(!form->discountField()->message()); // "0.0" passes
+        QCOMPARE(form->taxes()->requiredLine()->text(),
+                 FormValidator::requiredTaxValidator(0, QStringLiteral("Tax")).value());
+        ProductsScreen::type(form->codeField()->edit(), "X-1");
+        ProductsScreen::type(form->nameField()->edit(), "Agua");
+        ProductsScreen::type(form->priceField()->edit(), "1");
+        ProductsScreen::type(form->stockField()->edit(), "1");
+        choose(form->warehouseChoice()->box(), "Cocina");
+        retype(form->discountField()->edit(), "100.5");
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QCOMPARE(form->discountField()->message(),
+                 std::optional<QString>("The discount cannot be greater than 100"));
+        retype(form->discountField()->edit(), "100");
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        screen.settle();
+        // Every box passes: only the missing tax holds it back.
+        QVERIFY(!form->discountField()->message());
+        QVERIFY(form->taxes()->requiredLine()->isVisible());
+        QVERIFY(_server.requests().isEmpty());
+        QVERIFY(ProductsScreen::dialogView<ProductsForm>());
+    }
+
+    // "Add Tax" offers the listed taxes not linked yet, and opens whenever
+    // there is one, also when a link is to a tax the list lacks; with every
+    // listed tax linked it says so and opens nothing.
+    void taxPickerOffersWhatIsNotLinked_data() {
+        QTest::addColumn<QList<int>>("linked");
+        QTest::addColumn<QStringList>("offered"); // empty: refused
+        QTest::newRow("none linked")
+            << QList<int>{} << QStringList{"IVA - %15.00", "ICE - $0.50", "IRBPNR - %2.00"};
+        QTest::newRow("one linked")
+            << QList<int>{21} << QStringList{"ICE - $0.50", "IRBPNR - %2.00"};
+        QTest::newRow("all linked") << QList<int>{21, 22, 23} << QStringList{};
+        QTest::newRow("a link to a tax not listed")
+            << QList<int>{21, 22, 99} << QStringList{"IRBPNR - %2.00"};
+    }
+    void taxPickerOffersWhatIsNotLinked() {
+        QFETCH(QList<int>, linked);
+        QFETCH(QStringList, offered);
+        ProductsScreen screen(_server);
+        QList<ProductModel> rows = products();
+        QList<ProductTaxModel> links;
+        for (const int id : linked) {
+            TaxModel tax =
+                id == 99 ? TaxModel{.id = 99, .type = {.name = "Retirado"}} : taxList().at(id - 21);
+            links << linkTo(tax, 1);
+        }
+        rows[0].taxes = links.isEmpty() ? std::nullopt : std::optional(links);
+        screen.answerProducts(rows);
+        ProductsPage *page = screen.openPicking({});
+        ProductsForm *form =
+            ProductsScreen::formFrom(TableReading::action(page->list()->table(), 0, "editButton"));
+        QVERIFY(form);
+        QCOMPARE(form->taxes()->requiredLine()->isVisible(), linked.isEmpty());
+        QTest::mouseClick(form->taxes()->addButton(), Qt::LeftButton);
+        if (offered.isEmpty()) {
+            QTRY_VERIFY(screen.bars().contains("Every tax is on the product already"));
+            QVERIFY(!taxPicker());
+            return;
+        }
+        QTRY_VERIFY(taxPicker());
+        QCOMPARE(pickerRows(), offered);
+        QTest::mouseClick(taxPicker()->findChildren<QPushButton *>().first(), Qt::LeftButton);
+        QTRY_VERIFY(!taxPicker());
+        QCOMPARE(form->taxes()->taxes().size(), linked.size() + 1);
+        QCOMPARE(form->taxes()->chipTexts().last(), offered.first());
+        QVERIFY(!form->taxes()->requiredLine()->isVisible());
+        // A removed chip is offered again.
+        QToolButton *remove = form->taxes()->findChildren<QToolButton *>("removeTaxButton").last();
+        QTRY_VERIFY(!remove->rect().isEmpty()); // laid out
+        QTest::mouseClick(remove, Qt::LeftButton);
+        QCOMPARE(form->taxes()->addable().size(), offered.size());
+    }
+
+    // In the ERP mode the product's data is the ERP's: the boxes and choices
+    // only show it, the taxes are not offered, and "Save" sends the product as
+    // loaded with its picture and switch, even a product without taxes.
+    void erpEditSendsOnlyThePictureAndTheSwitch_data() {
+        QTest::addColumn<QVariantMap>("company");
+        QTest::newRow("ERP") << erpMode;
+    }
+    void erpEditSendsOnlyThePictureAndTheSwitch() {
+        QFETCH(QVariantMap, company);
+        QTemporaryDir dir;
+        const QByteArray jpeg = sampleJpeg();
+        ProductsScreen screen(_server, allGrants(), company);
+        ProductsPage *page = screen.openPicking(pictureFile(dir, "foto.JPG", jpeg));
+        QVERIFY(!page->searchBar()->createButton());
+        _server.on("POST", ServerSession::api("/products/update"), FakeAnswer::json(200, "{}"));
+        // The third product has no taxes.
+        ProductsForm *form =
+            ProductsScreen::formFrom(TableReading::action(page->list()->table(), 2, "editButton"));
+        QVERIFY(form);
+        QCOMPARE(form->mode(), ProductsForm::Mode::erpEdit);
+        QCOMPARE(ProductsScreen::dialog()->findChild<QLabel *>("dialogTitle")->text(),
+                 QStringLiteral("Edit product"));
+        QVERIFY(!form->taxes());
+        for (const FormTextField *field :
+             {form->codeField(), form->nameField(), form->priceField(), form->warehouseCodeField()})
+            QVERIFY(!field->edit()->isEnabled());
+        QVERIFY(!form->brandChoice()->box()->isEnabled());
+        QVERIFY(!form->warehouseChoice()->box()->isEnabled());
+        QVERIFY(form->picture()->isEnabled());
+        form->stockControlToggle()->click();
+        // "Camera" opens the same file dialog: the workstation has no camera module.
+        QVERIFY(choosePicture(form, PictureSource::Source::camera));
+        QVERIFY(form->picture()->showsPicture());
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(_server.requestsTo("POST", ServerSession::api("/products/update")).size(), 1);
+        const QByteArray sent = screen.posted("/products/update");
+        QCOMPARE(keysInOrder(sent), QStringList{"id"} + productKeys);
+        const QJsonObject body = QJsonDocument::fromJson(sent).object();
+        QCOMPARE(body.value("id").toInt(), 3);
+        QCOMPARE(body.value("code").toString(), QStringLiteral("POST-3"));
+        QCOMPARE(body.value("name").toString(), QStringLiteral("Helado de mora"));
+        QCOMPARE(body.value("price").toDouble(), 2.75);
+        QCOMPARE(body.value("taxes").toArray(), QJsonArray());
+        QCOMPARE(body.value("disableStockControl").toBool(), true);
+        QCOMPARE(body.value("photo").toString(),
+                 QString::fromLatin1(jpeg.toBase64()) + QStringLiteral(" jpg"));
+        QTRY_VERIFY(screen.bars().contains("Product updated successfully."));
+    }
+
+    // A chosen file is checked before anything is sent: a PNG, JPG, JPEG or
+    // WEBP picture (extension in any case) of at most 2 MB; anything else says
+    // why and leaves the form as it was. Closing the source choice cancels.
+    void picturesAreCheckedWhenChosen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error"); // empty: taken
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("png in capitals") << "logo.final.PNG" << samplePng(QSize(8, 8)) << ""
+                                         << "png";
+        QTest::newRow("jpeg") << "foto.JpEg" << sampleJpeg() << ""
+                              << "jpeg";
+        QTest::newRow("gif") << "animado.gif" << samplePng(QSize(8, 8))
+                             << "The picture must be a PNG, JPG, JPEG or WEBP file"
+                             << "";
+        QTest::newRow("no extension") << "foto" << samplePng(QSize(8, 8))
+                                      << "The picture must be a PNG, JPG, JPEG or WEBP file"
+                                      << "";
+        QTest::newRow("too large")
+            << "grande.png" << samplePng(QSize(8, 8)) + QByteArray(PictureFile::sizeLimit, 'x')
+            << i18n("picture_size_error") << "";
+        QTest::newRow("not a picture")
+            << "texto.png" << QByteArray("hola") << i18n("picture_read_error") << "";
+    }
+    void picturesAreCheckedWhenChosen() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QFETCH(QString, extension);
+        QTemporaryDir dir;
+        ProductsScreen screen(_server);
+        int picks = 0;
+        ProductsPage *page = screen.openPicking(pictureFile(dir, name, bytes), &picks);
+        ProductsForm *form = ProductsScreen::formFrom(page->searchBar()->createButton());
+        QVERIFY(form);
+        // Closing the source choice without choosing opens no file dialog.
+        QTest::mouseClick(form->picture(), Qt::LeftButton);
+        QTRY_VERIFY(form->picture()->sourceChoice());
+        RecordDialog::closeDialogOf(form->picture()->sourceChoice());
+        QTRY_VERIFY(!form->picture()->sourceChoice());
+        QCOMPARE(picks, 0);
+        QVERIFY(choosePicture(form, PictureSource::Source::gallery));
+        QCOMPARE(picks, 1);
+        if (error.isEmpty()) {
+            QVERIFY(form->picture()->showsPicture());
+            QCOMPARE(form->picture()->encoded(),
+                     QString::fromLatin1(bytes.toBase64()) + ' ' + extension);
+        } else {
+            QTRY_VERIFY(screen.bars().contains(error));
+            QVERIFY(!form->picture()->showsPicture());
+            QCOMPARE(form->picture()->encoded(), QString());
+        }
+    }
+
+    // A code the server refuses (406) brings the dialog back as the user left
+    // it, with the server's reason over the form; the next "Save" sends it.
+    void aRefusedCodeKeepsTheInput() {
+        ProductsScreen screen(_server);
+        ProductsPage *page = screen.openPicking({});
+        const QString create = ServerSession::api("/products/create");
+        _server.on("POST", create, FakeAnswer::json(406, "\"The code BC-001 is taken.\""));
+        ProductsForm *form = ProductsScreen::formFrom(page->searchBar()->createButton());
+        QVERIFY(form);
+        ProductsScreen::type(form->codeField()->edit(), "BC-001");
+        ProductsScreen::type(form->nameField()->edit(), "Café doble");
+        ProductsScreen::type(form->priceField()->edit(), "2");
+        ProductsScreen::type(form->stockField()->edit(), "5");
+        choose(form->warehouseChoice()->box(), "Cocina");
+        form->taxes()->add(taxList().at(1));
+        const QPointer<ProductsForm> kept(form);
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains("Error creating product. The product already exists"));
+        QTRY_VERIFY(ProductsScreen::dialogView<ProductsForm>() == kept.data());
+        QVERIFY(kept);
+        auto *dialog = ProductsScreen::dialogView<RecordDialog>();
+        QVERIFY(dialog->refusal()->isVisible());
+        QCOMPARE(dialog->refusal()->text(), QStringLiteral("The product already exists"));
+        QCOMPARE(form->codeField()->text(), QStringLiteral("BC-001"));
+        QCOMPARE(form->nameField()->text(), QStringLiteral("Café doble"));
+        QCOMPARE(form->taxes()->chipTexts(), QStringList{"ICE - $0.50"});
+        QCOMPARE(form->warehouseCodeField()->text(), QStringLiteral("COC"));
+        retype(form->codeField()->edit(), "BC-002");
+        _server.on("POST", create, FakeAnswer::json(200, "{\"id\":41}"));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains("Product created successfully."));
+        QTRY_VERIFY(!kept); // closed for good
+        QCOMPARE(_server.requestsTo("POST", create).size(), 2);
+        QCOMPARE(QJsonDocument::fromJson(_server.requestsTo("POST", create).last().body)
+                     .object()
+                     .value("code")
+                     .toString(),
+                 QStringLiteral("BC-002"));
+    }
+
+    // The information shows the product read-only; "Edit" and "Delete"
+    // follow the grants, "Delete" only while the company edits its own
+    // products, and each closes it first.
+    void informationShowsTheProduct_data() {
+        QTest::addColumn<QStringList>("grants");
+        QTest::addColumn<QVariantMap>("company");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("all") << allGrants() << plainMode
+                             << QStringList{"editButton", "shopButton", "deleteButton"};
+        QTest::newRow("electronic billing")
+            << allGrants() << billingMode
+            << QStringList{"editButton", "shopButton", "deleteButton"};
+        QTest::newRow("ERP") << allGrants() << erpMode << QStringList{"editButton", "shopButton"};
+        QTest::newRow("view only") << QStringList{"/home/products"} << plainMode << QStringList{};
+    }
+    void informationShowsTheProduct() {
+        QFETCH(QStringList, grants);
+        QFETCH(QVariantMap, company);
+        QFETCH(QStringList, buttons);
+        ProductsScreen screen(_server, grants, company);
+        ProductsPage *page = screen.open();
+        TableReading::tapRow(page->list()->table(), 0, 2);
+        QTRY_VERIFY(ProductsScreen::dialogView<InfoProductView>());
+        InfoProductView *info = ProductsScreen::dialogView<InfoProductView>();
+        QStringList texts;
+        for (const QLineEdit *field : info->fields()) {
+            QVERIFY(field->isReadOnly());
+            texts << field->text();
+        }
+        QCOMPARE(texts, (QStringList{"BC-001", "", "Café americano", "", "Casa Ejido", "", "", "",
+                                     "1.5", "12.0", "0.0", "COC", "Cocina"}));
+        QVERIFY(info->taxes());
+        QCOMPARE(info->taxes()->chipTexts(), QStringList{"IVA - %15.00"});
+        QVERIFY(!info->taxes()->addButton());
+        QStringList shown;
+        for (const QToolButton *button : info->actions()->findChildren<QToolButton *>())
+            shown << button->objectName();
+        std::sort(shown.begin(), shown.end());
+        QStringList expected = buttons;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(shown, expected);
+        if (!info->actions()->editButton())
+            return;
+        QTest::mouseClick(info->actions()->editButton(), Qt::LeftButton);
+        QTRY_VERIFY(ProductsScreen::dialogView<ProductsForm>());
+        QCOMPARE(ProductsScreen::dialogView<ProductsForm>()->codeField()->text(),
+                 QStringLiteral("BC-001"));
+    }
+
+    // The stored picture shows in the information and opens in the zoomable
+    // view; without one the placeholder shows and a press opens nothing. A
+    // product without taxes shows no taxes block, and the warehouse box shows
+    // the warehouse code when the product names no warehouse.
+    void informationPictureAndWarehouse() {
+        ProductsScreen screen(_server);
+        _server.on("GET", "/pictures/7.png",
+                   FakeAnswer{200, samplePng(QSize(300, 100), Qt::blue), "image/png"});
+        QList<ProductModel> rows = products();
+        rows[0].photo = _server.url("/pictures/7.png");
+        rows[1].warehouseCode = "BOD";
+        screen.answerProducts(rows);
+        ProductsPage *page = screen.open();
+        TableReading::tapRow(page->list()->table(), 0, 2);
+        QTRY_VERIFY(ProductsScreen::dialogView<InfoProductView>());
+        InfoProductView *info = ProductsScreen::dialogView<InfoProductView>();
+        QTRY_VERIFY(info->picture()->showsPicture());
+        QTest::mouseClick(info->picture(), Qt::LeftButton);
+        QTRY_VERIFY(ProductsScreen::dialogView<ShowImage>());
+        ProductsScreen::dialog()->close();
+        QTRY_VERIFY(!ProductsScreen::dialogView<ShowImage>());
+        RecordDialog::closeDialogOf(info);
+        QTRY_VERIFY(!ProductsScreen::dialog());
+        TableReading::tapRow(page->list()->table(), 1, 2);
+        QTRY_VERIFY(ProductsScreen::dialogView<InfoProductView>());
+        info = ProductsScreen::dialogView<InfoProductView>();
+        QVERIFY(!info->taxes());
+        QCOMPARE(info->fields().last()->text(), QStringLiteral("BOD"));
+        QVERIFY(!info->picture()->showsPicture());
+        QTest::mouseClick(info->picture(), Qt::LeftButton);
+        screen.settle();
+        QVERIFY(!ProductsScreen::dialogView<ShowImage>());
+        QCOMPARE(ProductsScreen::dialogView<InfoProductView>(), info);
     }
 };
 

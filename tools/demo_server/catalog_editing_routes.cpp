@@ -3,6 +3,7 @@
 // products. Rows name their links by identifier; an unknown one is refused.
 #include "fields.h"
 #include "limits.h"
+#include "product_pictures.h"
 #include "records.h"
 #include "refusal.h"
 #include "routes.h"
@@ -224,7 +225,7 @@ void addCatalogEditingRoutes(Resources r) {
         .row =
             [](const Store &store, const Fields &body, qint64 id) {
                 const QString parameters = QStringLiteral("parameters");
-                return QJsonObject{
+                QJsonObject row{
                     {QStringLiteral("id"), id},
                     {QStringLiteral("code"), body.filledText("code")},
                     {QStringLiteral("alternateCode"),
@@ -241,7 +242,6 @@ void addCatalogEditingRoutes(Resources r) {
                     {QStringLiteral("stock"), body.number("stock")},
                     {QStringLiteral("discount"), body.number("discount", 0, 100)},
                     {QStringLiteral("goodTypeId"), link(store, body, "goodTypeId", parameters)},
-                    {QStringLiteral("photo"), Records::orNull(body.optionalText("photo"))},
                     {QStringLiteral("warehouseId"),
                      link(store, body, "warehouseId", QStringLiteral("warehouses"))},
                     {QStringLiteral("taxIds"), taxIdsOf(store, body)},
@@ -249,6 +249,9 @@ void addCatalogEditingRoutes(Resources r) {
                      body.flag("disableStockControl", false)},
                     {QStringLiteral("scaleValue"), QJsonValue::Null},
                 };
+                ProductPictures::keep(store, body.optionalText("photo").value_or(QString()), id,
+                                      row);
+                return row;
             },
         .uniqueKeys = {QStringLiteral("code")},
         .inUse = [](const Store &store, qint64 id) -> std::optional<QString> {

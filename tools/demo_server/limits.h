@@ -13,6 +13,8 @@ constexpr double maxQuantity = 1'000'000;
 constexpr double maxAmount = 1'000'000'000;
 // Tax codes and percent codes: whole numbers of at most five digits.
 constexpr qint64 maxTaxCode = 99'999;
+// A product's picture, in bytes.
+constexpr qint64 maxPictureBytes = 2 * 1024 * 1024;
 // A request body; a longer one is refused (413) before it is read whole.
 constexpr qint64 maxBodyBytes = 4 * 1024 * 1024;
 // The header lines of one request.

@@ -51,6 +51,14 @@ QByteArray picture(const QJsonObject &product) {
     image.save(&buffer, "PNG");
     return png;
 }
+
+QByteArray mimeType(const QByteArray &bytes) {
+    if (bytes.startsWith("\x89PNG"))
+        return "image/png";
+    if (bytes.startsWith("RIFF"))
+        return "image/webp";
+    return "image/jpeg";
+}
 } // namespace
 
 void addPictureRoutes(Resources r) {
@@ -58,6 +66,11 @@ void addPictureRoutes(Resources r) {
         const auto product = r.store.find(QStringLiteral("products"), call.pathId());
         if (!product || product->value(QLatin1String("photo")).toString().isEmpty())
             throw Refusal::notFound(QStringLiteral("There is no such picture."));
+        // A picture uploaded with the product, as it came; else the drawn one.
+        const QByteArray kept = QByteArray::fromBase64(
+            product->value(QLatin1String("productPicture")).toString().toLatin1());
+        if (!kept.isEmpty())
+            return Reply{200, kept, mimeType(kept)};
         return Reply{200, picture(*product), "image/png"};
     });
 }

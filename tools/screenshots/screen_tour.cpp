@@ -126,6 +126,7 @@ template <typename Holder> auto firstRecord(const Holder &holder, auto field) {
     using Record = std::decay_t<decltype(records.first())>;
     return records.isEmpty() ? std::optional<Record>() : std::optional<Record>(records.first());
 }
+
 } // namespace
 
 QList<ScreenTour::Stop> ScreenTour::stops() {
@@ -171,6 +172,24 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
          [](ScreenTour &tour) { return tour.pressInPage("filterButton"); }},
         {"products-delete", "/home/products?page=1",
          [](ScreenTour &tour) { return tour.pressInPage("deleteButton"); }},
+        // The sample shop takes its products from the ERP: the create and edit
+        // dialogs are those of a company that keeps its own (electronic billing).
+        {"products-create", "/home/products?page=1",
+         [](ScreenTour &tour) {
+             return tour.ownProducts([&tour] { return tour.openCreatePanel(); });
+         }},
+        {"products-refused", "/home/products?page=1",
+         [](ScreenTour &tour) {
+             return tour.ownProducts([&tour] { return tour.openCreatePanel(); }) &&
+                    tour.pressSaveInDialog();
+         }},
+        {"products-edit", "/home/products?page=1",
+         [](ScreenTour &tour) {
+             return tour.ownProducts([&tour] { return tour.pressInPage("editButton"); });
+         }},
+        {"products-edit-erp", "/home/products?page=1",
+         [](ScreenTour &tour) { return tour.pressInPage("editButton"); }},
+        {"products-info", "/home/products?page=1", &ScreenTour::openFirstRow},
         {"roles", "/settings/rolespermissions"},
         {"roles-create", "/settings/rolespermissions",
          [](ScreenTour &tour) { return tour.pressInPage("createRole"); }},
@@ -528,6 +547,29 @@ bool ScreenTour::visit(const Stop &stop, const QString &tag) {
         settle(100);
     }
     return true;
+}
+
+bool ScreenTour::ownProducts(const std::function<bool()> &open) {
+    Box &box = locator.get<DatabaseService>()->storage()->box();
+    const QVariant stored = box.get(DatabaseService::companyKey);
+    // The page header's read of the user may store the server's record again
+    // meanwhile: the flags are set again just before `open`.
+    const auto keepOwn = [&box] {
+        QVariantMap company = box.get(DatabaseService::companyKey).toMap();
+        company.insert(QStringLiteral("integration"), true);
+        company.insert(QStringLiteral("facturacionElectronicaEcuador"), true);
+        box.put(DatabaseService::companyKey, company);
+    };
+    keepOwn();
+    // The create button is chosen when the page is built: build it again.
+    _window->router()->go(QStringLiteral("/home/products?page=1&query="));
+    settle(pageSettleMs);
+    if (!QTest::qWaitFor([this] { return !loading(currentPage()); }, waitLimitMs))
+        return fail(QStringLiteral("the products kept loading"));
+    keepOwn();
+    const bool opened = open();
+    box.put(DatabaseService::companyKey, stored);
+    return opened;
 }
 
 bool ScreenTour::openCreatePanel() {

@@ -76,6 +76,9 @@ public:
     bool openSellerInfo();
     // Taps the first row of the page's list: its information dialog.
     bool openFirstRow();
+    // Runs `open` on the products page of a company that keeps its own
+    // products (electronic billing); the stored company is put back after.
+    bool ownProducts(const std::function<bool()> &open);
 
     // Presses "Print" on a stored document's page and waits for the document
     // view with its document read.

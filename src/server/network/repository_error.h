@@ -21,15 +21,19 @@
 // "Exception".
 class RepositoryError : public std::exception {
 public:
-    explicit RepositoryError(QString text);
+    // `status`: the server's answer when it refused the call (0: no answer).
+    explicit RepositoryError(QString text, int status = 0);
 
     // The failure of a call made without both stored tokens.
     static RepositoryError general();
     // The text any failure of a call carries: a RepositoryError's own text; any
     // other exception is the general failure, "Exception".
     static QString textOf(const std::exception &error);
+    // The status of the server's refusal; 0 when there was no answer.
+    static int statusOf(const std::exception &error);
 
     const QString &text() const { return _text; }
+    int status() const { return _status; }
     bool isGeneral() const { return _general; }
 
     const char *what() const noexcept override { return _utf8.constData(); }
@@ -38,4 +42,5 @@ private:
     QString _text;
     QByteArray _utf8;
     bool _general = false;
+    int _status = 0;
 };

@@ -78,8 +78,11 @@ QCoro::Task<std::optional<HttpResponse>> RequestPipeline::exchange(const Operati
     }
 
     const HttpOutcome outcome = co_await client.send(std::move(request));
-    if (!outcome.succeeded())
-        throw RepositoryError(failureText(operation, outcome.failure()));
+    if (!outcome.succeeded()) {
+        const HttpFailure &failure = outcome.failure();
+        throw RepositoryError(failureText(operation, failure),
+                              failure.response ? failure.response->status : 0);
+    }
 
     const HttpResponse &response = outcome.response();
     if (response.status == 200 || operation.success == Success::Any2xx)

@@ -86,14 +86,18 @@ void registerCatalog(FeatureRegistry &features) {
         FramedRoute::home(context, ProductsPage::route, NavigationItems::products,
                           [&context](const RouterState &state) {
                               const ProductListQuery query = ProductListQuery::read(state);
-                              // The filter's brands, units and families, and the chips' families.
+                              // The filter's and the form's brands, units and families, the
+                              // chips' families, and the form's taxes and warehouses.
                               locator.get<ParametersBloc>()->add(FetchParameters());
                               locator.get<FamiliesBloc>()->add(FetchFamilies());
+                              locator.get<TaxesBloc>()->add(FetchTaxes());
+                              locator.get<WarehousesBloc>()->add(FetchWarehouses());
                               locator.get<ProductsBloc>()->add(SearchProductEvent(query.record()));
                               return PageFactory([&context, query] {
                                   return std::make_unique<ProductsPage>(
                                       context, *locator.get<ProductsBloc>(),
                                       *locator.get<FamiliesBloc>(), *locator.get<ParametersBloc>(),
+                                      *locator.get<TaxesBloc>(), *locator.get<WarehousesBloc>(),
                                       query);
                               });
                           }),

@@ -64,9 +64,8 @@ void FamiliesForm::save() {
         return;
     const CreateFamilyRequest request{_code->text(), _name->text(), _taxes->taxes(),
                                       _stock->isOn()};
-    RecordDialog::closeDialogOf(this);
     if (_id)
-        _bloc.add(UpdateFamilyEvent(UpdateFamilyRequest{*_id, request}));
+        RecordDialog::submit(this, _bloc, UpdateFamilyEvent(UpdateFamilyRequest{*_id, request}));
     else
-        _bloc.add(CreateFamilyEvent(request));
+        RecordDialog::submit(this, _bloc, CreateFamilyEvent(request));
 }

@@ -8,6 +8,8 @@
 #include "server/vault/route_permission.h"
 #include "ui/catalog/delete_product_view.h"
 #include "ui/catalog/filter_product_view.h"
+#include "ui/catalog/info_product_view.h"
+#include "ui/catalog/products_form.h"
 #include "ui/catalog/products_search_bar.h"
 #include "ui/catalog/products_table.h"
 #include "ui/shared/header/page_header.h"
@@ -20,15 +22,17 @@
 #include <QVBoxLayout>
 
 ProductsPage::ProductsPage(const AppContext &context, ProductsBloc &bloc, FamiliesBloc &families,
-                           const ParametersBloc &parameters, const ProductListQuery &query,
+                           const ParametersBloc &parameters, const TaxesBloc &taxes,
+                           const WarehousesBloc &warehouses, const ProductListQuery &query,
                            QWidget *parent)
     : QWidget(parent)
     , _bloc(bloc)
     , _families(families)
+    , _dialogs{bloc, taxes, warehouses, families, parameters, context.ui, context.vault}
     , _list(new ListPage(route, query.record(), this))
     , _chips(new ChipStrip) {
     const RoutePermission grants(context.vault);
-    _searchBar = new ProductsSearchBar(query.list.query, bloc, grants);
+    _searchBar = new ProductsSearchBar(query.list.query, bloc, grants, _dialogs.editsProducts());
     _list->setHeader(new PageHeader(context,
                                     QStringLiteral(":/assets/icons/navigation/assignment.svg"),
                                     QStringLiteral("Products")));
@@ -47,7 +51,15 @@ ProductsPage::ProductsPage(const AppContext &context, ProductsBloc &bloc, Famili
     // The photo, the brand and the stock show only on a wide window.
     binding->followLayout([this] { return int(ProductsTable::isWide(this)); });
     binding
-        ->opens<ShowDeleteProduct>([this, &bloc](const ShowDeleteProduct &state) {
+        ->opens<ShowProductInfo>([this](const ShowProductInfo &state) {
+            InfoProductView::open(this, _dialogs, state.record);
+        })
+        .opens<ShowCreateProduct>(
+            [this](const ShowCreateProduct &) { ProductsForm::openCreate(this, _dialogs); })
+        .opens<ShowUpdateProduct>([this](const ShowUpdateProduct &state) {
+            ProductsForm::openUpdate(this, _dialogs, state.record);
+        })
+        .opens<ShowDeleteProduct>([this, &bloc](const ShowDeleteProduct &state) {
             DeleteProductView::open(this, bloc, state.record);
         })
         .opens<ShowFilterProduct>([this, &parameters](const ShowFilterProduct &) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/shared/permissions/route_paths.h"
+#include "ui/catalog/product_dialog_context.h"
 
 #include <QWidget>
 
@@ -10,15 +11,19 @@ class ListPage;
 class ParametersBloc;
 class ProductsBloc;
 class ProductsSearchBar;
+class TaxesBloc;
+class WarehousesBloc;
 struct AppContext;
 struct ProductListQuery;
 
 // The home page of the catalogue's products ("/home/products"): the header, the
-// search bar with the filter button, the family chips, one page of products
-// and the page bar. It shows every state of the session's ProductsBloc, opens
-// the filter dialog and the delete confirmation on its one-shot states, and
-// offers the families of `families` as chips and, with the brands and units of
-// `parameters`, in the filter. Searching, browsing by family, filtering,
+// search bar with the create and filter buttons, the family chips, one page of
+// products and the page bar. It shows every state of the session's
+// ProductsBloc, opens the product dialogs (information, create, edit in the
+// company's mode), the filter and the delete confirmation on its one-shot
+// states, and offers the families of `families` as chips and, with the brands
+// and units of `parameters`, in the filter and the product form, which also
+// offers the `taxes` and `warehouses`. Searching, browsing by family, filtering,
 // sorting and paging navigate to the route with a new query, whose builder
 // posts the search.
 class ProductsPage : public QWidget {
@@ -27,12 +32,15 @@ public:
     static inline const QString &route = RoutePaths::products;
 
     ProductsPage(const AppContext &context, ProductsBloc &bloc, FamiliesBloc &families,
-                 const ParametersBloc &parameters, const ProductListQuery &query,
+                 const ParametersBloc &parameters, const TaxesBloc &taxes,
+                 const WarehousesBloc &warehouses, const ProductListQuery &query,
                  QWidget *parent = nullptr);
 
     ListPage *list() const { return _list; }
     ProductsSearchBar *searchBar() const { return _searchBar; }
     ChipStrip *chips() const { return _chips; }
+    // How the product dialogs opened from now on pick a picture file.
+    void setPicturePicker(PictureSource::Picker picker) { _dialogs.picker = std::move(picker); }
 
 private:
     void showChips();
@@ -40,6 +48,7 @@ private:
 
     ProductsBloc &_bloc;
     FamiliesBloc &_families;
+    ProductDialogContext _dialogs;
     ListPage *_list;
     ProductsSearchBar *_searchBar;
     ChipStrip *_chips;

@@ -4,11 +4,17 @@
 #include "records/shared/permissions/action_keys.h"
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/route_permission.h"
+#include "ui/shared/lists/record_actions.h"
 
 ProductsSearchBar::ProductsSearchBar(const std::optional<QString> &query, ProductsBloc &bloc,
-                                     const RoutePermission &grants, QWidget *parent)
+                                     const RoutePermission &grants, bool createsProducts,
+                                     QWidget *parent)
     : ListSearchBar(RoutePaths::products, QStringLiteral("Product"), query, parent) {
-    // The create button comes with the product form, which it opens.
+    if (createsProducts)
+        setCreateAction(RecordActions::create(QStringLiteral("Create Product"),
+                                              ActionKeys::Products::create,
+                                              [&bloc] { bloc.add(ShowCreateProductEvent()); }),
+                        grants);
     _filter = addAction({.tooltip = QStringLiteral("Filter Product"),
                          .iconPath = QStringLiteral(":/assets/icons/tune.svg"),
                          .color = ActionColors::primary(),

@@ -122,10 +122,14 @@ QWidget *ProductsTable::actions(const ProductModel &product, QWidget *parent) co
         if (page)
             Router::go(page, location);
     };
-    // Editing and the product's information open dialogs of their own, which
-    // come with the product form; until then they are not offered.
     return IconActions::centredRow(
         {
+            {.tooltip = QStringLiteral("Edit"),
+             .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
+             .color = ActionColors::primary(),
+             .actionKey = ActionKeys::Products::edit,
+             .onPressed = [bloc, product] { bloc->add(ShowUpdateProductEvent(product)); },
+             .name = QStringLiteral("editButton")},
             {.tooltip = QStringLiteral("Orders"),
              .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
              .color = ActionColors::primary(),
@@ -145,9 +149,12 @@ QWidget *ProductsTable::actions(const ProductModel &product, QWidget *parent) co
              .onPressed = [bloc, product] { bloc->add(ShowDeleteProductEvent(product)); },
              .name = QStringLiteral("deleteButton")},
         },
-        _grants, actionIconSize, 4, 3, parent);
+        _grants, actionIconSize, 4, 4, parent);
 }
 
 void ProductsTable::show(ListPage *list, const ProductsStateModel &model) const {
-    list->showPage(columns(isWide(list)), model.products, model.metadata);
+    ProductsBloc *bloc = &_bloc;
+    list->showPage<ProductModel>(
+        columns(isWide(list)), model.products, model.metadata,
+        [bloc](const ProductModel &product) { bloc->add(ShowProductInfoEvent(product)); });
 }

@@ -17,7 +17,8 @@ class QWidget;
 // The product list on the products page: photo, code, description, brand,
 // warehouse, price and stock (the photo, the brand and the stock only on a
 // window wider than 1024 logical pixels), sortable headers, and the actions of
-// each row for a user granted them in `grants`: new order, new invoice, delete.
+// each row for a user granted them in `grants`: edit, new order, new invoice,
+// delete. A tap elsewhere on a row opens the product's information.
 // Photos are fetched once per page from web addresses; a product without one,
 // or whose picture cannot be had, shows the camera picture.
 class ProductsTable {

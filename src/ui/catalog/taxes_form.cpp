@@ -122,9 +122,8 @@ void TaxesForm::save() {
         .taxOnTax = _calculation->value().value_or(QString()).toString(),
         .useValue = _useValue->isOn(),
     };
-    RecordDialog::closeDialogOf(this);
     if (_id)
-        _bloc.add(UpdateTaxEvent(UpdateTaxRequest{*_id, request}));
+        RecordDialog::submit(this, _bloc, UpdateTaxEvent(UpdateTaxRequest{*_id, request}));
     else
-        _bloc.add(CreateTaxEvent(request));
+        RecordDialog::submit(this, _bloc, CreateTaxEvent(request));
 }

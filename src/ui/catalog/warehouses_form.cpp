@@ -61,9 +61,9 @@ void WarehousesForm::save() {
     // The texts go as typed; an empty description is sent as the empty text.
     const CreateWarehouseRequest request{_code->text(), _name->text(), _type->text(),
                                          _state->isOn(), _description->text()};
-    RecordDialog::closeDialogOf(this);
     if (_id)
-        _bloc.add(UpdateWarehouseEvent(UpdateWarehouseRequest{*_id, request}));
+        RecordDialog::submit(this, _bloc,
+                             UpdateWarehouseEvent(UpdateWarehouseRequest{*_id, request}));
     else
-        _bloc.add(CreateWarehouseEvent(request));
+        RecordDialog::submit(this, _bloc, CreateWarehouseEvent(request));
 }

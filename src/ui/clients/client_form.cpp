@@ -312,17 +312,18 @@ void ClientForm::save() {
         return;
     const CreateClientRequest values = request();
     const Options options = _options;
-    // The dialog closes first, so the outcome shows on the page beneath it.
-    RecordDialog::closeDialogOf(this);
+    // The dialog steps aside first, so the outcome shows on the page beneath it.
     if (options.isEdit) {
-        _session.clients.add(UpdateClientEvent(UpdateClientRequest{options.id, values}));
+        RecordDialog::submit(this, _session.clients,
+                             UpdateClientEvent(UpdateClientRequest{options.id, values}));
         return;
     }
     if (options.module != QLatin1String("clients") && options.receiver) {
+        RecordDialog::closeDialogOf(this);
         options.receiver(values);
         return;
     }
-    _session.clients.add(clients::CreateClientEvent(values));
+    RecordDialog::submit(this, _session.clients, clients::CreateClientEvent(values));
 }
 
 bool ClientForm::eventFilter(QObject *watched, QEvent *event) {

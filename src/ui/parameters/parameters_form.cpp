@@ -137,11 +137,11 @@ void ParametersForm::save() {
         request.value = FormValues::decimal(text);
         request.valueStr = text;
     }
-    RecordDialog::closeDialogOf(this);
     if (_stored)
-        _bloc.add(UpdateParameterEvent(UpdateParameterRequest{_stored->id, request}));
+        RecordDialog::submit(this, _bloc,
+                             UpdateParameterEvent(UpdateParameterRequest{_stored->id, request}));
     else
-        _bloc.add(CreateParameterEvent(request));
+        RecordDialog::submit(this, _bloc, CreateParameterEvent(request));
 }
 
 CustomDialogDesktop *ParametersForm::openCreate(QWidget *opener, SettingsParametersBloc &bloc) {

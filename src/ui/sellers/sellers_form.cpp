@@ -62,10 +62,10 @@ void SellersForm::save() {
     // The texts go as typed: the server decides about blanks.
     const QString name = _name->text();
     const QString sellerKey = _sellerKey->text();
-    // The dialog closes first, so the outcome shows on the page.
-    RecordDialog::closeDialogOf(this);
+    // The dialog steps aside, so the outcome shows on the page.
     if (_mode == Mode::Create)
-        _bloc.add(CreateSellerEvent(CreateSellerRequest{name, sellerKey}));
+        RecordDialog::submit(this, _bloc, CreateSellerEvent(CreateSellerRequest{name, sellerKey}));
     else
-        _bloc.add(UpdateSellerEvent(UpdateSellerRequest{_id, name, sellerKey}));
+        RecordDialog::submit(this, _bloc,
+                             UpdateSellerEvent(UpdateSellerRequest{_id, name, sellerKey}));
 }

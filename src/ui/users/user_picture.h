@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/pictures/picture_source.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -19,11 +21,8 @@ class UserPicture : public QPushButton {
     Q_OBJECT
 public:
     static constexpr int side = 200;
-    enum class Source { camera, gallery };
-    // Offers the files to pick from `source` and calls `chosen` with the path
-    // picked (never when the user cancels).
-    using Picker =
-        std::function<void(QWidget *parent, Source source, std::function<void(QString)> chosen)>;
+    using Source = PictureSource::Source;
+    using Picker = PictureSource::Picker;
 
     UserPicture(const QString &address, const QString &userName, SettingsUserBloc &bloc, UIBloc &ui,
                 QWidget *parent = nullptr);
@@ -49,6 +48,5 @@ private:
     Picker _picker;
     QImage _remote;
     QImage _chosen;
-    QPointer<QPushButton> _camera;
-    QPointer<QPushButton> _gallery;
+    QPointer<QWidget> _choice;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/shared/list/list_failure.h"
+#include "domain/shared/list/write_answer.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
@@ -9,6 +10,7 @@
 #include "server/network/repository_error.h"
 
 #include <QCoroTask>
+#include <QHash>
 
 #include <functional>
 #include <optional>
@@ -40,7 +42,9 @@
 // - A write runs under the loading overlay of the UI channel handed in. A failure
 //   shows the error bar with its text and leaves the list as it was; a success
 //   posts the search of page 1 of everything, then emits the message state with
-//   the translated success text.
+//   the translated success text. A dialog that sends its write with addWrite()
+//   also hears how it ended (WriteAnswer), so it can come back with the input
+//   the server refused.
 template <typename States, typename Loading, typename Message>
 class ListBloc : public Bloc<States> {
 public:
@@ -49,6 +53,14 @@ public:
     using MessageState = Message;
 
     const Model &model() const { return this->state()->model; }
+
+    // Adds the write `event` (one declared with writes()) and calls `answered`
+    // once it has ended, after the states and UI events it causes.
+    template <typename Event> void addWrite(Event event, WriteAnswer::Callback answered) {
+        auto posted = std::make_shared<const Event>(std::move(event));
+        _answers.insert(posted.get(), std::move(answered));
+        this->post(std::type_index(typeid(Event)), std::move(posted));
+    }
 
 protected:
     using Call = std::function<QCoro::Task<>()>;
@@ -85,7 +97,8 @@ protected:
     void writes(std::function<QCoro::Task<>(const Event &)> write, QString successKey,
                 ListFailure::Text failureText) {
         handle<Event>([this, write, successKey, failureText](const Event &event) {
-            return change([write, event] { return write(event); }, successKey, failureText);
+            return change([write, event] { return write(event); }, successKey, failureText,
+                          _answers.take(&event));
         });
     }
 
@@ -95,27 +108,16 @@ protected:
     void writes(std::function<QCoro::Task<>(const Event &)> write, QString successKey,
                 std::function<ListFailure::Text(const Event &)> failureFor) {
         handle<Event>([this, write, successKey, failureFor](const Event &event) {
-            return change([write, event] { return write(event); }, successKey, failureFor(event));
+            return change([write, event] { return write(event); }, successKey, failureFor(event),
+                          _answers.take(&event));
         });
     }
 
     // `call` under the loading overlay; a failure shows the error bar with its
     // text and the list as it was. True when the call succeeded.
     QCoro::Task<bool> withOverlay(Call call, ListFailure::Text failureText) {
-        const Model current = model();
-        ui().add(LoadingEvent());
-        std::optional<QString> failure;
-        try {
-            co_await call();
-        } catch (const std::exception &error) {
-            failure = RepositoryError::textOf(error);
-        }
-        ui().add(HideLoadingEvent());
-        if (failure) {
-            ui().add(ErrorEvent(failureText(*failure)));
-            this->emitState(States(current));
-        }
-        co_return !failure;
+        const WriteAnswer answer = co_await overlaid(std::move(call), std::move(failureText));
+        co_return answer.succeeded;
     }
 
     // A failed search shows the error bar with the translation of `failureKey`
@@ -134,6 +136,27 @@ private:
     }
 
     static QCoro::Task<> done() { co_return; }
+
+    QCoro::Task<WriteAnswer> overlaid(Call call, ListFailure::Text failureText) {
+        const Model current = model();
+        ui().add(LoadingEvent());
+        std::optional<QString> failure;
+        int status = 0;
+        try {
+            co_await call();
+        } catch (const std::exception &error) {
+            failure = RepositoryError::textOf(error);
+            status = RepositoryError::statusOf(error);
+        }
+        ui().add(HideLoadingEvent());
+        if (!failure)
+            co_return WriteAnswer{.succeeded = true, .inputRefused = false, .reason = {}};
+        ui().add(ErrorEvent(failureText(*failure)));
+        this->emitState(States(current));
+        co_return WriteAnswer{.succeeded = false,
+                              .inputRefused = WriteAnswer::refusesInput(status),
+                              .reason = i18n(*failure)};
+    }
 
     template <typename Shown> void showOnce(Shown shown) {
         const Model current = shown.model;
@@ -162,17 +185,23 @@ private:
         this->emitState(States(found.value_or(current)));
     }
 
-    QCoro::Task<> change(Call call, QString successKey, ListFailure::Text failureText) {
+    QCoro::Task<> change(Call call, QString successKey, ListFailure::Text failureText,
+                         WriteAnswer::Callback answered) {
         const Model current = model();
-        if (!co_await withOverlay(std::move(call), std::move(failureText)))
-            co_return;
-        if (_newSearch)
-            _newSearch(PaginationMetadataModel::initial());
-        this->emitState(Message(current, i18n(successKey)));
+        const WriteAnswer answer = co_await overlaid(std::move(call), std::move(failureText));
+        if (answer.succeeded) {
+            if (_newSearch)
+                _newSearch(PaginationMetadataModel::initial());
+            this->emitState(Message(current, i18n(successKey)));
+        }
+        if (answered)
+            answered(answer);
     }
 
     UIBloc &_ui;
     std::function<void(PaginationMetadataModel)> _newSearch;
     LatestRequest _searches;
     std::optional<QString> _searchFailure;
+    // The dialogs waiting on their writes, by the event posted.
+    QHash<const void *, WriteAnswer::Callback> _answers;
 };

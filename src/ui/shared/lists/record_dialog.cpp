@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -61,7 +62,14 @@ protected:
 RecordDialog::RecordDialog(const QString &titleKey, QWidget *body, QWidget *parent)
     : QWidget(parent)
     , _title(new QLabel(i18n(titleKey), this))
+    , _refusal(new QLabel(this))
     , _body(body) {
+    _refusal->setObjectName(QStringLiteral("dialogRefusal"));
+    _refusal->setTextFormat(Qt::PlainText); // the server's words
+    _refusal->setWordWrap(true);
+    _refusal->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600;").arg(AppTheme::active().error.name()));
+    _refusal->hide();
     _title->setObjectName(QStringLiteral("dialogTitle"));
     _title->setStyleSheet(QStringLiteral("font-size: %1px; font-weight: 700;").arg(titleSize));
     _title->setWordWrap(true);
@@ -86,6 +94,7 @@ RecordDialog::RecordDialog(const QString &titleKey, QWidget *body, QWidget *pare
     column->setSpacing(10);
     column->addLayout(titleRow);
     column->addWidget(divider);
+    column->addWidget(_refusal);
     _scroll = new BodyScroll(_body, this);
     column->addWidget(_scroll, 1);
     auto *rows = qobject_cast<FormRows *>(_body);
@@ -114,4 +123,33 @@ CustomDialogGeneral *RecordDialog::openCentred(const QString &titleKey, QWidget 
 void RecordDialog::closeDialogOf(QWidget *inside) {
     if (auto *frame = qobject_cast<DialogFrame *>(inside ? inside->window() : nullptr))
         frame->close();
+}
+
+void RecordDialog::showRefusal(const QString &reason) {
+    _refusal->setText(reason);
+    _refusal->setVisible(!reason.isEmpty());
+}
+
+void RecordDialog::submitWith(QWidget *inside,
+                              const std::function<void(WriteAnswer::Callback)> &send) {
+    auto *frame = qobject_cast<DialogFrame *>(inside ? inside->window() : nullptr);
+    auto *dialog = frame ? frame->findChild<RecordDialog *>() : nullptr;
+    if (!dialog) {
+        send({});
+        return;
+    }
+    dialog->showRefusal({});
+    frame->hide();
+    const QPointer<DialogFrame> kept(frame);
+    const QPointer<RecordDialog> form(dialog);
+    send([kept, form](const WriteAnswer &answer) {
+        if (!kept)
+            return; // its page has gone
+        if (answer.inputRefused && form) {
+            form->showRefusal(answer.reason);
+            kept->open();
+            return;
+        }
+        kept->close();
+    });
 }

@@ -11,24 +11,34 @@
 RecordViewActions::RecordViewActions(const RoutePermission &grants, const Keys &keys,
                                      std::function<void()> onEdit, std::function<void()> onDelete,
                                      QWidget *parent)
-    : QWidget(parent) {
-    const auto closingFirst = [this](std::function<void()> next) {
-        return [this, next] {
-            RecordDialog::closeDialogOf(this);
-            next();
-        };
-    };
+    : QWidget(parent)
+    , _row(new QHBoxLayout(this)) {
     _edit = IconActions::button(RecordActions::edit(keys.edit, closingFirst(std::move(onEdit))),
                                 grants, buttonSize, this);
-    _delete =
-        IconActions::button(RecordActions::remove(keys.delete_, closingFirst(std::move(onDelete))),
-                            grants, buttonSize, this);
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(buttonGap);
-    row->addStretch(1);
+    if (onDelete)
+        _delete = IconActions::button(
+            RecordActions::remove(keys.delete_, closingFirst(std::move(onDelete))), grants,
+            buttonSize, this);
+    _row->setContentsMargins(0, 0, 0, 0);
+    _row->setSpacing(buttonGap);
+    _row->addStretch(1);
     for (QToolButton *button : {_edit, _delete}) {
         if (button)
-            row->addWidget(button);
+            _row->addWidget(button);
     }
+}
+
+std::function<void()> RecordViewActions::closingFirst(std::function<void()> next) {
+    return [this, next] {
+        RecordDialog::closeDialogOf(this);
+        next();
+    };
+}
+
+QToolButton *RecordViewActions::addAction(IconAction action, const RoutePermission &grants) {
+    action.onPressed = closingFirst(std::move(action.onPressed));
+    QToolButton *button = IconActions::button(action, grants, buttonSize, this);
+    if (button)
+        _row->insertWidget(_delete ? _row->indexOf(_delete) : _row->count(), button);
+    return button;
 }
