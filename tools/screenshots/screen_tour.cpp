@@ -30,6 +30,7 @@
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/header/user_pop_up.h"
 #include "ui/shared/lists/list_search_bar.h"
+#include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/statistics/users_multi_select.h"
@@ -190,6 +191,14 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"products-edit-erp", "/home/products?page=1",
          [](ScreenTour &tour) { return tour.pressInPage("editButton"); }},
         {"products-info", "/home/products?page=1", &ScreenTour::openFirstRow},
+        // The ends of the forms: the switch, the taxes and the buttons.
+        {"products-edit-end", "/home/products?page=1",
+         [](ScreenTour &tour) {
+             return tour.ownProducts([&tour] { return tour.pressInPage("editButton"); }) &&
+                    tour.scrollDialogToEnd();
+         }},
+        {"products-info-end", "/home/products?page=1",
+         [](ScreenTour &tour) { return tour.openFirstRow() && tour.scrollDialogToEnd(); }},
         {"roles", "/settings/rolespermissions"},
         {"roles-create", "/settings/rolespermissions",
          [](ScreenTour &tour) { return tour.pressInPage("createRole"); }},
@@ -485,6 +494,7 @@ bool ScreenTour::run(const QString &language, const QString &theme) {
     // the system's password store.
     std::shared_ptr<VaultStorage> vault = VaultStorage::inMemory();
     vault->box().put(DatabaseService::customApiUrlKey, _settings.server);
+    _vault = vault;
 
     std::unique_ptr<MyApp> window =
         QCoro::waitFor(AppStartup::start(&preferences, vault, language));
@@ -508,6 +518,7 @@ bool ScreenTour::run(const QString &language, const QString &theme) {
         }
     }
     _window = nullptr;
+    _vault.reset();
     if (!QTest::qWaitFor([] { return locator.get<AuthBloc>()->runningHandlers() == 0; }, 5000))
         fail(QStringLiteral("the sign-in holder was still busy at the end"));
     AppStartup::finish(std::move(window));
@@ -550,7 +561,7 @@ bool ScreenTour::visit(const Stop &stop, const QString &tag) {
 }
 
 bool ScreenTour::ownProducts(const std::function<bool()> &open) {
-    Box &box = locator.get<DatabaseService>()->storage()->box();
+    Box &box = _vault->box();
     const QVariant stored = box.get(DatabaseService::companyKey);
     // The page header's read of the user may store the server's record again
     // meanwhile: the flags are set again just before `open`.
@@ -570,6 +581,17 @@ bool ScreenTour::ownProducts(const std::function<bool()> &open) {
     const bool opened = open();
     box.put(DatabaseService::companyKey, stored);
     return opened;
+}
+
+bool ScreenTour::scrollDialogToEnd() {
+    DialogFrame *dialog = topDialog();
+    auto *record = dialog ? dialog->findChild<RecordDialog *>() : nullptr;
+    if (!record)
+        return fail(QStringLiteral("no record dialog to scroll"));
+    QScrollBar *bar = record->bodyScroll()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    settle(200);
+    return true;
 }
 
 bool ScreenTour::openCreatePanel() {

@@ -8,9 +8,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class CreatePaymentForm;
 class MyApp;
+class VaultStorage;
 class NewInvoicePage;
 class QWidget;
 enum class PaymentMethod;
@@ -79,6 +81,8 @@ public:
     // Runs `open` on the products page of a company that keeps its own
     // products (electronic billing); the stored company is put back after.
     bool ownProducts(const std::function<bool()> &open);
+    // Scrolls the body of the record dialog on top to its end.
+    bool scrollDialogToEnd();
 
     // Presses "Print" on a stored document's page and waits for the document
     // view with its document read.
@@ -115,4 +119,5 @@ private:
 
     Settings _settings;
     MyApp *_window = nullptr;
+    std::shared_ptr<VaultStorage> _vault; // the run's own
 };
