@@ -3,49 +3,17 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
 #include "platform/localization/localization.h"
-#include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/network_image.h"
 #include "ui/shared/pictures/picture_file.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 
-#include <QBoxLayout>
-#include <QDir>
-#include <QFileDialog>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStandardPaths>
 
 namespace {
 constexpr int border = 3;
 constexpr int cameraSide = 100;
-
-// The workstation's picture folders: where a camera's pictures land, or the
-// pictures at large.
-QString folderOf(UserPicture::Source source) {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (source == UserPicture::Source::camera) {
-        for (const QString &name : {QStringLiteral("Camera Roll"), QStringLiteral("Camera")}) {
-            if (QDir(pictures).exists(name))
-                return QDir(pictures).filePath(name);
-        }
-    }
-    return pictures;
-}
-
-void dialogPicker(QWidget *parent, UserPicture::Source source,
-                  std::function<void(QString)> chosen) {
-    auto *dialog = new QFileDialog(parent, i18n("Choose image source"), folderOf(source),
-                                   PictureFile::dialogFilter());
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::fileSelected, parent,
-                     [chosen = std::move(chosen)](const QString &path) {
-                         if (!path.isEmpty())
-                             chosen(path);
-                     });
-    dialog->open();
-}
 } // namespace
 
 UserPicture::UserPicture(const QString &address, const QString &userName, SettingsUserBloc &bloc,
@@ -54,7 +22,7 @@ UserPicture::UserPicture(const QString &address, const QString &userName, Settin
     , _userName(userName)
     , _bloc(bloc)
     , _ui(ui)
-    , _picker(dialogPicker) {
+    , _choice(new PictureSourceChoice(this)) {
     setObjectName(QStringLiteral("userPicture"));
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
@@ -64,7 +32,7 @@ UserPicture::UserPicture(const QString &address, const QString &userName, Settin
 }
 
 QPushButton *UserPicture::sourceButton(Source source) const {
-    return source == Source::camera ? _camera.data() : _gallery.data();
+    return _choice->button(source);
 }
 
 void UserPicture::loadAddress(const QString &address) {
@@ -82,29 +50,7 @@ void UserPicture::loadAddress(const QString &address) {
 }
 
 void UserPicture::chooseSource() {
-    auto *body = new QWidget;
-    _camera = new QPushButton(i18n("Camera"), body);
-    _gallery = new QPushButton(i18n("Gallery"), body);
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 10, 0, 0);
-    row->addStretch(1);
-    for (QPushButton *button : {_camera.data(), _gallery.data()}) {
-        button->setCursor(Qt::PointingHandCursor);
-        button->setMinimumWidth(110);
-        row->addWidget(button);
-    }
-    row->addStretch(1);
-    auto pick = [this, body](Source source) {
-        RecordDialog::closeDialogOf(body);
-        QPointer<UserPicture> self(this);
-        _picker(this, source, [self](const QString &path) {
-            if (self)
-                self->picked(path);
-        });
-    };
-    connect(_camera, &QPushButton::clicked, this, [pick] { pick(Source::camera); });
-    connect(_gallery, &QPushButton::clicked, this, [pick] { pick(Source::gallery); });
-    RecordDialog::openCentred(QStringLiteral("Choose image source"), body, this);
+    _choice->open([this](const QString &path) { picked(path); });
 }
 
 void UserPicture::picked(const QString &path) {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/shared/pictures/picture_source_choice.h"
+
 #include <QImage>
-#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -19,16 +20,13 @@ class UserPicture : public QPushButton {
     Q_OBJECT
 public:
     static constexpr int side = 200;
-    enum class Source { camera, gallery };
-    // Offers the files to pick from `source` and calls `chosen` with the path
-    // picked (never when the user cancels).
-    using Picker =
-        std::function<void(QWidget *parent, Source source, std::function<void(QString)> chosen)>;
+    using Source = PictureSourceChoice::Source;
+    using Picker = PictureSourceChoice::Picker;
 
     UserPicture(const QString &address, const QString &userName, SettingsUserBloc &bloc, UIBloc &ui,
                 QWidget *parent = nullptr);
 
-    void setPicker(Picker picker) { _picker = std::move(picker); }
+    void setPicker(Picker picker) { _choice->setPicker(std::move(picker)); }
     // The open source choice's buttons (null while it is closed).
     QPushButton *sourceButton(Source source) const;
     // Whether the picture shows a file chosen in this visit.
@@ -46,9 +44,7 @@ private:
     QString _userName;
     SettingsUserBloc &_bloc;
     UIBloc &_ui;
-    Picker _picker;
+    PictureSourceChoice *_choice;
     QImage _remote;
     QImage _chosen;
-    QPointer<QPushButton> _camera;
-    QPointer<QPushButton> _gallery;
 };
