@@ -140,7 +140,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("states");
         QTest::addColumn<QStringList>("told");
         const QString update = QStringLiteral("update");
-        const QString upload = QStringLiteral("upload");
+        const QString upload = QStringLiteral("uploadDigitalSignature");
         const QString fetch = QStringLiteral("get");
         QTest::newRow("no certificate chosen")
             << false << 200 << 200 << QStringList{update, fetch}
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(_recorder.ui(), told);
         QCOMPARE(_server.requestsTo("POST", updatePath).first().body,
                  Json::encode(sampleCompany()));
-        if (sent.contains(QStringLiteral("upload")))
+        if (sent.contains(QStringLiteral("uploadDigitalSignature")))
             QCOMPARE(_server.requestsTo("POST", uploadPath).first().body,
                      Json::encode(sampleSignature()));
     }

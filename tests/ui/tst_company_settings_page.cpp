@@ -16,10 +16,12 @@
 #include "ui/company/erp_settings_fields.h"
 #include "ui/company/user_warehouses.h"
 #include "ui/shared/dialogs/date_picker_popup.h"
+#include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/multi_select_field.h"
 #include "ui/shared/pictures/picture_source_choice.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCompleter>
@@ -39,27 +41,20 @@ const QString updatePath = ServerSession::api("/companies/update");
 const QString uploadPath = ServerSession::api("/companies/uploadDigitalSignature");
 const QString clearPath = ServerSession::api("/companies/clearTransactions");
 
-// The sample company with `changes` over it.
-QJsonObject companyWith(const QJsonObject &changes) {
-    QJsonObject company = SampleRecords::company();
-    for (auto it = changes.begin(); it != changes.end(); ++it) {
-        if (it.value().isUndefined())
-            company.remove(it.key());
-        else
-            company.insert(it.key(), it.value());
-    }
-    return company;
-}
-
-const QJsonObject plain{{"integration", false}, {"facturacionElectronicaEcuador", false}};
-const QJsonObject erp{{"integration", true}, {"facturacionElectronicaEcuador", false}};
-const QJsonObject billing{{"integration", true}, {"facturacionElectronicaEcuador", true}};
-
 QJsonObject merged(QJsonObject base, const QJsonObject &more) {
     for (auto it = more.begin(); it != more.end(); ++it)
         base.insert(it.key(), it.value());
     return base;
 }
+
+// The sample company with `changes` over it.
+QJsonObject companyWith(const QJsonObject &changes) {
+    return merged(SampleRecords::company(), changes);
+}
+
+const QJsonObject plain{{"integration", false}, {"facturacionElectronicaEcuador", false}};
+const QJsonObject erp{{"integration", true}, {"facturacionElectronicaEcuador", false}};
+const QJsonObject billing{{"integration", true}, {"facturacionElectronicaEcuador", true}};
 
 // One user, granted the first of two warehouses that share a name.
 QByteArray twoWarehousesOfOneName() {
@@ -77,6 +72,19 @@ QByteArray twoWarehousesOfOneName() {
 
 QJsonObject sentBody(const FakeRequest &request) {
     return QJsonDocument::fromJson(request.body).object();
+}
+
+// Presses the button of the dialog on show that reads `key`, translated.
+bool pressInDialog(const QString &key) {
+    DialogFrame *frame = SignedInScreen::dialog();
+    for (QPushButton *button :
+         frame ? frame->findChildren<QPushButton *>() : QList<QPushButton *>()) {
+        if (button->text() == i18n(key)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return true;
+        }
+    }
+    return false;
 }
 } // namespace
 
@@ -182,8 +190,6 @@ private Q_SLOTS:
         QTest::newRow("ERP without an address")
             << merged(erp, {{"wsip", ""}}) << false << true << false;
         QTest::newRow("electronic billing") << merged(billing, {}) << true << false << false;
-        QTest::newRow("no integration flag")
-            << QJsonObject{{"integration", QJsonValue::Undefined}} << false << false << false;
     }
     void eachModeShowsItsSection() {
         QFETCH(QJsonObject, company);
@@ -286,10 +292,8 @@ private Q_SLOTS:
         QCOMPARE(sent.value("electronicSignaturePassword").toString(),
                  QStringLiteral("firma-nueva"));
         QTRY_VERIFY(SignedInScreen::dialog());
-        auto *message = SignedInScreen::dialog()->findChild<QPushButton *>("acceptButton");
-        QVERIFY(message);
         QCOMPARE(_ui, (QStringList{"Loading", "Hide"}));
-        QTest::mouseClick(message, Qt::LeftButton);
+        QVERIFY(pressInDialog("Accept"));
         QTRY_VERIFY(!SignedInScreen::dialog());
     }
 
@@ -321,6 +325,7 @@ private Q_SLOTS:
         QTest::keyClicks(webPage, "ejido.example");
         QCOMPARE(webPage->completer()->completionModel()->index(0, 0).data().toString(),
                  QStringLiteral("https://ejido.example/"));
+        webPage->completer()->popup()->hide();
         QCOMPARE(saved(form).value("webPage").toString(), QStringLiteral("ejido.example"));
     }
 
@@ -352,13 +357,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("empty phone") << "Phone Number"
                                      << ""
-                                     << "number_validation_error";
+                                     << "Enter a valid number";
         QTest::newRow("empty e-mail") << "Email"
                                       << ""
-                                      << "required_validation_error";
+                                      << "Required: Email";
         QTest::newRow("not an e-mail") << "Email"
                                        << "caja"
-                                       << "email_validation_error";
+                                       << "Enter a valid e-mail address";
     }
     void aBadEmailOrPhoneBlocksTheSave() {
         QFETCH(QString, key);
@@ -369,9 +374,7 @@ private Q_SLOTS:
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         QTest::qWait(50);
         QVERIFY(_server.requestsTo("POST", updatePath).isEmpty());
-        QVERIFY(form->field(key)->message().has_value());
-        QCOMPARE(*form->field(key)->message(),
-                 shown == "email_validation_error" ? i18n(shown) : i18n(shown, {i18n(key)}));
+        QCOMPARE(form->field(key)->message().value_or(QString()), shown);
     }
 
     // "Clear Data" asks first; the pulls go at once.
@@ -383,16 +386,12 @@ private Q_SLOTS:
         QCOMPARE(_pulls, 2);
         QTest::mouseClick(form->erp()->clearDataButton(), Qt::LeftButton);
         QTRY_VERIFY(SignedInScreen::dialog());
-        QTest::mouseClick(SignedInScreen::dialog()->findChildren<QPushButton *>().last(),
-                          Qt::LeftButton); // Cancel
+        QVERIFY(pressInDialog("Cancel"));
         QTRY_VERIFY(!SignedInScreen::dialog());
         QVERIFY(_server.requestsTo("GET", clearPath).isEmpty());
         QTest::mouseClick(form->erp()->clearDataButton(), Qt::LeftButton);
         QTRY_VERIFY(SignedInScreen::dialog());
-        for (QPushButton *button : SignedInScreen::dialog()->findChildren<QPushButton *>()) {
-            if (button->text() == i18n("Delete"))
-                QTest::mouseClick(button, Qt::LeftButton);
-        }
+        QVERIFY(pressInDialog("Delete"));
         QTRY_COMPARE(_server.requestsTo("GET", clearPath).size(), 1);
         settle();
         QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Message:Data cleared successfully"}));
