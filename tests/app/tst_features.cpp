@@ -83,7 +83,7 @@ private Q_SLOTS:
         QTest::newRow("account") << Registration(registerAccount) << true << false;
         QTest::newRow("statistics") << Registration(registerStatistics) << true << true;
         QTest::newRow("shell") << Registration(registerShell) << true << false;
-        QTest::newRow("company") << Registration(registerCompany) << false << true;
+        QTest::newRow("company") << Registration(registerCompany) << true << true;
         QTest::newRow("parameters") << Registration(registerParameters) << true << true;
         QTest::newRow("users") << Registration(registerUsers) << true << true;
         QTest::newRow("roles") << Registration(registerRoles) << true << true;
@@ -174,8 +174,9 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(rows.cbegin(), rows.cend()).size(), rows.size());
         for (const char *path :
              {"/login", "/", "/error", "/home", "/home/clients", "/home/orders/edit",
-              "/home/products", "/settings/sellers", "/settings/user", "/settings/rolespermissions",
-              "/settings/usersroles", "/settings/usersactivation", "/settings/usersupdate"})
+              "/home/products", "/settings/sellers", "/settings/user", "/settings/company",
+              "/settings/rolespermissions", "/settings/usersroles", "/settings/usersactivation",
+              "/settings/usersupdate"})
             QVERIFY2(rows.contains(path), path);
     }
 };

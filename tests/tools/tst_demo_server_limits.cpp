@@ -19,6 +19,11 @@ QByteArray json(const QJsonObject &object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// The company of the current user's answer.
+QJsonObject companyOf(const RawAnswer &currentUser) {
+    return currentUser.json().value("user").toObject().value("company").toObject();
+}
+
 QByteArray loginBody(const QString &user, const QString &password) {
     return json({{"username", user}, {"password", password}});
 }
@@ -235,6 +240,13 @@ private Q_SLOTS:
         QTest::newRow("the cashier prints an invoice")
             << "cajero" << post << "/PrintTemplates/Template"
             << R"({"type": "IN", "invoiceId": 3})"_ba << 200;
+        QTest::newRow("the cashier clears the company's data")
+            << "cajero" << get << "/companies/clearTransactions"
+            << ""_ba << 403;
+        QTest::newRow("the cashier uploads a signature")
+            << "cajero" << post << "/companies/uploadDigitalSignature"
+            << R"({"electronicSignatureName": "f.p12", "electronicSignatureFile": "MIIB p12"})"_ba
+            << 403;
         QTest::newRow("the administrator renames the company")
             << "admin" << post << "/companies/update"
             << R"({"name": "Cafetería El Ejido"})"_ba << 200;
@@ -278,6 +290,116 @@ private Q_SLOTS:
              QJsonDocument::fromJson(file.readAll()).object().value("permissions").toArray())
             listed.append(permission.toString());
         QCOMPARE(listed, RoutePermission::knownPermissions());
+    }
+
+    // Broken company settings and certificates are refused whole: the stored
+    // company stays as it was.
+    void brokenCompanySettingsAreRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        const QString update = QStringLiteral("/companies/update");
+        const QString upload = QStringLiteral("/companies/uploadDigitalSignature");
+        const QByteArray certificate = QByteArray("\x30\x82\x01\x02").toBase64();
+        QTest::newRow("a phone with letters")
+            << update << R"({"name": "Otra", "phone": "02-CAFE"})"_ba << 422;
+        QTest::newRow("an empty e-mail") << update << R"({"name": "Otra", "email": ""})"_ba << 422;
+        QTest::newRow("a name too long") << update << json({{"name", QString(61, u'x')}}) << 422;
+        QTest::newRow("a flag that is a text")
+            << update << R"({"name": "Otra", "cashboxValidation": "yes"})"_ba << 422;
+        QTest::newRow("a grant of an unknown warehouse")
+            << update
+            << R"({"name": "Otra", "usersNewWarehouses": [{"userId": "8f3c2a10-0002-4c1e-9a51-3d2b7e6f0a02", "warehousesIds": [99]}]})"_ba
+            << 404;
+        QTest::newRow("a grant to an unknown user")
+            << update
+            << R"({"name": "Otra", "usersNewWarehouses": [{"userId": "nobody", "warehousesIds": [1]}]})"_ba
+            << 404;
+        QTest::newRow("a picture that is not one")
+            << update << R"({"name": "Otra", "photo": "aGVsbG8= png"})"_ba << 422;
+        QTest::newRow("a certificate that is not .p12")
+            << upload
+            << json({{"electronicSignatureName", "firma.pem"},
+                     {"electronicSignatureFile", QString::fromLatin1(certificate) + " pem"}})
+            << 422;
+        QTest::newRow("a certificate that is not PKCS #12")
+            << upload
+            << json({{"electronicSignatureName", "firma.p12"},
+                     {"electronicSignatureFile", "aGVsbG8= p12"}})
+            << 422;
+        QTest::newRow("a certificate over 64 kB")
+            << upload
+            << json({{"electronicSignatureName", "firma.p12"},
+                     {"electronicSignatureFile",
+                      QString::fromLatin1(QByteArray(70 * 1024, '\x30').toBase64()) + " p12"}})
+            << 422;
+        QTest::newRow("an expiry that is not a date")
+            << upload
+            << json({{"electronicSignatureName", "firma.p12"},
+                     {"electronicSignatureFile", QString::fromLatin1(certificate) + " P12"},
+                     {"electronicSignatureExpDate", "mañana"}})
+            << 422;
+    }
+    void brokenCompanySettingsAreRefused() {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        const QString currentUser = _server.api("/authentication/CurrentUser");
+        const QJsonObject before = companyOf(rawExchange("GET", currentUser, {}, _tokens["admin"]));
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(rawExchange("POST", _server.api(path), body, _tokens["admin"]).status, status);
+        QCOMPARE(companyOf(rawExchange("GET", currentUser, {}, _tokens["admin"])), before);
+    }
+
+    // Each operating mode can be served; the certificate, the clearing of the
+    // data and the ERP's pulls answer as that mode allows.
+    void theCompanyInEachMode() {
+        for (const char *mode : {"plain", "erp", "billing"}) {
+            DemoServerProcess server({QStringLiteral("--company-mode"), QLatin1String(mode)});
+            QVERIFY2(server.start(), mode);
+            const QString token = rawExchange("POST", server.api("/authentication/login"),
+                                              loginBody("admin", "Admin-2026"))
+                                      .json()
+                                      .value("token")
+                                      .toString();
+            const QJsonObject company =
+                companyOf(rawExchange("GET", server.api("/authentication/CurrentUser"), {}, token));
+            const bool erp = qstrcmp(mode, "erp") == 0;
+            const bool billing = qstrcmp(mode, "billing") == 0;
+            QCOMPARE(company.value("integration").toBool(), erp || billing);
+            QCOMPARE(company.value("facturacionElectronicaEcuador").toBool(), billing);
+            QCOMPARE(company.value("wsip").toString().isEmpty(), !erp);
+            QCOMPARE(company.value("electronicSignatureName").toString().isEmpty(), !billing);
+            QCOMPARE(rawExchange("GET", server.api("/clients/KELOClients"), {}, token).status,
+                     erp ? 200 : 406);
+
+            const QByteArray certificate = QByteArray("\x30\x82\x01\x02").toBase64();
+            QCOMPARE(rawExchange("POST", server.api("/companies/uploadDigitalSignature"),
+                                 json({{"electronicSignatureName", "nueva.P12"},
+                                       {"electronicSignatureFile",
+                                        QString::fromLatin1(certificate) + " P12"},
+                                       {"electronicSignatureExpDate", "2027-06-30T00:00:00.000Z"}}),
+                                 token)
+                         .status,
+                     200);
+            const QJsonObject after =
+                companyOf(rawExchange("GET", server.api("/authentication/CurrentUser"), {}, token));
+            QCOMPARE(after.value("electronicSignatureName").toString(),
+                     QStringLiteral("nueva.P12"));
+            // Without a new password the stored one stays.
+            QCOMPARE(after.value("electronicSignaturePassword"),
+                     company.value("electronicSignaturePassword"));
+
+            QCOMPARE(
+                rawExchange("GET", server.api("/companies/clearTransactions"), {}, token).status,
+                200);
+            QCOMPARE(rawExchange("GET", server.api("/orders"), {}, token)
+                         .json()
+                         .value("orders")
+                         .toArray()
+                         .size(),
+                     0);
+        }
     }
 };
 

@@ -66,5 +66,6 @@ kelo_add_test(tst_payment_new_invoice SOURCES payment/tst_payment_new_invoice.cp
 kelo_add_test(tst_refund_dialog SOURCES payment/tst_refund_dialog.cpp)
 kelo_add_test(tst_refund_new_credit_note SOURCES payment/tst_refund_new_credit_note.cpp)
 kelo_add_test(tst_roles_users_pages SOURCES tst_roles_users_pages.cpp)
+kelo_add_test(tst_company_settings_page SOURCES tst_company_settings_page.cpp)
 kelo_add_test(tst_statistics_page SOURCES tst_statistics_page.cpp)
 kelo_add_test(tst_settings_tabs SOURCES tst_settings_tabs.cpp)

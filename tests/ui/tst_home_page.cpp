@@ -137,9 +137,9 @@ private Q_SLOTS:
                            "/home/drawerbalance"}
             << QStringList{"Dashboard", "Products", "Drawer_Balance"} << QString();
         QTest::newRow("documents and settings still to come")
-            << QStringList{"/home/orders/create", "/settings/company", "/settings/templates"}
-            << QStringList{} << QString();
-        QTest::newRow("the sellers tab") << QStringList{"/settings/company", "/settings/sellers"}
+            << QStringList{"/home/orders/create", "/settings/templates"} << QStringList{}
+            << QString();
+        QTest::newRow("the sellers tab") << QStringList{"/settings/templates", "/settings/sellers"}
                                          << QStringList{} << "/settings/sellers";
         QTest::newRow("the general settings first")
             << QStringList{"/settings", "/settings/sellers"} << QStringList{} << "/settings";
@@ -246,7 +246,7 @@ private Q_SLOTS:
     }
     void theErrorPageIsFramedAndLeadsBack() {
         QFETCH(QString, way);
-        _vault->storeUser("Seller", {"/home/orders", "/home/pricesrange", "/settings/company"});
+        _vault->storeUser("Seller", {"/home/orders", "/home/pricesrange", "/settings/templates"});
         QWidget window;
         Router *router = makeRouter(&window);
         router->resize(window.size());
@@ -254,7 +254,7 @@ private Q_SLOTS:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         router->go("/home/orders?query=ana");
-        for (const char *location : {"/home/pricesrange", "/settings/company", "/nowhere"}) {
+        for (const char *location : {"/home/pricesrange", "/settings/templates", "/nowhere"}) {
             router->go(location);
             auto *frame = qobject_cast<HomePage *>(router->currentPage());
             QVERIFY2(frame, location);

@@ -1,5 +1,6 @@
 // kelo-demo-server: the shop's REST server as the client expects it, with the
 // sample data of a small café in Quito, on 127.0.0.1. See --help.
+#include "company_mode.h"
 #include "rights.h"
 #include "routes.h"
 #include "sessions.h"
@@ -57,7 +58,12 @@ int main(int argc, char *argv[]) {
             "Seconds an access token stays valid (default 300); the client then renews it "
             "with its refresh token, which lasts 12 hours."),
         QStringLiteral("seconds"), QStringLiteral("300"));
-    parser.addOptions({port, data, seed, tokenLifetime});
+    const QCommandLineOption companyMode(
+        QStringLiteral("company-mode"),
+        QStringLiteral("Puts the company in an operating mode before serving: plain, erp (the "
+                       "ERP web service) or billing (electronic billing)."),
+        QStringLiteral("mode"));
+    parser.addOptions({port, data, seed, tokenLifetime, companyMode});
     parser.process(app);
 
     bool ok = false;
@@ -73,6 +79,8 @@ int main(int argc, char *argv[]) {
     if (!opened)
         return fail(error);
     Store &store = *opened;
+    if (parser.isSet(companyMode) && !setCompanyMode(store, parser.value(companyMode), &error))
+        return fail(error);
 
     Rights rights;
     if (!rights.load(&error))

@@ -44,6 +44,9 @@ QJsonValue Records::textOrNull(const QJsonValue &value) {
 QJsonObject Records::company() const {
     const QJsonObject &c = _store.company();
     QJsonObject company = c;
+    // The kept picture is served at its address, never inside the record.
+    for (const char *kept : {"photoNumber", "photoData", "photoType"})
+        company.remove(QLatin1String(kept));
     company.insert(QStringLiteral("id"), integer(field(c, "id")));
     for (const char *key : {"phone", "wsip", "wsUser", "wsPassword", "city", "country", "mainSt",
                             "sideSt", "state", "webPage", "photo", "electronicSignatureName",
@@ -73,6 +76,9 @@ QJsonObject Records::addressed(QJsonObject record, const QString &origin) {
     const QString photo = record.value(QLatin1String("photo")).toString();
     if (photo.startsWith(u'/'))
         record.insert(QStringLiteral("photo"), origin + photo);
+    if (record.value(QLatin1String("company")).isObject())
+        record.insert(QStringLiteral("company"),
+                      addressed(record.value(QLatin1String("company")).toObject(), origin));
     return record;
 }
 

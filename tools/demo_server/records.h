@@ -28,8 +28,8 @@ public:
 
     QJsonObject company() const;
     QJsonObject user(const QJsonObject &stored) const;
-    // `record` with its "photo" as a whole address when it names one of this
-    // server's pictures ("/..."), which are served from `origin`.
+    // `record` with its "photo" (and its company's) as a whole address when it
+    // names one of this server's pictures ("/..."), which are served from `origin`.
     static QJsonObject addressed(QJsonObject record, const QString &origin);
     QJsonObject parameter(const QJsonObject &stored) const;
     // A family or warehouse in the parameter form of the product form's pickers.

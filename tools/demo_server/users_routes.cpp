@@ -5,6 +5,7 @@
 #include "rights.h"
 #include "routes.h"
 #include "store.h"
+#include "uploaded_file.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -14,7 +15,7 @@ using Access = ApiServer::Access;
 const QString usersTable = QStringLiteral("users");
 const QString ownProfile = QStringLiteral("/settings/user");
 const QString othersData = QStringLiteral("/settings/usersupdate");
-constexpr qint64 pictureLimit = 2 * 1024 * 1024;
+const QString pictureTooLarge = QStringLiteral("The picture is larger than 2 MB.");
 
 // The user named by `userName`, when the caller may change that user: the
 // own profile needs its page, anyone else's the users' data page.
@@ -49,23 +50,6 @@ QString documentNumber(const Fields &body, const char *key) {
     return text;
 }
 
-bool isPicture(const QByteArray &bytes, const QString &extension) {
-    if (extension == QLatin1String("png"))
-        return bytes.startsWith("\x89PNG\r\n\x1a\n");
-    if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
-        return bytes.startsWith("\xff\xd8\xff");
-    if (extension == QLatin1String("webp"))
-        return bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP";
-    return false;
-}
-
-QString contentType(const QString &extension) {
-    if (extension == QLatin1String("png"))
-        return QStringLiteral("image/png");
-    if (extension == QLatin1String("webp"))
-        return QStringLiteral("image/webp");
-    return QStringLiteral("image/jpeg");
-}
 } // namespace
 
 void addUsersRoutes(Resources r) {
@@ -123,20 +107,17 @@ void addUsersRoutes(Resources r) {
         const Fields body = call.fields();
         QJsonObject user = changeableUser(r.store, call, body.filledText("userName"));
         const QString extension = body.filledText("fileExtension").toLower();
-        const auto decoded = QByteArray::fromBase64Encoding(
-            body.filledText("base64File").toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (!decoded)
-            throw Refusal::badInput(QStringLiteral("base64File is not base64."));
-        if (decoded.decoded.size() > pictureLimit)
-            throw Refusal::badInput(QStringLiteral("The picture is larger than 2 MB."));
-        if (!isPicture(decoded.decoded, extension))
+        const QByteArray decoded =
+            UploadedFile::decoded(body.filledText("base64File"), "base64File",
+                                  UploadedFile::pictureLimit, pictureTooLarge);
+        if (!UploadedFile::isPicture(decoded, extension))
             throw Refusal::badInput(QStringLiteral("The file is not a PNG, JPEG or WEBP picture."));
         qint64 number = 0;
         for (const QJsonObject &other : r.store.rows(usersTable))
             number = qMax(number, other.value(QLatin1String("photoNumber")).toInteger());
         ++number;
         user.insert(QStringLiteral("photoNumber"), number);
-        user.insert(QStringLiteral("photoData"), QString::fromLatin1(decoded.decoded.toBase64()));
+        user.insert(QStringLiteral("photoData"), QString::fromLatin1(decoded.toBase64()));
         user.insert(QStringLiteral("photoType"), extension);
         user.insert(QStringLiteral("photo"), QStringLiteral("/api/v1/userpictures/%1").arg(number));
         r.store.replace(usersTable, user);
@@ -151,7 +132,8 @@ void addUsersRoutes(Resources r) {
                     200,
                     QByteArray::fromBase64(
                         user.value(QLatin1String("photoData")).toString().toLatin1()),
-                    contentType(user.value(QLatin1String("photoType")).toString()).toLatin1()};
+                    UploadedFile::contentType(user.value(QLatin1String("photoType")).toString())
+                        .toLatin1()};
         }
         throw Refusal::notFound(QStringLiteral("There is no such picture."));
     });

@@ -209,6 +209,17 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"users-update", "/settings/usersupdate"},
         {"users-update-edit", "/settings/usersupdate",
          [](ScreenTour &tour) { return tour.pressInPage("editUser"); }},
+        {"company-plain", "/settings/company",
+         [](ScreenTour &tour) { return tour.showCompanyIn(QStringLiteral("plain")); }},
+        {"company-erp", "/settings/company",
+         [](ScreenTour &tour) { return tour.showCompanyIn(QStringLiteral("erp")); }},
+        {"company-billing", "/settings/company",
+         [](ScreenTour &tour) { return tour.showCompanyIn(QStringLiteral("billing")); }},
+        {"company-clear-data", "/settings/company",
+         [](ScreenTour &tour) {
+             return tour.showCompanyIn(QStringLiteral("erp")) &&
+                    tour.pressInPage(QStringLiteral("Clear Data"));
+         }},
         {"profile", "/settings/user"},
         {"profile-source", "/settings/user",
          [](ScreenTour &tour) { return tour.pressInPage("userPicture"); }},
@@ -693,6 +704,30 @@ bool ScreenTour::pressInPage(const QString &buttonName) {
     if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
         return false;
     settle(dialogSettleMs);
+    return true;
+}
+
+bool ScreenTour::showCompanyIn(const QString &mode) {
+    // The header's fetch of the user rewrites the record: let it land first.
+    settle(pageSettleMs);
+    UserModel user = locator.get<AuthBloc>()->userData().get().user;
+    Company &company = user.company;
+    company.integration = mode != QLatin1String("plain");
+    company.facturacionElectronicaEcuador = mode == QLatin1String("billing");
+    if (mode == QLatin1String("erp") && company.wsip.isEmpty())
+        company.wsip = QStringLiteral("https://erp.cafeteria-el-ejido.example/ws");
+    if (mode == QLatin1String("billing")) {
+        company.electronicSignatureName = QStringLiteral("firma-cafeteria-el-ejido.p12");
+        company.electronicSignaturePassword = QStringLiteral("set");
+        company.electronicSignatureExpDate = QDateTime(QDate(2027, 10, 1), QTime(0, 0), Qt::UTC);
+    }
+    DatabaseService().setCompanyInformation(user);
+    _window->router()->go(QStringLiteral("/"));
+    settle(pageSettleMs);
+    _window->router()->go(QStringLiteral("/settings/company"));
+    settle(pageSettleMs);
+    if (!QTest::qWaitFor([this] { return !loading(currentPage()); }, waitLimitMs))
+        return fail(QStringLiteral("the company settings kept loading"));
     return true;
 }
 

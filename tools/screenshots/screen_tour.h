@@ -101,6 +101,11 @@ public:
     // and searched as the administrator does, once it is shown.
     bool showDrawerDay(QDate day, const QString &cashier);
 
+    // Shows the company settings as a company in `mode` ("plain", "erp",
+    // "billing") sees them: the stored company record is put in that mode and
+    // the page opened again (it reads the record when it opens).
+    bool showCompanyIn(const QString &mode);
+
     void settle(int ms);
 
 private:

@@ -2,7 +2,9 @@
 
 void ElectronicSignatureRequest::toJson(JsonWriter &json) const {
     json.write("electronicSignatureName", electronicSignatureName)
-        .write("electronicSignatureFile", electronicSignatureFile)
-        .write("electronicSignaturePassword", electronicSignaturePassword)
-        .write("electronicSignatureExpDate", electronicSignatureExpDate);
+        .write("electronicSignatureFile", electronicSignatureFile);
+    // Without a new password the key is left out and the server keeps its own.
+    if (electronicSignaturePassword)
+        json.write("electronicSignaturePassword", *electronicSignaturePassword);
+    json.write("electronicSignatureExpDate", electronicSignatureExpDate);
 }

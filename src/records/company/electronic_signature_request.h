@@ -11,7 +11,7 @@
 struct ElectronicSignatureRequest {
     QString electronicSignatureName{};
     QString electronicSignatureFile{}; // the picked certificate as upload text; empty when none
-    QString electronicSignaturePassword{};
+    std::optional<QString> electronicSignaturePassword{}; // only when a new one was typed
     std::optional<QDateTime> electronicSignatureExpDate{};
 
     void toJson(JsonWriter &json) const;

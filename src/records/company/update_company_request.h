@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The company settings as the company page saves them. The operating-mode
 // switches, the company's code and its identifier are not sent.
 struct UpdateCompanyRequest {
@@ -21,7 +23,7 @@ struct UpdateCompanyRequest {
     QString webPage{};
     QString wsip{}; // ERP web-service address
     QString wsUser{};
-    QString wsPassword{};
+    std::optional<QString> wsPassword{}; // sent only when a new one was typed
     bool orderAutoSync = false;
     bool invoiceAutoSync = false;
     bool creditNoteAutoSync = false;

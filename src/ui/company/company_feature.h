@@ -2,5 +2,5 @@
 
 class FeatureRegistry;
 
-// The company record that sign-in reloads; its settings page comes later.
+// The company's holder, which sign-in reloads, and its settings page.
 void registerCompany(FeatureRegistry &features);

@@ -335,7 +335,7 @@ private Q_SLOTS:
             << QJsonArray{"/home/pricesrange", "/settings/sellers"} << "/settings/sellers";
         QTest::newRow("the dashboard first")
             << QJsonArray{"/home/dashboard", "/settings/sellers"} << "/home/dashboard";
-        QTest::newRow("only pages still to come") << QJsonArray{"/settings/company"} << "/";
+        QTest::newRow("only pages still to come") << QJsonArray{"/settings/templates"} << "/";
         QTest::newRow("actions only") << QJsonArray{"Action/orders/delete"} << "/";
         QTest::newRow("nothing") << QJsonArray{} << "/";
     }

@@ -39,6 +39,18 @@ MultiSelectField::MultiSelectField(const QString &titleKey, QWidget *parent)
 
 void MultiSelectField::setItems(const QStringList &items) {
     _items = items;
+    _labels.clear();
+}
+
+void MultiSelectField::setItems(const QStringList &items, const QStringList &labels) {
+    _items = items;
+    _labels = labels;
+}
+
+QString MultiSelectField::labelOf(const QString &item) const {
+    if (_labels.isEmpty())
+        return i18n(item);
+    return _labels.value(_items.indexOf(item), item);
 }
 
 void MultiSelectField::setChosen(const QStringList &chosen) {
@@ -65,7 +77,7 @@ void MultiSelectField::showChips() {
     for (QLabel *chip : _chips->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
         delete chip;
     for (const QString &entry : _chosen) {
-        auto *chip = new QLabel(i18n(entry), _chips);
+        auto *chip = new QLabel(labelOf(entry), _chips);
         chip->setTextFormat(Qt::PlainText);
         chip->setObjectName(QStringLiteral("chip"));
         chip->setStyleSheet(QStringLiteral("#chip { border: 1px solid palette(mid);"
@@ -84,7 +96,7 @@ void MultiSelectField::open() {
     column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(4);
     for (const QString &item : _items) {
-        auto *tick = new QCheckBox(i18n(item), list);
+        auto *tick = new QCheckBox(labelOf(item), list);
         tick->setProperty("entry", item);
         tick->setChecked(_chosen.contains(item));
         column->addWidget(tick);

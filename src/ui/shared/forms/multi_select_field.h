@@ -22,6 +22,9 @@ public:
     explicit MultiSelectField(const QString &titleKey, QWidget *parent = nullptr);
 
     void setItems(const QStringList &items);
+    // Items whose texts are data (names), shown as they stand: `labels` holds
+    // one text per item; the choice is still made of the items.
+    void setItems(const QStringList &items, const QStringList &labels);
     void setChosen(const QStringList &chosen);
     // The chosen entries, in the order of the items.
     const QStringList &chosen() const { return _chosen; }
@@ -43,9 +46,11 @@ public:
 
 private:
     void showChips();
+    QString labelOf(const QString &item) const;
 
     QString _titleKey;
     QStringList _items;
+    QStringList _labels; // empty: the items are translation keys
     QStringList _chosen;
     QPushButton *_button;
     QWidget *_chips;

@@ -1,0 +1,41 @@
+#include "ui/company/company_settings_page.h"
+
+#include "server/vault/database_service.h"
+#include "ui/company/company_dialogs.h"
+
+#include <QBoxLayout>
+#include <QScrollArea>
+
+namespace {
+constexpr int sideGap = 40;
+constexpr int topGap = 20;
+} // namespace
+
+CompanySettingsPage::CompanySettingsPage(const DatabaseService &vault, CompanyBloc &bloc,
+                                         UIBloc &ui, CompanySettingsForm::Pulls pulls,
+                                         QWidget *importRows, QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("companySettingsPage"));
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *area = new QWidget;
+    auto *outer = new QHBoxLayout(area);
+    outer->setContentsMargins(sideGap, topGap, sideGap, 0);
+    _form = new CompanySettingsForm(vault.getCompanyInformation(), bloc, ui, std::move(pulls),
+                                    importRows, area);
+    _form->setMaximumWidth(maxWidth);
+    outer->addStretch(1);
+    outer->addWidget(_form, 100);
+    outer->addStretch(1);
+    scroll->setWidget(area);
+
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
+
+    bloc.listen(this, [this](const CompanyBloc::StatePtr &state) {
+        if (dynamic_cast<const ShowElectronicSignatureMessageState *>(state.get()))
+            CompanyDialogs::openElectronicSignatureUploadMessage(this);
+    });
+}
