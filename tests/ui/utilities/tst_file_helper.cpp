@@ -95,9 +95,13 @@ private Q_SLOTS:
             << QStringList{"Loading", "HideLoading", "Loading", "Error(The file is empty)",
                            "plain",   "HideLoading"};
         QTest::newRow("extension in capitals")
-            << "CLIENTS.CSV" << QByteArray("a") << std::optional<QString>()
-            << QStringList{"Loading", "HideLoading", "Error(This file type is not supported)",
-                           "plain"};
+            << "CLIENTS.CSV" << QByteArray("a") << std::optional<QString>("a") << keptLoading;
+        QTest::newRow("extension in mixed case")
+            << "Prices.Txt" << QByteArray("a") << std::optional<QString>("a") << keptLoading;
+        QTest::newRow("only a byte-order mark")
+            << "bom.csv" << QByteArray("\xEF\xBB\xBF") << std::optional<QString>()
+            << QStringList{"Loading", "HideLoading", "Loading", "Error(The file is empty)",
+                           "plain",   "HideLoading"};
         QTest::newRow("other extension")
             << "clients.xlsx" << QByteArray("a") << std::optional<QString>()
             << QStringList{"Loading", "HideLoading", "Error(This file type is not supported)",
@@ -115,6 +119,34 @@ private Q_SLOTS:
         const auto [read, states] = pickAndRead(writeFile(name, bytes));
         QCOMPARE(read, text);
         QCOMPARE(states, seen);
+    }
+
+    // A file over the limit is refused from its size, before it is read.
+    void sizeLimit_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << 64 << true;
+        QTest::newRow("one byte over") << 65 << false;
+    }
+    void sizeLimit() {
+        QFETCH(int, size);
+        QFETCH(bool, read);
+        const QString path = writeFile("big.csv", QByteArray(size, 'a'));
+        UIBloc ui;
+        QStringList seen;
+        ui.listen(this, [&seen](const UIBloc::StatePtr &state) { seen << describe(state); });
+        FileHelper helper(&ui, answering(path));
+        const std::optional<QByteArray> bytes =
+            QCoro::waitFor(helper.readBytesPlatform({QStringLiteral("csv")}, 64));
+        [&ui] { QTRY_COMPARE_WITH_TIMEOUT(ui.runningHandlers(), 0, 2000); }();
+        QCOMPARE(bytes.has_value(), read);
+        if (read) {
+            QCOMPARE(bytes->size(), size);
+            QCOMPARE(seen, (QStringList{"Loading", "HideLoading", "Loading"}));
+        } else {
+            QCOMPARE(seen, (QStringList{"Loading", "HideLoading", "Loading", "HideLoading",
+                                        "Error(The file is larger than 0 MB)", "plain"}));
+        }
     }
 
     void cancelledDialog() {

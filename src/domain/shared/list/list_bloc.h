@@ -89,6 +89,18 @@ protected:
         });
     }
 
+    // `Event` is a change started from a page that shows no view of this holder
+    // (the company settings' imports): as `writes`, and the success message
+    // also goes to the UI channel, which every page shows.
+    template <typename Event>
+    void writesFromElsewhere(std::function<QCoro::Task<>(const Event &)> write, QString successKey,
+                             ListFailure::Text failureText) {
+        handle<Event>([this, write, successKey, failureText](const Event &event) {
+            return change([write, event] { return write(event); }, successKey, failureText,
+                          Told::everywhere);
+        });
+    }
+
     // The same, where the failure's wording depends on the event (it may name
     // the record the event is about): `failureFor` is asked when the event runs.
     template <typename Event>
@@ -126,6 +138,8 @@ protected:
     UIBloc &ui() const { return _ui; }
 
 private:
+    enum class Told { byTheList, everywhere };
+
     template <typename Event> void handle(std::function<QCoro::Task<>(const Event &)> handler) {
         this->registerHandler(std::type_index(typeid(Event)),
                               [handler](std::shared_ptr<const void> event) {
@@ -162,13 +176,16 @@ private:
         this->emitState(States(found.value_or(current)));
     }
 
-    QCoro::Task<> change(Call call, QString successKey, ListFailure::Text failureText) {
+    QCoro::Task<> change(Call call, QString successKey, ListFailure::Text failureText,
+                         Told told = Told::byTheList) {
         const Model current = model();
         if (!co_await withOverlay(std::move(call), std::move(failureText)))
             co_return;
         if (_newSearch)
             _newSearch(PaginationMetadataModel::initial());
         this->emitState(Message(current, i18n(successKey)));
+        if (told == Told::everywhere)
+            ui().add(MessageEvent(i18n(successKey)));
     }
 
     UIBloc &_ui;

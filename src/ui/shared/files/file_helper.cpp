@@ -1,5 +1,6 @@
 #include "ui/shared/files/file_helper.h"
 
+#include "domain/imports/import_reader.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStringDecoder>
 
 FileHelper::FilePicker FileHelper::dialogPicker(QWidget *parent) {
     return [guard = QPointer<QWidget>(parent)](
@@ -45,6 +45,17 @@ QCoro::Task<std::optional<QString>> FileHelper::readFilesPlatform(QStringList ex
     co_return text;
 }
 
+QCoro::Task<std::optional<QByteArray>> FileHelper::readBytesPlatform(QStringList extensions,
+                                                                     qint64 maxBytes) {
+    const std::optional<QString> path = co_await selectFile(std::move(extensions));
+    if (!path)
+        co_return std::nullopt;
+    const QByteArray bytes = co_await readBytes(*path, maxBytes);
+    if (bytes.isEmpty())
+        co_return std::nullopt;
+    co_return bytes;
+}
+
 QCoro::Task<std::optional<QString>> FileHelper::selectFile(QStringList extensions) {
     std::optional<QString> path;
     try {
@@ -61,7 +72,7 @@ QCoro::Task<std::optional<QString>> FileHelper::selectFile(QStringList extension
         co_return std::nullopt;
     }
     const QString extension = QFileInfo(*path).suffix().remove(QLatin1Char('.'));
-    if (!extensions.contains(extension, Qt::CaseSensitive)) {
+    if (!extensions.contains(extension, Qt::CaseInsensitive)) {
         _ui->add(HideLoadingEvent{});
         _ui->add(ErrorEvent(i18n("File not supported")));
         co_return std::nullopt;
@@ -71,27 +82,33 @@ QCoro::Task<std::optional<QString>> FileHelper::selectFile(QStringList extension
 }
 
 QCoro::Task<QString> FileHelper::readFile(QString path) {
+    co_return decodeText(co_await readBytes(std::move(path), -1));
+}
+
+QCoro::Task<QByteArray> FileHelper::readBytes(QString path, qint64 maxBytes) {
     _ui->add(LoadingEvent{});
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         _ui->add(HideLoadingEvent{});
         _ui->add(ErrorEvent(file.errorString()));
-        co_return QString();
+        co_return QByteArray();
     }
-    const QString text = decodeText(file.readAll());
-    if (text.isEmpty()) {
+    // Refused from its size, before a byte is read.
+    if (maxBytes >= 0 && file.size() > maxBytes) {
+        _ui->add(HideLoadingEvent{});
+        _ui->add(ErrorEvent(i18n("file_too_large", {QString::number(maxBytes / (1024 * 1024))})));
+        co_return QByteArray();
+    }
+    const QByteArray bytes = file.readAll();
+    // Only a byte-order mark is an empty text too.
+    if (decodeText(bytes).isEmpty()) {
         _ui->add(ErrorEvent(i18n("File is empty")));
         _ui->add(HideLoadingEvent{});
+        co_return QByteArray();
     }
-    co_return text;
+    co_return bytes;
 }
 
 QString FileHelper::decodeText(const QByteArray &bytes) {
-    static const QByteArray byteOrderMark("\xEF\xBB\xBF");
-    const QByteArray body = bytes.startsWith(byteOrderMark) ? bytes.mid(3) : bytes;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString text = utf8.decode(body);
-    if (!utf8.hasError())
-        return text;
-    return QString::fromLatin1(bytes);
+    return ImportReader::decode(bytes);
 }
