@@ -93,12 +93,14 @@ QCoro::Task<bool> DataImport::run(ImportKind kind, FileHelper &files, UIBloc &ui
 }
 
 void startImport(ImportKind kind, QWidget *parent, UIBloc &ui, ImportHolders holders,
-                 std::function<void()> done) {
-    [](ImportKind kind, QWidget *parent, UIBloc &ui, ImportHolders holders,
-       std::function<void()> done) -> QCoro::Task<> {
-        FileHelper files(&ui, FileHelper::dialogPicker(parent));
+                 std::function<void()> done, FileHelper::FilePicker picker) {
+    [](ImportKind kind, UIBloc &ui, ImportHolders holders, std::function<void()> done,
+       FileHelper::FilePicker picker) -> QCoro::Task<> {
+        FileHelper files(&ui, std::move(picker));
         co_await DataImport::run(kind, files, ui, holders);
         if (done)
             done();
-    }(kind, parent, ui, holders, std::move(done));
+    }(kind, ui, holders, std::move(done),
+                                      picker ? std::move(picker)
+                                             : FileHelper::dialogPicker(parent));
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "domain/imports/import_kind.h"
+#include "ui/shared/files/file_helper.h"
 
 #include <QCoroTask>
 
 #include <functional>
 
 class ClientsBloc;
-class FileHelper;
 class ProductsBloc;
 class QWidget;
 class SettingsFamiliesBloc;
@@ -25,11 +25,12 @@ struct ImportHolders {
     SettingsParametersBloc *parameters = nullptr;
 };
 
-// One import: the user picks a file above `parent`, it is read and its rows are
-// handed to their holder, which sends them; `done` is called when the import
-// has handed over or stopped (the holder's request may still run).
+// One import: the user picks a file above `parent` (through `picker`, the
+// platform's dialog when none is given), it is read and its rows are handed to
+// their holder, which sends them; `done` is called when the import has handed
+// over or stopped (the holder's request may still run).
 void startImport(ImportKind kind, QWidget *parent, UIBloc &ui, ImportHolders holders,
-                 std::function<void()> done = {});
+                 std::function<void()> done = {}, FileHelper::FilePicker picker = {});
 
 // The steps of an import, with the file picking handed in.
 class DataImport {

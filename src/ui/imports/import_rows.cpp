@@ -9,10 +9,11 @@
 #include <QVBoxLayout>
 
 ImportRows::ImportRows(const QVariantMap &company, UIBloc &ui, ImportHolders holders,
-                       QWidget *parent)
+                       QWidget *parent, FileHelper::FilePicker picker)
     : QWidget(parent)
     , _ui(ui)
-    , _holders(holders) {
+    , _holders(holders)
+    , _picker(std::move(picker)) {
     auto *rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(12);
@@ -47,10 +48,13 @@ ImportRows::ImportRows(const QVariantMap &company, UIBloc &ui, ImportHolders hol
 
 void ImportRows::start(ImportKind kind) {
     setWaiting(true);
-    startImport(kind, this, _ui, _holders, [self = QPointer<ImportRows>(this)] {
-        if (self) // the page may have closed meanwhile
-            self->setWaiting(false);
-    });
+    startImport(
+        kind, this, _ui, _holders,
+        [self = QPointer<ImportRows>(this)] {
+            if (self) // the page may have closed meanwhile
+                self->setWaiting(false);
+        },
+        _picker);
 }
 
 void ImportRows::setWaiting(bool waiting) {

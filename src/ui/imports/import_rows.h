@@ -17,8 +17,9 @@ class UIBloc;
 class ImportRows : public QWidget {
     Q_OBJECT
 public:
+    // `picker` chooses the file; the platform's dialog when none is given.
     ImportRows(const QVariantMap &company, UIBloc &ui, ImportHolders holders,
-               QWidget *parent = nullptr);
+               QWidget *parent = nullptr, FileHelper::FilePicker picker = {});
 
     QList<ImportKind> kinds() const { return _buttons.keys(); }
     QPushButton *button(ImportKind kind) const { return _buttons.value(kind); }
@@ -29,5 +30,6 @@ private:
 
     UIBloc &_ui;
     ImportHolders _holders;
+    FileHelper::FilePicker _picker;
     QMap<ImportKind, QPushButton *> _buttons; // in the order offered
 };
