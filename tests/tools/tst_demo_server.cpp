@@ -296,6 +296,32 @@ private Q_SLOTS:
             << 406;
         QTest::newRow("an unknown client")
             << QByteArray("POST") << "/clients/delete" << QByteArray(R"({"id": 999})") << in << 404;
+        // The imports refuse the whole list for one bad row.
+        QTest::newRow("an import that is no list")
+            << QByteArray("POST") << "/families/migrateFamilies"
+            << QByteArray(R"({"code": "F1", "description": "x"})") << in << 422;
+        QTest::newRow("an empty import")
+            << QByteArray("POST") << "/families/migrateFamilies" << QByteArray("[]") << in << 422;
+        QTest::newRow("an imported family twice")
+            << QByteArray("POST") << "/families/migrateFamilies"
+            << QByteArray(
+                   R"([{"code": "F9", "description": "a"}, {"code": "F9", "description": "b"}])")
+            << in << 406;
+        QTest::newRow("an imported price of an unknown product")
+            << QByteArray("POST") << "/products/MigratePrices"
+            << QByteArray(R"([{"warehouseCode": "B1", "productCode": "NOPE", "price": 1,)"
+                          R"( "discount": 0, "tax": 0, "initialRange": 1, "finalRange": 2}])")
+            << in << 404;
+        QTest::newRow("an imported product price that is no number")
+            << QByteArray("POST") << "/products/migrateproducts"
+            << QByteArray(R"([{"code": "N1", "alternateCode": "", "name": "N", "brand": "",)"
+                          R"( "family": "", "price": "x", "stock": 1, "discount": 0,)"
+                          R"( "goodType": "", "warehouseCode": "", "tax": 0}])")
+            << in << 422;
+        QTest::newRow("an imported client with an unknown seller")
+            << QByteArray("POST") << "/clients/migrateclients"
+            << QByteArray(R"([{"key": "K", "ruc": "0999", "name": "N", "seller": "NOBODY"}])") << in
+            << 404;
         QTest::newRow("an unknown order")
             << QByteArray("GET") << "/orders/order/999" << QByteArray() << in << 404;
         QTest::newRow("no identifier")
