@@ -53,6 +53,7 @@
 #include "server/sellers/sellers_repository.h"
 #include "server/templates/templates_repository.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPdfDocument>
@@ -351,6 +352,72 @@ private Q_SLOTS:
         QCOMPARE(rawExchange("GET", _demo.server().api("/clients"), {},
                              _demo.session().storedPair().token)
                      .status,
+                 200);
+    }
+
+    // An import stores its rows; a stored code is replaced, and a list with a bad
+    // row stores none of its rows.
+    void importsStoreTheirRows() {
+        const QString token = _demo.session().storedPair().token;
+        const auto post = [&](const QString &path, const QByteArray &body) {
+            return rawExchange("POST", _demo.server().api(path), body, token).status;
+        };
+        const auto familyNames = [&](const QString &code) {
+            QStringList names;
+            for (const QJsonValue &family :
+                 rawExchange("GET", _demo.server().api("/families"), {}, token)
+                     .json()
+                     .value("families")
+                     .toArray()) {
+                if (family["code"].toString() == code)
+                    names << family["name"].toString();
+            }
+            return names;
+        };
+        QCOMPARE(
+            post("/families/migrateFamilies", R"([{"code": "IMP1", "description": "Importada"}])"),
+            200);
+        QCOMPARE(familyNames("IMP1"), QStringList{"Importada"});
+        QCOMPARE(post("/families/migrateFamilies",
+                      R"([{"code": "IMP1", "description": "Otra vez"},)"
+                      R"( {"code": "IMP2", "description": ""}])"),
+                 422);
+        QCOMPARE(familyNames("IMP1"), QStringList{"Importada"});
+        QCOMPARE(
+            post("/families/migrateFamilies", R"([{"code": "IMP1", "description": "Otra vez"}])"),
+            200);
+        QCOMPARE(familyNames("IMP1"), QStringList{"Otra vez"});
+
+        const QByteArray price = R"([{"warehouseCode": "BOD-01", "productCode": "BC-002",)"
+                                 R"( "price": 0.9, "discount": 0, "tax": 15,)"
+                                 R"( "initialRange": 50, "finalRange": 99}])";
+        QCOMPARE(post("/products/MigratePrices", price), 200);
+        const QJsonArray ranges =
+            rawExchange("POST", _demo.server().api("/PricesRange/GetProducts"),
+                        R"({"query": "BC-002"})", token)
+                .json()
+                .value("pricesRange")
+                .toArray();
+        const auto imported = std::find_if(ranges.begin(), ranges.end(), [](const QJsonValue &r) {
+            return r["initialRange"].toDouble() == 50;
+        });
+        QVERIFY(imported != ranges.end());
+        QCOMPARE(imported->toObject().value("price").toDouble(), 0.9);
+        QCOMPARE(imported->toObject().value("finalRange").toDouble(), 99.0);
+        QCOMPARE(imported->toObject().value("taxId").toInteger(), 1);
+
+        QCOMPARE(post("/clients/migrateclients",
+                      R"([{"key": "IMP", "ruc": "0999000111", "name": "Importado",)"
+                      R"( "seller": "V001", "secondSeller": "", "discount": 5,)"
+                      R"( "dateOfBirth": "1990-12-31T00:00:00.000"}])"),
+                 200);
+        QCOMPARE(post("/parameters/migrateParameters",
+                      R"([{"code": "IMPB", "name": "Marca", "type": "brand", "value": null}])"),
+                 200);
+        QCOMPARE(post("/products/migrateproducts",
+                      R"([{"code": "IMP-P", "alternateCode": "", "name": "Importado",)"
+                      R"( "brand": "IMPB", "family": "IMP1", "price": 2.5, "stock": 3,)"
+                      R"( "discount": 0, "goodType": "", "warehouseCode": "BOD-01", "tax": 15}])"),
                  200);
     }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCoroTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -154,6 +155,22 @@ private Q_SLOTS:
         answer = true;
         QTRY_VERIFY(rows.button(ImportKind::clients)->isEnabled());
         QVERIFY(rows.button(ImportKind::prices)->isEnabled());
+        settle({});
+        QCOMPARE(_ui, (QStringList{"Loading", "Error:No file was selected", "Hide"}));
+    }
+
+    // The real dialog above the rows: closing it tells the user and frees the buttons.
+    void cancelledDialog() {
+        ImportRows rows(company(false, false), ui(), {});
+        rows.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rows));
+        QTest::mouseClick(rows.button(ImportKind::brands), Qt::LeftButton);
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = rows.findChild<QFileDialog *>()) && dialog->isVisible());
+        QCOMPARE(dialog->nameFilters(), QStringList{"(*.csv *.txt)"});
+        QVERIFY(!rows.button(ImportKind::brands)->isEnabled());
+        dialog->reject();
+        QTRY_VERIFY(rows.button(ImportKind::brands)->isEnabled());
         settle({});
         QCOMPARE(_ui, (QStringList{"Loading", "Error:No file was selected", "Hide"}));
     }

@@ -192,6 +192,38 @@ private Q_SLOTS:
             QCOMPARE(chosen, accept ? std::optional<QString>(path) : std::nullopt);
         }
     }
+
+    // Above a page: the answer comes whichever way the dialog ends, also when
+    // the page closes under it.
+    void platformDialogAbovePage_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("accepted") << "accept";
+        QTest::newRow("rejected") << "reject";
+        QTest::newRow("page closed") << "close page";
+    }
+    void platformDialogAbovePage() {
+        QFETCH(QString, ending);
+        const QString path = writeFile("families.csv", "a");
+        auto page = std::make_unique<QWidget>();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QCoro::Task<std::optional<QString>> picking =
+            FileHelper::dialogPicker(page.get())({"csv", "txt"});
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = page->findChild<QFileDialog *>()) && dialog->isVisible());
+        if (ending == "accept") {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        } else if (ending == "reject") {
+            dialog->reject();
+        } else {
+            page.reset();
+        }
+        const std::optional<QString> chosen = QCoro::waitFor(std::move(picking));
+        QCOMPARE(chosen, ending == "accept" ? std::optional<QString>(path) : std::nullopt);
+        if (page)
+            QTRY_VERIFY(!page->findChild<QFileDialog *>()); // the dialog goes once answered
+    }
 };
 
 QTEST_MAIN(TestFileHelper)

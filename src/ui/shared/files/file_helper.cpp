@@ -4,11 +4,14 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 
-#include <QCoroSignal>
+#include <QCoroTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
+
+#include <limits>
 
 FileHelper::FilePicker FileHelper::dialogPicker(QWidget *parent) {
     return [guard = QPointer<QWidget>(parent)](
@@ -17,16 +20,32 @@ FileHelper::FilePicker FileHelper::dialogPicker(QWidget *parent) {
         for (const QString &extension : extensions)
             patterns.append(QStringLiteral("*.") + extension);
         auto *dialog = new QFileDialog(guard.data());
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setFileMode(QFileDialog::ExistingFile);
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
         dialog->setNameFilter(QStringLiteral("(%1)").arg(patterns.join(QLatin1Char(' '))));
         QPointer<QFileDialog> alive(dialog);
+        // The wait is on a timer of our own: a wait on the dialog's signal would
+        // never end if the dialog went first (its parent closed, or deleted
+        // before the queued answer came). The timer runs while the dialog is
+        // open; its answer restarts it at 0.
+        QTimer answered;
+        answered.setSingleShot(true);
+        answered.start(std::numeric_limits<int>::max());
+        int result = QDialog::Rejected;
+        QObject::connect(dialog, &QFileDialog::finished, &answered, [&answered, &result](int r) {
+            result = r;
+            answered.start(0);
+        });
+        QObject::connect(dialog, &QObject::destroyed, &answered,
+                         [&answered] { answered.start(0); });
         dialog->open();
-        const int result = co_await qCoro(dialog, &QFileDialog::finished);
-        if (!alive || result != QDialog::Accepted || alive->selectedFiles().isEmpty())
-            co_return std::nullopt;
-        co_return alive->selectedFiles().constFirst();
+        co_await qCoro(&answered).waitForTimeout();
+        std::optional<QString> chosen;
+        if (alive && result == QDialog::Accepted && !alive->selectedFiles().isEmpty())
+            chosen = alive->selectedFiles().constFirst();
+        if (alive)
+            alive->deleteLater();
+        co_return chosen;
     };
 }
 
