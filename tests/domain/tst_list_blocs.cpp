@@ -522,14 +522,17 @@ struct FamiliesTab {
             bloc.add(UpdateFamilyEvent(UpdateFamilyRequest{3, request}));
         else if (kind == "updateProducts")
             bloc.add(UpdateFamilyTaxesEvent(UpdateFamilyProductsTaxesRequest{3}));
+        else if (kind == "migrateFamilies")
+            bloc.add(MigrateFamiliesEvent({{"PAN", "Panadería"}, {"BCAL", "Bebidas calientes"}}));
         else
             bloc.add(DeleteFamilyEvent(DeleteFamilyRequest{3}));
     }
     static QString success(const QString &kind) {
-        return kind == "create"           ? "Family created successfully"
-               : kind == "update"         ? "Family updated successfully"
-               : kind == "updateProducts" ? "Products updated successfully"
-                                          : "Family deleted successfully";
+        return kind == "create"            ? "Family created successfully"
+               : kind == "update"          ? "Family updated successfully"
+               : kind == "updateProducts"  ? "Products updated successfully"
+               : kind == "migrateFamilies" ? "The family import was sent successfully"
+                                           : "Family deleted successfully";
     }
 };
 
@@ -642,13 +645,16 @@ struct ParametersTab {
             bloc.add(CreateParameterEvent(request));
         else if (kind == "update")
             bloc.add(UpdateParameterEvent(UpdateParameterRequest{1, request}));
+        else if (kind == "migrateParameters")
+            bloc.add(MigrateParametersEvent({{"M2", "Nestlé", "brand", std::nullopt}}));
         else
             bloc.add(DeleteParameterEvent(DeleteParameterRequest{1}));
     }
     static QString success(const QString &kind) {
-        return kind == "create"   ? "Parameter created successfully"
-               : kind == "update" ? "Parameter updated successfully"
-                                  : "Parameter deleted successfully";
+        return kind == "create"              ? "Parameter created successfully"
+               : kind == "update"            ? "Parameter updated successfully"
+               : kind == "migrateParameters" ? "The brand import was sent successfully"
+                                             : "Parameter deleted successfully";
     }
 };
 
@@ -715,8 +721,12 @@ private:
             QTest::addRow("warehouses %s", qPrintable(kind)) << tab<WarehousesTab>() << kind;
             QTest::addRow("parameters %s", qPrintable(kind)) << tab<ParametersTab>() << kind;
         }
-        for (const QString kind : {"create", "update", "delete", "updateProducts"})
+        for (const QString kind :
+             {"create", "update", "delete", "updateProducts", "migrateFamilies"})
             QTest::addRow("families %s", qPrintable(kind)) << tab<FamiliesTab>() << kind;
+        // The brand import is the parameters holder's.
+        QTest::addRow("parameters migrateParameters")
+            << tab<ParametersTab>() << "migrateParameters";
         // Cancelling an order is the server's delete.
         for (const QString kind : {"delete", "send", "sendAll"})
             QTest::addRow("orders %s", qPrintable(kind))
@@ -821,13 +831,45 @@ private Q_SLOTS:
         list.settle();
         QCOMPARE(list.states(),
                  (QStringList{"Message:" + list.successMessage(kind), "Loading", "List(3)"}));
-        QCOMPARE(list.ui(), (QStringList{"Loading", "Hide"}));
+        // An import starts from the company settings, where no list shows its
+        // message: the UI channel tells it.
+        const QStringList told =
+            kind.startsWith("migrate")
+                ? QStringList{"Loading", "Hide", "Message:" + list.successMessage(kind)}
+                : QStringList{"Loading", "Hide"};
+        QCOMPARE(list.ui(), told);
         QCOMPARE(_server.requestsTo("POST", list.writePath(kind)).size(), 1);
         const QList<FakeRequest> searched = _server.requestsTo("GET", list.searchPath());
         QCOMPARE(searched.size(), 1);
         QCOMPARE(searched.first().query, "page=1" + flags);
         QCOMPARE(list.shownNames(), list.sampleNames(3));
         QCOMPARE(list.shownMetadata().currentPage, 1);
+    }
+
+    // An import sends its rows as one list, in file order.
+    void importsSendTheRowsAsOneList_data() {
+        QTest::addColumn<FeatureFactory>("make");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("families") << tab<FamiliesTab>() << "migrateFamilies"
+                                  << QByteArray(
+                                         R"([{"code":"PAN","description":"Panadería"},)"
+                                         R"({"code":"BCAL","description":"Bebidas calientes"}])");
+        QTest::newRow("brands")
+            << tab<ParametersTab>() << "migrateParameters"
+            << QByteArray(R"([{"code":"M2","name":"Nestlé","type":"brand","value":null}])");
+    }
+    void importsSendTheRowsAsOneList() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, body);
+        ListFeature &list = feature();
+        _server.on("POST", list.writePath(kind), FakeAnswer::json(200, "{}"));
+        _server.on("GET", list.searchPath(), FakeAnswer::json(200, list.searchAnswer(1, 1)));
+        list.write(kind);
+        list.settle();
+        const QList<FakeRequest> sent = _server.requestsTo("POST", list.writePath(kind));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().body, body);
     }
 
     // The error bar tells (each feature's texts are its own test's); the list stays.

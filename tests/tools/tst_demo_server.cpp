@@ -55,6 +55,7 @@
 #include "server/sellers/sellers_repository.h"
 #include "server/templates/templates_repository.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPdfDocument>
@@ -361,6 +362,32 @@ private Q_SLOTS:
             << 406;
         QTest::newRow("an unknown client")
             << QByteArray("POST") << "/clients/delete" << QByteArray(R"({"id": 999})") << in << 404;
+        // The imports refuse the whole list for one bad row.
+        QTest::newRow("an import that is no list")
+            << QByteArray("POST") << "/families/migrateFamilies"
+            << QByteArray(R"({"code": "F1", "description": "x"})") << in << 422;
+        QTest::newRow("an empty import")
+            << QByteArray("POST") << "/families/migrateFamilies" << QByteArray("[]") << in << 422;
+        QTest::newRow("an imported family twice")
+            << QByteArray("POST") << "/families/migrateFamilies"
+            << QByteArray(
+                   R"([{"code": "F9", "description": "a"}, {"code": "F9", "description": "b"}])")
+            << in << 406;
+        QTest::newRow("an imported price of an unknown product")
+            << QByteArray("POST") << "/products/MigratePrices"
+            << QByteArray(R"([{"warehouseCode": "B1", "productCode": "NOPE", "price": 1,)"
+                          R"( "discount": 0, "tax": 0, "initialRange": 1, "finalRange": 2}])")
+            << in << 404;
+        QTest::newRow("an imported product price that is no number")
+            << QByteArray("POST") << "/products/migrateproducts"
+            << QByteArray(R"([{"code": "N1", "alternateCode": "", "name": "N", "brand": "",)"
+                          R"( "family": "", "price": "x", "stock": 1, "discount": 0,)"
+                          R"( "goodType": "", "warehouseCode": "", "tax": 0}])")
+            << in << 422;
+        QTest::newRow("an imported client with an unknown seller")
+            << QByteArray("POST") << "/clients/migrateclients"
+            << QByteArray(R"([{"key": "K", "ruc": "0999", "name": "N", "seller": "NOBODY"}])") << in
+            << 404;
         QTest::newRow("an unknown order")
             << QByteArray("GET") << "/orders/order/999" << QByteArray() << in << 404;
         QTest::newRow("no identifier")
@@ -390,6 +417,72 @@ private Q_SLOTS:
         QCOMPARE(rawExchange("GET", _demo.server().api("/clients"), {},
                              _demo.session().storedPair().token)
                      .status,
+                 200);
+    }
+
+    // An import stores its rows; a stored code is replaced, and a list with a bad
+    // row stores none of its rows.
+    void importsStoreTheirRows() {
+        const QString token = _demo.session().storedPair().token;
+        const auto post = [&](const QString &path, const QByteArray &body) {
+            return rawExchange("POST", _demo.server().api(path), body, token).status;
+        };
+        const auto familyNames = [&](const QString &code) {
+            QStringList names;
+            for (const QJsonValue &family :
+                 rawExchange("GET", _demo.server().api("/families"), {}, token)
+                     .json()
+                     .value("families")
+                     .toArray()) {
+                if (family["code"].toString() == code)
+                    names << family["name"].toString();
+            }
+            return names;
+        };
+        QCOMPARE(
+            post("/families/migrateFamilies", R"([{"code": "IMP1", "description": "Importada"}])"),
+            200);
+        QCOMPARE(familyNames("IMP1"), QStringList{"Importada"});
+        QCOMPARE(post("/families/migrateFamilies",
+                      R"([{"code": "IMP1", "description": "Otra vez"},)"
+                      R"( {"code": "IMP2", "description": ""}])"),
+                 422);
+        QCOMPARE(familyNames("IMP1"), QStringList{"Importada"});
+        QCOMPARE(
+            post("/families/migrateFamilies", R"([{"code": "IMP1", "description": "Otra vez"}])"),
+            200);
+        QCOMPARE(familyNames("IMP1"), QStringList{"Otra vez"});
+
+        const QByteArray price = R"([{"warehouseCode": "BOD-01", "productCode": "BC-002",)"
+                                 R"( "price": 0.9, "discount": 0, "tax": 15,)"
+                                 R"( "initialRange": 50, "finalRange": 99}])";
+        QCOMPARE(post("/products/MigratePrices", price), 200);
+        const QJsonArray ranges =
+            rawExchange("POST", _demo.server().api("/PricesRange/GetProducts"),
+                        R"({"query": "BC-002"})", token)
+                .json()
+                .value("pricesRange")
+                .toArray();
+        const auto imported = std::find_if(ranges.begin(), ranges.end(), [](const QJsonValue &r) {
+            return r["initialRange"].toDouble() == 50;
+        });
+        QVERIFY(imported != ranges.end());
+        QCOMPARE(imported->toObject().value("price").toDouble(), 0.9);
+        QCOMPARE(imported->toObject().value("finalRange").toDouble(), 99.0);
+        QCOMPARE(imported->toObject().value("taxId").toInteger(), 1);
+
+        QCOMPARE(post("/clients/migrateclients",
+                      R"([{"key": "IMP", "ruc": "0999000111", "name": "Importado",)"
+                      R"( "seller": "V001", "secondSeller": "", "discount": 5,)"
+                      R"( "dateOfBirth": "1990-12-31T00:00:00.000"}])"),
+                 200);
+        QCOMPARE(post("/parameters/migrateParameters",
+                      R"([{"code": "IMPB", "name": "Marca", "type": "brand", "value": null}])"),
+                 200);
+        QCOMPARE(post("/products/migrateproducts",
+                      R"([{"code": "IMP-P", "alternateCode": "", "name": "Importado",)"
+                      R"( "brand": "IMPB", "family": "IMP1", "price": 2.5, "stock": 3,)"
+                      R"( "discount": 0, "goodType": "", "warehouseCode": "BOD-01", "tax": 15}])"),
                  200);
     }
 

@@ -3,6 +3,7 @@
 #include "refusal.h"
 
 #include <QHttpServerRequest>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
@@ -29,4 +30,21 @@ Fields Call::fields() const {
     if (!document.isObject())
         throw Refusal::badInput(QStringLiteral("The body must be a JSON object."));
     return Fields(document.object());
+}
+
+QList<Fields> Call::rows() const {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(_body, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw Refusal::badInput(
+            QStringLiteral("The body is not JSON: %1.").arg(error.errorString()));
+    if (!document.isArray() || document.array().isEmpty())
+        throw Refusal::badInput(QStringLiteral("The body must be a non-empty JSON array."));
+    QList<Fields> rows;
+    for (const QJsonValue &row : document.array()) {
+        if (!row.isObject())
+            throw Refusal::badInput(QStringLiteral("Each row must be a JSON object."));
+        rows.append(Fields(row.toObject()));
+    }
+    return rows;
 }

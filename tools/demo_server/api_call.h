@@ -32,6 +32,9 @@ public:
 
     // The body as a JSON object; malformed JSON or another JSON value is refused (422).
     Fields fields() const;
+    // The body as a JSON array of objects (an import's rows); anything else is
+    // refused (422).
+    QList<Fields> rows() const;
 
 private:
     QByteArray _body;

@@ -38,6 +38,7 @@ void addDrawerRoutes(Resources resources);
 void addRolesRoutes(Resources resources);
 void addUsersRoutes(Resources resources);
 void addDashboardRoutes(Resources resources);
+void addMigrationRoutes(Resources resources);
 
 // A stored invoice in the shape of a stored order, which the printed document reads.
 QJsonObject invoiceAsOrder(const Store &store, const QJsonObject &invoice);
@@ -66,4 +67,5 @@ inline void addAllRoutes(Resources resources) {
     addRolesRoutes(resources);
     addUsersRoutes(resources);
     addDashboardRoutes(resources);
+    addMigrationRoutes(resources);
 }

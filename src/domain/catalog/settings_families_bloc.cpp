@@ -30,4 +30,10 @@ SettingsFamiliesBloc::SettingsFamiliesBloc(UIBloc &ui,
         },
         QStringLiteral("Products updated successfully"),
         ListFailure::fixed(QStringLiteral("Error updating Products")));
+    writesFromElsewhere<MigrateFamiliesEvent>(
+        [families](const MigrateFamiliesEvent &event) {
+            return families->migrateFamilies(event.request);
+        },
+        QStringLiteral("Families migration sent successfully"),
+        ListFailure::fixed(QStringLiteral("Error migrating families")));
 }

@@ -3,6 +3,7 @@
 #include "domain/shared/list/list_events.h"
 #include "records/catalog/family_model.h"
 #include "records/catalog/family_requests.h"
+#include "records/catalog/migrate_family_request.h"
 #include "records/shared/identifier_requests.h"
 
 // The events of the families settings tab.
@@ -17,3 +18,5 @@ using DeleteFamilyEvent = ListWriteEvent<struct DeleteFamilyTag, DeleteFamilyReq
 // Gives the family's stored taxes to every product of the family.
 using UpdateFamilyTaxesEvent =
     ListWriteEvent<struct UpdateFamilyTaxesTag, UpdateFamilyProductsTaxesRequest>;
+// The families of an import file, sent as one list.
+using MigrateFamiliesEvent = ListWriteEvent<struct MigrateFamiliesTag, QList<MigrateFamilyRequest>>;

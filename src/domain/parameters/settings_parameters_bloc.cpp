@@ -58,4 +58,10 @@ SettingsParametersBloc::SettingsParametersBloc(
         },
         QStringLiteral("Parameter deleted successfully"),
         ListFailure::fixed(QStringLiteral("Error deleting parameter")));
+    writesFromElsewhere<MigrateParametersEvent>(
+        [parameters](const MigrateParametersEvent &event) {
+            return parameters->migrateParameters(event.request);
+        },
+        QStringLiteral("Parameters migration sent successfully"),
+        ListFailure::fixed(QStringLiteral("Error migrating parameters")));
 }

@@ -14,3 +14,6 @@ using ShowDeleteParameterEvent = ListRecordEvent<struct ShowDeleteParameterTag, 
 using CreateParameterEvent = ListWriteEvent<struct CreateParameterTag, CreateParameterRequest>;
 using UpdateParameterEvent = ListWriteEvent<struct UpdateParameterTag, UpdateParameterRequest>;
 using DeleteParameterEvent = ListWriteEvent<struct DeleteParameterTag, DeleteParameterRequest>;
+// The brands of an import file, sent as one list.
+using MigrateParametersEvent =
+    ListWriteEvent<struct MigrateParametersTag, QList<MigrateParameterRequest>>;

@@ -95,9 +95,13 @@ private Q_SLOTS:
             << QStringList{"Loading", "HideLoading", "Loading", "Error(The file is empty)",
                            "plain",   "HideLoading"};
         QTest::newRow("extension in capitals")
-            << "CLIENTS.CSV" << QByteArray("a") << std::optional<QString>()
-            << QStringList{"Loading", "HideLoading", "Error(This file type is not supported)",
-                           "plain"};
+            << "CLIENTS.CSV" << QByteArray("a") << std::optional<QString>("a") << keptLoading;
+        QTest::newRow("extension in mixed case")
+            << "Prices.Txt" << QByteArray("a") << std::optional<QString>("a") << keptLoading;
+        QTest::newRow("only a byte-order mark")
+            << "bom.csv" << QByteArray("\xEF\xBB\xBF") << std::optional<QString>()
+            << QStringList{"Loading", "HideLoading", "Loading", "Error(The file is empty)",
+                           "plain",   "HideLoading"};
         QTest::newRow("other extension")
             << "clients.xlsx" << QByteArray("a") << std::optional<QString>()
             << QStringList{"Loading", "HideLoading", "Error(This file type is not supported)",
@@ -115,6 +119,34 @@ private Q_SLOTS:
         const auto [read, states] = pickAndRead(writeFile(name, bytes));
         QCOMPARE(read, text);
         QCOMPARE(states, seen);
+    }
+
+    // A file over the limit is refused from its size, before it is read.
+    void sizeLimit_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the limit") << 64 << true;
+        QTest::newRow("one byte over") << 65 << false;
+    }
+    void sizeLimit() {
+        QFETCH(int, size);
+        QFETCH(bool, read);
+        const QString path = writeFile("big.csv", QByteArray(size, 'a'));
+        UIBloc ui;
+        QStringList seen;
+        ui.listen(this, [&seen](const UIBloc::StatePtr &state) { seen << describe(state); });
+        FileHelper helper(&ui, answering(path));
+        const std::optional<QByteArray> bytes =
+            QCoro::waitFor(helper.readBytesPlatform({QStringLiteral("csv")}, 64));
+        [&ui] { QTRY_COMPARE_WITH_TIMEOUT(ui.runningHandlers(), 0, 2000); }();
+        QCOMPARE(bytes.has_value(), read);
+        if (read) {
+            QCOMPARE(bytes->size(), size);
+            QCOMPARE(seen, (QStringList{"Loading", "HideLoading", "Loading"}));
+        } else {
+            QCOMPARE(seen, (QStringList{"Loading", "HideLoading", "Loading", "HideLoading",
+                                        "Error(The file is larger than 0 MB)", "plain"}));
+        }
     }
 
     void cancelledDialog() {
@@ -159,6 +191,38 @@ private Q_SLOTS:
             const std::optional<QString> chosen = QCoro::waitFor(std::move(picking));
             QCOMPARE(chosen, accept ? std::optional<QString>(path) : std::nullopt);
         }
+    }
+
+    // Above a page: the answer comes whichever way the dialog ends, also when
+    // the page closes under it.
+    void platformDialogAbovePage_data() {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("accepted") << "accept";
+        QTest::newRow("rejected") << "reject";
+        QTest::newRow("page closed") << "close page";
+    }
+    void platformDialogAbovePage() {
+        QFETCH(QString, ending);
+        const QString path = writeFile("families.csv", "a");
+        auto page = std::make_unique<QWidget>();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        QCoro::Task<std::optional<QString>> picking =
+            FileHelper::dialogPicker(page.get())({"csv", "txt"});
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = page->findChild<QFileDialog *>()) && dialog->isVisible());
+        if (ending == "accept") {
+            dialog->selectFile(path);
+            static_cast<QDialog *>(dialog)->accept();
+        } else if (ending == "reject") {
+            dialog->reject();
+        } else {
+            page.reset();
+        }
+        const std::optional<QString> chosen = QCoro::waitFor(std::move(picking));
+        QCOMPARE(chosen, ending == "accept" ? std::optional<QString>(path) : std::nullopt);
+        if (page)
+            QTRY_VERIFY(!page->findChild<QFileDialog *>()); // the dialog goes once answered
     }
 };
 

@@ -102,6 +102,18 @@ protected:
         });
     }
 
+    // `Event` is a change started from a page that shows no view of this holder
+    // (the company settings' imports): as `writes`, and the success message
+    // also goes to the UI channel, which every page shows.
+    template <typename Event>
+    void writesFromElsewhere(std::function<QCoro::Task<>(const Event &)> write, QString successKey,
+                             ListFailure::Text failureText) {
+        handle<Event>([this, write, successKey, failureText](const Event &event) {
+            return change([write, event] { return write(event); }, successKey, failureText, {},
+                          Told::everywhere);
+        });
+    }
+
     // The same, where the failure's wording depends on the event (it may name
     // the record the event is about): `failureFor` is asked when the event runs.
     template <typename Event>
@@ -128,6 +140,8 @@ protected:
     UIBloc &ui() const { return _ui; }
 
 private:
+    enum class Told { byTheList, everywhere };
+
     template <typename Event> void handle(std::function<QCoro::Task<>(const Event &)> handler) {
         this->registerHandler(std::type_index(typeid(Event)),
                               [handler](std::shared_ptr<const void> event) {
@@ -186,13 +200,15 @@ private:
     }
 
     QCoro::Task<> change(Call call, QString successKey, ListFailure::Text failureText,
-                         WriteAnswer::Callback answered) {
+                         WriteAnswer::Callback answered, Told told = Told::byTheList) {
         const Model current = model();
         const WriteAnswer answer = co_await overlaid(std::move(call), std::move(failureText));
         if (answer.succeeded) {
             if (_newSearch)
                 _newSearch(PaginationMetadataModel::initial());
             this->emitState(Message(current, i18n(successKey)));
+            if (told == Told::everywhere)
+                ui().add(MessageEvent(i18n(successKey)));
         }
         if (answered)
             answered(answer);

@@ -29,13 +29,19 @@ public:
 
     // Picks a file and reads it; nothing when no usable file came of it.
     QCoro::Task<std::optional<QString>> readFilesPlatform(QStringList extensions);
+    // The same, as the file's bytes; a file over `maxBytes` is refused before
+    // it is read.
+    QCoro::Task<std::optional<QByteArray>> readBytesPlatform(QStringList extensions,
+                                                             qint64 maxBytes);
     // The picking step: the chosen path when its extension is one of `extensions`,
-    // compared exactly ("CSV" is not "csv").
+    // in any letter case ("CSV" is "csv").
     QCoro::Task<std::optional<QString>> selectFile(QStringList extensions);
     // The reading step: the file's text, or the empty text when nothing was read.
     // A text is returned with the loading dialog still open: the import request
     // that the caller posts next closes it.
     QCoro::Task<QString> readFile(QString path);
+    // The same, as bytes, refusing a file over `maxBytes` before reading it.
+    QCoro::Task<QByteArray> readBytes(QString path, qint64 maxBytes);
 
     // The text of a file's bytes: UTF-8 when they are valid UTF-8 (a byte-order
     // mark dropped), else one character per byte, as Latin-1 exports are written.

@@ -1,0 +1,27 @@
+#include "domain/imports/import_kind.h"
+
+#include "domain/orders/erp_mode.h"
+
+QList<ImportKind> ImportKinds::offered(const QVariantMap &company) {
+    QList<ImportKind> kinds{ImportKind::clients, ImportKind::products, ImportKind::families,
+                            ImportKind::brands, ImportKind::prices};
+    if (ErpMode::of(company).sendsOrders())
+        kinds.removeOne(ImportKind::products);
+    return kinds;
+}
+
+QString ImportKinds::labelKey(ImportKind kind) {
+    switch (kind) {
+    case ImportKind::clients:
+        return QStringLiteral("Client Migration");
+    case ImportKind::products:
+        return QStringLiteral("Product Migration");
+    case ImportKind::families:
+        return QStringLiteral("Family Migration");
+    case ImportKind::brands:
+        return QStringLiteral("Brand Migration");
+    case ImportKind::prices:
+        break;
+    }
+    return QStringLiteral("Prices Migration");
+}

@@ -1,0 +1,106 @@
+#include "ui/imports/data_import.h"
+
+#include "domain/catalog/products_bloc.h"
+#include "domain/catalog/settings_families_bloc.h"
+#include "domain/clients/clients_bloc.h"
+#include "domain/imports/import_reader.h"
+#include "domain/parameters/settings_parameters_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "ui/shared/files/file_helper.h"
+
+#include <QPointer>
+
+namespace {
+const QStringList importExtensions{QStringLiteral("csv"), QStringLiteral("txt")};
+
+// Posts `Event` with the rows to `holder`; false when the page handed in none.
+template <typename Event, typename Holder, typename Rows>
+bool post(Holder *holder, const Rows &rows) {
+    if (!holder)
+        return false;
+    holder->add(Event(rows));
+    return true;
+}
+
+// The holders of a session may end while the file dialog is open (sign-out):
+// kept as guarded pointers, they read as none then.
+struct GuardedHolders {
+    explicit GuardedHolders(const ImportHolders &holders)
+        : clients(holders.clients)
+        , products(holders.products)
+        , families(holders.families)
+        , parameters(holders.parameters) {}
+
+    ImportHolders current() const {
+        return {clients.data(), products.data(), families.data(), parameters.data()};
+    }
+
+    QPointer<ClientsBloc> clients;
+    QPointer<ProductsBloc> products;
+    QPointer<SettingsFamiliesBloc> families;
+    QPointer<SettingsParametersBloc> parameters;
+};
+} // namespace
+
+bool DataImport::handOver(ImportKind kind, const ImportResult &result, UIBloc &ui,
+                          const ImportHolders &holders) {
+    const auto refuse = [&ui](const QString &text) {
+        ui.add(HideLoadingEvent{});
+        ui.add(ErrorEvent(text));
+        return false;
+    };
+    if (result.failure)
+        return refuse(result.failure->text());
+    if (result.rowCount() == 0)
+        return refuse(i18n("File CSV/TXT not supported. Verify the correct format"));
+    bool posted = false;
+    switch (kind) {
+    case ImportKind::clients:
+        posted = post<MigrateClientsEvent>(holders.clients,
+                                           std::get<QList<MigrateClientRequest>>(result.rows));
+        break;
+    case ImportKind::products:
+        posted = post<MigrateProductsEvent>(holders.products,
+                                            std::get<QList<MigrateProductRequest>>(result.rows));
+        break;
+    case ImportKind::families:
+        posted = post<MigrateFamiliesEvent>(holders.families,
+                                            std::get<QList<MigrateFamilyRequest>>(result.rows));
+        break;
+    case ImportKind::brands:
+        posted = post<MigrateParametersEvent>(
+            holders.parameters, std::get<QList<MigrateParameterRequest>>(result.rows));
+        break;
+    case ImportKind::prices:
+        posted = post<MigratePricesEvent>(holders.products,
+                                          std::get<QList<MigratePricesRequest>>(result.rows));
+        break;
+    }
+    if (!posted) // the session ended meanwhile: nothing is left to take the rows
+        ui.add(HideLoadingEvent{});
+    return posted;
+}
+
+QCoro::Task<bool> DataImport::run(ImportKind kind, FileHelper &files, UIBloc &ui,
+                                  ImportHolders holders) {
+    const GuardedHolders guarded(holders);
+    const std::optional<QByteArray> bytes =
+        co_await files.readBytesPlatform(importExtensions, ImportReader::maxFileBytes);
+    if (!bytes)
+        co_return false; // the user has been told why
+    co_return handOver(kind, ImportReader::read(kind, *bytes), ui, guarded.current());
+}
+
+void startImport(ImportKind kind, QWidget *parent, UIBloc &ui, ImportHolders holders,
+                 std::function<void()> done, FileHelper::FilePicker picker) {
+    [](ImportKind kind, UIBloc &ui, ImportHolders holders, std::function<void()> done,
+       FileHelper::FilePicker picker) -> QCoro::Task<> {
+        FileHelper files(&ui, std::move(picker));
+        co_await DataImport::run(kind, files, ui, holders);
+        if (done)
+            done();
+    }(kind, ui, holders, std::move(done),
+                                      picker ? std::move(picker)
+                                             : FileHelper::dialogPicker(parent));
+}

@@ -1,0 +1,306 @@
+#include "fake_server.h"
+#include "server_session.h"
+#include "ui_channel_words.h"
+
+#include "domain/catalog/products_bloc.h"
+#include "domain/catalog/settings_families_bloc.h"
+#include "domain/clients/clients_bloc.h"
+#include "domain/parameters/settings_parameters_bloc.h"
+#include "platform/localization/localization.h"
+#include "platform/registry/locator.h"
+#include "ui/imports/data_import.h"
+#include "ui/imports/import_rows.h"
+#include "ui/shared/files/file_helper.h"
+
+#include <QApplication>
+#include <QCoroTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The import rows of the company settings, and one import from the picked
+// file to the request its holder sends, against the fake server.
+
+Q_DECLARE_METATYPE(ImportKind)
+
+namespace {
+QVariantMap company(bool integration, bool electronicBilling, const QString &wsip = {}) {
+    return {{"integration", integration},
+            {"facturacionElectronicaEcuador", electronicBilling},
+            {"wsip", wsip}};
+}
+
+QStringList labelsOf(const ImportRows &rows) {
+    QStringList labels;
+    for (const QLabel *label : rows.findChildren<QLabel *>())
+        labels << label->text();
+    return labels;
+}
+
+} // namespace
+
+class TestImportRows : public QObject {
+    Q_OBJECT
+
+    FakeServer _server;
+    QTemporaryDir _dir;
+    std::unique_ptr<ServerSession> _session;
+    std::unique_ptr<QObject> _listening;
+    QStringList _ui;
+
+    UIBloc &ui() { return *locator.get<UIBloc>(); }
+
+    QString writeFile(const QString &name, const QByteArray &bytes) {
+        QFile file(_dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    void settle(std::initializer_list<BlocBase *> holders) {
+        for (BlocBase *holder : holders)
+            QTRY_COMPARE_WITH_TIMEOUT(holder->runningHandlers(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(ui().runningHandlers(), 0, 5000);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(_dir.isValid());
+        QVERIFY(_server.start());
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+    }
+    void init() {
+        _session = std::make_unique<ServerSession>(_server);
+        _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
+        _server.clearRequests();
+        _ui.clear();
+        _listening = std::make_unique<QObject>();
+        ui().listen(_listening.get(), [this](const UIBloc::StatePtr &state) {
+            if (const QString word = uiChannelWord(state); !word.isEmpty())
+                _ui << word;
+        });
+    }
+    void cleanup() {
+        _listening.reset();
+        _session.reset();
+    }
+
+    // The stored company's mode decides the rows; only the ERP mode has no products.
+    void rowsFollowTheMode_data() {
+        QTest::addColumn<QVariantMap>("company");
+        QTest::addColumn<QList<ImportKind>>("kinds");
+        const QList<ImportKind> all{ImportKind::clients, ImportKind::products, ImportKind::families,
+                                    ImportKind::brands, ImportKind::prices};
+        const QList<ImportKind> noProducts{ImportKind::clients, ImportKind::families,
+                                           ImportKind::brands, ImportKind::prices};
+        QTest::newRow("plain") << company(false, false) << all;
+        QTest::newRow("plain with electronic billing off and on") << company(false, true) << all;
+        QTest::newRow("electronic billing") << company(true, true) << all;
+        QTest::newRow("ERP") << company(true, false, "http://erp") << noProducts;
+        QTest::newRow("ERP without its address") << company(true, false) << noProducts;
+        QTest::newRow("no stored company") << QVariantMap() << all;
+    }
+    void rowsFollowTheMode() {
+        QFETCH(QVariantMap, company);
+        QFETCH(QList<ImportKind>, kinds);
+        ImportRows rows(company, ui(), {});
+        QCOMPARE(rows.kinds(), kinds);
+        QCOMPARE(labelsOf(rows).size(), kinds.size() * 2);
+    }
+
+    // Each row names its import, shows its column layout and has its button.
+    void rowsShowNameAndLayout() {
+        ImportRows rows(company(false, false), ui(), {});
+        rows.resize(400, 600);
+        rows.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rows));
+        const QStringList labels = labelsOf(rows);
+        QCOMPARE(labels.first(), QStringLiteral("Client import"));
+        QVERIFY2(labels.at(1).startsWith("Columns: key, RUC, name"), qPrintable(labels.at(1)));
+        QCOMPARE(labels.at(8), QStringLiteral("Price import"));
+        QPushButton *prices = rows.button(ImportKind::prices);
+        QCOMPARE(prices->text(), QStringLiteral("Import"));
+        QCOMPARE(prices->toolTip(), labels.at(9));
+        QVERIFY(prices->isVisible());
+        for (const QLabel *label : rows.findChildren<QLabel *>())
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+
+    // A press picks a file; every button waits until the import has ended.
+    void buttonsWaitForTheImport() {
+        bool answer = false;
+        const QString picked = writeFile(QStringLiteral("families.csv"), "code;name\nF1;x\n");
+        const FileHelper::FilePicker picker =
+            [&answer,
+             picked](const QStringList &extensions) -> QCoro::Task<std::optional<QString>> {
+            if (extensions != QStringList{"csv", "txt"})
+                co_return std::nullopt;
+            QTimer timer;
+            timer.start(10);
+            while (!answer)
+                co_await qCoro(&timer).waitForTimeout();
+            co_return std::nullopt; // the user closed the dialog
+        };
+        ImportRows rows(company(false, false), ui(), {}, nullptr, picker);
+        rows.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rows));
+        QTest::mouseClick(rows.button(ImportKind::clients), Qt::LeftButton);
+        for (const ImportKind kind : rows.kinds())
+            QVERIFY(!rows.button(kind)->isEnabled());
+        answer = true;
+        QTRY_VERIFY(rows.button(ImportKind::clients)->isEnabled());
+        QVERIFY(rows.button(ImportKind::prices)->isEnabled());
+        settle({});
+        QCOMPARE(_ui, (QStringList{"Loading", "Error:No file was selected", "Hide"}));
+    }
+
+    // The real dialog above the rows: closing it tells the user and frees the buttons.
+    void cancelledDialog() {
+        ImportRows rows(company(false, false), ui(), {});
+        rows.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rows));
+        QTest::mouseClick(rows.button(ImportKind::brands), Qt::LeftButton);
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = rows.findChild<QFileDialog *>()) && dialog->isVisible());
+        QCOMPARE(dialog->nameFilters(), QStringList{"(*.csv *.txt)"});
+        QVERIFY(!rows.button(ImportKind::brands)->isEnabled());
+        dialog->reject();
+        QTRY_VERIFY(rows.button(ImportKind::brands)->isEnabled());
+        settle({});
+        QCOMPARE(_ui, (QStringList{"Loading", "Error:No file was selected", "Hide"}));
+    }
+
+    // Each import's rows reach their holder, which sends them as one list.
+    void handOver_data() {
+        QTest::addColumn<ImportKind>("kind");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("clients")
+            << ImportKind::clients
+            << QByteArray("key;ruc;name;address;city;phone;email;seller;second;discount;birth\r\n"
+                          "K1;0912345678;\"Pérez; Ana\";;Loja;072;a@b.ec;S1;;5;31/12/1990\r\n")
+            << "/clients/migrateclients"
+            << QByteArray(R"([{"key":"K1","ruc":"0912345678","name":"Pérez; Ana","address":"",)"
+                          R"("city":"Loja","phoneNumber":"072","email":"a@b.ec","seller":"S1",)"
+                          R"("secondSeller":"","discount":5.0,)"
+                          R"("dateOfBirth":"1990-12-31T00:00:00.000"}])")
+            << "The client import was sent successfully";
+        QTest::newRow("products")
+            << ImportKind::products
+            << QByteArray("code,alt,name,brand,family,price,stock,discount,type,warehouse,tax\n"
+                          "A1,,Tea,B1,F1,1.5,10,,S,W1,15\n")
+            << "/products/migrateproducts"
+            << QByteArray(R"([{"code":"A1","alternateCode":"","name":"Tea","brand":"B1",)"
+                          R"("family":"F1","price":1.5,"stock":10.0,"discount":0.0,)"
+                          R"("goodType":"S","warehouseCode":"W1","tax":15.0}])")
+            << "Products migration sent successfully";
+        QTest::newRow("families") << ImportKind::families
+                                  << QByteArray("code;description\nF1;Drinks\n")
+                                  << "/families/migrateFamilies"
+                                  << QByteArray(R"([{"code":"F1","description":"Drinks"}])")
+                                  << "The family import was sent successfully";
+        QTest::newRow("brands")
+            << ImportKind::brands << QByteArray("code;name\nB01;Shoes\n")
+            << "/parameters/migrateParameters"
+            << QByteArray(R"([{"code":"B01","name":"Shoes","type":"brand","value":null}])")
+            << "The brand import was sent successfully";
+        QTest::newRow("prices")
+            << ImportKind::prices
+            << QByteArray("w;p;price;discount;tax;from;to\nW1;P1;2,50;0;12;1;10\n")
+            << "/products/MigratePrices"
+            << QByteArray(R"([{"warehouseCode":"W1","productCode":"P1","price":2.5,)"
+                          R"("discount":0.0,"tax":12.0,"initialRange":1.0,"finalRange":10.0}])")
+            << "Prices migration sent successfully";
+    }
+    void handOver() {
+        QFETCH(ImportKind, kind);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        int priceSearches = 0;
+        ClientsBloc clients(ui());
+        ProductsBloc products(ui(), [&priceSearches] { ++priceSearches; });
+        SettingsFamiliesBloc families(ui());
+        SettingsParametersBloc parameters(ui());
+        _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, "{}"));
+        _server.on("GET", ServerSession::api("/families/search/"), FakeAnswer::json(500, "{}"));
+        _server.on("GET", ServerSession::api("/parameters/search/"), FakeAnswer::json(500, "{}"));
+        const QString picked = writeFile(QStringLiteral("import.CSV"), file);
+        FileHelper files(&ui(),
+                         [picked](const QStringList &) -> QCoro::Task<std::optional<QString>> {
+                             co_return picked;
+                         });
+        const bool handed = QCoro::waitFor(
+            DataImport::run(kind, files, ui(), {&clients, &products, &families, &parameters}));
+        QVERIFY(handed);
+        settle({&clients, &products, &families, &parameters});
+        const QList<FakeRequest> sent = _server.requestsTo("POST", ServerSession::api(path));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().body, body);
+        // The overlay opened by the reading is the one the holder's request closes.
+        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Loading", "Hide", "Message:" + message}));
+        QCOMPARE(priceSearches, kind == ImportKind::prices ? 1 : 0);
+    }
+
+    // A file that cannot be read whole sends nothing and says why.
+    void refusedFiles_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a price that is not a number")
+            << QByteArray(
+                   "w,p,price,discount,tax,from,to\nW1,P1,2.5,0,0,1,10\nW1,P2,abc,0,0,1,10\n")
+            << "Line 3, column 3: \"abc\" is not a number. Nothing was sent.";
+        QTest::newRow("a short line")
+            << QByteArray("w;p;price;discount;tax;from;to\nW1;P1;2\n")
+            << "Line 2 has 3 fields; this file needs 7. Nothing was sent.";
+        QTest::newRow("only a header")
+            << QByteArray("w;p;price;discount;tax;from;to\r\n")
+            << "The CSV/TXT file has no rows in the expected format. Check its columns and "
+               "separator.";
+    }
+    void refusedFiles() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, error);
+        ProductsBloc products(ui(), {});
+        const QString picked = writeFile(QStringLiteral("prices.txt"), file);
+        FileHelper files(&ui(),
+                         [picked](const QStringList &) -> QCoro::Task<std::optional<QString>> {
+                             co_return picked;
+                         });
+        const bool handed = QCoro::waitFor(
+            DataImport::run(ImportKind::prices, files, ui(), {.products = &products}));
+        QVERIFY(!handed);
+        settle({&products});
+        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Loading", "Hide", "Error:" + error}));
+        QVERIFY(_server.requests().isEmpty());
+    }
+
+    // The holders may have ended with the session while the file was read.
+    void holderGoneSendsNothing() {
+        auto products = std::make_unique<ProductsBloc>(ui(), std::function<void()>());
+        const QString picked =
+            writeFile(QStringLiteral("late.csv"), "w;p;price;d;t;f;t\nW1;P1;1;0;0;1;2\n");
+        ProductsBloc *holder = products.get();
+        FileHelper files(
+            &ui(), [&products, picked](const QStringList &) -> QCoro::Task<std::optional<QString>> {
+                products.reset();
+                co_return picked;
+            });
+        QVERIFY(!QCoro::waitFor(
+            DataImport::run(ImportKind::prices, files, ui(), {.products = holder})));
+        settle({});
+        QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Loading", "Hide"}));
+        QVERIFY(_server.requests().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestImportRows)
+#include "tst_import_rows.moc"
