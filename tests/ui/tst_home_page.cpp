@@ -126,19 +126,22 @@ private Q_SLOTS:
             << QStringList{"/home/orders", "/home/chefview", "Action/orders/delete"}
             << QStringList{"Orders", "Kitchen"} << QString();
         QTest::newRow("all nine") << allHome
-                                  << QStringList{"Dashboard",      "Clients",  "Products",
-                                                 "Orders",         "Invoices", "Credit Notes",
-                                                 "Drawer_Balance", "Kitchen"}
+                                  << QStringList{"Dashboard",    "Clients",        "Products",
+                                                 "Prices Range", "Orders",         "Invoices",
+                                                 "Credit Notes", "Drawer_Balance", "Kitchen"}
                                   << QString();
-        QTest::newRow("pages not built yet")
-            << QStringList{"/home/pricesrange"} << QStringList{} << QString();
-        QTest::newRow("the dashboard, products and drawer among pages not built yet")
+        QTest::newRow("the price ranges")
+            << QStringList{"/home/pricesrange"} << QStringList{"Prices Range"} << QString();
+        QTest::newRow("the dashboard, products, price ranges and drawer")
             << QStringList{"/home/dashboard", "/home/products", "/home/pricesrange",
                            "/home/drawerbalance"}
-            << QStringList{"Dashboard", "Products", "Drawer_Balance"} << QString();
+            << QStringList{"Dashboard", "Products", "Prices Range", "Drawer_Balance"} << QString();
         QTest::newRow("documents and settings still to come")
+            << QStringList{"/home/orders/create", "/settings/company"} << QStringList{}
+            << QString();
+        QTest::newRow("the templates tab")
             << QStringList{"/home/orders/create", "/settings/company", "/settings/templates"}
-            << QStringList{} << QString();
+            << QStringList{} << "/settings/templates";
         QTest::newRow("the sellers tab") << QStringList{"/settings/company", "/settings/sellers"}
                                          << QStringList{} << "/settings/sellers";
         QTest::newRow("the general settings first")
@@ -246,7 +249,7 @@ private Q_SLOTS:
     }
     void theErrorPageIsFramedAndLeadsBack() {
         QFETCH(QString, way);
-        _vault->storeUser("Seller", {"/home/orders", "/home/pricesrange", "/settings/company"});
+        _vault->storeUser("Seller", {"/home/orders", "/settings/company"});
         QWidget window;
         Router *router = makeRouter(&window);
         router->resize(window.size());
@@ -254,7 +257,7 @@ private Q_SLOTS:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         router->go("/home/orders?query=ana");
-        for (const char *location : {"/home/pricesrange", "/settings/company", "/nowhere"}) {
+        for (const char *location : {"/settings/company", "/nowhere"}) {
             router->go(location);
             auto *frame = qobject_cast<HomePage *>(router->currentPage());
             QVERIFY2(frame, location);
@@ -321,8 +324,10 @@ private Q_SLOTS:
             << QStringList{"/home/orders", "/settings/company", "/settings/sellers"}
             << "/settings/sellers";
         QTest::newRow("no settings page yet")
+            << QStringList{"/home/orders", "/settings/company"} << "/home/orders";
+        QTest::newRow("the templates after a page still to come")
             << QStringList{"/home/orders", "/settings/company", "/settings/templates"}
-            << "/home/orders";
+            << "/settings/templates";
         QTest::newRow("the user's own page")
             << QStringList{"/home/orders", "/settings/company", "/settings/user"}
             << "/settings/user";
