@@ -563,8 +563,8 @@ private Q_SLOTS:
         QCOMPARE(screen.bodies(rangesPath), QList<QByteArray>{R"({"query":""})"});
         CustomDataTable *table = page->table();
         QCOMPARE(headers(table),
-                 (QStringList{"Warehouse", "Product Code", "Product", "Initial Range",
-                              "Final Range", "Price", "Discount", "Actions"}));
+                 (QStringList{"Warehouse", "Product Code", "Product", "Initial range",
+                              "Final range", "Price", "Discount", "Actions"}));
         QCOMPARE(TableReading::column(table, 0), (QStringList{"Cocina", "Cocina", "4"}));
         QCOMPARE(TableReading::column(table, 1), (QStringList{"BC-001", "BC-001", ""}));
         QCOMPARE(TableReading::column(table, 2),

@@ -32,11 +32,13 @@
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/lists/list_search_bar.h"
 #include "ui/shared/lists/record_view_actions.h"
+#include "ui/shared/navigation/router.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/templates/template_file.h"
 #include "ui/templates/templates_form.h"
 #include "ui/templates/templates_page.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -192,6 +194,22 @@ public:
     }
 };
 
+// The default switch of a row of the templates table.
+ToggleIcon *defaultSwitch(const CustomDataTable *table, int row) {
+    QWidget *cell = table->indexWidget(table->model()->index(row, 2));
+    auto *toggle = qobject_cast<ToggleIcon *>(cell);
+    return toggle ? toggle : cell ? cell->findChild<ToggleIcon *>() : nullptr;
+}
+
+// The document view on show, or null.
+ShowDocument *shownDocument() {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *document = window->findChild<ShowDocument *>(); document && window->isVisible())
+            return document;
+    }
+    return nullptr;
+}
+
 // A file named `name` holding `bytes` in `folder`; its path.
 QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes) {
     const QString path = folder.filePath(name);
@@ -308,7 +326,7 @@ private Q_SLOTS:
         for (int row = 0; row < templates.size(); ++row) {
             QCOMPARE(action(table, row, "showButton") != nullptr, show);
             QCOMPARE(action(table, row, "deleteButton") != nullptr, remove);
-            auto *toggle = qobject_cast<ToggleIcon *>(action(table, row, "defaultSwitch"));
+            ToggleIcon *toggle = defaultSwitch(table, row);
             QVERIFY(toggle);
             QCOMPARE(toggle->isOn(), row == 0);
         }
@@ -330,8 +348,7 @@ private Q_SLOTS:
         TemplatesScreen screen(_server);
         TemplatesPage *page = screen.open();
         screen.takeSearches();
-        auto *toggle =
-            qobject_cast<ToggleIcon *>(action(page->list()->table(), row, "defaultSwitch"));
+        ToggleIcon *toggle = defaultSwitch(page->list()->table(), row);
         QVERIFY(toggle);
         const bool before = toggle->isOn();
         _server.on("POST", ServerSession::api("/PrintTemplates/Update"),
@@ -354,8 +371,8 @@ private Q_SLOTS:
         const QByteArray page = "<html><body>{{lines}}</body></html>";
         QTest::newRow("two points") << "invoice.final.html" << page << "";
         QTest::newRow("capitals") << "PEDIDO.HTML" << page << "";
-        QTest::newRow("another type") << "pedido.txt" << page << "File not supported";
-        QTest::newRow("no extension") << "html" << page << "File not supported";
+        QTest::newRow("another type") << "pedido.txt" << page << "This file type is not supported";
+        QTest::newRow("no extension") << "html" << page << "This file type is not supported";
         QTest::newRow("empty") << "empty.html" << QByteArray() << "The file is empty";
         QTest::newRow("blank") << "blank.html" << QByteArray(" \n") << "The file is empty";
         QTest::newRow("too large") << "big.html" << QByteArray(TemplateFile::sizeLimit + 1, 'a')
@@ -425,12 +442,15 @@ private Q_SLOTS:
         QCOMPARE(form->fileField()->message(), std::nullopt);
         QVERIFY(_server.requestsTo("POST", ServerSession::api("/PrintTemplates/Create")).isEmpty());
         screen.takeSearches();
-        screen.checkWriteReloads(form->saveButton(), "/PrintTemplates/Create",
-                                 "Template created successfully");
+        _server.on("POST", ServerSession::api("/PrintTemplates/Create"), FakeAnswer::json(200, ""));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains("Template created successfully"));
+        screen.settle();
         QCOMPARE(screen.posted("/PrintTemplates/Create"),
                  QByteArray(R"({"description":"Pedido cocina","type":"OR","byDefault":true,)"
                             R"("url":")" +
                             QByteArray("<p>x</p>").toBase64() + R"( html"})"));
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + TemplatesScreen::flags});
     }
 
     // The bin asks first, naming the template; a template without a
@@ -479,8 +499,8 @@ private Q_SLOTS:
         _server.on("POST", ServerSession::api("/PrintTemplates/Template"),
                    FakeAnswer::json(200, "\"" + document.toBase64() + "\""));
         QTest::mouseClick(action(page->list()->table(), 1, "showButton"), Qt::LeftButton);
-        auto *view = screen.form<ShowDocument>();
-        QVERIFY(view);
+        QTRY_VERIFY(shownDocument());
+        ShowDocument *view = shownDocument();
         QVERIFY(view->isTemplatePreview());
         QCOMPARE(view->directPrint(), nullptr);
         const QJsonObject sent =
