@@ -47,11 +47,18 @@ QList<TableColumn<TemplateModel>> columns(SettingsTemplatesBloc &bloc,
             .text = [](const TemplateModel &row) { return row.type ? i18n(*row.type) : QString(); },
             .sortKey = QStringLiteral("Type"),
             .narrowLine = 2},
+        // A phone-wide window shows the records in a few lines: there the
+        // default template says so in words.
         Column{.header = QStringLiteral("Default"),
+               .text =
+                   [](const TemplateModel &row) {
+                       return row.byDefault.value_or(false) ? i18n("Default") : QString();
+                   },
                .sortKey = QStringLiteral("ByDefault"),
                .alignment = Qt::AlignCenter,
                .widget = [&bloc](const TemplateModel &row,
-                                 QWidget *parent) { return defaultSwitch(bloc, row, parent); }},
+                                 QWidget *parent) { return defaultSwitch(bloc, row, parent); },
+               .narrowLine = 2},
         Column{.header = QStringLiteral("Actions"),
                .alignment = Qt::AlignCenter,
                .maxWidth = 0,
