@@ -15,6 +15,7 @@
 #include "ui/settings/settings_feature.h"
 #include "ui/shell/shell_feature.h"
 #include "ui/statistics/statistics_feature.h"
+#include "ui/templates/templates_feature.h"
 #include "ui/users/users_feature.h"
 
 void registerFeatures(FeatureRegistry &features) {
@@ -29,6 +30,7 @@ void registerFeatures(FeatureRegistry &features) {
     registerClients(features);
     registerSellers(features);
     registerSettings(features);
+    registerTemplates(features);
     registerOrders(features);
     registerKitchen(features);
     registerInvoices(features);

@@ -10,6 +10,7 @@
 #include "domain/clients/clients_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
+#include "domain/templates/settings_templates_bloc.h"
 #include "platform/registry/locator.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
@@ -29,6 +30,7 @@
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/shell_feature.h"
 #include "ui/statistics/statistics_feature.h"
+#include "ui/templates/templates_feature.h"
 #include "ui/users/users_feature.h"
 
 #include "test_context.h"
@@ -96,6 +98,7 @@ private Q_SLOTS:
         QTest::newRow("invoices") << Registration(registerInvoices) << true << true;
         QTest::newRow("credit notes") << Registration(registerCreditNotes) << true << true;
         QTest::newRow("drawer") << Registration(registerDrawer) << true << true;
+        QTest::newRow("templates") << Registration(registerTemplates) << true << true;
     }
     void eachFeatureRegisters() {
         QFETCH(Registration, registration);
@@ -151,8 +154,8 @@ private Q_SLOTS:
 
     // The catalogue's holders: the products page's, the chips' and filter's
     // families, the price ranges that a price import searches again, and the
-    // full tax and warehouse lists; its rows: the products page and the
-    // families, taxes and warehouses tabs.
+    // full tax and warehouse lists; its rows: the products and price-range
+    // pages and the families, taxes and warehouses tabs.
     void theCatalogRegistersItsHolders() {
         Locator registry;
         FeatureRegistry features(TestContext::of(locator), &registry);
@@ -163,8 +166,17 @@ private Q_SLOTS:
         QVERIFY(registry.isRegistered<TaxesBloc>());
         QVERIFY(registry.isRegistered<WarehousesBloc>());
         QCOMPARE(paths(features.routes()),
-                 (QStringList{"/home/products", "/settings/families", "/settings/taxes",
-                              "/settings/warehouses"}));
+                 (QStringList{"/home/products", "/home/pricesrange", "/settings/families",
+                              "/settings/taxes", "/settings/warehouses"}));
+    }
+
+    // The templates tab and its holder.
+    void theTemplatesRegisterTheirTab() {
+        Locator registry;
+        FeatureRegistry features(TestContext::of(locator), &registry);
+        registerTemplates(features);
+        QVERIFY(registry.isRegistered<SettingsTemplatesBloc>());
+        QCOMPARE(paths(features.routes()), QStringList{"/settings/templates"});
     }
 
     // The router's rows are the features' rows, each path once.

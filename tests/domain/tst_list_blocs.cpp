@@ -18,6 +18,7 @@
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "domain/sellers/settings_sellers_bloc.h"
+#include "domain/templates/settings_templates_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 
@@ -658,6 +659,80 @@ struct ParametersTab {
     }
 };
 
+// The templates tab: creation and deletion dialogs only; its writes are the
+// server's "Create", "Update" (the default switch) and "Delete".
+class TemplatesFeature : public RecordedFeature<SettingsTemplatesBloc> {
+public:
+    TemplatesFeature()
+        : RecordedFeature([](const SettingsTemplatesBloc::StatePtr &state) -> QString {
+            if (const auto *shown = dynamic_cast<const ShowDeleteTemplate *>(state.get()))
+                return "Delete:" + shown->record.description.value_or(QString());
+            if (dynamic_cast<const ShowCreateTemplate *>(state.get()))
+                return "Create";
+            if (const auto *message = dynamic_cast<const TemplatesMessage *>(state.get()))
+                return "Message:" + message->message;
+            if (dynamic_cast<const LoadingTemplates *>(state.get()))
+                return "Loading";
+            return QStringLiteral("List(%1)").arg(state->model.templates.size());
+        }) {}
+
+    static QList<TemplateModel> samples() {
+        return {{.id = 1, .companyId = 1, .description = "Pedido", .type = "OR", .byDefault = true},
+                {.id = 2, .companyId = 1, .description = "Factura", .type = "IN"},
+                {.id = 3, .companyId = 1, .description = "Nota", .type = "CN"}};
+    }
+    static QStringList names(const QList<TemplateModel> &rows) {
+        QStringList names;
+        for (const TemplateModel &row : rows)
+            names << row.description.value_or(QString());
+        return names;
+    }
+
+    QString searchPath() const override { return ServerSession::api("/PrintTemplates/Search/"); }
+    QByteArray searchAnswer(int rows, int page) const override {
+        QJsonArray list;
+        for (const TemplateModel &row : samples().mid(0, rows))
+            list.append(QJsonDocument::fromJson(Json::encode(row)).object());
+        return SampleAnswers::page("templates", list, SampleClients::metadata(page, 3));
+    }
+    void search(const PaginationMetadataModel &page) override {
+        bloc()->add(SearchTemplatesEvent(page));
+    }
+    QStringList shownNames() const override { return names(bloc()->model().templates); }
+    QStringList sampleNames(int rows) const override { return names(samples().mid(0, rows)); }
+
+    void askEveryDialog() override {
+        const TemplateModel first = samples().first();
+        bloc()->add(ShowDeleteTemplateEvent(first));
+        bloc()->add(ShowDeleteTemplateEvent(first));
+        bloc()->add(ShowCreateTemplateEvent());
+    }
+    QString firstName() const override { return names(samples()).first(); }
+    QStringList everyDialogStates() const override {
+        const QString name = firstName();
+        return {"Delete:" + name, "List(3)", "Delete:" + name, "List(3)", "Create", "List(3)"};
+    }
+
+    void write(const QString &kind) override {
+        if (kind == "Create")
+            bloc()->add(
+                CreateTemplateEvent(CreateTemplateRequest{"Pedido", "OR", false, "PGh0bWw+ html"}));
+        else if (kind == "Update")
+            bloc()->add(UpdateTemplateEvent(UpdateTemplateRequest::switchDefault(samples()[1])));
+        else
+            bloc()->add(DeleteTemplateEvent(DeleteTemplateRequest{3}));
+    }
+    QString writePath(const QString &kind) const override {
+        return ServerSession::api("/PrintTemplates/" + kind);
+    }
+    QByteArray writeAnswer(const QString &) const override { return "{}"; }
+    QString successMessage(const QString &kind) const override {
+        return kind == "Create"   ? "Template created successfully"
+               : kind == "Update" ? "Template updated successfully"
+                                  : "Template deleted successfully";
+    }
+};
+
 using FeatureFactory = std::function<std::unique_ptr<ListFeature>()>;
 } // namespace
 
@@ -702,6 +777,8 @@ private:
         QTest::newRow("taxes") << tab<TaxesTab>();
         QTest::newRow("warehouses") << tab<WarehousesTab>();
         QTest::newRow("parameters") << tab<ParametersTab>();
+        QTest::newRow("templates")
+            << FeatureFactory([] { return std::make_unique<TemplatesFeature>(); });
     }
     template <typename Tab> static FeatureFactory tab() {
         return [] { return std::make_unique<SettingsTabFeature<Tab>>(); };
@@ -727,6 +804,9 @@ private:
         // The brand import is the parameters holder's.
         QTest::addRow("parameters migrateParameters")
             << tab<ParametersTab>() << "migrateParameters";
+        for (const QString kind : {"Create", "Update", "Delete"})
+            QTest::addRow("templates %s", qPrintable(kind))
+                << FeatureFactory([] { return std::make_unique<TemplatesFeature>(); }) << kind;
         // Cancelling an order is the server's delete.
         for (const QString kind : {"delete", "send", "sendAll"})
             QTest::addRow("orders %s", qPrintable(kind))

@@ -366,8 +366,9 @@ private Q_SLOTS:
             << "delete" << 200 << QStringList{"Loading", "Ranges(1)", "Loading", "Ranges(3)"}
             << QStringList{}
             << QList<QByteArray>{R"({"id":0,"removeAll":true})", R"({"query":""})"};
+        // A failed delete says so, not that the search failed.
         QTest::newRow("delete refused") << "delete" << 500 << QStringList{"Loading", "Ranges(1)"}
-                                        << QStringList{"Error:Error fetching products"}
+                                        << QStringList{"Error:Error deleting the price ranges"}
                                         << QList<QByteArray>{R"({"id":0,"removeAll":true})"};
     }
     void priceRanges() {

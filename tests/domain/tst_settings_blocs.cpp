@@ -3,14 +3,17 @@
 #include "server_session.h"
 #include "ui_channel_words.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/catalog/settings_families_bloc.h"
 #include "domain/catalog/settings_taxes_bloc.h"
 #include "domain/catalog/settings_warehouse_bloc.h"
 #include "domain/catalog/taxes_bloc.h"
 #include "domain/catalog/warehouses_bloc.h"
 #include "domain/parameters/settings_parameters_bloc.h"
+#include "domain/templates/settings_templates_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "platform/time/clock.h"
 #include "records/parameters/seller_type_rule.h"
 
 #include <QJsonDocument>
@@ -194,15 +197,33 @@ private Q_SLOTS:
             << "warehouse" << 406 << "This warehouse already exists";
         QTest::newRow("parameter duplicate")
             << "parameter" << 406 << "This parameter already exists";
+        // The templates' writes always show their own fixed text.
+        QTest::newRow("template create") << "Create" << 406 << "Error creating the template";
+        QTest::newRow("template default switch")
+            << "Update" << 500 << "Error updating the template";
+        QTest::newRow("template delete") << "Delete" << 404 << "Error deleting the template";
     }
     void failedWritesShowTheirText() {
         QFETCH(QString, which);
         QFETCH(int, status);
         QFETCH(QString, error);
+        const bool templates = which.front().isUpper();
         const QString path = ServerSession::api(
-            QStringLiteral("/%1/create").arg(which == "family" ? "families" : which + "s"));
+            templates
+                ? "/PrintTemplates/" + which
+                : QStringLiteral("/%1/create").arg(which == "family" ? "families" : which + "s"));
         _server.on("POST", path, FakeAnswer::json(status, "{}"));
-        if (which == "family") {
+        if (templates) {
+            SettingsTemplatesBloc *bloc = locator.get<SettingsTemplatesBloc>();
+            const TemplateModel row{.id = 4, .type = "IN"};
+            if (which == "Create")
+                bloc->add(CreateTemplateEvent({"Factura", "IN", true, "PGh0bWw+ html"}));
+            else if (which == "Update")
+                bloc->add(UpdateTemplateEvent(UpdateTemplateRequest::switchDefault(row)));
+            else
+                bloc->add(DeleteTemplateEvent(DeleteTemplateRequest{4}));
+            settle(bloc);
+        } else if (which == "family") {
             locator.get<SettingsFamiliesBloc>()->add(CreateFamilyEvent({.code = "A"}));
             settle(locator.get<SettingsFamiliesBloc>());
         } else if (which == "tax") {
@@ -217,6 +238,68 @@ private Q_SLOTS:
             settle(locator.get<SettingsParametersBloc>());
         }
         QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Error:" + error}));
+    }
+
+    // A preview asks for the template's document and names it after the
+    // template's type and the signed-in user's number for that type (any
+    // other type as a credit note), with today's date without leading zeros.
+    // The loading overlay stays open for the document view, which closes it.
+    void templatePreview_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("name"); // empty: no document
+        QTest::addColumn<QStringList>("ui");
+        const QByteArray pdf = "\"" + QByteArray("%PDF-1.4\n").toBase64() + "\"";
+        const QStringList shown{"Loading"};
+        const QStringList failed{"Loading", "Hide", "Error:Error generating the template preview"};
+        QTest::newRow("order") << "OR" << 200 << pdf << "Order_120_1-2-2027" << shown;
+        QTest::newRow("invoice") << "IN" << 200 << pdf << "Invoice_002-000000103_1-2-2027" << shown;
+        QTest::newRow("credit note") << "CN" << 200 << pdf << "Credit note_7_1-2-2027" << shown;
+        QTest::newRow("no type") << "" << 200 << pdf << "Credit note_7_1-2-2027" << shown;
+        QTest::newRow("refused") << "OR" << 500 << pdf << "" << failed;
+        QTest::newRow("not base64") << "OR" << 200 << QByteArray("\"%PDF?\"") << "" << failed;
+        QTest::newRow("empty") << "OR" << 200 << QByteArray("\"\"") << "" << failed;
+    }
+    void templatePreview() {
+        QFETCH(QString, type);
+        QFETCH(int, status);
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, name);
+        QFETCH(QStringList, ui);
+        Clock::setSource([] { return QDateTime(QDate(2027, 2, 1), QTime(9, 5)); });
+        CurrentUserModel user = CurrentUserModel::empty();
+        user.user.orderNumber = "120";
+        user.user.invoiceNumber = "002-000000103";
+        user.user.creditNoteNumber = "7";
+        locator.get<AuthBloc>()->userData().set(user);
+        _server.on("POST", ServerSession::api("/PrintTemplates/Template"),
+                   FakeAnswer::json(status, answer));
+        SettingsTemplatesBloc *bloc = locator.get<SettingsTemplatesBloc>();
+        QStringList states;
+        bloc->listen(_context.get(), [&states](const SettingsTemplatesBloc::StatePtr &state) {
+            states << (dynamic_cast<const ShowPdfTemplate *>(state.get()) ? "Pdf" : "List");
+        });
+        bloc->add(ShowTemplateEvent(GenerateTemplateRequest::preview(9, std::nullopt, type)));
+        settle(bloc);
+        Clock::setSource({});
+        QCOMPARE(_ui, ui);
+        const QList<FakeRequest> sent =
+            _server.requestsTo("POST", ServerSession::api("/PrintTemplates/Template"));
+        QCOMPARE(sent.size(), 1);
+        const QJsonObject body = QJsonDocument::fromJson(sent.first().body).object();
+        QCOMPARE(body.value("templateId").toInt(), 9);
+        QCOMPARE(body.value("isShowOnly").toBool(), true);
+        QCOMPARE(body.value("byDefault").toBool(true), false);
+        QCOMPARE(body.value("type").toString(), type);
+        if (name.isEmpty()) {
+            QCOMPARE(states, QStringList{});
+            QCOMPARE(bloc->model().pdfFile, std::nullopt);
+            return;
+        }
+        QCOMPARE(states, (QStringList{"Pdf", "List"}));
+        QCOMPARE(bloc->model().fileName, name);
+        QCOMPARE(bloc->model().pdfFile, QByteArray("%PDF-1.4\n"));
     }
 };
 

@@ -38,6 +38,8 @@
 #include "records/shared/identifier_requests.h"
 #include "records/shared/search_requests.h"
 #include "records/templates/generate_template_request.h"
+#include "records/templates/template_requests.h"
+#include "records/templates/templates_state_model.h"
 #include "server/account/auth_repository.h"
 #include "server/catalog/families_repository.h"
 #include "server/catalog/prices_range_repository.h"
@@ -360,6 +362,35 @@ private Q_SLOTS:
             << QByteArray("POST") << "/parameters/update"
             << QByteArray(R"({"id": 10, "code": "CASA", "name": "Casa", "type": "seller_2"})") << in
             << 406;
+        QTest::newRow("a template of an unknown type")
+            << QByteArray("POST") << "/PrintTemplates/Create"
+            << QByteArray(R"({"description": "Otra", "type": "XX", "byDefault": false, )"
+                          R"("url": "PGgxPng8L2gxPg== html"})")
+            << in << 422;
+        QTest::newRow("a template description with markup")
+            << QByteArray("POST") << "/PrintTemplates/Create"
+            << QByteArray(R"({"description": "<b>Otra</b>", "type": "OR", "byDefault": false, )"
+                          R"("url": "PGgxPng8L2gxPg== html"})")
+            << in << 422;
+        QTest::newRow("a template that is no HTML file")
+            << QByteArray("POST") << "/PrintTemplates/Create"
+            << QByteArray(R"({"description": "Otra", "type": "OR", "byDefault": false, )"
+                          R"("url": "PGgxPng8L2gxPg== exe"})")
+            << in << 422;
+        QTest::newRow("a template file that is no base64")
+            << QByteArray("POST") << "/PrintTemplates/Create"
+            << QByteArray(R"({"description": "Otra", "type": "OR", "byDefault": false, )"
+                          R"("url": "%%%% html"})")
+            << in << 422;
+        QTest::newRow("the default switch of an unknown template")
+            << QByteArray("POST") << "/PrintTemplates/Update"
+            << QByteArray(R"({"id": 999, "byDefault": true, "type": "OR"})") << in << 404;
+        QTest::newRow("an unknown template deleted")
+            << QByteArray("POST") << "/PrintTemplates/Delete" << QByteArray(R"({"id": 999})") << in
+            << 404;
+        QTest::newRow("the preview of an unknown template")
+            << QByteArray("POST") << "/PrintTemplates/Template"
+            << QByteArray(R"({"isShowOnly": true, "templateId": 999, "type": "OR"})") << in << 404;
         QTest::newRow("an unknown client")
             << QByteArray("POST") << "/clients/delete" << QByteArray(R"({"id": 999})") << in << 404;
         // The imports refuse the whole list for one bad row.
@@ -670,6 +701,51 @@ private Q_SLOTS:
              {QStringLiteral("Subtotal"), QStringLiteral("$ 6.00"), QStringLiteral("IVA 15%"),
               QStringLiteral("$ 0.90"), QStringLiteral("$ 6.90"), QStringLiteral("Gabriela")})
             QVERIFY2(text.contains(figure), qPrintable(figure + QStringLiteral(" in: ") + text));
+    }
+
+    // The templates: the sample list, a new one (the default of its type
+    // takes the flag from the old default), the switch, the preview of each
+    // type as a PDF document, and the deletion.
+    void templatesAreKeptAndPreviewed() {
+        const auto all = [] {
+            return awaitTask(TemplatesRepository().paginatedTemplates(
+                search(1, QStringLiteral("Description"), QStringLiteral("asc"))));
+        };
+        const auto defaults = [&all] {
+            QStringList names;
+            for (const TemplateModel &row : all().templates) {
+                if (row.byDefault.value_or(false))
+                    names << row.description.value_or(QString());
+            }
+            return names;
+        };
+        QCOMPARE(all().metadata.totalCount, 4);
+        QCOMPARE(defaults(), (QStringList{"Factura estandar", "Nota de credito", "Pedido cocina"}));
+        const QByteArray html = "<html><body>{{lines}}</body></html>";
+        const CreateTemplateRequest created{QStringLiteral("Factura 2"), QStringLiteral("IN"), true,
+                                            QString::fromLatin1(html.toBase64()) + " html"};
+        awaitTask(TemplatesRepository().create(created));
+        QCOMPARE(all().metadata.totalCount, 5);
+        QCOMPARE(defaults(), (QStringList{"Factura 2", "Nota de credito", "Pedido cocina"}));
+        const TemplatesStateModel found = awaitTask(TemplatesRepository().paginatedTemplates(search(
+            1, QStringLiteral("ByDefault"), QStringLiteral("desc"), QStringLiteral("factura"))));
+        QCOMPARE(found.templates.size(), 2);
+        const TemplateModel mine = found.templates.first();
+        QCOMPARE(mine.description, std::optional<QString>("Factura 2"));
+        QVERIFY(mine.url && !mine.url->contains(QString::fromLatin1(html.toBase64())));
+        const UpdateTemplateRequest switched = UpdateTemplateRequest::switchDefault(mine);
+        awaitTask(TemplatesRepository().update(switched));
+        QCOMPARE(defaults(), (QStringList{"Nota de credito", "Pedido cocina"}));
+        for (const QString type : {"OR", "IN", "CN"}) {
+            const GenerateTemplateRequest preview =
+                GenerateTemplateRequest::preview(mine.id, false, type);
+            const QString document = awaitTask(TemplatesRepository().print(preview));
+            QVERIFY2(QByteArray::fromBase64(document.toLatin1()).startsWith("%PDF"),
+                     qPrintable(type));
+        }
+        const DeleteTemplateRequest removed{mine.id};
+        awaitTask(TemplatesRepository().delete_(removed));
+        QCOMPARE(all().metadata.totalCount, 4);
     }
 
     void aCreditNoteIsViewedWithItsRefundsAndPrinted() {

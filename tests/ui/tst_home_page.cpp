@@ -116,8 +116,8 @@ private Q_SLOTS:
         _vault.reset();
     }
 
-    // Only the granted pages that the program has are offered: price ranges
-    // have no page yet.
+    // The granted home pages are offered, in the rail's order; a document page
+    // is not a rail entry.
     void railShowsTheGrantedHomePagesThatExistInOrder_data() {
         QTest::addColumn<QStringList>("granted");
         QTest::addColumn<QStringList>("shown");
@@ -126,20 +126,22 @@ private Q_SLOTS:
             << QStringList{"/home/orders", "/home/chefview", "Action/orders/delete"}
             << QStringList{"Orders", "Kitchen"} << QString();
         QTest::newRow("all nine") << allHome
-                                  << QStringList{"Dashboard",      "Clients",  "Products",
-                                                 "Orders",         "Invoices", "Credit Notes",
-                                                 "Drawer_Balance", "Kitchen"}
+                                  << QStringList{"Dashboard",    "Clients",        "Products",
+                                                 "Prices Range", "Orders",         "Invoices",
+                                                 "Credit Notes", "Drawer_Balance", "Kitchen"}
                                   << QString();
-        QTest::newRow("pages not built yet")
-            << QStringList{"/home/pricesrange"} << QStringList{} << QString();
-        QTest::newRow("the dashboard, products and drawer among pages not built yet")
+        QTest::newRow("the price ranges")
+            << QStringList{"/home/pricesrange"} << QStringList{"Prices Range"} << QString();
+        QTest::newRow("the dashboard, products, price ranges and drawer")
             << QStringList{"/home/dashboard", "/home/products", "/home/pricesrange",
                            "/home/drawerbalance"}
-            << QStringList{"Dashboard", "Products", "Drawer_Balance"} << QString();
-        QTest::newRow("documents and settings still to come")
+            << QStringList{"Dashboard", "Products", "Prices Range", "Drawer_Balance"} << QString();
+        QTest::newRow("a document page only")
+            << QStringList{"/home/orders/create"} << QStringList{} << QString();
+        QTest::newRow("the templates tab")
             << QStringList{"/home/orders/create", "/settings/templates"} << QStringList{}
-            << QString();
-        QTest::newRow("the sellers tab") << QStringList{"/settings/templates", "/settings/sellers"}
+            << "/settings/templates";
+        QTest::newRow("the sellers tab") << QStringList{"/settings/company", "/settings/sellers"}
                                          << QStringList{} << "/settings/sellers";
         QTest::newRow("the general settings first")
             << QStringList{"/settings", "/settings/sellers"} << QStringList{} << "/settings";
@@ -234,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(!router->canPop());
     }
 
-    // Locations whose page the program does not have (yet) show the error page
+    // A location the program does not have shows the error page
     // in the home frame: the rail and the header stay, and its Back button,
     // Esc, Alt+Left and Backspace return to the page shown before.
     void theErrorPageIsFramedAndLeadsBack_data() {
@@ -246,7 +248,7 @@ private Q_SLOTS:
     }
     void theErrorPageIsFramedAndLeadsBack() {
         QFETCH(QString, way);
-        _vault->storeUser("Seller", {"/home/orders", "/home/pricesrange", "/settings/templates"});
+        _vault->storeUser("Seller", {"/home/orders", "/settings/company"});
         QWidget window;
         Router *router = makeRouter(&window);
         router->resize(window.size());
@@ -254,7 +256,7 @@ private Q_SLOTS:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         router->go("/home/orders?query=ana");
-        for (const char *location : {"/home/pricesrange", "/settings/templates", "/nowhere"}) {
+        for (const char *location : {"/nowhere"}) {
             router->go(location);
             auto *frame = qobject_cast<HomePage *>(router->currentPage());
             QVERIFY2(frame, location);
@@ -321,8 +323,10 @@ private Q_SLOTS:
             << QStringList{"/home/orders", "/settings/company", "/settings/sellers"}
             << "/settings/sellers";
         QTest::newRow("no settings page yet")
+            << QStringList{"/home/orders", "/settings/company"} << "/home/orders";
+        QTest::newRow("the templates after a page still to come")
             << QStringList{"/home/orders", "/settings/company", "/settings/templates"}
-            << "/home/orders";
+            << "/settings/templates";
         QTest::newRow("the user's own page")
             << QStringList{"/home/orders", "/settings/company", "/settings/user"}
             << "/settings/user";

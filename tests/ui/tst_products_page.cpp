@@ -1,8 +1,10 @@
 #include "list_page_screen.h"
 #include "sample_picture.h"
 #include "table_reading.h"
+#include "test_context.h"
 
 #include "domain/catalog/families_bloc.h"
+#include "domain/catalog/prices_range_bloc.h"
 #include "domain/catalog/products_bloc.h"
 #include "domain/catalog/taxes_bloc.h"
 #include "domain/catalog/warehouses_bloc.h"
@@ -16,6 +18,7 @@
 #include "ui/catalog/delete_product_view.h"
 #include "ui/catalog/filter_product_view.h"
 #include "ui/catalog/info_product_view.h"
+#include "ui/catalog/prices_range_page.h"
 #include "ui/catalog/product_picture.h"
 #include "ui/catalog/product_taxes.h"
 #include "ui/catalog/products_form.h"
@@ -26,7 +29,9 @@
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/toggle_icon.h"
 #include "ui/shared/lists/chip_strip.h"
+#include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_page.h"
+#include "ui/shared/lists/list_search_bar.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/lists/record_view_actions.h"
 #include "ui/shared/navigation/router.h"
@@ -201,6 +206,57 @@ private:
 };
 
 const QString flags = ProductsScreen::flags;
+
+const QString rangesPath = ServerSession::api("/PricesRange/GetProducts");
+const QString deleteRangesPath = ServerSession::api("/PricesRange/DeleteProductPrice");
+
+// Two ranges of one product, and one whose warehouse and product the server left out.
+QByteArray rangesAnswer() {
+    const ProductModel cafe{.id = 1, .code = "BC-001", .name = "Café americano"};
+    const WarehouseModel kitchen{.id = 2, .name = "Cocina"};
+    const QList<PricesRangeModel> ranges{{.id = 5,
+                                          .warehouseId = 2,
+                                          .warehouse = kitchen,
+                                          .productId = 1,
+                                          .product = cafe,
+                                          .price = 1.5,
+                                          .discount = 5,
+                                          .initialRange = 1,
+                                          .finalRange = 10},
+                                         {.id = 6,
+                                          .warehouseId = 2,
+                                          .warehouse = kitchen,
+                                          .productId = 1,
+                                          .product = cafe,
+                                          .price = 2.346,
+                                          .initialRange = 10.5,
+                                          .finalRange = 100},
+                                         {.id = 7, .warehouseId = 4, .productId = 9, .price = 3}};
+    return "{\"pricesRange\":" + Json::encode(ranges) + "}";
+}
+
+// The price ranges page as a signed-in user sees it: every search finds rangesAnswer().
+class PricesRangeScreen : public SignedInScreen {
+public:
+    explicit PricesRangeScreen(FakeServer &server)
+        : SignedInScreen(server, {"/home/pricesrange"}) {
+        watch([] { return locator.get<PricesRangeBloc>()->runningHandlers(); });
+        server.on("POST", rangesPath, FakeAnswer::json(200, rangesAnswer()));
+        showWindow();
+    }
+    PricesRangePage *open() {
+        goTo(PricesRangePage::route);
+        settle();
+        return content<PricesRangePage>();
+    }
+    // The bodies of the POSTs to `path` since the requests were last cleared.
+    QList<QByteArray> bodies(const QString &path) const {
+        QList<QByteArray> sent;
+        for (const FakeRequest &request : _server.requestsTo("POST", path))
+            sent << request.body;
+        return sent;
+    }
+};
 
 void choose(QComboBox *picker, const QString &text) {
     const int index = picker->findText(text);
@@ -687,6 +743,119 @@ private Q_SLOTS:
         page = screen.open("/home/products?page=1");
         QTRY_VERIFY(!page->list()->isLoading());
         QVERIFY(!page->list()->showsNotCurrent());
+    }
+
+    // Every range the search found, in one unpaged table; numbers in their
+    // shortest form with a decimal, prices rounded to cents. A range without
+    // its warehouse or product still shows what is known of them. Without an
+    // import handed in there is no import button.
+    void pricesRangeShowsEveryRange() {
+        PricesRangeScreen screen(_server);
+        PricesRangePage *page = screen.open();
+        QVERIFY(page);
+        QCOMPARE(screen.bodies(rangesPath), QList<QByteArray>{R"({"query":""})"});
+        CustomDataTable *table = page->table();
+        QCOMPARE(headers(table),
+                 (QStringList{"Warehouse", "Product Code", "Product", "Initial range",
+                              "Final range", "Price", "Discount", "Actions"}));
+        QCOMPARE(TableReading::column(table, 0), (QStringList{"Cocina", "Cocina", "4"}));
+        QCOMPARE(TableReading::column(table, 1), (QStringList{"BC-001", "BC-001", ""}));
+        QCOMPARE(TableReading::column(table, 2),
+                 (QStringList{"Café americano", "Café americano", "Unknown product"}));
+        QCOMPARE(TableReading::column(table, 3), (QStringList{"1.0", "10.5", "0.0"}));
+        QCOMPARE(TableReading::column(table, 5), (QStringList{"1.5", "2.35", "3.0"}));
+        QCOMPARE(TableReading::column(table, 6), (QStringList{"5.0", "0.0", "0.0"}));
+        QCOMPARE(actionNames(table, 0), QStringList{"deleteButton"});
+        QCOMPARE(page->importButton(), nullptr);
+        QVERIFY(page->deleteAllButton()->isEnabled());
+        QCOMPARE(page->searchBar()->field()->placeholderText(), QStringLiteral("Product"));
+    }
+
+    // Typing searches once, after the text has been still; clearing searches everything.
+    void pricesRangeSearchesAsTyped() {
+        PricesRangeScreen screen(_server);
+        PricesRangePage *page = screen.open();
+        _server.clearRequests();
+        QLineEdit *field = page->searchBar()->field();
+        SignedInScreen::type(field, "caf");
+        QTRY_COMPARE(screen.bodies(rangesPath), QList<QByteArray>{R"({"query":"caf"})"});
+        screen.settle();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTRY_COMPARE(screen.bodies(rangesPath),
+                     (QList<QByteArray>{R"({"query":"caf"})", R"({"query":""})"}));
+        QCOMPARE(screen.router()->location(), PricesRangePage::route);
+    }
+
+    // "Delete All" empties the whole price list, so it asks first; the row's
+    // bin deletes its range at once. After a delete every range is searched.
+    void pricesRangeDeletes_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QList<QByteArray>>("sent");
+        QTest::newRow("all, confirmed")
+            << "all" << true << QList<QByteArray>{R"({"id":0,"removeAll":true})"};
+        QTest::newRow("all, cancelled") << "all" << false << QList<QByteArray>{};
+        QTest::newRow("one") << "row" << true << QList<QByteArray>{R"({"id":6,"removeAll":false})"};
+    }
+    void pricesRangeDeletes() {
+        QFETCH(QString, button);
+        QFETCH(bool, confirm);
+        QFETCH(QList<QByteArray>, sent);
+        PricesRangeScreen screen(_server);
+        PricesRangePage *page = screen.open();
+        _server.on("POST", deleteRangesPath, FakeAnswer::json(200, ""));
+        _server.clearRequests();
+        if (button == "all") {
+            QTest::mouseClick(page->deleteAllButton(), Qt::LeftButton);
+            QTRY_VERIFY(SignedInScreen::dialogView<DeleteConfirmation>());
+            auto *confirmation = SignedInScreen::dialogView<DeleteConfirmation>();
+            QVERIFY(screen.bodies(deleteRangesPath).isEmpty());
+            QCOMPARE(confirmation->message()->text(),
+                     QStringLiteral("Do you want to delete every price range of the company?"));
+            QCOMPARE(confirmation->deleteButton()->text(), QStringLiteral("Delete all"));
+            QTest::mouseClick(confirm ? confirmation->deleteButton() : confirmation->cancelButton(),
+                              Qt::LeftButton);
+            QTRY_VERIFY(!SignedInScreen::dialog());
+        } else {
+            QTest::mouseClick(TableReading::action(page->table(), 1, "deleteButton"),
+                              Qt::LeftButton);
+        }
+        screen.settle();
+        QCOMPARE(screen.bodies(deleteRangesPath), sent);
+        QCOMPARE(screen.bodies(rangesPath),
+                 sent.isEmpty() ? QList<QByteArray>{} : QList<QByteArray>{R"({"query":""})"});
+    }
+
+    // While a delete is out the bar's buttons wait; a failed delete says that
+    // the delete failed and keeps the ranges.
+    void failedPricesRangeDeleteSaysSo() {
+        PricesRangeScreen screen(_server);
+        PricesRangePage *page = screen.open();
+        _server.on("POST", deleteRangesPath,
+                   FakeAnswer{.status = 500, .body = "{}", .delayMs = 300});
+        QTest::mouseClick(TableReading::action(page->table(), 0, "deleteButton"), Qt::LeftButton);
+        QTRY_VERIFY(page->isLoading());
+        QVERIFY(!page->deleteAllButton()->isEnabled());
+        QTRY_VERIFY(screen.bars().contains("Error deleting the price ranges"));
+        screen.settle();
+        QVERIFY(!screen.bars().contains("Error fetching products"));
+        QVERIFY(!page->isLoading());
+        QVERIFY(page->deleteAllButton()->isEnabled());
+        QCOMPARE(page->table()->model()->rowCount(), 3);
+    }
+
+    // The import handed in is offered as the upload button and started with the page.
+    void pricesRangeOffersTheImportHandedIn() {
+        PricesRangeScreen screen(_server);
+        QWidget *asked = nullptr;
+        PricesRangePage page(TestContext::of(locator), *locator.get<PricesRangeBloc>(),
+                             [&asked](QWidget *from) { asked = from; });
+        page.show();
+        QVERIFY(page.importButton());
+        QCOMPARE(page.importButton()->toolTip(), QStringLiteral("Import prices from a file"));
+        QTest::mouseClick(page.importButton(), Qt::LeftButton);
+        QCOMPARE(asked, &page);
     }
 
     // "Delete" asks first and deletes by the product's id; "Cancel" sends nothing.

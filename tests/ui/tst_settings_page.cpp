@@ -128,8 +128,6 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<QStringList>("shownWithEveryPage");
-        // A settings page that does not exist yet (the templates') is not
-        // offered, granted or not.
         QTest::newRow("sellers among others")
             << QStringList{"/home/orders",          "/settings",
                            "/settings/taxes",       "/settings/sellers",
@@ -140,8 +138,8 @@ private Q_SLOTS:
             << QStringList{"General", "Taxes", "Sellers", "Users Information Update"};
         QTest::newRow("current not granted")
             << QStringList{"/settings/company", "/settings/templates"}
-            << int(NavigationSettingsItems::sellers) << QStringList{"Company"} << QStringList{}
-            << QStringList{"Company", "Templates"};
+            << int(NavigationSettingsItems::sellers) << QStringList{"Company", "Templates"}
+            << QStringList{} << QStringList{"Company", "Templates"};
         QTest::newRow("no settings route")
             << QStringList{"/home/orders"} << int(NavigationSettingsItems::settings)
             << QStringList{} << QStringList{} << QStringList{};

@@ -1,12 +1,14 @@
 #include "list_page_screen.h"
 #include "sample_answers.h"
 #include "sample_clients.h"
+#include "sample_pdf.h"
 #include "table_reading.h"
 
 #include "domain/catalog/settings_families_bloc.h"
 #include "domain/catalog/settings_taxes_bloc.h"
 #include "domain/catalog/settings_warehouse_bloc.h"
 #include "domain/parameters/settings_parameters_bloc.h"
+#include "domain/templates/settings_templates_bloc.h"
 #include "platform/localization/localization.h"
 #include "ui/catalog/families_form.h"
 #include "ui/catalog/families_form_read_only.h"
@@ -18,6 +20,7 @@
 #include "ui/catalog/warehouses_form.h"
 #include "ui/catalog/warehouses_form_read_only.h"
 #include "ui/catalog/warehouses_page.h"
+#include "ui/documents/show_document.h"
 #include "ui/parameters/parameters_form.h"
 #include "ui/parameters/parameters_form_read_only.h"
 #include "ui/parameters/parameters_page.h"
@@ -29,14 +32,20 @@
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/lists/list_search_bar.h"
 #include "ui/shared/lists/record_view_actions.h"
+#include "ui/shared/navigation/router.h"
 #include "ui/shared/tables/custom_data_table.h"
+#include "ui/templates/template_file.h"
+#include "ui/templates/templates_form.h"
+#include "ui/templates/templates_page.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -151,6 +160,65 @@ QString marked(const SettingsPage *settings) {
     return {};
 }
 
+const QStringList templateGrants{"/settings/templates", "Action/templates/create",
+                                 "Action/templates/view", "Action/templates/delete"};
+const QList<TemplateModel> templates{
+    {.id = 1, .companyId = 1, .description = "Pedido cocina", .type = "OR", .byDefault = true},
+    {.id = 2, .companyId = 1, .description = "Factura", .type = "IN"},
+    {.id = 3, .companyId = 1}};
+
+// The templates tab as a signed-in user sees it: one page of the templates
+// above; `userFlags` are the user's own settings ("autoPrint").
+class TemplatesScreen : public ListPageScreen<TemplatesPage, SettingsTemplatesBloc> {
+public:
+    explicit TemplatesScreen(FakeServer &server, const QStringList &grants = templateGrants,
+                             const QVariantMap &userFlags = {})
+        : ListPageScreen(server, QStringLiteral("/PrintTemplates/Search/"), grants) {
+        answerPage(
+            SampleAnswers::page("templates", rows(templates), SampleClients::metadata(1, 1)));
+        if (!userFlags.isEmpty())
+            setUserFlags(userFlags, grants);
+        showWindow();
+    }
+    // The dialog's view of type F, once it shows (null when it does not within 5 s).
+    template <typename F> F *form() {
+        if (!QTest::qWaitFor([] { return dialogView<F>() != nullptr; }, 5000))
+            return nullptr;
+        return dialogView<F>();
+    }
+    QString dialogTitle() const { return dialog()->findChild<QLabel *>("dialogTitle")->text(); }
+    // The create dialog's form, opened with the search bar's button.
+    TemplatesForm *openForm(TemplatesPage *page) {
+        QTest::mouseClick(page->searchBar()->createButton(), Qt::LeftButton);
+        return form<TemplatesForm>();
+    }
+};
+
+// The default switch of a row of the templates table.
+ToggleIcon *defaultSwitch(const CustomDataTable *table, int row) {
+    QWidget *cell = table->indexWidget(table->model()->index(row, 2));
+    auto *toggle = qobject_cast<ToggleIcon *>(cell);
+    return toggle ? toggle : cell ? cell->findChild<ToggleIcon *>() : nullptr;
+}
+
+// The document view on show, or null.
+ShowDocument *shownDocument() {
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *document = window->findChild<ShowDocument *>(); document && window->isVisible())
+            return document;
+    }
+    return nullptr;
+}
+
+// A file named `name` holding `bytes` in `folder`; its path.
+QString writeFile(const QTemporaryDir &folder, const QString &name, const QByteArray &bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
 QByteArray json(const QJsonObject &object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
@@ -225,6 +293,227 @@ private Q_SLOTS:
             QCOMPARE(TableReading::headers(table), headers);
         QCOMPARE(TableReading::column(table, column), cells);
         QCOMPARE(marked(screen->content<SettingsPage>()), tab);
+    }
+
+    // The templates tab: its columns, and the buttons its grants allow; the
+    // default switch is there for everyone who reaches the page.
+    void templatesTable_data() {
+        QTest::addColumn<QStringList>("grants");
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("every grant") << templateGrants << true << true << true;
+        QTest::newRow("page only") << QStringList{"/settings/templates"} << false << false << false;
+        QTest::newRow("view only") << QStringList{"/settings/templates", "Action/templates/view"}
+                                   << false << true << false;
+    }
+    void templatesTable() {
+        QFETCH(QStringList, grants);
+        QFETCH(bool, create);
+        QFETCH(bool, show);
+        QFETCH(bool, remove);
+        TemplatesScreen screen(_server, grants);
+        TemplatesPage *page = screen.open();
+        QVERIFY(page);
+        CustomDataTable *table = page->list()->table();
+        QCOMPARE(TableReading::headers(table),
+                 (QStringList{"Description", "Type", "Default", "Actions"}));
+        QCOMPARE(TableReading::column(table, 0), (QStringList{"Pedido cocina", "Factura", ""}));
+        QCOMPARE(TableReading::column(table, 1), (QStringList{"Order", "Invoice", ""}));
+        QCOMPARE(marked(screen.content<SettingsPage>()), QStringLiteral("Templates"));
+        QCOMPARE(page->searchBar()->field()->placeholderText(), QStringLiteral("Code"));
+        QCOMPARE(page->searchBar()->createButton() != nullptr, create);
+        for (int row = 0; row < templates.size(); ++row) {
+            QCOMPARE(action(table, row, "showButton") != nullptr, show);
+            QCOMPARE(action(table, row, "deleteButton") != nullptr, remove);
+            ToggleIcon *toggle = defaultSwitch(table, row);
+            QVERIFY(toggle);
+            QCOMPARE(toggle->isOn(), row == 0);
+        }
+    }
+
+    // The switch asks for the opposite flag and stays as it was until the
+    // reload shows the server's value.
+    void templateDefaultSwitch_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("on to off") << 0 << QByteArray(R"({"id":1,"byDefault":false,"type":"OR"})");
+        QTest::newRow("absent to on")
+            << 1 << QByteArray(R"({"id":2,"byDefault":true,"type":"IN"})");
+        QTest::newRow("no type") << 2 << QByteArray(R"({"id":3,"byDefault":true,"type":""})");
+    }
+    void templateDefaultSwitch() {
+        QFETCH(int, row);
+        QFETCH(QByteArray, sent);
+        TemplatesScreen screen(_server);
+        TemplatesPage *page = screen.open();
+        screen.takeSearches();
+        ToggleIcon *toggle = defaultSwitch(page->list()->table(), row);
+        QVERIFY(toggle);
+        const bool before = toggle->isOn();
+        _server.on("POST", ServerSession::api("/PrintTemplates/Update"),
+                   FakeAnswer{.status = 200, .body = "", .delayMs = 200});
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QCOMPARE(toggle->isOn(), before);
+        QTRY_VERIFY(screen.bars().contains("Template updated successfully"));
+        screen.settle();
+        QCOMPARE(screen.posted("/PrintTemplates/Update"), sent);
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + TemplatesScreen::flags});
+    }
+
+    // The chosen file is checked before anything is sent: an HTML file (any
+    // case) of at most 2 MB that holds something. A refused one is told and
+    // leaves the choice as it was.
+    void templateFileIsChecked_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error"); // empty: taken
+        const QByteArray page = "<html><body>{{lines}}</body></html>";
+        QTest::newRow("two points") << "invoice.final.html" << page << "";
+        QTest::newRow("capitals") << "PEDIDO.HTML" << page << "";
+        QTest::newRow("another type") << "pedido.txt" << page << "This file type is not supported";
+        QTest::newRow("no extension") << "html" << page << "This file type is not supported";
+        QTest::newRow("empty") << "empty.html" << QByteArray() << "The file is empty";
+        QTest::newRow("blank") << "blank.html" << QByteArray(" \n") << "The file is empty";
+        QTest::newRow("too large") << "big.html" << QByteArray(TemplateFile::sizeLimit + 1, 'a')
+                                   << "The template is larger than 2 MB";
+        QTest::newRow("at the limit")
+            << "limit.html" << QByteArray(TemplateFile::sizeLimit, 'a') << "";
+    }
+    void templateFileIsChecked() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const QString path = writeFile(folder, name, bytes);
+        QVERIFY(!path.isEmpty());
+        TemplatesScreen screen(_server);
+        TemplatesForm *form = screen.openForm(screen.open());
+        QVERIFY(form);
+        form->setFilePicker(
+            [path](QWidget *, std::function<void(QString)> chosen) { chosen(path); });
+        const QIcon grey = form->fileButton()->icon();
+        QTest::mouseClick(form->fileButton(), Qt::LeftButton);
+        if (!error.isEmpty()) {
+            QTRY_VERIFY(screen.bars().contains(error));
+            QCOMPARE(form->fileField()->text(), QString());
+            QCOMPARE(form->fileButton()->icon().cacheKey(), grey.cacheKey());
+            return;
+        }
+        QCOMPARE(form->fileField()->text(), name);
+        QVERIFY(form->fileButton()->icon().cacheKey() != grey.cacheKey());
+        SignedInScreen::type(form->descriptionField()->edit(), "Factura A");
+        choose(form->typeChoice(), "Invoice");
+        _server.on("POST", ServerSession::api("/PrintTemplates/Create"), FakeAnswer::json(200, ""));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains("Template created successfully"));
+        const QJsonObject sent =
+            QJsonDocument::fromJson(screen.posted("/PrintTemplates/Create")).object();
+        QCOMPARE(sent.value("url").toString(), QString::fromLatin1(bytes.toBase64()) + " html");
+    }
+
+    // What the form lets through and sends: the description's characters and
+    // length, every field required, the switch's position kept when the type
+    // is chosen after it.
+    void templateFormChecksAndSends() {
+        QTemporaryDir folder;
+        const QString path = writeFile(folder, "pedido.html", "<p>x</p>");
+        TemplatesScreen screen(_server);
+        TemplatesPage *page = screen.open();
+        TemplatesForm *form = screen.openForm(page);
+        QVERIFY(form);
+        QCOMPARE(screen.dialogTitle(), QStringLiteral("Create template"));
+        QCOMPARE(form->typeChoice()->box()->count(), 3);
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QCOMPARE(form->descriptionField()->message(), "Required: Description");
+        QCOMPARE(form->typeChoice()->message(), "Required: Type");
+        QCOMPARE(form->fileField()->message(), "Required: File");
+        QVERIFY(SignedInScreen::dialog());
+        SignedInScreen::type(form->descriptionField()->edit(), "Pedido-#1 ñ_b");
+        QCOMPARE(form->descriptionField()->text(), QStringLiteral("Pedido1 _b"));
+        retype(form->descriptionField(), QString(61, 'a'));
+        QCOMPARE(form->descriptionField()->text().size(), 60);
+        retype(form->descriptionField(), "Pedido cocina");
+        QTest::mouseClick(form->defaultToggle(), Qt::LeftButton);
+        choose(form->typeChoice(), "Order");
+        form->setFilePicker(
+            [path](QWidget *, std::function<void(QString)> chosen) { chosen(path); });
+        QTest::mouseClick(form->fileButton(), Qt::LeftButton);
+        QCOMPARE(form->fileField()->message(), std::nullopt);
+        QVERIFY(_server.requestsTo("POST", ServerSession::api("/PrintTemplates/Create")).isEmpty());
+        screen.takeSearches();
+        _server.on("POST", ServerSession::api("/PrintTemplates/Create"), FakeAnswer::json(200, ""));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains("Template created successfully"));
+        screen.settle();
+        QCOMPARE(screen.posted("/PrintTemplates/Create"),
+                 QByteArray(R"({"description":"Pedido cocina","type":"OR","byDefault":true,)"
+                            R"("url":")" +
+                            QByteArray("<p>x</p>").toBase64() + R"( html"})"));
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + TemplatesScreen::flags});
+    }
+
+    // The bin asks first, naming the template; a template without a
+    // description is named with the empty text.
+    void templateDeleteAsks_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("confirmed") << 1 << "Do you want to delete Factura?" << true;
+        QTest::newRow("cancelled") << 1 << "Do you want to delete Factura?" << false;
+        QTest::newRow("no description") << 2 << "Do you want to delete ?" << true;
+    }
+    void templateDeleteAsks() {
+        QFETCH(int, row);
+        QFETCH(QString, question);
+        QFETCH(bool, confirm);
+        TemplatesScreen screen(_server);
+        TemplatesPage *page = screen.open();
+        screen.takeSearches();
+        _server.on("POST", ServerSession::api("/PrintTemplates/Delete"), FakeAnswer::json(200, ""));
+        QTest::mouseClick(action(page->list()->table(), row, "deleteButton"), Qt::LeftButton);
+        auto *confirmation = screen.form<DeleteConfirmation>();
+        QVERIFY(confirmation);
+        QCOMPARE(screen.dialogTitle(), QStringLiteral("Delete template"));
+        QCOMPARE(confirmation->message()->text(), question);
+        QTest::mouseClick(confirm ? confirmation->deleteButton() : confirmation->cancelButton(),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!SignedInScreen::dialog());
+        screen.settle();
+        if (!confirm) {
+            QVERIFY(_server.requests().isEmpty());
+            return;
+        }
+        QTRY_VERIFY(screen.bars().contains("Template deleted successfully"));
+        QCOMPARE(screen.posted("/PrintTemplates/Delete"),
+                 QStringLiteral(R"({"id":%1})").arg(templates[row].id).toUtf8());
+    }
+
+    // The eye shows the server's document in the document view, which never
+    // prints by itself here; leaving it closes the loading overlay too and
+    // stays on the templates page.
+    void templatePreviewOpensTheDocument() {
+        TemplatesScreen screen(_server, templateGrants, {{"autoPrint", true}});
+        TemplatesPage *page = screen.open();
+        const QByteArray document = SamplePdf::document(1);
+        _server.on("POST", ServerSession::api("/PrintTemplates/Template"),
+                   FakeAnswer::json(200, "\"" + document.toBase64() + "\""));
+        QTest::mouseClick(action(page->list()->table(), 1, "showButton"), Qt::LeftButton);
+        QTRY_VERIFY(shownDocument());
+        ShowDocument *view = shownDocument();
+        QVERIFY(view->isTemplatePreview());
+        QCOMPARE(view->directPrint(), nullptr);
+        const QJsonObject sent =
+            QJsonDocument::fromJson(screen.posted("/PrintTemplates/Template")).object();
+        QCOMPARE(sent.value("templateId").toInt(), 2);
+        QCOMPARE(sent.value("type").toString(), QStringLiteral("IN"));
+        QCOMPARE(sent.value("isShowOnly").toBool(), true);
+        QCOMPARE(sent.value("comment").toString(), QStringLiteral("Thank you for your purchase"));
+        QMetaObject::invokeMethod(
+            view, [view] { view->goBack(); }, Qt::QueuedConnection);
+        QTRY_VERIFY(!SignedInScreen::dialog());
+        QVERIFY(screen.content<TemplatesPage>());
+        QCOMPARE(screen.router()->location(), QStringLiteral("/settings/templates"));
     }
 
     // A window of 1024 or less has no calculation column.

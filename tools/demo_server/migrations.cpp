@@ -168,9 +168,14 @@ Migration textSearches() {
 Migration drawers() {
     return {3, plainTables({QStringLiteral("drawers")})};
 }
+
+// The company's document templates, read whole.
+Migration templates() {
+    return {4, plainTables({QStringLiteral("templates")})};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
-    static const QList<Migration> steps{first(), textSearches(), drawers()};
+    static const QList<Migration> steps{first(), textSearches(), drawers(), templates()};
     return steps;
 }

@@ -1,5 +1,6 @@
 // The printed documents: the client asks for an order, an invoice or a credit
-// note and gets the PDF as a base64 text.
+// note and gets the PDF as a base64 text. A template's preview prints the
+// newest document of the template's type.
 #include "document_pdf.h"
 #include "refusal.h"
 #include "routes.h"
@@ -25,22 +26,30 @@ void addPrintRoutes(Resources r) {
                 labels.append(label.toString());
         }
         const QString comment = body.optionalText("comment").value_or(QString());
+        const bool preview = body.flag("isShowOnly", false);
+        if (const auto templateId = body.optionalInteger("templateId"); preview && templateId)
+            r.store.row(QStringLiteral("templates"), *templateId);
+        // The document asked for; for a preview without one, the newest of its table.
+        const auto document = [&](const char *idKey, const QString &table, const QString &what) {
+            const auto id = body.optionalInteger(idKey);
+            if (id && *id != 0)
+                return r.store.row(table, *id);
+            if (const auto newest = r.store.latest(table); preview && newest)
+                return *newest;
+            throw Refusal::badInput(
+                QStringLiteral("\"%1\" must name %2.").arg(QLatin1String(idKey), what));
+        };
         if (type == QLatin1String("IN")) {
-            const auto invoiceId = body.optionalInteger("invoiceId");
-            if (!invoiceId)
-                throw Refusal::badInput(QStringLiteral("\"invoiceId\" must name an invoice."));
-            const QJsonObject invoice = r.store.row(QStringLiteral("invoices"), *invoiceId);
+            const QJsonObject invoice =
+                document("invoiceId", QStringLiteral("invoices"), QStringLiteral("an invoice"));
             const QByteArray pdf = DocumentPdf::order(r.store, invoiceAsOrder(r.store, invoice),
                                                       labels, comment, DocumentPdf::Title::invoice);
             return Reply::json(QString::fromLatin1(pdf.toBase64()));
         }
         if (type == QLatin1String("CN")) {
-            const auto creditNoteId = body.optionalInteger("creditNoteId");
-            if (!creditNoteId)
-                throw Refusal::badInput(
-                    QStringLiteral("\"creditNoteId\" must name a credit note."));
             // A credit note has the invoice's shape, under its own number.
-            QJsonObject creditNote = r.store.row(QStringLiteral("creditNotes"), *creditNoteId);
+            QJsonObject creditNote = document("creditNoteId", QStringLiteral("creditNotes"),
+                                              QStringLiteral("a credit note"));
             creditNote.insert(QStringLiteral("invoiceNumber"),
                               creditNote.value(QLatin1String("creditNoteNumber")));
             creditNote.insert(QStringLiteral("invoiceDate"),
@@ -51,17 +60,8 @@ void addPrintRoutes(Resources r) {
             return Reply::json(QString::fromLatin1(pdf.toBase64()));
         }
 
-        const auto orderId = body.optionalInteger("orderId");
-        QJsonObject order;
-        if (orderId && *orderId != 0) {
-            order = r.store.row(QStringLiteral("orders"), *orderId);
-        } else if (const auto newest = r.store.latest(QStringLiteral("orders"));
-                   body.flag("isShowOnly", false) && newest) {
-            // A template preview shows the newest order.
-            order = *newest;
-        } else {
-            throw Refusal::badInput(QStringLiteral("\"orderId\" must name an order."));
-        }
+        const QJsonObject order =
+            document("orderId", QStringLiteral("orders"), QStringLiteral("an order"));
         const QByteArray pdf = DocumentPdf::order(r.store, order, labels, comment);
         return Reply::json(QString::fromLatin1(pdf.toBase64()));
     });

@@ -31,6 +31,7 @@ void addCreditNoteCreationRoutes(Resources resources);
 void addRefundRoutes(Resources resources);
 void addKitchenRoutes(Resources resources);
 void addPrintRoutes(Resources resources);
+void addTemplateRoutes(Resources resources);
 void addPictureRoutes(Resources resources);
 void addVoucherPictureRoutes(Resources resources);
 void addPaymentsRoutes(Resources resources);
@@ -60,6 +61,7 @@ inline void addAllRoutes(Resources resources) {
     addRefundRoutes(resources);
     addKitchenRoutes(resources);
     addPrintRoutes(resources);
+    addTemplateRoutes(resources);
     addPictureRoutes(resources);
     addVoucherPictureRoutes(resources);
     addPaymentsRoutes(resources);

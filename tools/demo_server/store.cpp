@@ -93,7 +93,7 @@ bool Store::load(const QJsonObject &content, QString *error) {
         return false;
     }
     // Tables that came after the first data files: such a file has none of their rows.
-    static const QStringList later{QStringLiteral("drawers")};
+    static const QStringList later{QStringLiteral("drawers"), QStringLiteral("templates")};
     for (const QString &table : tables()) {
         const QJsonValue rows = content.value(table);
         if (rows.isUndefined() && later.contains(table))

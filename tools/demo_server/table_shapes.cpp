@@ -199,6 +199,7 @@ const QList<TableShape> &TableShape::all() {
         {QStringLiteral("refunds"), false, {}, {ids("creditNoteHeaderId"), ids("invoiceHeaderId")}},
         // One per cashier and day: what the cashier recorded in the drawer.
         {QStringLiteral("drawers"), false, {}, {}},
+        {QStringLiteral("templates"), false, {}, {}},
     };
     return shapes;
 }

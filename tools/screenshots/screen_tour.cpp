@@ -258,8 +258,35 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"parameters-info", "/settings/parameters", &ScreenTour::openFirstRow},
         {"parameters-edit", "/settings/parameters",
          [](ScreenTour &tour) { return tour.pressInPage("editButton"); }},
+        {"templates", "/settings/templates"},
+        {"templates-create", "/settings/templates", &ScreenTour::openCreatePanel},
+        {"templates-refused", "/settings/templates",
+         [](ScreenTour &tour) { return tour.openCreatePanel() && tour.pressSaveInDialog(); }},
+        {"templates-delete", "/settings/templates",
+         [](ScreenTour &tour) { return tour.pressInPage("deleteButton"); }},
+        {"templates-preview", "/settings/templates",
+         [](ScreenTour &tour) {
+             if (!tour.pressInPage(QStringLiteral("showButton")))
+                 return false;
+             ShowDocument *view = nullptr;
+             if (!QTest::qWaitFor([&view] { return (view = documentView()) != nullptr; },
+                                  waitLimitMs))
+                 return tour.fail(QStringLiteral("no template preview"));
+             if (view->pdfDocument() && !QTest::qWaitFor(
+                                            [view] {
+                                                return view->pdfDocument()->status() ==
+                                                       QPdfDocument::Status::Ready;
+                                            },
+                                            waitLimitMs))
+                 return tour.fail(QStringLiteral("the preview was not read"));
+             tour.settle(dialogSettleMs);
+             return true;
+         }},
+        {"prices-range", "/home/pricesrange"},
+        {"prices-range-delete-all", "/home/pricesrange",
+         [](ScreenTour &tour) { return tour.pressInPage("deleteAllButton"); }},
         // A page the administrator is granted that the program does not have yet.
-        {"no-page-yet", "/home/pricesrange"},
+        {"no-page-yet", "/settings/company"},
         {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
         {"new-order", "/home/orders/create"},
         {"order-clients", "/home/orders/create",

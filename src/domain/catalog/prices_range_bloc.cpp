@@ -6,7 +6,8 @@
 #include <optional>
 
 namespace {
-const QString failureKey = QStringLiteral("Error fetching products");
+const QString searchFailureKey = QStringLiteral("Error fetching products");
+const QString deleteFailureKey = QStringLiteral("Error deleting price ranges");
 } // namespace
 
 PricesRangeBloc::PricesRangeBloc(UIBloc &ui, std::shared_ptr<PricesRangeRepository> repository)
@@ -30,7 +31,7 @@ QCoro::Task<> PricesRangeBloc::_searchPricesRange(const SearchPricesRangeEvent &
     if (!_searches.isLatest(ticket))
         co_return; // a later search is under way: its answer is the one to show
     if (!found)
-        _ui.add(ErrorEvent(i18n(failureKey)));
+        _ui.add(ErrorEvent(i18n(searchFailureKey)));
     emitState(PricesRangeStates(found.value_or(current)));
 }
 
@@ -47,6 +48,6 @@ QCoro::Task<> PricesRangeBloc::_deletePricesRange(const DeletePricesRangeEvent &
     if (deleted)
         add(SearchPricesRangeEvent(PricesRangeRequest{}));
     else
-        _ui.add(ErrorEvent(i18n(failureKey)));
+        _ui.add(ErrorEvent(i18n(deleteFailureKey)));
     emitState(PricesRangeStates(current));
 }

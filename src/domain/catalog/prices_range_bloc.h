@@ -41,8 +41,9 @@ public:
 
 // The quantity price ranges of the price-range page: its searches, the deletes
 // made there, and the search again after a price import (ProductsBloc asks).
-// A failure shows "Error fetching products" in the error bar and keeps the
-// ranges on show; a successful delete searches every range again. When
+// A failed search shows "Error fetching products" in the error bar, a failed
+// delete says that the delete failed; either keeps the ranges on show. A
+// successful delete searches every range again. When
 // searches overlap, only the latest one's answer is shown.
 class PricesRangeBloc : public Bloc<PricesRangeStates> {
 public:

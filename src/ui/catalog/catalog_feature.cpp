@@ -72,7 +72,7 @@ void registerCatalogSettings(FeatureRegistry &features) {
 }
 } // namespace
 
-void registerCatalog(FeatureRegistry &features) {
+void registerCatalog(FeatureRegistry &features, PricesRangePage::PricesImport importPrices) {
     const AppContext &context = features.context();
     features.addPerSession<FamiliesBloc>();
     features.addPerSession<PricesRangeBloc>(
@@ -101,6 +101,20 @@ void registerCatalog(FeatureRegistry &features) {
                                       query);
                               });
                           }),
+        FramedRoute::home(context, PricesRangePage::route, NavigationItems::pricesRange,
+                          [&context, importPrices](const RouterState &) {
+                              // Every visit shows every range, whatever was searched before.
+                              locator.get<PricesRangeBloc>()->add(
+                                  SearchPricesRangeEvent(PricesRangeRequest{}));
+                              return PageFactory([&context, importPrices] {
+                                  return std::make_unique<PricesRangePage>(
+                                      context, *locator.get<PricesRangeBloc>(), importPrices);
+                              });
+                          }),
     });
     registerCatalogSettings(features);
+}
+
+void registerCatalog(FeatureRegistry &features) {
+    registerCatalog(features, {});
 }

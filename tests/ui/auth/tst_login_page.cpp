@@ -332,7 +332,7 @@ private Q_SLOTS:
             << QJsonArray{"Action/orders/delete", "/settings/sellers"} << "/settings/sellers";
         // A granted page the program does not have yet is passed over.
         QTest::newRow("a page still to come first")
-            << QJsonArray{"/home/pricesrange", "/settings/sellers"} << "/settings/sellers";
+            << QJsonArray{"/settings/company", "/settings/sellers"} << "/settings/sellers";
         QTest::newRow("the dashboard first")
             << QJsonArray{"/home/dashboard", "/settings/sellers"} << "/home/dashboard";
         QTest::newRow("only pages still to come") << QJsonArray{"/settings/templates"} << "/";

@@ -1,0 +1,30 @@
+#include "ui/templates/templates_feature.h"
+
+#include "domain/account/auth_bloc.h"
+#include "domain/templates/settings_templates_bloc.h"
+#include "platform/registry/locator.h"
+#include "ui/settings/settings_page.h"
+#include "ui/shared/navigation/list_query.h"
+#include "ui/shell/feature_registry.h"
+#include "ui/shell/framed_route.h"
+#include "ui/templates/templates_page.h"
+
+void registerTemplates(FeatureRegistry &features) {
+    const AppContext &context = features.context();
+    features.addPerSession<SettingsTemplatesBloc>([&context] {
+        return std::make_unique<SettingsTemplatesBloc>(context.ui, context.auth.userData());
+    });
+    features.addRoutes({
+        FramedRoute::settings<SettingsPage>(
+            context, TemplatesPage::route, NavigationSettingsItems::templates,
+            [&context](const RouterState &state) {
+                const ListQuery query = ListQuery::read(state);
+                locator.get<SettingsTemplatesBloc>()->add(SearchTemplatesEvent(query.record()));
+                return PageFactory([&context, query] {
+                    return std::make_unique<TemplatesPage>(*locator.get<SettingsTemplatesBloc>(),
+                                                           context, RoutePermission(context.vault),
+                                                           query);
+                });
+            }),
+    });
+}
