@@ -318,13 +318,12 @@ private Q_SLOTS:
             << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/sellers"}
             << "/settings";
         QTest::newRow("sellers after pages still to come")
-            << QStringList{"/home/orders", "/settings/company", "/settings/sellers"}
+            << QStringList{"/home/orders", "/settings/templates", "/settings/sellers"}
             << "/settings/sellers";
         QTest::newRow("no settings page yet")
-            << QStringList{"/home/orders", "/settings/company", "/settings/templates"}
-            << "/home/orders";
+            << QStringList{"/home/orders", "/settings/templates"} << "/home/orders";
         QTest::newRow("the user's own page")
-            << QStringList{"/home/orders", "/settings/company", "/settings/user"}
+            << QStringList{"/home/orders", "/settings/templates", "/settings/user"}
             << "/settings/user";
         QTest::newRow("none: stays") << QStringList{"/home/orders"} << "/home/orders";
     }
