@@ -669,7 +669,9 @@ bool ScreenTour::showCompanyIn(const QString &mode) {
         return fail(QStringLiteral("the company settings kept loading"));
     // The section that differs by mode, in view.
     auto *form = currentPage() ? currentPage()->findChild<CompanySettingsForm *>() : nullptr;
-    auto *scroll = form ? currentPage()->findChild<QScrollArea *>() : nullptr;
+    QScrollArea *scroll = nullptr; // the one around the form, not the tabs'
+    for (QWidget *up = form; up && !scroll; up = up->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(up);
     if (!form || !scroll)
         return fail(QStringLiteral("no company settings form"));
     QWidget *section = form->signature() ? static_cast<QWidget *>(form->signature())
