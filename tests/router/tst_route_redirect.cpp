@@ -235,7 +235,7 @@ private Q_SLOTS:
         Router *router = AppRouter::create(&window);
         QCOMPARE(splashRequests(added), perNavigation);
         // Public, protected and unknown targets alike; a redirected one counts once.
-        for (const char *location : {"/register", "/settings/company", "/nowhere", "/home/"})
+        for (const char *location : {"/register", "/settings/templates", "/nowhere", "/home/"})
             router->go(location);
         QCOMPARE(splashRequests(added), 5 * perNavigation);
         // Signed in with no granted page, "/home/" leaves the user on the welcome page.

@@ -338,7 +338,7 @@ private Q_SLOTS:
         MultiSelectField *choice =
             qobject_cast<UserWarehouses *>(form->warehouses())->choiceOf(userId);
         QVERIFY(choice);
-        QCOMPARE(choice->button()->text(), QStringLiteral("1 selected"));
+        QCOMPARE(choice->button()->text(), QStringLiteral("Selected: 1"));
         QTest::mouseClick(choice->button(), Qt::LeftButton);
         QTRY_COMPARE(choice->ticks().size(), 2);
         choice->ticks().at(0)->click();

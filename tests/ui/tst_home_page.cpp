@@ -319,16 +319,13 @@ private Q_SLOTS:
         QTest::newRow("the general settings first")
             << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/sellers"}
             << "/settings";
-        QTest::newRow("sellers after pages still to come")
-            << QStringList{"/home/orders", "/settings/company", "/settings/sellers"}
+        QTest::newRow("sellers before the templates")
+            << QStringList{"/home/orders", "/settings/templates", "/settings/sellers"}
             << "/settings/sellers";
-        QTest::newRow("no settings page yet")
-            << QStringList{"/home/orders", "/settings/company"} << "/home/orders";
-        QTest::newRow("the templates after a page still to come")
-            << QStringList{"/home/orders", "/settings/company", "/settings/templates"}
-            << "/settings/templates";
+        QTest::newRow("the templates")
+            << QStringList{"/home/orders", "/settings/templates"} << "/settings/templates";
         QTest::newRow("the user's own page")
-            << QStringList{"/home/orders", "/settings/company", "/settings/user"}
+            << QStringList{"/home/orders", "/settings/templates", "/settings/user"}
             << "/settings/user";
         QTest::newRow("none: stays") << QStringList{"/home/orders"} << "/home/orders";
     }

@@ -15,6 +15,8 @@
 #include "ui/account/login/login_form.h"
 #include "ui/account/login/login_page.h"
 #include "ui/account/login/login_view_base.h"
+#include "ui/company/company_settings_form.h"
+#include "ui/company/electronic_signature_fields.h"
 #include "ui/credit_notes/new_credit_note_page.h"
 #include "ui/documents/document_dialog.h"
 #include "ui/documents/show_document.h"
@@ -47,6 +49,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -755,6 +758,18 @@ bool ScreenTour::showCompanyIn(const QString &mode) {
     settle(pageSettleMs);
     if (!QTest::qWaitFor([this] { return !loading(currentPage()); }, waitLimitMs))
         return fail(QStringLiteral("the company settings kept loading"));
+    // The section that differs by mode, in view.
+    auto *form = currentPage() ? currentPage()->findChild<CompanySettingsForm *>() : nullptr;
+    QScrollArea *scroll = nullptr; // the one around the form, not the tabs'
+    for (QWidget *up = form; up && !scroll; up = up->parentWidget())
+        scroll = qobject_cast<QScrollArea *>(up);
+    if (!form || !scroll)
+        return fail(QStringLiteral("no company settings form"));
+    QWidget *section = form->signature() ? static_cast<QWidget *>(form->signature())
+                       : form->erp()     ? static_cast<QWidget *>(form->erp())
+                                         : form->warehouses();
+    scroll->ensureWidgetVisible(section, 0, 40);
+    settle(dialogSettleMs);
     return true;
 }
 

@@ -14,10 +14,8 @@ namespace CompanyFormParts {
 QLabel *heading(const QString &key, QWidget *parent) {
     auto *label = new QLabel(i18n(key), parent);
     label->setObjectName(QStringLiteral("sectionHeading"));
-    QFont bold = label->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.2);
-    label->setFont(bold);
+    // The theme's style sheet sets the labels' type: only a style sheet outweighs it.
+    label->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 18px;"));
     label->setWordWrap(true);
     return label;
 }

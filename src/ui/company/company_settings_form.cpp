@@ -56,10 +56,7 @@ CompanySettingsForm::CompanySettingsForm(const QVariantMap &stored, CompanyBloc 
     column->setSpacing(12);
 
     auto *title = new QLabel(i18n("Company Settings"), this);
-    QFont large = title->font();
-    large.setBold(true);
-    large.setPointSizeF(large.pointSizeF() * 1.5);
-    title->setFont(large);
+    title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 24px;"));
     title->setWordWrap(true);
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(_picture, 0, Qt::AlignHCenter);

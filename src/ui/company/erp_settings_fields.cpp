@@ -3,7 +3,6 @@
 #include "platform/localization/localization.h"
 #include "ui/company/company_form_parts.h"
 #include "ui/shared/forms/form_text_field.h"
-#include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 
@@ -12,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 
 using namespace CompanyFormParts;
 
@@ -20,6 +20,7 @@ constexpr int longLength = 250;
 constexpr int userLength = 20;
 constexpr int passwordLength = 30;
 constexpr int iconSize = 24;
+constexpr int signInWidth = 420;
 
 // The flags of this section with the stored keys they start from.
 const QList<QPair<QString, QString>> &flags() {
@@ -53,7 +54,8 @@ ErpSettingsFields::ErpSettingsFields(const QVariantMap &stored, Actions actions,
         text->edit()->setCursorPosition(0);
         column->addWidget(labelled(key, text, this));
     }
-    auto *signIn = new QHBoxLayout;
+    _signIn = new QBoxLayout(QBoxLayout::LeftToRight);
+    QBoxLayout *signIn = _signIn;
     signIn->setSpacing(12);
     FormTextField *user = textField(QStringLiteral("WSUser"), userLength, this);
     user->edit()->setText(stored.value(QStringLiteral("wsUser")).toString());
@@ -68,21 +70,25 @@ ErpSettingsFields::ErpSettingsFields(const QVariantMap &stored, Actions actions,
     if (stored.value(QStringLiteral("wsip")).toString().isEmpty())
         return;
     _pullClients = actionRow(QStringLiteral("Sync Clients From KELO ERP"),
-                             QStringLiteral(":/assets/icons/update.svg"), AppTheme::primary,
+                             QStringLiteral(":/assets/icons/update.svg"), false,
                              std::move(actions.pullClients));
     _pullProducts = actionRow(QStringLiteral("Sync Products From KELO ERP"),
-                              QStringLiteral(":/assets/icons/update.svg"), AppTheme::primary,
+                              QStringLiteral(":/assets/icons/update.svg"), false,
                               std::move(actions.pullProducts));
     _clearData =
-        actionRow(QStringLiteral("Clear Data"), QStringLiteral(":/assets/icons/delete.svg"),
-                  ActionColors::redAccent(), std::move(actions.clearData));
+        actionRow(QStringLiteral("Clear Data"), QStringLiteral(":/assets/icons/delete.svg"), true,
+                  std::move(actions.clearData));
 }
 
 QPushButton *ErpSettingsFields::actionRow(const QString &key, const QString &iconPath,
-                                          const QColor &colour, std::function<void()> action) {
+                                          bool destructive, std::function<void()> action) {
     auto *button = new QPushButton(this);
     button->setObjectName(key);
-    button->setIcon(SvgPictures::tintedIcon(iconPath, colour, iconSize));
+    // The icon in the text colour of the button's fill.
+    if (destructive)
+        button->setProperty("role", QStringLiteral("destructive"));
+    button->setIcon(SvgPictures::tintedIcon(
+        iconPath, destructive ? AppTheme::onErrorBar : AppTheme::onPrimary, iconSize));
     button->setToolTip(i18n(key));
     button->setAccessibleName(i18n(key));
     button->setCursor(Qt::PointingHandCursor);
@@ -92,6 +98,13 @@ QPushButton *ErpSettingsFields::actionRow(const QString &key, const QString &ico
     });
     layout()->addWidget(captioned(key, button, this));
     return button;
+}
+
+void ErpSettingsFields::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // The sign-in's two fields stand one over the other where both would be cut.
+    _signIn->setDirection(event->size().width() < signInWidth ? QBoxLayout::TopToBottom
+                                                              : QBoxLayout::LeftToRight);
 }
 
 FormTextField *ErpSettingsFields::field(const QString &key) const {

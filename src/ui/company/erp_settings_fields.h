@@ -6,6 +6,7 @@
 #include <functional>
 
 class FormTextField;
+class QBoxLayout;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -34,8 +35,14 @@ public:
     QPushButton *clearDataButton() const { return _clearData; }
 
 private:
-    QPushButton *actionRow(const QString &key, const QString &iconPath, const QColor &colour,
+    QPushButton *actionRow(const QString &key, const QString &iconPath, bool destructive,
                            std::function<void()> action);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    QBoxLayout *_signIn;
 
     QLineEdit *_password;
     QPushButton *_pullClients = nullptr;
