@@ -11,9 +11,11 @@
 #include "domain/parameters/parameters_bloc.h"
 #include "platform/registry/locator.h"
 #include "ui/catalog/families_page.h"
+#include "ui/catalog/prices_range_page.h"
 #include "ui/catalog/products_page.h"
 #include "ui/catalog/taxes_page.h"
 #include "ui/catalog/warehouses_page.h"
+#include "ui/imports/data_import.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shared/navigation/product_list_query.h"
 #include "ui/shell/feature_registry.h"
@@ -72,8 +74,14 @@ void registerCatalogSettings(FeatureRegistry &features) {
 }
 } // namespace
 
-void registerCatalog(FeatureRegistry &features, PricesRangePage::PricesImport importPrices) {
+void registerCatalog(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    // The prices file goes to the holder of the session that is current when
+    // the import starts.
+    PricesRangePage::PricesImport importPrices = [&context](QWidget *page) {
+        startImport(ImportKind::prices, page, context.ui,
+                    ImportHolders{.products = locator.get<ProductsBloc>()});
+    };
     features.addPerSession<FamiliesBloc>();
     features.addPerSession<PricesRangeBloc>(
         [&context] { return std::make_unique<PricesRangeBloc>(context.ui); });
@@ -113,8 +121,4 @@ void registerCatalog(FeatureRegistry &features, PricesRangePage::PricesImport im
                           }),
     });
     registerCatalogSettings(features);
-}
-
-void registerCatalog(FeatureRegistry &features) {
-    registerCatalog(features, {});
 }

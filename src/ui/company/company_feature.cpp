@@ -1,10 +1,13 @@
 #include "ui/company/company_feature.h"
 
 #include "domain/catalog/products_bloc.h"
+#include "domain/catalog/settings_families_bloc.h"
 #include "domain/clients/clients_bloc.h"
 #include "domain/company/company_bloc.h"
+#include "domain/parameters/settings_parameters_bloc.h"
 #include "platform/registry/locator.h"
 #include "ui/company/company_settings_page.h"
+#include "ui/imports/import_rows.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
@@ -25,9 +28,15 @@ void registerCompany(FeatureRegistry &features) {
                         [] { locator.get<ClientsBloc>()->add(MigrateClientsFromKELOERPEvent{}); },
                         [] { locator.get<ProductsBloc>()->add(MigrateProductsFromKELOERPEvent{}); },
                     };
+                    // The imports the company's mode allows, to this session's holders.
+                    auto *imports = new ImportRows(
+                        context.vault.getCompanyInformation(), context.ui,
+                        ImportHolders{locator.get<ClientsBloc>(), locator.get<ProductsBloc>(),
+                                      locator.get<SettingsFamiliesBloc>(),
+                                      locator.get<SettingsParametersBloc>()});
                     return std::make_unique<CompanySettingsPage>(
                         context.vault, *locator.get<CompanyBloc>(), context.ui, std::move(pulls),
-                        nullptr);
+                        imports);
                 });
             }),
     });
