@@ -14,8 +14,12 @@ std::vector<Route> AppRouter::routes() {
 }
 
 Router *AppRouter::create(QWidget *parent) {
-    auto *router = new Router(routes(), &RouteRedirect::redirect,
-                              FramedRoute::errorPage(*locator.get<AppContext>()), parent);
+    Router *router = make(parent);
     router->go(initialLocation());
     return router;
+}
+
+Router *AppRouter::make(QWidget *parent) {
+    return new Router(routes(), &RouteRedirect::redirect,
+                      FramedRoute::errorPage(*locator.get<AppContext>()), parent);
 }

@@ -18,4 +18,6 @@ public:
     static std::vector<Route> routes();
     // A router in `parent`, already on the first location.
     static Router *create(QWidget *parent);
+    // A router in `parent` that has not navigated yet.
+    static Router *make(QWidget *parent);
 };

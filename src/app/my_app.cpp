@@ -16,9 +16,12 @@ MyApp::MyApp(Preferences *preferences, QWidget *parent)
     locator.get<AuthBloc>()->add(AuthenticateSplashUser{});
     rebuild();
     // After the start-up sign-in is posted and with the window's size known, so
-    // the first routing decision sees the real width class.
-    _router = AppRouter::create(this);
+    // the first routing decision sees the real width class. The router is in
+    // its place before it builds the first page: moving a built page's widgets
+    // to another parent works out all their style sheets again.
+    _router = AppRouter::make(this);
     setCentralWidget(new DismissKeyboard(_router, this));
+    _router->go(AppRouter::initialLocation());
 }
 
 MyApp::~MyApp() = default;

@@ -37,6 +37,10 @@ protected:
 
     // Builds the content for `layout`; the page takes it as its own.
     virtual QWidget *buildContent(AccountLayout layout) = 0;
+    // Where the content goes. Content made there from the start is styled once:
+    // a finished tree moved into another parent has every widget's style sheet
+    // worked out again.
+    QWidget *contentParent() const { return _body; }
     // The one of three arrangements (classes derived from Base, made from the
     // same arguments) that `layout` calls for.
     template <typename Base, typename Plain, typename Landscape, typename Portrait,

@@ -36,13 +36,13 @@ QWidget *LoginPage::buildContent(AccountLayout layout) {
     LoginViewBase *view = nullptr;
     switch (layout) {
     case AccountLayout::plain:
-        view = new LoginView(_form);
+        view = new LoginView(_form, contentParent());
         break;
     case AccountLayout::landscape:
-        view = new LoginLandscapeView(_form);
+        view = new LoginLandscapeView(_form, contentParent());
         break;
     case AccountLayout::portrait:
-        view = new LoginPortraitView(_form);
+        view = new LoginPortraitView(_form, contentParent());
         break;
     }
     connect(view, &LoginViewBase::logInPressed, this, &LoginPage::logIn);

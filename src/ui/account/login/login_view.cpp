@@ -16,20 +16,22 @@ LoginView::LoginView(LoginForm *form, QWidget *parent)
     _panel->setStyleSheet(QStringLiteral("#loginPanel { background: palette(window); "
                                          "border-radius: %1px; }")
                               .arg(panelRadius));
+    // The panel goes to its place while it is empty, and is filled there: moving
+    // a filled panel would work out the style sheets of all it holds again.
+    QVBoxLayout *column = scrollingColumn(20);
+    auto *centred = new QHBoxLayout;
+    column->addStretch();
+    column->addLayout(centred);
+    column->addStretch();
+    centred->addStretch();
+    centred->addWidget(_panel, 1);
+    centred->addStretch();
+
     auto *panelColumn = new QVBoxLayout(_panel);
     panelColumn->setContentsMargins(30, 30, 30, 30);
     panelColumn->setSpacing(0);
     addForm(panelColumn);
     panelColumn->addWidget(bottomRow(true));
-
-    QVBoxLayout *column = scrollingColumn(20);
-    auto *centred = new QHBoxLayout;
-    centred->addStretch();
-    centred->addWidget(_panel, 1);
-    centred->addStretch();
-    column->addStretch();
-    column->addLayout(centred);
-    column->addStretch();
     // Under the panel, on the primary colour.
     addFooter(column, AppTheme::onPrimary);
     orderTabs();
