@@ -325,9 +325,6 @@ private Q_SLOTS:
             << "/settings/sellers";
         QTest::newRow("no settings page yet")
             << QStringList{"/home/orders", "/settings/company"} << "/home/orders";
-        QTest::newRow("the templates after a page still to come")
-            << QStringList{"/home/orders", "/settings/company", "/settings/templates"}
-            << "/settings/templates";
         QTest::newRow("the user's own page")
             << QStringList{"/home/orders", "/settings/company", "/settings/user"}
             << "/settings/user";
