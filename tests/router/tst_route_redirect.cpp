@@ -188,7 +188,7 @@ private Q_SLOTS:
         QTest::newRow("drawer balance, then orders")
             << QStringList{"/home/drawerbalance", "/home/orders"} << "/home/orders";
         QTest::newRow("kitchen only") << QStringList{"/home/chefview"} << "/home/chefview";
-        QTest::newRow("no page that exists") << QStringList{"/home/pricesrange"} << "/";
+        QTest::newRow("no page that exists") << QStringList{"/settings/company"} << "/";
         QTest::newRow("an action, no page") << QStringList{"Action/orders/delete"} << "/";
     }
     void homeOpensTheFirstPageThatExists() {

@@ -74,7 +74,7 @@ private:
         std::vector<Route> routes = AppRouter::routes();
         // The rows below stand in for the program's own rows of these paths.
         const QStringList standIns{"/settings", "/settings/taxes", "/settings/company",
-                                   "/settings/user"};
+                                   "/settings/templates", "/settings/user"};
         std::erase_if(routes, [&](const Route &route) { return standIns.contains(route.path); });
         routes.push_back(FramedRoute::settingsEntry<TabPage>(
             TestContext::of(locator), "/settings", NavigationSettingsItems::settings,

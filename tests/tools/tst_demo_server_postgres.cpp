@@ -201,7 +201,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("restarts"),
                             QStringLiteral("SELECT MAX(version) FROM schema_version"), &why)
                      .toInt(),
-                 3); // the last step makes the cash drawers' table
+                 4); // the last step makes the cash drawers' table
 
         DemoServerProcess again({QStringLiteral("--data"), data});
         QVERIFY(again.start());

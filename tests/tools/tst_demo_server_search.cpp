@@ -328,7 +328,9 @@ private Q_SLOTS:
                       "DROP INDEX creditNotes_search",
                       "CREATE INDEX creditNotes_search ON creditNotes (search_f)",
                       // Step 3 made the cash drawers' table.
-                      "DROP TABLE drawers", "DELETE FROM schema_version WHERE version > 1"})
+                      "DROP TABLE drawers",
+                      // Step 4 made the templates' table.
+                      "DROP TABLE templates", "DELETE FROM schema_version WHERE version > 1"})
                     QVERIFY2(query.exec(QLatin1String(statement)),
                              qPrintable(query.lastError().text()));
             }
