@@ -288,8 +288,8 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"prices-range", "/home/pricesrange"},
         {"prices-range-delete-all", "/home/pricesrange",
          [](ScreenTour &tour) { return tour.pressInPage("deleteAllButton"); }},
-        // A page the administrator is granted that the program does not have yet.
-        {"no-page-yet", "/settings/company"},
+        // A location the program does not have: the error page in the home frame.
+        {"unknown-page", "/nowhere"},
         {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
         {"new-order", "/home/orders/create"},
         {"order-clients", "/home/orders/create",

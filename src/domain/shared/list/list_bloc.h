@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/shared/list/list_failure.h"
+#include "domain/shared/list/list_states.h"
 #include "domain/shared/list/write_answer.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
