@@ -1,7 +1,10 @@
 // A page of 10,000 rows going from the server's JSON to a table on screen:
-// decoding the page, handing the rows to the table and painting it once.
+// decoding the page, handing the rows to the table and painting it once, under
+// the allocator policy the program sets at start.
 
 #include "sample_pages.h"
+
+#include "platform/memory/allocator_policy.h"
 #include "ui/shared/tables/custom_data_table.h"
 
 #include <QAbstractTableModel>
@@ -154,6 +157,7 @@ BENCHMARK(BM_ParseOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv) {
+    AllocatorPolicy::keepFreedMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,9 +1,12 @@
 // A page of products decoded by the program's JSON layer, beside the same rows
 // decoded by hand-written simdjson code: the layer's cost over the parser's own.
 // Every repetition is reported, with the page faults of an iteration: a layer
-// that grew its buffers again on some repetitions would show there.
+// that grew its buffers again on some repetitions would show there. Both run
+// under the allocator policy the program sets at start.
 
 #include "sample_pages.h"
+
+#include "platform/memory/allocator_policy.h"
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
@@ -190,4 +193,12 @@ BENCHMARK(BM_ProductsPageSimdjsonByHand)
     ->Repetitions(5)
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+    AllocatorPolicy::keepFreedMemory();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "app/app_startup.h"
 #include "app/my_app.h"
+#include "platform/memory/allocator_policy.h"
 #include "platform/preferences/preferences.h"
 #include "server/vault/vault_storage.h"
 
@@ -21,6 +22,7 @@ QCoro::Task<> startUp(Preferences *preferences, std::unique_ptr<MyApp> *window) 
 } // namespace
 
 int main(int argc, char *argv[]) {
+    AllocatorPolicy::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelo"));
     QApplication::setApplicationName(QStringLiteral("KELO POS"));

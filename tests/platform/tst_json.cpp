@@ -1,8 +1,14 @@
 #include "platform/json/json.h"
+#include "platform/memory/allocator_policy.h"
 
 #include <QTest>
 #include <QThread>
 #include <QTimeZone>
+
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 // A small record in the shape every server record takes.
@@ -318,6 +324,28 @@ private Q_SLOTS:
         QCOMPARE(Json::decode<QList<int>>(shorter)->size(), 1500000);
         QCOMPARE(Json::keptCapacity(), kept);
         QTRY_VERIFY(Json::keptCapacity() < std::size_t(shorter.size()));
+    }
+
+    // The rows of a large page, freed together, stay in the process for the
+    // next page rather than going back to the system (the setting the program
+    // makes at start; a refused one is reported).
+    void freedRowsStayForTheNextPage() {
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+        QVERIFY(AllocatorPolicy::keepFreedMemory());
+        QList<Line> rows;
+        for (int i = 0; i < 200000; ++i) {
+            Line row;
+            row.id = i;
+            row.name = QStringLiteral("Product number %1 with a longer name").arg(i);
+            rows.append(std::move(row));
+        }
+        const std::size_t held = mallinfo2().arena;
+        QVERIFY(held > std::size_t(200000) * 64);
+        rows = {};
+        QCOMPARE(mallinfo2().arena, held);
+#else
+        QSKIP("this C library's allocator keeps its own policy");
+#endif
     }
 
     // Each parsed text keeps its own values while another is read, and a text

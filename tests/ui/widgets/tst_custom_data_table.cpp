@@ -221,6 +221,39 @@ private Q_SLOTS:
         QVERIFY(table.columnWidth(0) >= table.horizontalHeader()->sectionSizeHint(0));
     }
 
+    // A table narrowed only later, scrolled far from the top meanwhile, fits
+    // its columns as one narrow from the start: the texts' widths, left
+    // unmeasured while the columns fitted at their limits, are measured then.
+    void narrowedLaterFitsAsNarrowFromTheStart() {
+        const QList<TableColumn<Item>> described{
+            {.header = "Name",
+             .text =
+                 [](const Item &i) {
+                     return i.code == QStringLiteral("C0")
+                                ? i.name + QStringLiteral(" with a much longer note")
+                                : QStringLiteral("x");
+                 },
+             .maxWidth = 300},
+            {.header = "Code", .text = [](const Item &i) { return i.code; }, .maxWidth = 100},
+        };
+        CustomDataTable narrow;
+        narrow.resize(260, 300);
+        narrow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&narrow));
+        narrow.setContent(described, items(500));
+        CustomDataTable later;
+        later.resize(900, 300);
+        later.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&later));
+        later.setContent(described, items(500));
+        later.verticalScrollBar()->setValue(later.verticalScrollBar()->maximum());
+        later.resize(260, 300);
+        QTRY_COMPARE(later.viewport()->width(), narrow.viewport()->width());
+        QCOMPARE(later.columnWidth(0), narrow.columnWidth(0));
+        QCOMPARE(later.columnWidth(1), narrow.columnWidth(1));
+        QVERIFY(narrow.columnWidth(0) > narrow.columnWidth(1));
+    }
+
     // Before it scrolls, a table cuts the headers that are wider than what
     // their column shows; the whole title is then in a tooltip.
     void wideHeadersGiveWayBeforeScrolling() {

@@ -25,6 +25,14 @@
 namespace {
 constexpr int cellPadding = 8;
 
+// The line under a row's cell. Filled as a one-pixel rectangle: the same
+// pixels as a line, but the translucent colour is blended in one span, where
+// a stroked line went through the rasterizer for every cell on every paint.
+void dividerUnder(QPainter *painter, const QRect &cell) {
+    painter->fillRect(QRect(cell.left(), cell.bottom(), cell.width(), 1),
+                      AppTheme::active().tableLine);
+}
+
 // Rows as plain lines: no focus frame on a cell, a divider under each row; the
 // texts of a wrapping column in as many lines as the row holds.
 class RowDelegate : public QStyledItemDelegate {
@@ -40,10 +48,9 @@ public:
             plain.features |= QStyleOptionViewItem::WrapText;
         plain.rect.adjust(cellPadding, 0, -cellPadding, 0);
         QStyledItemDelegate::paint(painter, plain, index);
-        painter->save();
-        painter->setPen(AppTheme::active().tableLine);
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        dividerUnder(painter, option.rect);
         if (option.state & QStyle::State_Selected) {
+            painter->save();
             // A picker's current row: outlined in the focus colour, which
             // stands out from the page where the selection's tint does not.
             const QRect row = option.rect.adjusted(0, 1, 0, -1);
@@ -54,8 +61,8 @@ public:
                 painter->drawLine(row.topLeft(), row.bottomLeft());
             if (index.column() == index.model()->columnCount() - 1)
                 painter->drawLine(row.topRight(), row.bottomRight());
+            painter->restore();
         }
-        painter->restore();
     }
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
         return QStyledItemDelegate::sizeHint(option, index) + QSize(2 * cellPadding, 0);
@@ -101,9 +108,8 @@ public:
                               metrics.elidedText(lines.at(i), Qt::ElideRight, line.width()));
             top += metrics.lineSpacing();
         }
-        painter->setPen(AppTheme::active().tableLine);
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         painter->restore();
+        dividerUnder(painter, option.rect);
     }
 };
 
@@ -450,34 +456,91 @@ void CustomDataTable::measureColumns() {
     ensurePolished(); // the theme's font sizes, before the table is first shown
     _header->ensurePolished();
     _stableWidths.clear();
-    _contentWidths.clear();
     _stretches.clear();
-    _readable.clear();
-    _floors.fill({});
-    const int readable = fontMetrics().averageCharWidth() * readableLetters + 2 * cellPadding;
+    _keepsLetters.clear();
+    _measures.clear();
+    _contentMeasured = false;
+    _measuredRows = rowsToMeasure();
     const QList<DataColumn> &columns = _model->columns();
     for (int i = 0; i < columns.size(); ++i) {
         const DataColumn &column = columns.at(i);
-        const int header = _header->titleWidth(i);
-        // A column that keeps its title whole never shortens it.
-        const int compactTitle = column.wholeHeader ? header : _header->compactTitleWidth(i);
-        const bool widget = bool(column.widget);
-        const WidgetWidths widgetWidths = widget ? widgetColumnWidths(column) : WidgetWidths{};
-        const int content = widget ? widgetWidths.wish : sizeHintForColumn(i);
+        ColumnMeasure measure;
+        measure.header = _header->titleWidth(i);
+        measure.widget = bool(column.widget);
+        if (measure.widget)
+            measure.widgetWidths = widgetColumnWidths(column);
         // A name keeps room for its letters ('x' is a fair average of a
         // name's): its limit is at least that wide.
-        const int letters =
-            column.minLetters > 0 && !widget
+        measure.letters =
+            column.minLetters > 0 && !measure.widget
                 ? fontMetrics().horizontalAdvance(QString(column.minLetters, QLatin1Char('x'))) +
                       2 * cellPadding
                 : 0;
-        const int limit = column.maxWidth > 0 ? std::max(column.maxWidth, letters) : 0;
-        const bool limitedText = limit > 0 && !widget;
-        const int capped = limit > 0 ? std::min(limit, content) : content;
+        measure.limit = column.maxWidth > 0 ? std::max(column.maxWidth, measure.letters) : 0;
+        const bool limitedText = measure.limit > 0 && !measure.widget;
+        // A limited text's own width counts only where the columns do not
+        // fit at their header and limit: measuring every text of a long list
+        // costs more than showing it, so it waits until then.
+        if (!limitedText)
+            measure.content = measure.widget ? measure.widgetWidths.wish : textContentWidth(i);
+        _stableWidths.append(limitedText ? std::max(measure.header, measure.limit)
+                                         : std::max(measure.header, measure.capped()));
+        _stretches.append(!measure.widget);
+        _keepsLetters.append(measure.letters > 0);
+        _measures.append(measure);
+    }
+}
+
+QList<int> CustomDataTable::rowsToMeasure() const {
+    // QTableView::sizeHintForColumn's choice: the rows in view from the top
+    // one (all from there down while the table is hidden), then those above
+    // it, at most rowsMeasured.
+    const int top = std::max(0, verticalHeader()->visualIndexAt(0));
+    int bottom = verticalHeader()->visualIndexAt(viewport()->height());
+    if (!isVisible() || bottom == -1)
+        bottom = _model->rowCount() - 1;
+    QList<int> rows;
+    for (int row = top; row <= bottom && rows.size() < rowsMeasured; ++row)
+        rows.append(row);
+    for (int row = top - 1; row >= 0 && rows.size() < rowsMeasured; --row)
+        rows.append(row);
+    return rows;
+}
+
+int CustomDataTable::textContentWidth(int column) const {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int width = 0;
+    for (const int row : _measuredRows) {
+        const QModelIndex index = _model->index(row, column);
+        width = std::max(width, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    return showGrid() ? width + 1 : width;
+}
+
+void CustomDataTable::measureContent() {
+    if (_contentMeasured)
+        return;
+    _contentMeasured = true;
+    _contentWidths.clear();
+    _floors.fill({});
+    const int readable = fontMetrics().averageCharWidth() * readableLetters + 2 * cellPadding;
+    const QList<DataColumn> &columns = _model->columns();
+    for (int i = 0; i < _measures.size(); ++i) {
+        ColumnMeasure &measure = _measures[i];
+        if (!measure.content)
+            measure.content = textContentWidth(i);
+        const int header = measure.header;
+        // A column that keeps its title whole never shortens it.
+        const int compactTitle = columns.at(i).wholeHeader ? header : _header->compactTitleWidth(i);
+        const bool widget = measure.widget;
+        const WidgetWidths widgetWidths = measure.widgetWidths;
+        const int content = *measure.content;
+        const int letters = measure.letters;
+        const bool limitedText = measure.limit > 0 && !widget;
+        const int capped = measure.capped();
         const int fitted = std::max(header, capped);
         _contentWidths.append(fitted);
-        _stableWidths.append(limitedText ? std::max(header, limit) : fitted);
-        _stretches.append(!widget);
 
         // What each column keeps at each stage of giving way (see the header).
         const int cut = limitedText ? std::min(header, fitted) : fitted;
@@ -507,7 +570,6 @@ void CustomDataTable::measureColumns() {
         };
         // Never below what must stay readable (the text itself, when shorter).
         const int kept = std::min(fitted, letters);
-        _readable.append(kept);
         for (int stage = 0; stage < stages; ++stage)
             _floors[stage].append(std::max(floors[stage], kept));
     }
@@ -546,6 +608,8 @@ void CustomDataTable::fitColumns() {
     };
     const int room = viewport()->width();
     _fittedRoom = room;
+    if (_narrow || total(_stableWidths) > room)
+        measureContent();
     if (_narrow) {
         // The record takes what its actions leave.
         QList<int> widths = _contentWidths;
@@ -564,8 +628,8 @@ void CustomDataTable::fitColumns() {
     if (spare > 0 && !widths.isEmpty()) {
         // The names, where the table has them; else every text column.
         QList<int> takers;
-        for (int i = 0; i < _readable.size(); ++i) {
-            if (_readable.at(i) > 0)
+        for (int i = 0; i < _keepsLetters.size(); ++i) {
+            if (_keepsLetters.at(i))
                 takers.append(i);
         }
         for (int i = 0; takers.isEmpty() && i < _stretches.size(); ++i) {

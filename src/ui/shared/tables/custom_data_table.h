@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QTableView>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -176,8 +177,14 @@ private:
     // Scrolls for an arrow key; false for any other key.
     bool _handleKeyEvent(const QKeyEvent *event);
     void animateScroll(QScrollBar *bar, QPropertyAnimation *animation, int delta);
-    // The two widths of each column (see above) for the content now shown.
+    // The two widths of each column (see above) for the content now shown;
+    // the texts' own widths, where fitting needs them (measureContent).
     void measureColumns();
+    void measureContent();
+    // The rows whose texts size the columns, chosen when the content is set.
+    QList<int> rowsToMeasure() const;
+    // The widest text of `column` among those rows.
+    int textContentWidth(int column) const;
     // Sets the widths for the table's width now.
     void fitColumns();
     // The width a column of widgets wishes and the least its widgets take.
@@ -208,11 +215,24 @@ private:
     int _rowCount = 0;
     int _rowHeight = defaultRowHeight;
     bool _narrow = false;
-    int _fittedRoom = -1;      // the viewport's width the columns were fitted to
+    int _fittedRoom = -1; // the viewport's width the columns were fitted to
+    // What measureColumns() found of a column.
+    struct ColumnMeasure {
+        int header = 0;
+        int letters = 0; // a readable minimum
+        int limit = 0;
+        bool widget = false;
+        WidgetWidths widgetWidths;
+        std::optional<int> content; // the widest cell, once measured
+        int capped() const { return limit > 0 ? std::min(limit, *content) : *content; }
+    };
+    QList<ColumnMeasure> _measures;
+    QList<int> _measuredRows;
+    bool _contentMeasured = false;
     QList<int> _stableWidths;  // header and limit
     QList<int> _contentWidths; // header and content, at most the limit
     QList<bool> _stretches;    // text columns take the spare room
-    QList<int> _readable;      // what a column with a readable minimum keeps
+    QList<bool> _keepsLetters; // a column with a readable minimum
     // The widths the columns keep at each stage of giving way, in order.
     static constexpr int stages = 6;
     std::array<QList<int>, stages> _floors;
