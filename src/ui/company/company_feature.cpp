@@ -6,6 +6,7 @@
 #include "domain/company/company_bloc.h"
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "platform/registry/locator.h"
+#include "server/vault/database_service.h"
 #include "ui/company/company_settings_page.h"
 #include "ui/imports/import_rows.h"
 #include "ui/settings/settings_page.h"
