@@ -188,7 +188,7 @@ private Q_SLOTS:
         QTest::newRow("drawer balance, then orders")
             << QStringList{"/home/drawerbalance", "/home/orders"} << "/home/orders";
         QTest::newRow("kitchen only") << QStringList{"/home/chefview"} << "/home/chefview";
-        QTest::newRow("no page that exists") << QStringList{"/settings/company"} << "/";
+        QTest::newRow("no page that exists") << QStringList{"/settings/unknown"} << "/";
         QTest::newRow("an action, no page") << QStringList{"Action/orders/delete"} << "/";
     }
     void homeOpensTheFirstPageThatExists() {
@@ -235,7 +235,7 @@ private Q_SLOTS:
         Router *router = AppRouter::create(&window);
         QCOMPARE(splashRequests(added), perNavigation);
         // Public, protected and unknown targets alike; a redirected one counts once.
-        for (const char *location : {"/register", "/settings/templates", "/nowhere", "/home/"})
+        for (const char *location : {"/register", "/settings", "/nowhere", "/home/"})
             router->go(location);
         QCOMPARE(splashRequests(added), 5 * perNavigation);
         // Signed in with no granted page, "/home/" leaves the user on the welcome page.

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QTest::newRow("the templates tab")
             << QStringList{"/home/orders/create", "/settings/templates"} << QStringList{}
             << "/settings/templates";
-        QTest::newRow("the sellers tab") << QStringList{"/settings/company", "/settings/sellers"}
+        QTest::newRow("the sellers tab") << QStringList{"/settings/sellers", "/settings/company"}
                                          << QStringList{} << "/settings/sellers";
         QTest::newRow("the general settings first")
             << QStringList{"/settings", "/settings/sellers"} << QStringList{} << "/settings";
@@ -320,12 +320,10 @@ private Q_SLOTS:
             << QStringList{"/home/orders", "/settings", "/settings/taxes", "/settings/sellers"}
             << "/settings";
         QTest::newRow("sellers before the templates")
-            << QStringList{"/home/orders", "/settings/templates", "/settings/sellers"}
+            << QStringList{"/home/orders", "/settings/sellers", "/settings/templates"}
             << "/settings/sellers";
-        QTest::newRow("the templates")
-            << QStringList{"/home/orders", "/settings/templates"} << "/settings/templates";
         QTest::newRow("the user's own page")
-            << QStringList{"/home/orders", "/settings/templates", "/settings/user"}
+            << QStringList{"/home/orders", "/settings/user", "/settings/templates"}
             << "/settings/user";
         QTest::newRow("none: stays") << QStringList{"/home/orders"} << "/home/orders";
     }

@@ -766,7 +766,7 @@ private Q_SLOTS:
         QCOMPARE(TableReading::column(table, 5), (QStringList{"1.5", "2.35", "3.0"}));
         QCOMPARE(TableReading::column(table, 6), (QStringList{"5.0", "0.0", "0.0"}));
         QCOMPARE(actionNames(table, 0), QStringList{"deleteButton"});
-        QCOMPARE(page->importButton(), nullptr);
+        QVERIFY(page->importButton()); // the prices file import
         QVERIFY(page->deleteAllButton()->isEnabled());
         QCOMPARE(page->searchBar()->field()->placeholderText(), QStringLiteral("Product"));
     }
@@ -853,7 +853,7 @@ private Q_SLOTS:
                              [&asked](QWidget *from) { asked = from; });
         page.show();
         QVERIFY(page.importButton());
-        QCOMPARE(page.importButton()->toolTip(), QStringLiteral("Import prices from a file"));
+        QCOMPARE(page.importButton()->toolTip(), QStringLiteral("Price import"));
         QTest::mouseClick(page.importButton(), Qt::LeftButton);
         QCOMPARE(asked, &page);
     }

@@ -110,7 +110,7 @@ PricesRangePage::PricesRangePage(const AppContext &context, PricesRangeBloc &blo
     });
     if (importPrices)
         _import =
-            _searchBar->addAction({.tooltip = QStringLiteral("Prices Migration Format"),
+            _searchBar->addAction({.tooltip = QStringLiteral("Prices Migration"),
                                    .iconPath = QStringLiteral(":/assets/icons/file_upload.svg"),
                                    .color = ActionColors::primary(),
                                    .onPressed = [this, importPrices] { importPrices(this); },

@@ -330,12 +330,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("location");
         QTest::newRow("settings only")
             << QJsonArray{"Action/orders/delete", "/settings/sellers"} << "/settings/sellers";
-        // A granted page the program does not have yet is passed over.
-        QTest::newRow("a page still to come first")
-            << QJsonArray{"/settings/company", "/settings/sellers"} << "/settings/sellers";
+        // A granted page the program does not have is passed over.
+        QTest::newRow("an unknown page first")
+            << QJsonArray{"/settings/unknown", "/settings/sellers"} << "/settings/sellers";
         QTest::newRow("the dashboard first")
             << QJsonArray{"/home/dashboard", "/settings/sellers"} << "/home/dashboard";
-        QTest::newRow("only pages still to come") << QJsonArray{"/settings/templates"} << "/";
+        QTest::newRow("only unknown pages") << QJsonArray{"/settings/unknown"} << "/";
         QTest::newRow("actions only") << QJsonArray{"Action/orders/delete"} << "/";
         QTest::newRow("nothing") << QJsonArray{} << "/";
     }
