@@ -23,6 +23,7 @@
 #include "ui/drawer/drawer_balance_main_view.h"
 #include "ui/drawer/drawer_period.h"
 #include "ui/drawer/drawer_user.h"
+#include "ui/imports/import_rows.h"
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/payments/create_payment_form.h"
 #include "ui/payments/create_payment_view.h"
@@ -218,6 +219,8 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
          [](ScreenTour &tour) { return tour.showCompanyIn(QStringLiteral("erp")); }},
         {"company-billing", "/settings/company",
          [](ScreenTour &tour) { return tour.showCompanyIn(QStringLiteral("billing")); }},
+        {"company-imports", "/settings/company",
+         [](ScreenTour &tour) { return tour.showCompanyIn(QStringLiteral("plain"), true); }},
         {"company-clear-data", "/settings/company",
          [](ScreenTour &tour) {
              return tour.showCompanyIn(QStringLiteral("erp")) &&
@@ -737,7 +740,7 @@ bool ScreenTour::pressInPage(const QString &buttonName) {
     return true;
 }
 
-bool ScreenTour::showCompanyIn(const QString &mode) {
+bool ScreenTour::showCompanyIn(const QString &mode, bool atImports) {
     // The header's fetch of the user rewrites the record: let it land first.
     settle(pageSettleMs);
     UserModel user = locator.get<AuthBloc>()->userData().get().user;
@@ -765,9 +768,12 @@ bool ScreenTour::showCompanyIn(const QString &mode) {
         scroll = qobject_cast<QScrollArea *>(up);
     if (!form || !scroll)
         return fail(QStringLiteral("no company settings form"));
-    QWidget *section = form->signature() ? static_cast<QWidget *>(form->signature())
-                       : form->erp()     ? static_cast<QWidget *>(form->erp())
-                                         : form->warehouses();
+    QWidget *section = atImports           ? form->findChild<ImportRows *>()
+                       : form->signature() ? static_cast<QWidget *>(form->signature())
+                       : form->erp()       ? static_cast<QWidget *>(form->erp())
+                                           : form->warehouses();
+    if (!section)
+        return fail(QStringLiteral("no such section in the company settings"));
     scroll->ensureWidgetVisible(section, 0, 40);
     settle(dialogSettleMs);
     return true;

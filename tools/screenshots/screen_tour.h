@@ -104,7 +104,7 @@ public:
     // Shows the company settings as a company in `mode` ("plain", "erp",
     // "billing") sees them: the stored company record is put in that mode and
     // the page opened again (it reads the record when it opens).
-    bool showCompanyIn(const QString &mode);
+    bool showCompanyIn(const QString &mode, bool atImports = false);
 
     void settle(int ms);
 
