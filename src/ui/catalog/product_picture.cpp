@@ -37,15 +37,10 @@ ProductPicture::ProductPicture(const QString &address, QWidget *parent)
         return; // nothing to open: the button stays without a pointing hand
     setCursor(Qt::PointingHandCursor);
     connect(this, &QPushButton::clicked, this, &ProductPicture::press);
-    const QPointer<ProductPicture> self(this);
-    auto loading = [](QPointer<ProductPicture> self, QString address) -> QCoro::Task<> {
-        QImage image = co_await NetworkImage::load(address, self.data());
-        if (!self)
-            co_return;
-        self->_shown = std::move(image);
-        self->update();
-    };
-    loading(self, address);
+    NetworkImage::show(address, this, [this](QImage image) {
+        _shown = std::move(image);
+        update();
+    });
 }
 
 QString ProductPicture::encoded() const {

@@ -25,16 +25,10 @@ CompanyPicture::CompanyPicture(const QString &address, UIBloc &ui, QWidget *pare
     connect(this, &QPushButton::clicked, this, [this] {
         _choice = PictureSource::pick(this, _picker, [this](const QString &path) { picked(path); });
     });
-    if (address.isEmpty())
-        return;
-    auto loading = [](QPointer<CompanyPicture> self, QString address) -> QCoro::Task<> {
-        QImage image = co_await NetworkImage::load(address, self.data());
-        if (!self)
-            co_return;
-        self->_remote = std::move(image);
-        self->update();
-    };
-    loading(QPointer<CompanyPicture>(this), address);
+    NetworkImage::show(address, this, [this](QImage image) {
+        _remote = std::move(image);
+        update();
+    });
 }
 
 QPushButton *CompanyPicture::sourceButton(Source source) const {

@@ -38,17 +38,10 @@ QPushButton *UserPicture::sourceButton(Source source) const {
 }
 
 void UserPicture::loadAddress(const QString &address) {
-    if (address.isEmpty())
-        return;
-    QPointer<UserPicture> self(this);
-    auto loading = [](QPointer<UserPicture> self, QString address) -> QCoro::Task<> {
-        QImage image = co_await NetworkImage::load(address, self.data());
-        if (!self)
-            co_return;
-        self->_remote = std::move(image);
-        self->update();
-    };
-    loading(self, address);
+    NetworkImage::show(address, this, [this](QImage image) {
+        _remote = std::move(image);
+        update();
+    });
 }
 
 void UserPicture::chooseSource() {

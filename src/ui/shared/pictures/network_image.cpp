@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QUrl>
+#include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -51,4 +52,16 @@ QCoro::Task<QImage> NetworkImage::load(QString address, const QObject *owner) {
     // A large picture takes a while to decode: off the thread of the window.
     co_return co_await QtConcurrent::run(
         [](const QByteArray &bytes) { return QImage::fromData(bytes); }, reply->readAll());
+}
+
+void NetworkImage::show(QString address, QWidget *owner, std::function<void(QImage)> shown) {
+    if (address.isEmpty())
+        return;
+    auto loading = [](QPointer<QWidget> owner, QString address,
+                      std::function<void(QImage)> shown) -> QCoro::Task<> {
+        QImage image = co_await load(std::move(address), owner.data());
+        if (owner)
+            shown(std::move(image));
+    };
+    loading(QPointer<QWidget>(owner), std::move(address), std::move(shown));
 }

@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 class QObject;
+class QWidget;
 
 // Loads a picture from its address with a plain GET (no token). The program's
 // one network client outside the server pipeline on the widget side. Only web
@@ -24,4 +26,7 @@ public:
     // image at the next turn of the event loop. The task resumes its caller
     // after the owner has gone, so callers still hold a guard (QPointer).
     static QCoro::Task<QImage> load(QString address, const QObject *owner);
+    // Loads the picture at `address` (nothing when it is empty) for `owner`
+    // and hands it to `shown` while the owner lives.
+    static void show(QString address, QWidget *owner, std::function<void(QImage)> shown);
 };
