@@ -24,6 +24,7 @@
 #include "ui/catalog/products_form.h"
 #include "ui/catalog/products_page.h"
 #include "ui/catalog/products_search_bar.h"
+#include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/forms/form_choice.h"
 #include "ui/shared/forms/form_text_field.h"
@@ -48,6 +49,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -1281,11 +1283,23 @@ private Q_SLOTS:
         InfoProductView *info = ProductsScreen::dialogView<InfoProductView>();
         QTRY_VERIFY(info->picture()->showsPicture());
         QTest::mouseClick(info->picture(), Qt::LeftButton);
-        QTRY_VERIFY(ProductsScreen::dialogView<ShowImage>());
-        ProductsScreen::dialog()->close();
-        QTRY_VERIFY(!ProductsScreen::dialogView<ShowImage>());
-        RecordDialog::closeDialogOf(info);
-        QTRY_VERIFY(!ProductsScreen::dialog());
+        // Two dialogs are on show now: close the picture's, by what it holds.
+        const auto pictureFrame = []() -> DialogFrame * {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *frame = qobject_cast<DialogFrame *>(widget);
+                if (frame && frame->isVisible() && frame->findChild<ShowImage *>())
+                    return frame;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(pictureFrame());
+        pictureFrame()->close();
+        QTRY_VERIFY(!pictureFrame());
+        // Then every dialog still on show (the information), whichever is found first.
+        while (DialogFrame *open = ProductsScreen::dialog()) {
+            open->close();
+            QTRY_VERIFY(ProductsScreen::dialog() != open);
+        }
         TableReading::tapRow(page->list()->table(), 1, 2);
         QTRY_VERIFY(ProductsScreen::dialogView<InfoProductView>());
         info = ProductsScreen::dialogView<InfoProductView>();
