@@ -1283,23 +1283,22 @@ private Q_SLOTS:
         InfoProductView *info = ProductsScreen::dialogView<InfoProductView>();
         QTRY_VERIFY(info->picture()->showsPicture());
         QTest::mouseClick(info->picture(), Qt::LeftButton);
-        // Two dialogs are on show now: close the picture's, by what it holds.
+        // Two dialogs are on show now, the picture's inside the information's
+        // widgets: close the window of the picture itself.
         const auto pictureFrame = []() -> DialogFrame * {
-            for (QWidget *widget : QApplication::topLevelWidgets()) {
-                auto *frame = qobject_cast<DialogFrame *>(widget);
-                if (frame && frame->isVisible() && frame->findChild<ShowImage *>())
-                    return frame;
+            for (QWidget *widget : QApplication::allWidgets()) {
+                if (auto *image = qobject_cast<ShowImage *>(widget); image && image->isVisible())
+                    return qobject_cast<DialogFrame *>(image->window());
             }
             return nullptr;
         };
         QTRY_VERIFY(pictureFrame());
+        const QPointer<InfoProductView> stays(info);
         pictureFrame()->close();
         QTRY_VERIFY(!pictureFrame());
-        // Then every dialog still on show (the information), whichever is found first.
-        while (DialogFrame *open = ProductsScreen::dialog()) {
-            open->close();
-            QTRY_VERIFY(ProductsScreen::dialog() != open);
-        }
+        QVERIFY(stays); // closing the picture leaves the information open
+        RecordDialog::closeDialogOf(info);
+        QTRY_VERIFY(!ProductsScreen::dialog());
         TableReading::tapRow(page->list()->table(), 1, 2);
         QTRY_VERIFY(ProductsScreen::dialogView<InfoProductView>());
         info = ProductsScreen::dialogView<InfoProductView>();
