@@ -1,4 +1,5 @@
 #include "ui/company/electronic_signature_fields.h"
+#include "ui/shared/files/chosen_file.h"
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
@@ -14,8 +15,6 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -31,16 +30,8 @@ const QString certificateExtension = QStringLiteral("p12");
 
 void dialogPicker(QWidget *parent, std::function<void(QString)> chosen) {
     // Both cases: the filter of some platforms tells them apart.
-    auto *dialog = new QFileDialog(parent, i18n("upload_electronic_signature"), QString(),
-                                   QStringLiteral("*.p12 *.P12"));
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::fileSelected, parent,
-                     [chosen = std::move(chosen)](const QString &path) {
-                         if (!path.isEmpty())
-                             chosen(path);
-                     });
-    dialog->open();
+    ChosenFile::openDialog(parent, i18n("upload_electronic_signature"), QString(),
+                           QStringLiteral("*.p12 *.P12"), std::move(chosen));
 }
 
 // The stored expiry: a date, or its ISO text as the box keeps it.
@@ -127,19 +118,16 @@ void ElectronicSignatureFields::showExpiry() {
 
 void ElectronicSignatureFields::picked(const QString &path) {
     const QFileInfo info(path);
-    QFile file(path);
+    bool tooLarge = false;
     // The extension in any case; the server checks the content.
-    if (info.suffix().toLower() != certificateExtension || info.size() > fileLimit ||
-        info.size() == 0 || !file.open(QIODevice::ReadOnly)) {
+    const std::optional<QByteArray> bytes = info.suffix().toLower() == certificateExtension
+                                                ? ChosenFile::read(path, fileLimit, &tooLarge)
+                                                : std::nullopt;
+    if (!bytes || bytes->isEmpty()) {
         _ui.add(ErrorEvent(i18n("signature_file_refused")));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (bytes.isEmpty() || bytes.size() > fileLimit) {
-        _ui.add(ErrorEvent(i18n("signature_file_refused")));
-        return;
-    }
-    _upload = QString::fromLatin1(bytes.toBase64()) + u' ' + certificateExtension;
+    _upload = QString::fromLatin1(bytes->toBase64()) + u' ' + certificateExtension;
     _fileName->edit()->setText(info.fileName());
     _fileName->validate();
     showFileState();

@@ -1,8 +1,8 @@
 #include "ui/templates/template_file.h"
 
 #include "platform/localization/localization.h"
+#include "ui/shared/files/chosen_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -15,26 +15,18 @@ std::optional<TemplateFile> TemplateFile::read(const QString &path, QString *err
         *errorKey = QStringLiteral("File not supported");
         return std::nullopt;
     }
-    if (info.size() > sizeLimit) {
-        *errorKey = QStringLiteral("template_size_error");
+    bool tooLarge = false;
+    std::optional<QByteArray> bytes = ChosenFile::read(path, sizeLimit, &tooLarge);
+    if (!bytes) {
+        *errorKey = tooLarge ? QStringLiteral("template_size_error")
+                             : QStringLiteral("template_read_error");
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *errorKey = QStringLiteral("template_read_error");
-        return std::nullopt;
-    }
-    // Read no more than the limit, should the file have grown since.
-    QByteArray bytes = file.read(sizeLimit + 1);
-    if (bytes.size() > sizeLimit) {
-        *errorKey = QStringLiteral("template_size_error");
-        return std::nullopt;
-    }
-    if (bytes.trimmed().isEmpty()) {
+    if (bytes->trimmed().isEmpty()) {
         *errorKey = QStringLiteral("File is empty");
         return std::nullopt;
     }
-    return TemplateFile{info.fileName(), std::move(bytes)};
+    return TemplateFile{info.fileName(), std::move(*bytes)};
 }
 
 QString TemplateFile::dialogFilter() {

@@ -3,6 +3,7 @@
 #include "domain/templates/settings_templates_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/validation/form_validator.h"
+#include "ui/shared/files/chosen_file.h"
 #include "ui/shared/forms/form_choice.h"
 #include "ui/shared/forms/form_rows.h"
 #include "ui/shared/forms/form_text_field.h"
@@ -15,7 +16,6 @@
 #include "ui/shared/themes/app_theme.h"
 #include "ui/templates/template_file.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,16 +26,8 @@ namespace {
 constexpr int fileIconSize = 28;
 
 void dialogPicker(QWidget *parent, std::function<void(QString)> chosen) {
-    auto *dialog =
-        new QFileDialog(parent, i18n("Select template"), QString(), TemplateFile::dialogFilter());
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::fileSelected, parent,
-                     [chosen = std::move(chosen)](const QString &path) {
-                         if (!path.isEmpty())
-                             chosen(path);
-                     });
-    dialog->open();
+    ChosenFile::openDialog(parent, i18n("Select template"), QString(), TemplateFile::dialogFilter(),
+                           std::move(chosen));
 }
 } // namespace
 

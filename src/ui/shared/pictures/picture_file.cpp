@@ -1,8 +1,8 @@
 #include "ui/shared/pictures/picture_file.h"
 
 #include "platform/localization/localization.h"
+#include "ui/shared/files/chosen_file.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -27,26 +27,14 @@ std::optional<PictureFile> PictureFile::read(const QString &path, QString *error
         *errorKey = QStringLiteral("picture_type_error");
         return std::nullopt;
     }
-    if (info.size() > sizeLimit) {
-        *errorKey = QStringLiteral("picture_size_error");
+    bool tooLarge = false;
+    std::optional<QByteArray> bytes = ChosenFile::read(path, sizeLimit, &tooLarge);
+    if (!bytes || !looksLikePicture(*bytes)) {
+        *errorKey =
+            tooLarge ? QStringLiteral("picture_size_error") : QStringLiteral("picture_read_error");
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *errorKey = QStringLiteral("picture_read_error");
-        return std::nullopt;
-    }
-    // Read no more than the limit, should the file have grown since.
-    QByteArray bytes = file.read(sizeLimit + 1);
-    if (bytes.size() > sizeLimit) {
-        *errorKey = QStringLiteral("picture_size_error");
-        return std::nullopt;
-    }
-    if (!looksLikePicture(bytes)) {
-        *errorKey = QStringLiteral("picture_read_error");
-        return std::nullopt;
-    }
-    return PictureFile{std::move(bytes), extension};
+    return PictureFile{std::move(*bytes), extension};
 }
 
 QString PictureFile::dialogFilter() {

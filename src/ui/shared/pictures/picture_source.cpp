@@ -1,12 +1,12 @@
 #include "ui/shared/pictures/picture_source.h"
 
 #include "platform/localization/localization.h"
+#include "ui/shared/files/chosen_file.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/picture_file.h"
 
 #include <QBoxLayout>
 #include <QDir>
-#include <QFileDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -35,16 +35,8 @@ QString folderOf(PictureSource::Source source) {
 
 void PictureSource::fileDialog(QWidget *parent, Source source,
                                std::function<void(QString)> chosen) {
-    auto *dialog = new QFileDialog(parent, i18n("Choose image source"), folderOf(source),
-                                   PictureFile::dialogFilter());
-    dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::fileSelected, parent,
-                     [chosen = std::move(chosen)](const QString &path) {
-                         if (!path.isEmpty())
-                             chosen(path);
-                     });
-    dialog->open();
+    ChosenFile::openDialog(parent, i18n("Choose image source"), folderOf(source),
+                           PictureFile::dialogFilter(), std::move(chosen));
 }
 
 QWidget *PictureSource::choose(QWidget *opener, std::function<void(Source)> chosen) {
