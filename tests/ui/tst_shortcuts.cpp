@@ -32,7 +32,6 @@
 #include "ui/shared/tables/custom_data_table.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -172,19 +171,16 @@ struct SheetRow {
 };
 QList<SheetRow> sheetRows(keys::ShortcutSheet *sheet) {
     QList<SheetRow> rows;
-    auto *grid = qobject_cast<QGridLayout *>(sheet->layout());
     QString page;
-    for (int row = 0; grid && row < grid->rowCount(); ++row) {
-        QLayoutItem *first = grid->itemAtPosition(row, 0);
-        auto *label = first ? qobject_cast<QLabel *>(first->widget()) : nullptr;
-        if (!label)
-            continue;
-        if (label->objectName() == QLatin1String("shortcutPage")) {
+    QString keys;
+    // The labels in reading order: a page's title, then keys and description.
+    for (const QLabel *label : sheet->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->objectName() == QLatin1String("shortcutPage"))
             page = label->text();
-            continue;
-        }
-        auto *description = qobject_cast<QLabel *>(grid->itemAtPosition(row, 1)->widget());
-        rows.append({page, label->text(), description ? description->text() : QString()});
+        else if (label->objectName() == QLatin1String("shortcutKeys"))
+            keys = label->text();
+        else if (label->objectName() == QLatin1String("shortcutDescription"))
+            rows.append({page, keys, label->text()});
     }
     return rows;
 }
@@ -268,17 +264,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("pageTitle");
-        QTest::addColumn<QString>("saveKeys");
+        QTest::addColumn<QString>("keys");
+        // A row each as the user reads it: a page's title over its keys.
         QTest::newRow("English, F1") << "en" << Qt::Key_F1 << "Create Order"
                                      << "F10";
         QTest::newRow("Spanish, ?") << "es" << Qt::Key_Question << "Crear pedido"
                                     << "F10";
+        QTest::newRow("Spanish, the way back") << "es" << Qt::Key_F1 << "Página no disponible"
+                                               << "Esc\nAlt+Izquierda\nRetroceso";
     }
     void theSheetListsTheWholeTable() {
         QFETCH(QString, language);
         QFETCH(Qt::Key, key);
         QFETCH(QString, pageTitle);
-        QFETCH(QString, saveKeys);
+        QFETCH(QString, keys);
         NewOrderScreen screen(_server);
         NewOrderPage *page = screen.open(1);
         QVERIFY(page);
@@ -293,7 +292,8 @@ private Q_SLOTS:
         for (const ShortcutPage shown : ShortcutTable::pages()) {
             for (const Shortcut &shortcut : ShortcutTable::on(shown))
                 expected.append({i18n(ShortcutTable::pageTitleKey(shown)),
-                                 ShortcutTable::keysText(shortcut), i18n(shortcut.descriptionKey)});
+                                 ShortcutTable::keysText(shortcut, "\n"),
+                                 i18n(shortcut.descriptionKey)});
         }
         const QList<SheetRow> rows = sheetRows(sheet);
         QCOMPARE(rows.size(), expected.size());
@@ -302,12 +302,11 @@ private Q_SLOTS:
             QCOMPARE(rows.at(i).keys, expected.at(i).keys);
             QCOMPARE(rows.at(i).description, expected.at(i).description);
         }
-        // Read as the user reads it: the page's title over its save key.
-        const auto save = std::find_if(rows.begin(), rows.end(), [&](const SheetRow &row) {
-            return row.page == pageTitle && row.keys == saveKeys;
+        const auto shown = std::find_if(rows.begin(), rows.end(), [&](const SheetRow &row) {
+            return row.page == pageTitle && row.keys == keys;
         });
-        QVERIFY(save != rows.end());
-        QVERIFY(save->description != QLatin1String("shortcut_save"));
+        QVERIFY(shown != rows.end());
+        QVERIFY(!shown->description.startsWith(QLatin1String("shortcut_")));
 
         QPointer<DialogFrame> frame = SignedInScreen::dialog();
         QVERIFY(QTest::qWaitForWindowActive(frame));

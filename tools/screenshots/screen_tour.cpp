@@ -807,6 +807,11 @@ bool ScreenTour::openShortcutSheet() {
     QWidget *page = currentPage();
     if (!page)
         return fail(QStringLiteral("no page for the shortcut sheet"));
+    // The keys reach the active window only; without a window manager the
+    // tour's window is made active by hand.
+    page->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(page->window()))
+        return fail(QStringLiteral("the window did not become active"));
     QWidget *focused = QApplication::focusWidget();
     QTest::keyClick(focused ? focused : page->window(), Qt::Key_F1);
     if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))

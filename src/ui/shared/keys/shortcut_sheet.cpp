@@ -6,8 +6,10 @@
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/themes/app_theme.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace keys {
 
@@ -24,16 +26,17 @@ ShortcutSheet::ShortcutSheet(QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("shortcutSheet"));
     const ThemeColors &colors = AppTheme::active();
-    auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 10, 0, 20);
-    grid->setHorizontalSpacing(16);
-    grid->setVerticalSpacing(8);
-    grid->setColumnStretch(1, 1);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 10, 0, 20);
+    column->setSpacing(8);
     const QString keycap =
         QStringLiteral("QLabel { border: 1px solid %1; border-radius: 4px; padding: 2px 6px;"
                        " font-weight: 600; }")
             .arg(AppTheme::css(colors.divider));
-    int row = 0;
+    // The keys stand in a column as wide as the widest of them, so that the
+    // descriptions line up and keep the rest of the width to wrap in.
+    QList<std::pair<QHBoxLayout *, QLabel *>> rows;
+    int keysWidth = 0;
     for (const ShortcutPage page : ShortcutTable::pages()) {
         const QList<Shortcut> shortcuts = ShortcutTable::on(page);
         if (shortcuts.isEmpty())
@@ -42,20 +45,30 @@ ShortcutSheet::ShortcutSheet(QWidget *parent)
             label(i18n(ShortcutTable::pageTitleKey(page)), QStringLiteral("shortcutPage"), this);
         title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px; color: %1;")
                                  .arg(AppTheme::css(colors.accentText)));
-        grid->addWidget(title, row++, 0, 1, 2);
+        title->setWordWrap(true);
+        if (!rows.isEmpty())
+            column->addSpacing(8);
+        column->addWidget(title);
         for (const Shortcut &shortcut : shortcuts) {
-            QLabel *keys =
-                label(ShortcutTable::keysText(shortcut), QStringLiteral("shortcutKeys"), this);
+            // One key a line: the column stays as narrow as the longest key.
+            QLabel *keys = label(ShortcutTable::keysText(shortcut, QStringLiteral("\n")),
+                                 QStringLiteral("shortcutKeys"), this);
             keys->setStyleSheet(keycap);
             keys->setProperty("shortcutName", shortcut.name);
             QLabel *description =
                 label(i18n(shortcut.descriptionKey), QStringLiteral("shortcutDescription"), this);
             description->setWordWrap(true);
-            grid->addWidget(keys, row, 0, Qt::AlignLeft | Qt::AlignTop);
-            grid->addWidget(description, row++, 1, Qt::AlignTop);
+            auto *row = new QHBoxLayout;
+            row->setSpacing(0);
+            row->addWidget(keys, 0, Qt::AlignTop);
+            row->addWidget(description, 1, Qt::AlignTop);
+            column->addLayout(row);
+            rows.append({row, keys});
+            keysWidth = std::max(keysWidth, keys->sizeHint().width());
         }
-        grid->setRowMinimumHeight(row++, 8);
     }
+    for (const auto &[row, keys] : std::as_const(rows))
+        row->insertSpacing(1, keysWidth - keys->sizeHint().width() + 16);
 }
 
 CustomDialogDesktop *ShortcutSheet::open(QWidget *opener) {

@@ -158,11 +158,11 @@ QString ShortcutTable::keyText(const QKeySequence &keys) {
     return parts.join(QStringLiteral(", "));
 }
 
-QString ShortcutTable::keysText(const Shortcut &shortcut) {
+QString ShortcutTable::keysText(const Shortcut &shortcut, const QString &separator) {
     QStringList texts;
     for (const QKeySequence &keys : shortcut.keys)
         texts.append(keyText(keys));
-    return texts.join(QStringLiteral(" / "));
+    return texts.join(separator);
 }
 
 QString ShortcutTable::tooltip(const QString &text, ShortcutId id) {

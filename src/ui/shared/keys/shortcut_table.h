@@ -63,8 +63,9 @@ public:
     static QList<Shortcut> on(ShortcutPage page);
 
     // The keys as a user reads them ("F10", "Ctrl+N", "Supr"), in the current
-    // language, several joined by " / ".
-    static QString keysText(const Shortcut &shortcut);
+    // language, several joined by `separator`.
+    static QString keysText(const Shortcut &shortcut,
+                            const QString &separator = QStringLiteral(" / "));
     static QString keyText(const QKeySequence &keys);
     // A control's tooltip with its shortcut: "Save (F10)".
     static QString tooltip(const QString &text, ShortcutId id);
