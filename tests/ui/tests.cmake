@@ -52,6 +52,8 @@ kelo_add_test(tst_order_pickers SOURCES widgets/tst_order_pickers.cpp)
 kelo_add_test(tst_new_order_page SOURCES tst_new_order_page.cpp)
 kelo_add_test(tst_new_credit_note_page SOURCES tst_new_credit_note_page.cpp)
 kelo_add_test(tst_new_invoice_page SOURCES tst_new_invoice_page.cpp)
+# The keyboard shortcuts of the selling pages and their sheet.
+kelo_add_test(tst_shortcuts SOURCES tst_shortcuts.cpp)
 kelo_add_test(tst_new_invoice_search SOURCES tst_new_invoice_search.cpp)
 kelo_add_test(tst_edit_order_page SOURCES tst_edit_order_page.cpp)
 kelo_add_test(tst_orders_page SOURCES tst_orders_page.cpp)

@@ -295,6 +295,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"unknown-page", "/nowhere"},
         {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
         {"new-order", "/home/orders/create"},
+        {"shortcut-sheet", "/home/orders/create", &ScreenTour::openShortcutSheet},
         {"order-clients", "/home/orders/create",
          [](ScreenTour &tour) { return tour.openOrderPopup("clientSearchButton"); }},
         {"order-products", "/home/orders/create",
@@ -799,6 +800,23 @@ bool ScreenTour::openUserMenu() {
     if (!QTest::qWaitFor([avatar] { return avatar->menu()->isVisible(); }, waitLimitMs))
         return false;
     settle(300);
+    return true;
+}
+
+bool ScreenTour::openShortcutSheet() {
+    QWidget *page = currentPage();
+    if (!page)
+        return fail(QStringLiteral("no page for the shortcut sheet"));
+    // The keys reach the active window only; without a window manager the
+    // tour's window is made active by hand.
+    page->window()->activateWindow();
+    if (!QTest::qWaitForWindowActive(page->window()))
+        return fail(QStringLiteral("the window did not become active"));
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : page->window(), Qt::Key_F1);
+    if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+        return fail(QStringLiteral("F1 opened no shortcut sheet"));
+    settle(dialogSettleMs);
     return true;
 }
 

@@ -57,6 +57,9 @@ public:
     // action) and waits for the dialog it opens.
     bool pressInPage(const QString &buttonName);
     bool openUserMenu();
+    // Presses F1 where the focus is, as a user would, and waits for the
+    // shortcut sheet.
+    bool openShortcutSheet();
     // Presses a search button of the order editor's search bar and waits for
     // the pop-up; `restaurant` shows the product pop-up as the mosaic.
     bool openOrderPopup(const QString &buttonName, bool restaurant = false);

@@ -10,9 +10,11 @@
 #include "ui/invoices/invalidate_document_view.h"
 #include "ui/orders/show_error_erp.h"
 #include "ui/shared/header/page_header.h"
+#include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/navigation/list_query.h"
 
+#include <QToolButton>
 #include <QVBoxLayout>
 
 CreditNotesPage::CreditNotesPage(const AppContext &context, CreditNotesBloc &bloc,
@@ -29,6 +31,7 @@ CreditNotesPage::CreditNotesPage(const AppContext &context, CreditNotesBloc &blo
                                     QStringLiteral(":/assets/icons/navigation/invoice.svg"),
                                     QStringLiteral("Credit Notes")));
     _list->setSearchBar(_searchBar);
+    keys::PageShortcuts::creating(this, _searchBar->createButton(), context.ui);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_list);

@@ -39,6 +39,7 @@ void NewCreditNotePage::startEditor(QVBoxLayout *column) {
         .orderButtonNeedsClient = false};
     options.lines.onlyFall = true;
     options.saveKey = QStringLiteral("Pay");
+    options.saveShortcut = keys::ShortcutId::Pay;
     _main = new order_editor::OrderEditorMainView(bloc, services(), std::move(options), content());
     column->addWidget(_main, 1);
     bloc->listen(this, [this](const NewCreditNoteBloc::StatePtr &state) { listen(state); });

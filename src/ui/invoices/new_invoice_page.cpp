@@ -39,6 +39,7 @@ void NewInvoicePage::startEditor(QVBoxLayout *column) {
             [bloc] { return bloc->status() == order_editor::EditorStatus::SourceLoading; }};
     options.lines.stockControl = true;
     options.saveKey = QStringLiteral("Pay");
+    options.saveShortcut = keys::ShortcutId::Pay;
     _main = new order_editor::OrderEditorMainView(bloc, services(), std::move(options), content());
     column->addWidget(_main, 1);
     bloc->listen(this, [this](const NewInvoiceBloc::StatePtr &state) { listen(state); });

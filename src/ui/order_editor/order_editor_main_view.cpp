@@ -1,13 +1,19 @@
 #include "ui/order_editor/order_editor_main_view.h"
 
+#include "domain/shared/ui_channel/ui_bloc.h"
 #include "ui/order_editor/order_details.h"
+#include "ui/order_editor/orders_buttons.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/screen/host_window_watch.h"
 #include "ui/shared/screen/screen_utilities.h"
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 
 namespace order_editor {
 
@@ -56,6 +62,34 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServic
     _details->widget()->installEventFilter(this);
     arrange(false);
     new HostWindowWatch(this, [this] { arrange(ScreenUtilities::isNarrow(this)); });
+    bindKeys(services.ui, options.saveShortcut);
+}
+
+void OrderEditorMainView::bindKeys(UIBloc &ui, keys::ShortcutId save) {
+    using keys::PageShortcuts;
+    using keys::ShortcutId;
+    // An editor whose lines come from another document has no product code row.
+    if (!_searchBar->productField()->isHidden())
+        PageShortcuts::focusing(this, ShortcutId::ProductSearch, _searchBar->productField()->edit(),
+                                ui);
+    PageShortcuts::focusing(this, ShortcutId::Client, _searchBar->clientField()->edit(), ui);
+    PageShortcuts::pressing(this, ShortcutId::Seller, _searchBar->addSellerButton(), ui);
+    PageShortcuts::pressing(this, save, _details->buttons()->saveButton(), ui);
+    // The line keys act where the focus is in the lines, on the focused line; a
+    // text field there keeps them (+, − and Del edit its text).
+    const auto lineKey = [this, &ui](OrdersTable::LineKey key) {
+        if (const std::optional<QString> refusal = _lines->changeFocusedLine(key))
+            ui.add(MessageEvent(*refusal));
+    };
+    PageShortcuts::bind(
+        _lines, ShortcutId::MoreUnits, [lineKey] { lineKey(OrdersTable::LineKey::More); },
+        Qt::WidgetWithChildrenShortcut);
+    PageShortcuts::bind(
+        _lines, ShortcutId::FewerUnits, [lineKey] { lineKey(OrdersTable::LineKey::Fewer); },
+        Qt::WidgetWithChildrenShortcut);
+    PageShortcuts::bind(
+        _lines, ShortcutId::RemoveLine, [lineKey] { lineKey(OrdersTable::LineKey::Remove); },
+        Qt::WidgetWithChildrenShortcut);
 }
 
 void OrderEditorMainView::arrange(bool oneColumn) {

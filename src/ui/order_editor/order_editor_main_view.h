@@ -2,12 +2,14 @@
 
 #include "ui/order_editor/orders_table.h"
 #include "ui/order_editor/search_bar.h"
+#include "ui/shared/keys/shortcut_table.h"
 
 #include <QWidget>
 
 class OrderEditor;
 class QBoxLayout;
 class QScrollArea;
+class UIBloc;
 
 namespace order_editor {
 
@@ -18,7 +20,8 @@ class OrdersTable;
 // left (five sevenths) the search bar over the order lines; on the right (two
 // sevenths) the amounts with Clear and Save. On a narrower window one column
 // that scrolls as a whole: the search bar, the lines, then the amounts with
-// Clear and Save, each as wide as the window.
+// Clear and Save, each as wide as the window. The keys of the shortcut table
+// act on it while it shows with no dialog over it.
 class OrderEditorMainView : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +33,8 @@ public:
         OrdersTable::Options lines{};
         // The caption of the save button.
         QString saveKey = QStringLiteral("Save");
+        // The shortcut that presses it: Save, or Pay where it pays.
+        keys::ShortcutId saveShortcut = keys::ShortcutId::Save;
     };
 
     OrderEditorMainView(OrderEditor *editor, const EditorServices &services,
@@ -49,6 +54,9 @@ protected:
 
 private:
     void arrange(bool oneColumn);
+    // The editor's keys of the shortcut table: the fields, "Add seller", the
+    // save button and the focused line's keys.
+    void bindKeys(UIBloc &ui, keys::ShortcutId save);
     // In one column the amounts and buttons are never cut: the column scrolls.
     void fitDetails();
     void fitSearchBar();

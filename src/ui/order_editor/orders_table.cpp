@@ -10,10 +10,12 @@
 #include "ui/order_editor/lines_table.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/input_filter_validator.h"
+#include "ui/shared/keys/shortcut_table.h"
 #include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QHash>
 #include <QLineEdit>
@@ -35,6 +37,11 @@ constexpr const char *keyField = "orderLineField";
 // A field of rows made before the last rebuild, on its way out: it may still
 // lose the focus to its successor, which is no end of editing.
 constexpr const char *keyStale = "orderLineStale";
+
+QString stockRefusal(const OrderProductModel &line) {
+    return i18n(QStringLiteral("shortcut_stock_limit"),
+                {line.product.name, OrdersTable::decimalText(line.product.stock)});
+}
 
 QString money(double value) {
     return FormatCurrency::format(value);
@@ -113,11 +120,16 @@ void OrdersTable::rebuild(bool force) {
 
     // Which of our fields is being typed in, to give it back its focus.
     _focus.reset();
+    _focusedButton.reset();
     if (QWidget *focused = window()->focusWidget();
         focused && isAncestorOf(focused) && focused->property(keyField).isValid()) {
         _focus = std::make_pair(
             Key{focused->property(keyProduct).toInt(), focused->property(keyOrdinal).toInt()},
             Field(focused->property(keyField).toInt()));
+    } else if (focused && isAncestorOf(focused) && qobject_cast<QToolButton *>(focused)) {
+        // A line's button pressed by its key keeps the keyboard for the next press.
+        if (const std::optional<Key> key = keyOf(focused))
+            _focusedButton = std::make_pair(*key, focused->objectName());
     }
 
     // The same products in the same places: the rows keep their keys, and only
@@ -264,26 +276,12 @@ FormTextField *OrdersTable::field(const Row &row, Field which, const QString &va
 
 QWidget *OrdersTable::quantityCell(const Row &row, QWidget *parent) {
     auto *cell = new QWidget(parent);
+    cell->setProperty(keyProduct, row.key.productId);
+    cell->setProperty(keyOrdinal, row.key.ordinal);
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    const auto step = [this, key = row.key](double change) {
-        // "Add" stops at the stock, as the quantity field reads now.
-        if (change > 0 && _edit && _edit->key == key && _edit->field == Field::Quantity) {
-            const std::optional<Row> typed = rowOf(key);
-            const double units = FormValidator::parseNumber(_edit->text).value_or(0);
-            if (typed && limitsStock(typed->line) && units >= typed->line.product.stock)
-                return;
-        }
-        postPending(true);
-        const std::optional<Row> current = rowOf(key);
-        if (!current)
-            return;
-        if (change > 0 && limitsStock(current->line) &&
-            current->line.quantity >= current->line.product.stock)
-            return;
-        post(current->line, change, current->line.discount);
-    };
+    const auto step = [this, key = row.key](double change) { this->step(key, change); };
     QToolButton *minus =
         IconActions::button({.tooltip = "Subtract",
                              .iconPath = QStringLiteral(":/assets/icons/remove.svg"),
@@ -297,10 +295,77 @@ QWidget *OrdersTable::quantityCell(const Row &row, QWidget *parent) {
                                              .onPressed = [step] { step(1); },
                                              .name = QStringLiteral("addButton")},
                                             iconSize, cell);
+    minus->setToolTip(keys::ShortcutTable::tooltip(i18n("Subtract"), keys::ShortcutId::FewerUnits));
+    plus->setToolTip(keys::ShortcutTable::tooltip(i18n("Add"), keys::ShortcutId::MoreUnits));
+    keepFocus(minus, row.key);
+    keepFocus(plus, row.key);
     layout->addWidget(minus, 0, Qt::AlignTop);
     layout->addWidget(field(row, Field::Quantity, decimalText(row.line.quantity), cell));
     layout->addWidget(plus, 0, Qt::AlignTop);
     return cell;
+}
+
+std::optional<QString> OrdersTable::step(const Key &key, double change) {
+    // "Add" stops at the stock, as the quantity field reads now.
+    if (change > 0 && _edit && _edit->key == key && _edit->field == Field::Quantity) {
+        const std::optional<Row> typed = rowOf(key);
+        const double units = FormValidator::parseNumber(_edit->text).value_or(0);
+        if (typed && limitsStock(typed->line) && units >= typed->line.product.stock)
+            return stockRefusal(typed->line);
+    }
+    postPending(true);
+    const std::optional<Row> current = rowOf(key);
+    if (!current)
+        return i18n("shortcut_no_line");
+    if (change > 0 && limitsStock(current->line) &&
+        current->line.quantity >= current->line.product.stock)
+        return stockRefusal(current->line);
+    post(current->line, change, current->line.discount);
+    return std::nullopt;
+}
+
+std::optional<OrdersTable::Key> OrdersTable::keyOf(const QWidget *widget) const {
+    for (; widget && widget != this; widget = widget->parentWidget()) {
+        if (widget->property(keyProduct).isValid())
+            return Key{widget->property(keyProduct).toInt(), widget->property(keyOrdinal).toInt()};
+    }
+    return std::nullopt;
+}
+
+void OrdersTable::keepFocus(QWidget *button, const Key &key) {
+    if (!_focusedButton || _focusedButton->first != key ||
+        _focusedButton->second != button->objectName())
+        return;
+    QTimer::singleShot(0, button, [button] { button->setFocus(Qt::OtherFocusReason); });
+}
+
+std::optional<QString> OrdersTable::changeFocusedLine(LineKey which) {
+    const std::optional<Key> key = keyOf(QApplication::focusWidget());
+    const std::optional<Row> row = key ? rowOf(*key) : std::nullopt;
+    if (!row)
+        return i18n("shortcut_no_line");
+    switch (which) {
+    case LineKey::More:
+        // The holder would keep a returned line at what was billed, unsaid.
+        if (_options.onlyFall && row->line.quantity + 1 > maximumOf(key->productId))
+            return i18n(QStringLiteral("shortcut_billed_limit"),
+                        {row->line.product.name, decimalText(maximumOf(key->productId))});
+        return step(*key, 1);
+    case LineKey::Fewer:
+        return step(*key, -1);
+    case LineKey::Remove: {
+        postPending(true);
+        const std::optional<Row> current = rowOf(*key);
+        if (!current)
+            return i18n("shortcut_no_line");
+        // No units left: the line falls away, as a quantity of 0 typed in.
+        post(current->line, -current->line.quantity, current->line.discount);
+        // The keyboard stays in the lines once the line's buttons are gone.
+        _table->setFocus(Qt::OtherFocusReason);
+        return std::nullopt;
+    }
+    }
+    return std::nullopt;
 }
 
 // The percent the amounts are computed with. A new order's lines keep it equal
@@ -340,6 +405,9 @@ QWidget *OrdersTable::actionsCell(const Row &row, QWidget *parent) {
          .name = QStringLiteral("breakdownButton")},
         iconSize, parent);
     split->setEnabled(row.line.quantity > 1);
+    split->setProperty(keyProduct, row.key.productId);
+    split->setProperty(keyOrdinal, row.key.ordinal);
+    keepFocus(split, row.key);
     return split;
 }
 

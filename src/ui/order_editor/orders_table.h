@@ -68,6 +68,14 @@ public:
     // The number as the fields write it: 1 as "1.0", 2.5 as "2.5".
     static QString decimalText(double value);
 
+    // What a key does to the line whose control has the keyboard focus.
+    enum class LineKey { More, Fewer, Remove };
+    // Changes the focused line as its buttons would (one unit more or fewer,
+    // or no units: the line falls away) under the same rules; the reason it
+    // may not, when it may not (no line has the focus, the stock or the
+    // billed quantity allows no more).
+    std::optional<QString> changeFocusedLine(LineKey key);
+
 private:
     // A line by its product and its place among the lines of that product,
     // which a change of another line does not move.
@@ -95,6 +103,13 @@ private:
     QWidget *actionsCell(const Row &row, QWidget *parent);
     FormTextField *field(const Row &row, Field which, const QString &value, QWidget *parent);
 
+    // "Add" and "Subtract" of the line of `key`; the reason when nothing changed.
+    std::optional<QString> step(const Key &key, double change);
+    // The line whose cell holds `widget`.
+    std::optional<Key> keyOf(const QWidget *widget) const;
+    // Gives the focus back to `button` when it replaces the one that had it.
+    void keepFocus(QWidget *button, const Key &key);
+
     void edited(const Row &row, Field which, FormTextField *field);
     // Posts the pending edit, if any; `finished` when its field was left.
     void postPending(bool finished);
@@ -120,6 +135,8 @@ private:
     std::optional<Edit> _edit;
     // The field that had the keyboard focus when the rows were made again.
     std::optional<std::pair<Key, Field>> _focus;
+    // The same for a line's button (its object name), which the keys press.
+    std::optional<std::pair<Key, QString>> _focusedButton;
 };
 
 } // namespace order_editor

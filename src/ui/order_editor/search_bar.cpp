@@ -12,6 +12,7 @@
 #include "ui/order_editor/order_seller_dialog.h"
 #include "ui/order_editor/order_sellers.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/keys/shortcut_table.h"
 #include "ui/shared/layout/reading_order.h"
 #include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/pictures/themed_icon.h"
@@ -205,7 +206,8 @@ void SearchBar::showLabels() {
     const QString joined = i18n(_labels.first) + QStringLiteral(" / ") + i18n(_labels.second);
     if (auto *labels = findChild<QLabel *>(QStringLiteral("sellerLabels")))
         labels->setText(_labels.first.isEmpty() ? QString() : joined);
-    _addSeller->setToolTip(i18n("Add") + QLatin1Char(' ') + joined);
+    _addSeller->setToolTip(keys::ShortcutTable::tooltip(i18n("Add") + QLatin1Char(' ') + joined,
+                                                        keys::ShortcutId::Seller));
     _addSeller->setEnabled(!_options.limitSellers || _editor->acceptsSeller());
 }
 

@@ -7,9 +7,11 @@
 #include "ui/orders/orders_table.h"
 #include "ui/orders/show_error_erp.h"
 #include "ui/shared/header/page_header.h"
+#include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/navigation/list_query.h"
 
+#include <QToolButton>
 #include <QVBoxLayout>
 
 OrdersPage::OrdersPage(const AppContext &context, OrdersBloc &bloc, const ListQuery &query,
@@ -22,6 +24,7 @@ OrdersPage::OrdersPage(const AppContext &context, OrdersBloc &bloc, const ListQu
                                     QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
                                     QStringLiteral("Orders")));
     _list->setSearchBar(_searchBar);
+    keys::PageShortcuts::creating(this, _searchBar->createButton(), context.ui);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(_list);

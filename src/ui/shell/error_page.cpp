@@ -2,6 +2,7 @@
 
 #include "platform/localization/localization.h"
 #include "records/shared/permissions/route_paths.h"
+#include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/pictures/themed_icon.h"
@@ -9,7 +10,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 ErrorPage::ErrorPage(QWidget *header, QWidget *parent)
@@ -42,13 +42,8 @@ ErrorPage::ErrorPage(QWidget *header, QWidget *parent)
 
     // The keys of going back, wherever the focus is in the window: the page
     // has no text field for Backspace to edit.
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left),
-          QKeySequence(Qt::Key_Backspace)}) {
-        auto *shortcut = new QShortcut(keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, &ErrorPage::goBack);
-    }
+    keys::PageShortcuts::bind(this, keys::ShortcutId::Back, [this] { goBack(); });
+    _back->setToolTip(keys::ShortcutTable::tooltip(_back->text(), keys::ShortcutId::Back));
 }
 
 void ErrorPage::goBack() {

@@ -4,6 +4,8 @@
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
+#include "ui/shared/keys/page_shortcuts.h"
+#include "ui/shared/keys/shortcut_sheet.h"
 #include "ui/shell/navigation_rail.h"
 
 #include <QHBoxLayout>
@@ -46,4 +48,8 @@ HomePage::HomePage(const AppContext &context, QWidget *content, NavigationItems 
     layout->addWidget(_rail);
     layout->addWidget(_content, 1);
     UIListenerWidgets::listen(this, context.ui);
+    // The sheet of shortcuts from every page ("?" only outside a text field,
+    // which keeps its typed characters).
+    keys::PageShortcuts::bind(this, keys::ShortcutId::Sheet,
+                              [this] { keys::ShortcutSheet::open(this); });
 }

@@ -12,8 +12,8 @@ struct AppContext;
 // The frame of every page a signed-in user works in: the navigation rail on the
 // left, the route's page filling the rest, and the listener of the UI channel,
 // so loading, messages, errors and the way back to the login page show over
-// every home and settings page. The rail offers the granted pages that exist.
-// The stored user information is read once, when the frame is made; each
+// every home and settings page, and the shortcut sheet on F1 or "?". The rail offers the granted
+// pages that exist. The stored user information is read once, when the frame is made; each
 // navigation makes a new frame.
 class HomePage : public QWidget {
     Q_OBJECT
