@@ -1,6 +1,10 @@
 #include "ui/order_editor/order_editor_main_view.h"
 
+#include "domain/order_editor/order_editor.h"
+#include "domain/order_editor/order_editor_events.h"
+#include "platform/bloc/bloc.h"
 #include "ui/order_editor/order_details.h"
+#include "ui/order_editor/scanner_input.h"
 #include "ui/shared/screen/host_window_watch.h"
 #include "ui/shared/screen/screen_utilities.h"
 
@@ -14,7 +18,7 @@ namespace order_editor {
 OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServices &services,
                                          Options options, QWidget *parent)
     : QWidget(parent)
-    , _searchBar(new SearchBar(editor, services, std::move(options.search)))
+    , _searchBar(new SearchBar(editor, services, options.search))
     , _scroll(new QScrollArea(this))
     , _body(new QWidget) {
     _lines = new OrdersTable(editor, options.lines, _body);
@@ -54,6 +58,14 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServic
     outer->addWidget(_scroll);
 
     _details->widget()->installEventFilter(this);
+    // An editor that takes products by code takes them from a scanner too,
+    // whatever control has the focus.
+    if (options.search.productRow) {
+        auto *scanner = new ScannerInput(this);
+        connect(scanner, &ScannerInput::scanned, this, [editor](const QString &code) {
+            editor->holder().add(ScanOrderProductEvent(code));
+        });
+    }
     arrange(false);
     new HostWindowWatch(this, [this] { arrange(ScreenUtilities::isNarrow(this)); });
 }
