@@ -1,9 +1,11 @@
+#include "new_invoice_screen.h"
 #include "sample_products.h"
 #include "signed_in_screen.h"
 
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "ui/invoices/new_invoice_page.h"
 #include "ui/order_editor/order_details.h"
 #include "ui/order_editor/order_editor_main_view.h"
 #include "ui/order_editor/orders_buttons.h"
@@ -236,7 +238,8 @@ private Q_SLOTS:
     }
 
     // A person typing in the product code field: each key lands as typed, and
-    // the field searches what was typed as it always did.
+    // the field searches what was typed as it always did (Enter there neither
+    // searches again nor moves the focus).
     void typingInTheProductFieldSearchesAsBefore() {
         ScannerScreen screen(_server);
         QLineEdit *field = screen.main()->searchBar()->productField()->edit();
@@ -248,9 +251,10 @@ private Q_SLOTS:
 
         Keyboard(field).typeWithGaps(QStringLiteral("pan"), {120, 80, 200}).enter(150);
 
-        // Enter sends the last key on its way at once.
+        // Enter sends the last key on its way at once; the bar keeps Enter to
+        // itself in this field, as it always did.
         QCOMPARE(field->text(), QStringLiteral("pan"));
-        QCOMPARE(reached.keys, (QList<int>{Qt::Key_P, Qt::Key_A, Qt::Key_N, Qt::Key_Return}));
+        QCOMPARE(reached.keys, (QList<int>{Qt::Key_P, Qt::Key_A, Qt::Key_N}));
         QTRY_VERIFY(!screen.queriesTo(productsPath).isEmpty());
         QCOMPARE(QUrlQuery(screen.queriesTo(productsPath).last()).queryItemValue("query"),
                  QStringLiteral("pan"));
@@ -325,6 +329,44 @@ private Q_SLOTS:
         QCOMPARE(screen.lines().at(1).quantity, 1.0);
         QCOMPARE(screen.queriesTo(productsPath).size(), 3);
         QCOMPARE(field->text(), QString());
+    }
+
+    // A scan read before "Clear" belongs to the order that was cleared: its
+    // answer adds nothing to the empty one.
+    void aScanReadBeforeClearAddsNothing() {
+        ScannerScreen screen(_server);
+        FakeAnswer slow = FakeAnswer::json(200, SampleProducts::page({bread}));
+        slow.delayMs = 100;
+        screen.answerProducts(slow);
+        _server.clearRequests();
+        Keyboard(controlOf(screen, QStringLiteral("lines table"))).type("PAN-01", 4).enter(4);
+        screen.page->bloc()->add(order_editor::ClearOrderEvent());
+        QTRY_COMPARE(screen.queriesTo(productsPath).size(), 1);
+        QTRY_COMPARE(screen.page->bloc()->runningHandlers(), 0);
+        QVERIFY(screen.lines().isEmpty());
+        QVERIFY(screen.bars().isEmpty());
+    }
+
+    // The new invoice takes scans as the orders do, in the quantity field of
+    // one of its lines too: the field shows the line's new quantity, not the code.
+    void theNewInvoiceTakesScansToo() {
+        NewInvoiceScreen screen(_server);
+        ProductModel product = NewInvoiceScreen::bread();
+        product.code = QStringLiteral("PAN-0001");
+        _server.on("GET", NewInvoiceScreen::productsPath,
+                   FakeAnswer::json(200, SampleProducts::page({product})));
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        QVERIFY(page && page->bloc());
+        Keyboard(page->mainView()->searchBar()->clientField()->edit()).type("PAN-0001", 4).enter(4);
+        QTRY_COMPARE(page->bloc()->model().products.size(), 1);
+        order_editor::OrdersTable *lines = page->mainView()->lines();
+        QLineEdit *quantity = nullptr;
+        QTRY_VERIFY((quantity = lines->findChild<QLineEdit *>("quantityField")));
+
+        Keyboard(quantity).type("PAN-0001", 4).enter(4);
+
+        QTRY_COMPARE(page->bloc()->model().products.first().quantity, 2.0);
+        QTRY_COMPARE(lines->findChild<QLineEdit *>("quantityField")->text(), QStringLiteral("2.0"));
     }
 };
 

@@ -44,6 +44,9 @@ bool startsCode(const QKeyEvent &key) {
 }
 } // namespace
 
+ScannerInput::ScannerInput(QWidget *scope)
+    : ScannerInput(scope, Thresholds{}) {}
+
 ScannerInput::ScannerInput(QWidget *scope, Thresholds thresholds)
     : QObject(scope)
     , _scope(scope)

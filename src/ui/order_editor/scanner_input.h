@@ -51,7 +51,8 @@ public:
     };
 
     // Watches while `scope` is shown; owned by `scope`.
-    explicit ScannerInput(QWidget *scope, Thresholds thresholds = {});
+    explicit ScannerInput(QWidget *scope);
+    ScannerInput(QWidget *scope, Thresholds thresholds);
     ~ScannerInput() override;
 
     // Enter, Return from the keypad, and Tab (a suffix most scanners offer).
