@@ -58,12 +58,19 @@ public:
     NewOrderPage *page = nullptr;
 };
 
-// Keys as a keyboard sends them to `target`, each stamped with its time in
-// milliseconds: a scanner's burst or a person's typing, told apart by the stamps.
+// Keys as a keyboard sends them to `target`, which takes the focus, each
+// stamped with its time in milliseconds: a scanner's burst or a person's
+// typing, told apart by the stamps.
 class Keyboard {
 public:
     explicit Keyboard(QWidget *target)
-        : _target(target) {}
+        : _target(target) {
+        QWidget *window = target->window();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        target->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY2(target->hasFocus(), target->metaObject()->className());
+    }
 
     // Types `text` with `gap` ms before each key.
     Keyboard &type(const QString &text, int gap) {
@@ -84,7 +91,9 @@ private:
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
             QKeyEvent event(type, code, Qt::NoModifier, text, repeat);
             event.setTimestamp(_at);
-            QApplication::sendEvent(_target, &event);
+            // Through the window, as the system sends keys: the window's own
+            // object sees them first, then hands them on to the focused control.
+            QApplication::sendEvent(_target->window()->windowHandle(), &event);
         }
         return *this;
     }
@@ -165,7 +174,6 @@ private Q_SLOTS:
         QVERIFY(screen.page);
         QWidget *target = controlOf(screen, control);
         QVERIFY(target);
-        target->setFocus();
         auto *edit = qobject_cast<QLineEdit *>(target);
         if (edit)
             edit->setText(QStringLiteral("17"));
@@ -217,7 +225,6 @@ private Q_SLOTS:
         QFETCH(int, enterGap);
         ScannerScreen screen(_server);
         QLineEdit *field = screen.main()->searchBar()->clientField()->edit();
-        field->setFocus();
         const ReachedKeys reached(field);
         QSignalSpy scanned(screen.scanner(), &order_editor::ScannerInput::scanned);
 
@@ -243,7 +250,6 @@ private Q_SLOTS:
     void typingInTheProductFieldSearchesAsBefore() {
         ScannerScreen screen(_server);
         QLineEdit *field = screen.main()->searchBar()->productField()->edit();
-        field->setFocus();
         const ReachedKeys reached(field);
         QSignalSpy scanned(screen.scanner(), &order_editor::ScannerInput::scanned);
         screen.answerProducts(FakeAnswer::never());
@@ -293,7 +299,6 @@ private Q_SLOTS:
         ScannerScreen screen(_server);
         screen.answerProducts(answer);
         QWidget *table = controlOf(screen, QStringLiteral("lines table"));
-        table->setFocus();
 
         Keyboard(table).type(code, 3).enter(3);
 
@@ -311,7 +316,6 @@ private Q_SLOTS:
         slow.delayMs = 100;
         screen.answerProducts(slow);
         QLineEdit *field = screen.main()->searchBar()->productField()->edit();
-        field->setFocus();
         _server.clearRequests();
 
         Keyboard(field)

@@ -45,7 +45,8 @@ bool startsCode(const QKeyEvent &key) {
 } // namespace
 
 ScannerInput::ScannerInput(QWidget *scope)
-    : ScannerInput(scope, Thresholds{}) {}
+    : ScannerInput(scope, Thresholds{}) {
+}
 
 ScannerInput::ScannerInput(QWidget *scope, Thresholds thresholds)
     : QObject(scope)
@@ -79,9 +80,8 @@ void ScannerInput::setWatching(bool watching) {
 }
 
 bool ScannerInput::watches(QObject *watched) const {
-    // Widgets only: the window's own object sees every key first and hands it on.
-    return _watching && watched->isWidgetType() &&
-           static_cast<QWidget *>(watched)->window() == _scope->window() && _scope->isVisible();
+    return _watching && static_cast<QWidget *>(watched)->window() == _scope->window() &&
+           _scope->isVisible();
 }
 
 bool ScannerInput::eventFilter(QObject *watched, QEvent *event) {
@@ -97,6 +97,10 @@ bool ScannerInput::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::KeyPress:
     case QEvent::ShortcutOverride:
     case QEvent::KeyRelease: {
+        // The window's own object sees every key before it hands it on to the
+        // focused widget: only the widget's copy counts.
+        if (!watched->isWidgetType())
+            return false;
         if (!watches(watched)) {
             // Keys for another window (a dialog that opened): the held ones go first.
             release();
