@@ -23,6 +23,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrlQuery>
+#include <QVBoxLayout>
+
+#include <chrono>
 
 namespace {
 const ProductModel bread{
@@ -84,12 +87,12 @@ public:
         return *this;
     }
     Keyboard &enter(int gap) { return key(Qt::Key_Return, QStringLiteral("\r"), gap); }
-
-private:
-    Keyboard &key(int code, const QString &text, int gap, bool repeat = false) {
+    // Presses and releases `code`, typing `text`, `gap` ms after the last key.
+    Keyboard &key(int code, const QString &text, int gap, bool repeat = false,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         _at += quint64(gap);
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent event(type, code, Qt::NoModifier, text, repeat);
+            QKeyEvent event(type, code, modifiers, text, repeat);
             event.setTimestamp(_at);
             // Through the window, as the system sends keys: the window's own
             // object sees them first, then hands them on to the focused control.
@@ -98,6 +101,7 @@ private:
         return *this;
     }
 
+private:
     QWidget *_target;
     quint64 _at = 100'000;
 };
@@ -333,6 +337,51 @@ private Q_SLOTS:
         QCOMPARE(screen.lines().at(1).quantity, 1.0);
         QCOMPARE(screen.queriesTo(productsPath).size(), 3);
         QCOMPARE(field->text(), QString());
+    }
+
+    // Keypad Enter and Tab end a code as Enter does; the thresholds a scanner
+    // is made with decide: a longer gap, or fewer characters, make the keys
+    // typing.
+    void endKeysAndThresholds_data() {
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("gap");
+        QTest::addColumn<bool>("scans");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "AB" << 45 << true;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "AB" << 45 << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << "AB" << 45 << true;
+        QTest::newRow("gap above the limit") << int(Qt::Key_Return) << "AB" << 55 << false;
+        QTest::newRow("fewer than the least") << int(Qt::Key_Return) << "A" << 5 << false;
+    }
+    void endKeysAndThresholds() {
+        QFETCH(int, end);
+        QFETCH(QString, text);
+        QFETCH(int, gap);
+        QFETCH(bool, scans);
+        QWidget window;
+        auto *column = new QVBoxLayout(&window);
+        auto *field = new QLineEdit;
+        column->addWidget(field);
+        column->addWidget(new QLineEdit);
+        window.show();
+        using std::chrono::milliseconds;
+        auto *scanner = new order_editor::ScannerInput(
+            &window, {.keyGap = milliseconds(50), .minimumLength = 2, .hold = milliseconds(20)});
+        QSignalSpy scanned(scanner, &order_editor::ScannerInput::scanned);
+
+        const Qt::KeyboardModifiers modifiers =
+            end == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        Keyboard(field).type(text, gap).key(end, end == Qt::Key_Tab ? "\t" : "\r", gap, false,
+                                            modifiers);
+
+        QCOMPARE(scanned.size(), scans ? 1 : 0);
+        if (scans) {
+            QCOMPARE(scanned.first().first().toString(), text);
+            QVERIFY(field->text().isEmpty());
+            QVERIFY(field->hasFocus());
+        } else {
+            QTRY_COMPARE(field->text(), text);
+        }
     }
 
     // A scan read before "Clear" belongs to the order that was cleared: its

@@ -129,16 +129,20 @@ bool ScannerInput::eventFilter(QObject *watched, QEvent *event) {
     }
 }
 
+bool ScannerInput::continues(const QKeyEvent &key) const {
+    return key.timestamp() != 0 && !key.isAutoRepeat() && !_held.empty() &&
+           key.timestamp() >= _last &&
+           key.timestamp() - _last <= quint64(_thresholds.keyGap.count());
+}
+
 bool ScannerInput::holds(const QKeyEvent &key) const {
     if (key.timestamp() == 0 || key.isAutoRepeat() || !printable(key))
         return false;
-    return startsCode(key) || (!_held.empty() && key.timestamp() >= _last &&
-                               key.timestamp() - _last <= quint64(_thresholds.keyGap.count()));
+    return startsCode(key) || continues(key);
 }
 
 bool ScannerInput::endsScan(const QKeyEvent &key) const {
-    if (key.timestamp() == 0 || key.isAutoRepeat() || !endsCode(key) || _held.empty() ||
-        key.timestamp() < _last || key.timestamp() - _last > quint64(_thresholds.keyGap.count()))
+    if (!endsCode(key) || !continues(key))
         return false;
     qsizetype characters = 0;
     for (const auto &held : _held) {
@@ -176,10 +180,7 @@ bool ScannerInput::onRelease(QKeyEvent *key) {
 
 void ScannerInput::hold(QObject *watched, const QKeyEvent &key) {
     // Too long after the held keys: they were typed, and this key may start a code.
-    const bool continues = !_held.empty() &&
-                           key.timestamp() - _last <= quint64(_thresholds.keyGap.count()) &&
-                           key.timestamp() >= _last;
-    if (!continues)
+    if (!continues(key))
         release();
     if (_held.empty())
         _target = qobject_cast<QWidget *>(watched);

@@ -69,6 +69,8 @@ private:
     bool watches(QObject *watched) const;
     bool onKey(QObject *watched, QKeyEvent *key);
     bool onRelease(QKeyEvent *key);
+    // Whether `key` comes soon enough after the held keys to be of their code.
+    bool continues(const QKeyEvent &key) const;
     // Whether `key` would be held back, and whether it would end a scan.
     bool holds(const QKeyEvent &key) const;
     bool endsScan(const QKeyEvent &key) const;
