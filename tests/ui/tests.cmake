@@ -50,6 +50,7 @@ kelo_add_test(tst_new_order_program SOURCES tst_new_order_program.cpp)
 kelo_add_test(tst_order_editor_panels SOURCES widgets/tst_order_editor_panels.cpp)
 kelo_add_test(tst_order_pickers SOURCES widgets/tst_order_pickers.cpp)
 kelo_add_test(tst_new_order_page SOURCES tst_new_order_page.cpp)
+kelo_add_test(tst_scanner_input SOURCES tst_scanner_input.cpp)
 kelo_add_test(tst_new_credit_note_page SOURCES tst_new_credit_note_page.cpp)
 kelo_add_test(tst_new_invoice_page SOURCES tst_new_invoice_page.cpp)
 # The keyboard shortcuts of the selling pages and their sheet.

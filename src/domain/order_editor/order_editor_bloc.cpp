@@ -15,6 +15,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace order_editor;
 
@@ -74,6 +75,7 @@ OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial, UIBloc &u
     this->on(&OrderEditorBloc::_createClientEvent);
     this->on(&OrderEditorBloc::_searchOrderProductEvent);
     this->on(&OrderEditorBloc::_addOrderProductEvent);
+    this->on(&OrderEditorBloc::_scanOrderProductEvent);
     this->on(&OrderEditorBloc::_clearOrderEvent);
     this->on(&OrderEditorBloc::_resumeSaveEvent);
     this->on(&OrderEditorBloc::_addOrderSellerEvent);
@@ -245,14 +247,8 @@ OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &e
     barSearchStarted();
     const auto ended = qScopeGuard([this] { barSearchEnded(); });
     this->emitState(OrderProductLoading<Base>(model()));
-    PaginationMetadataModel search = searchFor(event.text);
-    if (_options.productSearchInStock)
-        search = search.copyWith({.minStock = 1,
-                                  .warehouseFilter = true,
-                                  .completeProductsList = event.completeList,
-                                  .isInvoice = _options.productSearchForInvoice});
-    std::optional<ProductsStateModel> found =
-        co_await answerOf(_repositories.products->products(search));
+    std::optional<ProductsStateModel> found = co_await answerOf(
+        _repositories.products->products(barProductSearch(event.text, event.completeList)));
     // An overtaken search neither shows its answer nor touches the vault's copies.
     if (this->isClosed() || !_productSearches.isLatest(ticket))
         co_return;
@@ -284,6 +280,79 @@ OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &e
     keepFound(*found);
     barSearchAsksChoice();
     this->emitState(ShowSearchOrderProduct<Base>(model(), *found));
+}
+
+template <typename Base>
+PaginationMetadataModel OrderEditorBloc<Base>::barProductSearch(const QString &text,
+                                                                bool completeList) const {
+    const PaginationMetadataModel search = searchFor(text);
+    if (!_options.productSearchInStock)
+        return search;
+    return search.copyWith({.minStock = 1,
+                            .warehouseFilter = true,
+                            .completeProductsList = completeList,
+                            .isInvoice = _options.productSearchForInvoice});
+}
+
+// Scans are looked up one after the other, so that each adds its own unit in
+// the order read; a scan read while one is looked up waits for its turn. They
+// count as searches of the bar: a save pressed meanwhile waits for their lines.
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_scanOrderProductEvent(const ScanOrderProductEvent &event) {
+    _scans.emplace_back(event.code, _clears);
+    barSearchStarted();
+    if (std::exchange(_scanning, true))
+        co_return;
+    while (!_scans.empty() && !this->isClosed()) {
+        const auto [code, clears] = _scans.front();
+        _scans.pop_front();
+        co_await addScanned(code, clears);
+        barSearchEnded();
+    }
+    _scanning = false;
+}
+
+// The bar's search for the code, of which only the product with exactly that
+// code or alternate code counts. The answer is not shown: the list the user
+// may be looking at stays as it is.
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::addScanned(QString code, quint64 clears) {
+    std::optional<ProductsStateModel> found =
+        co_await answerOf(_repositories.products->products(barProductSearch(code, false)));
+    // A scan read before "Clear" belongs to the order that was cleared.
+    if (this->isClosed() || clears != _clears)
+        co_return;
+    if (!found) {
+        _ui.add(ErrorEvent(i18n("scan_search_failed", {code})));
+        co_return;
+    }
+    QList<ProductModel> exact;
+    std::copy_if(found->products.cbegin(), found->products.cend(), std::back_inserter(exact),
+                 [&code](const ProductModel &product) {
+                     return product.code == code || product.alternateCode == code;
+                 });
+    if (exact.size() != 1) {
+        _ui.add(
+            ErrorEvent(i18n(exact.isEmpty() ? "scan_not_found" : "scan_several_products", {code})));
+        co_return;
+    }
+    const ProductModel product = exact.first();
+    // The product's copy for its price ranges, as a search with one hit keeps it.
+    try {
+        co_await _vault.deleteProductsInPricesList();
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed() || clears != _clears)
+        co_return;
+    _vault.setProductsInPricesList({product});
+    std::optional<QList<ProductPricesListModel>> rows;
+    if (found->pricesList) {
+        rows.emplace();
+        std::copy_if(
+            found->pricesList->cbegin(), found->pricesList->cend(), std::back_inserter(*rows),
+            [&product](const ProductPricesListModel &row) { return row.productId == product.id; });
+    }
+    this->add(AddOrderProductEvent(product, 1.0, product.discount, rows));
 }
 
 template <typename Base>
@@ -361,6 +430,7 @@ QCoro::Task<> OrderEditorBloc<Base>::_clearOrderEvent(const ClearOrderEvent &) {
     // that was cleared: none of them comes back into the empty one.
     _clientSearches.start();
     _productSearches.start();
+    ++_clears;
     _saveHeld = false;
     this->emitState(Base(emptyModel()));
     co_return;

@@ -12,9 +12,11 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class CurrentUserData;
 class DatabaseService;
@@ -155,6 +157,10 @@ private:
     QCoro::Task<> _createClientEvent(const order_editor::CreateClientEvent &event);
     QCoro::Task<> _searchOrderProductEvent(const order_editor::SearchOrderProductEvent &event);
     QCoro::Task<> _addOrderProductEvent(const order_editor::AddOrderProductEvent &event);
+    QCoro::Task<> _scanOrderProductEvent(const order_editor::ScanOrderProductEvent &event);
+    // Looks up one scanned code and adds its product, unless the order was
+    // cleared since the code was read (`clears` then).
+    QCoro::Task<> addScanned(QString code, quint64 clears);
     QCoro::Task<> _clearOrderEvent(const order_editor::ClearOrderEvent &event);
     QCoro::Task<> _resumeSaveEvent(const order_editor::ResumeSaveEvent &event);
     QCoro::Task<> _addOrderSellerEvent(const order_editor::AddOrderSellerEvent &event);
@@ -184,6 +190,8 @@ private:
     void keepFound(const ClientsStateModel &found) { _foundClients = found; }
     void keepFound(const ProductsStateModel &found) { _foundProducts = found; }
     void sellersChanged(const SellerSlots &sellers);
+    // The bar's product search for `text`.
+    PaginationMetadataModel barProductSearch(const QString &text, bool completeList) const;
     // A search of the bar starts, and ends: a save held for it goes on after
     // the events the search posted.
     void barSearchStarted() { ++_barSearches; }
@@ -208,7 +216,13 @@ private:
     ProductsStateModel _foundProducts = ProductsStateModel::initial();
     bool _saving = false;
     bool _written = false;
-    // The bar's client and product searches under way, and a save held for them.
+    // The scanned codes waiting for the one being looked up, each with the
+    // number of clears before it was read; and whether one is looked up.
+    std::deque<std::pair<QString, quint64>> _scans;
+    bool _scanning = false;
+    quint64 _clears = 0;
+    // The bar's client and product searches (scans included) under way, and a
+    // save held for them.
     int _barSearches = 0;
     bool _saveHeld = false;
 };

@@ -74,6 +74,16 @@ public:
     bool completeList;
 };
 
+// A code read by a barcode scanner: the product whose code or alternate code
+// is exactly `code` gets one more unit, as if chosen from the product pop-up.
+// Scans are looked up one at a time, in the order they were read.
+class ScanOrderProductEvent : public OrderEditorEvents {
+public:
+    explicit ScanOrderProductEvent(QString code)
+        : code(std::move(code)) {}
+    QString code;
+};
+
 // The search field and sort headers of the product pop-up.
 class SearchOrderProductPopupEvent : public OrderEditorEvents {
 public:

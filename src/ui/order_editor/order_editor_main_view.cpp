@@ -1,8 +1,12 @@
 #include "ui/order_editor/order_editor_main_view.h"
 
+#include "domain/order_editor/order_editor.h"
+#include "domain/order_editor/order_editor_events.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/bloc/bloc.h"
 #include "ui/order_editor/order_details.h"
 #include "ui/order_editor/orders_buttons.h"
+#include "ui/order_editor/scanner_input.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/screen/host_window_watch.h"
@@ -20,7 +24,7 @@ namespace order_editor {
 OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServices &services,
                                          Options options, QWidget *parent)
     : QWidget(parent)
-    , _searchBar(new SearchBar(editor, services, std::move(options.search)))
+    , _searchBar(new SearchBar(editor, services, options.search))
     , _scroll(new QScrollArea(this))
     , _body(new QWidget) {
     _lines = new OrdersTable(editor, options.lines, _body);
@@ -60,6 +64,14 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServic
     outer->addWidget(_scroll);
 
     _details->widget()->installEventFilter(this);
+    // An editor that takes products by code takes them from a scanner too,
+    // whatever control has the focus.
+    if (options.search.productRow) {
+        auto *scanner = new ScannerInput(this);
+        connect(scanner, &ScannerInput::scanned, this, [editor](const QString &code) {
+            editor->holder().add(ScanOrderProductEvent(code));
+        });
+    }
     arrange(false);
     new HostWindowWatch(this, [this] { arrange(ScreenUtilities::isNarrow(this)); });
     bindKeys(services.ui, options.saveShortcut);
