@@ -4,6 +4,7 @@
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
+#include "ui/shared/tables/custom_data_table.h"
 #include "ui/shell/navigation_rail.h"
 
 #include <QHBoxLayout>
@@ -39,6 +40,7 @@ HomePage::HomePage(const AppContext &context, QWidget *content, NavigationItems 
     }
     setAutoFillBackground(true);
     _rail = new NavigationRail(_permittedHomeRoutes, settingsTarget, current, this);
+    CustomDataTable::nameUnnamed(_content, NavigationRail::labelOf(current));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(5, 15, 5, 15);

@@ -1,13 +1,16 @@
 #include "ui/shared/tables/custom_data_table.h"
 
+#include "platform/localization/localization.h"
 #include "ui/shared/layout/reading_order.h"
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/tables/sort_icon.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEasingCurve>
 #include <QGridLayout>
@@ -24,6 +27,33 @@
 
 namespace {
 constexpr int cellPadding = 8;
+
+// Whether a screen reader would find no name on `control` (a button's own
+// text names it).
+bool lacksName(const QWidget *control) {
+    if (!control->accessibleName().isEmpty())
+        return false;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text().isEmpty();
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control) ||
+           qobject_cast<const QAbstractSpinBox *>(control);
+}
+
+// Controls in a cell without a name of their own (a line's quantity field) take
+// the column's title, and the record's first text as their description: a
+// screen reader says what they change and on which record.
+void nameCellControls(QWidget *cell, const QString &title, const QString &record) {
+    QList<QWidget *> controls = cell->findChildren<QWidget *>();
+    controls.prepend(cell);
+    for (QWidget *control : std::as_const(controls)) {
+        if (qobject_cast<QAbstractSpinBox *>(control->parentWidget()) ||
+            qobject_cast<QComboBox *>(control->parentWidget()) || !lacksName(control))
+            continue;
+        control->setAccessibleName(title);
+        if (control->accessibleDescription().isEmpty() && control->toolTip().isEmpty())
+            control->setAccessibleDescription(record);
+    }
+}
 
 // The line under a row's cell. Filled as a one-pixel rectangle: the same
 // pixels as a line, but the translucent colour is blended in one span, where
@@ -718,8 +748,23 @@ QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool pin
     auto *frame = new CellFrame(pinned, viewport());
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(cellPadding, 2, cellPadding, 2);
-    layout->addWidget(column.widget(row, frame), 0, column.alignment);
+    QWidget *made = column.widget(row, frame);
+    if (made) {
+        const QList<DataColumn> &columns = _model->columns();
+        const auto first = std::find_if(columns.cbegin(), columns.cend(),
+                                        [](const DataColumn &each) { return bool(each.text); });
+        nameCellControls(made, column.translateHeader ? i18n(column.header) : column.header,
+                         first != columns.cend() ? first->text(row) : QString());
+    }
+    layout->addWidget(made, 0, column.alignment);
     return frame;
+}
+
+void CustomDataTable::nameUnnamed(QWidget *page, const QString &name) {
+    for (CustomDataTable *table : page->findChildren<CustomDataTable *>()) {
+        if (table->accessibleName().isEmpty())
+            table->setAccessibleName(name);
+    }
 }
 
 void CustomDataTable::setPicksRows(bool picks) {

@@ -83,6 +83,7 @@ void DataTableHeader::rebuildSortIcons() {
         const QString sorted = _sortedKeys.contains(key) ? key : _orderBy;
         auto *icon =
             new SortIcon(sorted, _orderType, key, sort("desc"), sort(""), sort("asc"), viewport());
+        icon->nameAfter(model()->headerData(i, Qt::Horizontal).toString());
         icon->show();
         _icons.append(icon);
     }
