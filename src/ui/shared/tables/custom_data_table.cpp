@@ -5,6 +5,7 @@
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/tables/sort_icon.h"
 #include "ui/shared/themes/app_theme.h"
+#include "ui/shared/themes/touch_targets.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -24,6 +25,8 @@
 
 #include <algorithm>
 #include <numeric>
+
+static_assert(CustomDataTable::touchTarget == TouchTargets::minimum);
 
 namespace {
 constexpr int cellPadding = 8;
@@ -346,6 +349,8 @@ int CustomDataTable::narrowRowHeight() const {
         for (int row = 0; row < std::min(_rowCount, probedRows); ++row) {
             const std::unique_ptr<QWidget> probe(columns.last().widget(row, nullptr));
             if (probe)
+                TouchTargets::fitWithin(probe.get(), this);
+            if (probe)
                 height = std::max(height, probe->sizeHint().height() + 4);
         }
     }
@@ -398,6 +403,7 @@ CustomDataTable::WidgetWidths CustomDataTable::widgetColumnWidths(const DataColu
         const std::unique_ptr<QWidget> probe(column.widget(row, nullptr));
         if (!probe)
             continue;
+        TouchTargets::fitWithin(probe.get(), this);
         const WidgetWidths one = widgetWidthsOf(probe.get());
         widths.wish = std::max(widths.wish, one.wish);
         widths.least = std::max(widths.least, one.least);
@@ -750,6 +756,7 @@ QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool pin
     layout->setContentsMargins(cellPadding, 2, cellPadding, 2);
     QWidget *made = column.widget(row, frame);
     if (made) {
+        TouchTargets::fitWithin(made, this);
         const QList<DataColumn> &columns = _model->columns();
         const auto first = std::find_if(columns.cbegin(), columns.cend(),
                                         [](const DataColumn &each) { return bool(each.text); });

@@ -3,7 +3,6 @@
 #include "ui/shared/tables/data_table_header.h"
 #include "ui/shared/tables/data_table_model.h"
 #include "ui/shared/tables/table_column.h"
-#include "ui/shared/themes/touch_targets.h"
 
 #include <QSet>
 #include <QTableView>
@@ -61,7 +60,7 @@ public:
     static constexpr int horizontalStep = 20;
     static constexpr int animationMs = 30;
     static constexpr int defaultRowHeight = 48;
-    static constexpr int touchTarget = TouchTargets::minimum;
+    static constexpr int touchTarget = 44; // TouchTargets::minimum
     static constexpr int touchGap = 4;
     // What separates the texts that share a line of the narrow form.
     static inline const QString narrowSeparator = QStringLiteral(" \u00b7 ");

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QInputDevice>
+#include <QLayout>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -39,6 +40,12 @@ bool isPart(const QWidget *widget) {
                      owner->inherits("QCalendarWidget"));
 }
 
+// What a finger presses: buttons of every kind, drop-downs, date fields.
+bool isPressable(const QWidget *widget) {
+    return qobject_cast<const QAbstractButton *>(widget) ||
+           qobject_cast<const QComboBox *>(widget) || widget->inherits("QDateTimeEdit");
+}
+
 void fitAll(QWidget *window) {
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         if (TouchTargets::isTarget(widget))
@@ -56,10 +63,7 @@ void TouchTargets::install() {
 }
 
 bool TouchTargets::isTarget(const QWidget *widget) {
-    if (!widget || widget->isWindow() || isPart(widget))
-        return false;
-    return qobject_cast<const QAbstractButton *>(widget) ||
-           qobject_cast<const QComboBox *>(widget) || widget->inherits("QDateTimeEdit");
+    return widget && !widget->isWindow() && !isPart(widget) && isPressable(widget);
 }
 
 bool TouchTargets::hasTouchScreen() {
@@ -74,12 +78,32 @@ bool TouchTargets::applies(const QWidget *widget) {
 }
 
 void TouchTargets::fit(QWidget *widget) {
+    fit(widget, applies(widget));
+}
+
+void TouchTargets::fitWithin(QWidget *made, const QWidget *context) {
+    const bool now = applies(context);
+    QList<QWidget *> controls = made->findChildren<QWidget *>();
+    controls.prepend(made);
+    for (QWidget *control : std::as_const(controls)) {
+        // `made` may have no parent yet, which makes it a window of its own.
+        if (isTarget(control) || (control == made && isPressable(made)))
+            fit(control, now);
+    }
+    // Hidden widgets do not tell their layouts of a new size: measured anew.
+    for (QWidget *control : std::as_const(controls)) {
+        if (control->layout())
+            control->layout()->invalidate();
+    }
+}
+
+void TouchTargets::fit(QWidget *widget, bool enlarge) {
     const QVariant own = widget->property(ownSizes);
     const QVariantList now = sizesOf(widget);
     // A view that set other sizes since the rule last did has the last word on
     // what its control's own sizes are.
     const bool changedByView = own.isValid() && widget->property(setSizes).toList() != now;
-    if (!applies(widget)) {
+    if (!enlarge) {
         if (own.isValid() && !changedByView) {
             const QVariantList sizes = own.toList();
             setSizesOf(widget, sizes.at(0).toSize(), sizes.at(1).toSize());

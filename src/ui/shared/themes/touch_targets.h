@@ -30,12 +30,17 @@ public:
 
     // Gives `widget` the least size the rule asks for now, or its own back.
     static void fit(QWidget *widget);
+    // Fits the controls of `made` (it included), not shown yet, as the window
+    // of `context` asks: what is measured before it is shown (a table's cells)
+    // then has the size it will show with.
+    static void fitWithin(QWidget *made, const QWidget *context);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     using QObject::QObject;
+    static void fit(QWidget *widget, bool enlarge);
     // Fits every control of the windows shown from `window` once the views
     // have answered its new width.
     void refitLater(QWidget *window);
