@@ -639,6 +639,10 @@ void cutToRoom(QList<int> &widths, const QList<int> &floors, int room) {
 } // namespace
 
 void CustomDataTable::fitColumns() {
+    // A resize while new columns are being set (a header that grows taller
+    // for them) finds measures of the old ones: the new ones are fitted next.
+    if (_measures.size() != _model->columnCount())
+        return;
     const auto total = [](const QList<int> &widths) {
         return std::accumulate(widths.cbegin(), widths.cend(), 0);
     };

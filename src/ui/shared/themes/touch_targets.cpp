@@ -54,8 +54,12 @@ void fitAll(QWidget *window) {
 }
 } // namespace
 
+namespace {
+// The rule is a part of the theme: widgets shown without one keep their sizes.
+TouchTargets *installed = nullptr;
+} // namespace
+
 void TouchTargets::install() {
-    static TouchTargets *installed = nullptr;
     if (installed)
         return;
     installed = new TouchTargets(qApp);
@@ -74,7 +78,7 @@ bool TouchTargets::hasTouchScreen() {
 }
 
 bool TouchTargets::applies(const QWidget *widget) {
-    return ScreenUtilities::isMobile(widget) || hasTouchScreen();
+    return installed && (ScreenUtilities::isMobile(widget) || hasTouchScreen());
 }
 
 void TouchTargets::fit(QWidget *widget) {

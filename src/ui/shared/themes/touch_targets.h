@@ -18,7 +18,8 @@ class TouchTargets : public QObject {
 public:
     static constexpr int minimum = 44;
 
-    // Watches the whole application; once is enough.
+    // Watches the whole application; once is enough. The rule applies only
+    // once installed (with a theme: AppTheme::apply).
     static void install();
 
     // Whether `widget` is a control the rule enlarges.
