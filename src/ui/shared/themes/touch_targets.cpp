@@ -118,7 +118,15 @@ void TouchTargets::fit(QWidget *widget, bool enlarge) {
     }
     if (!own.isValid() || changedByView)
         widget->setProperty(ownSizes, now);
-    const QSize least = widget->minimumSize().expandedTo(QSize(minimum, minimum));
+    // A control with no least size of its own is never drawn below its least
+    // hint (a chip's whole text): an explicit least size would replace it.
+    QSize least = widget->minimumSize();
+    const QSize hint = widget->minimumSizeHint();
+    if (least.width() == 0)
+        least.setWidth(hint.width());
+    if (least.height() == 0)
+        least.setHeight(hint.height());
+    least = least.expandedTo(QSize(minimum, minimum));
     setSizesOf(widget, least, widget->maximumSize().expandedTo(least));
     widget->setProperty(setSizes, sizesOf(widget));
 }
