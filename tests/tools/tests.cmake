@@ -30,6 +30,9 @@ kelo_add_demo_server_test(tst_demo_server_data SOURCES tst_demo_server_data.cpp)
 target_compile_definitions(tst_demo_server_data PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_page_walk_demo SOURCES tst_page_walk_demo.cpp)
+# Every page three times over (both themes; names in two languages; targets
+# on a narrow window) with the record dialogs: longer than the usual limit.
+set_tests_properties(tst_page_walk_demo PROPERTIES TIMEOUT 300)
 kelo_add_demo_server_test(tst_demo_server_search SOURCES tst_demo_server_search.cpp)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Sql)
 target_link_libraries(tst_demo_server_search PRIVATE Qt6::Sql)

@@ -74,6 +74,7 @@ ClientForm::ClientForm(const ClientDialogContext &session, const ClientFormValue
     // order, so Tab reaches them as they are read.
     _typePicker = new QComboBox(this);
     _typePicker->setObjectName(QStringLiteral("identificationType"));
+    _typePicker->setAccessibleName(i18n("identification_type"));
     // A part of the row, not the width of its longest type.
     _typePicker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     _typePicker->setMinimumContentsLength(4);
@@ -101,10 +102,13 @@ ClientForm::ClientForm(const ClientDialogContext &session, const ClientFormValue
     _dateOfBirth->setObjectName(QStringLiteral("dateOfBirth"));
     _dateOfBirth->setReadOnly(true);
     _dateOfBirth->setPlaceholderText(i18n("Date of Birth"));
+    _dateOfBirth->setAccessibleName(i18n("Date of Birth"));
     _dateOfBirth->setCursor(Qt::PointingHandCursor);
     _dateOfBirth->installEventFilter(this);
     _calendar = new QToolButton(this);
     _calendar->setObjectName(QStringLiteral("calendarButton"));
+    _calendar->setAccessibleName(i18n("choose_date"));
+    _calendar->setAccessibleDescription(i18n("Date of Birth"));
     _calendar->setAutoRaise(true);
     _calendar->setCursor(Qt::PointingHandCursor);
     _calendar->setIconSize(QSize(24, 24));

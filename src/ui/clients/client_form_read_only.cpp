@@ -78,12 +78,16 @@ ClientFormReadOnly::ClientFormReadOnly(const ClientDialogContext &session, Clien
                                                       AppTheme::primary, 24));
             calendar->setIconSize(QSize(24, 24));
             calendar->setAutoRaise(true);
+            calendar->setAccessibleName(i18n("choose_date"));
             calendar->setEnabled(false);
             after = calendar;
         } else if (i == 10) {
             _sellerLabel = label;
+            // Named by the usual words until the company's own are known.
+            field->setAccessibleName(i18n("Seller"));
         } else if (i == 11) {
             _secondSellerLabel = label;
+            field->setAccessibleName(i18n("Second Seller"));
         } else if (i == rows.size() - 1) {
             auto *percent = new QLabel(this);
             percent->setPixmap(SvgPictures::tinted(QStringLiteral(":/assets/icons/percent.svg"),
@@ -148,4 +152,6 @@ ClientFormReadOnly::ClientFormReadOnly(const ClientDialogContext &session, Clien
 void ClientFormReadOnly::setSellerLabels(const SellerLabels &labels) {
     _sellerLabel->setText(i18n(labels.first).toHtmlEscaped());
     _secondSellerLabel->setText(i18n(labels.second).toHtmlEscaped());
+    _fields.at(10)->setAccessibleName(i18n(labels.first));
+    _fields.at(11)->setAccessibleName(i18n(labels.second));
 }

@@ -17,6 +17,7 @@ QComboBox *choices(const QString &hintKey, const QStringList &values, const char
     auto *box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setPlaceholderText(i18n(hintKey));
+    box->setAccessibleName(i18n(hintKey));
     for (const QString &value : values)
         box->addItem(i18n(value), value);
     box->setCurrentIndex(-1);

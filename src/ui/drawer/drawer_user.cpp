@@ -41,6 +41,7 @@ DrawerUserAdmin::DrawerUserAdmin(const DrawerBalanceStateModel &model,
     , _picker(new QComboBox(this)) {
     setObjectName(QStringLiteral("DrawerUserAdmin"));
     _picker->setObjectName(QStringLiteral("drawerUserPicker"));
+    _picker->setAccessibleName(i18n("User"));
     _picker->setMinimumWidth(120);
     _picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     _picker->setMinimumContentsLength(10);

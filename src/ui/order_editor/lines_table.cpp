@@ -1,5 +1,6 @@
 #include "ui/order_editor/lines_table.h"
 
+#include "platform/localization/localization.h"
 #include "ui/shared/pictures/show_image.h"
 
 #include <QBoxLayout>
@@ -10,6 +11,7 @@ LinesTable::LinesTable(QWidget *parent)
     : QWidget(parent)
     , _table(new CustomDataTable(this)) {
     _table->setObjectName(QStringLiteral("orderLines"));
+    _table->setAccessibleName(i18n("Products"));
     _table->setRowHeight(rowHeight);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

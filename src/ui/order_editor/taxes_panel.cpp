@@ -33,6 +33,7 @@ TaxesPanel::TaxesPanel(QWidget *parent)
     , _rowsLayout(new QVBoxLayout(_rows)) {
     _header->setObjectName(QStringLiteral("taxesHeader"));
     _header->setCursor(Qt::PointingHandCursor);
+    _header->setAccessibleName(i18n("Taxes"));
     _header->installEventFilter(this);
     auto *headerLayout = new QHBoxLayout(_header);
     headerLayout->setContentsMargins(0, 0, 0, 0);

@@ -151,6 +151,7 @@ void PaymentMethodView::addDetailFields(QWidget *form, QVBoxLayout *column) {
         _cards = new QComboBox(form);
         _cards->setObjectName(QStringLiteral("cardList"));
         _cards->setPlaceholderText(i18n("Payment Method"));
+        _cards->setAccessibleName(i18n("Payment Method"));
         _cards->setMinimumContentsLength(8);
         _cards->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         for (const ParameterModel &card : _cardChoices)

@@ -5,6 +5,7 @@
 #include "server/vault/database_service.h"
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/tables/scroll_strip.h"
 #include "ui/shared/themes/app_theme.h"
 #include "ui/shell/app_routes.h"
@@ -71,6 +72,8 @@ SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
             row->addWidget(_tabs.last(), 1);
         }
     }
+
+    CustomDataTable::nameUnnamed(_content, i18n(labels[int(current)]));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

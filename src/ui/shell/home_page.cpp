@@ -6,6 +6,7 @@
 #include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/keys/shortcut_sheet.h"
+#include "ui/shared/tables/custom_data_table.h"
 #include "ui/shell/navigation_rail.h"
 
 #include <QHBoxLayout>
@@ -41,6 +42,7 @@ HomePage::HomePage(const AppContext &context, QWidget *content, NavigationItems 
     }
     setAutoFillBackground(true);
     _rail = new NavigationRail(_permittedHomeRoutes, settingsTarget, current, this);
+    CustomDataTable::nameUnnamed(_content, NavigationRail::labelOf(current));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(5, 15, 5, 15);

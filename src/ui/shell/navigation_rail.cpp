@@ -108,6 +108,11 @@ NavigationRail::NavigationRail(const QStringList &permittedHomeRoutes,
     layout->addWidget(_settings, 0, Qt::AlignHCenter);
 }
 
+QString NavigationRail::labelOf(NavigationItems item) {
+    const char *label = entryOf(item).label;
+    return *label ? i18n(label) : QString();
+}
+
 QString NavigationRail::locationOf(NavigationItems item) {
     return entryOf(item).location;
 }

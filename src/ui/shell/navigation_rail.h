@@ -25,6 +25,8 @@ public:
 
     // The location each entry opens.
     static QString locationOf(NavigationItems item);
+    // The translated name of each entry; empty for none.
+    static QString labelOf(NavigationItems item);
 
 private:
     QToolButton *entryButton(NavigationItems item, NavigationItems current);

@@ -19,6 +19,7 @@
 #include "ui/shared/themes/focus_ring.h"
 #include "ui/shared/themes/light_theme.h"
 #include "ui/shared/themes/theme_controller.h"
+#include "ui/shared/themes/touch_targets.h"
 #include "ui/shared/themes/wcag_contrast.h"
 
 #include <QApplication>
@@ -566,6 +567,55 @@ private Q_SLOTS:
             QVERIFY(!FocusRing::shown());
         }
         qApp->setStyleSheet(QString());
+    }
+
+    // What a finger presses is at least TouchTargets::minimum pixels on a
+    // phone-wide window: a mouse on a wide window keeps the sizes the views
+    // chose, a window that grows wide again gives them back, and a size a view
+    // sets while the window is narrow is widened again and kept as its own.
+    // Last: the touch screen it ends with stays for the rest of the program.
+    void touchTargetsFollowTheWindowAndTheDevice() {
+        LightTheme().theme.apply();
+        constexpr int least = TouchTargets::minimum;
+        QWidget window;
+        window.resize(1280, 800);
+        auto *row = new QHBoxLayout(&window);
+        auto *icon = new QToolButton(&window);
+        icon->setFixedSize(24, 24); // as the views size their icon buttons
+        auto *box = new QCheckBox(QStringLiteral("Active"), &window);
+        auto *field = new QLineEdit(&window); // typed in, not pressed
+        row->addWidget(icon);
+        row->addWidget(box);
+        row->addWidget(field);
+        row->addStretch();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(icon->size(), QSize(24, 24));
+        const int boxHeight = box->height();
+        const int fieldHeight = field->height();
+        QVERIFY(boxHeight < least);
+        QVERIFY(!TouchTargets::hasTouchScreen());
+
+        window.resize(400, 800);
+        QTRY_VERIFY(icon->width() >= least && icon->height() >= least);
+        QTRY_VERIFY(box->height() >= least);
+        QCOMPARE(field->height(), fieldHeight);
+
+        icon->setFixedSize(30, 30);
+        QTRY_VERIFY(icon->width() >= least && icon->height() >= least);
+
+        window.resize(1280, 800);
+        QTRY_COMPARE(icon->size(), QSize(30, 30));
+        QTRY_COMPARE(box->height(), boxHeight);
+
+        // With a touch screen, wide windows too.
+        QTest::createTouchDevice();
+        QVERIFY(TouchTargets::hasTouchScreen());
+        auto *shownLater = new QToolButton(&window);
+        shownLater->setFixedSize(24, 24);
+        row->addWidget(shownLater);
+        shownLater->show();
+        QTRY_VERIFY(shownLater->width() >= least && shownLater->height() >= least);
     }
 };
 

@@ -58,6 +58,7 @@ LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth,
         QStringLiteral(":/assets/icons/navigation/settings.svg"), AppTheme::onPrimary, 22));
     _settings->setIconSize(QSize(22, 22));
     _settings->setToolTip(i18n("Update Web Service Endpoint"));
+    _settings->setAccessibleName(i18n("Settings"));
     _settings->setStyleSheet(QStringLiteral("QPushButton { padding: 0; }"));
 
     _footer->setObjectName(QStringLiteral("footer"));

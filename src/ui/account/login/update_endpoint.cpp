@@ -56,6 +56,7 @@ UpdateEndpoint::UpdateEndpoint(AuthBloc &auth, QWidget *parent)
         SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/cancel.svg"), closeRed, 24));
     _close->setIconSize(QSize(24, 24));
     _close->setToolTip(i18n("Close"));
+    _close->setAccessibleName(i18n("Close"));
     auto *titleRow = new QHBoxLayout;
     titleRow->addWidget(title, 1);
     titleRow->addWidget(_close, 0, Qt::AlignTop);

@@ -71,6 +71,15 @@ DatePickerPopup::DatePickerPopup(QDate initial, QDate first, QDate last, Answer 
     _calendar->setDateRange(first, last);
     _calendar->setSelectedDate(initial);
     _typed->setPlaceholderText(dayFormat);
+    _typed->setAccessibleName(i18n("Date"));
+    _calendar->setAccessibleName(i18n("Date"));
+    // The calendar's own names are in the toolkit's language, not the user's.
+    const std::pair<const char *, const char *> arrows[] = {
+        {"qt_calendar_prevmonth", "previous_month"}, {"qt_calendar_nextmonth", "next_month"}};
+    for (const auto &[arrow, nameKey] : arrows) {
+        if (auto *button = _calendar->findChild<QToolButton *>(QLatin1String(arrow)))
+            button->setAccessibleName(i18n(nameKey));
+    }
     _typed->setText(_calendar->selectedDate().toString(dayFormat));
     _cancel->setProperty("flat", true);
 

@@ -4,6 +4,7 @@
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,18 @@
 namespace {
 constexpr int busySize = 16;
 constexpr int busyMargin = 12;
+
+void nameAfterHint(QLineEdit *edit) {
+    // A field whose hint is its only label (the sign-in fields) is named by the
+    // hint, as a screen reader would otherwise find no name; so is its leading
+    // icon, which is a part of the field rather than a control of its own.
+    if (edit->accessibleName().isEmpty())
+        edit->setAccessibleName(edit->placeholderText());
+    for (QAction *action : edit->actions()) {
+        if (action->text().isEmpty())
+            action->setText(edit->accessibleName());
+    }
+}
 } // namespace
 
 FormTextField::FormTextField(QWidget *parent)
@@ -111,5 +124,7 @@ void FormTextField::placeBusy() {
 bool FormTextField::eventFilter(QObject *watched, QEvent *event) {
     if (watched == _edit && event->type() == QEvent::Resize)
         placeBusy();
+    if (watched == _edit && event->type() == QEvent::Show)
+        nameAfterHint(_edit);
     return QWidget::eventFilter(watched, event);
 }

@@ -36,6 +36,11 @@ constexpr int menuRadius = 25;
 constexpr int menuMargin = 8; // between the menu and the window's sides
 const QString defaultPicture = QStringLiteral(":/assets/pics/default_user_pop.svg");
 
+// An action's text as it is: a "&" in a name marks no shortcut.
+QString actionText(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
 // A menu line: a label that triggers its action when clicked.
 class MenuEntry : public QLabel {
 public:
@@ -156,6 +161,8 @@ UserPopUp::UserPopUp(const AppContext &context, QWidget *parent)
         _context.auth.add(LogoutEvent{});
     });
 
+    _avatar->setObjectName(QStringLiteral("userMenuButton"));
+    _avatar->setAccessibleName(i18n("user_menu"));
     connect(_avatar, &QToolButton::clicked, this, &UserPopUp::openMenu);
     connect(&_context.auth.userData(), &CurrentUserData::changed, this, &UserPopUp::redraw);
     _profile.listen(this, [this](const auto &state) {
@@ -169,6 +176,8 @@ QAction *UserPopUp::addEntry(const QString &text, const QString &style) {
     auto *action = new QWidgetAction(_menu);
     auto *entry = new MenuEntry(action, nullptr); // the action owns it
     entry->setText(text);
+    // The menu shows the entry; a screen reader reads the action's text.
+    action->setText(actionText(text));
     if (!style.isEmpty())
         entry->setStyleSheet(style);
     action->setDefaultWidget(entry);
@@ -196,8 +205,11 @@ void UserPopUp::redraw() {
     const CurrentUserModel &user = _context.auth.userData().get();
     const QString nameAndCompany = user.user.name + QStringLiteral(" - ") + user.user.company.name;
     _avatar->setToolTip(nameAndCompany);
+    const QString userLine = nameAndCompany + u'\n' + user.user.workstation;
     static_cast<QLabel *>(static_cast<QWidgetAction *>(_entries.at(0))->defaultWidget())
-        ->setText(nameAndCompany + u'\n' + user.user.workstation);
+        ->setText(userLine);
+    _entries.at(0)->setText(actionText(userLine));
+    _avatar->setAccessibleDescription(nameAndCompany);
 
     _initials = initials(user);
     auto *face = static_cast<AvatarButton *>(_avatar);

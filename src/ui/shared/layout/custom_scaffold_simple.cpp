@@ -44,6 +44,7 @@ CustomScaffoldSimple::CustomScaffoldSimple(const QString &key, QWidget *body,
             .arg(topBarColor ? AppTheme::css(*topBarColor) : QStringLiteral("transparent")));
     _back->setAutoRaise(true);
     _back->setToolTip(i18n("Back"));
+    _back->setAccessibleName(i18n("Back"));
     _back->hide();
     connect(_back, &QToolButton::clicked, this, [this] { Router::pop(this); });
 

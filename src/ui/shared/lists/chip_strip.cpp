@@ -1,5 +1,7 @@
 #include "ui/shared/lists/chip_strip.h"
 
+#include "ui/shared/themes/touch_targets.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
@@ -61,8 +63,14 @@ void ChipStrip::setChips(const QStringList &names, const QString &selected,
         });
         _layout->addWidget(chip);
         _chips.append(chip);
+        TouchTargets::fitWithin(chip, this);
     }
     _layout->addStretch();
+    // Chips a finger presses may be taller than the usual strip.
+    int tallest = height;
+    for (const QPushButton *chip : std::as_const(_chips))
+        tallest = std::max(tallest, chip->minimumHeight());
+    setFixedHeight(tallest + _scroll->horizontalScrollBar()->sizeHint().height());
     _scrolled = false;
     scrollToSelected();
 }

@@ -1,13 +1,17 @@
 #include "ui/shared/tables/custom_data_table.h"
 
+#include "platform/localization/localization.h"
 #include "ui/shared/layout/reading_order.h"
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/tables/sort_icon.h"
 #include "ui/shared/themes/app_theme.h"
+#include "ui/shared/themes/touch_targets.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QEasingCurve>
 #include <QGridLayout>
@@ -22,8 +26,37 @@
 #include <algorithm>
 #include <numeric>
 
+static_assert(CustomDataTable::touchTarget == TouchTargets::minimum);
+
 namespace {
 constexpr int cellPadding = 8;
+
+// Whether a screen reader would find no name on `control` (a button's own
+// text names it).
+bool lacksName(const QWidget *control) {
+    if (!control->accessibleName().isEmpty())
+        return false;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text().isEmpty();
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control) ||
+           qobject_cast<const QAbstractSpinBox *>(control);
+}
+
+// Controls in a cell without a name of their own (a line's quantity field) take
+// the column's title, and the record's first text as their description: a
+// screen reader says what they change and on which record.
+void nameCellControls(QWidget *cell, const QString &title, const QString &record) {
+    QList<QWidget *> controls = cell->findChildren<QWidget *>();
+    controls.prepend(cell);
+    for (QWidget *control : std::as_const(controls)) {
+        if (qobject_cast<QAbstractSpinBox *>(control->parentWidget()) ||
+            qobject_cast<QComboBox *>(control->parentWidget()) || !lacksName(control))
+            continue;
+        control->setAccessibleName(title);
+        if (control->accessibleDescription().isEmpty() && control->toolTip().isEmpty())
+            control->setAccessibleDescription(record);
+    }
+}
 
 // The line under a row's cell. Filled as a one-pixel rectangle: the same
 // pixels as a line, but the translucent colour is blended in one span, where
@@ -316,6 +349,8 @@ int CustomDataTable::narrowRowHeight() const {
         for (int row = 0; row < std::min(_rowCount, probedRows); ++row) {
             const std::unique_ptr<QWidget> probe(columns.last().widget(row, nullptr));
             if (probe)
+                TouchTargets::fitWithin(probe.get(), this);
+            if (probe)
                 height = std::max(height, probe->sizeHint().height() + 4);
         }
     }
@@ -368,6 +403,7 @@ CustomDataTable::WidgetWidths CustomDataTable::widgetColumnWidths(const DataColu
         const std::unique_ptr<QWidget> probe(column.widget(row, nullptr));
         if (!probe)
             continue;
+        TouchTargets::fitWithin(probe.get(), this);
         const WidgetWidths one = widgetWidthsOf(probe.get());
         widths.wish = std::max(widths.wish, one.wish);
         widths.least = std::max(widths.least, one.least);
@@ -603,6 +639,10 @@ void cutToRoom(QList<int> &widths, const QList<int> &floors, int room) {
 } // namespace
 
 void CustomDataTable::fitColumns() {
+    // A resize while new columns are being set (a header that grows taller
+    // for them) finds measures of the old ones: the new ones are fitted next.
+    if (_measures.size() != _model->columnCount())
+        return;
     const auto total = [](const QList<int> &widths) {
         return std::accumulate(widths.cbegin(), widths.cend(), 0);
     };
@@ -718,8 +758,24 @@ QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool pin
     auto *frame = new CellFrame(pinned, viewport());
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(cellPadding, 2, cellPadding, 2);
-    layout->addWidget(column.widget(row, frame), 0, column.alignment);
+    QWidget *made = column.widget(row, frame);
+    if (made) {
+        TouchTargets::fitWithin(made, this);
+        const QList<DataColumn> &columns = _model->columns();
+        const auto first = std::find_if(columns.cbegin(), columns.cend(),
+                                        [](const DataColumn &each) { return bool(each.text); });
+        nameCellControls(made, column.translateHeader ? i18n(column.header) : column.header,
+                         first != columns.cend() ? first->text(row) : QString());
+    }
+    layout->addWidget(made, 0, column.alignment);
     return frame;
+}
+
+void CustomDataTable::nameUnnamed(QWidget *page, const QString &name) {
+    for (CustomDataTable *table : page->findChildren<CustomDataTable *>()) {
+        if (table->accessibleName().isEmpty())
+            table->setAccessibleName(name);
+    }
 }
 
 void CustomDataTable::setPicksRows(bool picks) {

@@ -60,7 +60,7 @@ public:
     static constexpr int horizontalStep = 20;
     static constexpr int animationMs = 30;
     static constexpr int defaultRowHeight = 48;
-    static constexpr int touchTarget = 40;
+    static constexpr int touchTarget = 44; // TouchTargets::minimum
     static constexpr int touchGap = 4;
     // What separates the texts that share a line of the narrow form.
     static inline const QString narrowSeparator = QStringLiteral(" \u00b7 ");
@@ -68,6 +68,10 @@ public:
     static constexpr int narrowLines = 4;
 
     explicit CustomDataTable(QWidget *parent = nullptr);
+
+    // Names the tables of `page` that have no name of their own after the
+    // page (its title), which is what a screen reader says of them.
+    static void nameUnnamed(QWidget *page, const QString &name);
 
     template <typename Row>
     void setContent(const QList<TableColumn<Row>> &columns, QList<Row> rows) {

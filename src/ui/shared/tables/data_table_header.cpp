@@ -4,6 +4,7 @@
 
 #include "ui/shared/tables/data_table_model.h"
 #include "ui/shared/tables/sort_icon.h"
+#include "ui/shared/themes/touch_targets.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -14,6 +15,11 @@
 
 namespace {
 constexpr int iconSlot = 30; // the sort control and its margin
+
+// The sort control's slot, larger where fingers press it (TouchTargets).
+int sortSlot(const QWidget *header) {
+    return TouchTargets::applies(header) ? TouchTargets::minimum + 4 : iconSlot;
+}
 constexpr int titlePadding = 8;
 constexpr int compactLetters = 3;
 } // namespace
@@ -83,6 +89,7 @@ void DataTableHeader::rebuildSortIcons() {
         const QString sorted = _sortedKeys.contains(key) ? key : _orderBy;
         auto *icon =
             new SortIcon(sorted, _orderType, key, sort("desc"), sort(""), sort("asc"), viewport());
+        icon->nameAfter(model()->headerData(i, Qt::Horizontal).toString());
         icon->show();
         _icons.append(icon);
     }
@@ -138,9 +145,10 @@ void DataTableHeader::placeSortIcons() {
             continue;
         const int left = sectionLeft(i);
         const int width = sectionSize(i);
-        const QSize size = icon->sizeHint();
-        icon->setGeometry(left + width - size.width() - 4, (height() - size.height()) / 2,
-                          size.width(), size.height());
+        // At least its least size: a finger's target may be larger than its picture.
+        const QSize size = icon->sizeHint().expandedTo(icon->minimumSize());
+        icon->setGeometry(left + width - size.width() - 4,
+                          std::max(0, (height() - size.height()) / 2), size.width(), size.height());
         // The control of a column passing under the pinned one goes with it.
         const bool underPinned =
             _pinned >= 0 && i != _pinned && icon->geometry().right() >= _pinnedLeft;
@@ -151,8 +159,12 @@ void DataTableHeader::placeSortIcons() {
 QSize DataTableHeader::sectionSizeFromContents(int logicalIndex) const {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     size.rwidth() += 2 * titlePadding;
-    if (!sortKey(logicalIndex).isEmpty())
-        size.rwidth() += iconSlot;
+    if (!sortKey(logicalIndex).isEmpty()) {
+        // Room for the sort control, which is larger where fingers press it.
+        size.rwidth() += sortSlot(this);
+        if (TouchTargets::applies(this))
+            size.setHeight(std::max(size.height(), TouchTargets::minimum));
+    }
     return size;
 }
 
@@ -199,7 +211,7 @@ void DataTableHeader::paintSection(QPainter *painter, const QRect &rect, int log
     painter->save();
     style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
     QStyleOptionHeader label = option;
-    label.rect = rect.adjusted(titlePadding, 0, sortable ? -iconSlot : -titlePadding, 0);
+    label.rect = rect.adjusted(titlePadding, 0, sortable ? -sortSlot(this) : -titlePadding, 0);
     label.text = painter->fontMetrics().elidedText(option.text, Qt::ElideRight, label.rect.width());
     style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
     painter->restore();

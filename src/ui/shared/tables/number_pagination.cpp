@@ -52,9 +52,11 @@ void NumberPagination::_rangeSet(int currentPage) {
     _rangeEnd = _rangeStart + windowSize;
 }
 
-QToolButton *NumberPagination::iconButton(LineIcons::Shape shape,
+QToolButton *NumberPagination::iconButton(LineIcons::Shape shape, const char *nameKey,
                                           const std::function<void()> &action) {
     auto *button = new QToolButton(this);
+    button->setToolTip(i18n(nameKey));
+    button->setAccessibleName(i18n(nameKey));
     button->setAutoRaise(true);
     button->setIconSize(QSize(iconSize, iconSize));
     button->setCursor(Qt::PointingHandCursor);
@@ -75,13 +77,11 @@ NumberPagination::NumberPagination(int totalPages, int currentPage, int totalRes
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(0);
     buttons->addStretch();
-    _first = iconButton(LineIcons::Shape::FirstPage, actions.first);
-    _first->setToolTip(i18n("First page"));
+    _first = iconButton(LineIcons::Shape::FirstPage, "First page", actions.first);
     buttons->addWidget(_first);
     if (hasPrevious) {
         buttons->addSpacing(4);
-        _previous = iconButton(LineIcons::Shape::ChevronLeft, actions.previous);
-        _previous->setToolTip(i18n("Previous page"));
+        _previous = iconButton(LineIcons::Shape::ChevronLeft, "Previous page", actions.previous);
         buttons->addWidget(_previous);
     }
     buttons->addSpacing(10);
@@ -93,6 +93,9 @@ NumberPagination::NumberPagination(int totalPages, int currentPage, int totalRes
         auto *button = new QPushButton(QString::number(page), this);
         button->setCursor(Qt::PointingHandCursor);
         button->setProperty("selected", i == selected);
+        button->setAccessibleName(i18n("page_number", {QString::number(page)}));
+        if (i == selected)
+            button->setAccessibleDescription(i18n("current_page"));
         connect(button, &QPushButton::clicked, this, [action = actions.page, page] {
             if (action)
                 action(page);
@@ -104,12 +107,10 @@ NumberPagination::NumberPagination(int totalPages, int currentPage, int totalRes
     buttons->addSpacing(10);
     if (hasNext) {
         buttons->addSpacing(10);
-        _next = iconButton(LineIcons::Shape::ChevronRight, actions.next);
-        _next->setToolTip(i18n("Next page"));
+        _next = iconButton(LineIcons::Shape::ChevronRight, "Next page", actions.next);
         buttons->addWidget(_next);
     }
-    _last = iconButton(LineIcons::Shape::LastPage, actions.last);
-    _last->setToolTip(i18n("Last page"));
+    _last = iconButton(LineIcons::Shape::LastPage, "Last page", actions.last);
     buttons->addWidget(_last);
     buttons->addStretch();
     column->addLayout(buttons);

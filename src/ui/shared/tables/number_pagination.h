@@ -62,7 +62,9 @@ protected:
 private:
     void setCompact(bool compact);
     void _rangeSet(int currentPage);
-    QToolButton *iconButton(LineIcons::Shape shape, const std::function<void()> &action);
+    // An arrow button, named and explained by the text of `nameKey`.
+    QToolButton *iconButton(LineIcons::Shape shape, const char *nameKey,
+                            const std::function<void()> &action);
 
     int _rangeStart = 0;
     int _rangeEnd = windowSize;

@@ -50,6 +50,8 @@ void PagedTable::showPagination(const PaginationMetadataModel &metadata) {
     delete _pagination.data();
     _pagination = _navigation->pagination(_strip->widget());
     _stripLayout->insertWidget(1, _pagination);
+    // Its buttons may grow as they are shown (TouchTargets): the strip follows.
+    _pagination->installEventFilter(this);
     _placeholder->hide();
     _strip->show();
     fitStrip();
@@ -65,7 +67,8 @@ void PagedTable::fitStrip() {
 }
 
 bool PagedTable::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == _strip->viewport() && event->type() == QEvent::Resize)
+    if ((watched == _strip->viewport() && event->type() == QEvent::Resize) ||
+        (watched == _pagination && event->type() == QEvent::LayoutRequest))
         fitStrip();
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "ui/shared/tables/sort_icon.h"
 
+#include "platform/localization/localization.h"
 #include "ui/shared/pictures/line_icons.h"
 
 namespace {
@@ -42,4 +43,19 @@ SortIcon::SortIcon(const QString &currentSortColumn, const QString &currentDirec
         if (action)
             action();
     });
+}
+
+void SortIcon::nameAfter(const QString &columnTitle) {
+    setAccessibleName(i18n("sort_by", {columnTitle}));
+    switch (_kind) {
+    case Kind::Unsorted:
+        setAccessibleDescription(i18n("not_sorted"));
+        break;
+    case Kind::Descending:
+        setAccessibleDescription(i18n("sorted_descending"));
+        break;
+    case Kind::Ascending:
+        setAccessibleDescription(i18n("sorted_ascending"));
+        break;
+    }
 }

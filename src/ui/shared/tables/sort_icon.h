@@ -20,6 +20,9 @@ public:
              QWidget *parent = nullptr);
 
     Kind kind() const { return _kind; }
+    // Names the control after the column whose rows it sorts, and says how
+    // they are sorted now, for a screen reader.
+    void nameAfter(const QString &columnTitle);
 
     // How a list sorted by `currentSortColumn` in `currentDirection` ("asc",
     // "desc", any case, or empty) shows the column `columnKey`.

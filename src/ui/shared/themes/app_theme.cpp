@@ -5,6 +5,7 @@
 #include "ui/shared/themes/light_theme.h"
 #include "ui/shared/themes/placeholder_colour.h"
 #include "ui/shared/themes/theme_controller.h"
+#include "ui/shared/themes/touch_targets.h"
 
 #include <QApplication>
 
@@ -192,4 +193,5 @@ void AppTheme::apply() const {
     qApp->setStyleSheet(styleSheet);
     PlaceholderColour::install();
     FocusRing::install();
+    TouchTargets::install();
 }
