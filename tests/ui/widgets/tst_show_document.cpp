@@ -393,7 +393,7 @@ private Q_SLOTS:
         QCOMPARE(ShowDocument::open(&page, *_ui, user(), _database, SamplePdf::document(1),
                                     QStringLiteral("/home/orders"), "X"),
                  nullptr);
-        QVERIFY(hideLoadingWasAdded());
+        QTRY_VERIFY(hideLoadingWasAdded());
         QCOMPARE(barTexts(&page), QStringList{expected});
 
         // Made directly: the message stands where the pages would, and a print
