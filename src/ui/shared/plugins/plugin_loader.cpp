@@ -28,7 +28,12 @@ QStringList builtFolders() {
     // Tests and tools of the build tree live in folders of their own; an
     // installed program never looks outside its own folder.
     const QString buildFolder = QDir(QStringLiteral(KELO_PLUGIN_BUILD_FOLDER)).absolutePath();
-    if (programFolder != buildFolder && programFolder.startsWith(buildFolder + QLatin1Char('/')))
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity paths = Qt::CaseInsensitive; // "C:/" and "c:/" are one drive
+#else
+    const Qt::CaseSensitivity paths = Qt::CaseSensitive;
+#endif
+    if (programFolder.startsWith(buildFolder + QLatin1Char('/'), paths))
         folders.append(buildFolder);
     return folders;
 }
