@@ -10,6 +10,9 @@ set(allowed_domain   platform records server domain)
 # loader, is listed below.)
 set(allowed_ui       platform records server/vault domain ui)
 set(allowed_app      platform records server domain ui app)
+# The plugins (src/plugins) are views too, loaded on first use: they see only
+# the interfaces they implement, and no layer may include them.
+set(allowed_plugins  ui/shared/plugins plugins)
 
 # The registry is filled and read by the application alone: start-up, and each
 # feature's registration (ui/<feature>/<feature>_feature.cpp), which makes the

@@ -41,6 +41,12 @@ check(view_calls_the_server ui "ui/view.h;ui/view_calling_the_server.cpp"
       "ui/view_calling_the_server.cpp includes server/network/request.h")
 check(view_reads_the_registry ui "ui/view_reading_the_registry.cpp"
       "ui/view_reading_the_registry.cpp includes platform/registry/locator.h")
+# The plugins see only the interfaces they implement, and nothing sees them.
+check(a_plugin_implements_an_interface plugins "plugins/part.h;plugins/part.cpp" PASS)
+check(plugin_reads_a_view plugins "plugins/part_reading_a_view.cpp"
+      "plugins/part_reading_a_view.cpp includes ui/view.h")
+check(view_includes_a_plugin ui "ui/view_linking_a_plugin.cpp"
+      "ui/view_linking_a_plugin.cpp includes plugins/part.h")
 check(unknown_layer tools "app/start.cpp" "unknown layer")
 
 if(failures)

@@ -6,7 +6,7 @@ TestPrinters::TestPrinters(QString knownName)
     : _knownName(std::move(knownName)) {
 }
 
-DocumentPrinter::Printers TestPrinters::printers() {
+PrinterChoice TestPrinters::printers() {
     return {
         [this](const QString &name) -> std::unique_ptr<QPrinter> {
             _askedNames.append(name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/documents/document_printer.h"
+#include "ui/shared/plugins/document_tools.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@ class TestPrinters {
 public:
     explicit TestPrinters(QString knownName = QStringLiteral("Office"));
 
-    DocumentPrinter::Printers printers();
+    PrinterChoice printers();
 
     // Where the named printer and the dialog's printer write (a new file for
     // each print: "direct-1.pdf", "dialog-1.pdf", ...).

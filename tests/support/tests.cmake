@@ -14,11 +14,16 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_products.h ${CMAKE_CURRENT_LIST_DIR}/sample_products.cpp)
 
 # Small PDF documents made on the spot, and printers that write PDF files, for
-# the document view and printing tests.
+# the document view and printing tests. The program loads the PDF, printing and
+# chart libraries with its plugins (src/plugins/plugins.cmake); the tests look
+# inside the views they make, so they link those libraries themselves.
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/sample_pdf.h ${CMAKE_CURRENT_LIST_DIR}/sample_pdf.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sample_picture.h ${CMAKE_CURRENT_LIST_DIR}/sample_picture.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/test_printers.h ${CMAKE_CURRENT_LIST_DIR}/test_printers.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/test_printers.h ${CMAKE_CURRENT_LIST_DIR}/test_printers.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/missing_plugins.h)
+target_link_libraries(kelo_test_support PUBLIC
+    Qt6::PrintSupport Qt6::Pdf Qt6::PdfWidgets Qt6::Charts)
 
 # The controls Tab visits, for the keyboard tests of pages and dialogs.
 target_sources(kelo_test_support PRIVATE

@@ -35,6 +35,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPdfView>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+#include "missing_plugins.h"
 #include "sample_statistics.h"
 #include "signed_in_screen.h"
 
@@ -28,6 +29,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QChartView>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
@@ -195,6 +197,31 @@ private Q_SLOTS:
         QCOMPARE(sold->table()->model()->index(1, 4).data().toString(), QStringLiteral("$ 15.00"));
         QVERIFY(!view->isAncestorOf(screen.page()->notCurrentNotice()));
         QVERIFY(!screen.page()->notCurrentNotice()->isVisible());
+    }
+
+    // Without the charts' plugin file beside the program, the panel says which
+    // file is missing, in the user's language, where the chart would be.
+    void aMissingChartPluginIsExplained_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("English") << "en"
+                                 << "The chart could not be loaded: the file %1 is missing or "
+                                    "damaged. Please reinstall the program.";
+        QTest::newRow("Spanish") << "es"
+                                 << "No se pudo cargar el gráfico: falta el archivo %1 o está "
+                                    "dañado. Vuelva a instalar el programa.";
+    }
+    void aMissingChartPluginIsExplained() {
+        QFETCH(QString, language);
+        QFETCH(QString, sentence);
+        Localization::instance().setLanguage(language);
+        const MissingPlugins missing;
+        StatisticsGraph graph({SaleModel{.month = 1, .income = 10}});
+        graph.show();
+        QCOMPARE(graph.chart(), nullptr);
+        QVERIFY(graph.missingMessage());
+        QVERIFY(graph.missingMessage()->isVisible());
+        QCOMPARE(graph.missingMessage()->text(), sentence.arg(PluginLoader::chartsFile()));
     }
 
     void emptyListsShowAChartWithoutColumnsAndNoProducts() {

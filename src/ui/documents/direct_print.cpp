@@ -5,6 +5,7 @@
 #include "ui/documents/document_dialog.h"
 #include "ui/documents/document_view_style.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/plugins/plugin_loader.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QFrame>
@@ -14,7 +15,7 @@
 #include <QVBoxLayout>
 
 DirectPrint::DirectPrint(UIBloc &ui, QByteArray document, std::optional<QString> returnRoute,
-                         QString printerName, DocumentPrinter::Printers printers, QWidget *parent)
+                         QString printerName, PrinterChoice printers, QWidget *parent)
     : QWidget(parent)
     , _ui(ui)
     , _document(std::move(document))
@@ -67,21 +68,27 @@ void DirectPrint::showEvent(QShowEvent *event) {
 
 void DirectPrint::startPrint() {
     _started = true;
-    _printer = new DocumentPrinter(_document, _printerName, _printers, this);
-    connect(_printer, &DocumentPrinter::finished, this, &DirectPrint::showOutcome);
-    _printer->printLater();
+    DocumentTools *tools = PluginLoader::documents();
+    if (!tools) {
+        _outcome = PrintOutcome::failed;
+        _status->setText(PluginLoader::documentsMissingText());
+        Q_EMIT printFinished(PrintOutcome::failed);
+        return;
+    }
+    _printer = tools->printLater(_document, _printerName, _printers, this,
+                                 [this](PrintOutcome outcome) { showOutcome(outcome); });
 }
 
-void DirectPrint::showOutcome(DocumentPrinter::Outcome outcome) {
+void DirectPrint::showOutcome(PrintOutcome outcome) {
     _outcome = outcome;
     switch (outcome) {
-    case DocumentPrinter::Outcome::printed:
+    case PrintOutcome::printed:
         _status->setText(i18n("Success Print"));
         break;
-    case DocumentPrinter::Outcome::failed:
+    case PrintOutcome::failed:
         _status->setText(i18n("Print_error"));
         break;
-    case DocumentPrinter::Outcome::cancelled:
+    case PrintOutcome::cancelled:
         _status->setText(i18n("Print_cancelled"));
         break;
     }

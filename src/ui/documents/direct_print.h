@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/documents/document_printer.h"
+#include "ui/shared/plugins/document_tools.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -16,7 +16,8 @@ class UIBloc;
 // What the document view shows instead of the viewer when the user prints
 // automatically: it sends the document to the user's printer as soon as it is
 // shown (once, however often it is shown again) and tells how that went; only a
-// finished print is confirmed as a success. "Accept" closes the loading overlay
+// finished print is confirmed as a success. Without the documents plugin it
+// says so and counts as a failed print. "Accept" closes the loading overlay
 // and then the dialog, or goes to the return route when there is one.
 class DirectPrint : public QWidget {
     Q_OBJECT
@@ -26,33 +27,33 @@ public:
 
     // "Accept" closes the loading overlay of `ui`.
     DirectPrint(UIBloc &ui, QByteArray document, std::optional<QString> returnRoute,
-                QString printerName, DocumentPrinter::Printers printers, QWidget *parent = nullptr);
+                QString printerName, PrinterChoice printers, QWidget *parent = nullptr);
 
     // The text the user sees: printing, printed, failed or cancelled.
     QString statusText() const;
     QPushButton *acceptButton() const { return _accept; }
     // The running print, null before the view was shown and once it has finished.
-    DocumentPrinter *printer() const { return _printer; }
-    std::optional<DocumentPrinter::Outcome> outcome() const { return _outcome; }
+    QObject *printer() const { return _printer; }
+    std::optional<PrintOutcome> outcome() const { return _outcome; }
 
 Q_SIGNALS:
-    void printFinished(DocumentPrinter::Outcome outcome);
+    void printFinished(PrintOutcome outcome);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void startPrint();
-    void showOutcome(DocumentPrinter::Outcome outcome);
+    void showOutcome(PrintOutcome outcome);
     void accept();
 
     UIBloc &_ui;
     QByteArray _document;
     std::optional<QString> _returnRoute;
     QString _printerName;
-    DocumentPrinter::Printers _printers;
-    QPointer<DocumentPrinter> _printer;
-    std::optional<DocumentPrinter::Outcome> _outcome;
+    PrinterChoice _printers;
+    QPointer<QObject> _printer;
+    std::optional<PrintOutcome> _outcome;
     bool _started = false;
     QLabel *_status;
     QPushButton *_accept;

@@ -12,16 +12,14 @@
 #include "ui/shared/feedback/notification_bar.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/svg_pictures.h"
+#include "ui/shared/plugins/plugin_loader.h"
 #include "ui/shared/themes/app_theme.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -50,8 +48,7 @@ const QString ShowDocument::templatesRoute = RoutePaths::templates;
 
 ShowDocument::ShowDocument(UIBloc &ui, const CurrentUserData &user, const DatabaseService &vault,
                            QByteArray document, std::optional<QString> returnRoute,
-                           QString documentName, DocumentPrinter::Printers printers,
-                           QWidget *parent)
+                           QString documentName, PrinterChoice printers, QWidget *parent)
     : QWidget(parent)
     , _ui(ui)
     , _user(user)
@@ -81,7 +78,13 @@ ShowDocument::~ShowDocument() {
 DocumentDialog *ShowDocument::open(QWidget *context, UIBloc &ui, const CurrentUserData &user,
                                    const DatabaseService &vault, QByteArray document,
                                    std::optional<QString> returnRoute, QString documentName,
-                                   DocumentPrinter::Printers printers) {
+                                   PrinterChoice printers) {
+    if (!PluginLoader::documents()) {
+        ui.add(HideLoadingEvent());
+        NotificationBar::displayOver(context, NotificationBar::Kind::error, i18n("Error"),
+                                     PluginLoader::documentsMissingText());
+        return nullptr;
+    }
     auto *view = new ShowDocument(ui, user, vault, std::move(document), std::move(returnRoute),
                                   std::move(documentName), std::move(printers));
     auto *dialog = new DocumentDialog(view, context);
@@ -93,28 +96,22 @@ DocumentDialog *ShowDocument::open(QWidget *context, UIBloc &ui, const CurrentUs
 }
 
 void ShowDocument::buildViewer() {
-    _buffer = new QBuffer(this);
-    _buffer->setData(_document);
-    _buffer->open(QIODevice::ReadOnly);
-    _pdf = new QPdfDocument(this);
-    _pdf->load(_buffer);
-
-    _pdfView = new QPdfView(this);
-    _pdfView->setPageMode(QPdfView::PageMode::MultiPage);
-    _pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    _pdfView->setFrameShape(QFrame::NoFrame);
-    _pdfView->setDocument(_pdf);
-    QPalette palette = _pdfView->palette();
-    palette.setColor(QPalette::Dark, pagesBackground);
-    palette.setColor(QPalette::Window, pagesBackground);
-    palette.setColor(QPalette::Base, pagesBackground);
-    _pdfView->setPalette(palette);
-    _pdfView->viewport()->setAutoFillBackground(true);
-    _pdfView->viewport()->setPalette(palette);
+    QWidget *pages = nullptr;
+    if (DocumentTools *tools = PluginLoader::documents()) {
+        _viewer = tools->createViewer(_document, pagesBackground, this);
+        pages = _viewer;
+    } else {
+        _missing = new QLabel(PluginLoader::documentsMissingText(), this);
+        _missing->setTextFormat(Qt::PlainText);
+        _missing->setWordWrap(true);
+        _missing->setAlignment(Qt::AlignCenter);
+        _missing->setContentsMargins(20, 20, 20, 20);
+        pages = _missing;
+    }
 
     auto *layout = static_cast<QVBoxLayout *>(this->layout());
     layout->addWidget(topBar());
-    layout->addWidget(_pdfView, 1);
+    layout->addWidget(pages, 1);
 }
 
 QWidget *ShowDocument::topBar() {
@@ -195,15 +192,22 @@ std::optional<QString> ShowDocument::download() {
 void ShowDocument::print() {
     if (_document.isEmpty())
         return;
-    auto *printer = new DocumentPrinter(_document, userPrinterName(_user), _printers, this);
-    connect(printer, &DocumentPrinter::finished, this, [this](DocumentPrinter::Outcome outcome) {
-        // Cancelling the print dialog was the user's own choice: nothing to say.
-        if (outcome == DocumentPrinter::Outcome::failed)
-            NotificationBar::displayOver(this, NotificationBar::Kind::error, i18n("Error"),
-                                         i18n("Print_error"));
-        Q_EMIT printFinished(outcome);
-    });
-    printer->printLater();
+    DocumentTools *tools = PluginLoader::documents();
+    if (!tools) {
+        NotificationBar::displayOver(this, NotificationBar::Kind::error, i18n("Error"),
+                                     PluginLoader::documentsMissingText());
+        Q_EMIT printFinished(PrintOutcome::failed);
+        return;
+    }
+    tools->printLater(_document, userPrinterName(_user), _printers, this,
+                      [this](PrintOutcome outcome) {
+                          // Cancelling the print dialog was the user's own choice:
+                          // nothing to say.
+                          if (outcome == PrintOutcome::failed)
+                              NotificationBar::displayOver(this, NotificationBar::Kind::error,
+                                                           i18n("Error"), i18n("Print_error"));
+                          Q_EMIT printFinished(outcome);
+                      });
 }
 
 void ShowDocument::goBack() {
@@ -216,8 +220,8 @@ void ShowDocument::goBack() {
 }
 
 void ShowDocument::releaseDocument() {
-    if (_pdfView)
-        _pdfView->setDocument(nullptr);
-    delete _pdf;
-    _pdf = nullptr;
+    if (!_viewer)
+        return;
+    if (DocumentTools *tools = PluginLoader::documents())
+        tools->releaseDocument(_viewer);
 }

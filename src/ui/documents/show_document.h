@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/documents/document_printer.h"
+#include "ui/shared/plugins/document_tools.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,8 +12,7 @@ class CurrentUserData;
 class DatabaseService;
 class DirectPrint;
 class DocumentDialog;
-class QBuffer;
-class QPdfDocument;
+class QLabel;
 class QPdfView;
 class QPushButton;
 class QToolButton;
@@ -23,8 +22,9 @@ class UIBloc;
 // template preview, a cash-drawer report) with buttons to save it to the
 // downloads folder and to print it. When the signed-in user prints
 // automatically it prints at once instead (DirectPrint), except for template
-// previews. Callers open it as the content of a modal dialog, above the loading
-// dialog they opened before asking for the document; leaving the view closes
+// previews. The viewer and the printing come from the documents plugin
+// (PluginLoader); without it the view says so. Callers open it as the content of a modal dialog,
+// above the loading dialog they opened before asking for the document; leaving the view closes
 // both.
 class ShowDocument : public QWidget {
     Q_OBJECT
@@ -38,23 +38,30 @@ public:
     // of `user`; the user information in `vault` says whether it prints at once.
     ShowDocument(UIBloc &ui, const CurrentUserData &user, const DatabaseService &vault,
                  QByteArray document, std::optional<QString> returnRoute, QString documentName,
-                 DocumentPrinter::Printers printers = DocumentPrinter::Printers::system(),
-                 QWidget *parent = nullptr);
+                 PrinterChoice printers = {}, QWidget *parent = nullptr);
     ~ShowDocument() override;
 
-    // Opens the view in a new modal dialog above `context`.
-    static DocumentDialog *
-    open(QWidget *context, UIBloc &ui, const CurrentUserData &user, const DatabaseService &vault,
-         QByteArray document, std::optional<QString> returnRoute, QString documentName,
-         DocumentPrinter::Printers printers = DocumentPrinter::Printers::system());
+    // Opens the view in a new modal dialog above `context`. When the documents
+    // plugin cannot be loaded, closes the loading overlay of `ui`, tells the
+    // user over `context` and returns null.
+    static DocumentDialog *open(QWidget *context, UIBloc &ui, const CurrentUserData &user,
+                                const DatabaseService &vault, QByteArray document,
+                                std::optional<QString> returnRoute, QString documentName,
+                                PrinterChoice printers = {});
 
     bool isTemplatePreview() const { return _returnRoute == templatesRoute; }
     // The automatic print, or null when the viewer is shown.
     DirectPrint *directPrint() const { return _directPrint; }
-    // The viewer's parts; null when DirectPrint is shown, and the document also
+    // The viewer's parts, for callers that link the PDF libraries (tests); null
+    // when DirectPrint is shown or the plugin is missing, and the document also
     // once the view has been left through its return route.
-    QPdfView *pdfView() const { return _pdfView; }
-    QPdfDocument *pdfDocument() const { return _pdf; }
+    template <class View = QPdfView> View *pdfView() const { return qobject_cast<View *>(_viewer); }
+    template <class View = QPdfView> auto *pdfDocument() const {
+        View *view = pdfView<View>();
+        return view ? view->document() : nullptr;
+    }
+    // The message shown instead of the viewer when the plugin is missing.
+    QLabel *missingMessage() const { return _missing; }
     QToolButton *backButton() const { return _back; }
     QPushButton *downloadButton() const { return _download; }
     QPushButton *printButton() const { return _print; }
@@ -75,7 +82,7 @@ public:
     void goBack();
 
 Q_SIGNALS:
-    void printFinished(DocumentPrinter::Outcome outcome);
+    void printFinished(PrintOutcome outcome);
 
 private:
     void buildViewer();
@@ -88,11 +95,10 @@ private:
     QByteArray _document;
     std::optional<QString> _returnRoute;
     QString _documentName;
-    DocumentPrinter::Printers _printers;
+    PrinterChoice _printers;
     DirectPrint *_directPrint = nullptr;
-    QBuffer *_buffer = nullptr;
-    QPdfDocument *_pdf = nullptr;
-    QPdfView *_pdfView = nullptr;
+    QWidget *_viewer = nullptr;
+    QLabel *_missing = nullptr;
     QToolButton *_back = nullptr;
     QPushButton *_download = nullptr;
     QPushButton *_print = nullptr;

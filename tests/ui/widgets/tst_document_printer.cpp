@@ -1,5 +1,5 @@
+#include "plugins/documents/document_printer.h"
 #include "ui/documents/document_file_name.h"
-#include "ui/documents/document_printer.h"
 
 #include "sample_pdf.h"
 #include "test_printers.h"

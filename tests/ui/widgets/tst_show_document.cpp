@@ -12,6 +12,7 @@
 #include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/navigation/router.h"
 
+#include "missing_plugins.h"
 #include "notification_bars.h"
 #include "sample_pdf.h"
 #include "test_auth_bloc.h"
@@ -33,7 +34,7 @@
 #include <QTest>
 #include <QToolButton>
 
-Q_DECLARE_METATYPE(DocumentPrinter::Outcome)
+Q_DECLARE_METATYPE(PrintOutcome)
 
 namespace {
 // The program's texts in `language` while it lives; the keys themselves after.
@@ -99,7 +100,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
-        qRegisterMetaType<DocumentPrinter::Outcome>();
+        qRegisterMetaType<PrintOutcome>();
         // The downloads folder follows the home folder.
         qputenv("HOME", _home.path().toUtf8());
         qunsetenv("XDG_CONFIG_HOME");
@@ -286,8 +287,7 @@ private Q_SLOTS:
         QSignalSpy finished(view.get(), &ShowDocument::printFinished);
         view->printButton()->click();
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(finished.first().first().value<DocumentPrinter::Outcome>(),
-                 DocumentPrinter::Outcome::printed);
+        QCOMPARE(finished.first().first().value<PrintOutcome>(), PrintOutcome::printed);
         QCOMPARE(_printers->askedNames(), QStringList{"Office"});
         QCOMPARE(SamplePdf::pageCount(_printers->directFile()), 2);
         QCOMPARE(barTexts(view.get()), QStringList{});
@@ -362,6 +362,61 @@ private Q_SLOTS:
         view->show();
         QTRY_VERIFY(view->directPrint()->outcome().has_value());
         QCOMPARE(view->directPrint()->statusText(), QStringLiteral("Print_error"));
+    }
+
+    // Without the plugin file beside the program, nothing can show or print a
+    // document: the user is told which file is missing, in their language, and
+    // the loading overlay goes; nothing crashes.
+    void aMissingPluginIsExplained_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("English") << "en"
+                                 << "The document view and printing could not be loaded: the "
+                                    "file %1 is missing or damaged. Please reinstall the program.";
+        QTest::newRow("Spanish")
+            << "es"
+            << "No se pudieron cargar la vista y la impresión de documentos: falta el archivo %1 "
+               "o está dañado. Vuelva a instalar el programa.";
+    }
+    void aMissingPluginIsExplained() {
+        QFETCH(QString, language);
+        QFETCH(QString, sentence);
+        const Language chosen(language);
+        const QString expected = sentence.arg(PluginLoader::documentsFile());
+        const MissingPlugins missing;
+
+        // Opened by a page: no dialog, a bar over the page.
+        QWidget page;
+        page.resize(900, 700);
+        page.show();
+        storeUser(false);
+        QCOMPARE(ShowDocument::open(&page, *_ui, user(), _database, SamplePdf::document(1),
+                                    QStringLiteral("/home/orders"), "X"),
+                 nullptr);
+        QTRY_VERIFY(hideLoadingWasAdded());
+        QCOMPARE(barTexts(&page), QStringList{expected});
+
+        // Made directly: the message stands where the pages would, and a print
+        // fails with it.
+        auto view = makeView(QStringLiteral("/home/orders"));
+        view->show();
+        QVERIFY(!view->pdfView());
+        QVERIFY(view->missingMessage());
+        QCOMPARE(view->missingMessage()->text(), expected);
+        QSignalSpy finished(view.get(), &ShowDocument::printFinished);
+        view->printButton()->click();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().value<PrintOutcome>(), PrintOutcome::failed);
+        QCOMPARE(barTexts(view.get()), QStringList{expected});
+
+        // Printing at once: the box says it, as a failed print.
+        storeUser(true);
+        auto direct = makeView(QStringLiteral("/home/orders"));
+        direct->show();
+        QTRY_VERIFY(direct->directPrint()->outcome().has_value());
+        QCOMPARE(*direct->directPrint()->outcome(), PrintOutcome::failed);
+        QCOMPARE(direct->directPrint()->statusText(), expected);
+        QCOMPARE(_printers->directPrints(), 0);
     }
 
     void directPrintPrintsOnceHoweverOftenShown() {

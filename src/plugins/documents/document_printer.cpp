@@ -1,4 +1,4 @@
-#include "ui/documents/document_printer.h"
+#include "plugins/documents/document_printer.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -34,9 +34,8 @@ bool load(QPdfDocument &pdf, QBuffer &buffer) {
     pdf.load(&buffer);
     return pdf.status() == QPdfDocument::Status::Ready && pdf.pageCount() > 0;
 }
-} // namespace
 
-DocumentPrinter::Printers DocumentPrinter::Printers::system() {
+DocumentPrinter::Printers systemPrinters() {
     return {
         [](const QString &name) -> std::unique_ptr<QPrinter> {
             const QPrinterInfo info = QPrinterInfo::printerInfo(name);
@@ -47,12 +46,13 @@ DocumentPrinter::Printers DocumentPrinter::Printers::system() {
         [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); },
     };
 }
+} // namespace
 
 DocumentPrinter::DocumentPrinter(QByteArray document, QString printerName, Printers printers,
                                  QWidget *dialogParent)
     : _document(std::move(document))
     , _printerName(std::move(printerName))
-    , _printers(std::move(printers))
+    , _printers(printers.isSystem() ? systemPrinters() : std::move(printers))
     , _dialogParent(dialogParent) {
 }
 

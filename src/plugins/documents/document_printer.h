@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shared/plugins/document_tools.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QObject>
@@ -22,20 +24,12 @@ class QWidget;
 class DocumentPrinter : public QObject {
     Q_OBJECT
 public:
-    enum class Outcome { printed, failed, cancelled };
-    Q_ENUM(Outcome)
-
+    using Outcome = PrintOutcome;
     // Where the printers come from; tests give printers that write PDF files.
-    struct Printers {
-        // The printer of that name, or null when the system has none.
-        std::function<std::unique_ptr<QPrinter>(const QString &name)> named;
-        // A printer for the print dialog to set up.
-        std::function<std::unique_ptr<QPrinter>()> forDialog;
+    using Printers = PrinterChoice;
 
-        static Printers system();
-    };
-
-    // `dialogParent` is the view above which the print dialog opens.
+    // `dialogParent` is the view above which the print dialog opens. Printers
+    // left empty are the system's.
     DocumentPrinter(QByteArray document, QString printerName, Printers printers,
                     QWidget *dialogParent);
     ~DocumentPrinter() override;

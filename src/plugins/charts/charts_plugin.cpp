@@ -1,0 +1,63 @@
+#include "plugins/charts/charts_plugin.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QValueAxis>
+
+#include <algorithm>
+
+namespace {
+void colourAxis(QAbstractAxis *axis, const ColumnChart &colours) {
+    axis->setLabelsBrush(colours.labels);
+    axis->setLinePenColor(colours.axisLine);
+    axis->setGridLineColor(colours.gridLines);
+}
+} // namespace
+
+QWidget *ChartsPlugin::createColumnChart(const ColumnChart &content,
+                                         std::function<void(bool over, int index)> hovered,
+                                         QWidget *parent) {
+    auto *view = new QChartView(parent);
+    auto *chart = new QChart;
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->legend()->hide();
+    chart->setBackgroundVisible(false);
+    chart->setMargins(QMargins(0, 0, 0, 0));
+
+    auto *set = new QBarSet(content.seriesName);
+    set->setColor(content.column);
+    set->setBorderColor(content.columnBorder);
+    double highest = 0;
+    for (double value : content.values) {
+        set->append(value);
+        highest = std::max(highest, value);
+    }
+    auto *series = new QBarSeries;
+    series->append(set);
+    chart->addSeries(series);
+
+    auto *categories = new QBarCategoryAxis;
+    categories->append(content.categories);
+    auto *values = new QValueAxis;
+    values->setRange(0, highest > 0 ? highest * 1.1 : 1);
+    values->setLabelFormat(QStringLiteral("%.0f"));
+    values->applyNiceNumbers();
+    colourAxis(categories, content);
+    colourAxis(values, content);
+    chart->addAxis(categories, Qt::AlignBottom);
+    chart->addAxis(values, Qt::AlignLeft);
+    series->attachAxis(categories);
+    series->attachAxis(values);
+    if (hovered)
+        connect(set, &QBarSet::hovered, view, std::move(hovered));
+
+    view->setChart(chart);
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumHeight(content.minimumHeight);
+    view->setStyleSheet(QStringLiteral("background: transparent;"));
+    view->setFrameShape(QFrame::NoFrame);
+    return view;
+}
