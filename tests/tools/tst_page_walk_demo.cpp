@@ -102,19 +102,6 @@ bool isControl(const QWidget *widget) {
     return clickable || (widget->focusPolicy() & Qt::TabFocus);
 }
 
-// The dashboard's chart and the stored documents' payment pictures are moving
-// out of this program's main body into a part loaded on first use; their
-// controls are named there.
-bool namedElsewhere(const QWidget *widget) {
-    static const QStringList movingParts = {QStringLiteral("statisticsGraph"),
-                                            QStringLiteral("paymentPhoto")};
-    for (const QWidget *part = widget; part; part = part->parentWidget()) {
-        if (movingParts.contains(part->objectName()))
-            return true;
-    }
-    return false;
-}
-
 QString accessibleText(QObject *object, QAccessible::Text kind) {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(object);
     return face ? face->text(kind).trimmed() : QString();
@@ -371,7 +358,7 @@ private Q_SLOTS:
         const Check check = [&nameOf, &failures](QWidget *shown, const QString &where) {
             QList<QWidget *> widgets = shown->findChildren<QWidget *>();
             for (QWidget *widget : std::as_const(widgets)) {
-                if (isControl(widget) && !namedElsewhere(widget))
+                if (isControl(widget))
                     nameOf(widget, where, described(widget));
             }
             // The entries of the menus the page offers (the user menu).

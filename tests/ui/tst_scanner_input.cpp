@@ -199,6 +199,10 @@ private Q_SLOTS:
         const QStringList searches = screen.queriesTo(productsPath);
         QCOMPARE(searches.size(), 1);
         QCOMPARE(QUrlQuery(searches.first()).queryItemValue("query"), code);
+        // Every product holding the code, not a page: the exact one may come
+        // after ten others that contain it.
+        QCOMPARE(QUrlQuery(searches.first()).queryItemValue("completeProductsList"),
+                 QStringLiteral("true"));
         QVERIFY(screen.bars().isEmpty());
     }
 

@@ -313,12 +313,15 @@ QCoro::Task<> OrderEditorBloc<Base>::_scanOrderProductEvent(const ScanOrderProdu
 }
 
 // The bar's search for the code, of which only the product with exactly that
-// code or alternate code counts. The answer is not shown: the list the user
-// may be looking at stays as it is.
+// code or alternate code counts. It asks for every product that holds the code,
+// not one page: the exact one may come after many others that contain it. The
+// answer is not shown: the list the user may be looking at stays as it is.
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::addScanned(QString code, quint64 clears) {
+    const PaginationMetadataModel search =
+        barProductSearch(code, true).copyWith({.completeProductsList = true});
     std::optional<ProductsStateModel> found =
-        co_await answerOf(_repositories.products->products(barProductSearch(code, false)));
+        co_await answerOf(_repositories.products->products(search));
     // A scan read before "Clear" belongs to the order that was cleared.
     if (this->isClosed() || clears != _clears)
         co_return;

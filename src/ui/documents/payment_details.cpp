@@ -89,6 +89,7 @@ QWidget *PaymentDetails::photoCell(const PaymentModel &payment, QWidget *parent)
         return nullptr;
     auto *button = new QToolButton(parent);
     button->setObjectName(QStringLiteral("paymentPhoto"));
+    button->setAccessibleName(i18n("Photo"));
     button->setFixedSize(photoSize);
     button->setIconSize(photoSize);
     button->setCursor(Qt::PointingHandCursor);

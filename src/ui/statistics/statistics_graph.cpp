@@ -69,6 +69,12 @@ StatisticsGraph::StatisticsGraph(const QList<SaleModel> &sales, QWidget *parent)
                 QToolTip::hideText();
         },
         this);
+    // A screen reader cannot read the columns: the description says them.
+    QStringList amounts;
+    for (int index = 0; index < _data.size(); ++index)
+        amounts << amountText(index);
+    _chart->setAccessibleName(i18n("Sales"));
+    _chart->setAccessibleDescription(amounts.join(QStringLiteral(", ")));
     column()->addWidget(_chart, 1);
 }
 
