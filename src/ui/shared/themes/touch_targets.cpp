@@ -103,6 +103,10 @@ void TouchTargets::fitWithin(QWidget *made, const QWidget *context) {
 
 void TouchTargets::fit(QWidget *widget, bool enlarge) {
     const QVariant own = widget->property(ownSizes);
+    // Never enlarged, nothing to give back: every control shown on a desktop
+    // window comes here.
+    if (!enlarge && !own.isValid())
+        return;
     const QVariantList now = sizesOf(widget);
     // A view that set other sizes since the rule last did has the last word on
     // what its control's own sizes are.
