@@ -48,3 +48,4 @@ target_compile_definitions(tst_drawer_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_roles_users_demo SOURCES tst_roles_users_demo.cpp)
 kelo_add_demo_server_test(tst_dashboard_demo SOURCES tst_dashboard_demo.cpp)
+kelo_add_demo_server_test(tst_money_day_demo SOURCES tst_money_day_demo.cpp)
