@@ -207,6 +207,25 @@ private Q_SLOTS:
             DocumentFigures::of(shown->products, shown->client.discount);
         QCOMPARE(figures.total, 530);
         QCOMPARE(listed(), total);
+
+        // Changed, it keeps them for the beers it had, and prices a new
+        // cappuccino (IVA, now 12 %) as the catalogue is now: 5.30 + 2.25 ×
+        // 1.12 less 10 % = 7.57.
+        QJsonObject changed = QJsonDocument::fromJson(order).object();
+        changed["id"] = id.toLongLong();
+        QJsonArray lines = changed["products"].toArray();
+        lines.append(
+            QJsonObject{{"productId", 3}, {"quantity", 1}, {"price", 2.25}, {"discount", 0}});
+        changed["products"] = lines;
+        QCOMPARE(rawExchange("POST", server.api("/orders/update"), QJsonDocument(changed).toJson(),
+                             token)
+                     .status,
+                 200);
+        QCOMPARE(listed(), 7.57);
+        const auto reopened = Json::decode<EditOrderStateModel>(
+            rawExchange("GET", server.api("/orders/order/" + id), {}, token).body);
+        QVERIFY(reopened);
+        QCOMPARE(DocumentFigures::of(reopened->products, reopened->client.discount).total, 757);
     }
 
     // A database of before the amounts were kept in cents (numbers with
