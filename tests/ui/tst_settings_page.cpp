@@ -124,7 +124,7 @@ private Q_SLOTS:
 
     void showsTheGrantedTabsWithTheCurrentOneMarked_data() {
         QTest::addColumn<QStringList>("granted");
-        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("current");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<QStringList>("shownWithEveryPage");
@@ -132,32 +132,31 @@ private Q_SLOTS:
             << QStringList{"/home/orders",          "/settings",
                            "/settings/taxes",       "/settings/sellers",
                            "/settings/usersupdate", "Action/sellers/edit"}
-            << int(NavigationSettingsItems::sellers)
+            << QString("/settings/sellers")
             << QStringList{"General", "Taxes", "Sellers", "Users Information Update"}
             << QStringList{"Sellers"}
             << QStringList{"General", "Taxes", "Sellers", "Users Information Update"};
         QTest::newRow("current not granted")
             << QStringList{"/settings/company", "/settings/templates"}
-            << int(NavigationSettingsItems::sellers) << QStringList{"Company", "Templates"}
-            << QStringList{} << QStringList{"Company", "Templates"};
-        QTest::newRow("no settings route")
-            << QStringList{"/home/orders"} << int(NavigationSettingsItems::settings)
-            << QStringList{} << QStringList{} << QStringList{};
+            << QString("/settings/sellers") << QStringList{"Company", "Templates"} << QStringList{}
+            << QStringList{"Company", "Templates"};
+        QTest::newRow("no settings route") << QStringList{"/home/orders"} << QString("/settings")
+                                           << QStringList{} << QStringList{} << QStringList{};
     }
     void showsTheGrantedTabsWithTheCurrentOneMarked() {
         QFETCH(QStringList, granted);
-        QFETCH(int, current);
+        QFETCH(QString, current);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, selected);
         QFETCH(QStringList, shownWithEveryPage);
         _session->vault().storeUser("Admin", granted);
         auto *content = new QLabel("content");
-        SettingsPage page(TestContext::of(locator), content, NavigationSettingsItems(current));
+        SettingsPage page(TestContext::of(locator), content, current);
         QCOMPARE(page.header()->title()->text(), QStringLiteral("Settings"));
         QCOMPARE(labels(page), shown);
         // Were every page there, each granted one would have its tab, in order.
         SettingsPage all(contextWithPages([](const QString &) { return true; }),
-                         new QLabel("content"), NavigationSettingsItems(current));
+                         new QLabel("content"), current);
         QCOMPARE(labels(all), shownWithEveryPage);
         QCOMPARE(marked(page), selected);
         QCOMPARE(page.content(), content);
@@ -175,12 +174,11 @@ private Q_SLOTS:
         std::erase_if(routes, [](const Route &route) {
             return route.path == "/settings/taxes" || route.path == "/settings/sellers";
         });
-        for (const auto &[path, tab] :
-             {std::pair{"/settings/taxes", NavigationSettingsItems::taxes},
-              std::pair{"/settings/sellers", NavigationSettingsItems::sellers}}) {
+        for (const char *path : {"/settings/taxes", "/settings/sellers"}) {
             const QString text = QString::fromLatin1(path);
             routes.push_back(FramedRoute::settings<SettingsPage>(
-                context, text, tab, [text](const RouterState &) -> PageFactory {
+                context, FeaturePage{.path = text, .area = PageArea::settings},
+                [text](const RouterState &) -> PageFactory {
                     return [text] { return std::make_unique<QLabel>(text); };
                 }));
         }

@@ -29,7 +29,8 @@ UserSessionActions::fetchCurrentUser(const AppContext &context,
         const CurrentUserModel current = co_await repository->currentUser();
         context.auth.userData().set(current);
         context.vault.setCompanyInformation(current.user);
-        context.vault.setUserInformation(current.user, current.role, current.roleRoutes);
+        context.vault.setUserInformation(current.user, current.role, current.roleRoutes,
+                                         context.pages);
         co_return;
     } catch (const RepositoryError &error) {
         failure = error.text();

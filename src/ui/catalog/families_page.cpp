@@ -1,7 +1,7 @@
 #include "ui/catalog/families_page.h"
 
 #include "domain/catalog/taxes_bloc.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/catalog/catalog_permissions.h"
 #include "ui/catalog/families_form.h"
 #include "ui/catalog/families_form_read_only.h"
 #include "ui/shared/lists/delete_confirmation.h"

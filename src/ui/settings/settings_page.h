@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/shell/navigation_items.h"
-
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -19,7 +17,8 @@ struct AppContext;
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
-    SettingsPage(const AppContext &context, QWidget *content, NavigationSettingsItems current,
+    // The tab of the page at `current` is marked.
+    SettingsPage(const AppContext &context, QWidget *content, const QString &current,
                  QWidget *parent = nullptr);
 
     PageHeader *header() const { return _header; }
@@ -30,7 +29,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QToolButton *tabButton(NavigationSettingsItems item, const QString &route, bool current);
+    QToolButton *tabButton(const QString &label, const QString &route, bool current);
 
     PageHeader *_header = nullptr;
     QList<QToolButton *> _tabs;
