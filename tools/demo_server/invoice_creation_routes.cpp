@@ -2,6 +2,7 @@
 // several open orders, and the payments, the first of which creates the
 // invoice (and closes the orders it was made from) while later ones add to it.
 #include "document_numbers.h"
+#include "limits.h"
 #include "order_pricing.h"
 #include "order_records.h"
 #include "records.h"
@@ -62,6 +63,12 @@ QJsonObject prepared(const Store &store, const QList<qint64> &ids) {
                                   .value(QLatin1String("id"))
                                   .toInteger());
         }
+        // An invoice takes as many lines as a request may send.
+        if (products.size() > Limits::maxListItems)
+            throw Refusal::badInput(
+                QStringLiteral(
+                    "The orders hold more than %1 lines together; invoice them in parts.")
+                    .arg(Limits::maxListItems));
         numbers.append(number);
         orderIds.append(id);
     }

@@ -4,10 +4,11 @@
 #include "reply.h"
 #include "routes.h"
 #include "store.h"
+#include "uploaded_file.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QImage>
+#include <QImageReader>
 
 namespace {
 using Access = ApiServer::Access;
@@ -17,18 +18,18 @@ const QLatin1String kept("voucherPicture");
 const QString paymentAddress = QStringLiteral("/api/v1/pictures/vouchers/%1");
 const QString refundAddress = QStringLiteral("/api/v1/pictures/refunds/%1");
 
-// The kept picture of `row`, as PNG whatever was uploaded, so the type is always right.
+// The kept picture of `row`, as it was uploaded: it was decoded once then, and
+// only its header is read now, so a fetch costs nothing of its pixels.
 Reply picture(const std::optional<QJsonObject> &row) {
     const QByteArray bytes =
         row ? QByteArray::fromBase64(row->value(kept).toString().toLatin1()) : QByteArray();
-    const QImage picture = QImage::fromData(bytes);
-    if (picture.isNull())
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (bytes.isEmpty() || format.isEmpty())
         throw Refusal::notFound(QStringLiteral("There is no such picture."));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return Reply{200, png, "image/png"};
+    return Reply{200, bytes, "image/" + (format == "jpg" ? QByteArray("jpeg") : format)};
 }
 } // namespace
 
@@ -39,7 +40,14 @@ void keep(QJsonObject &payment, const QString &upload, Kept kind) {
     const QByteArray bytes = QByteArray::fromBase64(upload.section(u' ', 0, 0).toLatin1(),
                                                     QByteArray::AbortOnBase64DecodingErrors);
     // Only what decodes as a picture is kept: the address must serve an image.
-    if (bytes.isEmpty() || QImage::fromData(bytes).isNull())
+    // One too large to decode quickly is refused before it is decoded.
+    if (bytes.isEmpty())
+        return;
+    UploadedFile::refuseTooManyPixels(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (QImageReader(&buffer).read().isNull())
         return;
     payment.insert(kept, QString::fromLatin1(bytes.toBase64()));
     const QString &address = kind == Kept::Payment ? paymentAddress : refundAddress;

@@ -15,7 +15,8 @@ enum class Kept { Payment, Refund };
 
 // Keeps the uploaded picture of `payment` (already stored under its id) and
 // sets its "photo" to the picture's address. Anything that is not a picture
-// upload leaves the payment without one.
+// upload leaves the payment without one; a picture of more than
+// Limits::maxPicturePixels pixels is refused (422).
 void keep(QJsonObject &payment, const QString &upload, Kept kind = Kept::Payment);
 // The payment as the client sees it: the picture's address made whole and the
 // kept bytes left out.
