@@ -2,8 +2,9 @@
 
 #include <QDeadlineTimer>
 
-DemoServerProcess::DemoServerProcess(QStringList arguments)
-    : _arguments(std::move(arguments)) {
+DemoServerProcess::DemoServerProcess(QStringList arguments, QStringList launcher)
+    : _arguments(std::move(arguments))
+    , _launcher(std::move(launcher)) {
     _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
@@ -22,8 +23,9 @@ bool DemoServerProcess::start() {
         qWarning("KELO_DEMO_SERVER does not name the demo server");
         return false;
     }
-    _process.start(program,
-                   QStringList{QStringLiteral("--port"), QStringLiteral("0")} + _arguments);
+    QStringList command = _launcher;
+    command << program << QStringLiteral("--port") << QStringLiteral("0") << _arguments;
+    _process.start(command.takeFirst(), command);
     const QDeadlineTimer deadline(20000);
     while (!_process.canReadLine()) {
         if (deadline.hasExpired() || !_process.waitForReadyRead(int(deadline.remainingTime())))
@@ -36,6 +38,13 @@ bool DemoServerProcess::start() {
 void DemoServerProcess::kill() {
     _process.kill();
     _process.waitForFinished(5000);
+}
+
+bool DemoServerProcess::stop() {
+    _process.terminate();
+    if (!_process.waitForFinished(20000))
+        return false;
+    return _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == 0;
 }
 
 QString DemoServerProcess::api(const QString &path) const {

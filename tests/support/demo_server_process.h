@@ -7,10 +7,11 @@
 // The demo server (kelo-demo-server, named by the environment variable
 // KELO_DEMO_SERVER) in a process of its own, for tests against the sample shop.
 // It takes a free port and says its address on its first line; it is stopped
-// when the object goes.
+// when the object goes. `launcher`, when given, is the command (with its
+// arguments) the server runs under, such as prlimit with a lower limit.
 class DemoServerProcess {
 public:
-    explicit DemoServerProcess(QStringList arguments = {});
+    explicit DemoServerProcess(QStringList arguments = {}, QStringList launcher = {});
     ~DemoServerProcess();
     DemoServerProcess(const DemoServerProcess &) = delete;
     DemoServerProcess &operator=(const DemoServerProcess &) = delete;
@@ -19,6 +20,9 @@ public:
     bool start();
     // Stops it at once, as a crash or a power cut would (SIGKILL), and waits until it is gone.
     void kill();
+    // Asks it to stop (SIGTERM), as a service manager would, and waits until it
+    // is gone; whether it ended cleanly (exit code 0).
+    bool stop();
     // "http://127.0.0.1:<port>".
     QString url() const { return _url; }
     // The address of an operation: "/api/v1" and `path` after url().
@@ -26,6 +30,7 @@ public:
 
 private:
     QStringList _arguments;
+    QStringList _launcher;
     QProcess _process;
     QString _url;
 };

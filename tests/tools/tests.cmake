@@ -41,6 +41,12 @@ target_link_libraries(tst_demo_server_search PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_postgres
     SOURCES tst_demo_server_postgres.cpp postgres_cluster.h postgres_cluster.cpp)
 target_link_libraries(tst_demo_server_postgres PRIVATE Qt6::Sql)
+# A request held up, lists and pictures too large, a large import, idle and
+# slow connections.
+kelo_add_demo_server_test(tst_demo_server_stays_up SOURCES tst_demo_server_stays_up.cpp)
+target_link_libraries(tst_demo_server_stays_up PRIVATE Qt6::Sql)
+# A data file that cannot be written or is damaged, a clean stop, /health.
+kelo_add_demo_server_test(tst_demo_server_storage SOURCES tst_demo_server_storage.cpp)
 kelo_add_demo_server_test(tst_drawer_demo SOURCES tst_drawer_demo.cpp)
 target_compile_definitions(tst_drawer_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")

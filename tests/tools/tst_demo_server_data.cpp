@@ -1,5 +1,4 @@
-#include "demo_server_process.h"
-#include "raw_exchange.h"
+#include "demo_server_calls.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,6 +13,8 @@
 #include <memory>
 
 namespace {
+using DemoServerCalls::listedOrders;
+
 QByteArray loginBody(const QString &user, const QString &password) {
     return QJsonDocument(QJsonObject{{"username", user}, {"password", password}}).toJson();
 }
@@ -35,20 +36,6 @@ QByteArray orderBody(int units) {
         .toJson();
 }
 
-// The identifiers of the orders the server lists, every page of them.
-QSet<qint64> listedOrders(const DemoServerProcess &server, const QString &token) {
-    QSet<qint64> ids;
-    int pages = 1;
-    for (int page = 1; page <= pages; ++page) {
-        const QJsonObject answer =
-            rawExchange("GET", server.api(QStringLiteral("/orders?page=%1").arg(page)), {}, token)
-                .json();
-        pages = answer["metadata"]["totalPages"].toInt();
-        for (const QJsonValue &row : answer["orders"].toArray())
-            ids.insert(row["order"]["id"].toInteger());
-    }
-    return ids;
-}
 } // namespace
 
 // The demo server's database file: what the server acknowledged is there
@@ -144,8 +131,7 @@ private Q_SLOTS:
         const RawAnswer me =
             rawExchange("GET", server.api("/authentication/CurrentUser"), {}, signIn(server));
         const QJsonObject user = me.json();
-        QCOMPARE(user["user"]["company"]["name"].toString(),
-                 QStringLiteral("Cafetería de Antes"));
+        QCOMPARE(user["user"]["company"]["name"].toString(), QStringLiteral("Cafetería de Antes"));
         QVERIFY(QFile::exists(data + QStringLiteral(".json-backup")));
     }
 };

@@ -9,13 +9,13 @@
 
 #include <optional>
 
-class QHttpServerRequest;
+class ReceivedRequest;
 
 // One request as a handler sees it: the identifier at the end of its path, the
 // signed-in user, the list query and the JSON body.
 class Call {
 public:
-    Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId,
+    Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString userId,
          QStringList granted = {});
 
     // The identifier of a route that ends in "/{id}".
@@ -32,8 +32,8 @@ public:
 
     // The body as a JSON object; malformed JSON or another JSON value is refused (422).
     Fields fields() const;
-    // The body as a JSON array of objects (an import's rows); anything else is
-    // refused (422).
+    // The body as a JSON array of objects (an import's rows), at most
+    // Limits::maxImportRows of them; anything else is refused (422).
     QList<Fields> rows() const;
 
 private:

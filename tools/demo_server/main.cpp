@@ -4,6 +4,7 @@
 #include "rights.h"
 #include "routes.h"
 #include "sessions.h"
+#include "stop_signals.h"
 #include "store.h"
 #include "store_opening.h"
 
@@ -63,7 +64,12 @@ int main(int argc, char *argv[]) {
         QStringLiteral("Puts the company in an operating mode before serving: plain, erp (the "
                        "ERP web service) or billing (electronic billing)."),
         QStringLiteral("mode"));
-    parser.addOptions({port, data, seed, tokenLifetime, companyMode});
+    const QCommandLineOption connectionTimeout(
+        QStringLiteral("connection-timeout"),
+        QStringLiteral("Seconds a connection may stay idle, or take to send a request or to read "
+                       "an answer, before the server closes it (default 60)."),
+        QStringLiteral("seconds"), QStringLiteral("60"));
+    parser.addOptions({port, data, seed, tokenLifetime, companyMode, connectionTimeout});
     parser.process(app);
 
     bool ok = false;
@@ -73,6 +79,9 @@ int main(int argc, char *argv[]) {
     const int lifetime = parser.value(tokenLifetime).toInt(&ok);
     if (!ok || lifetime < 1)
         return fail(QStringLiteral("--token-lifetime takes a number of seconds from 1 up."));
+    const int timeout = parser.value(connectionTimeout).toInt(&ok);
+    if (!ok || timeout < 1)
+        return fail(QStringLiteral("--connection-timeout takes a number of seconds from 1 up."));
 
     QString error;
     const auto opened = openStore(parser.value(data), parser.value(seed), &error);
@@ -86,15 +95,28 @@ int main(int argc, char *argv[]) {
     if (!rights.load(&error))
         return fail(error);
     Sessions sessions(std::chrono::seconds(lifetime), std::chrono::hours(12));
-    ApiServer api(sessions, rights, store);
-    addAllRoutes({api, store, sessions});
-    if (!api.rightsCoverRoutes(&error))
-        return fail(error);
-    const quint16 listening = api.listen(QHostAddress::LocalHost, quint16(portNumber));
-    if (listening == 0)
-        return fail(QStringLiteral("cannot listen on 127.0.0.1:%1.").arg(portNumber));
+    {
+        ApiServer api(sessions, rights, store);
+        addAllRoutes({api, store, sessions});
+        if (!api.rightsCoverRoutes(&error))
+            return fail(error);
+        const quint16 listening =
+            api.listen(QHostAddress::LocalHost, quint16(portNumber), std::chrono::seconds(timeout));
+        if (listening == 0)
+            return fail(QStringLiteral("cannot listen on 127.0.0.1:%1.").arg(portNumber));
 
-    std::printf("http://127.0.0.1:%u\n", unsigned(listening));
-    std::fflush(stdout);
-    return app.exec();
+        // A clean stop answers the requests at work first.
+        StopSignals stopSignals;
+        QObject::connect(&stopSignals, &StopSignals::stopRequested, &api, [&api] {
+            api.stop(std::chrono::seconds(10), [] { QCoreApplication::quit(); });
+        });
+        std::printf("http://127.0.0.1:%u\n", unsigned(listening));
+        std::fflush(stdout);
+        app.exec();
+    }
+    // The workers' connections are closed: the data file holds every write,
+    // and a copy of it alone is whole.
+    if (!store.checkpoint(&error))
+        return fail(error);
+    return 0;
 }

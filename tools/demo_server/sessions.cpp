@@ -28,10 +28,12 @@ Sessions::Pair Sessions::issue(const QString &userId, const QString &session) {
 }
 
 Sessions::Pair Sessions::open(const QString &userId) {
+    const QMutexLocker locked(&_mutex);
     return issue(userId, randomToken());
 }
 
 std::optional<QString> Sessions::userOf(const QString &accessToken) const {
+    const QMutexLocker locked(&_mutex);
     const auto it = _access.constFind(accessToken);
     if (it == _access.cend() || it->expires <= Clock::now())
         return std::nullopt;
@@ -39,6 +41,7 @@ std::optional<QString> Sessions::userOf(const QString &accessToken) const {
 }
 
 std::optional<Sessions::Pair> Sessions::renew(const QString &refreshToken) {
+    const QMutexLocker locked(&_mutex);
     const auto it = _refresh.constFind(refreshToken);
     if (it == _refresh.cend() || it->expires <= Clock::now())
         return std::nullopt;
@@ -48,6 +51,7 @@ std::optional<Sessions::Pair> Sessions::renew(const QString &refreshToken) {
 }
 
 void Sessions::close(const QString &refreshToken) {
+    const QMutexLocker locked(&_mutex);
     const auto it = _refresh.constFind(refreshToken);
     if (it == _refresh.cend())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
 #include <chrono>
@@ -9,7 +10,7 @@
 // The sign-ins of the running server, in memory only. An access token lives a
 // short while (so the client's refresh really happens); its refresh token lives
 // longer, is used once (each refresh hands out a new pair) and ends with the
-// sign-out.
+// sign-out. Worker threads share it.
 class Sessions {
 public:
     using Clock = std::chrono::steady_clock;
@@ -49,4 +50,5 @@ private:
     std::chrono::seconds _refreshLifetime;
     QHash<QString, Access> _access;
     QHash<QString, Refresh> _refresh;
+    mutable QMutex _mutex;
 };

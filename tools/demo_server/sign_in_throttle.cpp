@@ -28,6 +28,7 @@ std::chrono::seconds SignInThrottle::left(const QHash<QString, Failures> &table,
 }
 
 std::chrono::seconds SignInThrottle::wait(const QString &name, const QString &address) const {
+    const QMutexLocker locked(&_mutex);
     return std::max(left(_byName, pairKey(name, address)), left(_byAddress, address));
 }
 
@@ -43,6 +44,7 @@ void SignInThrottle::count(Failures &failures, int free, Clock::time_point now) 
 }
 
 void SignInThrottle::failed(const QString &name, const QString &address) {
+    const QMutexLocker locked(&_mutex);
     forgetOld();
     const Clock::time_point now = _now();
     count(_byName[pairKey(name, address)], freePerName, now);
@@ -50,6 +52,7 @@ void SignInThrottle::failed(const QString &name, const QString &address) {
 }
 
 void SignInThrottle::succeeded(const QString &name, const QString &address) {
+    const QMutexLocker locked(&_mutex);
     _byName.remove(pairKey(name, address));
     _byAddress.remove(address);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMutex>
 #include <QString>
 
 #include <chrono>
@@ -12,7 +13,8 @@
 // one address, with no sign-in succeeding between them, waits the same way
 // whatever names it tries. A waiting sign-in is
 // refused at once (429), before its password is hashed, so a flood costs the
-// server nothing and nobody else waits: nothing here sleeps.
+// server nothing and nobody else waits: nothing here sleeps. Worker threads
+// share it.
 class SignInThrottle {
 public:
     using Clock = std::chrono::steady_clock;
@@ -44,4 +46,5 @@ private:
     Now _now;
     QHash<QString, Failures> _byName;
     QHash<QString, Failures> _byAddress;
+    mutable QMutex _mutex;
 };
