@@ -18,6 +18,10 @@ DemoServerProcess::~DemoServerProcess() {
 }
 
 bool DemoServerProcess::start() {
+    return launch() && awaitAddress();
+}
+
+bool DemoServerProcess::launch() {
     const QString program = qEnvironmentVariable("KELO_DEMO_SERVER");
     if (program.isEmpty()) {
         qWarning("KELO_DEMO_SERVER does not name the demo server");
@@ -26,6 +30,10 @@ bool DemoServerProcess::start() {
     QStringList command = _launcher;
     command << program << QStringLiteral("--port") << QStringLiteral("0") << _arguments;
     _process.start(command.takeFirst(), command);
+    return true;
+}
+
+bool DemoServerProcess::awaitAddress() {
     const QDeadlineTimer deadline(20000);
     while (!_process.canReadLine()) {
         if (deadline.hasExpired() || !_process.waitForReadyRead(int(deadline.remainingTime())))

@@ -18,6 +18,9 @@ public:
 
     // Starts it and waits for its address; false when it does not come.
     bool start();
+    // The same in two steps, to start several servers at once.
+    bool launch();
+    bool awaitAddress();
     // Stops it at once, as a crash or a power cut would (SIGKILL), and waits until it is gone.
     void kill();
     // Asks it to stop (SIGTERM), as a service manager would, and waits until it
