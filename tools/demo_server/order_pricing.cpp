@@ -99,11 +99,35 @@ QJsonObject OrderPricing::line(qint64 lineId, qint64 productId, double quantity,
     };
 }
 
-void OrderPricing::total(QJsonObject &order) const {
+QJsonObject OrderPricing::repriced(const QJsonObject &line, double quantity) {
+    const double price = line.value(QLatin1String("price")).toDouble();
+    const double discountPercent = line.value(QLatin1String("discountPercent")).toDouble();
+    const double lineNet = net(quantity, price, discountPercent);
+    QJsonArray taxes = line.value(taxesKey).toArray();
+    const TaxAmounts amounts = taxesOf(taxes, quantity, lineNet);
+    for (qsizetype i = 0; i < taxes.size(); ++i) {
+        QJsonObject tax = taxes.at(i).toObject();
+        const double base = isTaxOnTax(tax) ? lineNet + amounts.ordinary : lineNet;
+        tax.insert(QStringLiteral("totalTax"), rounded(amountOf(tax, quantity, base), 4));
+        taxes.replace(i, tax);
+    }
+    QJsonObject priced = line;
+    priced.insert(QStringLiteral("quantity"), quantity);
+    priced.insert(QStringLiteral("subtotal"), rounded(lineNet, 4));
+    priced.insert(QStringLiteral("discountTotal"), rounded(price * quantity - lineNet, 4));
+    priced.insert(QStringLiteral("taxTotal"), rounded(amounts.ordinary + amounts.onTax, 4));
+    priced.insert(QStringLiteral("total"), rounded(lineNet + amounts.ordinary + amounts.onTax, 4));
+    priced.insert(QStringLiteral("deliveredCounter"), 0);
+    priced.insert(taxesKey, taxes);
+    return priced;
+}
+
+void OrderPricing::total(QJsonObject &order, std::optional<double> sentDiscount) const {
     const auto client =
         _store.find(QStringLiteral("clients"), order.value(QLatin1String("clientId")).toInteger());
     const double clientDiscount =
-        client ? client->value(QLatin1String("discount")).toDouble() : 0.0;
+        sentDiscount ? *sentDiscount
+                     : (client ? client->value(QLatin1String("discount")).toDouble() : 0.0);
     const double share = clientDiscount / 100;
 
     double subtotal = 0;

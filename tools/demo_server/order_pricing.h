@@ -20,8 +20,12 @@ public:
     // net ("subtotal"), "discountTotal", "taxTotal", "total" and its "taxes".
     QJsonObject line(qint64 lineId, qint64 productId, double quantity, double price,
                      double discountPercent, qint64 deliveredCounter) const;
-    // Fills the header amounts of `order` from its "lines" and the client's discount.
-    void total(QJsonObject &order) const;
+    // The stored `line` for `quantity` units: its price, discount and taxes as
+    // they were when it was written (a credit note's line from its invoice's).
+    static QJsonObject repriced(const QJsonObject &line, double quantity);
+    // Fills the header amounts of `order` from its "lines" and the client's
+    // discount: `clientDiscount`, else the client's as it is now.
+    void total(QJsonObject &order, std::optional<double> clientDiscount = std::nullopt) const;
     // Prices the stored orders whose lines have no amounts yet (a seed's, as
     // it is loaded).
     static void completeStored(Store &store);
