@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -268,12 +269,15 @@ private Q_SLOTS:
         DemoServerProcess proxied({QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.1")});
         QVERIFY(proxied.start());
         const QString login = proxied.api("/authentication/login");
-        int status = 0;
-        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
-            status = rawExchange("POST", login, loginBody("admin", "adivinanza"), {},
-                                 from("203.0.113.7"))
-                         .status;
-        QCOMPARE(status, 429);
+        // Wrong passwords at one till until it must wait long enough for the
+        // checks below, however slowly they run.
+        const auto tillWaits = [&] {
+            static const QRegularExpression seconds(QStringLiteral("in (\\d+) s"));
+            const RawAnswer answer = rawExchange("POST", login, loginBody("admin", "adivinanza"),
+                                                 {}, from("203.0.113.7"));
+            return answer.status == 429 && seconds.match(answer.text()).captured(1).toInt() >= 8;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tillWaits(), 60000);
         QCOMPARE(
             rawExchange("POST", login, loginBody("admin", "Admin-2026"), {}, from("203.0.113.8"))
                 .status,
@@ -284,7 +288,7 @@ private Q_SLOTS:
             429);
 
         const QString direct = _server->api("/authentication/login");
-        status = 0;
+        int status = 0;
         for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
             status = rawExchange("POST", direct, loginBody("nadie", "adivinanza"), {},
                                  from(QByteArray::number(attempt + 1) + ".0.0.1"))
