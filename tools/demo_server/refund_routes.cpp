@@ -30,8 +30,6 @@ const QString usersTable = QStringLiteral("users");
 const QString completedState = QStringLiteral("Completed");
 const QString createdState = QStringLiteral("Created");
 const QString invalidatedState = QStringLiteral("Invalidated");
-// What is left to refund below a cent is refunded.
-constexpr double cent = 0.005;
 
 qint64 integer(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toInteger();
@@ -41,17 +39,21 @@ double number(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toDouble();
 }
 
+Money amount(const QJsonObject &row, const char *key) {
+    return Money::stored(row, key);
+}
+
 // A stored refund as the client reads a payment: its credit note in "invoiceHeaderId".
 QJsonObject asPayment(QJsonObject refund, const QString &origin) {
     refund.insert(QStringLiteral("invoiceHeaderId"), refund.value("creditNoteHeaderId"));
     return VoucherPictures::shown(refund, origin);
 }
 
-double refundedOn(const Store &store, qint64 creditNoteId) {
-    double refunded = 0;
+Money refundedOn(const Store &store, qint64 creditNoteId) {
+    Money refunded;
     for (const QJsonObject &refund :
          store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), creditNoteId))
-        refunded += number(refund, "valuePaid");
+        refunded += amount(refund, "valuePaid");
     return refunded;
 }
 
@@ -62,33 +64,33 @@ bool goesBackTheWayPaid(const QString &type) {
     return type == QLatin1String("CreditCard") || type == QLatin1String("WireTransfer");
 }
 
-double refundLeftByWay(const Store &store, qint64 invoiceId, const QString &type) {
+Money refundLeftByWay(const Store &store, qint64 invoiceId, const QString &type) {
     const auto sameWay = [&type](const QJsonObject &row) {
         return row.value(QLatin1String("paymentType")).toString() == type;
     };
     const QString invoiceLink = QStringLiteral("invoiceHeaderId");
-    double left = 0;
+    Money left;
     for (const QJsonObject &payment : store.linked(paymentsTable, invoiceLink, invoiceId)) {
         if (sameWay(payment))
-            left += number(payment, "valuePaid");
+            left += amount(payment, "valuePaid");
     }
     for (const QJsonObject &refund : store.linked(refundsTable, invoiceLink, invoiceId)) {
         if (sameWay(refund))
-            left -= number(refund, "valuePaid");
+            left -= amount(refund, "valuePaid");
     }
-    return OrderPricing::rounded(std::max(0.0, left), 2);
+    return std::max(Money(), left);
 }
 
 // What an invoice has paid in, less what its refunds gave back: the most any
 // further refund of it may give.
-double refundableOn(const Store &store, qint64 invoiceId) {
+Money refundableOn(const Store &store, qint64 invoiceId) {
     const QString invoiceLink = QStringLiteral("invoiceHeaderId");
-    double left = 0;
+    Money left;
     for (const QJsonObject &payment : store.linked(paymentsTable, invoiceLink, invoiceId))
-        left += number(payment, "valuePaid");
+        left += amount(payment, "valuePaid");
     for (const QJsonObject &refund : store.linked(refundsTable, invoiceLink, invoiceId))
-        left -= number(refund, "valuePaid");
-    return OrderPricing::rounded(std::max(0.0, left), 2);
+        left -= amount(refund, "valuePaid");
+    return std::max(Money(), left);
 }
 
 // The credit notes made from an invoice that still stand (not invalidated):
@@ -110,28 +112,31 @@ QList<QJsonObject> standingNotesOf(const Store &store, qint64 invoiceId) {
     return notes;
 }
 
-// One line of an invoice: as it was billed (priced, with its taxes) and the
-// units of it no credit note has taken back yet.
+// One line of an invoice as the client reads it (its product record with the
+// taxes it was billed with, quantity, price and discount) and the units of it
+// no standing credit note has taken back yet.
 struct BilledLine {
     QJsonObject line;
     double left = 0;
 };
 
+qint64 productIdOf(const QJsonObject &line) {
+    return integer(line.value(QLatin1String("product")).toObject(), "id");
+}
+
 // The invoice's lines with what is left to credit of each: the units the
 // standing credit notes took back are taken from the lines of their product in
 // the lines' order.
-QList<BilledLine> billedLines(const Store &store, const QJsonObject &invoice,
-                              const QList<QJsonObject> &earlierNotes) {
+QList<BilledLine> billedLines(const QJsonObject &invoice, const QList<QJsonObject> &earlierNotes) {
     QList<BilledLine> billed;
-    for (const QJsonValue &line : invoiceAsOrder(store, invoice).value("lines").toArray())
+    for (const QJsonValue &line : invoice.value(QLatin1String("products")).toArray())
         billed.append({line.toObject(), number(line.toObject(), "quantity")});
     for (const QJsonObject &note : earlierNotes) {
         for (const QJsonValue &value : note.value(QLatin1String("products")).toArray()) {
-            const QJsonObject credited = value.toObject();
-            double units = number(credited, "quantity");
-            const qint64 productId = integer(credited.value("product").toObject(), "id");
+            double units = number(value.toObject(), "quantity");
+            const qint64 productId = productIdOf(value.toObject());
             for (BilledLine &line : billed) {
-                if (integer(line.line, "productId") != productId || units <= 0)
+                if (productIdOf(line.line) != productId || units <= 0)
                     continue;
                 const double taken = std::min(units, line.left);
                 line.left -= taken;
@@ -145,22 +150,30 @@ QList<BilledLine> billedLines(const Store &store, const QJsonObject &invoice,
 // The lines of a new credit note: for each product sent, its units taken from
 // the invoice's lines of that product that have units left, each at the price,
 // discount and taxes it was billed with. The prices sent are not read.
-QJsonArray creditedLines(const QList<Fields> &products, QList<BilledLine> &billed,
-                         const QString &invoiceNumber) {
+struct CreditedLines {
+    QJsonArray shown; // as the invoice shows its lines, "total" in whole cents
+    QJsonArray lines; // priced, as an order keeps them
+};
+
+CreditedLines creditedLines(const QList<Fields> &products, QList<BilledLine> &billed,
+                            const QString &invoiceNumber) {
     if (products.isEmpty())
         throw Refusal::badInput(QStringLiteral("A credit note needs at least one product."));
-    QJsonArray lines;
+    CreditedLines credited;
     qint64 lineId = 1;
     for (const Fields &product : products) {
         const SentLine sent = SentLine::read(product);
         double units = sent.quantity;
         for (BilledLine &line : billed) {
-            if (integer(line.line, "productId") != sent.productId || line.left <= 1e-9)
+            if (productIdOf(line.line) != sent.productId || line.left <= 1e-9)
                 continue;
             const double taken = std::min(units, line.left);
-            QJsonObject credited = OrderPricing::repriced(line.line, taken);
-            credited.insert(QStringLiteral("id"), lineId++);
-            lines.append(credited);
+            const QJsonObject priced = OrderPricing::repriced(lineId++, line.line, taken);
+            QJsonObject shown = line.line;
+            shown.insert(QStringLiteral("quantity"), taken);
+            shown.insert(QStringLiteral("total"), priced.value(QLatin1String("subtotal")));
+            credited.shown.append(shown);
+            credited.lines.append(priced);
             line.left -= taken;
             units -= taken;
             if (units <= 1e-9)
@@ -172,13 +185,15 @@ QJsonArray creditedLines(const QList<Fields> &products, QList<BilledLine> &bille
                     .arg(invoiceNumber)
                     .arg(sent.productId));
     }
-    return lines;
+    return credited;
 }
 
 // The credit note of a first refund, made from the completed invoice the
-// request names: its client, and lines taken from what the invoice billed and
-// no earlier credit note took back. Its total never takes it past what is left
-// of the invoice's total.
+// request names: its client as the invoice has it, and lines taken from what
+// the invoice billed and no earlier credit note took back, priced as the
+// invoice was (its taxes and its client's discount), as the credit-note
+// editor shows them. Its total never takes it past what is left of the
+// invoice's total.
 QJsonObject newCreditNote(const Store &store, const Fields &body, const QString &userId) {
     const std::optional<qint64> invoiceId = body.optionalInteger("invoiceHeaderId");
     if (!invoiceId)
@@ -194,40 +209,22 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
         throw Refusal::badInput(
             QStringLiteral("Invoice %1 was made out to another client.").arg(invoiceNumber));
     const QList<QJsonObject> earlier = standingNotesOf(store, *invoiceId);
-    QList<BilledLine> billed = billedLines(store, invoice, earlier);
-    const QJsonArray lines = creditedLines(body.objects("products"), billed, invoiceNumber);
+    QList<BilledLine> billed = billedLines(invoice, earlier);
+    const CreditedLines lines = creditedLines(body.objects("products"), billed, invoiceNumber);
 
-    // Priced with the client's discount as the invoice had it.
-    QJsonObject amounts{{QStringLiteral("clientId"), clientId}, {QStringLiteral("lines"), lines}};
-    OrderPricing(store).total(amounts,
-                              invoice.value("client").toObject().value("discount").toDouble());
-    double credited = 0;
+    Money left = amount(invoice, "total");
     for (const QJsonObject &note : earlier)
-        credited += number(note, "total");
-    const double left =
-        OrderPricing::rounded(std::max(0.0, number(invoice, "total") - credited), 2);
-    if (left <= 0)
+        left -= amount(note, "total");
+    if (left <= Money())
         throw Refusal::badInput(
             QStringLiteral("Nothing of invoice %1 is left to credit.").arg(invoiceNumber));
-    amounts.insert(QStringLiteral("total"), std::min(number(amounts, "total"), left));
+    const double clientDiscount =
+        OrderPricing::discountOf(invoice.value(QLatin1String("client")).toObject());
+    DocumentFigures figures = DocumentFigures::of(lines.shown, clientDiscount);
+    // The last of an invoice credited in parts can round a cent past it.
+    if (figures.total > left)
+        figures = DocumentFigures::of(lines.shown, clientDiscount, left);
 
-    const Records records(store);
-    QJsonArray shown;
-    for (const QJsonValue &value : lines) {
-        const QJsonObject line = value.toObject();
-        QJsonObject product = records.product(
-            store.find(QStringLiteral("products"), integer(line, "productId"))
-                .value_or(QJsonObject{{QStringLiteral("id"), integer(line, "productId")}}));
-        product.insert(QStringLiteral("price"), line.value("price"));
-        product.insert(QStringLiteral("discount"), line.value("discountPercent"));
-        shown.append(
-            QJsonObject{{QStringLiteral("product"), product},
-                        {QStringLiteral("quantity"), line.value("quantity")},
-                        {QStringLiteral("price"), line.value("price")},
-                        {QStringLiteral("discount"), line.value("discountPercent")},
-                        {QStringLiteral("total"), line.value("subtotal")},
-                        {QStringLiteral("discountPercent"), line.value("discountPercent")}});
-    }
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     QJsonObject creditNote{
         {QStringLiteral("creditNoteNumber"),
@@ -239,7 +236,7 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
         {QStringLiteral("client"), invoice.value(QLatin1String("client"))},
         {QStringLiteral("clientId"), clientId},
         {QStringLiteral("userId"), userId},
-        {QStringLiteral("products"), shown},
+        {QStringLiteral("products"), lines.shown},
         {QStringLiteral("state"), createdState},
         {QStringLiteral("comment"), Records::orNull(body.optionalText("comment"))},
         {QStringLiteral("seller"), sentSeller(store, body.optionalInteger("sellerId"))},
@@ -252,10 +249,9 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
         {QStringLiteral("authorizedSRI"), false},
         {QStringLiteral("errorSRI"), false},
         {QStringLiteral("errorErp"), QJsonValue::Null},
-        {QStringLiteral("lines"), lines},
+        {QStringLiteral("lines"), lines.lines},
     };
-    for (const char *key : {"subtotal", "discountTotal", "taxTotal", "total"})
-        creditNote.insert(QLatin1String(key), amounts.value(QLatin1String(key)));
+    figures.storeIn(creditNote);
     return creditNote;
 }
 
@@ -278,13 +274,13 @@ QJsonObject refundState(const Store &store, const QJsonObject &creditNote, const
     for (const QJsonObject &refund :
          store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), id))
         state = asPayment(refund, origin);
-    const double total = number(creditNote, "total");
-    const double refunded = OrderPricing::rounded(refundedOn(store, id), 2);
+    const Money total = amount(creditNote, "total");
+    const Money refunded = refundedOn(store, id);
     state.insert(QStringLiteral("id"), 0);
     state.insert(QStringLiteral("invoiceHeaderId"), id);
-    state.insert(QStringLiteral("total"), total);
-    state.insert(QStringLiteral("valuePaid"), refunded);
-    state.insert(QStringLiteral("due"), OrderPricing::rounded(std::max(0.0, total - refunded), 2));
+    state.insert(QStringLiteral("total"), total.toWire());
+    state.insert(QStringLiteral("valuePaid"), refunded.toWire());
+    state.insert(QStringLiteral("due"), std::max(Money(), total - refunded).toWire());
     return state;
 }
 } // namespace
@@ -294,7 +290,7 @@ void addRefundRoutes(Resources r) {
     // note first; the answer is the credit note's refund state.
     r.api.post("/creditnotes/create", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
-        const double amount = body.number("valuePaid", 0.01, Limits::maxAmount);
+        const Money asked = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
         const QString type = PaymentTypes::of(body);
         QJsonObject creditNote;
         const qint64 named = body.optionalInteger("noteCreditId").value_or(0);
@@ -308,19 +304,19 @@ void addRefundRoutes(Resources r) {
             creditNote = newCreditNote(r.store, body, call.userId());
         }
         const qint64 invoiceId = integer(creditNote, "invoiceHeaderId");
-        const double total = number(creditNote, "total");
-        const double before = named != 0 ? refundedOn(r.store, named) : 0;
+        const Money total = amount(creditNote, "total");
+        const Money before = named != 0 ? refundedOn(r.store, named) : Money();
         // No more than is left of the credit note, nor than the invoice paid
         // in and has not had back.
-        const double left = std::min(total - before, refundableOn(r.store, invoiceId));
-        if (left < cent)
+        const Money left = std::min(total - before, refundableOn(r.store, invoiceId));
+        if (left <= Money())
             throw Refusal::badInput(
                 QStringLiteral("Nothing of invoice %1 is left to refund.")
                     .arg(creditNote.value(QLatin1String("invoiceNumber")).toString()));
-        double refunded = std::min(amount, left);
+        Money refunded = std::min(asked, left);
         if (goesBackTheWayPaid(type)) {
-            const double left = refundLeftByWay(r.store, invoiceId, type);
-            if (left <= 0)
+            const Money left = refundLeftByWay(r.store, invoiceId, type);
+            if (left <= Money())
                 throw Refusal::badInput(
                     QStringLiteral("Nothing of invoice %1 is left to refund by %2.")
                         .arg(creditNote.value(QLatin1String("invoiceNumber")).toString(), type));
@@ -336,7 +332,7 @@ void addRefundRoutes(Resources r) {
             }
         }
         const qint64 creditNoteId = integer(creditNote, "id");
-        const double due = OrderPricing::rounded(std::max(0.0, total - before - refunded), 2);
+        const Money due = std::max(Money(), total - before - refunded);
         QJsonObject refund{
             {QStringLiteral("id"), r.store.nextId(refundsTable)},
             {QStringLiteral("companyId"), integer(r.store.company(), "id")},
@@ -346,13 +342,13 @@ void addRefundRoutes(Resources r) {
             {QStringLiteral("invoiceNumber"), creditNote.value("invoiceNumber")},
             {QStringLiteral("orderHeaderId"), QJsonValue::Null},
             {QStringLiteral("orderNumber"), QString()},
-            {QStringLiteral("total"), total},
+            {QStringLiteral("total"), total.toStored()},
             {QStringLiteral("reference"),
              Records::orNull(body.optionalText("reference", Limits::Length::reference))},
             {QStringLiteral("paymentType"), type},
             {QStringLiteral("photo"), QJsonValue::Null},
-            {QStringLiteral("valuePaid"), OrderPricing::rounded(refunded, 2)},
-            {QStringLiteral("due"), due},
+            {QStringLiteral("valuePaid"), refunded.toStored()},
+            {QStringLiteral("due"), due.toStored()},
             {QStringLiteral("documentNumber"),
              body.optionalText("documentNumber", Limits::Length::documentNumber)
                  .value_or(QString())},
@@ -366,7 +362,7 @@ void addRefundRoutes(Resources r) {
         VoucherPictures::keep(refund, body.optionalUpload("photo").value_or(QString()),
                               VoucherPictures::Kept::Refund);
         r.store.insert(refundsTable, refund);
-        if (due < cent) {
+        if (due == Money()) {
             creditNote.insert(QStringLiteral("state"), completedState);
             r.store.replace(creditNotesTable, creditNote);
         }

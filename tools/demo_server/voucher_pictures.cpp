@@ -1,5 +1,6 @@
 #include "voucher_pictures.h"
 
+#include "money.h"
 #include "refusal.h"
 #include "reply.h"
 #include "routes.h"
@@ -82,6 +83,7 @@ void keyStored(Store &store) {
 }
 
 QJsonObject shown(QJsonObject payment, const QString &origin) {
+    payment = StoredAmounts::paymentForWire(std::move(payment));
     payment.remove(kept);
     payment.remove(keyKey);
     const QString photo = payment.value(QLatin1String("photo")).toString();

@@ -22,8 +22,8 @@ enum class Kept { Payment, Refund };
 void keep(QJsonObject &payment, const QString &upload, Kept kind = Kept::Payment);
 // Gives a key to the stored pictures kept before pictures had keys.
 void keyStored(Store &store);
-// The payment as the client sees it: the picture's address made whole and the
-// kept bytes left out.
+// The stored payment as the client sees it: its amounts from whole cents, the
+// picture's address made whole and the kept bytes left out.
 QJsonObject shown(QJsonObject payment, const QString &origin);
 
 } // namespace VoucherPictures
