@@ -2,10 +2,13 @@
 
 #include <QDeadlineTimer>
 
-DemoServerProcess::DemoServerProcess(QStringList arguments, QStringList launcher)
+DemoServerProcess::DemoServerProcess(QStringList arguments, Shop shop, QStringList launcher)
     : _arguments(std::move(arguments))
+    , _shop(shop)
     , _launcher(std::move(launcher)) {
-    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A new shop's start explains itself on the standard error, which its tests read.
+    if (shop == Shop::Sample)
+        _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
 DemoServerProcess::~DemoServerProcess() {
@@ -28,7 +31,13 @@ bool DemoServerProcess::launch() {
         return false;
     }
     QStringList command = _launcher;
-    command << program << QStringLiteral("--port") << QStringLiteral("0") << _arguments;
+    command << program << QStringLiteral("--port") << QStringLiteral("0");
+    if (_shop == Shop::Sample)
+        command.append(QStringLiteral("--demo"));
+    if (!_arguments.contains(QStringLiteral("--access-log")) &&
+        !_arguments.contains(QStringLiteral("--config")))
+        command += {QStringLiteral("--access-log"), QStringLiteral("none")};
+    command += _arguments;
     _process.start(command.takeFirst(), command);
     return true;
 }
@@ -40,7 +49,7 @@ bool DemoServerProcess::awaitAddress() {
             return false;
     }
     _url = QString::fromUtf8(_process.readLine()).trimmed();
-    return _url.startsWith(QStringLiteral("http://127.0.0.1:"));
+    return _url.startsWith(QStringLiteral("http://"));
 }
 
 void DemoServerProcess::kill() {
@@ -53,6 +62,18 @@ bool DemoServerProcess::stop() {
     if (!_process.waitForFinished(20000))
         return false;
     return _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == 0;
+}
+
+QString DemoServerProcess::errors() {
+    return QString::fromUtf8(_process.readAllStandardError());
+}
+
+void DemoServerProcess::setEnvironment(const QString &name, const QString &value) {
+    QProcessEnvironment environment = _process.processEnvironment();
+    if (environment.isEmpty())
+        environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(name, value);
+    _process.setProcessEnvironment(environment);
 }
 
 QString DemoServerProcess::api(const QString &path) const {

@@ -5,13 +5,18 @@
 #include <QStringList>
 
 // The demo server (kelo-demo-server, named by the environment variable
-// KELO_DEMO_SERVER) in a process of its own, for tests against the sample shop.
-// It takes a free port and says its address on its first line; it is stopped
-// when the object goes. `launcher`, when given, is the command (with its
-// arguments) the server runs under, such as prlimit with a lower limit.
+// KELO_DEMO_SERVER) in a process of its own, for tests against the sample shop
+// (--demo) or, when asked, a new shop. It takes a free port and says its
+// address on its first line; it writes no access log unless the arguments
+// ask; it is stopped when the object goes. `launcher`, when given, is the
+// command (with its arguments) the server runs under, such as prlimit with a
+// lower limit.
 class DemoServerProcess {
 public:
-    explicit DemoServerProcess(QStringList arguments = {}, QStringList launcher = {});
+    enum class Shop { Sample, New };
+
+    explicit DemoServerProcess(QStringList arguments = {}, Shop shop = Shop::Sample,
+                               QStringList launcher = {});
     ~DemoServerProcess();
     DemoServerProcess(const DemoServerProcess &) = delete;
     DemoServerProcess &operator=(const DemoServerProcess &) = delete;
@@ -26,6 +31,10 @@ public:
     // Asks it to stop (SIGTERM), as a service manager would, and waits until it
     // is gone; whether it ended cleanly (exit code 0).
     bool stop();
+    // What it wrote to its standard error so far (a failed start says why there).
+    QString errors();
+    // Sets a variable of its environment for the next start.
+    void setEnvironment(const QString &name, const QString &value);
     // "http://127.0.0.1:<port>".
     QString url() const { return _url; }
     // The address of an operation: "/api/v1" and `path` after url().
@@ -33,6 +42,7 @@ public:
 
 private:
     QStringList _arguments;
+    Shop _shop;
     QStringList _launcher;
     QProcess _process;
     QString _url;

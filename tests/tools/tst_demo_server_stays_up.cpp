@@ -36,7 +36,7 @@ QByteArray invoiceBody(int lines, const QString &photo = {}) {
     QJsonObject body = QJsonDocument::fromJson(orderBody(lines)).object();
     body["valuePaid"] = 10;
     body["orderIds"] = QJsonArray();
-    body["paymentType"] = "Transfer";
+    body["paymentType"] = "WireTransfer";
     if (!photo.isEmpty())
         body["photo"] = photo;
     return json(body);
@@ -317,7 +317,7 @@ private Q_SLOTS:
         if (prlimit.isEmpty())
             QSKIP("prlimit (util-linux) is not installed");
         // Room for 32 connections beside what the server keeps for itself.
-        DemoServerProcess server({}, {prlimit, "--nofile=96:96"});
+        DemoServerProcess server({}, DemoServerProcess::Shop::Sample, {prlimit, "--nofile=96:96"});
         QVERIFY(server.start());
         std::vector<std::unique_ptr<QTcpSocket>> crowd;
         for (int i = 0; i < 100; ++i) {

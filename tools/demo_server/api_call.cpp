@@ -9,7 +9,7 @@
 #include <QJsonParseError>
 
 Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString userId,
-           QStringList granted)
+           QStringList granted, QString address)
     : _body(request.body())
     , _query(request.query())
     , _origin(request.url()
@@ -19,7 +19,7 @@ Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString
     , _pathId(pathId)
     , _userId(std::move(userId))
     , _granted(std::move(granted))
-    , _address(request.remoteAddress().toString()) {
+    , _address(std::move(address)) {
 }
 
 Fields Call::fields() const {

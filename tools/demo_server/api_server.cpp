@@ -1,5 +1,6 @@
 #include "api_server.h"
 
+#include "access_log.h"
 #include "guarded_listener.h"
 #include "limits.h"
 #include "refusal.h"
@@ -7,6 +8,7 @@
 #include "sessions.h"
 #include "store.h"
 
+#include <QElapsedTimer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QRandomGenerator>
@@ -14,6 +16,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -54,13 +57,14 @@ Reply unavailable() {
 }
 } // namespace
 
-ApiServer::ApiServer(const Sessions &sessions, const Rights &rights, Store &store, QObject *parent)
+ApiServer::ApiServer(Sessions &sessions, const Rights &rights, Store &store, QObject *parent)
     : QAbstractHttpServer(parent)
     , _sessions(sessions)
     , _rights(rights)
     , _store(store) {
     _readers.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 8));
     _writer.setMaxThreadCount(1);
+    _clock.start();
 }
 
 ApiServer::~ApiServer() {
@@ -141,32 +145,68 @@ void ApiServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *so
 void ApiServer::dispatch(Connection *connection, const ReceivedRequest &request) {
     ++_atWork;
     const QPointer<Connection> to(connection);
-    _readers.start([this, to, request] {
-        if (const auto reply = answer(request, Intent::Read)) {
-            deliver(to, *reply);
+    const qint64 receivedAt = _clock.nsecsElapsed();
+    _readers.start([this, to, request, receivedAt] {
+        QString user;
+        if (const auto reply = answer(request, Intent::Read, user)) {
+            deliver(to, request, *reply, user, receivedAt);
             return;
         }
-        _writer.start([this, to, request] {
-            const auto reply = answer(request, Intent::Write);
-            deliver(to, reply.value_or(Reply::text(500, QStringLiteral("No answer."))));
+        _writer.start([this, to, request, receivedAt] {
+            QString user;
+            const auto reply = answer(request, Intent::Write, user);
+            deliver(to, request, reply.value_or(Reply::text(500, QStringLiteral("No answer."))),
+                    user, receivedAt);
         });
     });
 }
 
-void ApiServer::deliver(const QPointer<Connection> &connection, const Reply &reply) {
-    // The connection's socket belongs to this object's thread.
+void ApiServer::deliver(const QPointer<Connection> &connection, const ReceivedRequest &request,
+                        const Reply &reply, const QString &user, qint64 receivedAt) {
+    // The connection's socket, and the log, belong to this object's thread.
     QMetaObject::invokeMethod(
         this,
-        [this, connection, reply] {
+        [this, connection, request, reply, user, receivedAt] {
             if (connection)
                 connection->answer(reply);
+            if (_log)
+                _log->write(user, request.verb(), request.url().path(), reply.status,
+                            std::chrono::microseconds((_clock.nsecsElapsed() - receivedAt) / 1000));
             if (--_atWork == 0 && _stopped)
                 _stopped();
         },
         Qt::QueuedConnection);
 }
 
-std::optional<Reply> ApiServer::answer(const ReceivedRequest &request, Intent intent) const {
+QString ApiServer::clientAddress(const ReceivedRequest &request) const {
+    const QHostAddress sender = request.remoteAddress();
+    const auto trusted = [this](const QHostAddress &address) {
+        return std::any_of(_trustedProxies.cbegin(), _trustedProxies.cend(),
+                           [&address](const QHostAddress &proxy) {
+                               return proxy.isEqual(address, QHostAddress::TolerantConversion);
+                           });
+    };
+    if (!trusted(sender))
+        return sender.toString();
+    // Each proxy adds the address it heard from at the end: the last one that
+    // is not a trusted proxy is the client, whatever the client wrote before it.
+    QStringList hops;
+    for (const auto &[name, value] : request.headers()) {
+        if (name.compare("X-Forwarded-For", Qt::CaseInsensitive) == 0)
+            hops += QString::fromLatin1(value).split(u',');
+    }
+    for (auto hop = hops.crbegin(); hop != hops.crend(); ++hop) {
+        const QHostAddress address(hop->trimmed());
+        if (address.isNull())
+            break;
+        if (!trusted(address))
+            return address.toString();
+    }
+    return sender.toString();
+}
+
+std::optional<Reply> ApiServer::answer(const ReceivedRequest &request, Intent intent,
+                                       QString &user) const {
     // The listener refuses these before they arrive whole; this is for a body
     // whose length the head did not say.
     if (request.body().size() > Limits::maxBodyBytes)
@@ -181,7 +221,7 @@ std::optional<Reply> ApiServer::answer(const ReceivedRequest &request, Intent in
 
     for (const Route &route : _routes) {
         if (route.verb == verb && !route.takesId && route.path == path)
-            return run(route, request, std::nullopt, intent);
+            return run(route, request, std::nullopt, intent, user);
     }
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString parent = path.left(slash);
@@ -193,7 +233,7 @@ std::optional<Reply> ApiServer::answer(const ReceivedRequest &request, Intent in
         if (!whole)
             return Reply::text(
                 404, QStringLiteral("\"%1\" is not an identifier.").arg(path.mid(slash + 1)));
-        return run(route, request, id, intent);
+        return run(route, request, id, intent, user);
     }
     return Reply::text(
         404, QStringLiteral("There is no %1 %2.").arg(QString::fromLatin1(verb), apiPrefix + path));
@@ -206,12 +246,12 @@ Reply ApiServer::health() const {
 }
 
 std::optional<Reply> ApiServer::run(const Route &route, const ReceivedRequest &request,
-                                    std::optional<qint64> id, Intent intent) const {
+                                    std::optional<qint64> id, Intent intent, QString &user) const {
     for (int attempt = 1;; ++attempt) {
         bool committing = false;
         try {
             _store.begin(intent);
-            const Reply reply = checkedRun(route, request, id);
+            const Reply reply = checkedRun(route, request, id, user);
             committing = true;
             if (reply.status < 400)
                 _store.commit();
@@ -261,16 +301,18 @@ std::optional<Reply> ApiServer::run(const Route &route, const ReceivedRequest &r
 }
 
 Reply ApiServer::checkedRun(const Route &route, const ReceivedRequest &request,
-                            std::optional<qint64> id) const {
+                            std::optional<qint64> id, QString &user) const {
     QString userId;
     QStringList granted;
     try {
         if (route.access == Access::SignedIn) {
-            const auto user = _sessions.userOf(bearerToken(request));
-            if (!user)
+            const auto signedIn = _sessions.userOf(bearerToken(request));
+            if (!signedIn)
                 return Reply::text(
                     401, QStringLiteral("The access token is missing, wrong or expired."));
-            userId = *user;
+            userId = *signedIn;
+            if (const auto stored = _store.findUser(userId))
+                user = stored->value(QLatin1String("userName")).toString();
             // Read at every request, so a changed role applies at once.
             granted = Rights::grantedTo(_store, userId);
             if (!_rights.allows(route.name(), granted))
@@ -279,7 +321,7 @@ Reply ApiServer::checkedRun(const Route &route, const ReceivedRequest &request,
                              .arg(QString::fromLatin1(route.verb),
                                   apiPrefix + route.path + (route.takesId ? idSuffix : QString())));
         }
-        return route.handler(Call(request, id, userId, granted));
+        return route.handler(Call(request, id, userId, granted, clientAddress(request)));
     } catch (const Refusal &refusal) {
         return Reply::text(refusal.status, refusal.message);
     } catch (const DatabaseFailure &) {

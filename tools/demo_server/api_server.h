@@ -6,6 +6,8 @@
 #include "reply.h"
 
 #include <QAbstractHttpServer>
+#include <QElapsedTimer>
+#include <QHostAddress>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -15,7 +17,7 @@
 #include <functional>
 #include <optional>
 
-class QHostAddress;
+class AccessLog;
 class Rights;
 class Sessions;
 class Store;
@@ -44,10 +46,15 @@ public:
     enum class Access { Anonymous, SignedIn };
     using Handler = std::function<Reply(const Call &)>;
 
-    ApiServer(const Sessions &sessions, const Rights &rights, Store &store,
-              QObject *parent = nullptr);
+    ApiServer(Sessions &sessions, const Rights &rights, Store &store, QObject *parent = nullptr);
     // Waits for the requests at work.
     ~ApiServer() override;
+
+    // The reverse proxies whose "X-Forwarded-For" names the client; none by
+    // default, when the client is whoever connects.
+    void setTrustedProxies(QList<QHostAddress> proxies) { _trustedProxies = std::move(proxies); }
+    // Where each request is written down; nowhere by default.
+    void setAccessLog(AccessLog *log) { _log = log; }
 
     void get(const QString &path, Access access, Handler handler);
     void post(const QString &path, Access access, Handler handler);
@@ -80,21 +87,33 @@ private:
 
     void add(const QByteArray &verb, const QString &path, Access access, Handler handler);
     void dispatch(Connection *connection, const ReceivedRequest &request);
-    void deliver(const QPointer<Connection> &connection, const Reply &reply);
-    // The answer, or nothing when a reading request must run again as a writer.
-    std::optional<Reply> answer(const ReceivedRequest &request, Database::Intent intent) const;
+    // Sends `reply` on the connection's thread and writes the request down.
+    void deliver(const QPointer<Connection> &connection, const ReceivedRequest &request,
+                 const Reply &reply, const QString &user, qint64 receivedAt);
+    // The answer to `request`, or nothing when a reading request must run
+    // again as a writer; and the name of the user who made it.
+    std::optional<Reply> answer(const ReceivedRequest &request, Database::Intent intent,
+                                QString &user) const;
     std::optional<Reply> run(const Route &route, const ReceivedRequest &request,
-                             std::optional<qint64> id, Database::Intent intent) const;
-    Reply checkedRun(const Route &route, const ReceivedRequest &request,
-                     std::optional<qint64> id) const;
+                             std::optional<qint64> id, Database::Intent intent,
+                             QString &user) const;
+    Reply checkedRun(const Route &route, const ReceivedRequest &request, std::optional<qint64> id,
+                     QString &user) const;
     Reply health() const;
 
-    const Sessions &_sessions;
+    // The address a request comes from: its sender's, or the client's that a
+    // trusted proxy forwarded it for.
+    QString clientAddress(const ReceivedRequest &request) const;
+
+    Sessions &_sessions;
     const Rights &_rights;
     Store &_store;
     QList<Route> _routes;
+    QList<QHostAddress> _trustedProxies;
+    AccessLog *_log = nullptr;
     QThreadPool _readers;
     QThreadPool _writer;
-    int _atWork = 0; // requests handed to the workers and not answered yet
+    QElapsedTimer _clock; // when requests came and were answered, for the log
+    int _atWork = 0;      // requests handed to the workers and not answered yet
     std::function<void()> _stopped;
 };

@@ -69,7 +69,8 @@ bool Database::namesPostgres(const QString &target) {
            target.contains(QLatin1String("dbname="));
 }
 
-std::unique_ptr<Database> Database::open(const QString &target, QString *error) {
+std::unique_ptr<Database> Database::open(const QString &target, QString *error,
+                                         const QString &password) {
     Place place;
     if (namesPostgres(target)) {
         place.kind = Kind::Postgres;
@@ -80,10 +81,12 @@ std::unique_ptr<Database> Database::open(const QString &target, QString *error) 
             place.host = url.host();
             place.port = url.port(5432);
             place.user = url.userName();
-            place.password = url.password();
+            place.password = url.password().isEmpty() ? password : url.password();
             place.name = url.path().mid(1);
         } else {
             place.options = target;
+            if (!target.contains(QLatin1String("password=")))
+                place.password = password;
         }
         // A database server that does not answer at all is given up on soon,
         // so that the request is told (503) instead of waiting.
@@ -164,7 +167,7 @@ std::unique_ptr<Database> Database::connect(const Place &place, QString *error) 
 }
 
 std::unique_ptr<Database> Database::opened(const Place &place, QString *error,
-                                          const QString &checkedFile) {
+                                           const QString &checkedFile) {
     if (!QSqlDatabase::isDriverAvailable(place.driver)) {
         *error = QStringLiteral("the Qt SQL driver %1 is not installed").arg(place.driver);
         return nullptr;

@@ -55,9 +55,11 @@ public:
     };
 
     // `target`: a file path, empty for memory, or "postgresql://..." / "host=... dbname=..."
-    // for PostgreSQL. Nothing (and `error`) when it cannot be opened or upgraded,
+    // for PostgreSQL, whose `password` (when given) is used where the target
+    // names none. Nothing (and `error`) when it cannot be opened or upgraded,
     // or when a file is damaged or cannot be written.
-    static std::unique_ptr<Database> open(const QString &target, QString *error);
+    static std::unique_ptr<Database> open(const QString &target, QString *error,
+                                          const QString &password = {});
     // Another connection to the database of `place`, for another thread; it is
     // not upgraded. Nothing (and `error`) when it cannot be opened.
     static std::unique_ptr<Database> connect(const Place &place, QString *error);

@@ -136,8 +136,9 @@ void addMigrationRoutes(Resources r) {
             [&](const Fields &row) {
                 const auto existing = stored.find(row.filledText("code").trimmed());
                 QJsonObject family{
-                    {QStringLiteral("code"), row.filledText("code").trimmed()},
-                    {QStringLiteral("name"), row.filledText("description")},
+                    {QStringLiteral("code"),
+                     row.filledText("code", Limits::Length::shortCode).trimmed()},
+                    {QStringLiteral("name"), row.filledText("description", Limits::Length::name)},
                     {QStringLiteral("taxIds"), existing ? existing->value(QLatin1String("taxIds"))
                                                         : QJsonValue(QJsonArray())},
                     {QStringLiteral("disableStockControl"),
@@ -160,8 +161,9 @@ void addMigrationRoutes(Resources r) {
                         QStringLiteral("Only brands are imported, not \"%1\".").arg(type));
                 const auto existing = stored.find(row.filledText("code").trimmed());
                 keep(r.store, table,
-                     {{QStringLiteral("code"), row.filledText("code").trimmed()},
-                      {QStringLiteral("name"), row.filledText("name")},
+                     {{QStringLiteral("code"),
+                       row.filledText("code", Limits::Length::shortCode).trimmed()},
+                      {QStringLiteral("name"), row.filledText("name", Limits::Length::name)},
                       {QStringLiteral("type"), type},
                       {QStringLiteral("value"), orNull(row.optionalNumber("value"))},
                       {QStringLiteral("valueStr"), QJsonValue::Null}},
@@ -188,15 +190,18 @@ void addMigrationRoutes(Resources r) {
                 const auto existing = stored.find(row.filledText("ruc").trimmed());
                 keep(
                     r.store, table,
-                    {{QStringLiteral("key"), row.filledText("key")},
-                     {QStringLiteral("ruc"), row.filledText("ruc").trimmed()},
+                    {{QStringLiteral("key"), row.filledText("key", Limits::Length::identification)},
+                     {QStringLiteral("ruc"),
+                      row.filledText("ruc", Limits::Length::identification).trimmed()},
                      {QStringLiteral("name"), row.filledText("name")},
                      {QStringLiteral("address"), row.optionalText("address").value_or(QString())},
-                     {QStringLiteral("city"), row.optionalText("city").value_or(QString())},
+                     {QStringLiteral("city"),
+                      row.optionalText("city", Limits::Length::city).value_or(QString())},
                      {QStringLiteral("phoneNumber"),
-                      row.optionalText("phoneNumber").value_or(QString())},
+                      row.optionalText("phoneNumber", Limits::Length::phone).value_or(QString())},
                      {QStringLiteral("homePhoneNumber"), QJsonValue::Null},
-                     {QStringLiteral("email"), row.optionalText("email").value_or(QString())},
+                     {QStringLiteral("email"),
+                      row.optionalText("email", Limits::Length::email).value_or(QString())},
                      {QStringLiteral("sellerId"), seller(row, "seller")},
                      {QStringLiteral("secondSellerId"), seller(row, "secondSeller")},
                      {QStringLiteral("discount"), orNull(row.optionalNumber("discount", 0, 100))},
@@ -223,10 +228,11 @@ void addMigrationRoutes(Resources r) {
                 const auto existing = stored.find(row.filledText("code").trimmed());
                 const QJsonValue tax = taxes.find(row.number("tax", 0, 100));
                 QJsonObject product{
-                    {QStringLiteral("code"), row.filledText("code").trimmed()},
+                    {QStringLiteral("code"),
+                     row.filledText("code", Limits::Length::code).trimmed()},
                     {QStringLiteral("alternateCode"),
-                     row.optionalText("alternateCode").value_or(QString())},
-                    {QStringLiteral("name"), row.filledText("name")},
+                     row.optionalText("alternateCode", Limits::Length::code).value_or(QString())},
+                    {QStringLiteral("name"), row.filledText("name", Limits::Length::name)},
                     {QStringLiteral("brandId"),
                      linkByCode(brands, row.text("brand"), QStringLiteral("brand"))},
                     {QStringLiteral("familyId"),
