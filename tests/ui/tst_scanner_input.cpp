@@ -1,4 +1,5 @@
 #include "new_invoice_screen.h"
+#include "sample_orders.h"
 #include "sample_products.h"
 #include "signed_in_screen.h"
 
@@ -8,10 +9,13 @@
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/order_editor/order_details.h"
 #include "ui/order_editor/order_editor_main_view.h"
+#include "ui/order_editor/order_products_table.h"
 #include "ui/order_editor/orders_buttons.h"
 #include "ui/order_editor/orders_table.h"
+#include "ui/order_editor/popup_search_field.h"
 #include "ui/order_editor/scanner_input.h"
 #include "ui/order_editor/search_bar.h"
+#include "ui/orders/edit_order_page.h"
 #include "ui/orders/new_order_page.h"
 #include "ui/shared/forms/form_text_field.h"
 
@@ -26,13 +30,20 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace {
-const ProductModel bread{
-    .id = 1, .code = "PAN-01", .alternateCode = "7861234500004", .name = "Pan", .price = 1.5};
-const ProductModel milk{.id = 2, .code = "LEC-01", .name = "Leche", .price = 0.9};
+const ProductModel bread{.id = 1,
+                         .code = "PAN-01",
+                         .alternateCode = "7861234500004",
+                         .name = "Pan",
+                         .price = 1.5,
+                         .stock = 50};
+const ProductModel milk{.id = 2, .code = "LEC-01", .name = "Leche", .price = 0.9, .stock = 50};
 // A product whose code holds another's: a search for "PAN-0" finds it too.
-const ProductModel rolls{.id = 3, .code = "PAN-010", .name = "Panecillos", .price = 0.2};
+const ProductModel rolls{
+    .id = 3, .code = "PAN-010", .name = "Panecillos", .price = 0.2, .stock = 50};
 const QString productsPath = ServerSession::api("/products/");
 
 // The new-order page as a signed-in user sees it; every product search finds
@@ -104,6 +115,43 @@ public:
 private:
     QWidget *_target;
     quint64 _at = 100'000;
+};
+
+// The editor pages a scanner works on, opened as a signed-in user sees them
+// with one line in the order, every product search finding bread, milk and
+// rolls and client searches never answering.
+class EditorScreen : public SignedInScreen {
+public:
+    EditorScreen(FakeServer &server, const QString &editor)
+        : SignedInScreen(server, {"/home/orders/create", "/home/orders/edit"}) {
+        watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
+        SampleProducts::answerOrderEditor(_server);
+        _server.on("GET", ServerSession::api("/clients/"), FakeAnswer::never());
+        _server.on("GET", ServerSession::api("/orders/order/57"),
+                   FakeAnswer::json(200, SampleOrders::editAnswer(
+                                             {.client = SampleOrders::lucia(),
+                                              .lines = {SampleOrders::storedLine(milk, 2, 0.9, 0)},
+                                              .seller = SampleOrders::seller(7, "Ana")})));
+        _server.on("GET", productsPath,
+                   FakeAnswer::json(200, SampleProducts::page({bread, milk, rolls})));
+        showWindow();
+        if (editor == QLatin1String("new order")) {
+            goTo(NewOrderPage::route);
+            auto *page = content<NewOrderPage>();
+            main = page->mainView();
+            lines = [page] { return page->bloc()->model().products; };
+            page->bloc()->add(order_editor::AddOrderProductEvent(milk, 2, 0));
+        } else if (editor == QLatin1String("edit order")) {
+            goTo(QStringLiteral("/home/orders/edit?orderId=57"));
+            auto *page = content<EditOrderPage>();
+            QTest::qWaitFor([page] { return page->mainView() != nullptr; });
+            main = page->mainView();
+            lines = [page] { return page->bloc()->model().products; };
+        }
+    }
+
+    order_editor::OrderEditorMainView *main = nullptr;
+    std::function<QList<OrderProductModel>()> lines;
 };
 
 // Counts the key presses that reach a control, and which keys.
@@ -206,6 +254,115 @@ private Q_SLOTS:
         QVERIFY(screen.bars().isEmpty());
     }
 
+    // In every field of the order and invoice editors (the bar's, a line's
+    // quantity and discount) and on their buttons, a burst ended by Enter or
+    // by Tab adds its product: the field keeps its text, the line its values,
+    // the focus stays where it was, and nothing else is searched.
+    void aBurstInAnyFieldOfTheEditorsAddsItsProduct_data() {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("end");
+        const QStringList controls{"client field",   "product field",  "order field",
+                                   "quantity field", "discount field", "main button"};
+        for (const QString editor : {"new order", "edit order", "new invoice"}) {
+            for (const QString &control : controls) {
+                if (control == "order field" && editor != "new invoice")
+                    continue;
+                for (const int end : {int(Qt::Key_Return), int(Qt::Key_Tab)})
+                    QTest::addRow("%s, %s, %s", qPrintable(editor), qPrintable(control),
+                                  end == Qt::Key_Tab ? "Tab" : "Enter")
+                        << editor << control << end;
+            }
+        }
+    }
+    void aBurstInAnyFieldOfTheEditorsAddsItsProduct() {
+        QFETCH(QString, editor);
+        QFETCH(QString, control);
+        QFETCH(int, end);
+        std::unique_ptr<NewInvoiceScreen> invoice;
+        std::unique_ptr<EditorScreen> editing;
+        SignedInScreen *screen = nullptr;
+        order_editor::OrderEditorMainView *main = nullptr;
+        std::function<QList<OrderProductModel>()> lines;
+        if (editor == "new invoice") {
+            invoice = std::make_unique<NewInvoiceScreen>(_server, "open", false, "001-002", false);
+            screen = invoice.get();
+            _server.on("GET", ServerSession::api("/clients/"), FakeAnswer::never());
+            _server.on("GET", NewInvoiceScreen::productsPath,
+                       FakeAnswer::json(200, SampleProducts::page({bread, milk, rolls})));
+            NewInvoicePage *page = invoice->open("/home/invoices/create");
+            QVERIFY(page && page->bloc());
+            main = page->mainView();
+            lines = [page] { return page->bloc()->model().products; };
+            page->bloc()->add(order_editor::AddOrderProductEvent(milk, 2, 0));
+        } else {
+            editing = std::make_unique<EditorScreen>(_server, editor);
+            screen = editing.get();
+            main = editing->main;
+            lines = editing->lines;
+        }
+        QVERIFY(main);
+        QTRY_COMPARE(lines().size(), 1);
+        const OrderProductModel before = lines().first();
+        QWidget *target = nullptr;
+        if (control == "client field")
+            target = main->searchBar()->clientField()->edit();
+        else if (control == "product field")
+            target = main->searchBar()->productField()->edit();
+        else if (control == "order field")
+            target = main->searchBar()->orderField()->edit();
+        else if (control == "main button")
+            target = main->details()->buttons()->saveButton();
+        else
+            QTRY_VERIFY((target = main->lines()->findChild<QLineEdit *>(
+                             control == "quantity field" ? "quantityField" : "discountField")));
+        QVERIFY(target);
+        auto *field = qobject_cast<QLineEdit *>(target);
+        const QString text = field ? field->text() : QString();
+        QSignalSpy pressed(main->details()->buttons()->saveButton(), &QPushButton::clicked);
+        _server.clearRequests();
+
+        Keyboard(target).type("PAN-01", 4).key(end, end == Qt::Key_Tab ? "\t" : "\r", 5);
+
+        QTRY_COMPARE(lines().size(), 2);
+        QCOMPARE(lines().last().product.id, bread.id);
+        QCOMPARE(lines().last().quantity, 1.0);
+        QCOMPARE(lines().first().quantity, before.quantity);
+        QCOMPARE(lines().first().discount, before.discount);
+        QCOMPARE(pressed.size(), 0);
+        QCOMPARE(screen->queriesTo(ServerSession::api("/clients/")).size(), 0);
+        QCOMPARE(screen->queriesTo(ServerSession::api("/orders/invoiceSearch")).size(), 0);
+        QCOMPARE(screen->queriesTo(productsPath).size(), 1);
+        if (field && control != "quantity field" && control != "discount field")
+            QCOMPARE(field->text(), text);
+        if (control != "quantity field" && control != "discount field")
+            QCOMPARE(QApplication::focusWidget(), target);
+        screen->settle();
+    }
+
+    // A search pop-up over the editor takes scans as the page does: typed in
+    // its search field, a burst adds its product; the pop-up stays with its text.
+    void theSearchPopUpsTakeScansToo() {
+        ScannerScreen screen(_server);
+        QLineEdit *product = screen.main()->searchBar()->productField()->edit();
+        Keyboard(product).typeWithGaps("Pan", {150, 120, 130}).enter(140);
+        // The pick table, or the mosaic in restaurant mode: the same search field.
+        order_editor::PopupSearchField *popUp = nullptr;
+        QTRY_VERIFY((popUp = SignedInScreen::dialogView<order_editor::PopupSearchField>()));
+        QLineEdit *search = popUp->field()->edit();
+        search->setText(QStringLiteral("Pa"));
+        QSignalSpy scanned(screen.scanner(), &order_editor::ScannerInput::scanned);
+
+        Keyboard(search).type("LEC-01", 4).enter(4);
+
+        QCOMPARE(scanned.size(), 1);
+        QTRY_COMPARE(screen.lines().size(), 1);
+        QCOMPARE(screen.lines().first().product.id, milk.id);
+        QCOMPARE(search->text(), QStringLiteral("Pa"));
+        QVERIFY(SignedInScreen::dialogView<order_editor::PopupSearchField>());
+        screen.settle();
+    }
+
     // What is not a scanner's burst reaches the focused control as typed, in
     // order, Enter included, and nothing is looked up for it.
     void whatIsNotAScanIsDeliveredAsTyped_data() {
@@ -294,7 +451,13 @@ private Q_SLOTS:
             << FakeAnswer::json(200, "[1, 2]") << "PAN-01"
             << "The scanned code PAN-01 could not be looked up; scan it again";
         const QByteArray twice = SampleProducts::page(
-            {bread, ProductModel{.id = 9, .code = "PAN-01", .name = "Pan viejo", .price = 1.0}});
+            {bread, ProductModel{
+                        .id = 9, .code = "PAN-01", .name = "Pan viejo", .price = 1.0, .stock = 5}});
+        ProductModel soldOut = bread;
+        soldOut.stock = 0;
+        QTest::newRow("out of stock")
+            << FakeAnswer::json(200, SampleProducts::page({soldOut, milk})) << "PAN-01"
+            << "Pan is out of stock: it cannot be added.";
         QTest::newRow("two products have it")
             << FakeAnswer::json(200, twice) << "PAN-01"
             << "Several products have the scanned code PAN-01; search it in the product code "
