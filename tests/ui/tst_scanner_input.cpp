@@ -302,6 +302,9 @@ private Q_SLOTS:
             lines = editing->lines;
         }
         QVERIFY(main);
+        // A page's editor shows once its layout has placed it (the edit page's
+        // after its order came): keys typed before that reach no one.
+        QTRY_VERIFY(main->isVisible());
         QTRY_COMPARE(lines().size(), 1);
         const OrderProductModel before = lines().first();
         QWidget *target = nullptr;

@@ -129,7 +129,7 @@ QWidget *PaymentMethodView::buildActions() {
     _print->setObjectName(QStringLiteral("paymentPrintButton"));
     _leave = new QPushButton(i18n("payment_leave_due"), row);
     _leave->setObjectName(QStringLiteral("paymentLeaveButton"));
-    _leave->setProperty("role", QStringLiteral("secondary"));
+    _leave->setProperty("role", QStringLiteral("neutral"));
     for (QPushButton *button : {_pay, _print, _leave}) {
         button->setMinimumHeight(40);
         button->setCursor(Qt::PointingHandCursor);

@@ -131,11 +131,14 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), focused);
         QPushButton *pay = shown->payButton();
         QSignalSpy clicked(pay, &QPushButton::clicked);
+        QSignalSpy reread(shown, &PaymentMethodView::reread);
         QTest::mousePress(pay, Qt::LeftButton);
         QCoreApplication::processEvents();
         QTest::mouseRelease(pay, Qt::LeftButton);
         QCOMPARE(clicked.size(), 1);
-        QTRY_COMPARE(_server.requestsTo("POST", InvoicePaymentsServer::createPath()).size(), 1);
+        // The payment recorded and read again before the dialog goes.
+        QVERIFY(reread.wait(5000));
+        QCOMPARE(_server.requestsTo("POST", InvoicePaymentsServer::createPath()).size(), 1);
     }
 
     // Enter in the amount pays cash at once; with details, Enter goes from
