@@ -278,9 +278,11 @@ private Q_SLOTS:
         SignedInScreen::type(typed->edit(), text);
         QCOMPARE(typed->edit()->text(), text);
         screen.take(savePath);
+        // A save that went out reloads the page, which may replace its panels.
+        const QPointer<CashBalance> opening = view->cashBalance();
         screen.click(save);
         // An opening amount is kept once saved: it is confirmed first.
-        if (CustomDialogGeneral *confirmation = view->cashBalance()->confirmation()) {
+        if (CustomDialogGeneral *confirmation = opening ? opening->confirmation() : nullptr) {
             QVERIFY(field == "opening");
             screen.click(confirmation->findChild<DeleteConfirmation *>()->deleteButton());
         }

@@ -1,4 +1,5 @@
 #include "new_invoice_screen.h"
+#include "sample_clients.h"
 #include "sample_orders.h"
 #include "sample_products.h"
 #include "signed_in_screen.h"
@@ -6,13 +7,18 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "ui/invoices/invoice_orders_table.h"
 #include "ui/invoices/new_invoice_page.h"
+#include "ui/order_editor/order_clients_table.h"
 #include "ui/order_editor/order_details.h"
 #include "ui/order_editor/order_editor_main_view.h"
 #include "ui/order_editor/order_products_table.h"
+#include "ui/order_editor/order_products_table_mosaic.h"
+#include "ui/order_editor/order_seller_dialog.h"
 #include "ui/order_editor/orders_buttons.h"
 #include "ui/order_editor/orders_table.h"
 #include "ui/order_editor/popup_search_field.h"
+#include "ui/order_editor/product_tile.h"
 #include "ui/order_editor/scanner_input.h"
 #include "ui/order_editor/search_bar.h"
 #include "ui/orders/edit_order_page.h"
@@ -23,9 +29,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -154,6 +162,13 @@ public:
     std::function<QList<OrderProductModel>()> lines;
 };
 
+// An editor a scanner works on, open with two units of milk in one line.
+struct OpenEditor {
+    std::unique_ptr<SignedInScreen> screen;
+    order_editor::OrderEditorMainView *main = nullptr;
+    std::function<QList<OrderProductModel>()> lines;
+};
+
 // Counts the key presses that reach a control, and which keys.
 class ReachedKeys : public QObject {
 public:
@@ -200,6 +215,32 @@ private Q_SLOTS:
         Localization::instance().init(nullptr, QStringLiteral("en"));
     }
     void init() { _server.clearRequests(); }
+
+    // Opens `editor` ("new order", "edit order" or "new invoice"); `main` stays
+    // null when it did not open.
+    OpenEditor openEditor(const QString &editor) {
+        OpenEditor open;
+        if (editor == "new invoice") {
+            auto invoice =
+                std::make_unique<NewInvoiceScreen>(_server, "open", false, "001-002", false);
+            _server.on("GET", ServerSession::api("/clients/"), FakeAnswer::never());
+            _server.on("GET", NewInvoiceScreen::productsPath,
+                       FakeAnswer::json(200, SampleProducts::page({bread, milk, rolls})));
+            NewInvoicePage *page = invoice->open("/home/invoices/create");
+            open.screen = std::move(invoice);
+            if (!page || !page->bloc())
+                return open;
+            open.main = page->mainView();
+            open.lines = [page] { return page->bloc()->model().products; };
+            page->bloc()->add(order_editor::AddOrderProductEvent(milk, 2, 0));
+        } else {
+            auto editing = std::make_unique<EditorScreen>(_server, editor);
+            open.main = editing->main;
+            open.lines = editing->lines;
+            open.screen = std::move(editing);
+        }
+        return open;
+    }
 
     // The burst never lands in the control: a field keeps its text, the lines
     // table gains no row from its keys, a button is not pressed by its Enter.
@@ -279,28 +320,10 @@ private Q_SLOTS:
         QFETCH(QString, editor);
         QFETCH(QString, control);
         QFETCH(int, end);
-        std::unique_ptr<NewInvoiceScreen> invoice;
-        std::unique_ptr<EditorScreen> editing;
-        SignedInScreen *screen = nullptr;
-        order_editor::OrderEditorMainView *main = nullptr;
-        std::function<QList<OrderProductModel>()> lines;
-        if (editor == "new invoice") {
-            invoice = std::make_unique<NewInvoiceScreen>(_server, "open", false, "001-002", false);
-            screen = invoice.get();
-            _server.on("GET", ServerSession::api("/clients/"), FakeAnswer::never());
-            _server.on("GET", NewInvoiceScreen::productsPath,
-                       FakeAnswer::json(200, SampleProducts::page({bread, milk, rolls})));
-            NewInvoicePage *page = invoice->open("/home/invoices/create");
-            QVERIFY(page && page->bloc());
-            main = page->mainView();
-            lines = [page] { return page->bloc()->model().products; };
-            page->bloc()->add(order_editor::AddOrderProductEvent(milk, 2, 0));
-        } else {
-            editing = std::make_unique<EditorScreen>(_server, editor);
-            screen = editing.get();
-            main = editing->main;
-            lines = editing->lines;
-        }
+        const OpenEditor open = openEditor(editor);
+        SignedInScreen *screen = open.screen.get();
+        order_editor::OrderEditorMainView *main = open.main;
+        const std::function<QList<OrderProductModel>()> &lines = open.lines;
         QVERIFY(main);
         // A page's editor shows once its layout has placed it (the edit page's
         // after its order came): keys typed before that reach no one.
@@ -343,27 +366,120 @@ private Q_SLOTS:
         screen->settle();
     }
 
-    // A search pop-up over the editor takes scans as the page does: typed in
-    // its search field, a burst adds its product; the pop-up stays with its text.
-    void theSearchPopUpsTakeScansToo() {
-        ScannerScreen screen(_server);
-        QLineEdit *product = screen.main()->searchBar()->productField()->edit();
-        Keyboard(product).typeWithGaps("Pan", {150, 120, 130}).enter(140);
-        // The pick table, or the mosaic in restaurant mode: the same search field.
-        order_editor::PopupSearchField *popUp = nullptr;
-        QTRY_VERIFY((popUp = SignedInScreen::dialogView<order_editor::PopupSearchField>()));
-        QLineEdit *search = popUp->field()->edit();
-        search->setText(QStringLiteral("Pa"));
-        QSignalSpy scanned(screen.scanner(), &order_editor::ScannerInput::scanned);
+    // The editors' pop-ups take scans as the page does: with the focus on any
+    // of their fields, lists or tiles, a burst ended by Enter or Tab adds its
+    // product and nothing else. The pop-up stays open with its text, nothing
+    // in it is chosen (no client, seller, order or product of its own) and
+    // nothing more is searched.
+    void theEditorsPopUpsTakeScansToo_data() {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("popUp");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("end");
+        // A user of the orders picks products from the mosaic, one of the
+        // invoices from the pick table.
+        const QList<QStringList> rows{
+            {"new order", "products", "search field"},
+            {"new order", "products", "tile"},
+            {"new invoice", "products", "quantity field"},
+            {"new invoice", "products", "list"},
+            {"edit order", "clients", "search field"},
+            {"new order", "clients", "list"},
+            {"new invoice", "clients", "list"},
+            {"new order", "sellers", "list"},
+            {"new invoice", "orders", "search field"},
+            {"new invoice", "orders", "list"},
+        };
+        for (const QStringList &row : rows) {
+            for (const int end : {int(Qt::Key_Return), int(Qt::Key_Tab)})
+                QTest::addRow("%s, %s, %s, %s", qPrintable(row.at(0)), qPrintable(row.at(1)),
+                              qPrintable(row.at(2)), end == Qt::Key_Tab ? "Tab" : "Enter")
+                    << row.at(0) << row.at(1) << row.at(2) << end;
+        }
+    }
+    void theEditorsPopUpsTakeScansToo() {
+        QFETCH(QString, editor);
+        QFETCH(QString, popUp);
+        QFETCH(QString, control);
+        QFETCH(int, end);
+        const QString clientsPath = ServerSession::api("/clients/");
+        const OpenEditor open = openEditor(editor);
+        QVERIFY(open.main);
+        QTRY_VERIFY(open.main->isVisible());
+        QTRY_COMPARE(open.lines().size(), 1);
+        order_editor::SearchBar *bar = open.main->searchBar();
+        _server.on("GET", clientsPath,
+                   FakeAnswer::json(200, SampleClients::page(SampleClients::clients(),
+                                                             SampleClients::metadata(1, 1))));
+        _server.on("GET", ServerSession::api("/sellers"),
+                   FakeAnswer::json(200, SampleClients::sellers(
+                                             {SampleClients::ana(), SampleClients::pedro()})));
+        _server.on("GET", NewInvoiceScreen::orderSearchPath,
+                   FakeAnswer::json(200, NewInvoiceScreen::ordersPage({21, 22})));
+        // Each pop-up opened as a person opens it, with several hits to choose from.
+        QPointer<DialogFrame> dialog;
+        const auto opened = [&dialog]<typename View>(View *) {
+            if (!SignedInScreen::dialogView<View>())
+                return false;
+            dialog = SignedInScreen::dialog();
+            return true;
+        };
+        if (popUp == "products") {
+            Keyboard(bar->productField()->edit()).typeWithGaps("Pa", {150, 120}).enter(140);
+            QTRY_VERIFY(opened((order_editor::OrderProductsTable *)nullptr) ||
+                        opened((order_editor::OrderProductsTableMosaic *)nullptr));
+        } else if (popUp == "clients") {
+            bar->clientField()->edit()->setText(QStringLiteral("17"));
+            QTest::mouseClick(bar->findChild<QToolButton *>("clientSearchButton"), Qt::LeftButton);
+            QTRY_VERIFY(opened((order_editor::OrderClientsTable *)nullptr));
+        } else if (popUp == "sellers") {
+            locator.get<SellersBloc>()->add(FetchSellers());
+            QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 2);
+            QTest::mouseClick(bar->addSellerButton(), Qt::LeftButton);
+            QTRY_VERIFY(opened((order_editor::OrderSellerDialog *)nullptr));
+        } else {
+            Keyboard(bar->orderField()->edit())
+                .typeWithGaps("0000", {150, 120, 130, 110})
+                .enter(140);
+            QTRY_VERIFY(opened((new_invoice::InvoiceOrdersTable *)nullptr));
+        }
+        QWidget *target = nullptr;
+        if (control == "search field")
+            target = dialog->findChild<QLineEdit *>("popupSearchField");
+        else if (control == "quantity field")
+            target = dialog->findChild<QLineEdit *>("pickQuantityField");
+        else if (control == "tile")
+            target = dialog->findChild<order_editor::ProductTile *>();
+        else if (auto *list = dialog->findChild<QAbstractItemView *>()) {
+            list->setCurrentIndex(list->model()->index(0, 0));
+            target = list;
+        }
+        QVERIFY(target);
+        auto *field = qobject_cast<QLineEdit *>(target);
+        const QString text = field ? field->text() : QString();
+        const QPointer<QWidget> guard = target;
+        open.screen->settle();
+        _server.clearRequests();
 
-        Keyboard(search).type("LEC-01", 4).enter(4);
+        Keyboard(target).type("LEC-01", 4).key(end, end == Qt::Key_Tab ? "\t" : "\r", 5);
 
-        QCOMPARE(scanned.size(), 1);
-        QTRY_COMPARE(screen.lines().size(), 1);
-        QCOMPARE(screen.lines().first().product.id, milk.id);
-        QCOMPARE(search->text(), QStringLiteral("Pa"));
-        QVERIFY(SignedInScreen::dialogView<order_editor::PopupSearchField>());
-        screen.settle();
+        QTRY_COMPARE(open.lines().first().quantity, 3.0);
+        open.screen->settle();
+        QCOMPARE(open.lines().size(), 1);
+        QCOMPARE(open.lines().first().product.id, milk.id);
+        QVERIFY(dialog && dialog->isVisible());
+        // The pick table makes its rows again once a line changed (every
+        // quantity back at one): the focus is on the same row's new field.
+        if (!guard && control == "quantity field") {
+            target = field = dialog->findChild<QLineEdit *>("pickQuantityField");
+            QVERIFY(field);
+        }
+        QCOMPARE(QApplication::focusWidget(), target);
+        if (field)
+            QCOMPARE(field->text(), text);
+        QCOMPARE(open.screen->queriesTo(productsPath).size(), 1);
+        QCOMPARE(open.screen->queriesTo(clientsPath).size(), 0);
+        QCOMPARE(open.screen->queriesTo(NewInvoiceScreen::orderSearchPath).size(), 0);
     }
 
     // What is not a scanner's burst reaches the focused control as typed, in

@@ -25,6 +25,7 @@
 #include <QStackedLayout>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace order_editor {
@@ -65,7 +66,7 @@ OrderProductsTable::OrderProductsTable(OrderEditor *editor, UIBloc &ui, Products
         if (signal == OrderEditor::Signal::ProductsPopup)
             show(_editor->foundProducts());
         else if (signal == OrderEditor::Signal::LineChanged)
-            rebuild(); // every quantity starts again at one
+            restart();
     });
     show(std::move(products));
 }
@@ -83,6 +84,18 @@ QSize OrderProductsTable::sizeHint() const {
 void OrderProductsTable::show(ProductsStateModel result) {
     _result = std::move(result);
     rebuild();
+}
+
+void OrderProductsTable::restart() {
+    // A line changed while a row's quantity had the focus (a scan read there):
+    // the new field of that row takes it, so the focus stays in the pop-up.
+    const auto focused = std::find_if(_rows.cbegin(), _rows.cend(), [](const Row &row) {
+        return row.quantityField && row.quantityField->edit()->hasFocus();
+    });
+    const qsizetype index = focused == _rows.cend() ? -1 : focused - _rows.cbegin();
+    rebuild();
+    if (index >= 0 && index < _rows.size() && _rows.at(index).quantityField)
+        _rows.at(index).quantityField->edit()->setFocus(Qt::OtherFocusReason);
 }
 
 void OrderProductsTable::rebuild() {
