@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 constexpr qint64 invoiceId = 31;
@@ -132,9 +133,13 @@ private Q_SLOTS:
         QPushButton *pay = shown->payButton();
         QSignalSpy clicked(pay, &QPushButton::clicked);
         QSignalSpy reread(shown, &PaymentMethodView::reread);
-        QTest::mousePress(pay, Qt::LeftButton);
+        // Through the window at the button's place, as a hand's click comes: a
+        // button that moved when the field lost the focus misses the release.
+        QWindow *window = pay->window()->windowHandle();
+        const QPoint at = pay->mapTo(pay->window(), pay->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
         QCoreApplication::processEvents();
-        QTest::mouseRelease(pay, Qt::LeftButton);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
         QCOMPARE(clicked.size(), 1);
         // The payment recorded and read again before the dialog goes.
         QVERIFY(reread.wait(5000));
