@@ -58,6 +58,12 @@ QList<QJsonObject> manyOrders(int count) {
     return orders;
 }
 
+// The program in `language` until the guard goes, then in English again.
+auto speaking(const QString &language) {
+    Localization::instance().init(nullptr, language);
+    return qScopeGuard([] { Localization::instance().init(nullptr, QStringLiteral("en")); });
+}
+
 QStringList texts(const QList<QLabel *> &labels) {
     QStringList words;
     for (const QLabel *label : labels)
@@ -526,9 +532,7 @@ private Q_SLOTS:
     void everyLineOfACardShows() {
         QFETCH(QSize, window);
         QFETCH(QString, language);
-        Localization::instance().init(nullptr, language);
-        const auto english =
-            qScopeGuard([] { Localization::instance().init(nullptr, QStringLiteral("en")); });
+        const auto english = speaking(language);
         QJsonObject taken = order(21, "001-002-000000008",
                                   {line(31, "Llapingachos", 2), line(32, "Jugo de naranjilla", 1),
                                    line(33, "Helado de paila de mora", 1, 0, 3)});
@@ -578,9 +582,7 @@ private Q_SLOTS:
     void phoneWideBoardFits() {
         QFETCH(QString, language);
         QFETCH(QString, number);
-        Localization::instance().init(nullptr, language);
-        const auto english =
-            qScopeGuard([] { Localization::instance().init(nullptr, QStringLiteral("en")); });
+        const auto english = speaking(language);
         KitchenScreen screen(_server);
         // Taken on a past day: the card shows the day with the time.
         screen.answerBoard(
