@@ -34,8 +34,7 @@ void FeaturePages::add(FeaturePage page) {
         if (declared.path == page.path)
             refuse(QStringLiteral("%1 is declared twice").arg(page.path));
         if (declared.area == page.area && declared.order == page.order)
-            refuse(QStringLiteral("%1 and %2 claim the same place")
-                       .arg(declared.path, page.path));
+            refuse(QStringLiteral("%1 and %2 claim the same place").arg(declared.path, page.path));
     }
     for (const QString &key : std::as_const(page.actions)) {
         if (keys.contains(key) || page.actions.count(key) > 1)
