@@ -39,7 +39,7 @@ ClientFormValues CreateClientView::startValues(const ClientDialogContext &sessio
         values.identificationType = FormValidator::identificationTypes(
             *identification, ClientForm::companyCountry(session.auth));
     }
-    values.discount = QStringLiteral("0.0");
+    values.discount = QStringLiteral("0");
     values.dateOfBirth = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
 
     const QList<ClientModel> &clients = session.clients.model().clients;

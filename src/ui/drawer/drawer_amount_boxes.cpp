@@ -4,6 +4,7 @@
 #include "platform/text/format_currency.h"
 #include "records/drawer/cash_income_model.h"
 #include "records/drawer/refund_model.h"
+#include "records/shared/server_value_text.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -70,8 +71,10 @@ DrawerDocumentPayments::DrawerDocumentPayments(const DrawerBalanceStateModel &mo
     setObjectName(QStringLiteral("DrawerDocumentPayments"));
     AmountGrid grid(this, {QStringLiteral("Payment_Type_Code"), QStringLiteral("Description"),
                            QStringLiteral("Value")});
+    // The server's payment types ("Cash") in the user's words, as everywhere.
     for (const DrawerBalancePaymentsModel &payment : model.drawerBalancePayments)
-        grid.addLine({payment.paymentCode, i18n(payment.description), money(payment.value)});
+        grid.addLine({ServerValueText::paymentType(payment.paymentCode),
+                      ServerValueText::paymentType(payment.description), money(payment.value)});
     grid.addDivider();
     // The server's total, not the sum of the lines.
     grid.addLine({i18n("Total"), money(model.total)}, true);

@@ -5,6 +5,7 @@
 #include "domain/order_editor/order_editor.h"
 #include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
+#include "records/catalog/tax_label.h"
 #include "records/shared/calculations/amount_panel.h"
 #include "records/shared/calculations/calc_utilities.h"
 #include "records/shared/calculations/order_calculations.h"
@@ -53,12 +54,8 @@ AmountDetails::AmountDetails(OrderEditor *editor, QWidget *parent)
 }
 
 QString AmountDetails::taxLabel(const TaxModel &tax) {
-    const QString value = tax.value == static_cast<qint64>(tax.value)
-                              ? QString::number(tax.value, 'f', 1)
-                              : QString::number(tax.value, 'g', 15);
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(i18n("Total"), tax.type.name, value,
-             tax.useValue ? QStringLiteral("$") : QStringLiteral("%"));
+    // The rate as the tax list writes it: "% 15.00", "$ 0.50".
+    return QStringLiteral("%1 %2 %3").arg(i18n("Total"), tax.type.name, TaxLabel::value(tax));
 }
 
 void AmountDetails::rebuild() {

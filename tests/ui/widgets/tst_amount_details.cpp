@@ -83,31 +83,31 @@ private Q_SLOTS:
                                   << QStringList{};
         QTest::newRow("2 at 10, IVA 12") << two << std::optional<double>(0)
                                          << QStringList{"$ 20.00", "- $ 0.00", "$ 2.40", "$ 22.40"}
-                                         << QStringList{"Total IVA 12.0 %|$ 2.40"};
+                                         << QStringList{"Total IVA % 12.00|$ 2.40"};
         QTest::newRow("client discount 10")
             << two << std::optional<double>(10)
             << QStringList{"$ 20.00", "- $ 2.00", "$ 2.16", "$ 20.16"}
-            << QStringList{"Total IVA 12.0 %|$ 2.40"};
+            << QStringList{"Total IVA % 12.00|$ 2.40"};
         QTest::newRow("client without a discount")
             << two << std::optional<double>()
             << QStringList{"$ 20.00", "- $ 0.00", "$ 2.40", "$ 22.40"}
-            << QStringList{"Total IVA 12.0 %|$ 2.40"};
+            << QStringList{"Total IVA % 12.00|$ 2.40"};
         QTest::newRow("line discount 10") << twoOff << std::optional<double>(0)
                                           << QStringList{"$ 18.00", "- $ 2.00", "$ 2.16", "$ 20.16"}
-                                          << QStringList{"Total IVA 12.0 %|$ 2.16"};
+                                          << QStringList{"Total IVA % 12.00|$ 2.16"};
         QTest::newRow("both discounts 10")
             << twoOff << std::optional<double>(10)
             << QStringList{"$ 18.00", "- $ 2.20", "$ 1.92", "$ 18.14"}
-            << QStringList{"Total IVA 12.0 %|$ 2.16"};
+            << QStringList{"Total IVA % 12.00|$ 2.16"};
         QTest::newRow("zero rate shows its base")
             << QList<Line>{{product(1, 10, {tax("IVA", 0)}), 2, 0}} << std::optional<double>(0)
             << QStringList{"$ 20.00", "- $ 0.00", "$ 0.00", "$ 20.00"}
-            << QStringList{"Total IVA 0.0 %|$ 20.00"};
+            << QStringList{"Total IVA % 0.00|$ 20.00"};
         QTest::newRow("one row per tax, by name")
             << QList<Line>{{product(1, 10, {iva}), 1, 0},
                            {product(2, 10, {iva, tax("ICE", 0.5, true)}), 1, 0}}
             << std::optional<double>(0) << QStringList{"$ 20.00", "- $ 0.00", "$ 2.90", "$ 22.90"}
-            << QStringList{"Total ICE 0.5 $|$ 0.50", "Total IVA 12.0 %|$ 2.40"};
+            << QStringList{"Total ICE $ 0.50|$ 0.50", "Total IVA % 12.00|$ 2.40"};
         QTest::newRow("thousands")
             << QList<Line>{{product(1, 1234.5, {}), 1, 0}} << std::optional<double>(0)
             << QStringList{"$ 1,234.50", "- $ 0.00", "$ 0.00", "$ 1,234.50"} << QStringList{};

@@ -433,7 +433,7 @@ private Q_SLOTS:
         auto *add = table->table()->findChild<QToolButton *>("addButton");
         add->click();
         add->click();
-        QCOMPARE(quantity->text(), QStringLiteral("3.0"));
+        QCOMPARE(quantity->text(), QStringLiteral("3"));
         QCOMPARE(price->text(), FormatCurrency::format(9));
 
         // Outside every range: the price the row started with.
@@ -472,7 +472,7 @@ private Q_SLOTS:
                 ->parentWidget()
                 ->findChild<QToolButton *>("subtractButton")
                 ->click();
-            QCOMPARE(quantity->text(), QStringLiteral("0.0"));
+            QCOMPARE(quantity->text(), QStringLiteral("0"));
         } else {
             quantity->clear();
             QTest::keyClicks(quantity, typed);
