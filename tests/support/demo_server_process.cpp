@@ -2,9 +2,12 @@
 
 #include <QDeadlineTimer>
 
-DemoServerProcess::DemoServerProcess(QStringList arguments)
-    : _arguments(std::move(arguments)) {
-    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+DemoServerProcess::DemoServerProcess(QStringList arguments, Shop shop)
+    : _arguments(std::move(arguments))
+    , _shop(shop) {
+    // A new shop's start explains itself on the standard error, which its tests read.
+    if (shop == Shop::Sample)
+        _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
 DemoServerProcess::~DemoServerProcess() {
@@ -22,20 +25,37 @@ bool DemoServerProcess::start() {
         qWarning("KELO_DEMO_SERVER does not name the demo server");
         return false;
     }
-    _process.start(program,
-                   QStringList{QStringLiteral("--port"), QStringLiteral("0")} + _arguments);
+    QStringList arguments{QStringLiteral("--port"), QStringLiteral("0")};
+    if (_shop == Shop::Sample)
+        arguments.append(QStringLiteral("--demo"));
+    if (!_arguments.contains(QStringLiteral("--access-log")) &&
+        !_arguments.contains(QStringLiteral("--config")))
+        arguments += {QStringLiteral("--access-log"), QStringLiteral("none")};
+    _process.start(program, arguments + _arguments);
     const QDeadlineTimer deadline(20000);
     while (!_process.canReadLine()) {
         if (deadline.hasExpired() || !_process.waitForReadyRead(int(deadline.remainingTime())))
             return false;
     }
     _url = QString::fromUtf8(_process.readLine()).trimmed();
-    return _url.startsWith(QStringLiteral("http://127.0.0.1:"));
+    return _url.startsWith(QStringLiteral("http://"));
 }
 
 void DemoServerProcess::kill() {
     _process.kill();
     _process.waitForFinished(5000);
+}
+
+QString DemoServerProcess::errors() {
+    return QString::fromUtf8(_process.readAllStandardError());
+}
+
+void DemoServerProcess::setEnvironment(const QString &name, const QString &value) {
+    QProcessEnvironment environment = _process.processEnvironment();
+    if (environment.isEmpty())
+        environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(name, value);
+    _process.setProcessEnvironment(environment);
 }
 
 QString DemoServerProcess::api(const QString &path) const {

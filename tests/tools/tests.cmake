@@ -26,9 +26,11 @@ kelo_add_demo_server_test(tst_write_presses_demo SOURCES tst_write_presses_demo.
 kelo_add_demo_server_test(tst_demo_server_limits SOURCES tst_demo_server_limits.cpp)
 target_compile_definitions(tst_demo_server_limits PRIVATE
     KELO_DEMO_RIGHTS="${PROJECT_SOURCE_DIR}/tools/demo_server/rights.json")
+find_package(Qt6 6.4 REQUIRED COMPONENTS Sql)
 kelo_add_demo_server_test(tst_demo_server_data SOURCES tst_demo_server_data.cpp)
 target_compile_definitions(tst_demo_server_data PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
+target_link_libraries(tst_demo_server_data PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_page_walk_demo SOURCES tst_page_walk_demo.cpp)
 # Every page three times over (both themes; names in two languages; targets
 # on a narrow window) with the record dialogs: longer than the usual limit.
@@ -46,3 +48,17 @@ target_compile_definitions(tst_drawer_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_roles_users_demo SOURCES tst_roles_users_demo.cpp)
 kelo_add_demo_server_test(tst_dashboard_demo SOURCES tst_dashboard_demo.cpp)
+# The sign-ins and the throttle of the demo server on a clock of the test's own.
+kelo_add_test(tst_demo_server_sign_ins SOURCES tst_demo_server_sign_ins.cpp
+    ../../tools/demo_server/memory_sessions.cpp
+    ../../tools/demo_server/memory_throttle_counts.cpp
+    ../../tools/demo_server/sign_in_throttle.cpp
+    ../../tools/demo_server/password_hash.cpp)
+kelo_optimised_source(${PROJECT_SOURCE_DIR}/tools/demo_server/password_hash.cpp)
+kelo_add_demo_server_test(tst_demo_server_access SOURCES tst_demo_server_access.cpp)
+target_compile_definitions(tst_demo_server_access PRIVATE
+    KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
+kelo_add_demo_server_test(tst_demo_server_start SOURCES tst_demo_server_start.cpp)
+target_link_libraries(tst_demo_server_start PRIVATE Qt6::Sql)
+kelo_add_demo_server_test(tst_demo_server_rules SOURCES tst_demo_server_rules.cpp)
+kelo_add_demo_server_test(tst_money_day_demo SOURCES tst_money_day_demo.cpp)

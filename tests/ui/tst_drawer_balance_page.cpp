@@ -9,6 +9,7 @@
 #include "platform/time/clock.h"
 #include "records/shared/permissions/action_keys.h"
 #include "ui/drawer/cash_balance_panels.h"
+#include "ui/drawer/close_cash_box_view.h"
 #include "ui/drawer/drawer_balance_main_view.h"
 #include "ui/drawer/drawer_balance_page.h"
 #include "ui/drawer/drawer_documents.h"
@@ -16,11 +17,13 @@
 #include "ui/drawer/drawer_period.h"
 #include "ui/drawer/drawer_user.h"
 #include "ui/drawer/previous_cash_balance_pop_up.h"
+#include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/dialogs/date_picker_popup.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/feedback/notification_bar.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/header/page_header.h"
+#include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/tables/number_pagination.h"
 #include "ui/shared/tables/sort_icon.h"
@@ -33,6 +36,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +46,7 @@ namespace {
 const QString balancePath = ServerSession::api("/DrawerBalance/GetBalance");
 const QString savePath = ServerSession::api("/DrawerBalance/SaveBalance");
 const QString excelPath = ServerSession::api("/DrawerBalance/ReportEXCEL");
+const QString closePath = ServerSession::api("/DrawerBalance/CloseCashBox");
 
 QStringList allGrants() {
     return {DrawerBalancePage::route, ActionKeys::DrawerBalance::userFilter,
@@ -226,6 +231,24 @@ private Q_SLOTS:
                                             << "."
                                             << ""
                                             << "Enter a valid number";
+        // A comma is the decimal point; a minus or letters are kept in the
+        // field and refused there, never dropped.
+        QTest::newRow("opening comma") << "opening"
+                                       << "2,50"
+                                       << R"({"balance":2.5,"missing":1.0,"leftOver":2.0})"
+                                       << "";
+        QTest::newRow("opening negative") << "opening"
+                                          << "-20"
+                                          << ""
+                                          << "Enter 0 or more";
+        QTest::newRow("opening letters") << "opening"
+                                         << "abc"
+                                         << ""
+                                         << "Enter a valid number";
+        QTest::newRow("missing comma") << "missing"
+                                       << "0,75"
+                                       << R"({"balance":0.0,"missing":0.75,"leftOver":2.0})"
+                                       << "";
         QTest::newRow("missing") << "missing"
                                  << "3.25"
                                  << R"({"balance":0.0,"missing":3.25,"leftOver":2.0})"
@@ -256,7 +279,14 @@ private Q_SLOTS:
         SignedInScreen::type(typed->edit(), text);
         QCOMPARE(typed->edit()->text(), text);
         screen.take(savePath);
+        // A save that went out reloads the page, which may replace its panels.
+        const QPointer<CashBalance> opening = view->cashBalance();
         screen.click(save);
+        // An opening amount is kept once saved: it is confirmed first.
+        if (CustomDialogGeneral *confirmation = opening ? opening->confirmation() : nullptr) {
+            QVERIFY(field == "opening");
+            screen.click(confirmation->findChild<DeleteConfirmation *>()->deleteButton());
+        }
         const QList<QJsonObject> bodies = screen.take(savePath);
         if (sent.isEmpty()) {
             QCOMPARE(bodies.size(), 0);
@@ -266,6 +296,89 @@ private Q_SLOTS:
             QCOMPARE(bodies.size(), 1);
             QCOMPARE(bodies.first(), QJsonDocument::fromJson(sent.toUtf8()).object());
         }
+    }
+
+    // An opening amount other than 0 cannot be changed once saved: Save asks
+    // first, naming the amount, and Cancel leaves the field as it was typed.
+    void anOpeningAmountIsConfirmedFirst() {
+        DrawerScreen screen(_server, {{"cashBalance", 0.0}, {"missing", 1.0}, {"leftOver", 2.0}});
+        CashBalance *opening = screen.view()->cashBalance();
+        opening->field()->edit()->clear();
+        SignedInScreen::type(opening->field()->edit(), QStringLiteral("20"));
+        screen.take(savePath);
+
+        screen.click(opening->saveButton());
+        QPointer<CustomDialogGeneral> confirmation = opening->confirmation();
+        QVERIFY(confirmation);
+        auto *body = confirmation->findChild<DeleteConfirmation *>();
+        QCOMPARE(body->message()->text(),
+                 QStringLiteral("Open the cash box with $ 20.00? Once saved, the opening amount "
+                                "cannot be changed."));
+        QVERIFY(screen.take(savePath).isEmpty());
+        screen.click(body->cancelButton());
+        QTRY_VERIFY(!confirmation);
+        QVERIFY(screen.take(savePath).isEmpty());
+        QCOMPARE(opening->field()->text(), QStringLiteral("20"));
+        QVERIFY(opening->saveButton()->isEnabled());
+
+        screen.click(opening->saveButton());
+        QVERIFY(opening->confirmation());
+        screen.click(opening->confirmation()->findChild<DeleteConfirmation *>()->deleteButton());
+        const QList<QJsonObject> bodies = screen.take(savePath);
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("balance").toDouble(), 20.0);
+    }
+
+    // Closing asks first, naming the cash the drawer should hold (150.00 +
+    // 80.50 - 12.25), and takes the cash counted with a point or a comma; a
+    // text that is no amount stays on the field with its message, and
+    // nothing is sent.
+    void closingAsksForTheCashCounted_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QJsonValue>("counted"); // sent; undefined when nothing is
+        QTest::newRow("point") << "218.25" << QJsonValue(218.25);
+        QTest::newRow("comma") << "218,2" << QJsonValue(218.2);
+        QTest::newRow("blanks around") << " 300 " << QJsonValue(300.0);
+        QTest::newRow("words") << "doscientos" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("empty") << "" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("thousands and decimals") << "1.218,25" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("a fraction of a cent") << "218.255" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("negative") << "-5" << QJsonValue(QJsonValue::Undefined);
+    }
+    void closingAsksForTheCashCounted() {
+        QFETCH(QString, typed);
+        QFETCH(QJsonValue, counted);
+        DrawerScreen screen(_server, {{"drawerBalanceRefunds",
+                                       QJsonArray{QJsonObject{{"paymentCode", "Cash"},
+                                                              {"description", "Cash refund"},
+                                                              {"value", 12.25}}}}});
+        _server.on("POST", closePath, FakeAnswer::json(200, ""));
+        screen.click(screen.view()->closeButton());
+        CloseCashBoxView *asked = SignedInScreen::dialogView<CloseCashBoxView>();
+        QVERIFY(asked);
+        QCOMPARE(asked->message()->text(),
+                 QStringLiteral("Close the cash box of 05/11/2026? The drawer should hold "
+                                "$ 218.25."));
+        screen.take(closePath);
+        SignedInScreen::type(asked->countedField()->edit(), typed);
+        QTest::mouseClick(asked->closeButton(), Qt::LeftButton);
+        screen.settle();
+        const QList<QJsonObject> bodies = screen.take(closePath);
+        if (counted.isUndefined()) {
+            QCOMPARE(bodies.size(), 0);
+            QCOMPARE(SignedInScreen::dialogView<CloseCashBoxView>(), asked);
+            QCOMPARE(asked->countedField()->message(),
+                     std::optional<QString>(
+                         QStringLiteral("Enter the cash you counted, such as 29.87 or 29,87")));
+            QTest::mouseClick(asked->cancelButton(), Qt::LeftButton);
+            QTRY_VERIFY(!SignedInScreen::dialog());
+            QCOMPARE(screen.take(closePath).size(), 0);
+            QVERIFY(screen.view()->closeButton()->isEnabled());
+            return;
+        }
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("countedCash"), counted);
+        QTRY_VERIFY(screen.bars().contains("Cash box closed"));
     }
 
     // A Save stays disabled while its request is out, and comes back when it fails.

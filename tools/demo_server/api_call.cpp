@@ -8,7 +8,7 @@
 #include <QJsonParseError>
 
 Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId,
-           QStringList granted)
+           QStringList granted, QString address)
     : _body(request.body())
     , _query(request.query())
     , _origin(request.url()
@@ -18,7 +18,7 @@ Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QStr
     , _pathId(pathId)
     , _userId(std::move(userId))
     , _granted(std::move(granted))
-    , _address(request.remoteAddress().toString()) {
+    , _address(std::move(address)) {
 }
 
 Fields Call::fields() const {

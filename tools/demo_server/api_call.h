@@ -16,7 +16,7 @@ class QHttpServerRequest;
 class Call {
 public:
     Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId,
-         QStringList granted = {});
+         QStringList granted, QString address);
 
     // The identifier of a route that ends in "/{id}".
     qint64 pathId() const { return _pathId.value_or(0); }
@@ -24,7 +24,8 @@ public:
     const QString &userId() const { return _userId; }
     // What the signed-in user's role grants (page routes and action keys).
     const QStringList &granted() const { return _granted; }
-    // The address the request came from, as a text.
+    // The address the request came from, as a text: the client's, also
+    // behind a trusted proxy.
     const QString &address() const { return _address; }
     const QUrlQuery &query() const { return _query; }
     // Where the request was sent: "http://127.0.0.1:PORT".

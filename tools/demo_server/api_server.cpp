@@ -1,5 +1,6 @@
 #include "api_server.h"
 
+#include "access_log.h"
 #include "guarded_listener.h"
 #include "limits.h"
 #include "refusal.h"
@@ -7,10 +8,12 @@
 #include "sessions.h"
 #include "store.h"
 
+#include <QElapsedTimer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -46,7 +49,7 @@ QString bearerToken(const QHttpServerRequest &request) {
 }
 } // namespace
 
-ApiServer::ApiServer(const Sessions &sessions, const Rights &rights, Store &store, QObject *parent)
+ApiServer::ApiServer(Sessions &sessions, const Rights &rights, Store &store, QObject *parent)
     : QAbstractHttpServer(parent)
     , _sessions(sessions)
     , _rights(rights)
@@ -91,10 +94,16 @@ void ApiServer::add(const QByteArray &verb, const QString &path, Access access, 
 }
 
 bool ApiServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
-    const Reply reply = answer(request);
+    QElapsedTimer timer;
+    timer.start();
+    QString user;
+    const Reply reply = answer(request, user);
     QHttpServerResponder responder = makeResponder(request, socket);
     responder.write(reply.body, {{"Content-Type", reply.contentType}},
                     QHttpServerResponder::StatusCode(reply.status));
+    if (_log)
+        _log->write(user, verbOf(request), request.url().path(), reply.status,
+                    std::chrono::microseconds(timer.nsecsElapsed() / 1000));
     return true;
 }
 
@@ -102,7 +111,34 @@ void ApiServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *so
     makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
 }
 
-Reply ApiServer::answer(const QHttpServerRequest &request) const {
+QString ApiServer::clientAddress(const QHttpServerRequest &request) const {
+    const QHostAddress sender = request.remoteAddress();
+    const auto trusted = [this](const QHostAddress &address) {
+        return std::any_of(_trustedProxies.cbegin(), _trustedProxies.cend(),
+                           [&address](const QHostAddress &proxy) {
+                               return proxy.isEqual(address, QHostAddress::TolerantConversion);
+                           });
+    };
+    if (!trusted(sender))
+        return sender.toString();
+    // Each proxy adds the address it heard from at the end: the last one that
+    // is not a trusted proxy is the client, whatever the client wrote before it.
+    QStringList hops;
+    for (const auto &[name, value] : request.headers()) {
+        if (name.compare("X-Forwarded-For", Qt::CaseInsensitive) == 0)
+            hops += QString::fromLatin1(value).split(u',');
+    }
+    for (auto hop = hops.crbegin(); hop != hops.crend(); ++hop) {
+        const QHostAddress address(hop->trimmed());
+        if (address.isNull())
+            break;
+        if (!trusted(address))
+            return address.toString();
+    }
+    return sender.toString();
+}
+
+Reply ApiServer::answer(const QHttpServerRequest &request, QString &user) const {
     // The listener refuses these before they arrive whole; this is for a body
     // whose length the head did not say.
     if (request.body().size() > Limits::maxBodyBytes)
@@ -115,7 +151,7 @@ Reply ApiServer::answer(const QHttpServerRequest &request) const {
 
     for (const Route &route : _routes) {
         if (route.verb == verb && !route.takesId && route.path == path)
-            return run(route, request, std::nullopt);
+            return run(route, request, std::nullopt, user);
     }
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString parent = path.left(slash);
@@ -127,18 +163,18 @@ Reply ApiServer::answer(const QHttpServerRequest &request) const {
         if (!whole)
             return Reply::text(
                 404, QStringLiteral("\"%1\" is not an identifier.").arg(path.mid(slash + 1)));
-        return run(route, request, id);
+        return run(route, request, id, user);
     }
     return Reply::text(
         404, QStringLiteral("There is no %1 %2.").arg(QString::fromLatin1(verb), apiPrefix + path));
 }
 
 Reply ApiServer::run(const Route &route, const QHttpServerRequest &request,
-                     std::optional<qint64> id) const {
+                     std::optional<qint64> id, QString &user) const {
     Reply reply;
     try {
         _store.begin();
-        reply = checkedRun(route, request, id);
+        reply = checkedRun(route, request, id, user);
         if (reply.status < 400)
             _store.commit();
         else
@@ -155,16 +191,18 @@ Reply ApiServer::run(const Route &route, const QHttpServerRequest &request,
 }
 
 Reply ApiServer::checkedRun(const Route &route, const QHttpServerRequest &request,
-                            std::optional<qint64> id) const {
+                            std::optional<qint64> id, QString &user) const {
     QString userId;
     QStringList granted;
     try {
         if (route.access == Access::SignedIn) {
-            const auto user = _sessions.userOf(bearerToken(request));
-            if (!user)
+            const auto signedIn = _sessions.userOf(bearerToken(request));
+            if (!signedIn)
                 return Reply::text(
                     401, QStringLiteral("The access token is missing, wrong or expired."));
-            userId = *user;
+            userId = *signedIn;
+            if (const auto stored = _store.findUser(userId))
+                user = stored->value(QLatin1String("userName")).toString();
             // Read at every request, so a changed role applies at once.
             granted = Rights::grantedTo(_store, userId);
             if (!_rights.allows(route.name(), granted))
@@ -173,7 +211,7 @@ Reply ApiServer::checkedRun(const Route &route, const QHttpServerRequest &reques
                              .arg(QString::fromLatin1(route.verb),
                                   apiPrefix + route.path + (route.takesId ? idSuffix : QString())));
         }
-        return route.handler(Call(request, id, userId, granted));
+        return route.handler(Call(request, id, userId, granted, clientAddress(request)));
     } catch (const Refusal &refusal) {
         return Reply::text(refusal.status, refusal.message);
     } catch (const std::exception &error) {

@@ -4,12 +4,13 @@
 #include "reply.h"
 
 #include <QAbstractHttpServer>
+#include <QHostAddress>
 #include <QList>
 #include <QString>
 
 #include <functional>
 
-class QHostAddress;
+class AccessLog;
 class Rights;
 class Sessions;
 class Store;
@@ -29,8 +30,13 @@ public:
     enum class Access { Anonymous, SignedIn };
     using Handler = std::function<Reply(const Call &)>;
 
-    ApiServer(const Sessions &sessions, const Rights &rights, Store &store,
-              QObject *parent = nullptr);
+    ApiServer(Sessions &sessions, const Rights &rights, Store &store, QObject *parent = nullptr);
+
+    // The reverse proxies whose "X-Forwarded-For" names the client; none by
+    // default, when the client is whoever connects.
+    void setTrustedProxies(QList<QHostAddress> proxies) { _trustedProxies = std::move(proxies); }
+    // Where each request is written down; nowhere by default.
+    void setAccessLog(AccessLog *log) { _log = log; }
 
     void get(const QString &path, Access access, Handler handler);
     void post(const QString &path, Access access, Handler handler);
@@ -57,14 +63,21 @@ private:
     };
 
     void add(const QByteArray &verb, const QString &path, Access access, Handler handler);
-    Reply answer(const QHttpServerRequest &request) const;
-    Reply run(const Route &route, const QHttpServerRequest &request,
-              std::optional<qint64> id) const;
+    // The answer to `request`, and the name of the user who made it.
+    Reply answer(const QHttpServerRequest &request, QString &user) const;
+    Reply run(const Route &route, const QHttpServerRequest &request, std::optional<qint64> id,
+              QString &user) const;
     Reply checkedRun(const Route &route, const QHttpServerRequest &request,
-                     std::optional<qint64> id) const;
+                     std::optional<qint64> id, QString &user) const;
 
-    const Sessions &_sessions;
+    // The address a request comes from: its sender's, or the client's that a
+    // trusted proxy forwarded it for.
+    QString clientAddress(const QHttpServerRequest &request) const;
+
+    Sessions &_sessions;
     const Rights &_rights;
     Store &_store;
     QList<Route> _routes;
+    QList<QHostAddress> _trustedProxies;
+    AccessLog *_log = nullptr;
 };

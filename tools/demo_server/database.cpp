@@ -21,7 +21,8 @@ bool Database::namesPostgres(const QString &target) {
            target.contains(QLatin1String("dbname="));
 }
 
-std::unique_ptr<Database> Database::open(const QString &target, QString *error) {
+std::unique_ptr<Database> Database::open(const QString &target, QString *error,
+                                         const QString &password) {
     const bool postgres = namesPostgres(target);
     const QString driver = postgres ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE");
     if (!QSqlDatabase::isDriverAvailable(driver)) {
@@ -36,10 +37,12 @@ std::unique_ptr<Database> Database::open(const QString &target, QString *error) 
             connection.setHostName(url.host());
             connection.setPort(url.port(5432));
             connection.setUserName(url.userName());
-            connection.setPassword(url.password());
+            connection.setPassword(url.password().isEmpty() ? password : url.password());
             connection.setDatabaseName(url.path().mid(1));
         } else {
             connection.setConnectOptions(target);
+            if (!target.contains(QLatin1String("password=")))
+                connection.setPassword(password);
         }
     } else {
         connection.setDatabaseName(target.isEmpty() ? QStringLiteral(":memory:") : target);
@@ -181,6 +184,8 @@ void Database::migrate() {
                 execute(QString(statement)
                             .replace(QLatin1String("{seq}"), seq)
                             .replace(QLatin1String("{sep}"), separator));
+            if (migration.convert)
+                migration.convert(*this);
             run(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"),
                 {migration.version});
             commit();

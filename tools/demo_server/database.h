@@ -18,8 +18,10 @@ public:
     enum class Kind { Sqlite, Postgres };
 
     // `target`: a file path, empty for memory, or "postgresql://..." / "host=... dbname=..."
-    // for PostgreSQL. Nothing (and `error`) when it cannot be opened or upgraded.
-    static std::unique_ptr<Database> open(const QString &target, QString *error);
+    // for PostgreSQL, whose `password` (when given) is used where the target
+    // names none. Nothing (and `error`) when it cannot be opened or upgraded.
+    static std::unique_ptr<Database> open(const QString &target, QString *error,
+                                          const QString &password = {});
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;

@@ -2,8 +2,10 @@
 // several open orders, and the payments, the first of which creates the
 // invoice (and closes the orders it was made from) while later ones add to it.
 #include "document_numbers.h"
+#include "limits.h"
 #include "order_pricing.h"
 #include "order_records.h"
+#include "payment_types.h"
 #include "records.h"
 #include "refusal.h"
 #include "routes.h"
@@ -24,8 +26,6 @@ const QString ordersTable = QStringLiteral("orders");
 const QString usersTable = QStringLiteral("users");
 const QString completedState = QStringLiteral("Completed");
 const QString createdState = QStringLiteral("Created");
-// What is left to pay below a cent is paid.
-constexpr double cent = 0.005;
 
 QString nextInvoiceNumber(const Store &store, const QString &userId) {
     return nextDocumentNumber(store, invoicesTable, QStringLiteral("invoiceNumber"), userId);
@@ -49,7 +49,7 @@ QJsonObject prepared(const Store &store, const QList<qint64> &ids) {
         if (!OrderRecords::isOpen(order))
             throw Refusal::badInput(
                 QStringLiteral("Order %1 can no longer be invoiced.").arg(number));
-        const QJsonObject edit = records.edit(order);
+        const QJsonObject edit = records.edit(order, OrderRecords::Taxes::Current);
         if (first.isEmpty())
             first = edit;
         else if (edit.value(QLatin1String("client")) != first.value(QLatin1String("client")))
@@ -87,6 +87,28 @@ QJsonObject prepared(const Store &store, const QList<qint64> &ids) {
     };
 }
 
+// The orders an invoice is made from ("orderIds"): each named once, open and
+// of the invoice's own client, so that an invoice closes no one else's orders.
+QList<qint64> ordersOf(const Store &store, const Fields &body, qint64 clientId) {
+    QList<qint64> ids;
+    for (const QJsonValue &value : body.list("orderIds")) {
+        if (!value.isDouble() || value.toDouble() != double(value.toInteger()))
+            throw Refusal::badInput(QStringLiteral("\"orderIds\" must be order identifiers."));
+        const qint64 id = value.toInteger();
+        const QJsonObject order = store.row(ordersTable, id);
+        const QString number = order.value(QLatin1String("orderNumber")).toString();
+        if (ids.contains(id))
+            throw Refusal::badInput(QStringLiteral("Order %1 is named twice.").arg(number));
+        if (!OrderRecords::isOpen(order))
+            throw Refusal::badInput(
+                QStringLiteral("Order %1 can no longer be invoiced.").arg(number));
+        if (order.value(QLatin1String("clientId")).toInteger() != clientId)
+            throw Refusal::badInput(QStringLiteral("Order %1 is another client's.").arg(number));
+        ids.append(id);
+    }
+    return ids;
+}
+
 // The invoice of a first payment, priced by the server from the lines sent,
 // in the shape the invoice view and list read.
 QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) {
@@ -97,30 +119,24 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
     const SentLines lines = SentLines::priced(
         store, clientId, products, QStringLiteral("An invoice needs at least one product."));
 
-    QList<qint64> orderIds;
-    for (const QJsonValue &id : body.list("orderIds"))
-        orderIds.append(id.toInteger());
+    const QList<qint64> orderIds = ordersOf(store, body, clientId);
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     QJsonArray ids;
     for (qint64 id : orderIds)
         ids.append(id);
-    return {
+    QJsonObject invoice{
         {QStringLiteral("client"), records.client(client)},
         {QStringLiteral("products"), lines.shown},
         {QStringLiteral("invoiceNumber"), nextInvoiceNumber(store, userId)},
         {QStringLiteral("invoiceDate"), now},
         {QStringLiteral("state"), createdState},
-        {QStringLiteral("comment"), Records::textOrNull(body.object().value("comment"))},
+        {QStringLiteral("comment"), Records::orNull(body.optionalText("comment"))},
         {QStringLiteral("seller"), sentSeller(store, body.optionalInteger("sellerId"))},
         {QStringLiteral("secondSeller"), sentSeller(store, body.optionalInteger("secondSellerId"))},
         {QStringLiteral("pdfFile"), QJsonValue::Null},
         {QStringLiteral("fileName"), QJsonValue::Null},
         {QStringLiteral("pricesList"), QJsonValue::Null},
         {QStringLiteral("clientId"), clientId},
-        {QStringLiteral("subtotal"), lines.amounts.value(QLatin1String("subtotal"))},
-        {QStringLiteral("discountTotal"), lines.amounts.value(QLatin1String("discountTotal"))},
-        {QStringLiteral("taxTotal"), lines.amounts.value(QLatin1String("taxTotal"))},
-        {QStringLiteral("total"), lines.amounts.value(QLatin1String("total"))},
         {QStringLiteral("lines"), lines.lines},
         {QStringLiteral("userId"), userId},
         {QStringLiteral("createdAt"), now},
@@ -131,13 +147,15 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
         {QStringLiteral("errorErp"), QJsonValue::Null},
         {QStringLiteral("orderIds"), ids},
     };
+    lines.figures.storeIn(invoice);
+    return invoice;
 }
 
-double paidOn(const Store &store, qint64 invoiceId) {
-    double paid = 0;
+Money paidOn(const Store &store, qint64 invoiceId) {
+    Money paid;
     for (const QJsonObject &payment :
          store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId))
-        paid += payment.value(QLatin1String("valuePaid")).toDouble();
+        paid += Money::stored(payment, "valuePaid");
     return paid;
 }
 
@@ -167,9 +185,8 @@ void addInvoiceCreationRoutes(Resources r) {
     // the answer names the invoice and what is still due on it.
     r.api.post("/invoices/create", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
-        const double amount = body.number("valuePaid");
-        if (amount <= 0)
-            throw Refusal::badInput(QStringLiteral("A payment needs an amount above 0."));
+        const Money amount = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
+        const QString type = PaymentTypes::of(body);
         QJsonObject invoice;
         if (const auto id = body.optionalInteger("invoiceHeaderId")) {
             invoice = r.store.row(invoicesTable, *id);
@@ -178,12 +195,6 @@ void addInvoiceCreationRoutes(Resources r) {
                                             .arg(invoice.value("invoiceNumber").toString()));
         } else {
             invoice = newInvoice(r.store, body, call.userId());
-            for (const QJsonValue &id : invoice.value(QLatin1String("orderIds")).toArray()) {
-                const auto order = r.store.find(ordersTable, id.toInteger());
-                if (!order || !OrderRecords::isOpen(*order))
-                    throw Refusal::badInput(
-                        QStringLiteral("An order of this invoice was invoiced already."));
-            }
             invoice.insert(QStringLiteral("id"), r.store.insert(invoicesTable, invoice));
             closeOrders(r.store, invoice.value(QLatin1String("orderIds")).toArray());
             // The printed invoice is named after the user's last invoice number.
@@ -193,42 +204,46 @@ void addInvoiceCreationRoutes(Resources r) {
             }
         }
         const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
-        const double total = invoice.value(QLatin1String("total")).toDouble();
-        const double before = paidOn(r.store, invoiceId);
+        const Money total = Money::stored(invoice, "total");
+        const Money before = paidOn(r.store, invoiceId);
         // Cash over what is due is change, not payment.
-        const double paid = std::min(amount, std::max(0.0, total - before));
-        const double due = OrderPricing::rounded(std::max(0.0, total - before - paid), 2);
+        const Money paid = std::min(amount, std::max(Money(), total - before));
+        const Money due = total - before - paid;
         QJsonObject payment{
             {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id"))},
             {QStringLiteral("orderHeaderId"),
              Records::orNull(body.optionalInteger("orderHeaderId"))},
-            {QStringLiteral("orderNumber"), body.optionalText("OrderNumber").value_or(QString())},
-            {QStringLiteral("total"), total},
-            {QStringLiteral("reference"), body.optionalText("reference").value_or(QString())},
-            {QStringLiteral("paymentType"), body.optionalText("paymentType").value_or(QString())},
+            {QStringLiteral("orderNumber"),
+             body.optionalText("OrderNumber", Limits::Length::documentNumber).value_or(QString())},
+            {QStringLiteral("total"), total.toStored()},
+            {QStringLiteral("reference"),
+             body.optionalText("reference", Limits::Length::reference).value_or(QString())},
+            {QStringLiteral("paymentType"), type},
             {QStringLiteral("photo"), QJsonValue::Null},
-            {QStringLiteral("valuePaid"), paid},
-            {QStringLiteral("due"), due},
+            {QStringLiteral("valuePaid"), paid.toStored()},
+            {QStringLiteral("due"), due.toStored()},
             {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber"))},
             {QStringLiteral("documentNumber"),
-             body.optionalText("documentNumber").value_or(QString())},
+             body.optionalText("documentNumber", Limits::Length::documentNumber)
+                 .value_or(QString())},
             {QStringLiteral("invoiceHeaderId"), invoiceId},
             {QStringLiteral("paymentTypeId"),
              Records::orNull(body.optionalInteger("paymentTypeId"))},
             {QStringLiteral("authorizationNumber"),
-             Records::textOrNull(body.object().value("authorizationNumber"))},
+             Records::orNull(
+                 body.optionalText("authorizationNumber", Limits::Length::documentNumber))},
             {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         };
         payment.insert(QStringLiteral("id"), r.store.nextId(paymentsTable));
-        VoucherPictures::keep(payment, body.optionalText("photo").value_or(QString()));
+        VoucherPictures::keep(payment, body.optionalUpload("photo").value_or(QString()));
         r.store.insert(paymentsTable, payment);
-        if (due < cent) {
+        if (due == Money()) {
             invoice.insert(QStringLiteral("state"), completedState);
             r.store.replace(invoicesTable, invoice);
         }
         // The answer is the invoice's payment state: what is paid so far.
         QJsonObject answer = payment;
-        answer.insert(QStringLiteral("valuePaid"), OrderPricing::rounded(before + paid, 2));
+        answer.insert(QStringLiteral("valuePaid"), (before + paid).toStored());
         answer.remove(QStringLiteral("createdAt"));
         return Reply::json(VoucherPictures::shown(answer, call.origin()));
     });

@@ -19,4 +19,27 @@ constexpr qint64 maxPictureBytes = 2 * 1024 * 1024;
 constexpr qint64 maxBodyBytes = 4 * 1024 * 1024;
 // The header lines of one request.
 constexpr qint64 maxHeaderBytes = 64 * 1024;
+// The characters of a text the program sends, unless its column is shorter:
+// the longest field the program offers (a client's name or address).
+constexpr qsizetype maxText = 300;
+// The decimals a quantity may have, as the program lets them be typed.
+constexpr int quantityDecimals = 7;
+
+// The lengths of the texts whose columns are shorter than maxText: at least
+// what the program's forms take, and what imported and sample rows hold.
+namespace Length {
+constexpr qsizetype code = 30;           // a product's codes
+constexpr qsizetype shortCode = 20;      // the codes of families, warehouses, parameters, sellers
+constexpr qsizetype name = 200;          // a product's, family's, warehouse's, parameter's name
+constexpr qsizetype identification = 20; // a client's identification (cédula, RUC, passport)
+constexpr qsizetype city = 60;
+constexpr qsizetype phone = 15;
+constexpr qsizetype email = 250;
+constexpr qsizetype personName = 61; // a first and a last name of 30 each, or a seller's
+constexpr qsizetype documentNumber = 30;
+constexpr qsizetype reference = 200; // a payment's comment
+constexpr qsizetype userName = 20;
+constexpr qsizetype password = 128;
+constexpr qsizetype address = 250; // a web address (the server's, the company's)
+} // namespace Length
 } // namespace Limits

@@ -97,8 +97,9 @@ void addMigrationRoutes(Resources r) {
             [&](const Fields &row) {
                 const auto existing = byCode(r.store, table, "code", row.filledText("code"));
                 QJsonObject family{
-                    {QStringLiteral("code"), row.filledText("code").trimmed()},
-                    {QStringLiteral("name"), row.filledText("description")},
+                    {QStringLiteral("code"),
+                     row.filledText("code", Limits::Length::shortCode).trimmed()},
+                    {QStringLiteral("name"), row.filledText("description", Limits::Length::name)},
                     {QStringLiteral("taxIds"), existing ? existing->value(QLatin1String("taxIds"))
                                                         : QJsonValue(QJsonArray())},
                     {QStringLiteral("disableStockControl"),
@@ -123,8 +124,9 @@ void addMigrationRoutes(Resources r) {
                         return p.value(QLatin1String("type")).toString() == type;
                     });
                 keep(r.store, table,
-                     {{QStringLiteral("code"), row.filledText("code").trimmed()},
-                      {QStringLiteral("name"), row.filledText("name")},
+                     {{QStringLiteral("code"),
+                       row.filledText("code", Limits::Length::shortCode).trimmed()},
+                      {QStringLiteral("name"), row.filledText("name", Limits::Length::name)},
                       {QStringLiteral("type"), type},
                       {QStringLiteral("value"), orNull(row.optionalNumber("value"))},
                       {QStringLiteral("valueStr"), QJsonValue::Null}},
@@ -149,15 +151,18 @@ void addMigrationRoutes(Resources r) {
                 const auto existing = byCode(r.store, table, "ruc", row.filledText("ruc"));
                 keep(
                     r.store, table,
-                    {{QStringLiteral("key"), row.filledText("key")},
-                     {QStringLiteral("ruc"), row.filledText("ruc").trimmed()},
+                    {{QStringLiteral("key"), row.filledText("key", Limits::Length::identification)},
+                     {QStringLiteral("ruc"),
+                      row.filledText("ruc", Limits::Length::identification).trimmed()},
                      {QStringLiteral("name"), row.filledText("name")},
                      {QStringLiteral("address"), row.optionalText("address").value_or(QString())},
-                     {QStringLiteral("city"), row.optionalText("city").value_or(QString())},
+                     {QStringLiteral("city"),
+                      row.optionalText("city", Limits::Length::city).value_or(QString())},
                      {QStringLiteral("phoneNumber"),
-                      row.optionalText("phoneNumber").value_or(QString())},
+                      row.optionalText("phoneNumber", Limits::Length::phone).value_or(QString())},
                      {QStringLiteral("homePhoneNumber"), QJsonValue::Null},
-                     {QStringLiteral("email"), row.optionalText("email").value_or(QString())},
+                     {QStringLiteral("email"),
+                      row.optionalText("email", Limits::Length::email).value_or(QString())},
                      {QStringLiteral("sellerId"), seller(row, "seller")},
                      {QStringLiteral("secondSellerId"), seller(row, "secondSeller")},
                      {QStringLiteral("discount"), orNull(row.optionalNumber("discount", 0, 100))},
@@ -183,10 +188,11 @@ void addMigrationRoutes(Resources r) {
                 const auto existing = byCode(r.store, table, "code", row.filledText("code"));
                 const QJsonValue tax = taxByPercent(r.store, row.number("tax", 0, 100));
                 QJsonObject product{
-                    {QStringLiteral("code"), row.filledText("code").trimmed()},
+                    {QStringLiteral("code"),
+                     row.filledText("code", Limits::Length::code).trimmed()},
                     {QStringLiteral("alternateCode"),
-                     row.optionalText("alternateCode").value_or(QString())},
-                    {QStringLiteral("name"), row.filledText("name")},
+                     row.optionalText("alternateCode", Limits::Length::code).value_or(QString())},
+                    {QStringLiteral("name"), row.filledText("name", Limits::Length::name)},
                     {QStringLiteral("brandId"),
                      linkByCode(r.store, parameters, "code", row.text("brand"),
                                 QStringLiteral("brand"), ofType("brand"))},

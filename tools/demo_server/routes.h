@@ -6,14 +6,16 @@
 
 struct DocumentRows;
 class Sessions;
+class SignInThrottle;
 class Store;
 
-// What the resource groups need: the routes to add themselves to, the data and
-// the sign-ins.
+// What the resource groups need: the routes to add themselves to, the data,
+// the sign-ins and the throttle of anonymous attempts.
 struct Resources {
     ApiServer &api;
     Store &store;
     Sessions &sessions;
+    SignInThrottle &throttle;
 };
 
 // One function per group of resources, each in its own file.
@@ -41,8 +43,6 @@ void addUsersRoutes(Resources resources);
 void addDashboardRoutes(Resources resources);
 void addMigrationRoutes(Resources resources);
 
-// A stored invoice in the shape of a stored order, which the printed document reads.
-QJsonObject invoiceAsOrder(const Store &store, const QJsonObject &invoice);
 // How the invoice list and view answer from a stored invoice.
 const DocumentRows &invoiceRows();
 

@@ -316,7 +316,8 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              if (!field)
                  return tour.fail(QStringLiteral("no order field on the page"));
              QTest::keyClicks(field, QStringLiteral("001-002-000000008"));
-             // The order's lines arrive after the field's pause and the search.
+             QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
+             // The order's lines arrive after the search.
              if (!QTest::qWaitFor(
                      [&tour] {
                          QWidget *now = tour.currentPage();
@@ -340,6 +341,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              if (!field)
                  return tour.fail(QStringLiteral("no order field on the page"));
              QTest::keyClicks(field, QStringLiteral("001-002"));
+             QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
              if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
                  return tour.fail(QStringLiteral("no order pop-up"));
              tour.settle();
@@ -354,6 +356,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              if (!field)
                  return tour.fail(QStringLiteral("no invoice field on the page"));
              QTest::keyClicks(field, QStringLiteral("001-002-000000103"));
+             QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
              if (!QTest::qWaitFor(
                      [&tour] {
                          QWidget *now = tour.currentPage();
@@ -382,6 +385,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              if (!field)
                  return tour.fail(QStringLiteral("no invoice field on the page"));
              QTest::keyClicks(field, QStringLiteral("001-002"));
+             QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
              if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
                  return tour.fail(QStringLiteral("no invoice dialog"));
              tour.settle();
@@ -887,8 +891,10 @@ bool ScreenTour::openPayment(PaymentMethod method, bool payAll) {
         return fail(QStringLiteral("no order field on the new invoice"));
     // Paying in full invoices the order for good, so the history's invoice is
     // made from the product of its location instead.
-    if (!payAll)
+    if (!payAll) {
         QTest::keyClicks(field, QStringLiteral("001-002-000000008"));
+        QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
+    }
     if (!QTest::qWaitFor(
             [page, payAll] {
                 const NewInvoiceBloc *bloc = page->bloc();
@@ -913,6 +919,7 @@ bool ScreenTour::openRefund(PaymentMethod method, bool payAll) {
         return fail(QStringLiteral("no invoice field on the new credit note"));
     // Paid half in cash, half by transfer: any method refunds it.
     QTest::keyClicks(field, QStringLiteral("001-002-000000103"));
+    QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
     if (!QTest::qWaitFor(
             [page] { return page->bloc() && !page->bloc()->model().products.isEmpty(); },
             waitLimitMs))

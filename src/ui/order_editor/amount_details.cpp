@@ -6,9 +6,7 @@
 #include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
 #include "records/catalog/tax_label.h"
-#include "records/shared/calculations/amount_panel.h"
-#include "records/shared/calculations/calc_utilities.h"
-#include "records/shared/calculations/order_calculations.h"
+#include "records/shared/calculations/document_figures.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QBoxLayout>
@@ -53,9 +51,23 @@ AmountDetails::AmountDetails(OrderEditor *editor, QWidget *parent)
     rebuild();
 }
 
+namespace {
+// The rate as the tax list writes it: "% 15.00", "$ 0.50".
+QString rateLabel(const QString &kind, const TaxModel &tax) {
+    return QStringLiteral("%1 %2 %3").arg(kind, tax.type.name, TaxLabel::value(tax));
+}
+
+QString money(qint64 cents) {
+    return FormatCurrency::format(DocumentFigures::inUnits(cents));
+}
+} // namespace
+
 QString AmountDetails::taxLabel(const TaxModel &tax) {
-    // The rate as the tax list writes it: "% 15.00", "$ 0.50".
-    return QStringLiteral("%1 %2 %3").arg(i18n("Total"), tax.type.name, TaxLabel::value(tax));
+    return rateLabel(i18n("Total"), tax);
+}
+
+QString AmountDetails::baseLabel(const TaxModel &tax) {
+    return rateLabel(i18n("Base"), tax);
 }
 
 void AmountDetails::rebuild() {
@@ -66,21 +78,19 @@ void AmountDetails::rebuild() {
     if (_shown && _shown->lines.isSharedWith(lines) && _shown->clientDiscount == clientDiscount)
         return;
     _shown = Shown{lines, clientDiscount};
-    // One pass over the lines gives every figure, each equal to its own function's.
-    AmountPanel panel = OrderCalculations::amountPanel(lines, clientDiscount);
-    _subtotal->setText(FormatCurrency::format(panel.subtotal));
-    _discount->setText(QStringLiteral("- ") + FormatCurrency::format(panel.discount));
-    // The rows come in order of first appearance; the panel lists them by name.
-    std::stable_sort(panel.taxes.begin(), panel.taxes.end(),
-                     [](const AmountPanel::TaxRow &a, const AmountPanel::TaxRow &b) {
-                         return a.tax.type.name < b.tax.type.name;
-                     });
+    const DocumentFigures figures = DocumentFigures::of(lines, clientDiscount);
+    _subtotal->setText(money(figures.subtotal));
+    _discount->setText(QStringLiteral("- ") + money(figures.discount));
     QList<std::pair<QString, QString>> rows;
-    rows.reserve(panel.taxes.size());
-    for (const AmountPanel::TaxRow &row : std::as_const(panel.taxes))
-        rows.append({taxLabel(row.tax), FormatCurrency::format(row.amount)});
-    _taxes->showTaxes(FormatCurrency::format(panel.taxTotal), rows);
-    _total->setText(FormatCurrency::format(CalcUtilities::roundDouble(panel.total, 2)));
+    QList<std::pair<QString, QString>> bases;
+    for (const DocumentFigures::TaxRow &row : figures.taxes) {
+        if (row.isBase())
+            bases.append({baseLabel(row.tax), money(row.base)});
+        else
+            rows.append({taxLabel(row.tax), money(row.amount)});
+    }
+    _taxes->showTaxes(money(figures.taxTotal()), rows, bases);
+    _total->setText(money(figures.total));
 }
 
 } // namespace order_editor
