@@ -475,7 +475,7 @@ private Q_SLOTS:
         QCOMPARE(
             boxLines(view->findChild<QWidget *>(QStringLiteral("DrawerDocumentPayments"))),
             (QStringList{"Code|Description|Value", "Cash|Cash|" + money(cash),
-                         "CreditCard|Credit card|" + money(_cardPaid), "Cash|Cash refund|-$ 1.50",
+                         "Credit card|Credit card|" + money(_cardPaid), "Cash|Cash refund|-$ 1.50",
                          "Total|" + money(cash + _cardPaid - 150)}));
         QCOMPARE(boxLines(view->findChild<QWidget *>(QStringLiteral("Refund"))),
                  (QStringList{"Description|Value", "Total sales|" + money(sales),

@@ -30,6 +30,7 @@
 #include "ui/payments/payment_method_view.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/feedback/loading_widget.h"
+#include "ui/shared/feedback/notification_bar.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/header/user_pop_up.h"
 #include "ui/shared/lists/list_search_bar.h"
@@ -653,6 +654,9 @@ bool ScreenTour::visit(const Stop &stop, const QString &tag) {
             popup->close();
         if (!closeDialogs())
             return fail(QStringLiteral("%1: a dialog would not close").arg(at));
+        // Errors and messages about data wait for the user: none stays over the next stop.
+        for (NotificationBar *bar : NotificationBar::barsOf(_window))
+            delete bar;
     }
     return ok;
 }

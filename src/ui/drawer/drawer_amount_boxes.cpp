@@ -77,17 +77,18 @@ DrawerDocumentPayments::DrawerDocumentPayments(const DrawerBalanceStateModel &mo
     setObjectName(QStringLiteral("DrawerDocumentPayments"));
     AmountGrid grid(this, {QStringLiteral("Payment_Type_Code"), QStringLiteral("Description"),
                            QStringLiteral("Value")});
-    // What came in by each payment type (in the user's words, as everywhere), then what went back
-    // by each: the total below is theirs, what the day left collected.
+    // What came in by each payment type, then what went back by each: the
+    // total below is theirs, what the day left collected. The types' codes
+    // ("CreditCard") in the user's words, as everywhere.
     qint64 collected = 0;
     for (const DrawerBalancePaymentsModel &payment : model.drawerBalancePayments) {
-        grid.addLine({ServerValueText::paymentType(payment.paymentCode),
-                      ServerValueText::paymentType(payment.description), money(payment.value)});
+        grid.addLine({ServerValueText::paymentType(payment.paymentCode), i18n(payment.description),
+                      money(payment.value)});
         collected += inCents(payment.value);
     }
     for (const DrawerBalancePaymentsModel &refund : model.drawerBalanceRefunds) {
-        grid.addLine({ServerValueText::paymentType(refund.paymentCode),
-                      ServerValueText::paymentType(refund.description), money(-refund.value)});
+        grid.addLine({ServerValueText::paymentType(refund.paymentCode), i18n(refund.description),
+                      money(-refund.value)});
         collected -= inCents(refund.value);
     }
     grid.addDivider();

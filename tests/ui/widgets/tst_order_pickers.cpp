@@ -506,8 +506,8 @@ private Q_SLOTS:
                  QStringLiteral("Out of stock"));
         QCOMPARE(table->table()->model()->index(0, stock).data(Qt::ForegroundRole).value<QColor>(),
                  AppTheme::active().error);
-        QCOMPARE(table->table()->model()->index(1, stock).data().toString(), QStringLiteral("0.0"));
-        QCOMPARE(table->table()->model()->index(2, stock).data().toString(), QStringLiteral("8.0"));
+        QCOMPARE(table->table()->model()->index(1, stock).data().toString(), QStringLiteral("0"));
+        QCOMPARE(table->table()->model()->index(2, stock).data().toString(), QStringLiteral("8"));
         tapRow(table->table(), 0);
         settle();
         QCOMPARE(linesOf(_bloc->model()), QStringList{});
