@@ -15,13 +15,16 @@
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -53,6 +56,12 @@ QList<QJsonObject> manyOrders(int count) {
         orders << order(100 + index, QStringLiteral("1%1").arg(index, 2, 10, QChar('0')),
                         {line(200 + index, "Empanada", 3)});
     return orders;
+}
+
+// The program in `language` until the guard goes, then in English again.
+auto speaking(const QString &language) {
+    Localization::instance().init(nullptr, language);
+    return qScopeGuard([] { Localization::instance().init(nullptr, QStringLiteral("en")); });
 }
 
 QStringList texts(const QList<QLabel *> &labels) {
@@ -201,23 +210,24 @@ private Q_SLOTS:
 
     // A card has a row per line with units still to serve, showing how many
     // (the units of one product together, "Humita 4", not four rows of 1), and
-    // is as tall as its lines, served ones included, fractions of a unit cut.
+    // its table is as tall as its lines, served ones included, fractions of a
+    // unit cut, a row of 50 pixels each and one for the header.
     void cardRowsAndHeight_data() {
         QTest::addColumn<QList<double>>("quantities");
         QTest::addColumn<QList<int>>("delivered");
         QTest::addColumn<QStringList>("left"); // the quantity shown on each row
-        QTest::addColumn<int>("height");
-        QTest::newRow("4 together") << QList<double>{4} << QList<int>{0} << QStringList{"4"} << 245;
+        QTest::addColumn<int>("height");       // the table's
+        QTest::newRow("4 together") << QList<double>{4} << QList<int>{0} << QStringList{"4"} << 100;
         QTest::newRow("3 with 1 served")
-            << QList<double>{3} << QList<int>{1} << QStringList{"2"} << 245;
-        QTest::newRow("all served") << QList<double>{3} << QList<int>{3} << QStringList{} << 245;
+            << QList<double>{3} << QList<int>{1} << QStringList{"2"} << 100;
+        QTest::newRow("all served") << QList<double>{3} << QList<int>{3} << QStringList{} << 100;
         QTest::newRow("2.5 counts as 2")
-            << QList<double>{2.5} << QList<int>{0} << QStringList{"2"} << 245;
+            << QList<double>{2.5} << QList<int>{0} << QStringList{"2"} << 100;
         QTest::newRow("two lines")
-            << QList<double>{1.9, 2} << QList<int>{0, 1} << QStringList{"1", "1"} << 295;
+            << QList<double>{1.9, 2} << QList<int>{0, 1} << QStringList{"1", "1"} << 150;
         QTest::newRow("less than a unit")
-            << QList<double>{0.5} << QList<int>{0} << QStringList{} << 195;
-        QTest::newRow("no lines") << QList<double>{} << QList<int>{} << QStringList{} << 195;
+            << QList<double>{0.5} << QList<int>{0} << QStringList{} << 50;
+        QTest::newRow("no lines") << QList<double>{} << QList<int>{} << QStringList{} << 50;
     }
     void cardRowsAndHeight() {
         QFETCH(QList<double>, quantities);
@@ -235,7 +245,8 @@ private Q_SLOTS:
         for (int row = 0; row < card->table()->model()->rowCount(); ++row)
             shown << card->table()->model()->index(row, 1).data().toString();
         QCOMPARE(shown, left);
-        QCOMPARE(card->height(), height);
+        QCOMPARE(card->table()->height() - 2 * card->table()->frameWidth(), height);
+        QVERIFY(card->height() > height);
         QCOMPARE(card->width(), 600);
     }
 
@@ -506,10 +517,77 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), focused.data());
     }
 
-    // On a phone held upright the board fits the window: every card and its
-    // delivery buttons lie within it, and nothing scrolls sideways.
-    void phoneWideBoardFits() {
+    // A card is as tall as what it shows: with a client and two sellers whose
+    // names take two lines, every line of the order shows, none behind a
+    // scroll bar of the card's own.
+    void everyLineOfACardShows_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("language");
+        for (const QSize window : {QSize(1280, 800), QSize(1024, 768), QSize(400, 800)}) {
+            for (const QString language : {"en", "es"})
+                QTest::addRow("%dx%d, %s", window.width(), window.height(), qPrintable(language))
+                    << window << language;
+        }
+    }
+    void everyLineOfACardShows() {
+        QFETCH(QSize, window);
+        QFETCH(QString, language);
+        const auto english = speaking(language);
+        QJsonObject taken = order(21, "001-002-000000008",
+                                  {line(31, "Llapingachos", 2), line(32, "Jugo de naranjilla", 1),
+                                   line(33, "Helado de paila de mora", 1, 0, 3)});
+        QJsonObject client = taken.value("client").toObject();
+        client["name"] = "Comercial Peñafiel e Hijos S.A.";
+        taken["client"] = client;
+        for (const char *seller : {"seller", "secondSeller"}) {
+            QJsonObject named = taken.value(seller).toObject();
+            named["name"] = "María José Villacís Andrade";
+            taken[seller] = named;
+        }
         KitchenScreen screen(_server);
+        screen.answerBoard(board({taken}));
+        screen.resize(window);
+        KitchenPage *page = screen.open();
+        QVERIFY(page);
+        QTRY_COMPARE(page->board()->cards().size(), 1);
+        OrderCard *card = page->board()->cards().first();
+        QTRY_VERIFY(card->isVisible());
+        CustomDataTable *table = card->table();
+        QCOMPARE(table->model()->rowCount(), 3);
+        QTRY_VERIFY(!table->verticalScrollBar()->isVisible());
+        const QRect last = table->visualRect(table->model()->index(2, 0));
+        QVERIFY2(last.bottom() < table->viewport()->height(),
+                 qPrintable(QStringLiteral("last row ends at %1 of %2")
+                                .arg(last.bottom())
+                                .arg(table->viewport()->height())));
+        // The texts above the table are whole too.
+        for (const QLabel *text : card->texts())
+            QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                     qPrintable(text->text()));
+    }
+
+    // On a phone held upright the board fits the window: every card and its
+    // delivery buttons lie within it, and nothing scrolls sideways, with the
+    // numbers as the shop writes them and orders taken on another day.
+    void phoneWideBoardFits_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("short numbers") << "en"
+                                       << "001";
+        QTest::newRow("shop's numbers") << "en"
+                                        << "001-002-000000006";
+        QTest::newRow("shop's numbers, Spanish") << "es"
+                                                 << "001-002-000000006";
+    }
+    void phoneWideBoardFits() {
+        QFETCH(QString, language);
+        QFETCH(QString, number);
+        const auto english = speaking(language);
+        KitchenScreen screen(_server);
+        // Taken on a past day: the card shows the day with the time.
+        screen.answerBoard(
+            board({order(21, number, {line(31, "Pan de yuca", 1), line(32, "Café", 2, 1, 2)}),
+                   order(22, number, {line(33, "Jugo de naranja", 1, 0, 3)})}));
         screen.resize(QSize(400, 800));
         KitchenPage *page = screen.open();
         QTRY_VERIFY(qobject_cast<KitchenMainViewMobile *>(page->board()));

@@ -27,7 +27,8 @@ constexpr int nameLetters = 8;
 
 // More rows than any widget can be tall for are never drawn: a quantity the
 // server got wrong must not make the board unusable.
-constexpr qint64 maxRows = (QWIDGETSIZE_MAX - OrderCard::frameHeight) / OrderCard::rowHeight - 1;
+// Half the tallest widget at most, which leaves the texts above their room.
+constexpr qint64 maxRows = QWIDGETSIZE_MAX / OrderCard::rowHeight / 2;
 
 QLabel *boldText(const QString &text, QWidget *parent) {
     auto *label = new QLabel(text, parent);
@@ -65,8 +66,11 @@ OrderCard::OrderCard(KitchenBloc &bloc, OrderHeaderModel order,
                       .arg(AppTheme::css(AppTheme::primary)));
     // As wide as the board allows, up to its own width: a phone-wide window
     // shows the whole card without scrolling sideways.
-    setFixedHeight(cardHeight(_order));
     setMaximumWidth(cardWidth);
+    // As tall as its texts need at its width (names wrap) over its table.
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     // A stop of its own: where the focus rests when a card near it goes.
     setFocusPolicy(Qt::TabFocus);
     const QString client = _order.client ? _order.client->name : QString();
@@ -117,9 +121,10 @@ OrderCard::OrderCard(KitchenBloc &bloc, OrderHeaderModel order,
     // columns, which a phone-wide card needs.
     _table->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _table->setRowHeight(rowHeight);
+    _table->setFixedHeight(tableHeight(_order) + 2 * _table->frameWidth());
     showHeld(held);
     _table->setContent(columns, lineRows(_order));
-    column->addWidget(_table, 1);
+    column->addWidget(_table);
 }
 
 QString OrderCard::timeText(const QDateTime &createdAt) {
@@ -189,7 +194,7 @@ void OrderCard::showCell(qint64 lineId) {
 }
 
 QSize OrderCard::sizeHint() const {
-    return {cardWidth, cardHeight(_order)};
+    return {cardWidth, heightForWidth(cardWidth)};
 }
 
 void OrderCard::resizeEvent(QResizeEvent *event) {
@@ -203,10 +208,15 @@ void OrderCard::addTextRow(const QString &label, const QString &value, const QSt
     row->setSpacing(10);
     if (!label.isEmpty())
         row->addWidget(boldText(label, this));
-    row->addWidget(boldText(value, this));
-    row->addStretch();
+    // The aside goes under the value, not beside it: a phone-wide card has no
+    // room for both beside a long order number.
+    auto *values = new QVBoxLayout;
+    values->setSpacing(0);
+    values->addWidget(boldText(value, this));
     if (!aside.isEmpty())
-        row->addWidget(boldText(aside, this));
+        values->addWidget(boldText(aside, this));
+    row->addLayout(values);
+    row->addStretch();
     static_cast<QVBoxLayout *>(layout())->addLayout(row);
 }
 
@@ -222,8 +232,8 @@ qint64 OrderCard::orderedLines(const OrderHeaderModel &order) {
     return std::min(maxRows, ordered);
 }
 
-int OrderCard::cardHeight(const OrderHeaderModel &order) {
-    return int((orderedLines(order) + 1) * rowHeight + frameHeight);
+int OrderCard::tableHeight(const OrderHeaderModel &order) {
+    return int((orderedLines(order) + 1) * rowHeight);
 }
 
 QList<int> OrderCard::lineRows(const OrderHeaderModel &order) {

@@ -33,7 +33,6 @@ public:
     static constexpr int cardWidth = 600;
     static constexpr int minWidth = 360;
     static constexpr int rowHeight = 50;
-    static constexpr int frameHeight = 145;
 
     // The delivery buttons report to `bloc`; `held` are the units marked
     // served that the order does not show as served yet.
@@ -50,8 +49,9 @@ public:
 
     // The lines that have units ordered, served ones included.
     static qint64 orderedLines(const OrderHeaderModel &order);
-    // (lines + 1) rows of 50 pixels, plus 145 for the number, client and sellers.
-    static int cardHeight(const OrderHeaderModel &order);
+    // The table's height: (lines + 1) rows of 50 pixels, its header included.
+    // The card adds what its texts above need at its width.
+    static int tableHeight(const OrderHeaderModel &order);
     // For each row of the table, the index of its line: the lines with units
     // the server does not show served yet.
     static QList<int> lineRows(const OrderHeaderModel &order);

@@ -46,8 +46,8 @@ MostSelledProducts::MostSelledProducts(const QList<ProductDashboardModel> &produ
          .text = [](const ProductDashboardModel &p) { return FormatCurrency::format(p.sells); },
          .alignment = right},
     };
-    // Named by its panel: it comes after the page has named its tables.
-    _table->setAccessibleName(i18n("Most Selled Products"));
+    // Named with the panel: the data may come after the page named its tables.
+    _table->setAccessibleName(i18n(QStringLiteral("Most Selled Products")));
     _table->setTakesFocusWhenShown(false);
     _table->setPinsLastColumn(false);
     _table->setContent(columns, products);
