@@ -427,7 +427,7 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QCOMPARE(picks, 1);
         QVERIFY(form->picture()->showsChosenFile());
-        QVERIFY(saved(form).value("photo").toString().endsWith(" png"));
+        QVERIFY(saved(form).value("photo").toString().endsWith(" PNG"));
     }
 };
 

@@ -883,7 +883,7 @@ private Q_SLOTS:
 
     // "Save" sends the form's request with its keys in order: the choices by
     // their ids, the warehouse's code as the choice filled it, the numbers as
-    // numbers, the picture as base64 with its lower-case extension, and the
+    // numbers, the picture as base64 with its extension as written, and the
     // tax links; an edit puts the product's id first and keeps what was not
     // changed.
     void saveSendsTheRequestInOrder_data() {
@@ -979,7 +979,7 @@ private Q_SLOTS:
             QCOMPARE(body.value("warehouseId").toInt(), 4);
             QCOMPARE(body.value("warehouseCode").toString(), QStringLiteral("BOD"));
             QCOMPARE(body.value("photo").toString(),
-                     QString::fromLatin1(png.toBase64()) + QStringLiteral(" png"));
+                     QString::fromLatin1(png.toBase64()) + QStringLiteral(" PNG"));
             QCOMPARE(body.value("disableStockControl").toBool(), true);
         }
         QTRY_VERIFY(!ProductsScreen::dialog());
@@ -1118,22 +1118,25 @@ private Q_SLOTS:
         QCOMPARE(body.value("taxes").toArray(), QJsonArray());
         QCOMPARE(body.value("disableStockControl").toBool(), true);
         QCOMPARE(body.value("photo").toString(),
-                 QString::fromLatin1(jpeg.toBase64()) + QStringLiteral(" jpg"));
+                 QString::fromLatin1(jpeg.toBase64()) + QStringLiteral(" JPG"));
         QTRY_VERIFY(screen.bars().contains("Product updated successfully."));
     }
 
     // A chosen file is checked before anything is sent: a PNG, JPG, JPEG or
-    // WEBP picture (extension in any case) of at most 2 MB; anything else says
+    // WEBP picture (extension in any case, sent as written) of at most 2 MB; anything else says
     // why and leaves the form as it was. Closing the source choice cancels.
     void picturesAreCheckedWhenChosen_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error"); // empty: taken
         QTest::addColumn<QString>("extension");
-        QTest::newRow("png in capitals") << "logo.final.PNG" << samplePng(QSize(8, 8)) << ""
-                                         << "png";
-        QTest::newRow("jpeg") << "foto.JpEg" << sampleJpeg() << ""
-                              << "jpeg";
+        QTest::newRow("png") << "logo.png" << samplePng(QSize(8, 8)) << ""
+                             << "png";
+        QTest::newRow("png in capitals, sent as written")
+            << "logo.final.PNG" << samplePng(QSize(8, 8)) << ""
+            << "PNG";
+        QTest::newRow("jpeg in mixed case") << "foto.JpEg" << sampleJpeg() << ""
+                                            << "JpEg";
         QTest::newRow("gif") << "animado.gif" << samplePng(QSize(8, 8))
                              << "The picture must be a PNG, JPG, JPEG or WEBP file"
                              << "";
