@@ -624,9 +624,12 @@ private Q_SLOTS:
             << QStringList{}
             << "page=1&brand=Casa%20Ejido&family=Panader%C3%ADa&unit=Unidad&minPrice=5.0&"
                "maxStock=7.25";
-        QTest::newRow("a name no list has is dropped")
+        QTest::newRow("a name no list has is kept as an empty name")
             << "/home/products?brand=Nadie&family=Bebidas%20(par%C3%A1metro)" << QStringList{}
-            << "page=1";
+            << "page=1&brand=&family=";
+        QTest::newRow("a name no list has, then an entry chosen")
+            << "/home/products?brand=Nadie&unit=Nada" << QStringList{"brand=Casa Ejido"}
+            << "page=1&brand=Casa%20Ejido&unit=";
     }
     void filterBuildsTheQuery() {
         QFETCH(QString, route);
