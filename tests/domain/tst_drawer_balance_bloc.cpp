@@ -4,6 +4,7 @@
 
 #include "domain/drawer/drawer_balance_bloc.h"
 #include "platform/localization/localization.h"
+#include "platform/localization/translations_helper.h"
 #include "platform/registry/locator.h"
 #include "records/drawer/cash_income_model.h"
 #include "records/drawer/refund_model.h"
@@ -160,7 +161,9 @@ private Q_SLOTS:
         const QStringList failed{"Loading", "Error:The cash box could not be saved", "Hide"};
         QTest::newRow("save") << false << 200 << saved
                               << QStringList{"Loading:150", "Shown:150", "Previous:150"};
-        QTest::newRow("close") << true << 200 << saved
+        // Closing says that it closed, not that it saved.
+        QTest::newRow("close") << true << 200
+                               << QStringList{"Loading", "Hide", "Message:Cash box closed"}
                                << QStringList{"Loading:150", "Shown:150", "Previous:150"};
         QTest::newRow("save refused") << false << 422 << failed << QStringList{"Shown:150"};
         QTest::newRow("close refused") << true << 409 << failed << QStringList{"Shown:150"};
@@ -174,14 +177,14 @@ private Q_SLOTS:
         _server.on("POST", close ? closePath : savePath, FakeAnswer::json(status, ""));
         if (close)
             bloc()->add(CloseDrawerBalanceEvent(
-                CloseCashBoxRequest{QDateTime(QDate(2026, 11, 5), QTime(0, 0))}));
+                CloseCashBoxRequest{QDateTime(QDate(2026, 11, 5), QTime(0, 0)), 148.5}));
         else
             bloc()->add(SaveDrawerBalanceEvent(SaveBalanceRequest{150, 1.5, 0.25}));
         _recorder.settle();
         QCOMPARE(_recorder.ui(), ui);
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(bodiesTo(close ? closePath : savePath),
-                 QStringList(close ? R"({"date":"2026-11-05T00:00:00.000"})"
+                 QStringList(close ? R"({"date":"2026-11-05T00:00:00.000","countedCash":148.5})"
                                    : R"({"balance":150.0,"missing":1.5,"leftOver":0.25})"));
         // The reload after a write asks for page 1 whatever was shown.
         QCOMPARE(bodiesTo(balancePath).size(), status == 200 ? 1 : 0);
@@ -247,7 +250,8 @@ private Q_SLOTS:
         QCOMPARE(sent.value("collector").toString(), QStringLiteral("u-1"));
         QCOMPARE(sent.value("paymentType").toString(), QStringLiteral("Cash"));
         QVERIFY(sent.value("documentType").isNull());
-        QCOMPARE(sent.value("translations").toArray().size(), 26);
+        QCOMPARE(sent.value("translations").toArray().size(),
+                 TranslationsHelper::translationsListDrawerBalance().size());
     }
 
     // The boxes add amounts in cents: a day of many small payments totals to the cent.

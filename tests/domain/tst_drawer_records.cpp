@@ -1,6 +1,7 @@
 #include "platform/localization/localization.h"
 #include "records/drawer/cash_income_model.h"
 #include "records/drawer/drawer_balance_payments_model.h"
+#include "records/drawer/drawer_balance_state_model.h"
 #include "records/drawer/drawer_balance_user.h"
 #include "records/drawer/payment_type_model.h"
 #include "records/drawer/refund_model.h"
@@ -8,6 +9,8 @@
 #include "records/statistics/sale_model.h"
 
 #include <QTest>
+
+#include <cmath>
 
 // The small records of the cash drawer and the statistics.
 class TestDrawerRecords : public QObject {
@@ -80,11 +83,22 @@ private Q_SLOTS:
     void cashIncomeBox() {
         const QList<DrawerBalancePaymentsModel> payments{
             {"Cash", "Efectivo", 20.5}, {"Check", "Cheque", 100.0}, {"Cash", "Efectivo", 9.5}};
-        const QList<CashIncomeModel> rows = CashIncomeModel::rows(50.0, payments);
+        const QList<DrawerBalancePaymentsModel> refunds{{"Cash", "Cash refund", 2.3},
+                                                        {"CreditCard", "CreditCard refund", 5}};
+        const QList<CashIncomeModel> rows = CashIncomeModel::rows(50.0, payments, refunds);
+        // The cash given back leaves the drawer; a card refund does not.
         QCOMPARE(rows, (QList<CashIncomeModel>{{i18n("Cash_Balance"), 50.0},
-                                               {i18n("Cash_Income"), 30.0}}));
-        QCOMPARE(CashIncomeModel::boxTotal(rows), 80.0);
+                                               {i18n("Cash_Income"), 30.0},
+                                               {i18n("Cash_Refunds"), -2.3}}));
+        QCOMPARE(CashIncomeModel::boxTotal(rows), 77.7);
         QCOMPARE(CashIncomeModel::rows(0, {}).at(1).amount, 0.0);
+        // Nothing given back is no negative zero.
+        QVERIFY(!std::signbit(CashIncomeModel::rows(0, {}).at(2).amount));
+        DrawerBalanceStateModel drawer;
+        drawer.cashBalance = 20;
+        drawer.drawerBalancePayments = {{"Cash", "Cash", 17.83}, {"CreditCard", "CreditCard", 3}};
+        drawer.drawerBalanceRefunds = {{"Cash", "Cash refund", 1.5}};
+        QCOMPARE(CashIncomeModel::expectedCash(drawer), 36.33);
     }
 
     void refundBox() {

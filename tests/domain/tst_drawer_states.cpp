@@ -111,6 +111,26 @@ private Q_SLOTS:
         QVERIFY(*bare != *model);
     }
 
+    // What left the drawer and the cash counted come when the server says
+    // them; without them the drawer reads with none.
+    void refundsAndTheCashCounted() {
+        QJsonObject answer = drawer();
+        answer["drawerBalanceRefunds"] = QJsonArray{
+            QJsonObject{{"paymentCode", "Cash"}, {"description", "Cash refund"}, {"value", 1.5}}};
+        answer["countedCash"] = 31.3;
+        answer["cashDifference"] = -0.03;
+        const auto read = Json::decode<DrawerBalanceStateModel>(text(answer));
+        QVERIFY(read);
+        QCOMPARE(read->drawerBalanceRefunds,
+                 (QList<DrawerBalancePaymentsModel>{{"Cash", "Cash refund", 1.5}}));
+        QCOMPARE(read->countedCash, std::optional<double>(31.3));
+        QCOMPARE(read->cashDifference, std::optional<double>(-0.03));
+        const auto bare = Json::decode<DrawerBalanceStateModel>(text(drawer()));
+        QVERIFY(bare);
+        QVERIFY(bare->drawerBalanceRefunds.isEmpty() && !bare->countedCash &&
+                !bare->cashDifference);
+    }
+
     void writing() {
         const auto model = Json::decode<DrawerBalanceStateModel>(text(drawer()));
         QVERIFY(model);
@@ -118,10 +138,13 @@ private Q_SLOTS:
         QVERIFY(written.startsWith(R"({"user":{"id":)"));
         QVERIFY(written.contains(R"("date":"2025-03-05T00:00:00.000","documents":[{"id":17,)"));
         QVERIFY(written.contains(R"("cashBalance":150.0,"total":480.75,)"));
-        QVERIFY(written.endsWith(R"("isClosed":false,"missing":0.0,"leftOver":1.25,)"
-                                 R"("totalOffset":1.25,"totalCashClosing":230.5})"));
+        QVERIFY(written.contains(R"("isClosed":false,"missing":0.0,"leftOver":1.25,)"
+                                 R"("totalOffset":1.25,"totalCashClosing":230.5,)"));
+        // Then what left the drawer and the cash counted, which a server may leave out.
+        QVERIFY(written.endsWith(
+            R"("drawerBalanceRefunds":[],"countedCash":null,"cashDifference":null})"));
         const JsonNode node = Json::parse(written);
-        QCOMPARE(node.size(), std::size_t(21));
+        QCOMPARE(node.size(), std::size_t(24));
     }
 
     void startingValue() {

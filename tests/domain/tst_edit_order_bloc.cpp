@@ -359,7 +359,7 @@ private Q_SLOTS:
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(_recorder.ui(), QStringList{"Loading"});
         QCOMPARE(_server.requestsTo("POST", updatePath).size(), 1);
-        checkOrderPrinted(prints);
+        checkOrderPrinted(prints, QStringLiteral("Order_001-001-000000057_7-3-2026"));
         QVERIFY(!bloc()->canSave());
     }
 

@@ -184,9 +184,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, identifiers);
         QCOMPARE(request.translations, TranslationsHelper::translationsList());
         const QByteArray labels = Json::encode(TranslationsHelper::translationsList());
+        // The comment thanks for a purchase: a credit note, which gives back, has none.
+        const QString comment = request.type == QLatin1String("CN") && !request.isShowOnly
+                                    ? QString()
+                                    : i18n("Template comment");
         QCOMPARE(Json::encode(request), R"({"translations":)" + labels + "," + identifiers +
-                                            R"("comment":)" +
-                                            Json::encode(i18n("Template comment")) + "}");
+                                            R"("comment":)" + Json::encode(comment) + "}");
     }
 
     void drawerPages() {
@@ -210,6 +213,10 @@ private Q_SLOTS:
                  QByteArray(R"({"balance":100.0,"missing":0.0,"leftOver":2.5})"));
         QCOMPARE(Json::encode(CloseCashBoxRequest{QDateTime(QDate(2025, 3, 31), QTime(0, 0))}),
                  QByteArray(R"({"date":"2025-03-31T00:00:00.000"})"));
+        // The cash counted goes with it when the cashier counted.
+        QCOMPARE(
+            Json::encode(CloseCashBoxRequest{QDateTime(QDate(2025, 3, 31), QTime(0, 0)), 36.3}),
+            QByteArray(R"({"date":"2025-03-31T00:00:00.000","countedCash":36.3})"));
         const GenerateReportRequest report = GenerateReportRequest::withLabels(
             QDateTime(QDate(2025, 3, 31), QTime(0, 0)), "Cash", std::nullopt, "u-1");
         QCOMPARE(report.translations, TranslationsHelper::translationsListDrawerBalance());

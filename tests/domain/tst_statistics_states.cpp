@@ -98,8 +98,10 @@ private Q_SLOTS:
         QCOMPARE(empty.finalDate, now);
         const QByteArray written = Json::encode(empty);
         QVERIFY(written.startsWith(R"({"companyUsers":[],)"));
-        QVERIFY(written.endsWith(
-            R"("monthlySales":null,"dashboardProducts":null,"selectedUsers":null})"));
+        QVERIFY(written.contains(
+            R"("monthlySales":null,"dashboardProducts":null,"selectedUsers":null,)"));
+        QVERIFY(written.endsWith(R"("totalRefunds":0.0,"refundCash":0.0,"refundCreditCard":0.0,)"
+                                 R"("refundCheck":0.0,"refundWireTransfer":0.0})"));
         QCOMPARE(DashboardStateModelAdmin::empty(), empty);
     }
 

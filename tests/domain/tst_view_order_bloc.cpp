@@ -71,7 +71,7 @@ private Q_SLOTS:
         QCOMPARE(DatabaseService().getProductsInPricesList(), QList<ProductModel>{kept});
     }
 
-    void printShowsTheDocumentNamedForToday() {
+    void printShowsTheDocumentNamedAfterTheOrder() {
         _holder.fetch(57, FakeAnswer::json(200, SampleAnswers::editOrder()));
         _server.on(
             "GET", Holder::userPath,
@@ -86,8 +86,8 @@ private Q_SLOTS:
         QVERIFY(printed.first().body.contains(R"("orderId":57)"));
         QVERIFY(printed.first().body.contains(R"("clientId":null)"));
         QCOMPARE(bloc()->model().pdfFile, std::optional(QByteArray("%PDF-1.4\n")));
-        QCOMPARE(bloc()->model().fileName,
-                 std::optional<QString>("Order_001-002-000000031_5-3-2024"));
+        // Named after the order on show, not after the user's last order.
+        QCOMPARE(bloc()->model().fileName, std::optional<QString>("Order_001-001-57_5-3-2024"));
         QCOMPARE(locator.get<AuthBloc>()->userData().get().user.orderNumber,
                  QStringLiteral("001-002-000000031"));
     }

@@ -83,8 +83,10 @@ protected:
     }
 
     // Order 57 of client 31 was printed `prints` times (none or once); once
-    // printed, the holder keeps its PDF, named after the user's order number.
-    void checkOrderPrinted(int prints) {
+    // printed, the holder keeps its PDF under `name`: a new order's after the
+    // user's order number, an edited one's after its own.
+    void checkOrderPrinted(int prints,
+                           const QString &name = QStringLiteral("Order_001-014_7-3-2026")) {
         const QList<FakeRequest> printed = _server.requestsTo("POST", printPath);
         QCOMPARE(printed.size(), prints);
         if (prints == 0)
@@ -93,7 +95,7 @@ protected:
         QVERIFY(printed.first().body.contains(R"("orderId":57)"));
         QVERIFY(printed.first().body.contains(R"("clientId":31)"));
         QCOMPARE(model().pdfFile, std::optional(QByteArray("%PDF-1.4\n")));
-        QCOMPARE(model().fileName, std::optional<QString>("Order_001-014_7-3-2026"));
+        QCOMPARE(model().fileName, std::optional<QString>(name));
     }
 
     // The server's answer to a document's payment: payment `paymentId` of 3.00

@@ -26,9 +26,11 @@ kelo_add_demo_server_test(tst_write_presses_demo SOURCES tst_write_presses_demo.
 kelo_add_demo_server_test(tst_demo_server_limits SOURCES tst_demo_server_limits.cpp)
 target_compile_definitions(tst_demo_server_limits PRIVATE
     KELO_DEMO_RIGHTS="${PROJECT_SOURCE_DIR}/tools/demo_server/rights.json")
+find_package(Qt6 6.4 REQUIRED COMPONENTS Sql)
 kelo_add_demo_server_test(tst_demo_server_data SOURCES tst_demo_server_data.cpp)
 target_compile_definitions(tst_demo_server_data PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
+target_link_libraries(tst_demo_server_data PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_page_walk_demo SOURCES tst_page_walk_demo.cpp)
 # Every page three times over (both themes; names in two languages; targets
 # on a narrow window) with the record dialogs: longer than the usual limit.
@@ -46,3 +48,4 @@ target_compile_definitions(tst_drawer_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_roles_users_demo SOURCES tst_roles_users_demo.cpp)
 kelo_add_demo_server_test(tst_dashboard_demo SOURCES tst_dashboard_demo.cpp)
+kelo_add_demo_server_test(tst_money_day_demo SOURCES tst_money_day_demo.cpp)

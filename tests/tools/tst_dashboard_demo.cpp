@@ -17,14 +17,18 @@ QByteArray json(const QJsonObject &object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// Equal to the cent.
 bool near(double actual, double expected) {
-    return std::abs(actual - expected) < 0.006;
+    return std::llround(actual * 100) == std::llround(expected * 100);
 }
 
 // The sample shop's live invoices (the fourth is invalidated), in the two
-// months the seed is moved to: two last month, two this month.
-constexpr double lastMonthSales = 18.4 + 6.325;
-constexpr double thisMonthSales = 8.34 + 9.0225;
+// months the seed is moved to: two last month, two this month; its amounts
+// kept to the cent (6.325 and 9.0225 in the seed file).
+constexpr double lastMonthSales = 18.4 + 6.33;
+constexpr double thisMonthSales = 8.34 + 9.02;
+// The cash given back by its credit notes, all of this month.
+constexpr double refunds = 2.3 + 3.74 + 3.51;
 } // namespace
 
 // The demo server's statistics, computed from the sample shop's invoices,
@@ -76,10 +80,15 @@ private Q_SLOTS:
         QVERIFY(near(figures["totalInvoices"].toDouble(), lastMonthSales + thisMonthSales));
         // The payments of those invoices, by form.
         QVERIFY(near(figures["totalCash"].toDouble(), 18.4 + 4.17));
-        QVERIFY(near(figures["totalCreditCard"].toDouble(), 6.325));
-        QVERIFY(near(figures["totalCheck"].toDouble(), 9.0225));
+        QVERIFY(near(figures["totalCreditCard"].toDouble(), 6.33));
+        QVERIFY(near(figures["totalCheck"].toDouble(), 9.02));
         QVERIFY(near(figures["totalWireTransfer"].toDouble(), 4.17));
-        QVERIFY(near(figures["totalCollected"].toDouble(), lastMonthSales + thisMonthSales));
+        // What was collected less what went back, which is its own figure.
+        QVERIFY(near(figures["totalRefunds"].toDouble(), refunds));
+        QVERIFY(near(figures["refundCash"].toDouble(), refunds));
+        QCOMPARE(figures["refundCreditCard"].toDouble(), 0.0);
+        QVERIFY(
+            near(figures["totalCollected"].toDouble(), lastMonthSales + thisMonthSales - refunds));
         QCOMPARE(figures["newClients"].toInt(), 4);
         QVERIFY(figures["totalOrders"].toDouble() > 0);
 

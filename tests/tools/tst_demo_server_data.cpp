@@ -1,6 +1,10 @@
 #include "demo_server_process.h"
 #include "raw_exchange.h"
 
+#include "platform/json/json.h"
+#include "records/orders/edit_order_state_model.h"
+#include "records/shared/calculations/document_figures.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,6 +12,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +30,36 @@ QString signIn(const DemoServerProcess &server) {
         .json()
         .value("token")
         .toString();
+}
+
+// A stored row as the server kept it before amounts were whole cents: each
+// amount a number with decimals, and no figures.
+QJsonObject inDecimals(QJsonObject row) {
+    const auto decimals = [](QJsonObject &object, std::initializer_list<const char *> keys) {
+        for (const char *key : keys) {
+            if (object.value(key).isDouble())
+                object[key] = object.value(key).toDouble() / 100;
+        }
+    };
+    const auto each = [](QJsonObject &object, const char *key, const auto &change) {
+        QJsonArray list = object.value(key).toArray();
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            QJsonObject element = list.at(i).toObject();
+            change(element);
+            list.replace(i, element);
+        }
+        if (object.contains(key))
+            object[key] = list;
+    };
+    decimals(row, {"subtotal", "discountTotal", "taxTotal", "total", "valuePaid", "due",
+                   "cashBalance", "missing", "leftOver", "closingCash"});
+    each(row, "lines", [&](QJsonObject &line) {
+        decimals(line, {"subtotal", "discountTotal", "taxTotal", "total"});
+        each(line, "taxes", [&](QJsonObject &tax) { decimals(tax, {"totalTax"}); });
+    });
+    each(row, "products", [&](QJsonObject &line) { decimals(line, {"total"}); });
+    row.remove("figures");
+    return row;
 }
 
 QByteArray orderBody(int units) {
@@ -126,6 +162,153 @@ private Q_SLOTS:
             QVERIFY2(listed.contains(id), qPrintable(QString::number(id)));
     }
 
+    // An order keeps the taxes and the client's discount it was priced with:
+    // the catalogue changed later, its view still shows the total it was
+    // stored and printed with.
+    void anOrderKeepsWhatItWasPricedWith() {
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        // Two beers (ICE and IVA 15 %) for a client with 10 % off.
+        const QByteArray order =
+            QJsonDocument(QJsonObject{{"clientId", 16},
+                                      {"products", QJsonArray{QJsonObject{{"productId", 16},
+                                                                          {"quantity", 2},
+                                                                          {"price", 2.2},
+                                                                          {"discount", 0}}}}})
+                .toJson();
+        const RawAnswer created = rawExchange("POST", server.api("/orders/create"), order, token);
+        QCOMPARE(created.status, 200);
+        const QString id = QString::fromLatin1(created.body);
+        const auto listed = [&] {
+            const QJsonArray rows =
+                rawExchange("GET", server.api("/orders?orderBy=Order.Id&orderType=desc"), {}, token)
+                    .json()["orders"]
+                    .toArray();
+            return rows.first()["order"]["total"].toDouble();
+        };
+        const double total = listed();
+        // (4.40 + 0.72) × 1.15 less 10 %: 5.29920, kept as 5.30.
+        QCOMPARE(total, 5.3);
+
+        const QByteArray iva12 = R"({"id": 1, "typeId": 3, "value": 12, "taxCode": 2,
+            "percentCode": 2, "taxOnTax": "TaxOnTax", "useValue": false})";
+        const QString admin = rawExchange("POST", server.api("/authentication/login"),
+                                          loginBody("admin", "Admin-2026"))
+                                  .json()
+                                  .value("token")
+                                  .toString();
+        QCOMPARE(rawExchange("POST", server.api("/taxes/update"), iva12, admin).status, 200);
+
+        const RawAnswer opened = rawExchange("GET", server.api("/orders/order/" + id), {}, token);
+        const auto shown = Json::decode<EditOrderStateModel>(opened.body);
+        QVERIFY(shown);
+        const DocumentFigures figures =
+            DocumentFigures::of(shown->products, shown->client.discount);
+        QCOMPARE(figures.total, 530);
+        QCOMPARE(listed(), total);
+
+        // Changed, it keeps them for the beers it had, and prices a new
+        // cappuccino (IVA, now 12 %) as the catalogue is now: 5.30 + 2.25 ×
+        // 1.12 less 10 % = 7.57.
+        QJsonObject changed = QJsonDocument::fromJson(order).object();
+        changed["id"] = id.toLongLong();
+        QJsonArray lines = changed["products"].toArray();
+        lines.append(
+            QJsonObject{{"productId", 3}, {"quantity", 1}, {"price", 2.25}, {"discount", 0}});
+        changed["products"] = lines;
+        QCOMPARE(rawExchange("POST", server.api("/orders/update"), QJsonDocument(changed).toJson(),
+                             token)
+                     .status,
+                 200);
+        QCOMPARE(listed(), 7.57);
+        const auto reopened = Json::decode<EditOrderStateModel>(
+            rawExchange("GET", server.api("/orders/order/" + id), {}, token).body);
+        QVERIFY(reopened);
+        QCOMPARE(DocumentFigures::of(reopened->products, reopened->client.discount).total, 757);
+    }
+
+    // A database of before the amounts were kept in cents (numbers with
+    // decimals, some below the cent) is converted at the next start: each
+    // amount to the cent, the documents' total columns too.
+    void amountsOfAnEarlierDatabaseBecomeCents() {
+        const QString data = _folder.filePath(QStringLiteral("decimals.db"));
+        {
+            DemoServerProcess server({QStringLiteral("--data"), data});
+            QVERIFY(server.start());
+        }
+        {
+            // Invoice 102 and its payment as the earlier server kept them: as
+            // the seed file writes them, 6.325 and all.
+            QFile seed(QStringLiteral(KELO_DEMO_SEED));
+            QVERIFY(seed.open(QIODevice::ReadOnly));
+            const QJsonObject content = QJsonDocument::fromJson(seed.readAll()).object();
+            const QJsonObject invoice = content["invoices"][1].toObject();
+            const QJsonObject payment = content["payments"][1].toObject();
+            QCOMPARE(invoice["total"].toDouble(), 6.325);
+            QCOMPARE(payment["valuePaid"].toDouble(), 6.325);
+            QSqlDatabase database =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("earlier"));
+            database.setDatabaseName(data);
+            QVERIFY(database.open());
+            {
+                QSqlQuery query(database);
+                QVERIFY(query.exec("DELETE FROM schema_version WHERE version >= 5"));
+                for (const char *table :
+                     {"orders", "invoices", "creditNotes", "payments", "refunds", "drawers"}) {
+                    QList<std::pair<qint64, QJsonObject>> rows;
+                    QVERIFY(query.exec(
+                        QStringLiteral("SELECT id, body FROM %1").arg(QLatin1String(table))));
+                    while (query.next())
+                        rows.append(
+                            {query.value(0).toLongLong(),
+                             QJsonDocument::fromJson(query.value(1).toByteArray()).object()});
+                    query.finish();
+                    for (auto [id, row] : rows) {
+                        if (id == 2 && QByteArray(table) == "invoices")
+                            row = invoice;
+                        else if (id == 2 && QByteArray(table) == "payments")
+                            row = payment;
+                        else
+                            row = inDecimals(row);
+                        // The documents' lists sort by a total column of their own.
+                        const bool totalled = QByteArray(table) == "orders" ||
+                                              QByteArray(table) == "invoices" ||
+                                              QByteArray(table) == "creditNotes";
+                        QVERIFY(query.prepare(
+                            QStringLiteral("UPDATE %1 SET body = ?%2 WHERE id = ?")
+                                .arg(QLatin1String(table),
+                                     totalled ? QStringLiteral(", total = ?") : QString())));
+                        query.addBindValue(QString::fromUtf8(QJsonDocument(row).toJson()));
+                        if (totalled)
+                            query.addBindValue(row.value("total").toDouble());
+                        query.addBindValue(id);
+                        QVERIFY(query.exec());
+                    }
+                }
+            }
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("earlier"));
+
+        DemoServerProcess server({QStringLiteral("--data"), data});
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        const QJsonObject invoice =
+            rawExchange("GET", server.api("/invoices?query=000000102"), {}, token).json();
+        QCOMPARE(invoice["invoices"][0]["invoice"]["total"].toDouble(), 6.33);
+        const QJsonObject paid =
+            rawExchange("GET", server.api("/invoices/Payment/2"), {}, token).json();
+        QCOMPARE(paid["valuePaid"].toDouble(), 6.33);
+        QCOMPARE(paid["due"].toDouble(), 0.0);
+        // Sorted by total as cents, the invoice of 6.33 comes before that of 8.34.
+        const QJsonObject sorted =
+            rawExchange("GET", server.api("/invoices?orderBy=Invoice.Total&orderType=asc"), {},
+                        token)
+                .json();
+        QCOMPARE(sorted["invoices"][0]["invoice"]["total"].toDouble(), 6.33);
+    }
+
     void anEarlierDataFileBecomesTheDatabase() {
         QFile seed(QStringLiteral(KELO_DEMO_SEED));
         QVERIFY(seed.open(QIODevice::ReadOnly));
@@ -144,8 +327,7 @@ private Q_SLOTS:
         const RawAnswer me =
             rawExchange("GET", server.api("/authentication/CurrentUser"), {}, signIn(server));
         const QJsonObject user = me.json();
-        QCOMPARE(user["user"]["company"]["name"].toString(),
-                 QStringLiteral("Cafetería de Antes"));
+        QCOMPARE(user["user"]["company"]["name"].toString(), QStringLiteral("Cafetería de Antes"));
         QVERIFY(QFile::exists(data + QStringLiteral(".json-backup")));
     }
 };

@@ -201,7 +201,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("restarts"),
                             QStringLiteral("SELECT MAX(version) FROM schema_version"), &why)
                      .toInt(),
-                 4); // the last step makes the cash drawers' table
+                 5); // the last step keeps the amounts in whole cents
 
         DemoServerProcess again({QStringLiteral("--data"), data});
         QVERIFY(again.start());

@@ -153,6 +153,13 @@ private Q_SLOTS:
         QCOMPARE(drawer["previousCashBalance"].toDouble(), 54.17);
         // What stayed in the drawer: the change given back is not counted.
         QCOMPARE(takings(drawer), (QJsonObject{{"Cash", 30.3}, {"Check", 5.05}}));
+        // What left it: the credit note's refund, in cash; the cash expected is
+        // the opening (none yet) and the cash taken in less that.
+        QCOMPARE(drawer["drawerBalanceRefunds"].toArray(),
+                 (QJsonArray{QJsonObject{
+                     {"paymentCode", "Cash"}, {"description", "Cash refund"}, {"value", 2.3}}}));
+        QCOMPARE(drawer["expectedCash"].toDouble(), 28.0);
+        QVERIFY(drawer["countedCash"].isNull());
         QCOMPARE(drawer["metadata"]["totalCount"].toInt(), 5);
         QCOMPARE(drawer["documents"].toArray().size(), 5);
         QCOMPARE(drawer["documents"][4]["type"].toString(), QStringLiteral("CN"));
@@ -255,13 +262,20 @@ private Q_SLOTS:
         const QByteArray file = QByteArray::fromBase64(
             QJsonDocument::fromJson("[" + excel.body + "]").array().first().toString().toLatin1());
         QVERIFY(file.startsWith("PK\x03\x04"));
-        // The end record lists the five parts of the workbook.
+        // The end record lists the six parts of the workbook.
         const qsizetype end = file.lastIndexOf("PK\x05\x06");
         QVERIFY(end > 0);
-        QCOMPARE(quint8(file.at(end + 10)), quint8(5));
-        for (const char *part :
-             {"[Content_Types].xml", "xl/workbook.xml", "xl/worksheets/sheet1.xml"})
+        QCOMPARE(quint8(file.at(end + 10)), quint8(6));
+        for (const char *part : {"[Content_Types].xml", "xl/workbook.xml",
+                                 "xl/worksheets/sheet1.xml", "xl/styles.xml"})
             QVERIFY2(file.contains(part), part);
+        // Amounts are numbers in the money format (the refund taken out of
+        // the drawer below zero), the day a date in the date format.
+        QVERIFY(file.contains("<numFmt numFmtId=\"164\" formatCode=\"&quot;$ &quot;#,##0.00;"));
+        QVERIFY(file.contains("s=\"1\"><v>10.10</v>"));
+        QVERIFY(file.contains("s=\"1\"><v>-2.30</v>"));
+        const qint64 serial = QDate(1899, 12, 30).daysTo(QDate::currentDate());
+        QVERIFY(file.contains("s=\"2\"><v>" + QByteArray::number(serial) + "</v>"));
         QVERIFY(file.contains("Cuadre de caja"));
         QVERIFY(file.contains("001-002-000000902"));
 
@@ -289,9 +303,18 @@ private Q_SLOTS:
         // Another cashier's drawer is their own.
         QCOMPARE(balance("mesero")["cashBalance"].toDouble(), 0.0);
 
+        // Closed with the cash counted: the day keeps it and how far it fell
+        // from the cash expected, 50 + 30.30 - 2.30.
+        QCOMPARE(post("cajero", "/DrawerBalance/CloseCashBox",
+                      json({{"date", today("00:00:00")}, {"countedCash", 77.5}}))
+                     .status,
+                 200);
+        drawer = balance("cajero");
+        QCOMPARE(drawer["isClosed"].toBool(), true);
+        QCOMPARE(drawer["expectedCash"].toDouble(), 78.0);
+        QCOMPARE(drawer["countedCash"].toDouble(), 77.5);
+        QCOMPARE(drawer["cashDifference"].toDouble(), -0.5);
         const QByteArray close = json({{"date", today("00:00:00")}});
-        QCOMPARE(post("cajero", "/DrawerBalance/CloseCashBox", close).status, 200);
-        QCOMPARE(balance("cajero")["isClosed"].toBool(), true);
         QCOMPARE(post("cajero", "/DrawerBalance/CloseCashBox", close).status, 409);
         QCOMPARE(post("cajero", save, R"({"balance":50,"missing":0,"leftOver":0})").status, 409);
         QCOMPARE(balance("cajero")["missing"].toDouble(), 1.5);

@@ -9,6 +9,7 @@
 #include "platform/time/clock.h"
 #include "records/shared/permissions/action_keys.h"
 #include "ui/drawer/cash_balance_panels.h"
+#include "ui/drawer/close_cash_box_view.h"
 #include "ui/drawer/drawer_balance_main_view.h"
 #include "ui/drawer/drawer_balance_page.h"
 #include "ui/drawer/drawer_documents.h"
@@ -41,6 +42,7 @@ namespace {
 const QString balancePath = ServerSession::api("/DrawerBalance/GetBalance");
 const QString savePath = ServerSession::api("/DrawerBalance/SaveBalance");
 const QString excelPath = ServerSession::api("/DrawerBalance/ReportEXCEL");
+const QString closePath = ServerSession::api("/DrawerBalance/CloseCashBox");
 
 QStringList allGrants() {
     return {DrawerBalancePage::route, ActionKeys::DrawerBalance::userFilter,
@@ -265,6 +267,58 @@ private Q_SLOTS:
             QCOMPARE(bodies.size(), 1);
             QCOMPARE(bodies.first(), QJsonDocument::fromJson(sent.toUtf8()).object());
         }
+    }
+
+    // Closing asks first, naming the cash the drawer should hold (150.00 +
+    // 80.50 - 12.25), and takes the cash counted with a point or a comma; a
+    // text that is no amount stays on the field with its message, and
+    // nothing is sent.
+    void closingAsksForTheCashCounted_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QJsonValue>("counted"); // sent; undefined when nothing is
+        QTest::newRow("point") << "218.25" << QJsonValue(218.25);
+        QTest::newRow("comma") << "218,2" << QJsonValue(218.2);
+        QTest::newRow("blanks around") << " 300 " << QJsonValue(300.0);
+        QTest::newRow("words") << "doscientos" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("empty") << "" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("thousands and decimals") << "1.218,25" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("a fraction of a cent") << "218.255" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("negative") << "-5" << QJsonValue(QJsonValue::Undefined);
+    }
+    void closingAsksForTheCashCounted() {
+        QFETCH(QString, typed);
+        QFETCH(QJsonValue, counted);
+        DrawerScreen screen(_server, {{"drawerBalanceRefunds",
+                                       QJsonArray{QJsonObject{{"paymentCode", "Cash"},
+                                                              {"description", "Cash refund"},
+                                                              {"value", 12.25}}}}});
+        _server.on("POST", closePath, FakeAnswer::json(200, ""));
+        screen.click(screen.view()->closeButton());
+        CloseCashBoxView *asked = SignedInScreen::dialogView<CloseCashBoxView>();
+        QVERIFY(asked);
+        QCOMPARE(asked->message()->text(),
+                 QStringLiteral("Close the cash box of 05/11/2026? The drawer should hold "
+                                "$ 218.25."));
+        screen.take(closePath);
+        SignedInScreen::type(asked->countedField()->edit(), typed);
+        QTest::mouseClick(asked->closeButton(), Qt::LeftButton);
+        screen.settle();
+        const QList<QJsonObject> bodies = screen.take(closePath);
+        if (counted.isUndefined()) {
+            QCOMPARE(bodies.size(), 0);
+            QCOMPARE(SignedInScreen::dialogView<CloseCashBoxView>(), asked);
+            QCOMPARE(asked->countedField()->message(),
+                     std::optional<QString>(
+                         QStringLiteral("Enter the cash you counted, such as 29.87 or 29,87")));
+            QTest::mouseClick(asked->cancelButton(), Qt::LeftButton);
+            QTRY_VERIFY(!SignedInScreen::dialog());
+            QCOMPARE(screen.take(closePath).size(), 0);
+            QVERIFY(screen.view()->closeButton()->isEnabled());
+            return;
+        }
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("countedCash"), counted);
+        QTRY_VERIFY(screen.bars().contains("Cash box closed"));
     }
 
     // A Save stays disabled while its request is out, and comes back when it fails.

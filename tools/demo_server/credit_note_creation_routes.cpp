@@ -2,6 +2,7 @@
 // are made from, and the credit note the server prepares from one of them.
 #include "document_rows.h"
 #include "list_page.h"
+#include "money.h"
 #include "refusal.h"
 #include "routes.h"
 #include "store.h"
@@ -32,7 +33,8 @@ QJsonObject prepared(const QJsonObject &invoice) {
     return {
         {QStringLiteral("id"), field(invoice, "id").toInteger()},
         {QStringLiteral("client"), field(invoice, "client")},
-        {QStringLiteral("products"), field(invoice, "products")},
+        {QStringLiteral("products"),
+         StoredAmounts::linesForWire(field(invoice, "products").toArray())},
         {QStringLiteral("state"), QStringLiteral("Created")},
         {QStringLiteral("comment"), field(invoice, "comment")},
         {QStringLiteral("sellers"), sellers},

@@ -3,7 +3,7 @@
 // and, for a role with the user filter, those of chosen users, or of everyone
 // ("/Dashboard/GetStatsAdmin"). Without dates the period runs from the first
 // day of last month to today. Days are compared as each date writes them.
-#include "order_pricing.h"
+#include "money.h"
 #include "refusal.h"
 #include "routes.h"
 #include "store.h"
@@ -30,8 +30,10 @@ struct Period {
     bool holds(const QDate &day) const { return day.isValid() && day >= first && day <= last; }
 };
 
+// The day of the shop's clock on which a stored moment fell.
 QDate dayOf(const QJsonObject &row, const char *key) {
     return QDateTime::fromString(row.value(QLatin1String(key)).toString(), Qt::ISODateWithMs)
+        .toLocalTime()
         .date();
 }
 
@@ -54,10 +56,6 @@ Period requestPeriod(const Fields &body) {
             requestDay(body, "finalDate", today)};
 }
 
-double cents(double value) {
-    return OrderPricing::rounded(value, 2);
-}
-
 // The figures of the documents of `users` (every user when none) in `period`.
 QJsonObject figures(const Store &store, const Period &period, const QSet<QString> &users,
                     const QString &origin) {
@@ -66,15 +64,14 @@ QJsonObject figures(const Store &store, const Period &period, const QSet<QString
     };
 
     // Invoices: cancelled ones sold nothing.
-    double totalInvoices = 0;
+    Money totalInvoices;
     int invoicesDone = 0;
-    QMap<std::pair<int, int>, double> monthly;
-    QHash<qint64, double> collectedByInvoice;
+    QMap<std::pair<int, int>, Money> monthly;
     QHash<qint64, QDate> firstInvoiceOfClient;
     struct Sold {
         QJsonObject product;
         double units = 0;
-        double sells = 0;
+        Money sells;
     };
     QHash<qint64, Sold> sold;
     QSet<qint64> counted;
@@ -88,7 +85,7 @@ QJsonObject figures(const Store &store, const Period &period, const QSet<QString
             firstInvoiceOfClient.insert(client, day);
         if (!live || !period.holds(day) || !counts(invoice))
             continue;
-        const double total = invoice.value(QLatin1String("total")).toDouble();
+        const Money total = Money::stored(invoice, "total");
         totalInvoices += total;
         ++invoicesDone;
         monthly[{day.year(), day.month()}] += total;
@@ -99,29 +96,60 @@ QJsonObject figures(const Store &store, const Period &period, const QSet<QString
             Sold &entry = sold[product.value(QLatin1String("id")).toInteger()];
             entry.product = product;
             entry.units += line.value(QLatin1String("quantity")).toDouble();
-            entry.sells += line.value(QLatin1String("total")).toDouble();
+            entry.sells += Money::stored(line, "total");
+        }
+    }
+
+    // Credit notes give back what they return: their units and amounts leave
+    // the products sold, and their refunds what was collected.
+    QSet<qint64> creditNotes;
+    for (const QJsonObject &note : store.rows(QStringLiteral("creditNotes"))) {
+        if (!period.holds(dayOf(note, "createdAt")) || !counts(note))
+            continue;
+        creditNotes.insert(note.value(QLatin1String("id")).toInteger());
+        if (note.value(QLatin1String("state")).toString() == QLatin1String("Invalidated"))
+            continue;
+        for (const QJsonValue &value : note.value(QLatin1String("products")).toArray()) {
+            const QJsonObject line = value.toObject();
+            const qint64 id = line.value(QLatin1String("product"))
+                                  .toObject()
+                                  .value(QLatin1String("id"))
+                                  .toInteger();
+            if (!sold.contains(id))
+                continue;
+            sold[id].units -= line.value(QLatin1String("quantity")).toDouble();
+            sold[id].sells -= Money::stored(line, "total");
         }
     }
 
     // Collections: the payments of the invoices counted.
-    QHash<QString, double> byForm;
-    double totalCollected = 0;
+    QHash<QString, Money> byForm;
+    Money totalCollected;
     for (const QJsonObject &payment : store.rows(QStringLiteral("payments"))) {
         if (!counted.contains(payment.value(QLatin1String("invoiceHeaderId")).toInteger()))
             continue;
-        const double paid = payment.value(QLatin1String("valuePaid")).toDouble();
+        const Money paid = Money::stored(payment, "valuePaid");
         totalCollected += paid;
         byForm[payment.value(QLatin1String("paymentType")).toString()] += paid;
     }
+    QHash<QString, Money> refundedByForm;
+    Money totalRefunds;
+    for (const QJsonObject &refund : store.rows(QStringLiteral("refunds"))) {
+        if (!creditNotes.contains(refund.value(QLatin1String("creditNoteHeaderId")).toInteger()))
+            continue;
+        const Money refunded = Money::stored(refund, "valuePaid");
+        totalRefunds += refunded;
+        refundedByForm[refund.value(QLatin1String("paymentType")).toString()] += refunded;
+    }
 
     // Orders: cancelled ones ordered nothing.
-    double totalOrders = 0;
+    Money totalOrders;
     int ordersDone = 0;
     for (const QJsonObject &order : store.rows(QStringLiteral("orders"))) {
         if (order.value(QLatin1String("state")).toString() == QLatin1String("Cancelled") ||
             !period.holds(dayOf(order, "createdAt")) || !counts(order))
             continue;
-        totalOrders += order.value(QLatin1String("total")).toDouble();
+        totalOrders += Money::stored(order, "total");
         ++ordersDone;
     }
 
@@ -147,10 +175,15 @@ QJsonObject figures(const Store &store, const Period &period, const QSet<QString
         for (const QDate &m : months)
             monthlySales.append(QJsonObject{
                 {QStringLiteral("month"), m.month()},
-                {QStringLiteral("income"), cents(monthly.value({m.year(), m.month()}))}});
+                {QStringLiteral("income"), monthly.value({m.year(), m.month()}).toWire()}});
     }
 
-    QList<Sold> ranked = sold.values();
+    // A product given back whole sold nothing.
+    QList<Sold> ranked;
+    for (const Sold &entry : std::as_const(sold)) {
+        if (entry.units > 0)
+            ranked.append(entry);
+    }
     std::sort(ranked.begin(), ranked.end(), [](const Sold &a, const Sold &b) {
         if (a.sells != b.sells)
             return a.sells > b.sells;
@@ -167,7 +200,7 @@ QJsonObject figures(const Store &store, const Period &period, const QSet<QString
             {QStringLiteral("code"), entry.product.value(QLatin1String("code"))},
             {QStringLiteral("name"), entry.product.value(QLatin1String("name"))},
             {QStringLiteral("units"), entry.units},
-            {QStringLiteral("sells"), cents(entry.sells)},
+            {QStringLiteral("sells"), entry.sells.toWire()},
         });
     }
 
@@ -175,13 +208,22 @@ QJsonObject figures(const Store &store, const Period &period, const QSet<QString
         return QDateTime(date, QTime(0, 0)).toString(Qt::ISODate);
     };
     return {
-        {QStringLiteral("totalInvoices"), cents(totalInvoices)},
-        {QStringLiteral("totalOrders"), cents(totalOrders)},
-        {QStringLiteral("totalCollected"), cents(totalCollected)},
-        {QStringLiteral("totalCash"), cents(byForm.value(QStringLiteral("Cash")))},
-        {QStringLiteral("totalCreditCard"), cents(byForm.value(QStringLiteral("CreditCard")))},
-        {QStringLiteral("totalCheck"), cents(byForm.value(QStringLiteral("Check")))},
-        {QStringLiteral("totalWireTransfer"), cents(byForm.value(QStringLiteral("WireTransfer")))},
+        {QStringLiteral("totalInvoices"), totalInvoices.toWire()},
+        {QStringLiteral("totalOrders"), totalOrders.toWire()},
+        // What was collected and kept: the payments less the refunds.
+        {QStringLiteral("totalCollected"), (totalCollected - totalRefunds).toWire()},
+        {QStringLiteral("totalCash"), byForm.value(QStringLiteral("Cash")).toWire()},
+        {QStringLiteral("totalCreditCard"), byForm.value(QStringLiteral("CreditCard")).toWire()},
+        {QStringLiteral("totalCheck"), byForm.value(QStringLiteral("Check")).toWire()},
+        {QStringLiteral("totalWireTransfer"),
+         byForm.value(QStringLiteral("WireTransfer")).toWire()},
+        {QStringLiteral("totalRefunds"), totalRefunds.toWire()},
+        {QStringLiteral("refundCash"), refundedByForm.value(QStringLiteral("Cash")).toWire()},
+        {QStringLiteral("refundCreditCard"),
+         refundedByForm.value(QStringLiteral("CreditCard")).toWire()},
+        {QStringLiteral("refundCheck"), refundedByForm.value(QStringLiteral("Check")).toWire()},
+        {QStringLiteral("refundWireTransfer"),
+         refundedByForm.value(QStringLiteral("WireTransfer")).toWire()},
         {QStringLiteral("newClients"), int(newClients.size())},
         {QStringLiteral("invoicesDone"), invoicesDone},
         {QStringLiteral("ordersDone"), ordersDone},

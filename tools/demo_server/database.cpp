@@ -181,6 +181,8 @@ void Database::migrate() {
                 execute(QString(statement)
                             .replace(QLatin1String("{seq}"), seq)
                             .replace(QLatin1String("{sep}"), separator));
+            if (migration.convert)
+                migration.convert(*this);
             run(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"),
                 {migration.version});
             commit();

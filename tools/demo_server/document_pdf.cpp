@@ -5,9 +5,6 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFont>
-#include <QJsonArray>
-#include <QLocale>
-#include <QMap>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -31,7 +28,12 @@ enum Label {
     DiscountLabel = 18,
     TotalLabel = 19,
     SubtotalLabel = 22,
+    PaymentMethodLabel = 23,
     UserLabel = 25,
+    CashLabel = 28,
+    CheckLabel = 29,
+    CreditCardLabel = 30,
+    WireTransferLabel = 31,
     OrderLabel = 32,
     InvoiceLabel = 33,
     CreditNoteLabel = 34,
@@ -48,14 +50,21 @@ const QStringList english{
     "Order",    "Invoice",       "Credit note", "Change",
 };
 
-QString money(double amount) {
-    const QString digits =
-        QLocale(QLocale::English, QLocale::UnitedStates).toString(std::abs(amount), 'f', 2);
-    return (amount < 0 ? QStringLiteral("-$ ") : QStringLiteral("$ ")) + digits;
-}
-
 QString text(const QJsonObject &object, const char *key) {
     return object.value(QLatin1String(key)).toString();
+}
+
+QString day(const QString &isoText) {
+    return QDateTime::fromString(isoText, Qt::ISODate)
+        .toLocalTime()
+        .toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+}
+
+// "IVA 15%", "ICE 0.36 $".
+QString rate(const DocumentFigures::TaxRow &row) {
+    return QStringLiteral("%1 %2%3").arg(row.typeName(), QString::number(row.value()),
+                                         row.perUnit() ? QStringLiteral(" $")
+                                                       : QStringLiteral("%"));
 }
 
 // Writes rows top-down on one page.
@@ -92,6 +101,10 @@ public:
         }
         _y += height + 3;
     }
+    // A figure under the table: its label on the left, the amount in the last column.
+    void figure(const QString &label, const QString &amount, bool bold = false) {
+        row({label, {}, {}, {}, amount}, bold);
+    }
     void rule() {
         _painter.drawLine(0, _y + 2, _width, _y + 2);
         _y += 8;
@@ -105,19 +118,28 @@ private:
 };
 } // namespace
 
-QByteArray DocumentPdf::order(const Store &store, const QJsonObject &order,
-                              const QStringList &given, const QString &comment, Title title) {
+QByteArray DocumentPdf::print(const Store &store, const Document &document,
+                              const QStringList &given, const QString &comment) {
     const auto label = [&given](Label which) {
         return which < given.size() && !given.at(which).isEmpty() ? given.at(which)
                                                                   : english.at(which);
     };
     const QJsonObject &company = store.company();
-    const auto client =
-        store.find(QStringLiteral("clients"), order.value(QLatin1String("clientId")).toInteger());
-    const auto user = store.findUser(text(order, "userId"));
-    const Label heading = title == Title::invoice      ? InvoiceLabel
-                          : title == Title::creditNote ? CreditNoteLabel
-                                                       : OrderLabel;
+    const auto user = store.findUser(document.userId);
+    const Label heading = document.title == Title::invoice      ? InvoiceLabel
+                          : document.title == Title::creditNote ? CreditNoteLabel
+                                                                : OrderLabel;
+    const auto paymentType = [&label](const QString &type) {
+        if (type == QLatin1String("Cash"))
+            return label(CashLabel);
+        if (type == QLatin1String("Check"))
+            return label(CheckLabel);
+        if (type == QLatin1String("CreditCard"))
+            return label(CreditCardLabel);
+        if (type == QLatin1String("WireTransfer"))
+            return label(WireTransferLabel);
+        return type;
+    };
 
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -126,7 +148,7 @@ QByteArray DocumentPdf::order(const Store &store, const QJsonObject &order,
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(72); // one unit is one point
         writer.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
-        writer.setTitle(QStringLiteral("%1 %2").arg(label(heading), text(order, "orderNumber")));
+        writer.setTitle(QStringLiteral("%1 %2").arg(label(heading), document.number));
         writer.setCreator(QStringLiteral("kelo-demo-server"));
         QPainter painter(&writer);
         Page page(painter, writer.width());
@@ -138,14 +160,14 @@ QByteArray DocumentPdf::order(const Store &store, const QJsonObject &order,
                            text(company, "city")));
         page.line(QStringLiteral("%1: %2").arg(label(PhoneLabel), text(company, "phone")));
         page.gap(10);
-        page.line(QStringLiteral("%1 %2").arg(label(heading), text(order, "orderNumber")), 13,
-                  true);
-        const QDateTime created =
-            QDateTime::fromString(text(order, "createdAt"), Qt::ISODate).toLocalTime();
-        page.line(QStringLiteral("%1: %2").arg(
-            label(DateLabel), created.toString(QStringLiteral("dd/MM/yyyy HH:mm"))));
+        page.line(QStringLiteral("%1 %2").arg(label(heading), document.number), 13, true);
+        page.line(QStringLiteral("%1: %2").arg(label(DateLabel), day(document.createdAt)));
+        if (!document.correctedNumber.isEmpty())
+            page.line(QStringLiteral("%1 %2 (%3)")
+                          .arg(label(InvoiceLabel), document.correctedNumber,
+                               day(document.correctedDate).left(10)));
         page.rule();
-        if (client) {
+        if (const auto &client = document.client) {
             page.line(QStringLiteral("%1: %2").arg(label(ClientLabel), text(*client, "name")), 10,
                       true);
             page.line(QStringLiteral("%1: %2").arg(label(ClientRucLabel), text(*client, "ruc")));
@@ -161,58 +183,42 @@ QByteArray DocumentPdf::order(const Store &store, const QJsonObject &order,
         page.row({label(ItemLabel), label(QuantityLabel), label(UnitPriceLabel),
                   label(DiscountLabel), label(TotalLabel)},
                  true);
-        QMap<qint64, std::pair<QString, double>> taxRows;
-        for (const QJsonValue &value : order.value(QLatin1String("lines")).toArray()) {
-            const QJsonObject line = value.toObject();
-            const auto product = store.find(QStringLiteral("products"),
-                                            line.value(QLatin1String("productId")).toInteger());
-            page.row({product ? text(*product, "name") : QString(),
-                      QString::number(line.value(QLatin1String("quantity")).toDouble(), 'g', 10),
-                      money(line.value(QLatin1String("price")).toDouble()),
-                      QStringLiteral("%1 %").arg(
-                          line.value(QLatin1String("discountPercent")).toDouble()),
-                      money(line.value(QLatin1String("subtotal")).toDouble())});
-            for (const QJsonValue &taxValue : line.value(QLatin1String("taxes")).toArray()) {
-                const QJsonObject tax = taxValue.toObject();
-                const qint64 taxId = tax.value(QLatin1String("taxId")).toInteger();
-                auto &entry = taxRows[taxId];
-                if (entry.first.isEmpty()) {
-                    const auto stored = store.find(QStringLiteral("taxes"), taxId);
-                    const auto type =
-                        stored ? store.find(QStringLiteral("parameters"),
-                                            stored->value(QLatin1String("typeId")).toInteger())
-                               : std::nullopt;
-                    const bool perUnit = tax.value(QLatin1String("useValue")).toBool();
-                    entry.first = QStringLiteral("%1 %2%3").arg(
-                        type ? text(*type, "name") : QString(),
-                        QString::number(tax.value(QLatin1String("value")).toDouble()),
-                        perUnit ? QStringLiteral(" $") : QStringLiteral("%"));
-                }
-                entry.second += tax.value(QLatin1String("totalTax")).toDouble();
+        for (const Line &line : document.lines)
+            page.row({line.name, QString::number(line.quantity, 'g', 10),
+                      Money::fromWire(line.price).text(),
+                      QStringLiteral("%1 %").arg(line.discountPercent), line.total.text()});
+        page.rule();
+
+        // The parts of the total, each as it adds to it.
+        const DocumentFigures &figures = document.figures;
+        page.figure(label(SubtotalLabel), figures.subtotal.text());
+        page.figure(label(DiscountLabel), (-figures.discount).text());
+        for (const DocumentFigures::TaxRow &row : figures.taxes) {
+            if (!row.isBase())
+                page.figure(rate(row), row.amount.text());
+        }
+        page.figure(label(TotalLabel), figures.total.text(), true);
+
+        // A tax document names the base of each rate, as "Subtotal IVA 15%".
+        if (document.title != Title::order) {
+            page.gap(6);
+            for (const DocumentFigures::TaxRow &row : figures.taxes) {
+                if (!row.perUnit())
+                    page.figure(QStringLiteral("%1 %2").arg(label(SubtotalLabel), rate(row)),
+                                row.base.text());
             }
         }
-        page.rule();
-        page.row({label(SubtotalLabel),
-                  {},
-                  {},
-                  {},
-                  money(order.value(QLatin1String("subtotal")).toDouble())});
-        page.row({label(DiscountLabel),
-                  {},
-                  {},
-                  {},
-                  money(order.value(QLatin1String("discountTotal")).toDouble())});
-        for (const auto &[name, amount] : taxRows)
-            page.row({name, {}, {}, {}, money(amount)});
-        page.row(
-            {label(TotalLabel), {}, {}, {}, money(order.value(QLatin1String("total")).toDouble())},
-            true);
+        if (!document.payments.isEmpty()) {
+            page.gap(6);
+            page.line(label(PaymentMethodLabel), 9, true);
+            for (const auto &[type, amount] : document.payments)
+                page.figure(paymentType(type), amount.text());
+        }
         page.gap(12);
         if (user)
             page.line(QStringLiteral("%1: %2").arg(label(UserLabel), text(*user, "name")));
-        const QString orderComment = text(order, "comment");
-        if (!orderComment.isEmpty())
-            page.line(orderComment);
+        if (!document.comment.isEmpty())
+            page.line(document.comment);
         if (!comment.isEmpty())
             page.line(comment, 9);
     }

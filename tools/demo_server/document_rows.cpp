@@ -1,6 +1,7 @@
 #include "document_rows.h"
 
 #include "list_page.h"
+#include "money.h"
 #include "records.h"
 #include "sql_list.h"
 #include "store.h"
@@ -27,10 +28,10 @@ QJsonObject DocumentRows::listRow(const Store &store, const QJsonObject &stored)
         {QStringLiteral("userId"), field(stored, "userId").toString()},
         {QStringLiteral("clientId"), field(stored, "clientId").toInteger()},
         {QStringLiteral("invoiceNumber"), field(stored, numberKey).toString()},
-        {QStringLiteral("total"), field(stored, "total").toDouble()},
-        {QStringLiteral("discountTotal"), field(stored, "discountTotal").toDouble()},
-        {QStringLiteral("taxTotal"), field(stored, "taxTotal").toDouble()},
-        {QStringLiteral("subtotal"), field(stored, "subtotal").toDouble()},
+        {QStringLiteral("total"), Money::stored(stored, "total").toWire()},
+        {QStringLiteral("discountTotal"), Money::stored(stored, "discountTotal").toWire()},
+        {QStringLiteral("taxTotal"), Money::stored(stored, "taxTotal").toWire()},
+        {QStringLiteral("subtotal"), Money::stored(stored, "subtotal").toWire()},
         {QStringLiteral("comment"), Records::textOrNull(field(stored, "comment"))},
         {QStringLiteral("state"), field(stored, "state").toString()},
         {QStringLiteral("createdAt"), field(stored, "createdAt").toString()},
@@ -95,6 +96,8 @@ QJsonObject DocumentRows::view(const Store &store, const QJsonObject &stored,
     QJsonObject answer;
     for (const QString &key : viewKeys)
         answer.insert(key, field(stored, key));
+    answer.insert(QStringLiteral("products"),
+                  StoredAmounts::linesForWire(field(stored, "products").toArray()));
     QJsonArray payments;
     const qint64 id = field(stored, "id").toInteger();
     for (const QJsonObject &payment : store.linked(paymentsTable, linkKey, id))

@@ -4,6 +4,7 @@
 // refunds of that cashier, and the reports are made from the same figures.
 #include "drawer_spreadsheet.h"
 #include "limits.h"
+#include "money.h"
 #include "records.h"
 #include "refusal.h"
 #include "rights.h"
@@ -37,21 +38,13 @@ QString text(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toString();
 }
 
-double amount(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key)).toDouble();
+Money amount(const QJsonObject &row, const char *key) {
+    return Money::stored(row, key);
 }
 
-// Amounts are added in whole cents.
-qint64 cents(double value) {
-    return std::llround(value * 100);
-}
-
-double fromCents(qint64 value) {
-    return double(value) / 100;
-}
-
+// The day of the shop's clock on which a stored moment (in UTC) fell.
 QDate dayOf(const QString &isoText) {
-    return QDateTime::fromString(isoText, Qt::ISODate).date();
+    return QDateTime::fromString(isoText, Qt::ISODate).toLocalTime().date();
 }
 
 // The day a request names at `key`, as the client wrote it; today when absent.
@@ -62,13 +55,14 @@ QDate requestedDay(const Fields &body, const char *key) {
     const QDateTime at = QDateTime::fromString(*written, Qt::ISODate);
     if (!at.isValid())
         throw Refusal::badInput(QStringLiteral("\"%1\" is not a date.").arg(key));
-    return at.date();
+    return at.toLocalTime().date();
 }
 
-// What one payment left in the drawer: what was paid, less the change given.
-double kept(const QJsonObject &payment) {
-    const double due = amount(payment, "due");
-    return due < 0 ? amount(payment, "valuePaid") + due : amount(payment, "valuePaid");
+// What one payment left in the drawer (or one refund took out of it): what
+// was paid, less the change given.
+Money kept(const QJsonObject &payment) {
+    const Money due = amount(payment, "due");
+    return due < Money() ? amount(payment, "valuePaid") + due : amount(payment, "valuePaid");
 }
 
 // The cashier whose drawer a request is about: the caller, or the one named,
@@ -103,20 +97,28 @@ struct Day {
     QString userId;
     QDate day;
     QList<DayDocument> documents;
-    qint64 total = 0;
-    qint64 cancelled = 0;
-    qint64 creditNotes = 0;
-    QMap<QString, qint64> takings; // by payment type
-    qint64 cashRefunds = 0;
-    qint64 opening = 0;
-    qint64 missing = 0;
-    qint64 leftOver = 0;
+    Money total;
+    Money cancelled;
+    Money creditNotes;
+    QMap<QString, Money> takings; // by payment type
+    QMap<QString, Money> refunds; // by payment type
+    Money opening;
+    Money missing;
+    Money leftOver;
     bool closed = false;
-    qint64 previous = 0;
+    std::optional<Money> counted; // at the closing
+    Money previous;
 
-    qint64 offset() const { return leftOver - missing; }
-    qint64 closing() const {
-        return opening + takings.value(QStringLiteral("Cash")) - cashRefunds + offset();
+    Money offset() const { return leftOver - missing; }
+    // The cash the drawer should hold: the opening amount, plus the cash
+    // taken in, less the cash given back.
+    Money expected() const {
+        return opening + takings.value(QStringLiteral("Cash")) -
+               refunds.value(QStringLiteral("Cash"));
+    }
+    Money closing() const { return expected() + offset(); }
+    std::optional<Money> difference() const {
+        return counted ? std::optional<Money>(*counted - expected()) : std::nullopt;
     }
 };
 
@@ -129,10 +131,10 @@ QJsonObject header(const Store &store, const QJsonObject &stored, const char *nu
         {QStringLiteral("clientId"), stored.value(QLatin1String("clientId")).toInteger()},
         {QStringLiteral("client"), Records(store).client(stored.value("client").toObject())},
         {QStringLiteral("invoiceNumber"), text(stored, numberKey)},
-        {QStringLiteral("total"), amount(stored, "total")},
-        {QStringLiteral("discountTotal"), amount(stored, "discountTotal")},
-        {QStringLiteral("taxTotal"), amount(stored, "taxTotal")},
-        {QStringLiteral("subtotal"), amount(stored, "subtotal")},
+        {QStringLiteral("total"), amount(stored, "total").toWire()},
+        {QStringLiteral("discountTotal"), amount(stored, "discountTotal").toWire()},
+        {QStringLiteral("taxTotal"), amount(stored, "taxTotal").toWire()},
+        {QStringLiteral("subtotal"), amount(stored, "subtotal").toWire()},
         {QStringLiteral("comment"), Records::textOrNull(stored.value("comment"))},
         {QStringLiteral("state"), text(stored, "state")},
         {QStringLiteral("createdAt"), text(stored, "createdAt")},
@@ -150,12 +152,12 @@ Day countDay(const Store &store, const QString &userId, QDate day) {
         const qint64 id = invoice.value(QLatin1String("id")).toInteger();
         const QList<QJsonObject> payments =
             store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), id);
-        counted.total += cents(amount(invoice, "total"));
+        counted.total += amount(invoice, "total");
         if (text(invoice, "state") == invalidated) {
-            counted.cancelled += cents(amount(invoice, "total"));
+            counted.cancelled += amount(invoice, "total");
         } else {
             for (const QJsonObject &payment : payments)
-                counted.takings[text(payment, "paymentType")] += cents(kept(payment));
+                counted.takings[text(payment, "paymentType")] += kept(payment);
         }
         counted.documents.append(
             {header(store, invoice, "invoiceNumber", QStringLiteral("IN")), payments});
@@ -166,11 +168,9 @@ Day countDay(const Store &store, const QString &userId, QDate day) {
         const qint64 id = note.value(QLatin1String("id")).toInteger();
         const QList<QJsonObject> refunds =
             store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), id);
-        counted.creditNotes += cents(amount(note, "total"));
-        for (const QJsonObject &refund : refunds) {
-            if (text(refund, "paymentType") == QLatin1String("Cash"))
-                counted.cashRefunds += cents(kept(refund));
-        }
+        counted.creditNotes += amount(note, "total");
+        for (const QJsonObject &refund : refunds)
+            counted.refunds[text(refund, "paymentType")] += kept(refund);
         counted.documents.append(
             {header(store, note, "creditNoteNumber", QStringLiteral("CN")), refunds});
     }
@@ -179,10 +179,12 @@ Day countDay(const Store &store, const QString &userId, QDate day) {
                          return text(a.header, "createdAt") < text(b.header, "createdAt");
                      });
     if (const auto drawer = drawerOf(store, userId, day)) {
-        counted.opening = cents(amount(*drawer, "cashBalance"));
-        counted.missing = cents(amount(*drawer, "missing"));
-        counted.leftOver = cents(amount(*drawer, "leftOver"));
+        counted.opening = amount(*drawer, "cashBalance");
+        counted.missing = amount(*drawer, "missing");
+        counted.leftOver = amount(*drawer, "leftOver");
         counted.closed = drawer->value(QLatin1String("isClosed")).toBool();
+        if (drawer->value(QLatin1String("countedCash")).isDouble())
+            counted.counted = amount(*drawer, "countedCash");
     }
     // What the last closed drawer before this day held at its closing.
     QString latest;
@@ -190,7 +192,7 @@ Day countDay(const Store &store, const QString &userId, QDate day) {
         if (text(row, "userId") == userId && row.value(QLatin1String("isClosed")).toBool() &&
             text(row, "day") < day.toString(Qt::ISODate) && text(row, "day") > latest) {
             latest = text(row, "day");
-            counted.previous = cents(amount(row, "closingCash"));
+            counted.previous = amount(row, "closingCash");
         }
     }
     return counted;
@@ -231,15 +233,20 @@ QList<DayDocument> chosenDocuments(const Day &day, const std::optional<QString> 
     return chosen;
 }
 
-QJsonArray takingsOf(const Day &day) {
+// The amounts by payment type, in the types' order; `description` names one.
+QJsonArray byType(const QMap<QString, Money> &amounts, const QString &description) {
     QJsonArray list;
     for (const QString &type : paymentTypes) {
-        if (day.takings.contains(type))
+        if (amounts.contains(type))
             list.append(QJsonObject{{QStringLiteral("paymentCode"), type},
-                                    {QStringLiteral("description"), type},
-                                    {QStringLiteral("value"), fromCents(day.takings.value(type))}});
+                                    {QStringLiteral("description"), description.arg(type)},
+                                    {QStringLiteral("value"), amounts.value(type).toWire()}});
     }
     return list;
+}
+
+QJsonValue orNull(const std::optional<Money> &amount) {
+    return amount ? QJsonValue(amount->toWire()) : QJsonValue::Null;
 }
 
 QJsonObject balance(const Store &store, const Call &call) {
@@ -271,10 +278,10 @@ QJsonObject balance(const Store &store, const Call &call) {
                 {QStringLiteral("companyId"),
                  payment.value(QLatin1String("companyId")).toInteger()},
                 {QStringLiteral("orderNumber"), text(payment, "orderNumber")},
-                {QStringLiteral("total"), amount(payment, "total")},
+                {QStringLiteral("total"), amount(payment, "total").toWire()},
                 {QStringLiteral("paymentType"), text(payment, "paymentType")},
-                {QStringLiteral("valuePaid"), amount(payment, "valuePaid")},
-                {QStringLiteral("due"), amount(payment, "due")},
+                {QStringLiteral("valuePaid"), amount(payment, "valuePaid").toWire()},
+                {QStringLiteral("due"), amount(payment, "due").toWire()},
                 {QStringLiteral("invoiceNumber"), text(payment, "invoiceNumber")},
                 {QStringLiteral("documentNumber"), text(payment, "documentNumber")},
                 {QStringLiteral("invoiceHeaderId"),
@@ -299,21 +306,26 @@ QJsonObject balance(const Store &store, const Call &call) {
         {QStringLiteral("date"), dayAsked.startOfDay().toString(Qt::ISODate)},
         {QStringLiteral("documents"), documents},
         {QStringLiteral("metadata"), metadata},
-        {QStringLiteral("cashBalance"), fromCents(day.opening)},
-        {QStringLiteral("total"), fromCents(day.total)},
-        {QStringLiteral("drawerBalancePayments"), takingsOf(day)},
+        {QStringLiteral("cashBalance"), day.opening.toWire()},
+        {QStringLiteral("total"), day.total.toWire()},
+        {QStringLiteral("drawerBalancePayments"), byType(day.takings, QStringLiteral("%1"))},
         {QStringLiteral("paymentOrder"), Records::orNull(paymentOrder)},
         {QStringLiteral("selectedUser"), userId},
         {QStringLiteral("paymentType"), Records::orNull(paymentType)},
         {QStringLiteral("documentType"), Records::orNull(documentType)},
-        {QStringLiteral("cancelledInvoicesTotal"), fromCents(day.cancelled)},
-        {QStringLiteral("creditNotesTotal"), fromCents(day.creditNotes)},
-        {QStringLiteral("previousCashBalance"), fromCents(day.previous)},
+        {QStringLiteral("cancelledInvoicesTotal"), day.cancelled.toWire()},
+        {QStringLiteral("creditNotesTotal"), day.creditNotes.toWire()},
+        {QStringLiteral("previousCashBalance"), day.previous.toWire()},
         {QStringLiteral("isClosed"), day.closed},
-        {QStringLiteral("missing"), fromCents(day.missing)},
-        {QStringLiteral("leftOver"), fromCents(day.leftOver)},
-        {QStringLiteral("totalOffset"), fromCents(day.offset())},
-        {QStringLiteral("totalCashClosing"), fromCents(day.closing())},
+        {QStringLiteral("missing"), day.missing.toWire()},
+        {QStringLiteral("leftOver"), day.leftOver.toWire()},
+        {QStringLiteral("totalOffset"), day.offset().toWire()},
+        {QStringLiteral("totalCashClosing"), day.closing().toWire()},
+        // What left the drawer, and the cash it should hold and was found to.
+        {QStringLiteral("drawerBalanceRefunds"), byType(day.refunds, QStringLiteral("%1 refund"))},
+        {QStringLiteral("expectedCash"), day.expected().toWire()},
+        {QStringLiteral("countedCash"), orNull(day.counted)},
+        {QStringLiteral("cashDifference"), orNull(day.difference())},
     };
     // The cashiers to choose from, for a role that may choose.
     if (Rights::holdsAny(call.granted(), {userFilter})) {
@@ -331,18 +343,18 @@ QJsonObject drawerRow(Store &store, const QString &userId, QDate day) {
     if (auto row = drawerOf(store, userId, day))
         return *row;
     QJsonObject row{
-        {QStringLiteral("userId"), userId},   {QStringLiteral("day"), day.toString(Qt::ISODate)},
-        {QStringLiteral("cashBalance"), 0.0}, {QStringLiteral("missing"), 0.0},
-        {QStringLiteral("leftOver"), 0.0},    {QStringLiteral("isClosed"), false}};
+        {QStringLiteral("userId"), userId}, {QStringLiteral("day"), day.toString(Qt::ISODate)},
+        {QStringLiteral("cashBalance"), 0}, {QStringLiteral("missing"), 0},
+        {QStringLiteral("leftOver"), 0},    {QStringLiteral("isClosed"), false}};
     row.insert(QStringLiteral("id"), store.insert(drawersTable, row));
     return row;
 }
 
-double centsOnly(const Fields &body, const char *key) {
+Money centsOnly(const Fields &body, const char *key) {
     const double value = body.number(key, 0, Limits::maxAmount);
     if (std::abs(value * 100 - std::round(value * 100)) > 1e-6)
         throw Refusal::badInput(QStringLiteral("\"%1\" has more than two decimals.").arg(key));
-    return value;
+    return Money::fromWire(value);
 }
 
 // The report's labels: the request's, in its order, or English where it has fewer.
@@ -372,13 +384,10 @@ Report reportOf(const Store &store, const Call &call) {
     return report;
 }
 
-QString money(double value) {
-    const QString digits =
-        QLocale(QLocale::English, QLocale::UnitedStates).toString(std::abs(value), 'f', 2);
-    return (value < 0 ? QStringLiteral("-$ ") : QStringLiteral("$ ")) + digits;
-}
-
-// The report's lines: a heading, the documents, then the figures.
+// The report's lines: a heading, the documents (what each payment left in
+// the drawer; a refund as what it took out), then the figures: the opening
+// amount, the takings and the refunds by payment type, the cash expected,
+// counted and their difference, the offset and the sales.
 QList<DrawerSpreadsheet::Row> reportRows(const Store &store, const Report &r) {
     using S = DrawerSpreadsheet;
     const QStringList &l = r.labels;
@@ -386,7 +395,7 @@ QList<DrawerSpreadsheet::Row> reportRows(const Store &store, const Report &r) {
         {S::text(label(l, 1, "Cash drawer balance"))},
         {S::text(label(l, 0, "Company")), S::text(text(store.company(), "name"))},
         {S::text(label(l, 14, "Collector")), S::text(r.cashier)},
-        {S::text(label(l, 5, "Date")), S::text(r.day.day.toString(QStringLiteral("dd/MM/yyyy")))},
+        {S::text(label(l, 5, "Date")), S::day(r.day.day)},
         {},
         {S::text(label(l, 2, "Type")), S::text(label(l, 4, "Document Number")),
          S::text(label(l, 6, "Hour")), S::text(label(l, 3, "Payment Method")),
@@ -396,36 +405,49 @@ QList<DrawerSpreadsheet::Row> reportRows(const Store &store, const Report &r) {
                                         {QStringLiteral("Check"), 16},
                                         {QStringLiteral("CreditCard"), 17},
                                         {QStringLiteral("WireTransfer"), 18}};
+    const auto typeText = [&](const QString &method) {
+        return typeLabels.contains(method) ? label(l, typeLabels.value(method), method.toLatin1())
+                                           : method;
+    };
     for (const DayDocument &document : r.documents) {
         const QString type = text(document.header, "type");
-        const QString typeText = label(l, type == QLatin1String("IN") ? 19 : 20, type.toLatin1());
-        const QString hour = QDateTime::fromString(text(document.header, "createdAt"), Qt::ISODate)
-                                 .toString(QStringLiteral("HH:mm"));
+        const bool refunds = type == QLatin1String("CN");
+        const QString documentText = label(l, refunds ? 20 : 19, type.toLatin1());
+        const S::Cell hour = S::hour(
+            QDateTime::fromString(text(document.header, "createdAt"), Qt::ISODate).toLocalTime());
+        const Money documentTotal = Money::fromWire(document.header.value("total").toDouble());
         if (document.payments.isEmpty())
-            rows.append({S::text(typeText), S::text(text(document.header, "invoiceNumber")),
-                         S::text(hour), S::text(QString()),
-                         S::number(amount(document.header, "total"))});
+            rows.append({S::text(documentText), S::text(text(document.header, "invoiceNumber")),
+                         hour, S::text(QString()),
+                         S::money(refunds ? -documentTotal : documentTotal)});
         for (const QJsonObject &payment : document.payments) {
-            const QString method = text(payment, "paymentType");
-            rows.append({S::text(typeText), S::text(text(document.header, "invoiceNumber")),
-                         S::text(hour),
-                         S::text(typeLabels.contains(method)
-                                     ? label(l, typeLabels.value(method), method.toLatin1())
-                                     : method),
-                         S::number(fromCents(cents(kept(payment))))});
+            const Money moved = kept(payment);
+            rows.append({S::text(documentText), S::text(text(document.header, "invoiceNumber")),
+                         hour, S::text(typeText(text(payment, "paymentType"))),
+                         S::money(refunds ? -moved : moved)});
         }
     }
     rows.append(DrawerSpreadsheet::Row{});
-    rows.append({S::text(label(l, 25, "Cash Box Opening")), S::number(fromCents(r.day.opening))});
+    rows.append({S::text(label(l, 25, "Cash Box Opening")), S::money(r.day.opening)});
     for (const QString &type : paymentTypes) {
         if (r.day.takings.contains(type))
-            rows.append({S::text(label(l, typeLabels.value(type), type.toLatin1())),
-                         S::number(fromCents(r.day.takings.value(type)))});
+            rows.append({S::text(typeText(type)), S::money(r.day.takings.value(type))});
     }
-    rows.append({S::text(label(l, 22, "Missing")), S::number(fromCents(r.day.missing))});
-    rows.append({S::text(label(l, 23, "LeftOver")), S::number(fromCents(r.day.leftOver))});
-    rows.append({S::text(label(l, 24, "Total Offset")), S::number(fromCents(r.day.offset()))});
-    rows.append({S::text(label(l, 11, "Total")), S::number(fromCents(r.day.total))});
+    for (const QString &type : paymentTypes) {
+        if (r.day.refunds.contains(type))
+            rows.append(
+                {S::text(QStringLiteral("%1: %2").arg(label(l, 26, "Refunds"), typeText(type))),
+                 S::money(-r.day.refunds.value(type))});
+    }
+    rows.append({S::text(label(l, 27, "Expected cash")), S::money(r.day.expected())});
+    if (r.day.counted) {
+        rows.append({S::text(label(l, 28, "Counted cash")), S::money(*r.day.counted)});
+        rows.append({S::text(label(l, 29, "Difference")), S::money(*r.day.difference())});
+    }
+    rows.append({S::text(label(l, 22, "Missing")), S::money(r.day.missing)});
+    rows.append({S::text(label(l, 23, "LeftOver")), S::money(r.day.leftOver)});
+    rows.append({S::text(label(l, 24, "Total Offset")), S::money(r.day.offset())});
+    rows.append({S::text(label(l, 11, "Total")), S::money(r.day.total)});
     return rows;
 }
 
@@ -455,10 +477,12 @@ QByteArray reportPdf(const QList<DrawerSpreadsheet::Row> &rows, const QString &t
             int x = 0;
             for (int i = 0; i < row.size() && i < 5; ++i) {
                 const DrawerSpreadsheet::Cell &cell = row.at(i);
-                const QString shown = cell.isNumber ? money(cell.number) : cell.text;
+                const QString shown = cell.shown();
                 const int width = first ? writer.width() : widths[i] - 4;
                 painter.drawText(QRect(x, y, width, height),
-                                 int(cell.isNumber ? Qt::AlignRight : Qt::AlignLeft) |
+                                 int(cell.kind == DrawerSpreadsheet::Cell::Kind::Money
+                                         ? Qt::AlignRight
+                                         : Qt::AlignLeft) |
                                      Qt::AlignVCenter,
                                  painter.fontMetrics().elidedText(shown, Qt::ElideRight, width));
                 x += widths[i];
@@ -479,18 +503,18 @@ void addDrawerRoutes(Resources r) {
     // recorded, and the missing and left-over amounts.
     r.api.post("/DrawerBalance/SaveBalance", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
-        const double opening = centsOnly(body, "balance");
-        const double missing = centsOnly(body, "missing");
-        const double leftOver = centsOnly(body, "leftOver");
+        const Money opening = centsOnly(body, "balance");
+        const Money missing = centsOnly(body, "missing");
+        const Money leftOver = centsOnly(body, "leftOver");
         QJsonObject drawer = drawerRow(r.store, call.userId(), QDate::currentDate());
         if (drawer.value(QLatin1String("isClosed")).toBool())
             throw Refusal(409, QStringLiteral("The cash box of this day is closed."));
-        const double recorded = amount(drawer, "cashBalance");
-        if (recorded != 0 && cents(recorded) != cents(opening))
+        const Money recorded = amount(drawer, "cashBalance");
+        if (recorded != Money() && recorded != opening)
             throw Refusal(409, QStringLiteral("The opening amount is already recorded."));
-        drawer.insert(QStringLiteral("cashBalance"), opening);
-        drawer.insert(QStringLiteral("missing"), missing);
-        drawer.insert(QStringLiteral("leftOver"), leftOver);
+        drawer.insert(QStringLiteral("cashBalance"), opening.toStored());
+        drawer.insert(QStringLiteral("missing"), missing.toStored());
+        drawer.insert(QStringLiteral("leftOver"), leftOver.toStored());
         r.store.replace(drawersTable, drawer);
         return Reply::done();
     });
@@ -503,14 +527,21 @@ void addDrawerRoutes(Resources r) {
         if (day > QDate::currentDate())
             throw Refusal::badInput(QStringLiteral("A day to come cannot be closed."));
         const auto drawer = drawerOf(r.store, call.userId(), day);
-        if (!drawer || amount(*drawer, "cashBalance") == 0)
+        if (!drawer || amount(*drawer, "cashBalance") == Money())
             throw Refusal(409, QStringLiteral("The cash box of this day was not opened."));
         if (drawer->value(QLatin1String("isClosed")).toBool())
             throw Refusal(409, QStringLiteral("The cash box of this day is closed already."));
+        // The cash counted at the closing, when the cashier gives it, is what
+        // the drawer holds for the next day.
+        const std::optional<Money> counted =
+            body.has("countedCash") ? std::optional<Money>(centsOnly(body, "countedCash"))
+                                    : std::nullopt;
         QJsonObject closed = *drawer;
         closed.insert(QStringLiteral("isClosed"), true);
         closed.insert(QStringLiteral("closingCash"),
-                      fromCents(countDay(r.store, call.userId(), day).closing()));
+                      counted.value_or(countDay(r.store, call.userId(), day).closing()).toStored());
+        if (counted)
+            closed.insert(QStringLiteral("countedCash"), counted->toStored());
         r.store.replace(drawersTable, closed);
         return Reply::done();
     });
@@ -518,7 +549,7 @@ void addDrawerRoutes(Resources r) {
     // The reports answer their file as base64 text; empty when the day has nothing.
     r.api.post("/DrawerBalance/ReportPDF", Access::SignedIn, [r](const Call &call) {
         const Report report = reportOf(r.store, call);
-        if (report.day.documents.isEmpty() && report.day.opening == 0)
+        if (report.day.documents.isEmpty() && report.day.opening == Money())
             return Reply::json(QString());
         const QList<DrawerSpreadsheet::Row> rows = reportRows(r.store, report);
         return Reply::json(QString::fromLatin1(
@@ -526,7 +557,7 @@ void addDrawerRoutes(Resources r) {
     });
     r.api.post("/DrawerBalance/ReportEXCEL", Access::SignedIn, [r](const Call &call) {
         const Report report = reportOf(r.store, call);
-        if (report.day.documents.isEmpty() && report.day.opening == 0)
+        if (report.day.documents.isEmpty() && report.day.opening == Money())
             return Reply::json(QString());
         const QByteArray file = DrawerSpreadsheet::workbook(
             label(report.labels, 1, "Cash drawer balance"), reportRows(r.store, report));

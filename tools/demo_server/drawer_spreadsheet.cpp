@@ -50,6 +50,42 @@ QString sheetTitle(QString name) {
     return name.isEmpty() ? QStringLiteral("Sheet1") : name;
 }
 
+// The styles of the cells: 0 plain, 1 money, 2 a day, 3 an hour.
+const QByteArray styles =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+    "<numFmts count=\"3\">"
+    "<numFmt numFmtId=\"164\" formatCode=\"&quot;$ &quot;#,##0.00;\\-&quot;$ &quot;#,##0.00\"/>"
+    "<numFmt numFmtId=\"165\" formatCode=\"dd/mm/yyyy\"/>"
+    "<numFmt numFmtId=\"166\" formatCode=\"hh:mm\"/>"
+    "</numFmts>"
+    "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
+    "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
+    "<fill><patternFill patternType=\"gray125\"/></fill></fills>"
+    "<borders count=\"1\"><border><left/><right/><top/><bottom/><diagonal/></border></borders>"
+    "<cellStyleXfs count=\"1\"><xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\"/>"
+    "</cellStyleXfs>"
+    "<cellXfs count=\"4\">"
+    "<xf numFmtId=\"0\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\"/>"
+    "<xf numFmtId=\"164\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+    "applyNumberFormat=\"1\"/>"
+    "<xf numFmtId=\"165\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+    "applyNumberFormat=\"1\"/>"
+    "<xf numFmtId=\"166\" fontId=\"0\" fillId=\"0\" borderId=\"0\" xfId=\"0\" "
+    "applyNumberFormat=\"1\"/>"
+    "</cellXfs>"
+    "<cellStyles count=\"1\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+    "</cellStyles>"
+    "</styleSheet>";
+
+// A date and time as a spreadsheet counts it: days since 30 December 1899,
+// the time of day as the fraction.
+QString serial(const QDateTime &at) {
+    const qint64 days = QDate(1899, 12, 30).daysTo(at.date());
+    const double fraction = at.time().msecsSinceStartOfDay() / 86400000.0;
+    return QString::number(double(days) + fraction, 'g', 15);
+}
+
 QByteArray sheet(const QList<DrawerSpreadsheet::Row> &rows) {
     QString xml = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -61,13 +97,24 @@ QByteArray sheet(const QList<DrawerSpreadsheet::Row> &rows) {
         for (int c = 0; c < row.size(); ++c) {
             const QString at = columnName(c) + QString::number(r + 1);
             const DrawerSpreadsheet::Cell &cell = row.at(c);
-            if (cell.isNumber)
-                xml += QStringLiteral("<c r=\"%1\"><v>%2</v></c>")
-                           .arg(at, QString::number(cell.number, 'g', 15));
-            else
+            using Kind = DrawerSpreadsheet::Cell::Kind;
+            switch (cell.kind) {
+            case Kind::Money:
+                xml += QStringLiteral("<c r=\"%1\" s=\"1\"><v>%2</v></c>")
+                           .arg(at, QString::number(cell.amount.toWire(), 'f', 2));
+                break;
+            case Kind::Day:
+            case Kind::Hour:
+                xml += QStringLiteral("<c r=\"%1\" s=\"%2\"><v>%3</v></c>")
+                           .arg(at)
+                           .arg(cell.kind == Kind::Day ? 2 : 3)
+                           .arg(serial(cell.at));
+                break;
+            case Kind::Text:
                 xml += QStringLiteral("<c r=\"%1\" t=\"inlineStr\"><is><t xml:space=\"preserve\">"
                                       "%2</t></is></c>")
                            .arg(at, escaped(cell.text));
+            }
         }
         xml += QStringLiteral("</row>");
     }
@@ -89,6 +136,9 @@ QByteArray DrawerSpreadsheet::workbook(const QString &sheetName, const QList<Row
                  "<Override PartName=\"/xl/worksheets/sheet1.xml\" "
                  "ContentType=\"application/"
                  "vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>"
+                 "<Override PartName=\"/xl/styles.xml\" "
+                 "ContentType=\"application/"
+                 "vnd.openxmlformats-officedocument.spreadsheetml.styles+xml\"/>"
                  "</Types>";
     const QByteArray rootRels =
         header +
@@ -109,11 +159,15 @@ QByteArray DrawerSpreadsheet::workbook(const QString &sheetName, const QList<Row
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
         "<Relationship Id=\"rId1\" "
         "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-        "Target=\"worksheets/sheet1.xml\"/></Relationships>";
+        "Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" "
+        "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles\" "
+        "Target=\"styles.xml\"/></Relationships>";
     return zip({{QStringLiteral("[Content_Types].xml"), types},
                 {QStringLiteral("_rels/.rels"), rootRels},
                 {QStringLiteral("xl/workbook.xml"), book},
                 {QStringLiteral("xl/_rels/workbook.xml.rels"), bookRels},
+                {QStringLiteral("xl/styles.xml"), styles},
                 {QStringLiteral("xl/worksheets/sheet1.xml"), sheet(rows)}});
 }
 
@@ -146,4 +200,18 @@ QByteArray DrawerSpreadsheet::zip(const QList<QPair<QString, QByteArray>> &files
     out << quint32(0x06054b50) << quint16(0) << quint16(0) << quint16(files.size())
         << quint16(files.size()) << quint32(directory.size()) << directoryAt << quint16(0);
     return archive;
+}
+
+QString DrawerSpreadsheet::Cell::shown() const {
+    switch (kind) {
+    case Kind::Money:
+        return amount.text();
+    case Kind::Day:
+        return at.toString(QStringLiteral("dd/MM/yyyy"));
+    case Kind::Hour:
+        return at.toString(QStringLiteral("HH:mm"));
+    case Kind::Text:
+        break;
+    }
+    return text;
 }

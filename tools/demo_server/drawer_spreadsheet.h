@@ -1,24 +1,35 @@
 #pragma once
 
+#include "money.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
 
 // A spreadsheet file (.xlsx: an Office Open XML workbook of one sheet) written
 // from rows of cells, and the small zip archive it is kept in. Texts are
-// written as texts, numbers as numbers; nothing is compressed.
+// written as texts; amounts as numbers in a money format, days and hours as
+// dates in a date or time format, so that a spreadsheet sums and sorts them.
+// Nothing is compressed.
 class DrawerSpreadsheet {
 public:
-    // A cell: a text, or a number when `isNumber`.
     struct Cell {
-        QString text;
-        double number = 0;
-        bool isNumber = false;
+        enum class Kind { Text, Money, Day, Hour };
+        Kind kind = Kind::Text;
+        QString text = {};
+        Money amount = {};
+        QDateTime at = {}; // a day or an hour, as the shop's clock reads it
+
+        // How a printed report writes the cell.
+        QString shown() const;
     };
     using Row = QList<Cell>;
 
-    static Cell text(const QString &text) { return {text, 0, false}; }
-    static Cell number(double value) { return {{}, value, true}; }
+    static Cell text(const QString &text) { return {Cell::Kind::Text, text}; }
+    static Cell money(Money amount) { return {Cell::Kind::Money, {}, amount}; }
+    static Cell day(const QDate &day) { return {Cell::Kind::Day, {}, {}, day.startOfDay()}; }
+    static Cell hour(const QDateTime &at) { return {Cell::Kind::Hour, {}, {}, at}; }
 
     // The workbook with one sheet named `sheetName`.
     static QByteArray workbook(const QString &sheetName, const QList<Row> &rows);

@@ -24,8 +24,6 @@ const QString ordersTable = QStringLiteral("orders");
 const QString usersTable = QStringLiteral("users");
 const QString completedState = QStringLiteral("Completed");
 const QString createdState = QStringLiteral("Created");
-// What is left to pay below a cent is paid.
-constexpr double cent = 0.005;
 
 QString nextInvoiceNumber(const Store &store, const QString &userId) {
     return nextDocumentNumber(store, invoicesTable, QStringLiteral("invoiceNumber"), userId);
@@ -49,7 +47,7 @@ QJsonObject prepared(const Store &store, const QList<qint64> &ids) {
         if (!OrderRecords::isOpen(order))
             throw Refusal::badInput(
                 QStringLiteral("Order %1 can no longer be invoiced.").arg(number));
-        const QJsonObject edit = records.edit(order);
+        const QJsonObject edit = records.edit(order, OrderRecords::Taxes::Current);
         if (first.isEmpty())
             first = edit;
         else if (edit.value(QLatin1String("client")) != first.value(QLatin1String("client")))
@@ -104,7 +102,7 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
     QJsonArray ids;
     for (qint64 id : orderIds)
         ids.append(id);
-    return {
+    QJsonObject invoice{
         {QStringLiteral("client"), records.client(client)},
         {QStringLiteral("products"), lines.shown},
         {QStringLiteral("invoiceNumber"), nextInvoiceNumber(store, userId)},
@@ -117,10 +115,6 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
         {QStringLiteral("fileName"), QJsonValue::Null},
         {QStringLiteral("pricesList"), QJsonValue::Null},
         {QStringLiteral("clientId"), clientId},
-        {QStringLiteral("subtotal"), lines.amounts.value(QLatin1String("subtotal"))},
-        {QStringLiteral("discountTotal"), lines.amounts.value(QLatin1String("discountTotal"))},
-        {QStringLiteral("taxTotal"), lines.amounts.value(QLatin1String("taxTotal"))},
-        {QStringLiteral("total"), lines.amounts.value(QLatin1String("total"))},
         {QStringLiteral("lines"), lines.lines},
         {QStringLiteral("userId"), userId},
         {QStringLiteral("createdAt"), now},
@@ -131,13 +125,15 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
         {QStringLiteral("errorErp"), QJsonValue::Null},
         {QStringLiteral("orderIds"), ids},
     };
+    lines.figures.storeIn(invoice);
+    return invoice;
 }
 
-double paidOn(const Store &store, qint64 invoiceId) {
-    double paid = 0;
+Money paidOn(const Store &store, qint64 invoiceId) {
+    Money paid;
     for (const QJsonObject &payment :
          store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId))
-        paid += payment.value(QLatin1String("valuePaid")).toDouble();
+        paid += Money::stored(payment, "valuePaid");
     return paid;
 }
 
@@ -167,8 +163,8 @@ void addInvoiceCreationRoutes(Resources r) {
     // the answer names the invoice and what is still due on it.
     r.api.post("/invoices/create", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
-        const double amount = body.number("valuePaid");
-        if (amount <= 0)
+        const Money amount = Money::fromWire(body.number("valuePaid"));
+        if (amount <= Money())
             throw Refusal::badInput(QStringLiteral("A payment needs an amount above 0."));
         QJsonObject invoice;
         if (const auto id = body.optionalInteger("invoiceHeaderId")) {
@@ -193,22 +189,22 @@ void addInvoiceCreationRoutes(Resources r) {
             }
         }
         const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
-        const double total = invoice.value(QLatin1String("total")).toDouble();
-        const double before = paidOn(r.store, invoiceId);
+        const Money total = Money::stored(invoice, "total");
+        const Money before = paidOn(r.store, invoiceId);
         // Cash over what is due is change, not payment.
-        const double paid = std::min(amount, std::max(0.0, total - before));
-        const double due = OrderPricing::rounded(std::max(0.0, total - before - paid), 2);
+        const Money paid = std::min(amount, std::max(Money(), total - before));
+        const Money due = total - before - paid;
         QJsonObject payment{
             {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id"))},
             {QStringLiteral("orderHeaderId"),
              Records::orNull(body.optionalInteger("orderHeaderId"))},
             {QStringLiteral("orderNumber"), body.optionalText("OrderNumber").value_or(QString())},
-            {QStringLiteral("total"), total},
+            {QStringLiteral("total"), total.toStored()},
             {QStringLiteral("reference"), body.optionalText("reference").value_or(QString())},
             {QStringLiteral("paymentType"), body.optionalText("paymentType").value_or(QString())},
             {QStringLiteral("photo"), QJsonValue::Null},
-            {QStringLiteral("valuePaid"), paid},
-            {QStringLiteral("due"), due},
+            {QStringLiteral("valuePaid"), paid.toStored()},
+            {QStringLiteral("due"), due.toStored()},
             {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber"))},
             {QStringLiteral("documentNumber"),
              body.optionalText("documentNumber").value_or(QString())},
@@ -222,13 +218,13 @@ void addInvoiceCreationRoutes(Resources r) {
         payment.insert(QStringLiteral("id"), r.store.nextId(paymentsTable));
         VoucherPictures::keep(payment, body.optionalText("photo").value_or(QString()));
         r.store.insert(paymentsTable, payment);
-        if (due < cent) {
+        if (due == Money()) {
             invoice.insert(QStringLiteral("state"), completedState);
             r.store.replace(invoicesTable, invoice);
         }
         // The answer is the invoice's payment state: what is paid so far.
         QJsonObject answer = payment;
-        answer.insert(QStringLiteral("valuePaid"), OrderPricing::rounded(before + paid, 2));
+        answer.insert(QStringLiteral("valuePaid"), (before + paid).toStored());
         answer.remove(QStringLiteral("createdAt"));
         return Reply::json(VoucherPictures::shown(answer, call.origin()));
     });

@@ -1,9 +1,7 @@
 // Invoices: the paged list, one invoice with its payments, invalidation and the
 // passing on to the tax authority (SRI) or to the ERP; and the printed invoice.
-#include "document_pdf.h"
 #include "document_rows.h"
 #include "list_page.h"
-#include "order_pricing.h"
 #include "refusal.h"
 #include "routes.h"
 #include "store.h"
@@ -42,54 +40,6 @@ const DocumentRows invoiceRowsOf{
 
 const DocumentRows &invoiceRows() {
     return invoiceRowsOf;
-}
-
-// The stored invoice in the shape of an order, for the printed document: its
-// priced lines with their taxes, and its amounts. An invoice kept without
-// them (the sample's, one made before they were kept) has its lines priced
-// by today's taxes and its missing amounts summed from those.
-QJsonObject invoiceAsOrder(const Store &store, const QJsonObject &invoice) {
-    const OrderPricing pricing(store);
-    QJsonArray lines = field(invoice, "lines").toArray();
-    if (!field(invoice, "lines").isArray()) {
-        qint64 lineId = 1;
-        for (const QJsonValue &value : field(invoice, "products").toArray()) {
-            const QJsonObject line = value.toObject();
-            const qint64 productId = field(field(line, "product").toObject(), "id").toInteger();
-            // A product no longer there prints without its taxes.
-            if (!store.find(QStringLiteral("products"), productId)) {
-                const double quantity = field(line, "quantity").toDouble();
-                const double price = field(line, "price").toDouble();
-                const double percent = field(line, "discountPercent").toDouble();
-                lines.append(QJsonObject{
-                    {QStringLiteral("productId"), productId},
-                    {QStringLiteral("quantity"), quantity},
-                    {QStringLiteral("price"), price},
-                    {QStringLiteral("discountPercent"), percent},
-                    {QStringLiteral("subtotal"), quantity * (price - percent / 100 * price)},
-                });
-                continue;
-            }
-            lines.append(pricing.line(lineId++, productId, field(line, "quantity").toDouble(),
-                                      field(line, "price").toDouble(),
-                                      field(line, "discountPercent").toDouble(), 0));
-        }
-    }
-    QJsonObject order{
-        {QStringLiteral("orderNumber"), field(invoice, "invoiceNumber")},
-        {QStringLiteral("createdAt"), field(invoice, "invoiceDate")},
-        {QStringLiteral("clientId"), field(invoice, "clientId")},
-        {QStringLiteral("userId"), field(invoice, "userId")},
-        {QStringLiteral("comment"), field(invoice, "comment")},
-        {QStringLiteral("lines"), lines},
-    };
-    QJsonObject summed = order;
-    pricing.total(summed);
-    for (const char *key : {"subtotal", "discountTotal", "taxTotal", "total"}) {
-        const QJsonValue kept = field(invoice, key);
-        order.insert(QLatin1String(key), kept.isDouble() ? kept : summed.value(QLatin1String(key)));
-    }
-    return order;
 }
 
 void addInvoicesRoutes(Resources r) {

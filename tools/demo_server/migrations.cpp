@@ -1,5 +1,13 @@
 #include "migrations.h"
 
+#include "database.h"
+#include "money.h"
+#include "order_pricing.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
 namespace {
 // The tables whose rows are only read whole or by identifier.
 QStringList plainTables(const QStringList &names) {
@@ -173,9 +181,55 @@ Migration drawers() {
 Migration templates() {
     return {4, plainTables({QStringLiteral("templates")})};
 }
+// Money in whole cents: the amounts of the stored documents, payments,
+// refunds and drawers, which were numbers with decimals (some below the
+// cent), and the documents' total columns, which the lists sort by. The
+// invoices and credit notes get their figures; an order gets its figures when
+// it is next read or written (they need the catalogue's tax records).
+Migration amountsInCents() {
+    QStringList postgres;
+    for (const QString &table :
+         {QStringLiteral("orders"), QStringLiteral("invoices"), QStringLiteral("creditNotes")})
+        postgres.append(
+            QStringLiteral("ALTER TABLE %1 ALTER COLUMN total TYPE BIGINT USING ROUND(total * 100)")
+                .arg(table));
+    const auto convert = [](Database &database) {
+        for (const QString &table :
+             {QStringLiteral("orders"), QStringLiteral("invoices"), QStringLiteral("creditNotes"),
+              QStringLiteral("payments"), QStringLiteral("refunds"), QStringLiteral("drawers")}) {
+            const bool hasTotal = table == QLatin1String("orders") ||
+                                  table == QLatin1String("invoices") ||
+                                  table == QLatin1String("creditNotes");
+            QList<std::pair<QVariant, QJsonObject>> rows;
+            QSqlQuery &query = database.run(QStringLiteral("SELECT seq, body FROM %1").arg(table));
+            while (query.next())
+                rows.append({query.value(0),
+                             QJsonDocument::fromJson(query.value(1).toString().toUtf8()).object()});
+            query.finish();
+            for (const auto &[seq, body] : rows) {
+                QJsonObject converted = StoredAmounts::fromFile(table, body);
+                // An invoice or a credit note keeps its total and its lines as the
+                // client reads them: its figures are shared out over that total.
+                if (table == QLatin1String("invoices") || table == QLatin1String("creditNotes"))
+                    OrderPricing::documentFiguresOf(converted).storeIn(converted);
+                const QString text =
+                    QString::fromUtf8(QJsonDocument(converted).toJson(QJsonDocument::Compact));
+                if (hasTotal)
+                    database.run(QStringLiteral("UPDATE %1 SET body = ?, total = ? WHERE seq = ?")
+                                     .arg(table),
+                                 {text, Money::stored(converted, "total").inCents(), seq});
+                else
+                    database.run(QStringLiteral("UPDATE %1 SET body = ? WHERE seq = ?").arg(table),
+                                 {text, seq});
+            }
+        }
+    };
+    return {5, {}, {}, postgres, convert};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
-    static const QList<Migration> steps{first(), textSearches(), drawers(), templates()};
+    static const QList<Migration> steps{first(), textSearches(), drawers(), templates(),
+                                        amountsInCents()};
     return steps;
 }

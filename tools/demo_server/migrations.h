@@ -3,6 +3,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
+class Database;
+
 // The schema, as numbered steps from an empty database. A database records
 // the last step it took and takes the later ones at the next start, each in a
 // transaction of its own. A step, once released, never changes: a change of
@@ -16,6 +20,8 @@ struct Migration {
     // them lacks or writes its own way (SQLite's full-text tables).
     QStringList onlySqlite = {};
     QStringList onlyPostgres = {};
+    // Run last: what SQL cannot say, such as a change of the stored rows' JSON.
+    std::function<void(Database &)> convert = {};
 };
 
 const QList<Migration> &migrations();

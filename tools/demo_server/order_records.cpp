@@ -1,6 +1,8 @@
 #include "order_records.h"
 
 #include "limits.h"
+#include "money.h"
+#include "order_pricing.h"
 #include "store.h"
 
 #include <QJsonArray>
@@ -10,6 +12,11 @@
 namespace {
 QJsonValue field(const QJsonObject &stored, const char *key) {
     return stored.value(QLatin1String(key));
+}
+
+// A stored amount (whole cents) as the wire carries it.
+QJsonValue amount(const QJsonObject &stored, const char *key) {
+    return Money::stored(stored, key).toWire();
 }
 } // namespace
 
@@ -44,7 +51,7 @@ QJsonObject OrderRecords::detail(const QJsonObject &order, const QJsonObject &li
             {QStringLiteral("taxId"), field(tax, "taxId").toInteger()},
             {QStringLiteral("value"), field(tax, "value").toDouble()},
             {QStringLiteral("useValue"), field(tax, "useValue").toBool()},
-            {QStringLiteral("totalTax"), field(tax, "totalTax").toDouble()},
+            {QStringLiteral("totalTax"), amount(tax, "totalTax")},
         });
     }
     const auto product =
@@ -55,10 +62,10 @@ QJsonObject OrderRecords::detail(const QJsonObject &order, const QJsonObject &li
         {QStringLiteral("orderHeaderId"), field(order, "id").toInteger()},
         {QStringLiteral("productId"), field(line, "productId").toInteger()},
         {QStringLiteral("quantity"), field(line, "quantity").toDouble()},
-        {QStringLiteral("total"), field(line, "total").toDouble()},
-        {QStringLiteral("discountTotal"), field(line, "discountTotal").toDouble()},
-        {QStringLiteral("taxTotal"), field(line, "taxTotal").toDouble()},
-        {QStringLiteral("subtotal"), field(line, "subtotal").toDouble()},
+        {QStringLiteral("total"), amount(line, "total")},
+        {QStringLiteral("discountTotal"), amount(line, "discountTotal")},
+        {QStringLiteral("taxTotal"), amount(line, "taxTotal")},
+        {QStringLiteral("subtotal"), amount(line, "subtotal")},
         {QStringLiteral("warehouseCode"), field(line, "warehouseCode").toString()},
         {QStringLiteral("orderTaxDetails"), taxes},
         {QStringLiteral("product"),
@@ -91,10 +98,10 @@ QJsonObject OrderRecords::header(const QJsonObject &order, bool lines,
         {QStringLiteral("clientId"), field(order, "clientId").toInteger()},
         {QStringLiteral("client"), QJsonValue::Null},
         {QStringLiteral("orderNumber"), field(order, "orderNumber").toString()},
-        {QStringLiteral("total"), field(order, "total").toDouble()},
-        {QStringLiteral("discountTotal"), field(order, "discountTotal").toDouble()},
-        {QStringLiteral("taxTotal"), field(order, "taxTotal").toDouble()},
-        {QStringLiteral("subtotal"), field(order, "subtotal").toDouble()},
+        {QStringLiteral("total"), amount(order, "total")},
+        {QStringLiteral("discountTotal"), amount(order, "discountTotal")},
+        {QStringLiteral("taxTotal"), amount(order, "taxTotal")},
+        {QStringLiteral("subtotal"), amount(order, "subtotal")},
         {QStringLiteral("comment"), Records::textOrNull(field(order, "comment"))},
         {QStringLiteral("state"), field(order, "state").toString()},
         {QStringLiteral("createdAt"), field(order, "createdAt").toString()},
@@ -117,34 +124,47 @@ QJsonObject OrderRecords::row(const QJsonObject &order) const {
     };
 }
 
-QJsonObject OrderRecords::edit(const QJsonObject &order) const {
+QJsonObject OrderRecords::edit(const QJsonObject &order, Taxes taxes) const {
     const QJsonObject &client =
         _store.row(QStringLiteral("clients"), field(order, "clientId").toInteger());
+    const OrderPricing pricing(_store);
+    const QJsonObject kept = pricing.withKeptTaxes(order);
+    const QJsonArray keptLines = OrderPricing::asProducts(field(kept, "lines").toArray());
     QJsonArray products;
     QList<qint64> productIds;
-    for (const QJsonValue &value : field(order, "lines").toArray()) {
-        const QJsonObject line = value.toObject();
+    const QJsonArray lines = field(order, "lines").toArray();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QJsonObject line = lines.at(i).toObject();
         const qint64 productId = field(line, "productId").toInteger();
         const auto stored = _store.find(QStringLiteral("products"), productId);
         if (!stored)
             continue;
         productIds.append(productId);
-        // The product as the line sold it: its price and discount are the line's.
+        // The product as the line sold it: its price and discount are the
+        // line's, and its taxes those the line was priced with.
         QJsonObject product = _records.product(*stored);
         product.insert(QStringLiteral("price"), field(line, "price").toDouble());
         product.insert(QStringLiteral("discount"), field(line, "discountPercent").toDouble());
+        if (taxes == Taxes::AsPriced)
+            product.insert(QStringLiteral("taxes"),
+                           field(field(keptLines.at(i).toObject(), "product").toObject(), "taxes"));
         products.append(QJsonObject{
             {QStringLiteral("product"), product},
             {QStringLiteral("quantity"), field(line, "quantity").toDouble()},
             {QStringLiteral("price"), field(line, "price").toDouble()},
             {QStringLiteral("discount"), field(line, "discountPercent").toDouble()},
-            {QStringLiteral("total"), field(line, "subtotal").toDouble()},
+            {QStringLiteral("total"), amount(line, "subtotal")},
             {QStringLiteral("discountPercent"), field(line, "discountPercent").toDouble()},
         });
     }
+    QJsonObject shownClient = _records.client(client);
+    // The discount the order was priced with, while it keeps its client.
+    if (taxes == Taxes::AsPriced &&
+        pricing.clientDiscountOf(order) != OrderPricing::discountOf(shownClient))
+        shownClient.insert(QStringLiteral("discount"), pricing.clientDiscountOf(order));
     return {
         {QStringLiteral("id"), field(order, "id").toInteger()},
-        {QStringLiteral("client"), _records.client(client)},
+        {QStringLiteral("client"), shownClient},
         {QStringLiteral("products"), products},
         {QStringLiteral("numberOrder"), field(order, "orderNumber").toString()},
         {QStringLiteral("orderDate"), field(order, "createdAt").toString()},

@@ -18,8 +18,13 @@ public:
                        std::optional<qint64> familyId = std::nullopt) const;
     // One row of the order list.
     QJsonObject row(const QJsonObject &order) const;
+    // Which taxes the lines of an opened order carry.
+    enum class Taxes {
+        AsPriced, // those each line was priced with: the order as it stands
+        Current,  // the products' taxes now: a new document made from it
+    };
     // The order as the editor and the order view open it.
-    QJsonObject edit(const QJsonObject &order) const;
+    QJsonObject edit(const QJsonObject &order, Taxes taxes = Taxes::AsPriced) const;
 
     // An order that may still change and be served: "Active" or "Created".
     static bool isOpen(const QJsonObject &order);

@@ -38,10 +38,12 @@ std::optional<qint64> sellerOf(const Store &store, const Fields &body, const cha
 }
 
 // The client, sellers and lines of a create or update body, priced. A product
-// already on `previous` keeps the units the kitchen delivered.
-void fill(QJsonObject &order, const Store &store, const Fields &body, const QJsonArray &previous) {
+// already on the order keeps the units the kitchen delivered and the taxes it
+// was priced with, and the order keeps its client's discount while it keeps
+// its client: an order is not priced anew by a change of the catalogue.
+void fill(QJsonObject &order, const Store &store, const Fields &body) {
     const qint64 clientId = body.integer("clientId");
-    store.row(QStringLiteral("clients"), clientId);
+    const QJsonObject &client = store.row(QStringLiteral("clients"), clientId);
     const auto sellerId = sellerOf(store, body, "sellerId");
     const auto secondSellerId = sellerOf(store, body, "secondSellerId");
     const QList<Fields> products = body.objects("products");
@@ -49,19 +51,27 @@ void fill(QJsonObject &order, const Store &store, const Fields &body, const QJso
         throw Refusal::badInput(QStringLiteral("An order needs at least one product."));
 
     const OrderPricing pricing(store);
+    const QJsonArray previous =
+        pricing.withKeptTaxes(order).value(QLatin1String("lines")).toArray();
     qint64 lineId = nextLineId(store);
     QJsonArray lines;
     for (const Fields &product : products) {
         const SentLine line = SentLine::read(product);
         qint64 delivered = 0;
+        std::optional<QJsonArray> keptTaxes;
         for (const QJsonValue &old : previous) {
-            if (old.toObject().value(QLatin1String("productId")).toInteger() == line.productId)
+            if (old.toObject().value(QLatin1String("productId")).toInteger() == line.productId) {
                 delivered = old.toObject().value(QLatin1String("deliveredCounter")).toInteger();
+                keptTaxes = old.toObject().value(QLatin1String("taxes")).toArray();
+            }
         }
         delivered = std::min(delivered, OrderRecords::wholeUnits(line.quantity));
         lines.append(pricing.line(lineId++, line.productId, line.quantity, line.price,
-                                  line.discount, delivered));
+                                  line.discount, delivered, keptTaxes));
     }
+    const bool sameClient = order.value(QLatin1String("clientId")).toInteger() == clientId;
+    const double discount =
+        sameClient ? pricing.clientDiscountOf(order) : OrderPricing::discountOf(client);
     order.insert(QStringLiteral("clientId"), clientId);
     order.insert(QStringLiteral("sellerId"), sellerId ? QJsonValue(*sellerId) : QJsonValue::Null);
     order.insert(QStringLiteral("secondSellerId"),
@@ -70,7 +80,7 @@ void fill(QJsonObject &order, const Store &store, const Fields &body, const QJso
     order.insert(QStringLiteral("comment"),
                  comment.isEmpty() ? QJsonValue::Null : QJsonValue(comment));
     order.insert(QStringLiteral("lines"), lines);
-    pricing.total(order);
+    OrderPricing::total(order, discount);
 }
 
 // The order list shows the client's name and identification as they are now
@@ -139,7 +149,7 @@ void addOrdersRoutes(Resources r) {
             {QStringLiteral("sendToERP"), true},
             {QStringLiteral("errorErp"), QJsonValue::Null},
         };
-        fill(order, r.store, body, {});
+        fill(order, r.store, body);
         const qint64 id = r.store.insert(ordersTable, order);
         // The printed order is named after the user's last order number.
         if (auto user = r.store.findUser(call.userId())) {
@@ -156,7 +166,7 @@ void addOrdersRoutes(Resources r) {
             throw Refusal::badInput(QStringLiteral("Order %1 is %2 and can no longer be changed.")
                                         .arg(order.value(QLatin1String("orderNumber")).toString(),
                                              order.value(QLatin1String("state")).toString()));
-        fill(order, r.store, body, order.value(QLatin1String("lines")).toArray());
+        fill(order, r.store, body);
         const QString state = body.optionalText("state").value_or(QString());
         if (!state.isEmpty() && state != createdState)
             order.insert(QStringLiteral("state"), state);

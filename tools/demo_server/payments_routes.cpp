@@ -1,13 +1,12 @@
 // Payments of invoices: the payment state of one invoice and the payments of
 // the invoice paid last. The configured cards are company parameters.
+#include "money.h"
 #include "refusal.h"
 #include "routes.h"
 #include "store.h"
 #include "voucher_pictures.h"
 
 #include <QJsonArray>
-
-#include <cmath>
 
 namespace {
 using Access = ApiServer::Access;
@@ -18,15 +17,11 @@ qint64 invoiceOf(const QJsonObject &payment) {
     return payment.value(QLatin1String("invoiceHeaderId")).toInteger();
 }
 
-double cents(double value) {
-    return std::round(value * 100.0) / 100.0;
-}
-
 // What has been paid on an invoice, in the shape of one payment: the latest
 // payment's details with "valuePaid" the sum of all and "due" what is left.
 QJsonObject paymentState(const Store &store, const QJsonObject &invoice) {
     const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
-    const double total = invoice.value(QLatin1String("total")).toDouble();
+    const Money total = Money::stored(invoice, "total");
     QJsonObject state{
         {QStringLiteral("id"), 0},
         {QStringLiteral("companyId"), store.company().value(QLatin1String("id")).toInteger()},
@@ -40,17 +35,17 @@ QJsonObject paymentState(const Store &store, const QJsonObject &invoice) {
         {QStringLiteral("paymentTypeId"), QJsonValue::Null},
         {QStringLiteral("authorizationNumber"), QJsonValue::Null},
     };
-    double paid = 0;
+    Money paid;
     for (const QJsonObject &payment :
          store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId)) {
         for (auto it = payment.begin(); it != payment.end(); ++it)
             state.insert(it.key(), it.value());
-        paid += payment.value(QLatin1String("valuePaid")).toDouble();
+        paid += Money::stored(payment, "valuePaid");
     }
     state.insert(QStringLiteral("invoiceHeaderId"), invoiceId);
-    state.insert(QStringLiteral("total"), total);
-    state.insert(QStringLiteral("valuePaid"), cents(paid));
-    state.insert(QStringLiteral("due"), cents(total - paid));
+    state.insert(QStringLiteral("total"), total.toStored());
+    state.insert(QStringLiteral("valuePaid"), paid.toStored());
+    state.insert(QStringLiteral("due"), (total - paid).toStored());
     return state;
 }
 } // namespace

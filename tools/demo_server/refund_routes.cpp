@@ -28,8 +28,6 @@ const QString refundsTable = QStringLiteral("refunds");
 const QString usersTable = QStringLiteral("users");
 const QString completedState = QStringLiteral("Completed");
 const QString createdState = QStringLiteral("Created");
-// What is left to refund below a cent is refunded.
-constexpr double cent = 0.005;
 
 qint64 integer(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toInteger();
@@ -39,17 +37,21 @@ double number(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toDouble();
 }
 
+Money amount(const QJsonObject &row, const char *key) {
+    return Money::stored(row, key);
+}
+
 // A stored refund as the client reads a payment: its credit note in "invoiceHeaderId".
 QJsonObject asPayment(QJsonObject refund, const QString &origin) {
     refund.insert(QStringLiteral("invoiceHeaderId"), refund.value("creditNoteHeaderId"));
     return VoucherPictures::shown(refund, origin);
 }
 
-double refundedOn(const Store &store, qint64 creditNoteId) {
-    double refunded = 0;
+Money refundedOn(const Store &store, qint64 creditNoteId) {
+    Money refunded;
     for (const QJsonObject &refund :
          store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), creditNoteId))
-        refunded += number(refund, "valuePaid");
+        refunded += amount(refund, "valuePaid");
     return refunded;
 }
 
@@ -60,21 +62,21 @@ bool goesBackTheWayPaid(const QString &type) {
     return type == QLatin1String("CreditCard") || type == QLatin1String("WireTransfer");
 }
 
-double refundLeftByWay(const Store &store, qint64 invoiceId, const QString &type) {
+Money refundLeftByWay(const Store &store, qint64 invoiceId, const QString &type) {
     const auto sameWay = [&type](const QJsonObject &row) {
         return row.value(QLatin1String("paymentType")).toString() == type;
     };
     const QString invoiceLink = QStringLiteral("invoiceHeaderId");
-    double left = 0;
+    Money left;
     for (const QJsonObject &payment : store.linked(paymentsTable, invoiceLink, invoiceId)) {
         if (sameWay(payment))
-            left += number(payment, "valuePaid");
+            left += amount(payment, "valuePaid");
     }
     for (const QJsonObject &refund : store.linked(refundsTable, invoiceLink, invoiceId)) {
         if (sameWay(refund))
-            left -= number(refund, "valuePaid");
+            left -= amount(refund, "valuePaid");
     }
-    return OrderPricing::rounded(std::max(0.0, left), 2);
+    return std::max(Money(), left);
 }
 
 // A credit note returns no more of a product than its invoice sold.
@@ -140,8 +142,7 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
         {QStringLiteral("errorErp"), QJsonValue::Null},
     };
     creditNote.insert(QStringLiteral("lines"), lines.lines);
-    for (auto it = lines.amounts.begin(); it != lines.amounts.end(); ++it)
-        creditNote.insert(it.key(), it.value());
+    lines.figures.storeIn(creditNote);
     return creditNote;
 }
 
@@ -164,13 +165,13 @@ QJsonObject refundState(const Store &store, const QJsonObject &creditNote, const
     for (const QJsonObject &refund :
          store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), id))
         state = asPayment(refund, origin);
-    const double total = number(creditNote, "total");
-    const double refunded = OrderPricing::rounded(refundedOn(store, id), 2);
+    const Money total = amount(creditNote, "total");
+    const Money refunded = refundedOn(store, id);
     state.insert(QStringLiteral("id"), 0);
     state.insert(QStringLiteral("invoiceHeaderId"), id);
-    state.insert(QStringLiteral("total"), total);
-    state.insert(QStringLiteral("valuePaid"), refunded);
-    state.insert(QStringLiteral("due"), OrderPricing::rounded(std::max(0.0, total - refunded), 2));
+    state.insert(QStringLiteral("total"), total.toWire());
+    state.insert(QStringLiteral("valuePaid"), refunded.toWire());
+    state.insert(QStringLiteral("due"), std::max(Money(), total - refunded).toWire());
     return state;
 }
 } // namespace
@@ -180,8 +181,8 @@ void addRefundRoutes(Resources r) {
     // note first; the answer is the credit note's refund state.
     r.api.post("/creditnotes/create", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
-        const double amount = body.number("valuePaid");
-        if (amount <= 0)
+        const Money asked = Money::fromWire(body.number("valuePaid"));
+        if (asked <= Money())
             throw Refusal::badInput(QStringLiteral("A refund needs an amount above 0."));
         const QString type = body.optionalText("paymentType").value_or(QString());
         QJsonObject creditNote;
@@ -196,12 +197,12 @@ void addRefundRoutes(Resources r) {
             creditNote = newCreditNote(r.store, body, call.userId());
         }
         const qint64 invoiceId = integer(creditNote, "invoiceHeaderId");
-        const double total = number(creditNote, "total");
-        const double before = named != 0 ? refundedOn(r.store, named) : 0;
-        double refunded = std::min(amount, std::max(0.0, total - before));
+        const Money total = amount(creditNote, "total");
+        const Money before = named != 0 ? refundedOn(r.store, named) : Money();
+        Money refunded = std::min(asked, std::max(Money(), total - before));
         if (goesBackTheWayPaid(type)) {
-            const double left = refundLeftByWay(r.store, invoiceId, type);
-            if (left <= 0)
+            const Money left = refundLeftByWay(r.store, invoiceId, type);
+            if (left <= Money())
                 throw Refusal::badInput(
                     QStringLiteral("Nothing of invoice %1 is left to refund by %2.")
                         .arg(creditNote.value(QLatin1String("invoiceNumber")).toString(), type));
@@ -217,7 +218,7 @@ void addRefundRoutes(Resources r) {
             }
         }
         const qint64 creditNoteId = integer(creditNote, "id");
-        const double due = OrderPricing::rounded(std::max(0.0, total - before - refunded), 2);
+        const Money due = std::max(Money(), total - before - refunded);
         QJsonObject refund{
             {QStringLiteral("id"), r.store.nextId(refundsTable)},
             {QStringLiteral("companyId"), integer(r.store.company(), "id")},
@@ -227,12 +228,12 @@ void addRefundRoutes(Resources r) {
             {QStringLiteral("invoiceNumber"), creditNote.value("invoiceNumber")},
             {QStringLiteral("orderHeaderId"), QJsonValue::Null},
             {QStringLiteral("orderNumber"), QString()},
-            {QStringLiteral("total"), total},
+            {QStringLiteral("total"), total.toStored()},
             {QStringLiteral("reference"), Records::textOrNull(body.object().value("reference"))},
             {QStringLiteral("paymentType"), type},
             {QStringLiteral("photo"), QJsonValue::Null},
-            {QStringLiteral("valuePaid"), OrderPricing::rounded(refunded, 2)},
-            {QStringLiteral("due"), due},
+            {QStringLiteral("valuePaid"), refunded.toStored()},
+            {QStringLiteral("due"), due.toStored()},
             {QStringLiteral("documentNumber"),
              body.optionalText("documentNumber").value_or(QString())},
             {QStringLiteral("paymentTypeId"),
@@ -244,7 +245,7 @@ void addRefundRoutes(Resources r) {
         VoucherPictures::keep(refund, body.optionalText("photo").value_or(QString()),
                               VoucherPictures::Kept::Refund);
         r.store.insert(refundsTable, refund);
-        if (due < cent) {
+        if (due == Money()) {
             creditNote.insert(QStringLiteral("state"), completedState);
             r.store.replace(creditNotesTable, creditNote);
         }

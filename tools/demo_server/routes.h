@@ -41,8 +41,6 @@ void addUsersRoutes(Resources resources);
 void addDashboardRoutes(Resources resources);
 void addMigrationRoutes(Resources resources);
 
-// A stored invoice in the shape of a stored order, which the printed document reads.
-QJsonObject invoiceAsOrder(const Store &store, const QJsonObject &invoice);
 // How the invoice list and view answer from a stored invoice.
 const DocumentRows &invoiceRows();
 

@@ -47,10 +47,8 @@ SentLines SentLines::priced(const Store &store, qint64 clientId, const QList<Fie
                         {QStringLiteral("total"), line.value(QLatin1String("subtotal"))},
                         {QStringLiteral("discountPercent"), sentLine.discount}});
     }
-    sent.amounts = {{QStringLiteral("clientId"), clientId}, {QStringLiteral("lines"), stored}};
-    pricing.total(sent.amounts);
-    sent.amounts.remove(QStringLiteral("clientId"));
-    sent.amounts.remove(QStringLiteral("lines"));
+    sent.figures = DocumentFigures::of(
+        sent.shown, OrderPricing::discountOf(store.row(QStringLiteral("clients"), clientId)));
     sent.lines = stored;
     return sent;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document_figures.h"
 #include "fields.h"
 
 #include <QJsonArray>
@@ -27,9 +28,10 @@ struct SentLine {
 // "quantity", "price", "discount"), priced by the server's rules: the
 // document's amounts and its lines in the shape the document's answer shows.
 struct SentLines {
-    QJsonArray shown;    // product record, quantity, price, discount, total, discountPercent
-    QJsonObject amounts; // "subtotal", "discountTotal", "taxTotal" and "total"
-    QJsonArray lines;    // the priced lines as an order keeps them, with their taxes
+    // product record, quantity, price, discount, total (whole cents), discountPercent
+    QJsonArray shown;
+    DocumentFigures figures; // of the shown lines, with the client's discount
+    QJsonArray lines;        // the priced lines as an order keeps them, with their taxes
 
     // Refuses an empty list with `emptyRefusal`, and lines out of range.
     static SentLines priced(const Store &store, qint64 clientId, const QList<Fields> &products,

@@ -1,6 +1,7 @@
 #include "store.h"
 
 #include "database.h"
+#include "money.h"
 #include "refusal.h"
 #include "table_shapes.h"
 
@@ -112,7 +113,7 @@ bool Store::load(const QJsonObject &content, QString *error) {
     setCompany(content.value(QLatin1String("company")).toObject());
     for (const QString &table : tables()) {
         for (const QJsonValue &row : content.value(table).toArray())
-            add(table, row.toObject());
+            add(table, StoredAmounts::fromFile(table, row.toObject()));
     }
     return true;
 }

@@ -136,7 +136,7 @@ QList<Column> documentColumns(const char *numberKey) {
             foldedIn(QStringLiteral("client_ruc_f"), "client", "ruc"),
             whole(QStringLiteral("client_id"), "clientId"),
             text(QStringLiteral("created_at"), "createdAt"),
-            real(QStringLiteral("total"), "total")};
+            whole(QStringLiteral("total"), "total")};
 }
 } // namespace
 
@@ -182,7 +182,7 @@ const QList<TableShape> &TableShape::all() {
          {folded(QStringLiteral("number_f"), "orderNumber"), runningNumber("orderNumber"),
           folded(QStringLiteral("state_f"), "state"), isOpen(),
           whole(QStringLiteral("client_id"), "clientId"),
-          text(QStringLiteral("created_at"), "createdAt"), real(QStringLiteral("total"), "total")},
+          text(QStringLiteral("created_at"), "createdAt"), whole(QStringLiteral("total"), "total")},
          {ids("clientId"), ids("sellerId"), ids("secondSellerId"), idsIn("lines", "id"),
           idsIn("lines", "productId")},
          // The list shows the client as it is now, and sorts and searches by it.

@@ -1,5 +1,6 @@
 #include "voucher_pictures.h"
 
+#include "money.h"
 #include "refusal.h"
 #include "reply.h"
 #include "routes.h"
@@ -48,6 +49,7 @@ void keep(QJsonObject &payment, const QString &upload, Kept kind) {
 }
 
 QJsonObject shown(QJsonObject payment, const QString &origin) {
+    payment = StoredAmounts::paymentForWire(std::move(payment));
     payment.remove(kept);
     const QString photo = payment.value(QLatin1String("photo")).toString();
     if (photo.startsWith(u'/'))

@@ -17,8 +17,8 @@ enum class Kept { Payment, Refund };
 // sets its "photo" to the picture's address. Anything that is not a picture
 // upload leaves the payment without one.
 void keep(QJsonObject &payment, const QString &upload, Kept kind = Kept::Payment);
-// The payment as the client sees it: the picture's address made whole and the
-// kept bytes left out.
+// The stored payment as the client sees it: its amounts from whole cents, the
+// picture's address made whole and the kept bytes left out.
 QJsonObject shown(QJsonObject payment, const QString &origin);
 
 } // namespace VoucherPictures

@@ -49,7 +49,7 @@ QCoro::Task<> DrawerBalanceBloc::_getDrawerBalance(const GetDrawerBalanceEvent &
     }
 }
 
-QCoro::Task<> DrawerBalanceBloc::write(QCoro::Task<> call) {
+QCoro::Task<> DrawerBalanceBloc::write(QCoro::Task<> call, const char *doneKey) {
     const DrawerBalanceStateModel before = model();
     _ui.add(LoadingEvent{});
     try {
@@ -63,17 +63,17 @@ QCoro::Task<> DrawerBalanceBloc::write(QCoro::Task<> call) {
     }
     add(GetDrawerBalanceEvent(firstPage()));
     _ui.add(HideLoadingEvent{});
-    _ui.add(MessageEvent(i18n("Cash_Balance_Saved")));
+    _ui.add(MessageEvent(i18n(doneKey)));
 }
 
 QCoro::Task<> DrawerBalanceBloc::_saveDrawerBalance(const SaveDrawerBalanceEvent &event) {
     const SaveBalanceRequest request = event.request;
-    co_await write(_repository->saveBalance(request));
+    co_await write(_repository->saveBalance(request), "Cash_Balance_Saved");
 }
 
 QCoro::Task<> DrawerBalanceBloc::_closeDrawerBalance(const CloseDrawerBalanceEvent &event) {
     const CloseCashBoxRequest request = event.request;
-    co_await write(_repository->closeCashBox(request));
+    co_await write(_repository->closeCashBox(request), "Cash_Box_Closed");
 }
 
 QCoro::Task<> DrawerBalanceBloc::_showFilterDocumentEvent(const ShowFilterDocumentsEvent &) {

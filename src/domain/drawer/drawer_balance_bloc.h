@@ -39,9 +39,9 @@ private:
     QCoro::Task<> _generateReportPDF(const GenerateDrawerBalanceReportPDFEvent &event);
     QCoro::Task<> _generateReportEXCEL(const GenerateDrawerBalanceReportEXCELEvent &event);
 
-    // Runs a save or a close: the overlay, then a reload and the message, or the
-    // error and the drawer shown before.
-    QCoro::Task<> write(QCoro::Task<> call);
+    // Runs a save or a close: the overlay, then a reload and the message that
+    // `doneKey` names, or the error and the drawer shown before.
+    QCoro::Task<> write(QCoro::Task<> call, const char *doneKey);
     enum class Report { pdf, excel };
     QCoro::Task<> report(Report kind, const GenerateReportRequest &request);
     void showError(const char *key);

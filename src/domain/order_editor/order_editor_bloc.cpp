@@ -486,7 +486,7 @@ QCoro::Task<> OrderEditorBloc<Base>::_resumeSaveEvent(const ResumeSaveEvent &) {
 
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>()> write,
-                                               qint64 clientId) {
+                                               qint64 clientId, std::optional<QString> ownNumber) {
     // A second press while the first save runs, or after the order was written,
     // would write the same order twice.
     if (!canSave())
@@ -527,7 +527,8 @@ QCoro::Task<> OrderEditorBloc<Base>::saveOrder(std::function<QCoro::Task<qint64>
     bool printed = false;
     try {
         const OrderDocument document = co_await OrderDocument::fetch(
-            _repositories.documents, _user, GenerateTemplateRequest::forOrder(*id, clientId));
+            _repositories.documents, _user, GenerateTemplateRequest::forOrder(*id, clientId),
+            ownNumber);
         saved.pdfFile = document.pdf;
         saved.fileName = document.name;
         printed = true;

@@ -144,7 +144,11 @@ protected:
     // fetches its printed document and shows it, or goes to the order list when
     // the user does not view documents. Runs once at a time, and never again
     // once the order was written.
-    QCoro::Task<> saveOrder(std::function<QCoro::Task<qint64>()> write, qint64 clientId);
+    // `ownNumber`: the number of the order written, when the editor knows it
+    // (an order edited), after which its document is named; a new order's is
+    // named after the user's number, which the server moves on to it.
+    QCoro::Task<> saveOrder(std::function<QCoro::Task<qint64>()> write, qint64 clientId,
+                            std::optional<QString> ownNumber = std::nullopt);
 
     // A model with the given content, of the current order.
     Model withContent(ClientModel client, QList<OrderProductModel> lines, SellerSlots sellers,

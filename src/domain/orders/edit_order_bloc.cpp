@@ -106,6 +106,8 @@ QCoro::Task<> EditOrderBloc::_fetchOrder(const FetchOrder &event) {
 
 QCoro::Task<> EditOrderBloc::_editOrderEvent(const EditOrderEvent &event) {
     const UpdateOrderRequest request = event.request;
+    // The document is named after the order edited.
+    const QString number = model().numberOrder;
     return saveOrder([orders = _orders, request]() { return updated(orders, request); },
-                     request.clientId);
+                     request.clientId, number.isEmpty() ? std::nullopt : std::optional(number));
 }

@@ -11,6 +11,12 @@ ViewOrderBloc::ViewOrderBloc(UIBloc &ui, CurrentUserData &user,
         const EditOrderStateModel found = co_await orders->order(event.request);
         co_return ViewOrderStateModel::fromEdit(found);
     });
+    // Named after the order on show, not after the user's last order.
     prints<GenerateTemplateOrderEvent>(
-        [](qint64 id) { return GenerateTemplateRequest::forOrder(id); });
+        [](qint64 id) { return GenerateTemplateRequest::forOrder(id); },
+        [](const ViewOrderStateModel &order) -> std::optional<QString> {
+            if (order.numberOrder.isEmpty())
+                return std::nullopt;
+            return order.numberOrder;
+        });
 }

@@ -79,5 +79,9 @@ QStringList TranslationsHelper::translationsListDrawerBalance() {
                        "Missing",
                        "LeftOver",
                        "Total Offset",
-                       "Cash Box Opening"});
+                       "Cash Box Opening",
+                       "Refunds",
+                       "Expected cash",
+                       "Counted cash",
+                       "Cash difference"});
 }

@@ -9,6 +9,7 @@ class TranslationsHelper {
 public:
     // The 36 labels of every document made from a template.
     static QStringList translationsList();
-    // The 26 labels of the cash-drawer reports.
+    // The labels of the cash-drawer reports: 26, then the refunds and the cash
+    // expected, counted and its difference, which later servers print.
     static QStringList translationsListDrawerBalance();
 };

@@ -2,4 +2,6 @@
 
 void CloseCashBoxRequest::toJson(JsonWriter &json) const {
     json.write("date", date);
+    if (countedCash)
+        json.write("countedCash", *countedCash);
 }

@@ -36,7 +36,10 @@ DrawerBalanceStateModel DrawerBalanceStateModel::fromJson(const JsonReader &json
             json.requiredAmountFromText("missing"),
             json.requiredAmountFromText("leftOver"),
             json.requiredAmountFromText("totalOffset"),
-            json.requiredAmountFromText("totalCashClosing")};
+            json.requiredAmountFromText("totalCashClosing"),
+            json.withDefault("drawerBalanceRefunds", QList<DrawerBalancePaymentsModel>()),
+            json.optional<double>("countedCash"),
+            json.optional<double>("cashDifference")};
 }
 
 void DrawerBalanceStateModel::toJson(JsonWriter &json) const {
@@ -60,5 +63,8 @@ void DrawerBalanceStateModel::toJson(JsonWriter &json) const {
         .write("missing", missing)
         .write("leftOver", leftOver)
         .write("totalOffset", totalOffset)
-        .write("totalCashClosing", totalCashClosing);
+        .write("totalCashClosing", totalCashClosing)
+        .write("drawerBalanceRefunds", drawerBalanceRefunds)
+        .write("countedCash", countedCash)
+        .write("cashDifference", cashDifference);
 }

@@ -40,6 +40,13 @@ public:
     double leftOver = 0;
     double totalOffset = 0;
     double totalCashClosing = 0;
+    // What left the drawer: the day's refunds by payment type (none from a
+    // server that does not say).
+    QList<DrawerBalancePaymentsModel> drawerBalanceRefunds{};
+    // The cash counted when the drawer was closed, and how far it fell from
+    // the cash expected; none while it is open or when nothing was counted.
+    std::optional<double> countedCash{};
+    std::optional<double> cashDifference{};
 
     // The sort directions the document table knows; it sorts by "Code" for any other.
     static const QMap<QString, QString> &sortableAttributes();

@@ -23,7 +23,8 @@ DashboardStateModel DashboardStateModel::fromJson(const JsonReader &json) {
             json.required<QDateTime>("initialDate"),
             json.required<QDateTime>("finalDate"),
             json.required<QList<SaleModel>>("monthlySales"),
-            json.required<QList<ProductDashboardModel>>("dashboardProducts")};
+            json.required<QList<ProductDashboardModel>>("dashboardProducts"),
+            RefundTotals::read(json)};
 }
 
 void DashboardStateModel::toJson(JsonWriter &json) const {
@@ -42,4 +43,5 @@ void DashboardStateModel::toJson(JsonWriter &json) const {
         .write("finalDate", finalDate)
         .write("monthlySales", monthlySales)
         .write("dashboardProducts", dashboardProducts);
+    refunds.write(json);
 }

@@ -3,6 +3,7 @@
 #include "platform/json/json_record.h"
 #include "records/catalog/product_dashboard_model.h"
 #include "records/catalog/product_model.h"
+#include "records/statistics/refund_totals.h"
 #include "records/statistics/sale_model.h"
 
 #include <QDateTime>
@@ -26,6 +27,7 @@ public:
     QDateTime finalDate{};
     QList<SaleModel> monthlySales{};
     QList<ProductDashboardModel> dashboardProducts{};
+    RefundTotals refunds{}; // what was given back, part of what was collected
 
     // Nothing yet, for a period that starts and ends now.
     static DashboardStateModel initial();

@@ -22,7 +22,8 @@ DashboardStateModelAdmin DashboardStateModelAdmin::fromJson(const JsonReader &js
             json.requiredAmountFromText("totalWireTransfer"),
             json.required<QList<SaleModel>>("monthlySales"),
             json.required<QList<ProductDashboardModel>>("dashboardProducts"),
-            json.optional<QStringList>("selectedUsers")};
+            json.optional<QStringList>("selectedUsers"),
+            RefundTotals::read(json)};
 }
 
 void DashboardStateModelAdmin::toJson(JsonWriter &json) const {
@@ -40,4 +41,5 @@ void DashboardStateModelAdmin::toJson(JsonWriter &json) const {
         .write("monthlySales", monthlySales)
         .write("dashboardProducts", dashboardProducts)
         .write("selectedUsers", selectedUsers);
+    refunds.write(json);
 }

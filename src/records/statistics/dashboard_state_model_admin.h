@@ -3,6 +3,7 @@
 #include "platform/json/json_record.h"
 #include "records/catalog/product_dashboard_model.h"
 #include "records/statistics/dashboard_user_model.h"
+#include "records/statistics/refund_totals.h"
 #include "records/statistics/sale_model.h"
 
 #include <QDateTime>
@@ -29,6 +30,7 @@ public:
     std::optional<QList<SaleModel>> monthlySales{};
     std::optional<QList<ProductDashboardModel>> dashboardProducts{};
     std::optional<QStringList> selectedUsers{}; // the chosen users' names
+    RefundTotals refunds{};                     // what was given back, part of what was collected
 
     // No users and nothing counted, for a period that starts and ends now.
     static DashboardStateModelAdmin empty();

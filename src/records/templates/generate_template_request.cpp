@@ -30,6 +30,8 @@ GenerateTemplateRequest GenerateTemplateRequest::forInvoice(qint64 invoiceId) {
 GenerateTemplateRequest GenerateTemplateRequest::forCreditNote(qint64 creditNoteId) {
     GenerateTemplateRequest request = document("CN");
     request.creditNoteId = creditNoteId;
+    // The comment printed on sales thanks for a purchase; a credit note gives back.
+    request.comment.clear();
     return request;
 }
 

@@ -4,12 +4,15 @@
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "platform/validation/form_validator.h"
+#include "records/drawer/cash_income_model.h"
+#include "ui/drawer/close_cash_box_view.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/input_filter_validator.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 const char *const writeProperty = "drawerWrite";
@@ -155,15 +158,23 @@ CashBalanceClosingCash::CashBalanceClosingCash(const DrawerBalanceStateModel &mo
     layout->addLayout(fieldRow(label(QStringLiteral("Cash Box Closing"), this), field));
 }
 
-CloseDrawerBalance::CloseDrawerBalance(const QDateTime &date, DrawerBalanceBloc &bloc,
-                                       QWidget *parent)
+CloseDrawerBalance::CloseDrawerBalance(const DrawerBalanceStateModel &model,
+                                       DrawerBalanceBloc &bloc, QWidget *parent)
     : QPushButton(i18n("Close Drawer Balance"), parent) {
     setObjectName(QStringLiteral("CloseDrawerBalance"));
     setProperty("role", QStringLiteral("positive"));
     setCursor(Qt::PointingHandCursor);
     DrawerWrites::mark(this);
-    connect(this, &QPushButton::clicked, this, [this, date, &bloc] {
-        setEnabled(false);
-        bloc.add(CloseDrawerBalanceEvent(CloseCashBoxRequest{date}));
-    });
+    // Closing asks first, naming the cash expected, and takes the cash counted.
+    connect(this, &QPushButton::clicked, this,
+            [this, date = model.date, expected = CashIncomeModel::expectedCash(model), &bloc] {
+                const QPointer<CloseDrawerBalance> self(this);
+                CloseCashBoxView::open(this, date, expected, [self, date, &bloc](double counted) {
+                    // The page it was on is gone: nothing to close from.
+                    if (!self)
+                        return;
+                    self->setEnabled(false);
+                    bloc.add(CloseDrawerBalanceEvent(CloseCashBoxRequest{date, counted}));
+                });
+            });
 }

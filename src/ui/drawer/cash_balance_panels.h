@@ -63,11 +63,13 @@ public:
                                     QWidget *parent = nullptr);
 };
 
-// Closes the drawer of the day shown.
+// Closes the drawer of the day shown, once the cashier has confirmed it and
+// given the cash counted (CloseCashBoxView).
 class CloseDrawerBalance : public QPushButton {
     Q_OBJECT
 public:
-    CloseDrawerBalance(const QDateTime &date, DrawerBalanceBloc &bloc, QWidget *parent = nullptr);
+    CloseDrawerBalance(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc,
+                       QWidget *parent = nullptr);
 };
 
 // The write buttons of the drawer's views; the page gives them back after a

@@ -8,6 +8,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+#include <cmath>
+
 namespace {
 // A box of columns: a bold header row, one line per row, a divider, then the
 // total lines. The last column holds the amounts, right-aligned.
@@ -62,6 +64,10 @@ private:
 QString money(double value) {
     return FormatCurrency::format(value);
 }
+
+qint64 inCents(double amount) {
+    return std::llround(amount * 100);
+}
 } // namespace
 
 DrawerDocumentPayments::DrawerDocumentPayments(const DrawerBalanceStateModel &model,
@@ -70,24 +76,37 @@ DrawerDocumentPayments::DrawerDocumentPayments(const DrawerBalanceStateModel &mo
     setObjectName(QStringLiteral("DrawerDocumentPayments"));
     AmountGrid grid(this, {QStringLiteral("Payment_Type_Code"), QStringLiteral("Description"),
                            QStringLiteral("Value")});
-    for (const DrawerBalancePaymentsModel &payment : model.drawerBalancePayments)
+    // What came in by each payment type, then what went back by each: the
+    // total below is theirs, what the day left collected.
+    qint64 collected = 0;
+    for (const DrawerBalancePaymentsModel &payment : model.drawerBalancePayments) {
         grid.addLine({payment.paymentCode, i18n(payment.description), money(payment.value)});
+        collected += inCents(payment.value);
+    }
+    for (const DrawerBalancePaymentsModel &refund : model.drawerBalanceRefunds) {
+        grid.addLine({refund.paymentCode, i18n(refund.description), money(-refund.value)});
+        collected -= inCents(refund.value);
+    }
     grid.addDivider();
-    // The server's total, not the sum of the lines.
-    grid.addLine({i18n("Total"), money(model.total)}, true);
+    grid.addLine({i18n("Total"), money(double(collected) / 100)}, true);
 }
 
 CashIncome::CashIncome(const DrawerBalanceStateModel &model, QWidget *parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("CashIncome"));
     AmountGrid grid(this, {QStringLiteral("Description"), QStringLiteral("Value")});
-    const QList<CashIncomeModel> rows =
-        CashIncomeModel::rows(model.cashBalance, model.drawerBalancePayments);
+    const QList<CashIncomeModel> rows = CashIncomeModel::rows(model);
     for (const CashIncomeModel &row : rows)
         grid.addLine({row.label, money(row.amount)});
     grid.addDivider();
-    grid.addLine({i18n("Total"), money(CashIncomeModel::boxTotal(rows))}, true);
+    grid.addLine({i18n("Expected cash"), money(CashIncomeModel::boxTotal(rows))}, true);
     grid.addLine({i18n("Total Offset"), money(model.totalOffset)}, true, i18n("Total Offset"));
+    // Once closed with the cash counted: what was found, and how far from expected.
+    if (model.countedCash) {
+        grid.addLine({i18n("Counted cash"), money(*model.countedCash)});
+        if (model.cashDifference)
+            grid.addLine({i18n("Cash difference"), money(*model.cashDifference)});
+    }
 }
 
 Refund::Refund(const DrawerBalanceStateModel &model, QWidget *parent)

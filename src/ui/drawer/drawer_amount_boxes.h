@@ -7,7 +7,8 @@
 // The boxes of the drawer's figures. Each shows nothing while the day has no
 // payment entries (the page then leaves it hidden).
 
-// The takings per payment type, and the day's total as the server gives it.
+// The takings per payment type and the refunds per payment type, and what
+// they leave collected.
 class DrawerDocumentPayments : public QFrame {
     Q_OBJECT
 public:
@@ -15,7 +16,8 @@ public:
                                     QWidget *parent = nullptr);
 };
 
-// The opening cash plus the cash taken in, and the offset.
+// The opening cash plus the cash taken in less the cash given back: the cash
+// expected in the drawer; the offset; and once closed, the cash counted.
 class CashIncome : public QFrame {
     Q_OBJECT
 public:

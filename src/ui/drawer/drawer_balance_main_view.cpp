@@ -53,7 +53,7 @@ DrawerBalanceMainView::Panels DrawerBalanceMainView::makePanels(QWidget *content
         auto *column = new QVBoxLayout(block);
         column->setContentsMargins(0, 0, 0, 0);
         if (current.total != 0) {
-            _close = new CloseDrawerBalance(model.date, _context.bloc, block);
+            _close = new CloseDrawerBalance(model, _context.bloc, block);
             column->addWidget(_close, 0, Qt::AlignLeft);
         }
         _cashBalance = new CashBalance(model, _context.bloc, block);

@@ -5,9 +5,7 @@
 #include "domain/order_editor/order_editor.h"
 #include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
-#include "records/shared/calculations/amount_panel.h"
-#include "records/shared/calculations/calc_utilities.h"
-#include "records/shared/calculations/order_calculations.h"
+#include "records/shared/calculations/document_figures.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QBoxLayout>
@@ -52,13 +50,26 @@ AmountDetails::AmountDetails(OrderEditor *editor, QWidget *parent)
     rebuild();
 }
 
-QString AmountDetails::taxLabel(const TaxModel &tax) {
+namespace {
+QString rateLabel(const QString &kind, const TaxModel &tax) {
     const QString value = tax.value == static_cast<qint64>(tax.value)
                               ? QString::number(tax.value, 'f', 1)
                               : QString::number(tax.value, 'g', 15);
     return QStringLiteral("%1 %2 %3 %4")
-        .arg(i18n("Total"), tax.type.name, value,
-             tax.useValue ? QStringLiteral("$") : QStringLiteral("%"));
+        .arg(kind, tax.type.name, value, tax.useValue ? QStringLiteral("$") : QStringLiteral("%"));
+}
+
+QString money(qint64 cents) {
+    return FormatCurrency::format(DocumentFigures::inUnits(cents));
+}
+} // namespace
+
+QString AmountDetails::taxLabel(const TaxModel &tax) {
+    return rateLabel(i18n("Total"), tax);
+}
+
+QString AmountDetails::baseLabel(const TaxModel &tax) {
+    return rateLabel(i18n("Base"), tax);
 }
 
 void AmountDetails::rebuild() {
@@ -69,21 +80,19 @@ void AmountDetails::rebuild() {
     if (_shown && _shown->lines.isSharedWith(lines) && _shown->clientDiscount == clientDiscount)
         return;
     _shown = Shown{lines, clientDiscount};
-    // One pass over the lines gives every figure, each equal to its own function's.
-    AmountPanel panel = OrderCalculations::amountPanel(lines, clientDiscount);
-    _subtotal->setText(FormatCurrency::format(panel.subtotal));
-    _discount->setText(QStringLiteral("- ") + FormatCurrency::format(panel.discount));
-    // The rows come in order of first appearance; the panel lists them by name.
-    std::stable_sort(panel.taxes.begin(), panel.taxes.end(),
-                     [](const AmountPanel::TaxRow &a, const AmountPanel::TaxRow &b) {
-                         return a.tax.type.name < b.tax.type.name;
-                     });
+    const DocumentFigures figures = DocumentFigures::of(lines, clientDiscount);
+    _subtotal->setText(money(figures.subtotal));
+    _discount->setText(QStringLiteral("- ") + money(figures.discount));
     QList<std::pair<QString, QString>> rows;
-    rows.reserve(panel.taxes.size());
-    for (const AmountPanel::TaxRow &row : std::as_const(panel.taxes))
-        rows.append({taxLabel(row.tax), FormatCurrency::format(row.amount)});
-    _taxes->showTaxes(FormatCurrency::format(panel.taxTotal), rows);
-    _total->setText(FormatCurrency::format(CalcUtilities::roundDouble(panel.total, 2)));
+    QList<std::pair<QString, QString>> bases;
+    for (const DocumentFigures::TaxRow &row : figures.taxes) {
+        if (row.isBase())
+            bases.append({baseLabel(row.tax), money(row.base)});
+        else
+            rows.append({taxLabel(row.tax), money(row.amount)});
+    }
+    _taxes->showTaxes(money(figures.taxTotal()), rows, bases);
+    _total->setText(money(figures.total));
 }
 
 } // namespace order_editor

@@ -16,9 +16,10 @@ namespace order_editor {
 
 class TaxesPanel;
 
-// The money figures of the order in an order editor: subtotal, discount, the
-// tax total with its breakdown by tax, and total, computed again from the
-// lines and the client at every state of the editor.
+// The money figures of a document in an editor or a stored document's view:
+// subtotal, the client's discount, the tax total with its breakdown by tax,
+// and total, computed again from the lines and the client at every state.
+// The figures shown add up to the total shown, to the cent (DocumentFigures).
 class AmountDetails : public QFrame {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
 
     // "Total IVA 12.0 %", "Total ICE 0.5 $".
     static QString taxLabel(const TaxModel &tax);
+    // The base of a zero rate: "Base IVA 0.0 %".
+    static QString baseLabel(const TaxModel &tax);
 
     QLabel *subtotal() const { return _subtotal; }
     QLabel *discount() const { return _discount; }

@@ -53,8 +53,8 @@ TaxesPanel::TaxesPanel(QWidget *parent)
     setExpanded(false);
 }
 
-void TaxesPanel::showTaxes(const QString &taxTotal,
-                           const QList<std::pair<QString, QString>> &rows) {
+void TaxesPanel::showTaxes(const QString &taxTotal, const QList<std::pair<QString, QString>> &rows,
+                           const QList<std::pair<QString, QString>> &bases) {
     _taxTotal->setText(taxTotal);
     while (QLayoutItem *item = _rowsLayout->takeAt(0)) {
         if (QLayout *layout = item->layout()) {
@@ -70,7 +70,12 @@ void TaxesPanel::showTaxes(const QString &taxTotal,
         QLabel *shown = figureRow(_rowsLayout, label, QStringLiteral("taxRowValue"));
         shown->setText(value);
     }
-    _rows->setVisible(_expanded && !rows.isEmpty());
+    for (const auto &[label, value] : bases) {
+        QLabel *shown = figureRow(_rowsLayout, label, QStringLiteral("taxBaseValue"),
+                                  QStringLiteral("font-style: italic;"));
+        shown->setText(value);
+    }
+    _rows->setVisible(_expanded && _rowsLayout->count() > 0);
 }
 
 void TaxesPanel::setExpanded(bool expanded) {

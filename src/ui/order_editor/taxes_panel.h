@@ -19,8 +19,10 @@ class TaxesPanel : public QWidget {
 public:
     explicit TaxesPanel(QWidget *parent = nullptr);
 
-    // The tax total, and the label and value of each tax row.
-    void showTaxes(const QString &taxTotal, const QList<std::pair<QString, QString>> &rows);
+    // The tax total, the label and value of each tax row, and after them the
+    // bases of the zero rates, which are no part of the tax total and look it.
+    void showTaxes(const QString &taxTotal, const QList<std::pair<QString, QString>> &rows,
+                   const QList<std::pair<QString, QString>> &bases = {});
 
     bool isExpanded() const { return _expanded; }
     void setExpanded(bool expanded);

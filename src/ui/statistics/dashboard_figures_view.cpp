@@ -12,10 +12,10 @@
 namespace statistics {
 
 DashboardFigures DashboardFigures::of(const DashboardStateModel &model) {
-    return {model.totalOrders,      model.totalInvoices,     model.totalCollected,
-            model.newClients,       model.totalCash,         model.totalCreditCard,
-            model.totalCheck,       model.totalWireTransfer, model.monthlySales,
-            model.dashboardProducts};
+    return {
+        model.totalOrders,  model.totalInvoices,     model.totalCollected, model.newClients,
+        model.totalCash,    model.totalCreditCard,   model.totalCheck,     model.totalWireTransfer,
+        model.monthlySales, model.dashboardProducts, model.refunds};
 }
 
 DashboardFigures DashboardFigures::of(const DashboardStateModelAdmin &model) {
@@ -28,7 +28,8 @@ DashboardFigures DashboardFigures::of(const DashboardStateModelAdmin &model) {
             model.totalCheck,
             model.totalWireTransfer,
             model.monthlySales.value_or(QList<SaleModel>{}),
-            model.dashboardProducts.value_or(QList<ProductDashboardModel>{})};
+            model.dashboardProducts.value_or(QList<ProductDashboardModel>{}),
+            model.refunds};
 }
 
 DashboardFiguresView::DashboardFiguresView(const DashboardFigures &figures, QWidget *parent)
@@ -36,7 +37,8 @@ DashboardFiguresView::DashboardFiguresView(const DashboardFigures &figures, QWid
     , _historical(new Historical(figures.totalOrders, figures.totalInvoices, figures.totalCollected,
                                  figures.newClients, this))
     , _collect(new PaymentFormCollect(figures.totalCash, figures.totalCreditCard,
-                                      figures.totalCheck, figures.totalWireTransfer, this))
+                                      figures.totalCheck, figures.totalWireTransfer,
+                                      figures.refunds, this))
     , _graph(new StatisticsGraph(figures.monthlySales, this)) {
     if (!figures.dashboardProducts.isEmpty())
         _mostSelled = new MostSelledProducts(figures.dashboardProducts, this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/catalog/product_dashboard_model.h"
+#include "records/statistics/refund_totals.h"
 #include "records/statistics/sale_model.h"
 
 #include <QList>
@@ -29,6 +30,7 @@ struct DashboardFigures {
     double totalWireTransfer = 0;
     QList<SaleModel> monthlySales;
     QList<ProductDashboardModel> dashboardProducts;
+    RefundTotals refunds = {};
 
     static DashboardFigures of(const DashboardStateModel &model);
     // Absent lists are shown as empty ones.

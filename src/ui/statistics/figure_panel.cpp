@@ -44,6 +44,16 @@ QWidget *figureView(const FigurePanel::Figure &figure, QWidget *parent) {
     column->addWidget(value);
     column->addWidget(picture);
     column->addWidget(label);
+    if (!figure.note.isEmpty()) {
+        auto *note = new QLabel(figure.note, view);
+        note->setObjectName(QStringLiteral("figureNote"));
+        note->setTextFormat(Qt::PlainText);
+        note->setAlignment(Qt::AlignCenter);
+        note->setWordWrap(true);
+        note->setStyleSheet(
+            QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::active().error)));
+        column->addWidget(note);
+    }
     return view;
 }
 } // namespace
@@ -71,6 +81,15 @@ QStringList FigurePanel::labels() const {
     QStringList texts;
     for (const QWidget *figure : _figures)
         texts << figure->findChild<QLabel *>(QStringLiteral("figureLabel"))->text();
+    return texts;
+}
+
+QStringList FigurePanel::notes() const {
+    QStringList texts;
+    for (const QWidget *figure : _figures) {
+        const auto *note = figure->findChild<QLabel *>(QStringLiteral("figureNote"));
+        texts << (note ? note->text() : QString());
+    }
     return texts;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/statistics/payment_form_collect.h"
 
+#include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
 #include "ui/shared/pictures/svg_pictures.h"
 
@@ -11,18 +12,27 @@ QPixmap picture(const char *name) {
     return SvgPictures::picture(QStringLiteral(":/assets/pics/%1.svg").arg(name), 100)
         .scaled(100, 55, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
+
+// "Refunds -$ 1.50"; nothing when nothing went back.
+QString refunded(double amount) {
+    return amount == 0 ? QString()
+                       : i18n("Refunds") + QLatin1Char(' ') + FormatCurrency::format(-amount);
+}
 } // namespace
 
 PaymentFormCollect::PaymentFormCollect(double cash, double creditCard, double check,
-                                       double wireTransfer, QWidget *parent)
+                                       double wireTransfer, const RefundTotals &refunds,
+                                       QWidget *parent)
     : FigurePanel(QStringLiteral("Payment Form Collect"),
                   {
-                      {FormatCurrency::format(cash), picture("Cash"), QStringLiteral("Cash")},
+                      {FormatCurrency::format(cash), picture("Cash"), QStringLiteral("Cash"),
+                       refunded(refunds.cash)},
                       {FormatCurrency::format(creditCard), picture("CreditCard"),
-                       QStringLiteral("credit_card")},
-                      {FormatCurrency::format(check), picture("Check"), QStringLiteral("Check")},
+                       QStringLiteral("credit_card"), refunded(refunds.creditCard)},
+                      {FormatCurrency::format(check), picture("Check"), QStringLiteral("Check"),
+                       refunded(refunds.check)},
                       {FormatCurrency::format(wireTransfer), picture("Transfer"),
-                       QStringLiteral("Wire Transfer")},
+                       QStringLiteral("Wire Transfer"), refunded(refunds.wireTransfer)},
                   },
                   parent) {
     setObjectName(QStringLiteral("paymentFormCollect"));

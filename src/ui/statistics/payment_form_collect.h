@@ -1,15 +1,17 @@
 #pragma once
 
+#include "records/statistics/refund_totals.h"
 #include "ui/statistics/figure_panel.h"
 
 namespace statistics {
 
-// What the period collected by each form of payment.
+// What the period collected by each form of payment, and under each what
+// went back by it: the total collected is what they leave.
 class PaymentFormCollect : public FigurePanel {
     Q_OBJECT
 public:
     PaymentFormCollect(double cash, double creditCard, double check, double wireTransfer,
-                       QWidget *parent = nullptr);
+                       const RefundTotals &refunds = {}, QWidget *parent = nullptr);
 };
 
 } // namespace statistics
