@@ -191,9 +191,10 @@ int main(int argc, char *argv[]) {
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QElapsedTimer started;
         started.start();
-        process.start(server,
-                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--seed"),
-                       seed, QStringLiteral("--data"), folder.filePath(QStringLiteral("shop.db"))});
+        process.start(server, {QStringLiteral("--port"), QStringLiteral("0"),
+                               QStringLiteral("--access-log"), QStringLiteral("none"),
+                               QStringLiteral("--seed"), seed, QStringLiteral("--data"),
+                               folder.filePath(QStringLiteral("shop.db"))});
         if (!process.waitForStarted() || !process.waitForReadyRead(600000))
             return fail(QStringLiteral("the server did not start"));
         const double startSeconds = double(started.elapsed()) / 1000;

@@ -46,9 +46,10 @@ public:
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
     bool start() {
-        _process.start(_program,
-                       {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data"),
-                        _data, QStringLiteral("--token-lifetime"), QStringLiteral("3600")});
+        _process.start(_program, {QStringLiteral("--port"), QStringLiteral("0"),
+                                  QStringLiteral("--demo"), QStringLiteral("--access-log"),
+                                  QStringLiteral("none"), QStringLiteral("--data"), _data,
+                                  QStringLiteral("--token-lifetime"), QStringLiteral("3600")});
         if (!_process.waitForStarted() || !_process.waitForReadyRead(60000))
             return false;
         _api = QString::fromUtf8(_process.readLine()).trimmed() + QStringLiteral("/api/v1");

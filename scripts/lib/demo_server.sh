@@ -1,7 +1,7 @@
 # Starts and stops the demo server (build/kelo-demo-server) for scripts that
 # need a server with the sample shop. Source this file, then:
 #
-#   demo_server_start [server options...]   # e.g. --data FILE, --token-lifetime 60
+#   demo_server_start [server options...]   # e.g. --demo --data FILE --token-lifetime 60
 #   ... use $DEMO_SERVER_URL (http://127.0.0.1:PORT) ...
 #   demo_server_stop
 #

@@ -9,21 +9,31 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
+#include <typeinfo>
 
 using namespace SampleKitchen;
 
 namespace {
-// One word per state: "Loading(<orders>)", "Board(<orders>)" or, when a
-// delivery ended, "Ended(<orders>)", the orders by number.
+// One word per state: "Loading(<orders>)" or "Board(<orders>)", the orders by
+// number, then the units held, each as its line and stage: "|31u" undoable,
+// "|31s" being sent, "|31r" recorded.
 QString describe(const KitchenBloc::StatePtr &state) {
     QStringList numbers;
     for (const OrderHeaderModel &order : state->model.orders)
         numbers << order.orderNumber;
-    const QString kind = dynamic_cast<const LoadingOrders *>(state.get())   ? "Loading"
-                         : dynamic_cast<const DeliveryEnded *>(state.get()) ? "Ended"
-                                                                            : "Board";
-    return kind + "(" + numbers.join(",") + ")";
+    QString held;
+    for (const HeldDelivery &unit : state->held)
+        held += QStringLiteral("|%1%2")
+                    .arg(unit.line.id)
+                    .arg(unit.stage == HeldDelivery::Stage::Undoable  ? 'u'
+                         : unit.stage == HeldDelivery::Stage::Sending ? 's'
+                                                                      : 'r');
+    const QString kind = dynamic_cast<const LoadingOrders *>(state.get()) ? "Loading" : "Board";
+    return kind + "(" + numbers.join(",") + held + ")";
 }
 
 const QString fetchPath = ServerSession::api("/Kitchen/fetchOrders");
@@ -126,32 +136,91 @@ private Q_SLOTS:
         QCOMPARE(_recorder.ui(), QStringList{"Error:Error fetching orders"});
     }
 
-    // After a delivery the whole board is loaded, whatever family was shown, in
-    // place: no loading view. The end of the delivery is said on the new board.
-    void deliveryReloadsTheWholeBoard() {
+    // A unit marked served is held for the undo window, then sent; the whole
+    // board is then loaded, whatever family was shown, in place: no loading
+    // view. The unit shows served all along, until the board shows it so.
+    void deliveryIsHeldThenSentThenReloaded() {
         load("001");
         _server.on("POST", updatePath, FakeAnswer::json(200, ""));
         answer(oneOrder("002"));
         bloc()->add(OrderDeliveredEvent(UpdateKitchenOrderRequest{31, 1}));
+        QTRY_COMPARE(_recorder.states().value(0), QStringLiteral("Board(001|31u)"));
+        QVERIFY(_server.requestsTo("POST", updatePath).isEmpty());
+        QTRY_COMPARE(_server.requestsTo("POST", updatePath).size(), 1);
         _recorder.settle();
-        QCOMPARE(_recorder.states(), (QStringList{"Board(002)", "Ended(002)", "Board(002)"}));
+        QCOMPARE(_recorder.states(),
+                 (QStringList{"Board(001|31u)", "Board(001|31s)", "Board(001|31r)", "Board(002)"}));
         const QList<FakeRequest> updates = _server.requestsTo("POST", updatePath);
-        QCOMPARE(updates.size(), 1);
         QCOMPARE(updates.first().body, QByteArray(R"({"id":31,"productId":1})"));
         QCOMPARE(takeFetches(), QStringList{R"({"family":null,"isFamilySelected":false})"});
         QVERIFY(_recorder.ui().isEmpty());
+        QVERIFY(bloc()->held().isEmpty());
     }
 
-    // The message names the delivery, and nothing is reloaded: the board stays,
-    // told that the delivery ended.
+    // Undo takes back the line's latest tap while it is held: nothing is sent
+    // for it; two taps of one line are two units, each sent on its own.
+    void undoTakesBackTheLatestTap() {
+        load("001");
+        _server.on("POST", updatePath, FakeAnswer::json(200, ""));
+        QSignalSpy posted(bloc(), &BlocBase::eventAdded);
+        const UpdateKitchenOrderRequest bread{31, 1};
+        bloc()->add(OrderDeliveredEvent(bread));
+        bloc()->add(OrderDeliveredEvent(bread));
+        bloc()->add(UndoDeliveryEvent(bread));
+        QTRY_COMPARE(_recorder.states(),
+                     (QStringList{"Board(001|31u)", "Board(001|31u|31u)", "Board(001|31u)"}));
+        // Both windows pass: the undone tap's sends nothing.
+        const QByteArray sent = typeid(SendDeliveryEvent).name();
+        QTRY_COMPARE(std::count_if(posted.cbegin(), posted.cend(),
+                                   [&sent](const QList<QVariant> &event) {
+                                       return event.first().toByteArray() == sent;
+                                   }),
+                     2);
+        _recorder.settle();
+        QCOMPARE(_server.requestsTo("POST", updatePath).size(), 1);
+
+        _server.clearRequests();
+        bloc()->add(OrderDeliveredEvent(bread));
+        bloc()->add(OrderDeliveredEvent(bread));
+        QTRY_COMPARE(_server.requestsTo("POST", updatePath).size(), 2);
+        _recorder.settle();
+        QVERIFY(bloc()->held().isEmpty());
+        // An undo once the unit went takes nothing back.
+        _recorder.clear();
+        bloc()->add(UndoDeliveryEvent(bread));
+        _recorder.settle();
+        QVERIFY(_recorder.states().isEmpty());
+    }
+
+    // The message names the delivery, and nothing is reloaded: the unit shows
+    // as still to serve again.
     void failedDeliverySaysSo() {
         load("001");
         _server.on("POST", updatePath, FakeAnswer::json(500, "{}"));
         bloc()->add(OrderDeliveredEvent(UpdateKitchenOrderRequest{31, 1}));
+        QTRY_COMPARE(_server.requestsTo("POST", updatePath).size(), 1);
         _recorder.settle();
-        QCOMPARE(_recorder.states(), (QStringList{"Ended(001)", "Board(001)"}));
+        QCOMPARE(_recorder.states(),
+                 (QStringList{"Board(001|31u)", "Board(001|31s)", "Board(001)"}));
         QCOMPARE(_recorder.ui(), QStringList{"Error:Error recording delivery"});
         QVERIFY(takeFetches().isEmpty());
+    }
+
+    // A unit recorded whose reload fails stays shown served until a board
+    // asked for afterwards comes.
+    void aRecordedUnitWaitsForTheNextBoard() {
+        load("001");
+        _server.on("POST", updatePath, FakeAnswer::json(200, ""));
+        _server.on("POST", fetchPath, FakeAnswer::json(500, "{}"));
+        bloc()->add(OrderDeliveredEvent(UpdateKitchenOrderRequest{31, 1}));
+        QTRY_COMPARE(_server.requestsTo("POST", fetchPath).size(), 1);
+        _recorder.settle();
+        QCOMPARE(_recorder.states().last(), QStringLiteral("Board(001|31r)"));
+        QCOMPARE(_recorder.ui(), QStringList{"Error:Error fetching orders"});
+        answer(oneOrder("001"));
+        bloc()->add(FetchOrdersTimerEvent(KitchenOrderRequest{}));
+        _recorder.settle();
+        QCOMPARE(_recorder.states().last(), QStringLiteral("Board(001)"));
     }
 
     // A refresh that was under way when the family changed answers late: its

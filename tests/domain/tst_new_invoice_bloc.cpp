@@ -349,7 +349,8 @@ private Q_SLOTS:
         const QList<FakeRequest> products = _server.requestsTo("GET", productsPath);
         QCOMPARE(products.size(), 2);
         for (const FakeRequest &request : products)
-            QVERIFY2(request.query.contains("minStock=1.0&warehouseFilter=true") &&
+            QVERIFY2(request.query.contains("query=P") && !request.query.contains("minStock") &&
+                         request.query.contains("warehouseFilter=true") &&
                          request.query.endsWith("isInvoice=true"),
                      qPrintable(request.query));
         QCOMPARE(model().searchClientRuc, std::optional<QString>("17"));

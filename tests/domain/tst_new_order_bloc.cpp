@@ -270,6 +270,40 @@ private Q_SLOTS:
         QTest::newRow("negative scale")
             << std::optional<double>(-1) << QStringList{} << QStringList{"ProductLoading", "Plain"};
     }
+
+    // A product out of stock (its stock counted and used up) is found, and
+    // refused with the reason when it would be added; one sold without stock
+    // control, or with stock left, is added.
+    void outOfStockIsFoundAndRefused_data() {
+        QTest::addColumn<double>("stock");
+        QTest::addColumn<bool>("withoutControl");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("ui");
+        QTest::newRow("none left") << 0.0 << false << QStringList{}
+                                   << QStringList{"Error:Pan is out of stock: it cannot be added."};
+        QTest::newRow("below none")
+            << -2.0 << false << QStringList{}
+            << QStringList{"Error:Pan is out of stock: it cannot be added."};
+        QTest::newRow("without stock control")
+            << 0.0 << true << QStringList{"Pan×1"} << QStringList{};
+        QTest::newRow("half a unit left") << 0.5 << false << QStringList{"Pan×1"} << QStringList{};
+    }
+    void outOfStockIsFoundAndRefused() {
+        QFETCH(double, stock);
+        QFETCH(bool, withoutControl);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, ui);
+        ProductModel bread = product(1);
+        bread.stock = stock;
+        bread.disableStockControl = withoutControl;
+        _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({bread})));
+        bloc()->add(SearchOrderProductEvent("P1"));
+        _recorder.settle();
+        QCOMPARE(linesOf(model()), lines);
+        QCOMPARE(_recorder.ui(), ui);
+        QCOMPARE(_recorder.states().last(), QStringLiteral("Plain"));
+        QVERIFY(!_server.requestsTo("GET", productsPath).first().query.contains("minStock"));
+    }
     void productSearchOneHit() {
         QFETCH(std::optional<double>, scale);
         QFETCH(QStringList, lines);
@@ -283,7 +317,7 @@ private Q_SLOTS:
         QCOMPARE(_recorder.states(), states);
         QCOMPARE(DatabaseService().getProductsInPricesList(), QList<ProductModel>{bread});
         QCOMPARE(_server.requestsTo("GET", productsPath).first().query,
-                 QStringLiteral("page=1&query=P1&minStock=1.0&warehouseFilter=true"
+                 QStringLiteral("page=1&query=P1&warehouseFilter=true"
                                 "&completeProductsList=false&isInvoice=false"));
     }
 

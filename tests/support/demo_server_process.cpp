@@ -2,9 +2,13 @@
 
 #include <QDeadlineTimer>
 
-DemoServerProcess::DemoServerProcess(QStringList arguments)
-    : _arguments(std::move(arguments)) {
-    _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+DemoServerProcess::DemoServerProcess(QStringList arguments, Shop shop, QStringList launcher)
+    : _arguments(std::move(arguments))
+    , _shop(shop)
+    , _launcher(std::move(launcher)) {
+    // A new shop's start explains itself on the standard error, which its tests read.
+    if (shop == Shop::Sample)
+        _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
 }
 
 DemoServerProcess::~DemoServerProcess() {
@@ -17,25 +21,59 @@ DemoServerProcess::~DemoServerProcess() {
 }
 
 bool DemoServerProcess::start() {
+    return launch() && awaitAddress();
+}
+
+bool DemoServerProcess::launch() {
     const QString program = qEnvironmentVariable("KELO_DEMO_SERVER");
     if (program.isEmpty()) {
         qWarning("KELO_DEMO_SERVER does not name the demo server");
         return false;
     }
-    _process.start(program,
-                   QStringList{QStringLiteral("--port"), QStringLiteral("0")} + _arguments);
+    QStringList command = _launcher;
+    command << program << QStringLiteral("--port") << QStringLiteral("0");
+    if (_shop == Shop::Sample)
+        command.append(QStringLiteral("--demo"));
+    if (!_arguments.contains(QStringLiteral("--access-log")) &&
+        !_arguments.contains(QStringLiteral("--config")))
+        command += {QStringLiteral("--access-log"), QStringLiteral("none")};
+    command += _arguments;
+    _process.start(command.takeFirst(), command);
+    return true;
+}
+
+bool DemoServerProcess::awaitAddress() {
     const QDeadlineTimer deadline(20000);
     while (!_process.canReadLine()) {
         if (deadline.hasExpired() || !_process.waitForReadyRead(int(deadline.remainingTime())))
             return false;
     }
     _url = QString::fromUtf8(_process.readLine()).trimmed();
-    return _url.startsWith(QStringLiteral("http://127.0.0.1:"));
+    return _url.startsWith(QStringLiteral("http://"));
 }
 
 void DemoServerProcess::kill() {
     _process.kill();
     _process.waitForFinished(5000);
+}
+
+bool DemoServerProcess::stop() {
+    _process.terminate();
+    if (!_process.waitForFinished(20000))
+        return false;
+    return _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == 0;
+}
+
+QString DemoServerProcess::errors() {
+    return QString::fromUtf8(_process.readAllStandardError());
+}
+
+void DemoServerProcess::setEnvironment(const QString &name, const QString &value) {
+    QProcessEnvironment environment = _process.processEnvironment();
+    if (environment.isEmpty())
+        environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(name, value);
+    _process.setProcessEnvironment(environment);
 }
 
 QString DemoServerProcess::api(const QString &path) const {

@@ -12,12 +12,15 @@ QJsonObject RawAnswer::json() const {
 }
 
 RawAnswer rawExchange(const QByteArray &verb, const QString &url, const QByteArray &body,
-                      const QString &token) {
+                      const QString &token,
+                      const QList<std::pair<QByteArray, QByteArray>> &headers) {
     QNetworkAccessManager network;
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
     std::unique_ptr<QNetworkReply> reply(verb == "GET" ? network.get(request)
                                                        : network.post(request, body));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);

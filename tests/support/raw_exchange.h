@@ -2,7 +2,10 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // One exchange with a server as any HTTP client would make it, outside the
 // program's request pipeline: for the tests that check the demo server's own
@@ -16,6 +19,8 @@ struct RawAnswer {
 };
 
 // A GET (or, for any other verb, a POST of `body`) to `url`, with the bearer
-// `token` when there is one; waits up to ten seconds for the answer.
+// `token` when there is one and the `headers` given; waits up to ten seconds
+// for the answer.
 RawAnswer rawExchange(const QByteArray &verb, const QString &url, const QByteArray &body = {},
-                      const QString &token = {});
+                      const QString &token = {},
+                      const QList<std::pair<QByteArray, QByteArray>> &headers = {});

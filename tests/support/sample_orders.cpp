@@ -56,6 +56,7 @@ ProductModel product(int id) {
                         .code = QStringLiteral("P%1").arg(id),
                         .name = catalog.value(id).first,
                         .price = catalog.value(id).second,
+                        .stock = 100,
                         .warehouseId = 2};
 }
 

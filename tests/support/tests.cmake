@@ -63,6 +63,7 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/document_editor_screen.h
     ${CMAKE_CURRENT_LIST_DIR}/document_editor_screen.cpp
     ${CMAKE_CURRENT_LIST_DIR}/new_invoice_screen.h ${CMAKE_CURRENT_LIST_DIR}/new_invoice_screen.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/client_contact.h
     ${CMAKE_CURRENT_LIST_DIR}/table_reading.h)
 
 # The demo server in a process of its own (tests/tools/).

@@ -244,6 +244,32 @@ private Q_SLOTS:
         }
         compareLists();
     }
+
+    // While the database server is down, requests get 503 and /health says
+    // so; once it is back, the same server answers again.
+    void aRestartedDatabaseIsReachedAgain() {
+        QString why;
+        QVERIFY2(_cluster.createDatabase(QStringLiteral("restarted"), &why), qPrintable(why));
+        DemoServerProcess server(
+            {QStringLiteral("--data"), _cluster.connection(QStringLiteral("restarted"))});
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        const QString clients = server.api("/clients?page=1");
+        const QString health = server.url() + QStringLiteral("/health");
+        QCOMPARE(rawExchange("GET", clients, {}, token).status, 200);
+
+        QVERIFY2(_cluster.stop(&why), qPrintable(why));
+        QCOMPARE(rawExchange("GET", clients, {}, token).status, 503);
+        QCOMPARE(rawExchange("GET", health).status, 503);
+        QCOMPARE(rawExchange("POST", server.api("/orders/delete"), json({{"id", 9}}), token).status,
+                 503);
+
+        QVERIFY2(_cluster.resume(&why), qPrintable(why));
+        QTRY_COMPARE_WITH_TIMEOUT(rawExchange("GET", clients, {}, token).status, 200, 10000);
+        QCOMPARE(rawExchange("GET", health).status, 200);
+        QCOMPARE(rawExchange("POST", server.api("/orders/delete"), json({{"id", 9}}), token).status,
+                 200);
+    }
 };
 
 QTEST_MAIN(TestDemoServerPostgres)

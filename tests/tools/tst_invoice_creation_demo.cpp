@@ -142,7 +142,7 @@ private Q_SLOTS:
         const GenerateFromOrderRequest one{newOrder(1)};
         const NewInvoiceStateModel invoice = awaitTask(InvoicesRepository().generateFromOrder(one));
         CreateInvoiceRequest request = payment(invoice, 2, {});
-        request.paymentType = QStringLiteral("Transfer");
+        request.paymentType = QStringLiteral("WireTransfer");
         request.documentNumber = QStringLiteral("TR-1");
         request.photo = VoucherPhoto::photoText(bytes, QStringLiteral("voucher.png"));
         const PaymentModel part = awaitTask(InvoicesRepository().create(request));

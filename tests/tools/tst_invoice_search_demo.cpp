@@ -88,6 +88,7 @@ private Q_SLOTS:
 
         // A product by part of its name: picked from the pop-up when several match.
         QTest::keyClicks(bar->productField()->edit(), QStringLiteral("Pan de"));
+        QTest::keyClick(bar->productField()->edit(), Qt::Key_Return);
         const auto hasBread = [bloc] {
             const QList<OrderProductModel> &lines = bloc->model().products;
             return std::any_of(lines.begin(), lines.end(), [](const OrderProductModel &line) {

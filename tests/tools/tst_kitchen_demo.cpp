@@ -42,20 +42,31 @@ private Q_SLOTS:
         QVERIFY(!board()->board()->families()->buttons().isEmpty());
         OrderCard *card = board()->board()->cards().first();
         const QString number = card->order().orderNumber;
-        const int rows = card->table()->model()->rowCount();
-        QVERIFY(rows > 0);
-
-        QTest::mouseClick(card->buttons().first(), Qt::LeftButton);
-        const auto rowsOfTheOrder = [this, number] {
+        // The units left to serve on the order's card: each line's row says how many.
+        const auto unitsOfTheOrder = [this, number] {
             if (!board() || !board()->board())
                 return -1;
             for (const OrderCard *shown : board()->board()->cards()) {
-                if (shown->order().orderNumber == number)
-                    return int(shown->table()->model()->rowCount());
+                if (shown->order().orderNumber != number)
+                    continue;
+                int units = 0;
+                const QAbstractItemModel *rows = shown->table()->model();
+                for (int row = 0; row < rows->rowCount(); ++row)
+                    units += rows->index(row, 1).data().toInt();
+                return units;
             }
             return 0; // served whole: the order leaves the board
         };
-        QTRY_COMPARE_WITH_TIMEOUT(rowsOfTheOrder(), rows - 1, 10000);
+        const int units = unitsOfTheOrder();
+        QVERIFY(units > 0);
+
+        // The unit shows served at once; after the undo window it is sent, and
+        // the board from the server shows it so.
+        QTRY_VERIFY(!card->buttons().isEmpty());
+        QTest::mouseClick(card->buttons().first(), Qt::LeftButton);
+        QTRY_COMPARE(unitsOfTheOrder(), units - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(locator.get<KitchenBloc>()->held().isEmpty(), 10000);
+        QCOMPARE(unitsOfTheOrder(), units - 1);
     }
 };
 

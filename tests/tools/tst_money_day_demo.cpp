@@ -46,6 +46,7 @@
 #include "ui/orders/new_order_page.h"
 #include "ui/orders/view_order_page.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/statistics/dashboard_figures_view.h"
 #include "ui/statistics/dashboard_main_view.h"
@@ -260,6 +261,11 @@ private Q_SLOTS:
         opening->field()->edit()->clear();
         QTest::keyClicks(opening->field()->edit(), QStringLiteral("20.00"));
         QTest::mouseClick(opening->saveButton(), Qt::LeftButton);
+        // The opening amount is kept for the day: Save asks first.
+        QTRY_VERIFY(opening->confirmation());
+        QTest::mouseClick(
+            opening->confirmation()->findChild<DeleteConfirmation *>()->deleteButton(),
+            Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(locator.get<DrawerBalanceBloc>()->model().cashBalance, 20.0,
                                   10000);
     }

@@ -48,6 +48,7 @@ private Q_SLOTS:
         // Order 9 of the sample shop is open.
         QLineEdit *order = page()->mainView()->searchBar()->orderField()->edit();
         QTest::keyClicks(order, QStringLiteral("001-002-000000009"));
+        QTest::keyClick(order, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!bloc->model().products.isEmpty(), 10000);
         QCOMPARE(bloc->model().orderIds, QList<qint64>{9});
         QVERIFY(bloc->model().client.id != 0);

@@ -270,6 +270,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(page->bloc(), 10000);
         QTest::keyClicks(page->mainView()->searchBar()->orderField()->edit(),
                          QStringLiteral("001-002-000000103"));
+        QTest::keyClick(page->mainView()->searchBar()->orderField()->edit(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!page->bloc()->model().products.isEmpty(), 10000);
         check(program.window(), QStringLiteral("a new credit note with its lines"));
         QTest::mouseClick(page->mainView()->details()->buttons()->saveButton(), Qt::LeftButton);

@@ -58,6 +58,7 @@ private Q_SLOTS:
 
         QTest::keyClicks(page()->mainView()->searchBar()->orderField()->edit(),
                          QStringLiteral("001-002-000000103"));
+        QTest::keyClick(page()->mainView()->searchBar()->orderField()->edit(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(!bloc->model().products.isEmpty(), 10000);
         QTest::mouseClick(page()->mainView()->details()->buttons()->saveButton(), Qt::LeftButton);
         CreatePaymentView *dialog = nullptr;

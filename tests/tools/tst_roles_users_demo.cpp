@@ -33,9 +33,11 @@ QJsonObject profile(const QString &userName, const QString &name) {
             {"Email", ""},
             {"Username", userName},
             {"Workstation", "CAJA-09"},
-            {"OrderNumber", "001-001-000000010"},
-            {"InvoiceNumber", "12"},
-            {"CreditNoteNumber", "3"},
+            // The cashier's numbering as the sample shop has it: only who keeps
+            // the users' data may change it.
+            {"OrderNumber", "001-002-000000012"},
+            {"InvoiceNumber", "001-002-000000000"},
+            {"CreditNoteNumber", "001-002-000000000"},
             {"Company", ""},
             {"CompanyRUC", ""},
             {"EmissionPointAddress", "Quito"},

@@ -1,4 +1,5 @@
 #include "await_task.h"
+#include "client_contact.h"
 #include "demo_server_process.h"
 #include "notification_bars.h"
 #include "sample_clients.h"
@@ -148,7 +149,7 @@ private Q_SLOTS:
         SignedInScreen::type(form->identification()->edit(),
                              QString::fromLatin1(SampleClients::validCedula));
         SignedInScreen::type(form->name()->edit(), QStringLiteral("Lucía Quiroga Benalcázar"));
-        SignedInScreen::type(form->city()->edit(), QStringLiteral("Quito"));
+        fillClientContact(form);
         form->typeDebouncer()->flush();
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!SignedInScreen::dialog(), 10000);

@@ -13,11 +13,15 @@
 #include "ui/order_editor/orders_table.h"
 #include "ui/order_editor/search_bar.h"
 #include "ui/orders/edit_order_page.h"
+#include "ui/payments/create_payment_form.h"
 #include "ui/payments/create_payment_view.h"
+#include "ui/payments/payment_method_view.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/navigation/router.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -58,6 +62,12 @@ void typeInto(QLineEdit *field, const QString &text) {
     click(field);
     QTest::keyClicks(field, text);
 }
+
+// Types a product code and Enter, which searches it.
+void enterCode(QLineEdit *field, const QString &code) {
+    typeInto(field, code);
+    QTest::keyClick(field, Qt::Key_Return);
+}
 } // namespace
 
 // The whole program against the demo server's sample shop, driven with key
@@ -96,8 +106,8 @@ private Q_SLOTS:
         _program.router()->go(QStringLiteral("/home/orders/edit?orderId=8"));
         QTRY_VERIFY_WITH_TIMEOUT(page<EditOrderPage>() && page<EditOrderPage>()->mainView(), 10000);
         EditOrderPage *editing = page<EditOrderPage>();
-        typeInto(editing->mainView()->searchBar()->productField()->edit(),
-                 QStringLiteral("PN-005"));
+        enterCode(editing->mainView()->searchBar()->productField()->edit(),
+                  QStringLiteral("PN-005"));
         QTRY_COMPARE_WITH_TIMEOUT(editing->bloc()->model().products.size(),
                                   before.products.size() + 1, 10000);
         click(editing->mainView()->details()->buttons()->saveButton());
@@ -121,7 +131,7 @@ private Q_SLOTS:
 
         typeInto(bar->clientField()->edit(), QStringLiteral("1739879730"));
         QTRY_COMPARE_WITH_TIMEOUT(bloc->model().client.id, 1, 10000);
-        typeInto(bar->productField()->edit(), QStringLiteral("PN-003"));
+        enterCode(bar->productField()->edit(), QStringLiteral("PN-003"));
         QTRY_COMPARE_WITH_TIMEOUT(bloc->model().products.size(), 1, 10000);
         QToolButton *add = nullptr;
         QTRY_VERIFY((add = invoice->mainView()->lines()->findChild<QToolButton *>("addButton")));
@@ -142,6 +152,29 @@ private Q_SLOTS:
 
         click(invoice->mainView()->details()->buttons()->saveButton());
         QTRY_VERIFY_WITH_TIMEOUT(shown<CreatePaymentView>(), 10000);
+
+        // A part in cash, "Pay" clicked once from the amount field; the
+        // customer cannot pay the rest: the cashier leaves it due, confirmed.
+        CreatePaymentView *payment = shown<CreatePaymentView>();
+        payment->form()->choose(PaymentMethod::Cash);
+        PaymentMethodView *cash = payment->form()->methodView();
+        QTRY_VERIFY(cash && cash->payButton()->isVisible());
+        QLineEdit *amount = cash->amountField()->edit();
+        click(amount);
+        amount->selectAll();
+        QTest::keyClicks(amount, QStringLiteral("1"));
+        QVERIFY(amount->hasFocus());
+        click(cash->payButton());
+        QTRY_VERIFY_WITH_TIMEOUT(bloc->model().invoiceHeaderId.has_value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            cash->leaveButton()->isVisible() && cash->leaveButton()->isEnabled(), 10000);
+        click(cash->leaveButton());
+        DeleteConfirmation *asked = nullptr;
+        QTRY_VERIFY((asked = shown<DeleteConfirmation>()));
+        QVERIFY(asked->message()->text().contains(QStringLiteral("stays due")));
+        click(asked->deleteButton());
+        QTRY_COMPARE_WITH_TIMEOUT(_program.router()->location(), QStringLiteral("/home/invoices"),
+                                  10000);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "client_contact.h"
 #include "clients_screen.h"
 #include "focus_chain.h"
 #include "sample_clients.h"
@@ -135,6 +136,7 @@ private Q_SLOTS:
         QCOMPARE(form->identificationType(), QStringLiteral("cc"));
         ClientsScreen::type(form->identification()->edit(), identification);
         ClientsScreen::type(form->name()->edit(), "Lucía Cevallos");
+        fillClientContact(form);
         // The type follows the text once typing has paused, in one step.
         QVERIFY(form->typeDebouncer()->isPending());
         QCOMPARE(form->identificationType(), QStringLiteral("cc"));
@@ -183,25 +185,50 @@ private Q_SLOTS:
         QCOMPARE(form->identificationType(), QStringLiteral("ruc"));
     }
 
-    void createStartsFromTheListAndTheCompany() {
+    // A new client starts empty, whatever the list, the company or the day:
+    // nothing of the shop's own address, phone or e-mail, no other client's
+    // city or sellers and no birth date stand in its fields. Only a zero
+    // discount, and the company's names for the seller rows.
+    void createStartsEmpty() {
         ClientsScreen screen(_server);
         Clock::setSource([] { return QDateTime(QDate(2026, 5, 4), QTime(10, 0)); });
         screen.open();
         ClientForm *form = openCreate(screen);
         Clock::setSource({});
-        QVERIFY(form->identification()->text().isEmpty());
-        QCOMPARE(form->dateOfBirth()->text(), QStringLiteral("04/05/2026"));
+        for (FormTextField *field :
+             {form->identification(), form->name(), form->city(), form->address(), form->phone(),
+              form->homePhone(), form->email(), form->secondEmail(), form->description()})
+            QCOMPARE(field->text(), QString());
+        QCOMPARE(form->dateOfBirth()->text(), QString());
         QCOMPARE(form->discount()->text(), QStringLiteral("0.0"));
-        QCOMPARE(form->city()->text(), QStringLiteral("Cañar")); // the last client's
-        QCOMPARE(form->sellerId(), std::optional<int>(7));       // the first client's
-        QCOMPARE(form->secondSellerId(), std::optional<int>(8));
-        QCOMPARE(form->sellerPicker()->currentText(), QStringLiteral("Ana Torres"));
-        QCOMPARE(form->address()->text(), QStringLiteral("Av. Amazonas Colón"));
-        QCOMPARE(form->phone()->text(), QStringLiteral("022345678"));
-        QCOMPARE(form->email()->text(), QStringLiteral("caja@panaderia.ec"));
+        QCOMPARE(form->sellerId(), std::nullopt);
+        QCOMPARE(form->secondSellerId(), std::nullopt);
+        QCOMPARE(form->sellerPicker()->currentIndex(), -1);
+        QCOMPARE(form->secondSellerPicker()->currentIndex(), -1);
         // The company's names for the seller slots; the second keeps its key.
         QTRY_COMPARE(form->sellerLabel()->text(), QStringLiteral("Cajero"));
         QCOMPARE(form->secondSellerLabel()->text(), QStringLiteral("Seller 2"));
+        // Saving it as it stands names what is missing.
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QCOMPARE(form->city()->message(), std::optional<QString>("Required: City"));
+        QCOMPARE(form->email()->message(), std::optional<QString>("Required: Email"));
+        QVERIFY(_server.requestsTo("POST", createPath).isEmpty());
+    }
+
+    // An editor's new client starts with the identification typed there, and
+    // nothing else.
+    void anEditorsNewClientStartsWithItsIdentification() {
+        ClientsScreen screen(_server);
+        screen.open();
+        QList<CreateClientRequest> received;
+        QVERIFY(openForAnEditor(screen, received));
+        ClientForm *form = ClientsScreen::dialogView<CreateClientView>()->form();
+        QCOMPARE(form->identification()->text(), QString(SampleClients::validRuc));
+        QCOMPARE(form->identificationType(), QStringLiteral("ruc"));
+        for (FormTextField *field :
+             {form->name(), form->city(), form->address(), form->phone(), form->email()})
+            QCOMPARE(field->text(), QString());
+        QCOMPARE(form->dateOfBirth()->text(), QString());
     }
 
     // An editor passes its own identification and takes the new client itself.
@@ -213,6 +240,7 @@ private Q_SLOTS:
         ClientForm *form = ClientsScreen::dialogView<CreateClientView>()->form();
         QCOMPARE(form->identificationType(), QStringLiteral("ruc"));
         ClientsScreen::type(form->name()->edit(), "Pedro Mora");
+        fillClientContact(form);
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         screen.settle();
         QCOMPARE(received.size(), 1);
@@ -242,6 +270,7 @@ private Q_SLOTS:
         QVERIFY2(backward.isEmpty(), qPrintable(backward.join("; ") + " in " + shown));
         QVERIFY2(chain.contains(form->saveButton()), qPrintable(shown));
 
+        fillClientContact(form);
         form->name()->edit()->setFocus(Qt::TabFocusReason);
         ClientsScreen::type(form->name()->edit(), "Pedro Mora");
         QTest::keyClick(form->name()->edit(), Qt::Key_Return);
@@ -272,6 +301,7 @@ private Q_SLOTS:
         ClientForm *form = openCreate(screen);
         ClientsScreen::type(form->identification()->edit(), SampleClients::validCedula);
         ClientsScreen::type(form->name()->edit(), "Lucía Cevallos");
+        fillClientContact(form);
         screen.takeSearches();
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         screen.settle();
@@ -342,8 +372,14 @@ private Q_SLOTS:
         QCOMPARE(form->city()->text(), QStringLiteral("Cañar "));
         retype(form->phone()->edit(), "09-91 a");
         QCOMPARE(form->phone()->text(), QStringLiteral("0991"));
+        // A discount keeps what is typed: a comma is its decimal point, and a
+        // text that is no number is refused under the field, not cut.
         retype(form->discount()->edit(), "1,5x");
-        QCOMPARE(form->discount()->text(), QStringLiteral("15"));
+        QCOMPARE(form->discount()->text(), QStringLiteral("1,5x"));
+        QCOMPARE(form->discount()->message(), std::optional<QString>("Enter a valid number"));
+        retype(form->discount()->edit(), "1,5");
+        QCOMPARE(form->discount()->message(), std::nullopt);
+        QCOMPARE(form->request().discount, 1.5);
         ClientsScreen::type(form->identification()->edit(), QString(25, QLatin1Char('9')));
         QCOMPARE(form->identification()->text().size(), 20);
     }
@@ -357,7 +393,7 @@ private Q_SLOTS:
         ClientForm *form = openCreate(screen);
         ClientsScreen::type(form->identification()->edit(), "AB123456");
         ClientsScreen::type(form->name()->edit(), "Mario Paz");
-        form->dateOfBirth()->clear();
+        fillClientContact(form);
         form->discount()->edit()->clear();
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
         screen.settle();
@@ -367,7 +403,7 @@ private Q_SLOTS:
         QVERIFY(body.value("dateOfBirth").isNull());
         QCOMPARE(body.value("homePhoneNumber").toString(), QString());
         QCOMPARE(body.value("discount").toDouble(), 0.0);
-        QCOMPARE(body.value("sellerId").toInt(), 7);
+        QVERIFY(body.value("sellerId").isNull());
     }
 
     void datePickerWritesTheDayOrEmptiesTheField() {
@@ -558,6 +594,7 @@ private Q_SLOTS:
             form = openCreate(screen);
             ClientsScreen::type(form->identification()->edit(), SampleClients::validRuc);
             ClientsScreen::type(form->name()->edit(), "Lucía Cevallos Ruiz");
+            fillClientContact(form);
         }
         const QPointer<ClientForm> shown(form);
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);

@@ -17,10 +17,12 @@
 #include "ui/drawer/drawer_period.h"
 #include "ui/drawer/drawer_user.h"
 #include "ui/drawer/previous_cash_balance_pop_up.h"
+#include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/dialogs/date_picker_popup.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/header/page_header.h"
+#include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/tables/number_pagination.h"
 #include "ui/shared/tables/sort_icon.h"
@@ -33,6 +35,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -227,6 +230,24 @@ private Q_SLOTS:
                                             << "."
                                             << ""
                                             << "Enter a valid number";
+        // A comma is the decimal point; a minus or letters are kept in the
+        // field and refused there, never dropped.
+        QTest::newRow("opening comma") << "opening"
+                                       << "2,50"
+                                       << R"({"balance":2.5,"missing":1.0,"leftOver":2.0})"
+                                       << "";
+        QTest::newRow("opening negative") << "opening"
+                                          << "-20"
+                                          << ""
+                                          << "Enter 0 or more";
+        QTest::newRow("opening letters") << "opening"
+                                         << "abc"
+                                         << ""
+                                         << "Enter a valid number";
+        QTest::newRow("missing comma") << "missing"
+                                       << "0,75"
+                                       << R"({"balance":0.0,"missing":0.75,"leftOver":2.0})"
+                                       << "";
         QTest::newRow("missing") << "missing"
                                  << "3.25"
                                  << R"({"balance":0.0,"missing":3.25,"leftOver":2.0})"
@@ -257,7 +278,14 @@ private Q_SLOTS:
         SignedInScreen::type(typed->edit(), text);
         QCOMPARE(typed->edit()->text(), text);
         screen.take(savePath);
+        // A save that went out reloads the page, which may replace its panels.
+        const QPointer<CashBalance> opening = view->cashBalance();
         screen.click(save);
+        // An opening amount is kept once saved: it is confirmed first.
+        if (CustomDialogGeneral *confirmation = opening ? opening->confirmation() : nullptr) {
+            QVERIFY(field == "opening");
+            screen.click(confirmation->findChild<DeleteConfirmation *>()->deleteButton());
+        }
         const QList<QJsonObject> bodies = screen.take(savePath);
         if (sent.isEmpty()) {
             QCOMPARE(bodies.size(), 0);
@@ -267,6 +295,37 @@ private Q_SLOTS:
             QCOMPARE(bodies.size(), 1);
             QCOMPARE(bodies.first(), QJsonDocument::fromJson(sent.toUtf8()).object());
         }
+    }
+
+    // An opening amount other than 0 cannot be changed once saved: Save asks
+    // first, naming the amount, and Cancel leaves the field as it was typed.
+    void anOpeningAmountIsConfirmedFirst() {
+        DrawerScreen screen(_server, {{"cashBalance", 0.0}, {"missing", 1.0}, {"leftOver", 2.0}});
+        CashBalance *opening = screen.view()->cashBalance();
+        opening->field()->edit()->clear();
+        SignedInScreen::type(opening->field()->edit(), QStringLiteral("20"));
+        screen.take(savePath);
+
+        screen.click(opening->saveButton());
+        QPointer<CustomDialogGeneral> confirmation = opening->confirmation();
+        QVERIFY(confirmation);
+        auto *body = confirmation->findChild<DeleteConfirmation *>();
+        QCOMPARE(body->message()->text(),
+                 QStringLiteral("Open the cash box with $ 20.00? Once saved, the opening amount "
+                                "cannot be changed."));
+        QVERIFY(screen.take(savePath).isEmpty());
+        screen.click(body->cancelButton());
+        QTRY_VERIFY(!confirmation);
+        QVERIFY(screen.take(savePath).isEmpty());
+        QCOMPARE(opening->field()->text(), QStringLiteral("20"));
+        QVERIFY(opening->saveButton()->isEnabled());
+
+        screen.click(opening->saveButton());
+        QVERIFY(opening->confirmation());
+        screen.click(opening->confirmation()->findChild<DeleteConfirmation *>()->deleteButton());
+        const QList<QJsonObject> bodies = screen.take(savePath);
+        QCOMPARE(bodies.size(), 1);
+        QCOMPARE(bodies.first().value("balance").toDouble(), 20.0);
     }
 
     // Closing asks first, naming the cash the drawer should hold (150.00 +

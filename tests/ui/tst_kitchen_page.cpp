@@ -15,17 +15,25 @@
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <typeinfo>
 
 using namespace SampleKitchen;
 using namespace std::chrono_literals;
@@ -48,6 +56,12 @@ QList<QJsonObject> manyOrders(int count) {
         orders << order(100 + index, QStringLiteral("1%1").arg(index, 2, 10, QChar('0')),
                         {line(200 + index, "Empanada", 3)});
     return orders;
+}
+
+// The program in `language` until the guard goes, then in English again.
+auto speaking(const QString &language) {
+    Localization::instance().init(nullptr, language);
+    return qScopeGuard([] { Localization::instance().init(nullptr, QStringLiteral("en")); });
 }
 
 QStringList texts(const QList<QLabel *> &labels) {
@@ -136,15 +150,23 @@ private Q_SLOTS:
 
         const QList<OrderCard *> cards = page->board()->cards();
         QCOMPARE(cards.size(), 2);
-        QCOMPARE(texts(cards.at(0)->texts()), (QStringList{"Order Number", "001", "Mesero",
-                                                           "Vendedor 4", "Cajero", "Vendedor 6"}));
+        // The number with the time it was taken, and whom it is for.
+        const QString taken = OrderCard::timeText(
+            QDateTime::fromString(QStringLiteral("2025-03-05T10:15:00.000Z"), Qt::ISODateWithMs));
+        QVERIFY(taken.endsWith(QDateTime(QDate(2025, 3, 5), QTime(10, 15), Qt::UTC)
+                                   .toLocalTime()
+                                   .toString(QStringLiteral("HH:mm"))));
+        QCOMPARE(texts(cards.at(0)->texts()),
+                 (QStringList{"Order Number", "001", taken, "Client", "José Muñoz", "Mesero",
+                              "Vendedor 4", "Cajero", "Vendedor 6"}));
+        QVERIFY(cards.at(0)->accessibleName().startsWith(QStringLiteral("Order 001, José Muñoz")));
         CustomDataTable *table = cards.at(0)->table();
         QCOMPARE(TableReading::headers(table), (QStringList{"Product", "Quantity", "Delivered"}));
         QCOMPARE(table->model()->rowCount(), 2); // the bread and the coffee not yet served
         QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("Pan de yuca"));
         QCOMPARE(table->model()->index(1, 0).data().toString(), QStringLiteral("Café"));
         QCOMPARE(table->model()->index(1, 1).data().toString(), QStringLiteral("1"));
-        QCOMPARE(cards.at(0)->buttons().size(), 2);
+        QTRY_COMPARE(cards.at(0)->buttons().size(), 2);
         QCOMPARE(cards.at(1)->table()->model()->index(0, 0).data().toString(),
                  QStringLiteral("Jugo de naranja"));
         QVERIFY(page->board()->emptyText()->isHidden());
@@ -186,25 +208,31 @@ private Q_SLOTS:
         QCOMPARE(page->board()->emptyText()->text(), QStringLiteral("No orders found."));
     }
 
-    // A card has a row per unit still to serve, and is as tall as every unit
-    // ordered, fractions cut.
+    // A card has a row per line with units still to serve, showing how many
+    // (the units of one product together, "Humita 4", not four rows of 1), and
+    // its table is as tall as its lines, served ones included, fractions of a
+    // unit cut, a row of 50 pixels each and one for the header.
     void cardRowsAndHeight_data() {
         QTest::addColumn<QList<double>>("quantities");
         QTest::addColumn<QList<int>>("delivered");
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<int>("height");
-        QTest::newRow("3 with 1 served") << QList<double>{3} << QList<int>{1} << 2 << 315;
-        QTest::newRow("3 with 2 served") << QList<double>{3} << QList<int>{2} << 1 << 315;
-        QTest::newRow("all served") << QList<double>{3} << QList<int>{3} << 0 << 315;
-        QTest::newRow("2.5 counts as 2") << QList<double>{2.5} << QList<int>{0} << 2 << 265;
-        QTest::newRow("two lines") << QList<double>{1.9, 2} << QList<int>{0, 1} << 2 << 315;
-        QTest::newRow("less than a unit") << QList<double>{0.5} << QList<int>{0} << 0 << 165;
-        QTest::newRow("no lines") << QList<double>{} << QList<int>{} << 0 << 165;
+        QTest::addColumn<QStringList>("left"); // the quantity shown on each row
+        QTest::addColumn<int>("height");       // the table's
+        QTest::newRow("4 together") << QList<double>{4} << QList<int>{0} << QStringList{"4"} << 100;
+        QTest::newRow("3 with 1 served")
+            << QList<double>{3} << QList<int>{1} << QStringList{"2"} << 100;
+        QTest::newRow("all served") << QList<double>{3} << QList<int>{3} << QStringList{} << 100;
+        QTest::newRow("2.5 counts as 2")
+            << QList<double>{2.5} << QList<int>{0} << QStringList{"2"} << 100;
+        QTest::newRow("two lines")
+            << QList<double>{1.9, 2} << QList<int>{0, 1} << QStringList{"1", "1"} << 150;
+        QTest::newRow("less than a unit")
+            << QList<double>{0.5} << QList<int>{0} << QStringList{} << 50;
+        QTest::newRow("no lines") << QList<double>{} << QList<int>{} << QStringList{} << 50;
     }
     void cardRowsAndHeight() {
         QFETCH(QList<double>, quantities);
         QFETCH(QList<int>, delivered);
-        QFETCH(int, rows);
+        QFETCH(QStringList, left);
         QFETCH(int, height);
         QList<QJsonObject> lines;
         for (int index = 0; index < quantities.size(); ++index)
@@ -213,8 +241,12 @@ private Q_SLOTS:
         screen.answerBoard(board({order(21, "001", lines)}));
         const OrderCard *card = screen.open()->board()->cards().value(0);
         QVERIFY(card);
-        QCOMPARE(card->table()->model()->rowCount(), rows);
-        QCOMPARE(card->height(), height);
+        QStringList shown;
+        for (int row = 0; row < card->table()->model()->rowCount(); ++row)
+            shown << card->table()->model()->index(row, 1).data().toString();
+        QCOMPARE(shown, left);
+        QCOMPARE(card->table()->height() - 2 * card->table()->frameWidth(), height);
+        QVERIFY(card->height() > height);
         QCOMPARE(card->width(), 600);
     }
 
@@ -242,46 +274,73 @@ private Q_SLOTS:
         QCOMPARE(DatabaseService().getKitchenFamily(), std::nullopt);
     }
 
-    // The button turns green and deaf: a second press records nothing more. The
-    // board then reloads every family.
-    void onePressOneDelivery() {
+    // A press marks one unit served at once, and holds it for a while, when
+    // Undo takes it back; then the unit goes to the server and the board
+    // reloads every family.
+    void aPressIsHeldThenSent() {
         KitchenScreen screen(_server);
         DatabaseService().setKitchenFamily("Panes");
         KitchenPage *page = screen.open();
-        OrderCardButton *button = page->board()->cards().at(0)->buttons().at(1);
-        const QColor before = colourOf(button);
-        QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(button->isDelivering());
-        QVERIFY(!button->isEnabled());
-        QVERIFY(colourOf(button) != before);
-        QTest::mouseClick(button, Qt::LeftButton);
+        OrderCard *card = page->board()->cards().at(0);
+        QTRY_COMPARE(card->buttons().size(), 2);
+        OrderCardButton *coffee = card->buttons().at(1);
+        QVERIFY(card->undoButtons().at(1)->isHidden());
+        QTest::mouseClick(coffee, Qt::LeftButton);
+        QTRY_COMPARE(card->table()->model()->index(1, 1).data().toString(), QStringLiteral("0"));
+        QVERIFY(!coffee->isEnabled()); // its one unit left is marked served
+        QVERIFY(card->undoButtons().at(1)->isVisible());
+        QVERIFY(screen.deliveries().isEmpty());
 
         QTRY_COMPARE(screen.deliveries().size(), 1);
         screen.waitForTheServer();
         QCOMPARE(screen.deliveries().size(), 1);
         QCOMPARE(screen.deliveries().first().body, QByteArray(R"({"id":32,"productId":2})"));
         QCOMPARE(screen.takeFetches(), QStringList{R"({"family":null,"isFamilySelected":false})"});
-        QTRY_VERIFY(page->board());
-        for (const OrderCardButton *fresh : page->board()->cards().at(0)->buttons())
-            QVERIFY(fresh->isEnabled());
     }
 
-    // The board stays, and the unit's button comes back to be pressed again.
+    // Undo takes the press back: the unit shows as to serve again and nothing
+    // is sent.
+    void undoTakesThePressBack() {
+        KitchenScreen screen(_server);
+        KitchenPage *page = screen.open();
+        OrderCard *card = page->board()->cards().at(0);
+        QTRY_COMPARE(card->buttons().size(), 2);
+        OrderCardButton *coffee = card->buttons().at(1);
+        QSignalSpy posted(locator.get<KitchenBloc>(), &BlocBase::eventAdded);
+        QTest::mouseClick(coffee, Qt::LeftButton);
+        QToolButton *undo = card->undoButtons().at(1);
+        QTRY_VERIFY(undo->isVisible());
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QTRY_VERIFY(undo->isHidden());
+        QCOMPARE(card->table()->model()->index(1, 1).data().toString(), QStringLiteral("1"));
+        QVERIFY(coffee->isEnabled());
+        // The press's window passes, and nothing goes.
+        const QByteArray sent = typeid(SendDeliveryEvent).name();
+        QTRY_VERIFY(std::any_of(posted.cbegin(), posted.cend(), [&sent](const QList<QVariant> &e) {
+            return e.first().toByteArray() == sent;
+        }));
+        screen.waitForTheServer();
+        QVERIFY(screen.deliveries().isEmpty());
+    }
+
+    // The board stays, and the unit shows as to serve again.
     void failedDeliverySaysSo() {
         KitchenScreen screen(_server);
         KitchenPage *page = screen.open();
         const QPointer<KitchenBoardView> view = page->board();
         _server.on("POST", updatePath, FakeAnswer::json(500, "{}"));
+        QTRY_COMPARE(view->cards().at(1)->buttons().size(), 1);
         const QPointer<OrderCardButton> button = view->cards().at(1)->buttons().at(0);
         QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(button->isDelivering());
+        QTRY_VERIFY(!button->isEnabled());
         QTRY_COMPARE(screen.bars(), QStringList{"Error recording delivery"});
         screen.waitForTheServer();
         QVERIFY(screen.takeFetches().isEmpty());
         QCOMPARE(page->board(), view.data());
         QCOMPARE(page->board()->cards().size(), 2);
         QTRY_VERIFY(button->isEnabled());
-        QVERIFY(!button->isDelivering());
+        QCOMPARE(view->cards().at(1)->table()->model()->index(0, 1).data().toString(),
+                 QStringLiteral("1"));
     }
 
     // A delivery reloads the board in place: no loading view, the scroll
@@ -300,12 +359,13 @@ private Q_SLOTS:
         bar->setValue(600);
         const QPointer<OrderCard> served = view->cards().at(10);
         const QPointer<OrderCard> other = view->cards().at(11);
-        QTRY_COMPARE(served->buttons().size(), 3);
+        QTRY_COMPARE(served->buttons().size(), 1);
 
         orders[10] = order(110, "110", {line(210, "Empanada", 3, 1)});
         screen.answerBoard(board(orders));
         OrderCardButton *button = served->buttons().at(0);
-        QTest::mouseClick(button, Qt::LeftButton);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
         QTRY_COMPARE(screen.deliveries().size(), 1);
         QTRY_VERIFY(served.isNull());
         screen.waitForTheServer();
@@ -314,8 +374,37 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), 600);
         OrderCard *fresh = view->cards().at(10);
         QCOMPARE(fresh->order().id, 110);
-        QTRY_COMPARE(fresh->buttons().size(), 2);
-        QTRY_VERIFY(fresh->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(fresh->table()->model()->index(0, 1).data().toString(), QStringLiteral("2"));
+        QTRY_COMPARE(QApplication::focusWidget(), fresh->buttons().value(0));
+    }
+
+    // When an order is done its card goes, and the card that takes its place
+    // holds the focus itself: no key lands on another order's button.
+    void aDoneOrdersFocusStaysOffTheNextOrdersButtons() {
+        KitchenScreen screen(_server);
+        QList<QJsonObject> orders = manyOrders(3);
+        orders[0] = order(100, "100", {line(200, "Empanada", 1)});
+        screen.answerBoard(board(orders));
+        KitchenPage *page = screen.open();
+        KitchenBoardView *view = page->board();
+        screen.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(screen.window()));
+        const QPointer<OrderCard> done = view->cards().at(0);
+        QTRY_COMPARE(done->buttons().size(), 1);
+        screen.answerBoard(board(orders.mid(1)));
+        OrderCardButton *last = done->buttons().at(0);
+        last->setFocus();
+        QTest::keyClick(last, Qt::Key_Space);
+        // Its one unit is held: the focus stays on its card, on Undo.
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(done->undoButtons().at(0)));
+        QTRY_VERIFY(done.isNull());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view->cards().at(0)));
+        QCOMPARE(view->cards().at(0)->order().id, 101);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        screen.waitForTheServer();
+        QCOMPARE(screen.deliveries().size(), 1);
+        QVERIFY(locator.get<KitchenBloc>()->held().isEmpty());
     }
 
     // The cards stand in as many columns as the window's width holds, side by
@@ -398,6 +487,7 @@ private Q_SLOTS:
         QScrollBar *bar = view->scrollArea()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 600);
         bar->setValue(600);
+        QTRY_COMPARE(view->cards().at(3)->buttons().size(), 1);
         QPointer<OrderCardButton> focused = view->cards().at(3)->buttons().at(0);
         focused->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), focused.data());
@@ -427,10 +517,77 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), focused.data());
     }
 
-    // On a phone held upright the board fits the window: every card and its
-    // delivery buttons lie within it, and nothing scrolls sideways.
-    void phoneWideBoardFits() {
+    // A card is as tall as what it shows: with a client and two sellers whose
+    // names take two lines, every line of the order shows, none behind a
+    // scroll bar of the card's own.
+    void everyLineOfACardShows_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QString>("language");
+        for (const QSize window : {QSize(1280, 800), QSize(1024, 768), QSize(400, 800)}) {
+            for (const QString language : {"en", "es"})
+                QTest::addRow("%dx%d, %s", window.width(), window.height(), qPrintable(language))
+                    << window << language;
+        }
+    }
+    void everyLineOfACardShows() {
+        QFETCH(QSize, window);
+        QFETCH(QString, language);
+        const auto english = speaking(language);
+        QJsonObject taken = order(21, "001-002-000000008",
+                                  {line(31, "Llapingachos", 2), line(32, "Jugo de naranjilla", 1),
+                                   line(33, "Helado de paila de mora", 1, 0, 3)});
+        QJsonObject client = taken.value("client").toObject();
+        client["name"] = "Comercial Peñafiel e Hijos S.A.";
+        taken["client"] = client;
+        for (const char *seller : {"seller", "secondSeller"}) {
+            QJsonObject named = taken.value(seller).toObject();
+            named["name"] = "María José Villacís Andrade";
+            taken[seller] = named;
+        }
         KitchenScreen screen(_server);
+        screen.answerBoard(board({taken}));
+        screen.resize(window);
+        KitchenPage *page = screen.open();
+        QVERIFY(page);
+        QTRY_COMPARE(page->board()->cards().size(), 1);
+        OrderCard *card = page->board()->cards().first();
+        QTRY_VERIFY(card->isVisible());
+        CustomDataTable *table = card->table();
+        QCOMPARE(table->model()->rowCount(), 3);
+        QTRY_VERIFY(!table->verticalScrollBar()->isVisible());
+        const QRect last = table->visualRect(table->model()->index(2, 0));
+        QVERIFY2(last.bottom() < table->viewport()->height(),
+                 qPrintable(QStringLiteral("last row ends at %1 of %2")
+                                .arg(last.bottom())
+                                .arg(table->viewport()->height())));
+        // The texts above the table are whole too.
+        for (const QLabel *text : card->texts())
+            QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+                     qPrintable(text->text()));
+    }
+
+    // On a phone held upright the board fits the window: every card and its
+    // delivery buttons lie within it, and nothing scrolls sideways, with the
+    // numbers as the shop writes them and orders taken on another day.
+    void phoneWideBoardFits_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("short numbers") << "en"
+                                       << "001";
+        QTest::newRow("shop's numbers") << "en"
+                                        << "001-002-000000006";
+        QTest::newRow("shop's numbers, Spanish") << "es"
+                                                 << "001-002-000000006";
+    }
+    void phoneWideBoardFits() {
+        QFETCH(QString, language);
+        QFETCH(QString, number);
+        const auto english = speaking(language);
+        KitchenScreen screen(_server);
+        // Taken on a past day: the card shows the day with the time.
+        screen.answerBoard(
+            board({order(21, number, {line(31, "Pan de yuca", 1), line(32, "Café", 2, 1, 2)}),
+                   order(22, number, {line(33, "Jugo de naranja", 1, 0, 3)})}));
         screen.resize(QSize(400, 800));
         KitchenPage *page = screen.open();
         QTRY_VERIFY(qobject_cast<KitchenMainViewMobile *>(page->board()));

@@ -329,7 +329,7 @@ private Q_SLOTS:
             FakeAnswer::json(200, SampleInvoices::page({}, PaginationMetadataModel::initial())));
         order_editor::SearchBar *bar = page->mainView()->searchBar();
         SignedInScreen::type(bar->orderField()->edit(), "999");
-        bar->orderSearch()->flush();
+        QTest::keyClick(bar->orderField()->edit(), Qt::Key_Return);
         CreditNoteInvoicesTable *invoices = nullptr;
         QTRY_VERIFY((invoices = SignedInScreen::dialogView<CreditNoteInvoicesTable>()));
         QStringList texts;

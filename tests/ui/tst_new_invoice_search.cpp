@@ -81,6 +81,20 @@ class TestNewInvoiceSearch : public QObject {
 private:
     FakeServer _server;
 
+    // The new-invoice page once the route's (empty) client text has lapsed,
+    // the requests made so far forgotten.
+    NewInvoicePage *openQuiet(NewInvoiceScreen &screen) {
+        NewInvoicePage *page = screen.open("/home/invoices/create");
+        if (!page || !page->bloc())
+            return nullptr;
+        SearchBar *bar = page->mainView()->searchBar();
+        if (!QTest::qWaitFor([bar] { return !bar->clientSearch()->isPending(); }))
+            qWarning("the client search stayed pending");
+        screen.settle();
+        _server.clearRequests();
+        return page;
+    }
+
     struct ProductPopup {
         NewInvoicePage *page = nullptr;
         order_editor::OrderProductsTable *products = nullptr;
@@ -134,65 +148,81 @@ private Q_SLOTS:
         Localization::instance().init(nullptr, QStringLiteral("en"));
     }
 
-    // Each field of the bar searches once, after the pause that follows the
-    // last key; Enter in the product code field searches nothing of itself,
-    // and a field emptied before the pause ends searches nothing.
-    void barFieldsSearchOnceAfterThePause_data() {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<int>("waitMs");
-        QTest::addColumn<QString>("path");
+    // The client field searches once, after the pause that follows the last
+    // key; a field emptied before the pause ends searches nothing.
+    void clientFieldSearchesOnceAfterThePause_data() {
         QTest::addColumn<bool>("emptied");
-        QTest::newRow("client") << "client" << 700 << clientsPath << false;
-        QTest::newRow("client emptied") << "client" << 700 << clientsPath << true;
-        QTest::newRow("product code") << "product" << 400 << productsPath << false;
-        QTest::newRow("order") << "order" << 700 << orderSearchPath << false;
-        QTest::newRow("order emptied") << "order" << 700 << orderSearchPath << true;
+        QTest::newRow("typed") << false;
+        QTest::newRow("emptied") << true;
     }
-    void barFieldsSearchOnceAfterThePause() {
-        QFETCH(QString, field);
-        QFETCH(int, waitMs);
-        QFETCH(QString, path);
+    void clientFieldSearchesOnceAfterThePause() {
         QFETCH(bool, emptied);
         NewInvoiceScreen screen(_server, "open", false, "001-002", false);
-        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22})));
-        NewInvoicePage *page = screen.open("/home/invoices/create");
-        QVERIFY(page && page->bloc());
+        NewInvoicePage *page = openQuiet(screen);
+        QVERIFY(page);
         SearchBar *bar = page->mainView()->searchBar();
-        // The route's (empty) texts lapse first.
-        QTRY_VERIFY(!bar->clientSearch()->isPending() && !bar->productSearch()->isPending());
-        screen.settle();
-        _server.clearRequests();
-
-        FormTextField *typed = field == "client"    ? bar->clientField()
-                               : field == "product" ? bar->productField()
-                                                    : bar->orderField();
-        Debouncer *wait = field == "client"    ? bar->clientSearch()
-                          : field == "product" ? bar->productSearch()
-                                               : bar->orderSearch();
-        QVERIFY(typed && wait);
-        QCOMPARE(wait->wait(), std::chrono::milliseconds(waitMs));
-        typed->edit()->setFocus();
-        QTest::keyClicks(typed->edit(), "1710");
+        Debouncer *wait = bar->clientSearch();
+        QCOMPARE(wait->wait(), std::chrono::milliseconds(700));
+        QLineEdit *typed = bar->clientField()->edit();
+        typed->setFocus();
+        QTest::keyClicks(typed, "1710");
         QVERIFY(wait->isPending());
-        if (field == "product") {
-            QTest::keyClick(typed->edit(), Qt::Key_Return);
-            QCOMPARE(QApplication::focusWidget(), typed->edit());
-        }
         if (emptied) {
             for (int i = 0; i < 4; ++i)
-                QTest::keyClick(typed->edit(), Qt::Key_Backspace);
+                QTest::keyClick(typed, Qt::Key_Backspace);
         }
-        QVERIFY(_server.requestsTo("GET", path).isEmpty());
+        QVERIFY(_server.requestsTo("GET", clientsPath).isEmpty());
         QTRY_VERIFY(!wait->isPending());
         screen.settle();
         if (emptied) {
-            QVERIFY(_server.requestsTo("GET", path).isEmpty());
+            QVERIFY(_server.requestsTo("GET", clientsPath).isEmpty());
             return;
         }
+        QTRY_COMPARE(_server.requestsTo("GET", clientsPath).size(), 1);
+        QCOMPARE(queryOf(_server.requestsTo("GET", clientsPath).first()), QStringLiteral("1710"));
+        screen.settle();
+        QCOMPARE(_server.requestsTo("GET", clientsPath).size(), 1);
+    }
+
+    // The product code and order fields, whose one hit adds lines, search only
+    // on Enter, never on a pause in typing ("Capuch" left in the field adds no
+    // Capuchino); Enter keeps the focus there.
+    void productAndOrderFieldsSearchOnlyOnEnter_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("product code") << "product" << productsPath;
+        QTest::newRow("order") << "order" << orderSearchPath;
+    }
+    void productAndOrderFieldsSearchOnlyOnEnter() {
+        QFETCH(QString, field);
+        QFETCH(QString, path);
+        NewInvoiceScreen screen(_server, "open", false, "001-002", false);
+        _server.on("GET", orderSearchPath, FakeAnswer::json(200, ordersPage({21, 22})));
+        _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({bread()})));
+        NewInvoicePage *page = openQuiet(screen);
+        QVERIFY(page);
+        SearchBar *bar = page->mainView()->searchBar();
+        QLineEdit *typed =
+            field == "product" ? bar->productField()->edit() : bar->orderField()->edit();
+        typed->setFocus();
+        QTest::keyClicks(typed, "Capuch");
+        // A pause longer than any search wait: the client field's search, typed
+        // after, goes and comes back; the typed field searched nothing.
+        QTest::keyClicks(bar->clientField()->edit(), "17");
+        QTRY_COMPARE(_server.requestsTo("GET", clientsPath).size(), 1);
+        screen.settle();
+        QVERIFY(_server.requestsTo("GET", path).isEmpty());
+        QVERIFY(page->bloc()->model().products.isEmpty());
+
+        typed->setFocus();
+        QTest::keyClick(typed, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), typed);
         QTRY_COMPARE(_server.requestsTo("GET", path).size(), 1);
-        QCOMPARE(queryOf(_server.requestsTo("GET", path).first()), QStringLiteral("1710"));
+        QCOMPARE(queryOf(_server.requestsTo("GET", path).first()), QStringLiteral("Capuch"));
         screen.settle();
         QCOMPARE(_server.requestsTo("GET", path).size(), 1);
+        if (field == "product")
+            QTRY_COMPARE(page->bloc()->model().products.size(), 1); // its one hit, on Enter
     }
 
     // A search that finds exactly one client, product or order is applied at
@@ -209,11 +239,9 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(int, hits);
         NewInvoiceScreen screen(_server, "open", false, "001-002", false);
-        NewInvoicePage *page = screen.open("/home/invoices/create");
-        QVERIFY(page && page->bloc());
+        NewInvoicePage *page = openQuiet(screen);
+        QVERIFY(page);
         SearchBar *bar = page->mainView()->searchBar();
-        QTRY_VERIFY(!bar->clientSearch()->isPending() && !bar->productSearch()->isPending());
-        screen.settle();
         const QList<ClientModel> clients = SampleClients::clients().mid(0, hits);
         const QList<ProductModel> products =
             QList<ProductModel>{bread(), SampleOrders::product(2)}.mid(0, hits);
@@ -226,7 +254,7 @@ private Q_SLOTS:
 
         if (kind == "order") {
             QTest::keyClicks(bar->orderField()->edit(), "0000");
-            bar->orderSearch()->flush();
+            QTest::keyClick(bar->orderField()->edit(), Qt::Key_Return);
         } else {
             FormTextField *field = kind == "client" ? bar->clientField() : bar->productField();
             field->edit()->setText("Lu");

@@ -39,7 +39,8 @@ public:
         : SignedInScreen(server, grants) {
         watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
         SampleProducts::answerOrderEditor(_server);
-        ProductModel bread{.id = 1, .code = "P-1", .name = "Pan", .price = 1.5, .scaleValue = 0.5};
+        ProductModel bread{
+            .id = 1, .code = "P-1", .name = "Pan", .price = 1.5, .stock = 20, .scaleValue = 0.5};
         _server.on("GET", ServerSession::api("/products/"),
                    FakeAnswer::json(200, SampleProducts::page({bread})));
         showWindow();
@@ -146,8 +147,9 @@ private Q_SLOTS:
     void aSecondSearchReplacesThePopUp() {
         NewOrderScreen screen(_server, {"/home/orders/create"});
         NewOrderPage *page = screen.open("/home/orders/create");
-        const ProductModel bread{.id = 1, .code = "P-1", .name = "Pan", .price = 1.5};
-        const ProductModel roll{.id = 2, .code = "P-2", .name = "Pan de yuca", .price = 0.5};
+        const ProductModel bread{.id = 1, .code = "P-1", .name = "Pan", .price = 1.5, .stock = 20};
+        const ProductModel roll{
+            .id = 2, .code = "P-2", .name = "Pan de yuca", .price = 0.5, .stock = 20};
         _server.on("GET", ServerSession::api("/products/"),
                    FakeAnswer::json(200, SampleProducts::page({bread, roll})));
         const auto shownPopUps = [] {

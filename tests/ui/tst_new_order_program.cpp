@@ -47,7 +47,8 @@ namespace {
 const QString createPath = ServerSession::api("/orders/create");
 
 ProductModel product(int id, const QString &code, const QString &name, double price) {
-    return ProductModel{.id = id, .code = code, .name = name, .price = price, .warehouseId = 2};
+    return ProductModel{
+        .id = id, .code = code, .name = name, .price = price, .stock = 40, .warehouseId = 2};
 }
 
 // A cashier who may take orders and sees the document of each.
@@ -135,9 +136,11 @@ private Q_SLOTS:
         QTRY_COMPARE(page->bloc()->model().client.name, QStringLiteral("Lucía Cevallos"));
         QTRY_VERIFY(bar->clientField()->text().isEmpty());
         QTest::keyClicks(bar->productField()->edit(), QStringLiteral("P1"));
+        QTest::keyClick(bar->productField()->edit(), Qt::Key_Return);
         QTRY_COMPARE(page->bloc()->model().products.size(), 1);
         QTRY_VERIFY(bar->productField()->text().isEmpty());
         QTest::keyClicks(bar->productField()->edit(), QStringLiteral("P2"));
+        QTest::keyClick(bar->productField()->edit(), Qt::Key_Return);
         QTRY_COMPARE(page->bloc()->model().products.size(), 2);
         QTRY_COMPARE(lines->model()->rowCount(), 2);
 

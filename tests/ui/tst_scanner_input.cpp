@@ -1,17 +1,27 @@
 #include "new_invoice_screen.h"
+#include "sample_clients.h"
+#include "sample_orders.h"
 #include "sample_products.h"
 #include "signed_in_screen.h"
 
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "ui/invoices/invoice_orders_table.h"
 #include "ui/invoices/new_invoice_page.h"
+#include "ui/order_editor/order_clients_table.h"
 #include "ui/order_editor/order_details.h"
 #include "ui/order_editor/order_editor_main_view.h"
+#include "ui/order_editor/order_products_table.h"
+#include "ui/order_editor/order_products_table_mosaic.h"
+#include "ui/order_editor/order_seller_dialog.h"
 #include "ui/order_editor/orders_buttons.h"
 #include "ui/order_editor/orders_table.h"
+#include "ui/order_editor/popup_search_field.h"
+#include "ui/order_editor/product_tile.h"
 #include "ui/order_editor/scanner_input.h"
 #include "ui/order_editor/search_bar.h"
+#include "ui/orders/edit_order_page.h"
 #include "ui/orders/new_order_page.h"
 #include "ui/shared/forms/form_text_field.h"
 
@@ -19,20 +29,29 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace {
-const ProductModel bread{
-    .id = 1, .code = "PAN-01", .alternateCode = "7861234500004", .name = "Pan", .price = 1.5};
-const ProductModel milk{.id = 2, .code = "LEC-01", .name = "Leche", .price = 0.9};
+const ProductModel bread{.id = 1,
+                         .code = "PAN-01",
+                         .alternateCode = "7861234500004",
+                         .name = "Pan",
+                         .price = 1.5,
+                         .stock = 50};
+const ProductModel milk{.id = 2, .code = "LEC-01", .name = "Leche", .price = 0.9, .stock = 50};
 // A product whose code holds another's: a search for "PAN-0" finds it too.
-const ProductModel rolls{.id = 3, .code = "PAN-010", .name = "Panecillos", .price = 0.2};
+const ProductModel rolls{
+    .id = 3, .code = "PAN-010", .name = "Panecillos", .price = 0.2, .stock = 50};
 const QString productsPath = ServerSession::api("/products/");
 
 // The new-order page as a signed-in user sees it; every product search finds
@@ -106,6 +125,50 @@ private:
     quint64 _at = 100'000;
 };
 
+// The editor pages a scanner works on, opened as a signed-in user sees them
+// with one line in the order, every product search finding bread, milk and
+// rolls and client searches never answering.
+class EditorScreen : public SignedInScreen {
+public:
+    EditorScreen(FakeServer &server, const QString &editor)
+        : SignedInScreen(server, {"/home/orders/create", "/home/orders/edit"}) {
+        watch([] { return locator.get<SellersBloc>()->runningHandlers(); });
+        SampleProducts::answerOrderEditor(_server);
+        _server.on("GET", ServerSession::api("/clients/"), FakeAnswer::never());
+        _server.on("GET", ServerSession::api("/orders/order/57"),
+                   FakeAnswer::json(200, SampleOrders::editAnswer(
+                                             {.client = SampleOrders::lucia(),
+                                              .lines = {SampleOrders::storedLine(milk, 2, 0.9, 0)},
+                                              .seller = SampleOrders::seller(7, "Ana")})));
+        _server.on("GET", productsPath,
+                   FakeAnswer::json(200, SampleProducts::page({bread, milk, rolls})));
+        showWindow();
+        if (editor == QLatin1String("new order")) {
+            goTo(NewOrderPage::route);
+            auto *page = content<NewOrderPage>();
+            main = page->mainView();
+            lines = [page] { return page->bloc()->model().products; };
+            page->bloc()->add(order_editor::AddOrderProductEvent(milk, 2, 0));
+        } else if (editor == QLatin1String("edit order")) {
+            goTo(QStringLiteral("/home/orders/edit?orderId=57"));
+            auto *page = content<EditOrderPage>();
+            QTest::qWaitFor([page] { return page->mainView() != nullptr; });
+            main = page->mainView();
+            lines = [page] { return page->bloc()->model().products; };
+        }
+    }
+
+    order_editor::OrderEditorMainView *main = nullptr;
+    std::function<QList<OrderProductModel>()> lines;
+};
+
+// An editor a scanner works on, open with two units of milk in one line.
+struct OpenEditor {
+    std::unique_ptr<SignedInScreen> screen;
+    order_editor::OrderEditorMainView *main = nullptr;
+    std::function<QList<OrderProductModel>()> lines;
+};
+
 // Counts the key presses that reach a control, and which keys.
 class ReachedKeys : public QObject {
 public:
@@ -152,6 +215,32 @@ private Q_SLOTS:
         Localization::instance().init(nullptr, QStringLiteral("en"));
     }
     void init() { _server.clearRequests(); }
+
+    // Opens `editor` ("new order", "edit order" or "new invoice"); `main` stays
+    // null when it did not open.
+    OpenEditor openEditor(const QString &editor) {
+        OpenEditor open;
+        if (editor == "new invoice") {
+            auto invoice =
+                std::make_unique<NewInvoiceScreen>(_server, "open", false, "001-002", false);
+            _server.on("GET", ServerSession::api("/clients/"), FakeAnswer::never());
+            _server.on("GET", NewInvoiceScreen::productsPath,
+                       FakeAnswer::json(200, SampleProducts::page({bread, milk, rolls})));
+            NewInvoicePage *page = invoice->open("/home/invoices/create");
+            open.screen = std::move(invoice);
+            if (!page || !page->bloc())
+                return open;
+            open.main = page->mainView();
+            open.lines = [page] { return page->bloc()->model().products; };
+            page->bloc()->add(order_editor::AddOrderProductEvent(milk, 2, 0));
+        } else {
+            auto editing = std::make_unique<EditorScreen>(_server, editor);
+            open.main = editing->main;
+            open.lines = editing->lines;
+            open.screen = std::move(editing);
+        }
+        return open;
+    }
 
     // The burst never lands in the control: a field keeps its text, the lines
     // table gains no row from its keys, a button is not pressed by its Enter.
@@ -204,6 +293,193 @@ private Q_SLOTS:
         QCOMPARE(QUrlQuery(searches.first()).queryItemValue("completeProductsList"),
                  QStringLiteral("true"));
         QVERIFY(screen.bars().isEmpty());
+    }
+
+    // In every field of the order and invoice editors (the bar's, a line's
+    // quantity and discount) and on their buttons, a burst ended by Enter or
+    // by Tab adds its product: the field keeps its text, the line its values,
+    // the focus stays where it was, and nothing else is searched.
+    void aBurstInAnyFieldOfTheEditorsAddsItsProduct_data() {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("end");
+        const QStringList controls{"client field",   "product field",  "order field",
+                                   "quantity field", "discount field", "main button"};
+        for (const QString editor : {"new order", "edit order", "new invoice"}) {
+            for (const QString &control : controls) {
+                if (control == "order field" && editor != "new invoice")
+                    continue;
+                for (const int end : {int(Qt::Key_Return), int(Qt::Key_Tab)})
+                    QTest::addRow("%s, %s, %s", qPrintable(editor), qPrintable(control),
+                                  end == Qt::Key_Tab ? "Tab" : "Enter")
+                        << editor << control << end;
+            }
+        }
+    }
+    void aBurstInAnyFieldOfTheEditorsAddsItsProduct() {
+        QFETCH(QString, editor);
+        QFETCH(QString, control);
+        QFETCH(int, end);
+        const OpenEditor open = openEditor(editor);
+        SignedInScreen *screen = open.screen.get();
+        order_editor::OrderEditorMainView *main = open.main;
+        const std::function<QList<OrderProductModel>()> &lines = open.lines;
+        QVERIFY(main);
+        // A page's editor shows once its layout has placed it (the edit page's
+        // after its order came): keys typed before that reach no one.
+        QTRY_VERIFY(main->isVisible());
+        QTRY_COMPARE(lines().size(), 1);
+        const OrderProductModel before = lines().first();
+        QWidget *target = nullptr;
+        if (control == "client field")
+            target = main->searchBar()->clientField()->edit();
+        else if (control == "product field")
+            target = main->searchBar()->productField()->edit();
+        else if (control == "order field")
+            target = main->searchBar()->orderField()->edit();
+        else if (control == "main button")
+            target = main->details()->buttons()->saveButton();
+        else
+            QTRY_VERIFY((target = main->lines()->findChild<QLineEdit *>(
+                             control == "quantity field" ? "quantityField" : "discountField")));
+        QVERIFY(target);
+        auto *field = qobject_cast<QLineEdit *>(target);
+        const QString text = field ? field->text() : QString();
+        QSignalSpy pressed(main->details()->buttons()->saveButton(), &QPushButton::clicked);
+        _server.clearRequests();
+
+        Keyboard(target).type("PAN-01", 4).key(end, end == Qt::Key_Tab ? "\t" : "\r", 5);
+
+        QTRY_COMPARE(lines().size(), 2);
+        QCOMPARE(lines().last().product.id, bread.id);
+        QCOMPARE(lines().last().quantity, 1.0);
+        QCOMPARE(lines().first().quantity, before.quantity);
+        QCOMPARE(lines().first().discount, before.discount);
+        QCOMPARE(pressed.size(), 0);
+        QCOMPARE(screen->queriesTo(ServerSession::api("/clients/")).size(), 0);
+        QCOMPARE(screen->queriesTo(ServerSession::api("/orders/invoiceSearch")).size(), 0);
+        QCOMPARE(screen->queriesTo(productsPath).size(), 1);
+        if (field && control != "quantity field" && control != "discount field")
+            QCOMPARE(field->text(), text);
+        if (control != "quantity field" && control != "discount field")
+            QCOMPARE(QApplication::focusWidget(), target);
+        screen->settle();
+    }
+
+    // The editors' pop-ups take scans as the page does: with the focus on any
+    // of their fields, lists or tiles, a burst ended by Enter or Tab adds its
+    // product and nothing else. The pop-up stays open with its text, nothing
+    // in it is chosen (no client, seller, order or product of its own) and
+    // nothing more is searched.
+    void theEditorsPopUpsTakeScansToo_data() {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("popUp");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("end");
+        // A user of the orders picks products from the mosaic, one of the
+        // invoices from the pick table.
+        const QList<QStringList> rows{
+            {"new order", "products", "search field"},
+            {"new order", "products", "tile"},
+            {"new invoice", "products", "quantity field"},
+            {"new invoice", "products", "list"},
+            {"edit order", "clients", "search field"},
+            {"new order", "clients", "list"},
+            {"new invoice", "clients", "list"},
+            {"new order", "sellers", "list"},
+            {"new invoice", "orders", "search field"},
+            {"new invoice", "orders", "list"},
+        };
+        for (const QStringList &row : rows) {
+            for (const int end : {int(Qt::Key_Return), int(Qt::Key_Tab)})
+                QTest::addRow("%s, %s, %s, %s", qPrintable(row.at(0)), qPrintable(row.at(1)),
+                              qPrintable(row.at(2)), end == Qt::Key_Tab ? "Tab" : "Enter")
+                    << row.at(0) << row.at(1) << row.at(2) << end;
+        }
+    }
+    void theEditorsPopUpsTakeScansToo() {
+        QFETCH(QString, editor);
+        QFETCH(QString, popUp);
+        QFETCH(QString, control);
+        QFETCH(int, end);
+        const QString clientsPath = ServerSession::api("/clients/");
+        const OpenEditor open = openEditor(editor);
+        QVERIFY(open.main);
+        QTRY_VERIFY(open.main->isVisible());
+        QTRY_COMPARE(open.lines().size(), 1);
+        order_editor::SearchBar *bar = open.main->searchBar();
+        _server.on("GET", clientsPath,
+                   FakeAnswer::json(200, SampleClients::page(SampleClients::clients(),
+                                                             SampleClients::metadata(1, 1))));
+        _server.on("GET", ServerSession::api("/sellers"),
+                   FakeAnswer::json(200, SampleClients::sellers(
+                                             {SampleClients::ana(), SampleClients::pedro()})));
+        _server.on("GET", NewInvoiceScreen::orderSearchPath,
+                   FakeAnswer::json(200, NewInvoiceScreen::ordersPage({21, 22})));
+        // Each pop-up opened as a person opens it, with several hits to choose from.
+        QPointer<DialogFrame> dialog;
+        const auto opened = [&dialog]<typename View>(View *) {
+            if (!SignedInScreen::dialogView<View>())
+                return false;
+            dialog = SignedInScreen::dialog();
+            return true;
+        };
+        if (popUp == "products") {
+            Keyboard(bar->productField()->edit()).typeWithGaps("Pa", {150, 120}).enter(140);
+            QTRY_VERIFY(opened((order_editor::OrderProductsTable *)nullptr) ||
+                        opened((order_editor::OrderProductsTableMosaic *)nullptr));
+        } else if (popUp == "clients") {
+            bar->clientField()->edit()->setText(QStringLiteral("17"));
+            QTest::mouseClick(bar->findChild<QToolButton *>("clientSearchButton"), Qt::LeftButton);
+            QTRY_VERIFY(opened((order_editor::OrderClientsTable *)nullptr));
+        } else if (popUp == "sellers") {
+            locator.get<SellersBloc>()->add(FetchSellers());
+            QTRY_COMPARE(locator.get<SellersBloc>()->sellers().size(), 2);
+            QTest::mouseClick(bar->addSellerButton(), Qt::LeftButton);
+            QTRY_VERIFY(opened((order_editor::OrderSellerDialog *)nullptr));
+        } else {
+            Keyboard(bar->orderField()->edit())
+                .typeWithGaps("0000", {150, 120, 130, 110})
+                .enter(140);
+            QTRY_VERIFY(opened((new_invoice::InvoiceOrdersTable *)nullptr));
+        }
+        QWidget *target = nullptr;
+        if (control == "search field")
+            target = dialog->findChild<QLineEdit *>("popupSearchField");
+        else if (control == "quantity field")
+            target = dialog->findChild<QLineEdit *>("pickQuantityField");
+        else if (control == "tile")
+            target = dialog->findChild<order_editor::ProductTile *>();
+        else if (auto *list = dialog->findChild<QAbstractItemView *>()) {
+            list->setCurrentIndex(list->model()->index(0, 0));
+            target = list;
+        }
+        QVERIFY(target);
+        auto *field = qobject_cast<QLineEdit *>(target);
+        const QString text = field ? field->text() : QString();
+        const QPointer<QWidget> guard = target;
+        open.screen->settle();
+        _server.clearRequests();
+
+        Keyboard(target).type("LEC-01", 4).key(end, end == Qt::Key_Tab ? "\t" : "\r", 5);
+
+        QTRY_COMPARE(open.lines().first().quantity, 3.0);
+        open.screen->settle();
+        QCOMPARE(open.lines().size(), 1);
+        QCOMPARE(open.lines().first().product.id, milk.id);
+        QVERIFY(dialog && dialog->isVisible());
+        // The pick table makes its rows again once a line changed (every
+        // quantity back at one): the focus is on the same row's new field.
+        if (!guard && control == "quantity field") {
+            target = field = dialog->findChild<QLineEdit *>("pickQuantityField");
+            QVERIFY(field);
+        }
+        QCOMPARE(QApplication::focusWidget(), target);
+        if (field)
+            QCOMPARE(field->text(), text);
+        QCOMPARE(open.screen->queriesTo(productsPath).size(), 1);
+        QCOMPARE(open.screen->queriesTo(clientsPath).size(), 0);
+        QCOMPARE(open.screen->queriesTo(NewInvoiceScreen::orderSearchPath).size(), 0);
     }
 
     // What is not a scanner's burst reaches the focused control as typed, in
@@ -294,7 +570,13 @@ private Q_SLOTS:
             << FakeAnswer::json(200, "[1, 2]") << "PAN-01"
             << "The scanned code PAN-01 could not be looked up; scan it again";
         const QByteArray twice = SampleProducts::page(
-            {bread, ProductModel{.id = 9, .code = "PAN-01", .name = "Pan viejo", .price = 1.0}});
+            {bread, ProductModel{
+                        .id = 9, .code = "PAN-01", .name = "Pan viejo", .price = 1.0, .stock = 5}});
+        ProductModel soldOut = bread;
+        soldOut.stock = 0;
+        QTest::newRow("out of stock")
+            << FakeAnswer::json(200, SampleProducts::page({soldOut, milk})) << "PAN-01"
+            << "Pan is out of stock: it cannot be added.";
         QTest::newRow("two products have it")
             << FakeAnswer::json(200, twice) << "PAN-01"
             << "Several products have the scanned code PAN-01; search it in the product code "

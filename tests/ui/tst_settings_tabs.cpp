@@ -2,6 +2,7 @@
 #include "sample_answers.h"
 #include "sample_clients.h"
 #include "sample_pdf.h"
+#include "sample_products.h"
 #include "table_reading.h"
 
 #include "domain/catalog/settings_families_bloc.h"
@@ -10,6 +11,7 @@
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "domain/templates/settings_templates_bloc.h"
 #include "platform/localization/localization.h"
+#include "records/catalog/tax_label.h"
 #include "ui/catalog/families_form.h"
 #include "ui/catalog/families_form_read_only.h"
 #include "ui/catalog/families_page.h"
@@ -48,6 +50,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUrlQuery>
 
 namespace {
 using TableReading::action;
@@ -565,8 +568,12 @@ private Q_SLOTS:
         QVERIFY(form->valueLabelWidget()->text().startsWith("Value (%)"));
         QTest::mouseClick(form->useValueToggle(), Qt::LeftButton);
         QVERIFY(form->valueLabelWidget()->text().startsWith("Value ($)"));
+        // What is typed stays, refused under the field when it is no number.
         SignedInScreen::type(form->valueField()->edit(), "1a2.5");
-        QCOMPARE(form->valueField()->text(), QStringLiteral("12.5")); // letters cannot be typed
+        QCOMPARE(form->valueField()->text(), QStringLiteral("1a2.5"));
+        QCOMPARE(form->valueField()->message(), "Enter a valid number");
+        retype(form->valueField(), "12,5");
+        QCOMPARE(form->valueField()->message(), std::nullopt);
         SignedInScreen::type(form->taxCodeField()->edit(), "x2");
         QCOMPARE(form->taxCodeField()->text(), QStringLiteral("2"));
         SignedInScreen::type(form->percentCodeField()->edit(), "4b");
@@ -767,18 +774,97 @@ private Q_SLOTS:
         QCOMPARE(links.first().toObject().value("taxId").toInt(), 3);
     }
 
-    // "Update Products Taxes" sends the family's id at once.
-    void productTaxesSendTheFamilysId() {
+    // "Update Products Taxes" rewrites the taxes of every product of the
+    // family: it reads the family's products first and asks, naming how many
+    // change and to which taxes. Cancel sends nothing; nothing to change, no
+    // products or a failed read say so and ask nothing.
+    void productTaxesAskFirst_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QByteArray>("products"); // the answer; empty: it fails
+        QTest::addColumn<QString>("question");    // empty: none is asked
+        QTest::addColumn<QString>("bar");
+        const auto withTaxes = [](int id, QList<int> taxIds) {
+            ProductModel product{.id = id,
+                                 .code = QStringLiteral("P%1").arg(id),
+                                 .name = QStringLiteral("Producto %1").arg(id)};
+            QList<ProductTaxModel> links;
+            for (int taxId : taxIds)
+                links.append({.productId = id, .taxId = taxId, .tax = taxes[taxId - 1]});
+            if (!links.isEmpty())
+                product.taxes = links;
+            return product;
+        };
+        const QString family = QStringLiteral("Bebidas calientes");
+        QTest::newRow("two of three change")
+            << 0 << SampleProducts::page({withTaxes(1, {1}), withTaxes(2, {2}), withTaxes(3, {})})
+            << QStringLiteral("Family %1: 2 of its 3 products will take its taxes (%2).")
+                   .arg(family, TaxLabel::of(taxes[0]))
+            << "Products updated successfully";
+        QTest::newRow("a family without taxes")
+            << 1 << SampleProducts::page({withTaxes(4, {1, 3})})
+            << "Family Panadería: 1 of its 1 products will take its taxes (no taxes)."
+            << "Products updated successfully";
+        QTest::newRow("nothing changes")
+            << 0 << SampleProducts::page({withTaxes(1, {1}), withTaxes(5, {1})}) << ""
+            << "The 2 products of family Bebidas calientes already have its taxes.";
+        QTest::newRow("no products") << 1 << SampleProducts::page({}) << ""
+                                     << "Family Panadería has no products.";
+        QTest::newRow("the products cannot be read")
+            << 0 << QByteArray() << ""
+            << "The family's products could not be read; nothing was changed.";
+    }
+    void productTaxesAskFirst() {
+        QFETCH(int, row);
+        QFETCH(QByteArray, products);
+        QFETCH(QString, question);
+        QFETCH(QString, bar);
         FamiliesScreen screen(_server, "families", rows(families));
         FamiliesPage *page = screen.open();
-        screen.takeSearches();
+        const QString productsPath = ServerSession::api("/products/");
+        _server.on("GET", productsPath,
+                   products.isEmpty() ? FakeAnswer::json(500, "{}")
+                                      : FakeAnswer::json(200, products));
         _server.on("POST", ServerSession::api("/families/updateProducts"),
                    FakeAnswer::json(200, "{}"));
-        QTest::mouseClick(action(page->list()->table(), 1, "productTaxesButton"), Qt::LeftButton);
-        QTRY_VERIFY(screen.bars().contains("Products updated successfully"));
-        screen.settle();
-        QCOMPARE(screen.posted("/families/updateProducts"), QByteArray(R"({"id":2})"));
-        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + FamiliesScreen::flags});
+        screen.takeSearches();
+        QToolButton *update = action(page->list()->table(), row, "productTaxesButton");
+        if (question.isEmpty()) {
+            QTest::mouseClick(update, Qt::LeftButton);
+            QTRY_VERIFY(screen.bars().join('|').contains(bar));
+            screen.settle();
+            QVERIFY(!SignedInScreen::dialog());
+        } else {
+            for (const bool confirm : {false, true}) {
+                QTest::mouseClick(update, Qt::LeftButton);
+                DeleteConfirmation *asked = nullptr;
+                QTRY_VERIFY((asked = SignedInScreen::dialogView<DeleteConfirmation>()));
+                QCOMPARE(screen.dialogTitle(),
+                         QStringLiteral("Give the family's taxes to its products"));
+                QCOMPARE(asked->message()->text(), question);
+                QTest::mouseClick(confirm ? asked->deleteButton() : asked->cancelButton(),
+                                  Qt::LeftButton);
+                QTRY_VERIFY(!SignedInScreen::dialog());
+                screen.settle();
+                if (!confirm)
+                    QVERIFY(
+                        _server.requestsTo("POST", ServerSession::api("/families/updateProducts"))
+                            .isEmpty());
+            }
+            QTRY_VERIFY(screen.bars().contains(bar));
+            screen.settle();
+            QCOMPARE(screen.posted("/families/updateProducts"),
+                     QByteArray(row == 0 ? R"({"id":1})" : R"({"id":2})"));
+        }
+        // Every product of the family, whatever its stock or warehouse.
+        const QStringList reads = screen.queriesTo(productsPath);
+        QVERIFY(!reads.isEmpty());
+        const QUrlQuery read(reads.first());
+        QCOMPARE(read.queryItemValue("family"), row == 0 ? "Bebidas calientes" : "Panadería");
+        QCOMPARE(read.queryItemValue("completeProductsList"), QStringLiteral("true"));
+        QVERIFY(!read.hasQueryItem("minStock"));
+        if (question.isEmpty())
+            QVERIFY(_server.requestsTo("POST", ServerSession::api("/families/updateProducts"))
+                        .isEmpty());
     }
 
     // The information dialogs show the record read-only; grants decide their

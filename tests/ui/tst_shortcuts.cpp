@@ -457,14 +457,14 @@ private Q_SLOTS:
                                                << "17?";
         QTest::newRow("Del in the client field") << "clientField" << Qt::Key_Delete << "17"
                                                  << "7";
-        // The line's fields take no sign: their filter drops it, and the line
-        // stays as it was.
+        // The line's fields keep the sign as typed (their check refuses it
+        // under the field), and the line stays as it was.
         QTest::newRow("- in a quantity") << "quantityField" << Qt::Key_Minus << "3.0"
-                                         << "3.0";
+                                         << "3.0-";
         QTest::newRow("Del in a quantity") << "quantityField" << Qt::Key_Delete << "3.0"
                                            << ".0";
         QTest::newRow("+ in a discount") << "discountField" << Qt::Key_Plus << "0.0"
-                                         << "0.0";
+                                         << "0.0+";
         QTest::newRow("Del in a discount") << "discountField" << Qt::Key_Delete << "10"
                                            << "0";
     }

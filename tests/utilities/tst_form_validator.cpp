@@ -139,9 +139,46 @@ private Q_SLOTS:
         QTest::newRow("decimal negative") << "decimal"
                                           << "-2.5"
                                           << "";
+        // A cashier's comma is the decimal point.
         QTest::newRow("decimal comma") << "decimal"
                                        << "1,5"
-                                       << "number_validation_error";
+                                       << "";
+        QTest::newRow("decimal 8 places after a comma") << "decimal"
+                                                        << "1,12345678"
+                                                        << "max_decimal_places";
+        QTest::newRow("decimal point and comma") << "decimal"
+                                                 << "1,5.2"
+                                                 << "number_validation_error";
+        QTest::newRow("decimal thousands comma") << "decimal"
+                                                 << "1,250.50"
+                                                 << "number_validation_error";
+        QTest::newRow("decimal exponent") << "decimal"
+                                          << "1e3"
+                                          << "number_validation_error";
+        QTest::newRow("decimal lone comma") << "decimal"
+                                            << ","
+                                            << "number_validation_error";
+        QTest::newRow("decimal lone minus") << "decimal"
+                                            << "-"
+                                            << "number_validation_error";
+        QTest::newRow("amount comma") << "amount"
+                                      << "2,50"
+                                      << "";
+        QTest::newRow("amount 0") << "amount"
+                                  << "0"
+                                  << "";
+        QTest::newRow("amount negative") << "amount"
+                                         << "-20"
+                                         << "negative_number_error";
+        QTest::newRow("amount negative zero") << "amount"
+                                              << "-0"
+                                              << "";
+        QTest::newRow("amount letters") << "amount"
+                                        << "abc"
+                                        << "number_validation_error";
+        QTest::newRow("amount empty, required") << "amount"
+                                                << ""
+                                                << "required_validation_error";
         QTest::newRow("decimal infinity") << "decimal"
                                           << "inf"
                                           << "number_validation_error";
@@ -166,6 +203,12 @@ private Q_SLOTS:
         QTest::newRow("discount text") << "discount"
                                        << "ten"
                                        << "number_validation_error";
+        QTest::newRow("discount comma") << "discount"
+                                        << "12,5"
+                                        << "";
+        QTest::newRow("discount negative") << "discount"
+                                           << "-5"
+                                           << "negative_number_error";
         QTest::newRow("discount 8 places") << "discount"
                                            << "12.12345678"
                                            << "max_decimal_places";
@@ -214,6 +257,8 @@ private Q_SLOTS:
         Result result;
         if (check == QLatin1String("decimal"))
             result = FormValidator::decimalValidator(text, name, true);
+        else if (check == QLatin1String("amount"))
+            result = FormValidator::amountValidator(text, name, true);
         else if (check == QLatin1String("discount"))
             result = FormValidator::discountValidator(text, name, true);
         else if (check == QLatin1String("int"))
@@ -222,7 +267,8 @@ private Q_SLOTS:
             result = FormValidator::numberOnlyValidator(text, name, true);
         else
             result = FormValidator::mobilePhoneValidator(text, name);
-        QCOMPARE(result, message(error));
+        QCOMPARE(result,
+                 message(error, error.startsWith("required") ? QStringList{name} : QStringList{}));
     }
 
     void ruc_data() {
@@ -331,14 +377,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("oldText");
         QTest::addColumn<QString>("newText");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("decimal drops letters") << "decimal"
+        // Nothing typed is dropped: the field's check says what is no number.
+        QTest::newRow("decimal keeps letters") << "decimal"
                                                << ""
                                                << "1a.5b"
-                                               << "1.5";
-        QTest::newRow("decimal drops signs") << "decimal"
-                                             << ""
-                                             << "-1,5"
-                                             << "15";
+                                               << "1a.5b";
+        QTest::newRow("decimal keeps the sign and the comma") << "decimal"
+                                                              << ""
+                                                              << "-1,5"
+                                                              << "-1,5";
         QTest::newRow("int drops the point") << "int"
                                              << ""
                                              << "1.5"
@@ -376,10 +423,18 @@ private Q_SLOTS:
                                              << "5"
                                              << "5.1"
                                              << "5";
-        QTest::newRow("stock 5 refuses a lone dot") << "stock"
-                                                    << "3"
-                                                    << "."
-                                                    << "3";
+        QTest::newRow("stock 5 refuses 5,1") << "stock"
+                                             << "5"
+                                             << "5,1"
+                                             << "5";
+        QTest::newRow("stock 5 accepts 4,5") << "stock"
+                                             << "4"
+                                             << "4,5"
+                                             << "4,5";
+        QTest::newRow("stock 5 keeps a lone dot") << "stock"
+                                                  << "3"
+                                                  << "."
+                                                  << ".";
         QTest::newRow("stock 5 accepts empty") << "stock"
                                                << "3"
                                                << ""
@@ -388,14 +443,14 @@ private Q_SLOTS:
                                             << "4"
                                             << "4."
                                             << "4.";
-        QTest::newRow("stock filters before the limit") << "stock"
-                                                        << ""
-                                                        << "4x"
-                                                        << "4";
-        QTest::newRow("stock 5 refuses 1.2.3") << "stock"
-                                               << "1.2"
-                                               << "1.2.3"
-                                               << "1.2";
+        QTest::newRow("stock keeps what is no number") << "stock"
+                                                       << ""
+                                                       << "4x"
+                                                       << "4x";
+        QTest::newRow("stock 5 keeps 1.2.3") << "stock"
+                                             << "1.2"
+                                             << "1.2.3"
+                                             << "1.2.3";
     }
     void inputFilters() {
         QFETCH(QString, filter);
@@ -423,6 +478,8 @@ private Q_SLOTS:
         QCOMPARE(limit.formatEditUpdate(QStringLiteral("5"), QStringLiteral("5.1")),
                  QStringLiteral("5"));
         QCOMPARE(limit.formatEditUpdate(QStringLiteral("5"), QStringLiteral(".")),
+                 QStringLiteral("."));
+        QCOMPARE(limit.formatEditUpdate(QStringLiteral("5"), QStringLiteral("5,5")),
                  QStringLiteral("5"));
         QCOMPARE(limit.formatEditUpdate(QStringLiteral("5"), QString()), QString());
     }

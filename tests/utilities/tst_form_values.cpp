@@ -13,7 +13,15 @@ private Q_SLOTS:
         QTest::newRow("padded") << " 3 " << std::optional<double>(3.0);
         QTest::newRow("empty") << "" << std::optional<double>();
         QTest::newRow("words") << "diez" << std::optional<double>();
-        QTest::newRow("decimal comma") << "10,5" << std::optional<double>();
+        QTest::newRow("decimal comma") << "10,5" << std::optional<double>(10.5);
+        QTest::newRow("comma and point") << "1,000.5" << std::optional<double>();
+        QTest::newRow("two commas") << "1,0,5" << std::optional<double>();
+        QTest::newRow("negative") << "-2,5" << std::optional<double>(-2.5);
+        QTest::newRow("minus inside") << "2-5" << std::optional<double>();
+        QTest::newRow("exponent") << "1e3" << std::optional<double>();
+        QTest::newRow("infinity") << "inf" << std::optional<double>();
+        QTest::newRow("lone comma") << "," << std::optional<double>();
+        QTest::newRow("trailing comma") << "5," << std::optional<double>(5.0);
     }
     void decimals() {
         QFETCH(QString, text);

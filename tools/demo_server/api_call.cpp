@@ -1,14 +1,15 @@
 #include "api_call.h"
 
+#include "limits.h"
+#include "received_request.h"
 #include "refusal.h"
 
-#include <QHttpServerRequest>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId,
-           QStringList granted)
+Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString userId,
+           QStringList granted, QString address)
     : _body(request.body())
     , _query(request.query())
     , _origin(request.url()
@@ -18,7 +19,7 @@ Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QStr
     , _pathId(pathId)
     , _userId(std::move(userId))
     , _granted(std::move(granted))
-    , _address(request.remoteAddress().toString()) {
+    , _address(std::move(address)) {
 }
 
 Fields Call::fields() const {
@@ -40,6 +41,9 @@ QList<Fields> Call::rows() const {
             QStringLiteral("The body is not JSON: %1.").arg(error.errorString()));
     if (!document.isArray() || document.array().isEmpty())
         throw Refusal::badInput(QStringLiteral("The body must be a non-empty JSON array."));
+    if (document.array().size() > Limits::maxImportRows)
+        throw Refusal::badInput(QStringLiteral("A list may hold at most %1 rows; send it in parts.")
+                                    .arg(Limits::maxImportRows));
     QList<Fields> rows;
     for (const QJsonValue &row : document.array()) {
         if (!row.isObject())

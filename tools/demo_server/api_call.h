@@ -9,14 +9,14 @@
 
 #include <optional>
 
-class QHttpServerRequest;
+class ReceivedRequest;
 
 // One request as a handler sees it: the identifier at the end of its path, the
 // signed-in user, the list query and the JSON body.
 class Call {
 public:
-    Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId,
-         QStringList granted = {});
+    Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString userId,
+         QStringList granted, QString address);
 
     // The identifier of a route that ends in "/{id}".
     qint64 pathId() const { return _pathId.value_or(0); }
@@ -24,7 +24,8 @@ public:
     const QString &userId() const { return _userId; }
     // What the signed-in user's role grants (page routes and action keys).
     const QStringList &granted() const { return _granted; }
-    // The address the request came from, as a text.
+    // The address the request came from, as a text: the client's, also
+    // behind a trusted proxy.
     const QString &address() const { return _address; }
     const QUrlQuery &query() const { return _query; }
     // Where the request was sent: "http://127.0.0.1:PORT".
@@ -32,8 +33,8 @@ public:
 
     // The body as a JSON object; malformed JSON or another JSON value is refused (422).
     Fields fields() const;
-    // The body as a JSON array of objects (an import's rows); anything else is
-    // refused (422).
+    // The body as a JSON array of objects (an import's rows), at most
+    // Limits::maxImportRows of them; anything else is refused (422).
     QList<Fields> rows() const;
 
 private:

@@ -1,19 +1,18 @@
 // Signing in and out, the token refresh, the current user, registration and
 // the account mails (accepted; no mail leaves this server).
+#include "limits.h"
+#include "password_hash.h"
 #include "records.h"
 #include "refusal.h"
+#include "rights.h"
 #include "routes.h"
 #include "sessions.h"
 #include "sign_in_throttle.h"
 #include "store.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QUuid>
-
-#include <memory>
 
 namespace {
 using Access = ApiServer::Access;
@@ -23,34 +22,6 @@ QByteArray randomBytes(int size) {
     QByteArray bytes(size, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
     return bytes;
-}
-
-// Passwords are kept as salted PBKDF2-SHA256 hashes, never as they were typed.
-QJsonObject hashed(const QString &password) {
-    const QByteArray salt = randomBytes(16);
-    const int iterations = 20000;
-    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, 32);
-    return {{QStringLiteral("salt"), QString::fromLatin1(salt.toBase64())},
-            {QStringLiteral("iterations"), iterations},
-            {QStringLiteral("hash"), QString::fromLatin1(hash.toBase64())}};
-}
-
-bool matches(const QJsonObject &stored, const QString &password) {
-    const QByteArray salt =
-        QByteArray::fromBase64(stored.value(QLatin1String("salt")).toString().toLatin1());
-    const QByteArray expected =
-        QByteArray::fromBase64(stored.value(QLatin1String("hash")).toString().toLatin1());
-    const int iterations = stored.value(QLatin1String("iterations")).toInt();
-    if (salt.isEmpty() || expected.isEmpty() || iterations <= 0)
-        return false;
-    const QByteArray hash = QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, password.toUtf8(), salt, iterations, expected.size());
-    // Compares every byte, so the time taken tells nothing of where they differ.
-    char difference = 0;
-    for (qsizetype i = 0; i < hash.size(); ++i)
-        difference |= char(hash.at(i) ^ expected.at(i));
-    return hash.size() == expected.size() && difference == 0;
 }
 
 // The user whose user name or e-mail address this is, in any case.
@@ -72,7 +43,7 @@ QJsonObject pairOf(const Sessions::Pair &pair) {
 // The user of the "email" of a mailed link whose "token" is the one kept
 // under `tokenKey`; the token is used up.
 QJsonObject linkedUser(const Store &store, const Fields &body, const char *tokenKey) {
-    auto user = userNamed(store, body.filledText("email"));
+    auto user = userNamed(store, body.filledText("email", Limits::Length::email));
     if (!user)
         throw Refusal::notFound(QStringLiteral("There is no user with that e-mail address."));
     const QString expected = user->value(QLatin1String(tokenKey)).toString();
@@ -85,7 +56,7 @@ QJsonObject linkedUser(const Store &store, const Fields &body, const char *token
 // An unknown user and a wrong password get the same answer, after the same
 // work: a password is hashed either way.
 QJsonObject unknownUsersPassword() {
-    static const QJsonObject none = hashed(QString());
+    static const QJsonObject none = PasswordHash::make(QString());
     return none;
 }
 
@@ -93,29 +64,40 @@ QString oneTimeToken() {
     return QString::fromLatin1(
         randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
+
+// Refuses (429) an attempt that must still wait.
+void refuseWaiting(SignInThrottle &throttle, SignInThrottle::Attempt attempt, const QString &name,
+                   const QString &address) {
+    if (const auto wait = throttle.wait(attempt, name, address); wait.count() > 0)
+        throw Refusal(429,
+                      QStringLiteral("Too many attempts; try again in %1 s.").arg(wait.count()));
+}
 } // namespace
 
 void addAuthRoutes(Resources r) {
-    const auto throttle = std::make_shared<SignInThrottle>();
-    r.api.post("/authentication/login", Access::Anonymous, [r, throttle](const Call &call) {
+    using Attempt = SignInThrottle::Attempt;
+    r.api.post("/authentication/login", Access::Anonymous, [r](const Call &call) {
         const Fields body = call.fields();
-        const QString name = body.filledText("username");
-        const QString password = body.text("password");
-        if (const auto wait = throttle->wait(name, call.address()); wait.count() > 0)
-            throw Refusal(
-                429,
-                QStringLiteral("Too many failed sign-ins; try again in %1 s.").arg(wait.count()));
+        const QString name = body.filledText("username", Limits::Length::email);
+        const QString password = body.text("password", Limits::Length::password);
+        refuseWaiting(r.throttle, Attempt::SignIn, name, call.address());
         const auto user = userNamed(r.store, name);
         const QJsonObject stored =
             user ? user->value(QLatin1String("password")).toObject() : unknownUsersPassword();
-        if (!matches(stored, password) || !user) {
-            throttle->failed(name, call.address());
+        if (!PasswordHash::matches(stored, password) || !user) {
+            r.throttle.count(Attempt::SignIn, name, call.address());
             throw Refusal(401, QStringLiteral("The user name or the password is not correct."));
         }
-        throttle->succeeded(name, call.address());
+        r.throttle.signedIn(name, call.address());
         if (!user->value(QLatin1String("authorized")).toBool())
             throw Refusal(401,
                           QStringLiteral("The account waits for an administrator's approval."));
+        // A hash made at an earlier, lower cost is made again at today's.
+        if (!PasswordHash::isCurrent(stored)) {
+            QJsonObject upgraded = *user;
+            upgraded.insert(QStringLiteral("password"), PasswordHash::make(password));
+            r.store.replace(usersTable, upgraded);
+        }
         return Reply::json(pairOf(r.sessions.open(user->value(QLatin1String("id")).toString())));
     });
 
@@ -126,8 +108,10 @@ void addAuthRoutes(Resources r) {
         return Reply::json(pairOf(*pair));
     });
 
+    // Signing out anywhere ends every sign-in of the user.
     r.api.post("/authentication/logout", Access::Anonymous, [r](const Call &call) {
-        r.sessions.close(call.fields().text("refreshToken"));
+        if (const auto user = r.sessions.userOfRefresh(call.fields().text("refreshToken")))
+            r.sessions.endUser(*user);
         return Reply::done();
     });
 
@@ -137,9 +121,13 @@ void addAuthRoutes(Resources r) {
             throw Refusal::notFound(QStringLiteral("The signed-in user no longer exists."));
         const auto role =
             r.store.find(QStringLiteral("roles"), user->value(QLatin1String("roleId")).toInteger());
+        // The company page shows whether its passwords are set, from this record.
+        const auto secrets = Rights::holdsAny(call.granted(), {QStringLiteral("/settings/company")})
+                                 ? Records::Secrets::Given
+                                 : Records::Secrets::Left;
         return Reply::json(QJsonObject{
             {QStringLiteral("user"),
-             Records::addressed(Records(r.store).user(*user), call.origin())},
+             Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
             {QStringLiteral("role"),
              role ? role->value(QLatin1String("name")) : QJsonValue(QString())},
             {QStringLiteral("roleRoutes"),
@@ -152,11 +140,13 @@ void addAuthRoutes(Resources r) {
     // sign in before that.
     r.api.post("/authentication/register", Access::Anonymous, [r](const Call &call) {
         const Fields body = call.fields();
-        const QString userName = body.filledText("username");
-        const QString email = body.filledText("email");
-        const QString password = body.filledText("password");
-        const QString name = body.filledText("name");
-        const QString companyCode = body.filledText("companyCode");
+        refuseWaiting(r.throttle, Attempt::Registration, QString(), call.address());
+        r.throttle.count(Attempt::Registration, QString(), call.address());
+        const QString userName = body.filledText("username", Limits::Length::userName);
+        const QString email = body.filledText("email", Limits::Length::email);
+        const QString password = body.filledText("password", Limits::Length::password);
+        const QString name = body.filledText("name", Limits::Length::personName);
+        const QString companyCode = body.filledText("companyCode", 60);
         if (userNamed(r.store, userName) || userNamed(r.store, email))
             throw Refusal(409, QStringLiteral("The user name or e-mail address is taken."));
         if (companyCode != r.store.company().value(QLatin1String("companyCode")).toString())
@@ -171,13 +161,13 @@ void addAuthRoutes(Resources r) {
                                     {QStringLiteral("invoiceNumber"), QString()},
                                     {QStringLiteral("creditNoteNumber"), QString()},
                                     {QStringLiteral("workstation"),
-                                     body.optionalText("workstation").value_or(QString())},
+                                     body.optionalText("workstation", 60).value_or(QString())},
                                     {QStringLiteral("emailConfirmed"), false},
                                     {QStringLiteral("confirmationToken"), oneTimeToken()},
                                     {QStringLiteral("authorized"), false},
                                     {QStringLiteral("roleId"), QJsonValue::Null},
                                     {QStringLiteral("warehouseIds"), QJsonArray()},
-                                    {QStringLiteral("password"), hashed(password)},
+                                    {QStringLiteral("password"), PasswordHash::make(password)},
                                 });
         return Reply::done();
     });
@@ -190,23 +180,30 @@ void addAuthRoutes(Resources r) {
         return Reply::done();
     });
 
-    // The answer is the message to show; empty when no account has the address.
+    // The answer is the message to show, the same whether an account has the
+    // address or not: it tells nobody which addresses are known.
     r.api.post("/authentication/ForgotPassword", Access::Anonymous, [r](const Call &call) {
-        const QString email = call.fields().filledText("email");
-        auto user = userNamed(r.store, email);
-        if (!user)
-            return Reply::json(QString());
-        user->insert(QStringLiteral("resetToken"), oneTimeToken());
-        r.store.replace(usersTable, *user);
+        const QString email = call.fields().filledText("email", Limits::Length::email);
+        refuseWaiting(r.throttle, Attempt::PasswordMail, email, call.address());
+        r.throttle.count(Attempt::PasswordMail, email, call.address());
+        if (auto user = userNamed(r.store, email)) {
+            user->insert(QStringLiteral("resetToken"), oneTimeToken());
+            r.store.replace(usersTable, *user);
+        }
         return Reply::json(
-            QStringLiteral("A link to choose a new password was sent to %1.").arg(email));
+            QStringLiteral("If an account has the address %1, a link to choose a new password "
+                           "was sent to it.")
+                .arg(email));
     });
 
     r.api.post("/authentication/ResetPassword", Access::Anonymous, [r](const Call &call) {
         const Fields body = call.fields();
         QJsonObject user = linkedUser(r.store, body, "resetToken");
-        user.insert(QStringLiteral("password"), hashed(body.filledText("password")));
+        user.insert(QStringLiteral("password"),
+                    PasswordHash::make(body.filledText("password", Limits::Length::password)));
         r.store.replace(usersTable, user);
+        // Whoever held the old password is signed out everywhere.
+        r.sessions.endUser(user.value(QLatin1String("id")).toString());
         return Reply::done();
     });
 }

@@ -99,6 +99,14 @@ QString parameterType(const Store &store, const Fields &body, qint64 id) {
     return type;
 }
 
+QString shortCode(const Fields &body) {
+    return body.filledText("code", Limits::Length::shortCode);
+}
+
+QString name(const Fields &body) {
+    return body.filledText("name", Limits::Length::name);
+}
+
 bool isOrdered(const Store &store, qint64 productId) {
     return store.isLinked(QStringLiteral("orders"), QStringLiteral("lines.productId"), productId);
 }
@@ -113,8 +121,8 @@ void addCatalogEditingRoutes(Resources r) {
         .row =
             [](const Store &store, const Fields &body, qint64 id) {
                 return QJsonObject{{QStringLiteral("id"), id},
-                                   {QStringLiteral("code"), body.filledText("code")},
-                                   {QStringLiteral("name"), body.filledText("name")},
+                                   {QStringLiteral("code"), shortCode(body)},
+                                   {QStringLiteral("name"), name(body)},
                                    {QStringLiteral("taxIds"), taxIdsOf(store, body)},
                                    {QStringLiteral("disableStockControl"),
                                     body.flag("disableStockControl", false)}};
@@ -176,13 +184,14 @@ void addCatalogEditingRoutes(Resources r) {
         .path = QStringLiteral("/warehouses"),
         .row =
             [](const Store &, const Fields &body, qint64 id) {
-                return QJsonObject{{QStringLiteral("id"), id},
-                                   {QStringLiteral("code"), body.filledText("code")},
-                                   {QStringLiteral("name"), body.filledText("name")},
-                                   {QStringLiteral("type"), body.filledText("type")},
-                                   {QStringLiteral("state"), body.flag("state", true)},
-                                   {QStringLiteral("description"),
-                                    Records::orNull(body.optionalText("description"))}};
+                return QJsonObject{
+                    {QStringLiteral("id"), id},
+                    {QStringLiteral("code"), shortCode(body)},
+                    {QStringLiteral("name"), name(body)},
+                    {QStringLiteral("type"), body.filledText("type", 20)},
+                    {QStringLiteral("state"), body.flag("state", true)},
+                    {QStringLiteral("description"),
+                     Records::orNull(body.optionalText("description", Limits::Length::name))}};
             },
         .uniqueKeys = {QStringLiteral("code")},
         .inUse =
@@ -200,8 +209,8 @@ void addCatalogEditingRoutes(Resources r) {
             [](const Store &store, const Fields &body, qint64 id) {
                 return QJsonObject{
                     {QStringLiteral("id"), id},
-                    {QStringLiteral("code"), body.filledText("code")},
-                    {QStringLiteral("name"), body.filledText("name")},
+                    {QStringLiteral("code"), shortCode(body)},
+                    {QStringLiteral("name"), name(body)},
                     {QStringLiteral("type"), parameterType(store, body, id)},
                     {QStringLiteral("value"), Records::orNull(body.optionalNumber("value"))},
                     {QStringLiteral("valueStr"), Records::orNull(body.optionalText("valueStr"))}};
@@ -227,10 +236,10 @@ void addCatalogEditingRoutes(Resources r) {
                 const QString parameters = QStringLiteral("parameters");
                 QJsonObject row{
                     {QStringLiteral("id"), id},
-                    {QStringLiteral("code"), body.filledText("code")},
+                    {QStringLiteral("code"), body.filledText("code", Limits::Length::code)},
                     {QStringLiteral("alternateCode"),
-                     Records::orNull(body.optionalText("alternateCode"))},
-                    {QStringLiteral("name"), body.filledText("name")},
+                     Records::orNull(body.optionalText("alternateCode", Limits::Length::code))},
+                    {QStringLiteral("name"), name(body)},
                     {QStringLiteral("brandId"), link(store, body, "brandId", parameters)},
                     {QStringLiteral("familyId"),
                      link(store, body, "familyId", QStringLiteral("families"))},
@@ -249,7 +258,7 @@ void addCatalogEditingRoutes(Resources r) {
                      body.flag("disableStockControl", false)},
                     {QStringLiteral("scaleValue"), QJsonValue::Null},
                 };
-                ProductPictures::keep(store, body.optionalText("photo").value_or(QString()), id,
+                ProductPictures::keep(store, body.optionalUpload("photo").value_or(QString()), id,
                                       row);
                 return row;
             },

@@ -1,5 +1,6 @@
 // Clients: the paged search, creation (one client per identification),
 // editing and deletion (refused while orders name the client).
+#include "limits.h"
 #include "list_page.h"
 #include "records.h"
 #include "refusal.h"
@@ -33,21 +34,26 @@ QJsonObject clientFrom(const Store &store, const Fields &body, qint64 id) {
         throw Refusal::badInput(QStringLiteral("\"discount\" must lie between 0 and 100."));
     return {
         {QStringLiteral("id"), id},
-        {QStringLiteral("key"), body.filledText("key")},
-        {QStringLiteral("ruc"), body.filledText("ruc")},
+        {QStringLiteral("key"), body.filledText("key", Limits::Length::identification)},
+        {QStringLiteral("ruc"), body.filledText("ruc", Limits::Length::identification)},
         {QStringLiteral("name"), body.filledText("name")},
         {QStringLiteral("address"), body.optionalText("address").value_or(QString())},
-        {QStringLiteral("city"), body.optionalText("city").value_or(QString())},
-        {QStringLiteral("phoneNumber"), body.optionalText("phoneNumber").value_or(QString())},
-        {QStringLiteral("homePhoneNumber"), Records::orNull(body.optionalText("homePhoneNumber"))},
-        {QStringLiteral("email"), body.optionalText("email").value_or(QString())},
+        {QStringLiteral("city"),
+         body.optionalText("city", Limits::Length::city).value_or(QString())},
+        {QStringLiteral("phoneNumber"),
+         body.optionalText("phoneNumber", Limits::Length::phone).value_or(QString())},
+        {QStringLiteral("homePhoneNumber"),
+         Records::orNull(body.optionalText("homePhoneNumber", Limits::Length::phone))},
+        {QStringLiteral("email"),
+         body.optionalText("email", Limits::Length::email).value_or(QString())},
         {QStringLiteral("sellerId"), sellerId ? QJsonValue(*sellerId) : QJsonValue::Null},
         {QStringLiteral("secondSellerId"),
          secondSellerId ? QJsonValue(*secondSellerId) : QJsonValue::Null},
         {QStringLiteral("discount"), discount ? QJsonValue(*discount) : QJsonValue::Null},
         {QStringLiteral("dateOfBirth"),
          birth && !birth->isEmpty() ? QJsonValue(*birth) : QJsonValue::Null},
-        {QStringLiteral("secondEmail"), Records::orNull(body.optionalText("secondEmail"))},
+        {QStringLiteral("secondEmail"),
+         Records::orNull(body.optionalText("secondEmail", Limits::Length::email))},
         {QStringLiteral("notes"), Records::orNull(body.optionalText("notes"))},
     };
 }

@@ -1,5 +1,6 @@
 // The company, the users' warehouses, the server address and the company's
 // parameters (brands, units, tax types, seller labels, credit cards...).
+#include "limits.h"
 #include "list_page.h"
 #include "records.h"
 #include "refusal.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 using Access = ApiServer::Access;
@@ -92,6 +94,7 @@ void keepPicture(const Store &store, QJsonObject &company, const QString &upload
                               QStringLiteral("The picture is larger than 2 MB."));
     if (!UploadedFile::isPicture(bytes, extension))
         throw Refusal::badInput(QStringLiteral("The file is not a PNG, JPEG or WEBP picture."));
+    UploadedFile::refuseTooManyPixels(bytes);
     const qint64 number = company.value(QLatin1String("photoNumber")).toInteger() + 1;
     Q_UNUSED(store);
     company.insert(QStringLiteral("photoNumber"), number);
@@ -167,8 +170,14 @@ void addCompanyRoutes(Resources r) {
         checkContact(body);
         QJsonObject company = r.store.company();
         for (const auto &[key, length] : editableTexts) {
-            if (body.has(key))
-                company.insert(QLatin1String(key), limited(body, key, length));
+            if (!body.has(key))
+                continue;
+            const QString text = limited(body, key, length);
+            // The program never reads the password back, so it sends it empty
+            // when no new one was typed: the stored one stays.
+            if (text.isEmpty() && qstrcmp(key, "wsPassword") == 0)
+                continue;
+            company.insert(QLatin1String(key), text);
         }
         for (const char *key : {"email", "phone"}) {
             if (body.has(key))
@@ -178,7 +187,7 @@ void addCompanyRoutes(Resources r) {
             if (body.has(key))
                 company.insert(QLatin1String(key), body.flag(key, false));
         }
-        if (const auto photo = body.optionalText("photo"); photo && !photo->isEmpty())
+        if (const auto photo = body.optionalUpload("photo"); photo && !photo->isEmpty())
             keepPicture(r.store, company, *photo);
         const QList<QJsonObject> granted =
             body.has("usersNewWarehouses") ? grantedUsers(r.store, body) : QList<QJsonObject>();
@@ -196,7 +205,7 @@ void addCompanyRoutes(Resources r) {
         const QString name = limited(body, "electronicSignatureName", 250).trimmed();
         if (name.isEmpty())
             throw Refusal::badInput(QStringLiteral("The signature needs its file name."));
-        const QStringList parts = body.filledText("electronicSignatureFile").split(u' ');
+        const QStringList parts = body.upload("electronicSignatureFile").split(u' ');
         if (parts.size() != 2 || parts.at(1).toLower() != QLatin1String("p12"))
             throw Refusal::badInput(QStringLiteral("The signature must be a .p12 file."));
         const QByteArray certificate =
@@ -206,9 +215,11 @@ void addCompanyRoutes(Resources r) {
             throw Refusal::badInput(QStringLiteral("The file is not a PKCS #12 certificate."));
         QJsonObject company = r.store.company();
         company.insert(QStringLiteral("electronicSignatureName"), name);
-        if (body.has("electronicSignaturePassword"))
-            company.insert(QStringLiteral("electronicSignaturePassword"),
-                           limited(body, "electronicSignaturePassword", 30));
+        if (body.has("electronicSignaturePassword")) {
+            const QString password = limited(body, "electronicSignaturePassword", 30);
+            if (!password.isEmpty())
+                company.insert(QStringLiteral("electronicSignaturePassword"), password);
+        }
         if (const auto expiry = body.optionalText("electronicSignatureExpDate")) {
             const QDateTime day = QDateTime::fromString(*expiry, Qt::ISODate);
             if (!day.isValid())
@@ -255,8 +266,12 @@ void addCompanyRoutes(Resources r) {
     // the client reads as "company not found".
     r.api.post("/companies/updateApiUrl", Access::Anonymous, [r](const Call &call) {
         const Fields body = call.fields();
-        const QString code = body.filledText("companyCode");
-        const QString address = body.filledText("apiUrl");
+        const QString code = body.filledText("companyCode", 60);
+        const QString address = body.filledText("apiUrl", Limits::Length::address);
+        const QUrl url(address, QUrl::StrictMode);
+        if (!url.isValid() || url.host().isEmpty() ||
+            (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+            throw Refusal::badInput(QStringLiteral("\"apiUrl\" must be an http or https address."));
         if (code != r.store.company().value(QLatin1String("companyCode")).toString())
             throw Refusal(500, QStringLiteral("There is no company %1.").arg(code));
         QJsonObject company = r.store.company();

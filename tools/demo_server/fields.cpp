@@ -89,25 +89,44 @@ double Fields::positive(const char *key, double high) const {
     return number;
 }
 
-QString Fields::text(const char *key) const {
+QString Fields::anyText(const char *key) const {
     const QJsonValue value = present(key, "a text");
     if (!value.isString())
         throw wrongType(key, "a text");
     return value.toString();
 }
 
-QString Fields::filledText(const char *key) const {
-    const QString value = text(key);
+QString Fields::text(const char *key, qsizetype length) const {
+    QString value = anyText(key);
+    if (value.size() > length)
+        throw Refusal::badInput(QStringLiteral("\"%1\" has more than %2 characters.")
+                                    .arg(QLatin1String(key))
+                                    .arg(length));
+    return value;
+}
+
+QString Fields::upload(const char *key) const {
+    return anyText(key);
+}
+
+std::optional<QString> Fields::optionalUpload(const char *key) const {
+    if (!has(key))
+        return std::nullopt;
+    return upload(key);
+}
+
+QString Fields::filledText(const char *key, qsizetype length) const {
+    const QString value = text(key, length);
     if (value.trimmed().isEmpty())
         throw Refusal::badInput(
             QStringLiteral("\"%1\" must not be empty.").arg(QLatin1String(key)));
     return value;
 }
 
-std::optional<QString> Fields::optionalText(const char *key) const {
+std::optional<QString> Fields::optionalText(const char *key, qsizetype length) const {
     if (!has(key))
         return std::nullopt;
-    return text(key);
+    return text(key, length);
 }
 
 bool Fields::flag(const char *key, bool fallback) const {
@@ -123,7 +142,12 @@ QJsonArray Fields::list(const char *key) const {
     const QJsonValue value = present(key, "a list");
     if (!value.isArray())
         throw wrongType(key, "a list");
-    return value.toArray();
+    QJsonArray items = value.toArray();
+    if (items.size() > Limits::maxListItems)
+        throw Refusal::badInput(QStringLiteral("\"%1\" may hold at most %2 items.")
+                                    .arg(QLatin1String(key))
+                                    .arg(Limits::maxListItems));
+    return items;
 }
 
 QList<Fields> Fields::objects(const char *key) const {

@@ -2,8 +2,10 @@
 // several open orders, and the payments, the first of which creates the
 // invoice (and closes the orders it was made from) while later ones add to it.
 #include "document_numbers.h"
+#include "limits.h"
 #include "order_pricing.h"
 #include "order_records.h"
+#include "payment_types.h"
 #include "records.h"
 #include "refusal.h"
 #include "routes.h"
@@ -60,6 +62,12 @@ QJsonObject prepared(const Store &store, const QList<qint64> &ids) {
                                   .value(QLatin1String("id"))
                                   .toInteger());
         }
+        // An invoice takes as many lines as a request may send.
+        if (products.size() > Limits::maxListItems)
+            throw Refusal::badInput(
+                QStringLiteral(
+                    "The orders hold more than %1 lines together; invoice them in parts.")
+                    .arg(Limits::maxListItems));
         numbers.append(number);
         orderIds.append(id);
     }
@@ -85,6 +93,28 @@ QJsonObject prepared(const Store &store, const QList<qint64> &ids) {
     };
 }
 
+// The orders an invoice is made from ("orderIds"): each named once, open and
+// of the invoice's own client, so that an invoice closes no one else's orders.
+QList<qint64> ordersOf(const Store &store, const Fields &body, qint64 clientId) {
+    QList<qint64> ids;
+    for (const QJsonValue &value : body.list("orderIds")) {
+        if (!value.isDouble() || value.toDouble() != double(value.toInteger()))
+            throw Refusal::badInput(QStringLiteral("\"orderIds\" must be order identifiers."));
+        const qint64 id = value.toInteger();
+        const QJsonObject order = store.row(ordersTable, id);
+        const QString number = order.value(QLatin1String("orderNumber")).toString();
+        if (ids.contains(id))
+            throw Refusal::badInput(QStringLiteral("Order %1 is named twice.").arg(number));
+        if (!OrderRecords::isOpen(order))
+            throw Refusal::badInput(
+                QStringLiteral("Order %1 can no longer be invoiced.").arg(number));
+        if (order.value(QLatin1String("clientId")).toInteger() != clientId)
+            throw Refusal::badInput(QStringLiteral("Order %1 is another client's.").arg(number));
+        ids.append(id);
+    }
+    return ids;
+}
+
 // The invoice of a first payment, priced by the server from the lines sent,
 // in the shape the invoice view and list read.
 QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) {
@@ -95,9 +125,7 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
     const SentLines lines = SentLines::priced(
         store, clientId, products, QStringLiteral("An invoice needs at least one product."));
 
-    QList<qint64> orderIds;
-    for (const QJsonValue &id : body.list("orderIds"))
-        orderIds.append(id.toInteger());
+    const QList<qint64> orderIds = ordersOf(store, body, clientId);
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     QJsonArray ids;
     for (qint64 id : orderIds)
@@ -108,7 +136,7 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
         {QStringLiteral("invoiceNumber"), nextInvoiceNumber(store, userId)},
         {QStringLiteral("invoiceDate"), now},
         {QStringLiteral("state"), createdState},
-        {QStringLiteral("comment"), Records::textOrNull(body.object().value("comment"))},
+        {QStringLiteral("comment"), Records::orNull(body.optionalText("comment"))},
         {QStringLiteral("seller"), sentSeller(store, body.optionalInteger("sellerId"))},
         {QStringLiteral("secondSeller"), sentSeller(store, body.optionalInteger("secondSellerId"))},
         {QStringLiteral("pdfFile"), QJsonValue::Null},
@@ -163,9 +191,8 @@ void addInvoiceCreationRoutes(Resources r) {
     // the answer names the invoice and what is still due on it.
     r.api.post("/invoices/create", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
-        const Money amount = Money::fromWire(body.number("valuePaid"));
-        if (amount <= Money())
-            throw Refusal::badInput(QStringLiteral("A payment needs an amount above 0."));
+        const Money amount = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
+        const QString type = PaymentTypes::of(body);
         QJsonObject invoice;
         if (const auto id = body.optionalInteger("invoiceHeaderId")) {
             invoice = r.store.row(invoicesTable, *id);
@@ -174,12 +201,6 @@ void addInvoiceCreationRoutes(Resources r) {
                                             .arg(invoice.value("invoiceNumber").toString()));
         } else {
             invoice = newInvoice(r.store, body, call.userId());
-            for (const QJsonValue &id : invoice.value(QLatin1String("orderIds")).toArray()) {
-                const auto order = r.store.find(ordersTable, id.toInteger());
-                if (!order || !OrderRecords::isOpen(*order))
-                    throw Refusal::badInput(
-                        QStringLiteral("An order of this invoice was invoiced already."));
-            }
             invoice.insert(QStringLiteral("id"), r.store.insert(invoicesTable, invoice));
             closeOrders(r.store, invoice.value(QLatin1String("orderIds")).toArray());
             // The printed invoice is named after the user's last invoice number.
@@ -198,25 +219,29 @@ void addInvoiceCreationRoutes(Resources r) {
             {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id"))},
             {QStringLiteral("orderHeaderId"),
              Records::orNull(body.optionalInteger("orderHeaderId"))},
-            {QStringLiteral("orderNumber"), body.optionalText("OrderNumber").value_or(QString())},
+            {QStringLiteral("orderNumber"),
+             body.optionalText("OrderNumber", Limits::Length::documentNumber).value_or(QString())},
             {QStringLiteral("total"), total.toStored()},
-            {QStringLiteral("reference"), body.optionalText("reference").value_or(QString())},
-            {QStringLiteral("paymentType"), body.optionalText("paymentType").value_or(QString())},
+            {QStringLiteral("reference"),
+             body.optionalText("reference", Limits::Length::reference).value_or(QString())},
+            {QStringLiteral("paymentType"), type},
             {QStringLiteral("photo"), QJsonValue::Null},
             {QStringLiteral("valuePaid"), paid.toStored()},
             {QStringLiteral("due"), due.toStored()},
             {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber"))},
             {QStringLiteral("documentNumber"),
-             body.optionalText("documentNumber").value_or(QString())},
+             body.optionalText("documentNumber", Limits::Length::documentNumber)
+                 .value_or(QString())},
             {QStringLiteral("invoiceHeaderId"), invoiceId},
             {QStringLiteral("paymentTypeId"),
              Records::orNull(body.optionalInteger("paymentTypeId"))},
             {QStringLiteral("authorizationNumber"),
-             Records::textOrNull(body.object().value("authorizationNumber"))},
+             Records::orNull(
+                 body.optionalText("authorizationNumber", Limits::Length::documentNumber))},
             {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         };
         payment.insert(QStringLiteral("id"), r.store.nextId(paymentsTable));
-        VoucherPictures::keep(payment, body.optionalText("photo").value_or(QString()));
+        VoucherPictures::keep(payment, body.optionalUpload("photo").value_or(QString()));
         r.store.insert(paymentsTable, payment);
         if (due == Money()) {
             invoice.insert(QStringLiteral("state"), completedState);

@@ -67,8 +67,14 @@ void addKitchenRoutes(Resources r) {
                          });
         const OrderRecords orderRecords(r.store);
         QJsonArray orders;
-        for (const QJsonObject &order : waiting)
-            orders.append(orderRecords.header(order, true, familyId));
+        for (const QJsonObject &order : waiting) {
+            // The kitchen's cards name whom the order is for.
+            QJsonObject header = orderRecords.header(order, true, familyId);
+            if (const auto client = r.store.find(
+                    QStringLiteral("clients"), order.value(QLatin1String("clientId")).toInteger()))
+                header.insert(QStringLiteral("client"), records.client(*client));
+            orders.append(header);
+        }
 
         return Reply::json(QJsonObject{
             {QStringLiteral("orders"), orders},

@@ -1,13 +1,21 @@
-// kelo-demo-server: the shop's REST server as the client expects it, with the
-// sample data of a small café in Quito, on 127.0.0.1. See --help.
+// kelo-demo-server: the shop's REST server as the client expects it. A new
+// database starts as an empty shop with one administrator; --demo gives it the
+// sample data of a small café in Quito instead. See --help.
+#include "access_log.h"
 #include "company_mode.h"
+#include "database.h"
+#include "memory_sessions.h"
+#include "memory_throttle_counts.h"
+#include "new_shop.h"
+#include "password_prompt.h"
 #include "rights.h"
 #include "routes.h"
-#include "sessions.h"
+#include "server_options.h"
+#include "sign_in_throttle.h"
+#include "stop_signals.h"
 #include "store.h"
 #include "store_opening.h"
 
-#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QHostAddress>
 
@@ -19,6 +27,45 @@ int fail(const QString &message) {
     std::fprintf(stderr, "kelo-demo-server: %s\n", qPrintable(message));
     return 1;
 }
+
+// A new shop's administrator password: from the environment, else typed twice
+// on the terminal.
+std::optional<QString> adminPassword(QString *error) {
+    const QString rule = QStringLiteral("8 to 128 characters");
+    if (qEnvironmentVariableIsSet("KELO_ADMIN_PASSWORD")) {
+        const QString password = qEnvironmentVariable("KELO_ADMIN_PASSWORD");
+        if (NewShop::isAcceptable(password))
+            return password;
+        *error = QStringLiteral("KELO_ADMIN_PASSWORD must have %1.").arg(rule);
+        return std::nullopt;
+    }
+    const auto first =
+        PasswordPrompt::ask(QStringLiteral("A new shop. Password for its administrator, admin "
+                                           "(%1): ")
+                                .arg(rule));
+    if (!first) {
+        *error = QStringLiteral("a new shop needs its administrator's password: set "
+                                "KELO_ADMIN_PASSWORD or start the server on a terminal (or use "
+                                "--demo for the sample shop).");
+        return std::nullopt;
+    }
+    if (!NewShop::isAcceptable(*first)) {
+        *error = QStringLiteral("the password must have %1.").arg(rule);
+        return std::nullopt;
+    }
+    if (PasswordPrompt::ask(QStringLiteral("The same password again: ")) != first) {
+        *error = QStringLiteral("the two passwords differ.");
+        return std::nullopt;
+    }
+    return first;
+}
+
+QString shownAddress(const QHostAddress &address, quint16 port) {
+    const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QStringLiteral("[%1]").arg(address.toString())
+                             : address.toString();
+    return QStringLiteral("http://%1:%2").arg(host).arg(port);
+}
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -28,73 +75,59 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelo-demo-server"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "A local stand-in for the KELO POS REST server, with the sample data of a small café in "
-        "Quito. It listens on 127.0.0.1 and prints its address (http://127.0.0.1:PORT) as the "
-        "first line of its output."));
-    parser.addHelpOption();
-    const QCommandLineOption port(
-        QStringLiteral("port"),
-        QStringLiteral("The port to listen on; 0 (the default) takes any free port."),
-        QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption data(
-        QStringLiteral("data"),
-        QStringLiteral(
-            "Keeps the data in the SQLite database <file> across restarts (made from the seed "
-            "when it does not exist; every change is committed before it is answered), or in "
-            "the PostgreSQL database of a connection such as "
-            "postgresql://user:password@host:5432/name (made from the seed when empty). Without "
-            "it the data lives in memory only."),
-        QStringLiteral("file"));
-    const QCommandLineOption seed(
-        QStringLiteral("seed"),
-        QStringLiteral("Fills a new database from <file> instead of the built-in sample shop "
-                       "(tools/demo_server/seed/demo_seed.json)."),
-        QStringLiteral("file"));
-    const QCommandLineOption tokenLifetime(
-        QStringLiteral("token-lifetime"),
-        QStringLiteral(
-            "Seconds an access token stays valid (default 300); the client then renews it "
-            "with its refresh token, which lasts 12 hours."),
-        QStringLiteral("seconds"), QStringLiteral("300"));
-    const QCommandLineOption companyMode(
-        QStringLiteral("company-mode"),
-        QStringLiteral("Puts the company in an operating mode before serving: plain, erp (the "
-                       "ERP web service) or billing (electronic billing)."),
-        QStringLiteral("mode"));
-    parser.addOptions({port, data, seed, tokenLifetime, companyMode});
-    parser.process(app);
-
-    bool ok = false;
-    const uint portNumber = parser.value(port).toUInt(&ok);
-    if (!ok || portNumber > 65535)
-        return fail(QStringLiteral("--port takes a number from 0 to 65535."));
-    const int lifetime = parser.value(tokenLifetime).toInt(&ok);
-    if (!ok || lifetime < 1)
-        return fail(QStringLiteral("--token-lifetime takes a number of seconds from 1 up."));
-
     QString error;
-    const auto opened = openStore(parser.value(data), parser.value(seed), &error);
+    const auto options = ServerOptions::read(app.arguments(), &error);
+    if (!options)
+        return fail(error);
+
+    const StoreStart start{options->data, options->databasePassword, options->seed, options->demo,
+                           &adminPassword};
+    QString newShopCode;
+    const auto opened = openStore(start, &error, &newShopCode);
     if (!opened)
         return fail(error);
     Store &store = *opened;
-    if (parser.isSet(companyMode) && !setCompanyMode(store, parser.value(companyMode), &error))
+    if (!newShopCode.isEmpty())
+        std::fprintf(stderr,
+                     "kelo-demo-server: a new shop; sign in as admin. Its company code, which "
+                     "the tills type to register and to find this server, is %s.\n",
+                     qPrintable(newShopCode));
+    if (!options->companyMode.isEmpty() && !setCompanyMode(store, options->companyMode, &error))
         return fail(error);
 
+    AccessLog log;
+    if (!log.open(options->accessLog, &error))
+        return fail(error);
     Rights rights;
     if (!rights.load(&error))
         return fail(error);
-    Sessions sessions(std::chrono::seconds(lifetime), std::chrono::hours(12));
-    ApiServer api(sessions, rights, store);
-    addAllRoutes({api, store, sessions});
-    if (!api.rightsCoverRoutes(&error))
-        return fail(error);
-    const quint16 listening = api.listen(QHostAddress::LocalHost, quint16(portNumber));
-    if (listening == 0)
-        return fail(QStringLiteral("cannot listen on 127.0.0.1:%1.").arg(portNumber));
+    MemorySessions sessions(options->tokenLifetime, std::chrono::hours(12));
+    SignInThrottle throttle(std::make_unique<MemoryThrottleCounts>());
+    {
+        ApiServer api(sessions, rights, store);
+        api.setTrustedProxies(options->trustedProxies);
+        api.setAccessLog(&log);
+        addAllRoutes({api, store, sessions, throttle});
+        if (!api.rightsCoverRoutes(&error))
+            return fail(error);
+        const quint16 listening =
+            api.listen(options->listen, options->port, options->connectionTimeout);
+        if (listening == 0)
+            return fail(QStringLiteral("cannot listen on %1.")
+                            .arg(shownAddress(options->listen, options->port)));
 
-    std::printf("http://127.0.0.1:%u\n", unsigned(listening));
-    std::fflush(stdout);
-    return app.exec();
+        // A clean stop answers the requests at work first.
+        StopSignals stopSignals;
+        QObject::connect(&stopSignals, &StopSignals::stopRequested, &api, [&api] {
+            api.stop(std::chrono::seconds(10), [] { QCoreApplication::quit(); });
+        });
+        std::printf("%s\n", qPrintable(shownAddress(options->listen, listening)));
+        std::fflush(stdout);
+        app.exec();
+    }
+    // The workers' connections are closed: the data file holds every write,
+    // and a copy of it alone is whole.
+    if (!store.checkpoint(&error))
+        return fail(error);
+    return 0;
 }

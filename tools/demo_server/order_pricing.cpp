@@ -42,6 +42,57 @@ double net(double quantity, double price, double discountPercent) {
     const double gross = price * quantity;
     return gross - (discountPercent / 100) * gross;
 }
+
+// A tax as a line keeps it, from the tax's record.
+QJsonObject keptTax(const QJsonObject &record) {
+    return {
+        {QStringLiteral("taxId"), record.value(QLatin1String("id")).toInteger()},
+        {QStringLiteral("value"), record.value(QLatin1String("value")).toDouble()},
+        {QStringLiteral("useValue"), record.value(QLatin1String("useValue")).toBool()},
+        {QStringLiteral("taxOnTax"), record.value(QLatin1String("taxOnTax")).toString()},
+        {QStringLiteral("tax"), record},
+    };
+}
+
+struct Sold {
+    qint64 lineId = 0;
+    qint64 productId = 0;
+    double quantity = 0;
+    double price = 0;
+    double discountPercent = 0;
+    qint64 deliveredCounter = 0;
+};
+
+// The stored line of `sold` priced with `taxes` (each as a line keeps it).
+QJsonObject pricedLine(const Sold &sold, QJsonArray taxes, const QString &warehouseCode) {
+    const double quantity = sold.quantity;
+    const double lineNet = net(quantity, sold.price, sold.discountPercent);
+    const TaxAmounts amounts = taxesOf(taxes, quantity, lineNet);
+    for (qsizetype i = 0; i < taxes.size(); ++i) {
+        QJsonObject tax = taxes.at(i).toObject();
+        const double base = isTaxOnTax(tax) ? lineNet + amounts.ordinary : lineNet;
+        tax.insert(QStringLiteral("id"), sold.lineId * 10 + i + 1);
+        tax.insert(QStringLiteral("totalTax"),
+                   Money::fromWire(amountOf(tax, quantity, base)).toStored());
+        taxes.replace(i, tax);
+    }
+    return {
+        {QStringLiteral("id"), sold.lineId},
+        {QStringLiteral("productId"), sold.productId},
+        {QStringLiteral("quantity"), quantity},
+        {QStringLiteral("price"), sold.price},
+        {QStringLiteral("discountPercent"), sold.discountPercent},
+        {QStringLiteral("subtotal"), Money::fromWire(lineNet).toStored()},
+        {QStringLiteral("discountTotal"),
+         Money::fromWire(sold.price * quantity - lineNet).toStored()},
+        {QStringLiteral("taxTotal"), Money::fromWire(amounts.ordinary + amounts.onTax).toStored()},
+        {QStringLiteral("total"),
+         Money::fromWire(lineNet + amounts.ordinary + amounts.onTax).toStored()},
+        {QStringLiteral("warehouseCode"), warehouseCode},
+        {QStringLiteral("deliveredCounter"), sold.deliveredCounter},
+        {taxesKey, taxes},
+    };
+}
 } // namespace
 
 double OrderPricing::rounded(double value, int places) {
@@ -59,59 +110,32 @@ QJsonObject OrderPricing::line(qint64 lineId, qint64 productId, double quantity,
     const QJsonObject &product = _store.row(QStringLiteral("products"), productId);
     const auto warehouse = _store.find(QStringLiteral("warehouses"),
                                        product.value(QLatin1String("warehouseId")).toInteger());
-    const double lineNet = net(quantity, price, discountPercent);
 
     // The line keeps the taxes as they were when it was first written.
     QJsonArray taxes;
     if (keptTaxes) {
-        int position = 0;
-        for (const QJsonValue &kept : *keptTaxes) {
-            QJsonObject tax = kept.toObject();
-            tax.insert(QStringLiteral("id"), lineId * 10 + (++position));
-            taxes.append(tax);
-        }
+        taxes = *keptTaxes;
     } else {
         const Records records(_store);
-        int position = 0;
         for (const QJsonValue &taxId : product.value(QLatin1String("taxIds")).toArray()) {
-            const auto tax = _store.find(QStringLiteral("taxes"), taxId.toInteger());
-            if (!tax)
-                continue;
-            taxes.append(QJsonObject{
-                {QStringLiteral("id"), lineId * 10 + (++position)},
-                {QStringLiteral("taxId"), taxId.toInteger()},
-                {QStringLiteral("value"), tax->value(QLatin1String("value")).toDouble()},
-                {QStringLiteral("useValue"), tax->value(QLatin1String("useValue")).toBool()},
-                {QStringLiteral("taxOnTax"), tax->value(QLatin1String("taxOnTax")).toString()},
-                {QStringLiteral("tax"), records.tax(*tax)},
-            });
+            if (const auto tax = _store.find(QStringLiteral("taxes"), taxId.toInteger()))
+                taxes.append(keptTax(records.tax(*tax)));
         }
     }
-    const TaxAmounts amounts = taxesOf(taxes, quantity, lineNet);
-    for (qsizetype i = 0; i < taxes.size(); ++i) {
-        QJsonObject tax = taxes.at(i).toObject();
-        const double base = isTaxOnTax(tax) ? lineNet + amounts.ordinary : lineNet;
-        tax.insert(QStringLiteral("totalTax"),
-                   Money::fromWire(amountOf(tax, quantity, base)).toStored());
-        taxes.replace(i, tax);
-    }
+    return pricedLine({lineId, productId, quantity, price, discountPercent, deliveredCounter},
+                      taxes,
+                      warehouse ? warehouse->value(QLatin1String("code")).toString() : QString());
+}
 
-    return {
-        {QStringLiteral("id"), lineId},
-        {QStringLiteral("productId"), productId},
-        {QStringLiteral("quantity"), quantity},
-        {QStringLiteral("price"), price},
-        {QStringLiteral("discountPercent"), discountPercent},
-        {QStringLiteral("subtotal"), Money::fromWire(lineNet).toStored()},
-        {QStringLiteral("discountTotal"), Money::fromWire(price * quantity - lineNet).toStored()},
-        {QStringLiteral("taxTotal"), Money::fromWire(amounts.ordinary + amounts.onTax).toStored()},
-        {QStringLiteral("total"),
-         Money::fromWire(lineNet + amounts.ordinary + amounts.onTax).toStored()},
-        {QStringLiteral("warehouseCode"),
-         warehouse ? warehouse->value(QLatin1String("code")).toString() : QString()},
-        {QStringLiteral("deliveredCounter"), deliveredCounter},
-        {taxesKey, taxes},
-    };
+QJsonObject OrderPricing::repriced(qint64 lineId, const QJsonObject &billed, double quantity) {
+    const QJsonObject product = billed.value(QLatin1String("product")).toObject();
+    QJsonArray taxes;
+    for (const QJsonValue &linked : product.value(taxesKey).toArray())
+        taxes.append(keptTax(linked.toObject().value(QLatin1String("tax")).toObject()));
+    return pricedLine({lineId, product.value(QLatin1String("id")).toInteger(), quantity,
+                       billed.value(QLatin1String("price")).toDouble(),
+                       billed.value(QLatin1String("discountPercent")).toDouble(), 0},
+                      taxes, product.value(QLatin1String("warehouseCode")).toString());
 }
 
 QJsonArray OrderPricing::asProducts(const QJsonArray &lines) {

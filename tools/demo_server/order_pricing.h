@@ -27,6 +27,11 @@ public:
     QJsonObject line(qint64 lineId, qint64 productId, double quantity, double price,
                      double discountPercent, qint64 deliveredCounter,
                      const std::optional<QJsonArray> &keptTaxes = std::nullopt) const;
+    // The stored line `lineId` for `quantity` units of a line of an invoice as
+    // the client reads it (`billed`: "price", "discountPercent" and the
+    // "product" record with its taxes), at the price, discount and taxes it
+    // was billed with: a credit note's line.
+    static QJsonObject repriced(qint64 lineId, const QJsonObject &billed, double quantity);
     // Prices `order` from its "lines" and `clientDiscount` (a percent, kept
     // as "clientDiscount"): its figures and header amounts.
     static void total(QJsonObject &order, std::optional<double> clientDiscount);

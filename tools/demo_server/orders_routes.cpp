@@ -4,6 +4,7 @@
 #include "list_page.h"
 #include "order_pricing.h"
 #include "order_records.h"
+#include "order_states.h"
 #include "refusal.h"
 #include "routes.h"
 #include "sent_lines.h"
@@ -18,8 +19,6 @@
 namespace {
 using Access = ApiServer::Access;
 const QString ordersTable = QStringLiteral("orders");
-const QString activeState = QStringLiteral("Active");
-const QString createdState = QStringLiteral("Created");
 
 QString nextOrderNumber(const Store &store, const QString &userId) {
     return nextDocumentNumber(store, ordersTable, QStringLiteral("orderNumber"), userId);
@@ -144,7 +143,7 @@ void addOrdersRoutes(Resources r) {
         QJsonObject order{
             {QStringLiteral("orderNumber"), nextOrderNumber(r.store, call.userId())},
             {QStringLiteral("userId"), call.userId()},
-            {QStringLiteral("state"), activeState},
+            {QStringLiteral("state"), OrderStates::active},
             {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
             {QStringLiteral("sendToERP"), true},
             {QStringLiteral("errorErp"), QJsonValue::Null},
@@ -167,9 +166,8 @@ void addOrdersRoutes(Resources r) {
                                         .arg(order.value(QLatin1String("orderNumber")).toString(),
                                              order.value(QLatin1String("state")).toString()));
         fill(order, r.store, body);
-        const QString state = body.optionalText("state").value_or(QString());
-        if (!state.isEmpty() && state != createdState)
-            order.insert(QStringLiteral("state"), state);
+        OrderStates::update(order, body.optionalText("state", 20).value_or(QString()),
+                            call.granted());
         r.store.replace(ordersTable, order);
         return Reply::done();
     });
@@ -179,7 +177,7 @@ void addOrdersRoutes(Resources r) {
         QJsonObject order = r.store.row(ordersTable, call.fields().integer("id"));
         if (!OrderRecords::isOpen(order))
             throw Refusal::badInput(QStringLiteral("Only an open order can be cancelled."));
-        order.insert(QStringLiteral("state"), QStringLiteral("Cancelled"));
+        order.insert(QStringLiteral("state"), OrderStates::cancelled);
         r.store.replace(ordersTable, order);
         return Reply::done();
     });

@@ -41,17 +41,23 @@ QJsonValue Records::textOrNull(const QJsonValue &value) {
     return value.isString() ? value : QJsonValue::Null;
 }
 
-QJsonObject Records::company() const {
+QJsonObject Records::company(Secrets secrets) const {
     const QJsonObject &c = _store.company();
     QJsonObject company = c;
     // The kept picture is served at its address, never inside the record.
     for (const char *kept : {"photoNumber", "photoData", "photoType"})
         company.remove(QLatin1String(kept));
     company.insert(QStringLiteral("id"), integer(field(c, "id")));
-    for (const char *key : {"phone", "wsip", "wsUser", "wsPassword", "city", "country", "mainSt",
-                            "sideSt", "state", "webPage", "photo", "electronicSignatureName",
-                            "electronicSignaturePassword", "pricesListName", "pricesListGroup"})
+    for (const char *key :
+         {"phone", "wsip", "wsUser", "city", "country", "mainSt", "sideSt", "state", "webPage",
+          "photo", "electronicSignatureName", "pricesListName", "pricesListGroup"})
         company.insert(QLatin1String(key), text(c, key));
+    for (const char *key : {"wsPassword", "electronicSignaturePassword"}) {
+        if (secrets == Secrets::Given)
+            company.insert(QLatin1String(key), text(c, key));
+        else
+            company.remove(QLatin1String(key));
+    }
     company.insert(QStringLiteral("electronicSignatureExpDate"),
                    textOrNull(field(c, "electronicSignatureExpDate")));
     company.insert(QStringLiteral("apiUrl"), textOrNull(field(c, "apiUrl")));
@@ -59,7 +65,7 @@ QJsonObject Records::company() const {
     return company;
 }
 
-QJsonObject Records::user(const QJsonObject &stored) const {
+QJsonObject Records::user(const QJsonObject &stored, Secrets secrets) const {
     QJsonObject user;
     for (const char *key : {"id", "userName", "email", "name", "orderNumber", "invoiceNumber",
                             "creditNoteNumber", "workstation"})
@@ -68,7 +74,7 @@ QJsonObject Records::user(const QJsonObject &stored) const {
         user.insert(QLatin1String(key), textOrNull(field(stored, key)));
     for (const char *key : {"autoPrint", "restaurantMode", "disableAutoDocsView", "emailConfirmed"})
         user.insert(QLatin1String(key), flag(stored, key));
-    user.insert(QStringLiteral("company"), company());
+    user.insert(QStringLiteral("company"), company(secrets));
     return user;
 }
 

@@ -26,8 +26,12 @@ public:
         return value ? QJsonValue(*value) : QJsonValue::Null;
     }
 
-    QJsonObject company() const;
-    QJsonObject user(const QJsonObject &stored) const;
+    // Whether a record carries the company's secrets (the ERP's and the
+    // signature's passwords): only for who edits the company, and never in a list.
+    enum class Secrets { Left, Given };
+
+    QJsonObject company(Secrets secrets = Secrets::Left) const;
+    QJsonObject user(const QJsonObject &stored, Secrets secrets = Secrets::Left) const;
     // `record` with its "photo" (and its company's) as a whole address when it
     // names one of this server's pictures ("/..."), which are served from `origin`.
     static QJsonObject addressed(QJsonObject record, const QString &origin);

@@ -5,7 +5,9 @@
 // the credit note's own rows and answered as the client reads every payment,
 // with "invoiceHeaderId" naming the credit note.
 #include "document_numbers.h"
+#include "limits.h"
 #include "order_pricing.h"
+#include "payment_types.h"
 #include "records.h"
 #include "refusal.h"
 #include "routes.h"
@@ -14,7 +16,6 @@
 #include "voucher_pictures.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -28,6 +29,7 @@ const QString refundsTable = QStringLiteral("refunds");
 const QString usersTable = QStringLiteral("users");
 const QString completedState = QStringLiteral("Completed");
 const QString createdState = QStringLiteral("Created");
+const QString invalidatedState = QStringLiteral("Invalidated");
 
 qint64 integer(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toInteger();
@@ -79,57 +81,164 @@ Money refundLeftByWay(const Store &store, qint64 invoiceId, const QString &type)
     return std::max(Money(), left);
 }
 
-// A credit note returns no more of a product than its invoice sold.
-void checkReturned(const QJsonObject &invoice, const QList<Fields> &products) {
-    QHash<qint64, double> sold;
-    for (const QJsonValue &line : invoice.value(QLatin1String("products")).toArray()) {
-        const QJsonObject object = line.toObject();
-        sold[integer(object.value(QLatin1String("product")).toObject(), "id")] +=
-            number(object, "quantity");
+// What an invoice has paid in, less what its refunds gave back: the most any
+// further refund of it may give.
+Money refundableOn(const Store &store, qint64 invoiceId) {
+    const QString invoiceLink = QStringLiteral("invoiceHeaderId");
+    Money left;
+    for (const QJsonObject &payment : store.linked(paymentsTable, invoiceLink, invoiceId))
+        left += amount(payment, "valuePaid");
+    for (const QJsonObject &refund : store.linked(refundsTable, invoiceLink, invoiceId))
+        left -= amount(refund, "valuePaid");
+    return std::max(Money(), left);
+}
+
+// The credit notes made from an invoice that still stand (not invalidated):
+// each was made with its first refund.
+QList<QJsonObject> standingNotesOf(const Store &store, qint64 invoiceId) {
+    QList<qint64> ids;
+    for (const QJsonObject &refund :
+         store.linked(refundsTable, QStringLiteral("invoiceHeaderId"), invoiceId)) {
+        const qint64 id = integer(refund, "creditNoteHeaderId");
+        if (!ids.contains(id))
+            ids.append(id);
     }
-    QHash<qint64, double> returned;
+    QList<QJsonObject> notes;
+    for (qint64 id : ids) {
+        const auto note = store.find(creditNotesTable, id);
+        if (note && note->value(QLatin1String("state")).toString() != invalidatedState)
+            notes.append(*note);
+    }
+    return notes;
+}
+
+// One line of an invoice as the client reads it (its product record with the
+// taxes it was billed with, quantity, price and discount) and the units of it
+// no standing credit note has taken back yet.
+struct BilledLine {
+    QJsonObject line;
+    double left = 0;
+};
+
+qint64 productIdOf(const QJsonObject &line) {
+    return integer(line.value(QLatin1String("product")).toObject(), "id");
+}
+
+// The invoice's lines with what is left to credit of each: the units the
+// standing credit notes took back are taken from the lines of their product in
+// the lines' order.
+QList<BilledLine> billedLines(const QJsonObject &invoice, const QList<QJsonObject> &earlierNotes) {
+    QList<BilledLine> billed;
+    for (const QJsonValue &line : invoice.value(QLatin1String("products")).toArray())
+        billed.append({line.toObject(), number(line.toObject(), "quantity")});
+    for (const QJsonObject &note : earlierNotes) {
+        for (const QJsonValue &value : note.value(QLatin1String("products")).toArray()) {
+            double units = number(value.toObject(), "quantity");
+            const qint64 productId = productIdOf(value.toObject());
+            for (BilledLine &line : billed) {
+                if (productIdOf(line.line) != productId || units <= 0)
+                    continue;
+                const double taken = std::min(units, line.left);
+                line.left -= taken;
+                units -= taken;
+            }
+        }
+    }
+    return billed;
+}
+
+// The lines of a new credit note: for each product sent, its units taken from
+// the invoice's lines of that product that have units left, each at the price,
+// discount and taxes it was billed with. The prices sent are not read.
+struct CreditedLines {
+    QJsonArray shown; // as the invoice shows its lines, "total" in whole cents
+    QJsonArray lines; // priced, as an order keeps them
+};
+
+CreditedLines creditedLines(const QList<Fields> &products, QList<BilledLine> &billed,
+                            const QString &invoiceNumber) {
+    if (products.isEmpty())
+        throw Refusal::badInput(QStringLiteral("A credit note needs at least one product."));
+    CreditedLines credited;
+    qint64 lineId = 1;
     for (const Fields &product : products) {
-        const qint64 id = product.integer("productId");
-        returned[id] += product.number("quantity");
-        if (returned.value(id) > sold.value(id) + 1e-9)
+        const SentLine sent = SentLine::read(product);
+        double units = sent.quantity;
+        for (BilledLine &line : billed) {
+            if (productIdOf(line.line) != sent.productId || line.left <= 1e-9)
+                continue;
+            const double taken = std::min(units, line.left);
+            const QJsonObject priced = OrderPricing::repriced(lineId++, line.line, taken);
+            QJsonObject shown = line.line;
+            shown.insert(QStringLiteral("quantity"), taken);
+            shown.insert(QStringLiteral("total"), priced.value(QLatin1String("subtotal")));
+            credited.shown.append(shown);
+            credited.lines.append(priced);
+            line.left -= taken;
+            units -= taken;
+            if (units <= 1e-9)
+                break;
+        }
+        if (units > 1e-9)
             throw Refusal::badInput(
-                QStringLiteral("Invoice %1 did not sell that much of product %2.")
-                    .arg(invoice.value(QLatin1String("invoiceNumber")).toString())
-                    .arg(id));
+                QStringLiteral("Invoice %1 has less of product %2 left to credit than that.")
+                    .arg(invoiceNumber)
+                    .arg(sent.productId));
     }
+    return credited;
 }
 
 // The credit note of a first refund, made from the completed invoice the
-// request names and priced by the server from the lines sent.
+// request names: its client as the invoice has it, and lines taken from what
+// the invoice billed and no earlier credit note took back, priced as the
+// invoice was (its taxes and its client's discount), as the credit-note
+// editor shows them. Its total never takes it past what is left of the
+// invoice's total.
 QJsonObject newCreditNote(const Store &store, const Fields &body, const QString &userId) {
     const std::optional<qint64> invoiceId = body.optionalInteger("invoiceHeaderId");
     if (!invoiceId)
         throw Refusal::badInput(QStringLiteral("A credit note is made from an invoice."));
     const QJsonObject &invoice = store.row(invoicesTable, *invoiceId);
+    const QString invoiceNumber = invoice.value(QLatin1String("invoiceNumber")).toString();
     if (invoice.value(QLatin1String("state")).toString() != completedState)
         throw Refusal::badInput(
             QStringLiteral("Only a completed invoice takes a credit note; %1 is not.")
-                .arg(invoice.value(QLatin1String("invoiceNumber")).toString()));
-    const QList<Fields> products = body.objects("products");
-    checkReturned(invoice, products);
-    const qint64 clientId = body.integer("clientId");
-    const SentLines lines = SentLines::priced(
-        store, clientId, products, QStringLiteral("A credit note needs at least one product."));
+                .arg(invoiceNumber));
+    const qint64 clientId = integer(invoice, "clientId");
+    if (body.integer("clientId") != clientId)
+        throw Refusal::badInput(
+            QStringLiteral("Invoice %1 was made out to another client.").arg(invoiceNumber));
+    const QList<QJsonObject> earlier = standingNotesOf(store, *invoiceId);
+    QList<BilledLine> billed = billedLines(invoice, earlier);
+    const CreditedLines lines = creditedLines(body.objects("products"), billed, invoiceNumber);
+
+    Money left = amount(invoice, "total");
+    for (const QJsonObject &note : earlier)
+        left -= amount(note, "total");
+    if (left <= Money())
+        throw Refusal::badInput(
+            QStringLiteral("Nothing of invoice %1 is left to credit.").arg(invoiceNumber));
+    const double clientDiscount =
+        OrderPricing::discountOf(invoice.value(QLatin1String("client")).toObject());
+    DocumentFigures figures = DocumentFigures::of(lines.shown, clientDiscount);
+    // The last of an invoice credited in parts can round a cent past it.
+    if (figures.total > left)
+        figures = DocumentFigures::of(lines.shown, clientDiscount, left);
+
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     QJsonObject creditNote{
         {QStringLiteral("creditNoteNumber"),
          nextDocumentNumber(store, creditNotesTable, QStringLiteral("creditNoteNumber"), userId)},
         {QStringLiteral("creditNoteDate"), now},
         {QStringLiteral("invoiceHeaderId"), *invoiceId},
-        {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber"))},
+        {QStringLiteral("invoiceNumber"), invoiceNumber},
         {QStringLiteral("invoiceDate"), invoice.value(QLatin1String("invoiceDate"))},
-        {QStringLiteral("client"),
-         Records(store).client(store.row(QStringLiteral("clients"), clientId))},
+        {QStringLiteral("client"), invoice.value(QLatin1String("client"))},
         {QStringLiteral("clientId"), clientId},
         {QStringLiteral("userId"), userId},
         {QStringLiteral("products"), lines.shown},
         {QStringLiteral("state"), createdState},
-        {QStringLiteral("comment"), Records::textOrNull(body.object().value("comment"))},
+        {QStringLiteral("comment"), Records::orNull(body.optionalText("comment"))},
         {QStringLiteral("seller"), sentSeller(store, body.optionalInteger("sellerId"))},
         {QStringLiteral("secondSeller"), sentSeller(store, body.optionalInteger("secondSellerId"))},
         {QStringLiteral("pdfFile"), QJsonValue::Null},
@@ -140,9 +249,9 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
         {QStringLiteral("authorizedSRI"), false},
         {QStringLiteral("errorSRI"), false},
         {QStringLiteral("errorErp"), QJsonValue::Null},
+        {QStringLiteral("lines"), lines.lines},
     };
-    creditNote.insert(QStringLiteral("lines"), lines.lines);
-    lines.figures.storeIn(creditNote);
+    figures.storeIn(creditNote);
     return creditNote;
 }
 
@@ -181,10 +290,8 @@ void addRefundRoutes(Resources r) {
     // note first; the answer is the credit note's refund state.
     r.api.post("/creditnotes/create", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
-        const Money asked = Money::fromWire(body.number("valuePaid"));
-        if (asked <= Money())
-            throw Refusal::badInput(QStringLiteral("A refund needs an amount above 0."));
-        const QString type = body.optionalText("paymentType").value_or(QString());
+        const Money asked = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
+        const QString type = PaymentTypes::of(body);
         QJsonObject creditNote;
         const qint64 named = body.optionalInteger("noteCreditId").value_or(0);
         if (named != 0) {
@@ -199,7 +306,14 @@ void addRefundRoutes(Resources r) {
         const qint64 invoiceId = integer(creditNote, "invoiceHeaderId");
         const Money total = amount(creditNote, "total");
         const Money before = named != 0 ? refundedOn(r.store, named) : Money();
-        Money refunded = std::min(asked, std::max(Money(), total - before));
+        // No more than is left of the credit note, nor than the invoice paid
+        // in and has not had back.
+        const Money left = std::min(total - before, refundableOn(r.store, invoiceId));
+        if (left <= Money())
+            throw Refusal::badInput(
+                QStringLiteral("Nothing of invoice %1 is left to refund.")
+                    .arg(creditNote.value(QLatin1String("invoiceNumber")).toString()));
+        Money refunded = std::min(asked, left);
         if (goesBackTheWayPaid(type)) {
             const Money left = refundLeftByWay(r.store, invoiceId, type);
             if (left <= Money())
@@ -229,20 +343,23 @@ void addRefundRoutes(Resources r) {
             {QStringLiteral("orderHeaderId"), QJsonValue::Null},
             {QStringLiteral("orderNumber"), QString()},
             {QStringLiteral("total"), total.toStored()},
-            {QStringLiteral("reference"), Records::textOrNull(body.object().value("reference"))},
+            {QStringLiteral("reference"),
+             Records::orNull(body.optionalText("reference", Limits::Length::reference))},
             {QStringLiteral("paymentType"), type},
             {QStringLiteral("photo"), QJsonValue::Null},
             {QStringLiteral("valuePaid"), refunded.toStored()},
             {QStringLiteral("due"), due.toStored()},
             {QStringLiteral("documentNumber"),
-             body.optionalText("documentNumber").value_or(QString())},
+             body.optionalText("documentNumber", Limits::Length::documentNumber)
+                 .value_or(QString())},
             {QStringLiteral("paymentTypeId"),
              Records::orNull(body.optionalInteger("paymentTypeId"))},
             {QStringLiteral("authorizationNumber"),
-             Records::textOrNull(body.object().value("authorizationNumber"))},
+             Records::orNull(
+                 body.optionalText("authorizationNumber", Limits::Length::documentNumber))},
             {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
         };
-        VoucherPictures::keep(refund, body.optionalText("photo").value_or(QString()),
+        VoucherPictures::keep(refund, body.optionalUpload("photo").value_or(QString()),
                               VoucherPictures::Kept::Refund);
         r.store.insert(refundsTable, refund);
         if (due == Money()) {

@@ -5,6 +5,7 @@
 #include "refusal.h"
 #include "rights.h"
 #include "routes.h"
+#include "sessions.h"
 #include "store.h"
 
 #include <QJsonArray>
@@ -148,8 +149,12 @@ void addRolesRoutes(Resources r) {
             throw Refusal::notFound(QStringLiteral("There is no such user."));
         const qint64 roleId = body.integer("roleId");
         r.store.row(rolesTable, roleId); // refuses an unknown role
+        const bool changed = user->value(QLatin1String("roleId")).toInteger(-1) != roleId;
         user->insert(QStringLiteral("roleId"), roleId);
         r.store.replace(usersTable, *user);
+        // The user signs in again under the new role.
+        if (changed)
+            r.sessions.endUser(user->value(QLatin1String("id")).toString());
         return Reply::done();
     });
 }

@@ -6,14 +6,16 @@
 
 struct DocumentRows;
 class Sessions;
+class SignInThrottle;
 class Store;
 
-// What the resource groups need: the routes to add themselves to, the data and
-// the sign-ins.
+// What the resource groups need: the routes to add themselves to, the data,
+// the sign-ins and the throttle of anonymous attempts.
 struct Resources {
     ApiServer &api;
     Store &store;
     Sessions &sessions;
+    SignInThrottle &throttle;
 };
 
 // One function per group of resources, each in its own file.

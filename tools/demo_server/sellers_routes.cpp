@@ -1,6 +1,7 @@
 // Sellers: the whole list for the pickers, the paged search, creation (one
 // seller per code), editing and deletion (refused while clients or orders
 // name the seller).
+#include "limits.h"
 #include "list_page.h"
 #include "records.h"
 #include "routes.h"
@@ -52,9 +53,11 @@ void addSellersRoutes(Resources r) {
         .path = QStringLiteral("/sellers"),
         .row =
             [](const Store &, const Fields &body, qint64 id) {
-                return QJsonObject{{QStringLiteral("id"), id},
-                                   {QStringLiteral("name"), body.filledText("name")},
-                                   {QStringLiteral("sellerKey"), body.filledText("sellerKey")}};
+                return QJsonObject{
+                    {QStringLiteral("id"), id},
+                    {QStringLiteral("name"), body.filledText("name", Limits::Length::personName)},
+                    {QStringLiteral("sellerKey"),
+                     body.filledText("sellerKey", Limits::Length::shortCode)}};
             },
         .uniqueKeys = {QStringLiteral("sellerKey")},
         .inUse = [](const Store &store, qint64 id) -> std::optional<QString> {

@@ -6,16 +6,24 @@
 #include "refusal.h"
 #include "store.h"
 
+#include <cmath>
+
 SentLine SentLine::read(const Fields &product) {
     const qint64 productId = product.integer("productId");
     const double quantity = product.number("quantity");
     const double price = product.number("price");
     const double discount = product.number("discount");
-    if (quantity <= 0 || quantity > Limits::maxQuantity || price < 0 || price > Limits::maxAmount ||
-        discount < 0 || discount > 100)
+    // A quantity has at most the decimals the program lets be typed: 1e-300
+    // units is no quantity.
+    const double steps = quantity * std::pow(10.0, Limits::quantityDecimals);
+    // (The tolerance is the rounding of the multiplication, up to a million units.)
+    const bool typeable =
+        std::round(steps) >= 1 && std::fabs(steps - std::round(steps)) < 1e-3 + steps * 1e-13;
+    if (quantity <= 0 || quantity > Limits::maxQuantity || !typeable || price < 0 ||
+        price > Limits::maxAmount || discount < 0 || discount > 100)
         throw Refusal::badInput(
-            QStringLiteral("A line needs a quantity above 0 and at most %1, a price from 0 to %2 "
-                           "and a discount from 0 to 100.")
+            QStringLiteral("A line needs a quantity above 0 and at most %1 with at most 7 "
+                           "decimals, a price from 0 to %2 and a discount from 0 to 100.")
                 .arg(QString::number(Limits::maxQuantity, 'g', 12),
                      QString::number(Limits::maxAmount, 'g', 12)));
     return {productId, quantity, price, discount};

@@ -1,52 +1,33 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 
-#include <chrono>
 #include <optional>
 
-// The sign-ins of the running server, in memory only. An access token lives a
-// short while (so the client's refresh really happens); its refresh token lives
-// longer, is used once (each refresh hands out a new pair) and ends with the
-// sign-out.
+// The sign-ins of the server. An access token lives a short while (so the
+// client's refresh really happens); its refresh token lives longer and serves
+// once: each refresh hands out a new pair. A refresh token shown a second time
+// was copied, so the sign-in it belongs to ends. Everything the routes need of
+// the sign-ins is this interface, so that the sign-ins can be kept elsewhere
+// (a database shared by several servers) without touching the routes.
 class Sessions {
 public:
-    using Clock = std::chrono::steady_clock;
-
     struct Pair {
         QString token;
         QString refreshToken;
     };
 
-    Sessions(std::chrono::seconds accessLifetime, std::chrono::seconds refreshLifetime);
+    virtual ~Sessions() = default;
 
-    Pair open(const QString &userId);
+    // A new sign-in of the user `userId`.
+    virtual Pair open(const QString &userId) = 0;
     // The user whose unexpired access token this is.
-    std::optional<QString> userOf(const QString &accessToken) const;
-    // A new pair for an unused, unexpired refresh token; the old one ends.
-    std::optional<Pair> renew(const QString &refreshToken);
-    // Ends the sign-in of the refresh token and all its access tokens.
-    void close(const QString &refreshToken);
-
-private:
-    struct Access {
-        QString userId;
-        QString session;
-        Clock::time_point expires;
-    };
-    struct Refresh {
-        QString userId;
-        QString session;
-        Clock::time_point expires;
-    };
-
-    Pair issue(const QString &userId, const QString &session);
-    void forgetExpired();
-    static QString randomToken();
-
-    std::chrono::seconds _accessLifetime;
-    std::chrono::seconds _refreshLifetime;
-    QHash<QString, Access> _access;
-    QHash<QString, Refresh> _refresh;
+    virtual std::optional<QString> userOf(const QString &accessToken) = 0;
+    // A new pair for an unused, unexpired refresh token. A used one ends its
+    // sign-in and gives nothing, as does an unknown or expired one.
+    virtual std::optional<Pair> renew(const QString &refreshToken) = 0;
+    // The user a refresh token was given to, used or not, while it is remembered.
+    virtual std::optional<QString> userOfRefresh(const QString &refreshToken) = 0;
+    // Ends every sign-in of the user at once: its access and refresh tokens.
+    virtual void endUser(const QString &userId) = 0;
 };

@@ -1,10 +1,12 @@
 #include "store_opening.h"
 
 #include "database.h"
+#include "new_shop.h"
 #include "order_pricing.h"
 #include "refusal.h"
 #include "sample_dates.h"
 #include "store.h"
+#include "voucher_pictures.h"
 
 #include <QFile>
 
@@ -23,6 +25,12 @@ bool holdsJson(const QString &path) {
 bool fill(Store &store, const QJsonObject &content, const QString &source, QString *error) {
     store.begin();
     try {
+        // Another server starting on the same database may have filled it
+        // while this one waited for the write lock.
+        if (!store.isEmpty()) {
+            store.rollback();
+            return true;
+        }
         if (!store.load(content, error)) {
             store.rollback();
             return false;
@@ -41,9 +49,46 @@ bool fill(Store &store, const QJsonObject &content, const QString &source, QStri
     }
     return true;
 }
+
+// Makes the file `path` readable and writable by its owner only, before the
+// database is written into it: it holds the shop's customers and accounts.
+bool createPrivately(const QString &path, QString *error) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *error = QStringLiteral("cannot create %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// What an empty database is filled with, and from where (for the errors).
+std::optional<QJsonObject> firstContent(const StoreStart &start, QString &source, QString *error,
+                                        QString *newShopCode) {
+    if (!start.seed.isEmpty() || start.demo) {
+        source = start.seed.isEmpty() ? QStringLiteral(":/demo_seed.json") : start.seed;
+        auto content = Store::readFile(source, error);
+        if (content)
+            SampleDates::bringForward(*content, QDateTime::currentDateTimeUtc());
+        return content;
+    }
+    source = QStringLiteral("the new shop");
+    const std::optional<QString> password =
+        start.adminPassword ? start.adminPassword(error) : std::nullopt;
+    if (!password) {
+        if (!start.adminPassword)
+            *error = QStringLiteral("a new shop needs its administrator's password");
+        return std::nullopt;
+    }
+    const QString code = NewShop::newCompanyCode();
+    if (newShopCode)
+        *newShopCode = code;
+    return NewShop::content(*password, code);
+}
 } // namespace
 
-std::unique_ptr<Store> openStore(const QString &data, const QString &seed, QString *error) {
+std::unique_ptr<Store> openStore(const StoreStart &start, QString *error, QString *newShopCode) {
+    const QString &data = start.data;
     std::optional<QJsonObject> earlier;
     const QString backup = data + QStringLiteral(".json-backup");
     if (!data.isEmpty() && !Database::namesPostgres(data) && holdsJson(data)) {
@@ -57,30 +102,42 @@ std::unique_ptr<Store> openStore(const QString &data, const QString &seed, QStri
             return nullptr;
         }
     }
-    // Puts the earlier file back where it was when its content could not move.
+    const bool newFile = !data.isEmpty() && !Database::namesPostgres(data) && !QFile::exists(data);
+    // Takes away a file made here, and puts the earlier file back where it
+    // was, when the content could not move in.
     const auto undo = [&] {
-        if (earlier) {
+        if (earlier || newFile) {
             QFile::remove(data);
             QFile::remove(data + QStringLiteral("-wal"));
             QFile::remove(data + QStringLiteral("-shm"));
-            QFile::rename(backup, data);
         }
+        if (earlier)
+            QFile::rename(backup, data);
     };
-
-    auto database = Database::open(data, error);
+    if (newFile && !createPrivately(data, error)) {
+        undo();
+        return nullptr;
+    }
+    auto database = Database::open(data, error, start.databasePassword);
     if (!database) {
         undo();
         return nullptr;
     }
     auto store = std::make_unique<Store>(std::move(database));
-    if (!store->isEmpty())
+    if (!store->isEmpty()) {
+        try {
+            store->begin();
+            VoucherPictures::keyStored(*store);
+            store->commit();
+        } catch (const std::exception &failure) {
+            store->rollback();
+            *error = QString::fromStdString(failure.what());
+            return nullptr;
+        }
         return store;
-    const QString source = earlier          ? backup
-                           : seed.isEmpty() ? QStringLiteral(":/demo_seed.json")
-                                            : seed;
-    auto content = earlier ? earlier : Store::readFile(source, error);
-    if (content && !earlier)
-        SampleDates::bringForward(*content, QDateTime::currentDateTimeUtc());
+    }
+    QString source = backup;
+    const auto content = earlier ? earlier : firstContent(start, source, error, newShopCode);
     if (!content || !fill(*store, *content, source, error)) {
         store.reset();
         undo();

@@ -40,7 +40,7 @@ QString description(const Fields &body) {
 
 // The HTML file of "url": its base64 text, a blank and the extension "html".
 QByteArray htmlFile(const Fields &body) {
-    const QString upload = body.filledText("url");
+    const QString upload = body.upload("url");
     const qsizetype blank = upload.lastIndexOf(u' ');
     if (blank < 0 || upload.mid(blank + 1).compare(QLatin1String("html"), Qt::CaseInsensitive) != 0)
         throw Refusal::badInput(QStringLiteral("The template must be an HTML file."));

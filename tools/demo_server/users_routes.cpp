@@ -1,14 +1,18 @@
 // The company's users as the administrator keeps them (who may sign in, their
 // data) and each user's own profile with its picture.
+#include "limits.h"
 #include "records.h"
 #include "refusal.h"
 #include "rights.h"
 #include "routes.h"
+#include "sessions.h"
 #include "store.h"
 #include "uploaded_file.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
+
+#include <utility>
 
 namespace {
 using Access = ApiServer::Access;
@@ -50,6 +54,11 @@ QString documentNumber(const Fields &body, const char *key) {
     return text;
 }
 
+// A document number without its running digits: "001-002-" of "001-002-000000041".
+QString prefixOf(QString number) {
+    static const QRegularExpression running(QStringLiteral("\\d+$"));
+    return number.remove(running);
+}
 } // namespace
 
 void addUsersRoutes(Resources r) {
@@ -73,8 +82,11 @@ void addUsersRoutes(Resources r) {
             throw Refusal::notFound(QStringLiteral("There is no such user."));
         if (!body.object().value(QLatin1String("isAuthorized")).isBool())
             throw Refusal::badInput(QStringLiteral("isAuthorized must be true or false."));
-        user->insert(QStringLiteral("authorized"), body.flag("isAuthorized", false));
+        const bool authorized = body.flag("isAuthorized", false);
+        user->insert(QStringLiteral("authorized"), authorized);
         r.store.replace(usersTable, *user);
+        if (!authorized)
+            r.sessions.endUser(user->value(QLatin1String("id")).toString());
         return Reply::done();
     });
 
@@ -83,14 +95,30 @@ void addUsersRoutes(Resources r) {
     r.api.post("/authentication/UpdateUser", Access::SignedIn, [r](const Call &call) {
         const Fields body = call.fields();
         QJsonObject user = changeableUser(r.store, call, body.filledText("Username"));
-        const QString name = limited(body, "Name", 60).trimmed();
+        const QString name = limited(body, "Name", Limits::Length::personName).trimmed();
         if (name.isEmpty())
             throw Refusal::badInput(QStringLiteral("A user needs a name."));
         user.insert(QStringLiteral("name"), name);
         user.insert(QStringLiteral("workstation"), limited(body, "Workstation", 60));
-        user.insert(QStringLiteral("orderNumber"), documentNumber(body, "OrderNumber"));
-        user.insert(QStringLiteral("invoiceNumber"), documentNumber(body, "InvoiceNumber"));
-        user.insert(QStringLiteral("creditNoteNumber"), documentNumber(body, "CreditNoteNumber"));
+        // A document number's prefix names the establishment and emission point
+        // the user's documents are numbered under: only who keeps the users'
+        // data sets it, never a cashier for their own next invoice.
+        const bool setsNumbers = Rights::holdsAny(call.granted(), {othersData});
+        for (const auto &[sent, kept] :
+             {std::pair{"OrderNumber", "orderNumber"}, std::pair{"InvoiceNumber", "invoiceNumber"},
+              std::pair{"CreditNoteNumber", "creditNoteNumber"}}) {
+            const QString number = documentNumber(body, sent);
+            if (setsNumbers) {
+                user.insert(QLatin1String(kept), number);
+                continue;
+            }
+            // The running part moves with each document: a form opened before
+            // the last one sends it older, and the stored one stays.
+            if (prefixOf(number) != prefixOf(user.value(QLatin1String(kept)).toString()) ||
+                number.isEmpty() != user.value(QLatin1String(kept)).toString().isEmpty())
+                throw Refusal(403, QStringLiteral("Your role does not let you change %1.")
+                                       .arg(QLatin1String(sent)));
+        }
         user.insert(QStringLiteral("emissionPointAddress"),
                     limited(body, "EmissionPointAddress", 250));
         const std::optional<QString> printer = body.optionalText("printerName");
@@ -107,11 +135,11 @@ void addUsersRoutes(Resources r) {
         const Fields body = call.fields();
         QJsonObject user = changeableUser(r.store, call, body.filledText("userName"));
         const QString extension = body.filledText("fileExtension").toLower();
-        const QByteArray decoded =
-            UploadedFile::decoded(body.filledText("base64File"), "base64File",
-                                  UploadedFile::pictureLimit, pictureTooLarge);
+        const QByteArray decoded = UploadedFile::decoded(
+            body.upload("base64File"), "base64File", UploadedFile::pictureLimit, pictureTooLarge);
         if (!UploadedFile::isPicture(decoded, extension))
             throw Refusal::badInput(QStringLiteral("The file is not a PNG, JPEG or WEBP picture."));
+        UploadedFile::refuseTooManyPixels(decoded);
         qint64 number = 0;
         for (const QJsonObject &other : r.store.rows(usersTable))
             number = qMax(number, other.value(QLatin1String("photoNumber")).toInteger());

@@ -313,6 +313,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              if (!field)
                  return tour.fail(QStringLiteral("no order field on the page"));
              QTest::keyClicks(field, QStringLiteral("001-002-000000008"));
+             QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
              tour.settle(2500);
              return true;
          }},
@@ -328,6 +329,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              if (!field)
                  return tour.fail(QStringLiteral("no order field on the page"));
              QTest::keyClicks(field, QStringLiteral("001-002"));
+             QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
              if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
                  return tour.fail(QStringLiteral("no order pop-up"));
              tour.settle(dialogSettleMs);
@@ -342,6 +344,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              if (!field)
                  return tour.fail(QStringLiteral("no invoice field on the page"));
              QTest::keyClicks(field, QStringLiteral("001-002-000000103"));
+             QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
              if (!QTest::qWaitFor(
                      [&tour] {
                          QWidget *now = tour.currentPage();
@@ -370,6 +373,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              if (!field)
                  return tour.fail(QStringLiteral("no invoice field on the page"));
              QTest::keyClicks(field, QStringLiteral("001-002"));
+             QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
              if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
                  return tour.fail(QStringLiteral("no invoice dialog"));
              tour.settle(dialogSettleMs);
@@ -835,8 +839,10 @@ bool ScreenTour::openPayment(PaymentMethod method, bool payAll) {
         return fail(QStringLiteral("no order field on the new invoice"));
     // Paying in full invoices the order for good, so the history's invoice is
     // made from the product of its location instead.
-    if (!payAll)
+    if (!payAll) {
         QTest::keyClicks(field, QStringLiteral("001-002-000000008"));
+        QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
+    }
     if (!QTest::qWaitFor(
             [page, payAll] {
                 const NewInvoiceBloc *bloc = page->bloc();
@@ -861,6 +867,7 @@ bool ScreenTour::openRefund(PaymentMethod method, bool payAll) {
         return fail(QStringLiteral("no invoice field on the new credit note"));
     // Paid half in cash, half by transfer: any method refunds it.
     QTest::keyClicks(field, QStringLiteral("001-002-000000103"));
+    QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
     if (!QTest::qWaitFor(
             [page] { return page->bloc() && !page->bloc()->model().products.isEmpty(); },
             waitLimitMs))

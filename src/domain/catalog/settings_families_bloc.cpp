@@ -1,10 +1,13 @@
 #include "domain/catalog/settings_families_bloc.h"
 
+#include "records/catalog/products_state_model.h"
 #include "records/catalog/settings_family_state_model.h"
 
 SettingsFamiliesBloc::SettingsFamiliesBloc(UIBloc &ui,
-                                           std::shared_ptr<FamiliesRepositoryInterface> repository)
-    : ListBloc(SettingsFamilyStateModel::empty(), ui) {
+                                           std::shared_ptr<FamiliesRepositoryInterface> repository,
+                                           std::shared_ptr<ProductsRepositoryInterface> products)
+    : ListBloc(SettingsFamilyStateModel::empty(), ui)
+    , _products(std::move(products)) {
     const auto families = std::move(repository);
     searches<SearchFamiliesEvent>(
         [families](const PaginationMetadataModel &page) { return families->families(page); });
@@ -24,6 +27,7 @@ SettingsFamiliesBloc::SettingsFamiliesBloc(UIBloc &ui,
         [families](const DeleteFamilyEvent &event) { return families->delete_(event.request); },
         QStringLiteral("Family deleted successfully"),
         ListFailure::fixed(QStringLiteral("Error deleting Family")));
+    on(&SettingsFamiliesBloc::_askFamilyTaxesEvent);
     writes<UpdateFamilyTaxesEvent>(
         [families](const UpdateFamilyTaxesEvent &event) {
             return families->updateProductTaxes(event.request);
@@ -36,4 +40,34 @@ SettingsFamiliesBloc::SettingsFamiliesBloc(UIBloc &ui,
         },
         QStringLiteral("Families migration sent successfully"),
         ListFailure::fixed(QStringLiteral("Error migrating families")));
+}
+
+QCoro::Task<> SettingsFamiliesBloc::_askFamilyTaxesEvent(const AskFamilyTaxesEvent &event) {
+    const FamilyModel family = event.record;
+    // Every product of the family, whatever its stock or warehouse: the server
+    // rewrites them all.
+    const PaginationMetadataModel search = PaginationMetadataModel::initial().copyWith(
+        {.currentPage = 1, .family = family.name, .completeProductsList = true});
+    std::optional<ProductsStateModel> found;
+    // Named first: GCC 12 destroys a temporary inside a co_await expression twice.
+    Call readProducts = [this, search, &found]() -> QCoro::Task<> {
+        found = co_await _products->products(search);
+    };
+    ListFailure::Text failure = ListFailure::fixed(QStringLiteral("family_products_error"));
+    const bool read = co_await withOverlay(std::move(readProducts), std::move(failure));
+    if (!read || isClosed())
+        co_return;
+    const FamilyTaxesChange change = FamilyTaxesChange::of(family, *found);
+    if (change.products == 0) {
+        ui().add(MessageEvent(i18n(QStringLiteral("family_without_products"), {family.name})));
+        co_return;
+    }
+    if (change.changing == 0) {
+        ui().add(MessageEvent(i18n(QStringLiteral("family_taxes_unchanged"),
+                                   {QString::number(change.products), family.name})));
+        co_return;
+    }
+    const SettingsFamilyStateModel current = model();
+    emitState(ShowUpdateFamilyTaxes(current, change));
+    emitState(SettingsFamiliesStates(current));
 }

@@ -4,16 +4,26 @@
 #include "domain/catalog/settings_families_states.h"
 #include "domain/shared/list/list_bloc.h"
 #include "server/catalog/families_repository.h"
+#include "server/catalog/products_repository.h"
 
 #include <memory>
 
 // One page of the families settings list, every change to family records and
-// the request that gives a family's taxes to its products. Dialog requests
-// come back as one-shot states; a successful change searches page 1 again.
+// the request that gives a family's taxes to its products, which rewrites many
+// products at once: it is asked first (AskFamilyTaxesEvent), with how many of
+// the family's products would change. Dialog requests come back as one-shot
+// states; a successful change searches page 1 again.
 class SettingsFamiliesBloc
     : public ListBloc<SettingsFamiliesStates, LoadingFamily, FamiliesMessage> {
 public:
     explicit SettingsFamiliesBloc(UIBloc &ui,
                                   std::shared_ptr<FamiliesRepositoryInterface> repository =
-                                      std::make_shared<FamiliesRepository>());
+                                      std::make_shared<FamiliesRepository>(),
+                                  std::shared_ptr<ProductsRepositoryInterface> products =
+                                      std::make_shared<ProductsRepository>());
+
+private:
+    QCoro::Task<> _askFamilyTaxesEvent(const AskFamilyTaxesEvent &event);
+
+    std::shared_ptr<ProductsRepositoryInterface> _products;
 };

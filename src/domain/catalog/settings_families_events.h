@@ -15,6 +15,9 @@ using ShowDeleteFamilyEvent = ListRecordEvent<struct ShowDeleteFamilyTag, Family
 using CreateFamilyEvent = ListWriteEvent<struct CreateFamilyTag, CreateFamilyRequest>;
 using UpdateFamilyEvent = ListWriteEvent<struct UpdateFamilyTag, UpdateFamilyRequest>;
 using DeleteFamilyEvent = ListWriteEvent<struct DeleteFamilyTag, DeleteFamilyRequest>;
+// Asks what giving the family's taxes to its products would change, to
+// confirm it (ShowUpdateFamilyTaxes) or say that nothing would.
+using AskFamilyTaxesEvent = ListRecordEvent<struct AskFamilyTaxesTag, FamilyModel>;
 // Gives the family's stored taxes to every product of the family.
 using UpdateFamilyTaxesEvent =
     ListWriteEvent<struct UpdateFamilyTaxesTag, UpdateFamilyProductsTaxesRequest>;

@@ -2,6 +2,7 @@
 
 #include "domain/shared/list/list_states.h"
 #include "records/catalog/family_model.h"
+#include "records/catalog/family_taxes_change.h"
 #include "records/catalog/settings_family_state_model.h"
 
 // Every state carries the page of families on show; the plain one means "show the list".
@@ -38,6 +39,12 @@ public:
 };
 
 class ShowDeleteFamily : public ListDialogState<SettingsFamiliesStates, FamilyModel> {
+public:
+    using ListDialogState::ListDialogState;
+};
+
+// What giving the family's taxes to its products changes, to be confirmed.
+class ShowUpdateFamilyTaxes : public ListDialogState<SettingsFamiliesStates, FamilyTaxesChange> {
 public:
     using ListDialogState::ListDialogState;
 };

@@ -3,6 +3,8 @@
 #include "records/kitchen/kitchen_order_request.h"
 #include "records/kitchen/update_kitchen_order_request.h"
 
+#include <QtGlobal>
+
 // What the kitchen board asks of KitchenBloc.
 class KitchenEvents {};
 
@@ -14,8 +16,7 @@ public:
     KitchenOrderRequest request;
 };
 
-// The board's periodic refresh, and its reload after a delivery: no loading
-// view, the board stays in place.
+// The board's periodic refresh: no loading view, the board stays in place.
 class FetchOrdersTimerEvent : public KitchenEvents {
 public:
     explicit FetchOrdersTimerEvent(KitchenOrderRequest request)
@@ -23,10 +24,26 @@ public:
     KitchenOrderRequest request;
 };
 
-// One unit of an order line was served.
+// One unit of an order line was served: held for the undo window, then sent.
 class OrderDeliveredEvent : public KitchenEvents {
 public:
     explicit OrderDeliveredEvent(UpdateKitchenOrderRequest request)
         : request(request) {}
     UpdateKitchenOrderRequest request;
+};
+
+// The last unit of the line marked served, still held, was not served after all.
+class UndoDeliveryEvent : public KitchenEvents {
+public:
+    explicit UndoDeliveryEvent(UpdateKitchenOrderRequest request)
+        : request(request) {}
+    UpdateKitchenOrderRequest request;
+};
+
+// The holder's own: the undo window of the tap `token` has passed.
+class SendDeliveryEvent : public KitchenEvents {
+public:
+    explicit SendDeliveryEvent(quint64 token)
+        : token(token) {}
+    quint64 token;
 };

@@ -1,42 +1,36 @@
 #pragma once
 
+#include "domain/kitchen/held_delivery.h"
 #include "platform/bloc/bloc.h"
 #include "records/kitchen/kitchen_state_model.h"
-#include "records/kitchen/update_kitchen_order_request.h"
 
-// Every state carries the board; the plain KitchenStates means "show it".
+#include <QList>
+
+// Every state carries the board and the units marked served that the board
+// does not show as served yet; the plain KitchenStates means "show them".
 class KitchenStates : public ModelState<KitchenStateModel> {
 public:
     // What the page shows, read without telling the state classes apart.
-    enum class Status { board, loading, deliveryEnded };
+    enum class Status { board, loading };
 
-    explicit KitchenStates(KitchenStateModel model = {}, Status status = Status::board)
+    explicit KitchenStates(KitchenStateModel model = {}, Status status = Status::board,
+                           QList<HeldDelivery> held = {})
         : ModelState(std::move(model))
-        , status(status) {}
+        , status(status)
+        , held(std::move(held)) {}
+    bool equals(const BlocState &other) const override {
+        return ModelState::equals(other) &&
+               static_cast<const KitchenStates &>(other).status == status &&
+               static_cast<const KitchenStates &>(other).held == held;
+    }
 
     Status status;
+    QList<HeldDelivery> held;
 };
 
 // A full load is under way: the page shows the loading view instead of the board.
 class LoadingOrders : public KitchenStates {
 public:
-    explicit LoadingOrders(KitchenStateModel model = {})
-        : KitchenStates(std::move(model), Status::loading) {}
-};
-
-// One-shot: the delivery of `line` ended, recorded and the board reloaded, or
-// not. Where the board still shows the unit (the server did not record it, or
-// the reload did not change the board) its button is given back. The state the
-// page showed follows.
-class DeliveryEnded : public KitchenStates {
-public:
-    DeliveryEnded(KitchenStateModel model, UpdateKitchenOrderRequest line)
-        : KitchenStates(std::move(model), Status::deliveryEnded)
-        , line(line) {}
-    bool equals(const BlocState &other) const override {
-        return KitchenStates::equals(other) &&
-               static_cast<const DeliveryEnded &>(other).line == line;
-    }
-
-    UpdateKitchenOrderRequest line;
+    explicit LoadingOrders(KitchenStateModel model = {}, QList<HeldDelivery> held = {})
+        : KitchenStates(std::move(model), Status::loading, std::move(held)) {}
 };

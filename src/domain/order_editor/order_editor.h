@@ -8,6 +8,7 @@
 #include "records/sellers/seller_model.h"
 
 #include <QList>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -61,6 +62,9 @@ public:
     // Whether the editor offers to create a client (the search bar's button
     // and the client pop-up's, when it finds none).
     virtual bool createsClients() const { return true; }
+    // Why `product`, found by a search or a scan, may not be added (it is out
+    // of stock), translated; nothing when it may.
+    virtual std::optional<QString> pickRefusal(const ProductModel &) const { return std::nullopt; }
     // Whether "Add seller" may add one more.
     virtual bool acceptsSeller() const = 0;
     // Whether "Save" may be pressed: no save is running and the order has not

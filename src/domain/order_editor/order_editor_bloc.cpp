@@ -9,6 +9,7 @@
 #include "domain/orders/new_order_states.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
+#include "records/catalog/product_stock.h"
 #include "records/templates/generate_template_request.h"
 #include "server/vault/database_service.h"
 
@@ -262,6 +263,12 @@ OrderEditorBloc<Base>::_searchOrderProductEvent(const SearchOrderProductEvent &e
     }
     if (this->isClosed() || !_productSearches.isLatest(ticket))
         co_return;
+    if (found->products.size() == 1 && pickRefusal(found->products.first())) {
+        // Found, and refused with the reason, rather than seeming not to exist.
+        _ui.add(ErrorEvent(*pickRefusal(found->products.first())));
+        this->emitState(Base(model()));
+        co_return;
+    }
     if (found->products.size() == 1) {
         const ProductModel product = found->products.first();
         _vault.setProductsInPricesList({product});
@@ -288,8 +295,9 @@ PaginationMetadataModel OrderEditorBloc<Base>::barProductSearch(const QString &t
     const PaginationMetadataModel search = searchFor(text);
     if (!_options.productSearchInStock)
         return search;
-    return search.copyWith({.minStock = 1,
-                            .warehouseFilter = true,
+    // Products out of stock are found too, and refused with the reason when
+    // chosen: a product the search hid would seem not to exist at all.
+    return search.copyWith({.warehouseFilter = true,
                             .completeProductsList = completeList,
                             .isInvoice = _options.productSearchForInvoice});
 }
@@ -340,6 +348,10 @@ QCoro::Task<> OrderEditorBloc<Base>::addScanned(QString code, quint64 clears) {
         co_return;
     }
     const ProductModel product = exact.first();
+    if (const std::optional<QString> refusal = pickRefusal(product)) {
+        _ui.add(ErrorEvent(*refusal));
+        co_return;
+    }
     // The product's copy for its price ranges, as a search with one hit keeps it.
     try {
         co_await _vault.deleteProductsInPricesList();
@@ -365,7 +377,6 @@ OrderEditorBloc<Base>::_searchOrderProductPopupEvent(const SearchOrderProductPop
         searchFor(event.text)
             .copyWith({.orderBy = event.metadata.orderBy,
                        .orderType = event.metadata.orderType,
-                       .minStock = 1,
                        .warehouseFilter =
                            _options.productSearchForInvoice || event.metadata.warehouseFilter,
                        .completeProductsList = event.metadata.completeProductsList,
@@ -437,6 +448,13 @@ QCoro::Task<> OrderEditorBloc<Base>::_clearOrderEvent(const ClearOrderEvent &) {
     _saveHeld = false;
     this->emitState(Base(emptyModel()));
     co_return;
+}
+
+template <typename Base>
+std::optional<QString> OrderEditorBloc<Base>::pickRefusal(const ProductModel &product) const {
+    if (_options.productSearchInStock && ProductStock::isOut(product))
+        return ProductStock::refusal(product);
+    return std::nullopt;
 }
 
 template <typename Base> bool OrderEditorBloc<Base>::save() {

@@ -46,8 +46,10 @@ public:
     struct Options {
         // The client search also asks for clients' complete product lists.
         bool clientSearchCompleteList = false;
-        // The product search asks only for products in stock (and of the user's
-        // warehouse unless the complete list is asked for).
+        // The editor takes products in stock only: a product whose counted
+        // stock is used up is found (of the user's warehouse unless the complete
+        // list is asked for) and refused, with the reason, when it is picked,
+        // is a search's one hit or is scanned.
         bool productSearchInStock = true;
         // The product searches are made for an invoice: the server is told so,
         // and the pop-up's search keeps to the user's warehouse.
@@ -90,6 +92,7 @@ public:
     const ProductsStateModel &foundProducts() const override { return _foundProducts; }
     bool createsClients() const override { return _options.createsClients; }
     bool acceptsSeller() const override { return sellersOf(model()).size() < 2; }
+    std::optional<QString> pickRefusal(const ProductModel &product) const override;
     bool canSave() const override { return !_saving && !_written && !_saveHeld; }
     bool save() override;
     void onChange(QObject *context, std::function<void(Signal)> react) override;

@@ -5,8 +5,31 @@
 #include <cmath>
 
 std::optional<double> FormValues::decimal(const QString &text) {
+    // Written by hand: toDouble() takes exponents and "inf", and a comma only
+    // in some locales; a cashier's comma is always the decimal point here.
+    const QString trimmed = text.trimmed();
+    QString plain;
+    plain.reserve(trimmed.size());
+    bool separator = false;
+    bool digit = false;
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+            plain += c;
+        } else if ((c == u'.' || c == u',') && !separator) {
+            separator = true;
+            plain += u'.';
+        } else if (c == u'-' && i == 0) {
+            plain += c;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit)
+        return std::nullopt;
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    const double value = plain.toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

@@ -13,7 +13,9 @@ public:
     // the header's clock.
     static inline const QString dayPattern = QStringLiteral("dd/MM/yyyy");
 
-    // A decimal number written with a point ("12.5", " 3 "); none for anything else.
+    // A decimal number as typed: digits with a point or a comma for the
+    // decimals ("12.5", "12,5", " 3 ", "-2", ".5"); none for anything else
+    // (two separators, an exponent, letters).
     static std::optional<double> decimal(const QString &text);
     // A day written "dd/MM/yyyy", at local midnight; none when empty or not a day.
     static std::optional<QDateTime> dayMonthYear(const QString &text);

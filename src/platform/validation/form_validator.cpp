@@ -1,6 +1,7 @@
 #include "platform/validation/form_validator.h"
 
 #include "platform/localization/localization.h"
+#include "platform/text/form_values.h"
 #include "platform/validation/ecuadorian_id_validator.h"
 #include "platform/validation/email_validator.h"
 
@@ -63,11 +64,7 @@ bool hasAsciiLetter(const QString &text) {
 std::optional<double> FormValidator::parseNumber(const QString &text) {
     if (text.isEmpty() || text != text.trimmed())
         return std::nullopt;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return FormValues::decimal(text);
 }
 
 FormValidator::Result FormValidator::requiredValidator(const Text &text, const QString &fieldName) {
@@ -88,7 +85,9 @@ FormValidator::Result FormValidator::emailValidator(const Text &text, bool requi
 FormValidator::Result FormValidator::decimalValidator(const Text &text, const QString &fieldName,
                                                       bool required) {
     return check(text, fieldName, required, ReadsEmpty::No, [](const QString &value) -> Result {
-        const QStringList parts = value.split(u'.');
+        // Either separator counts, as parseNumber reads both.
+        static const QRegularExpression separator(QStringLiteral("[.,]"));
+        const QStringList parts = value.split(separator);
         if (parts.size() == 2 && parts.at(1).size() > maxDecimalPlaces)
             return i18n("max_decimal_places");
         if (!parseNumber(value))
@@ -97,9 +96,20 @@ FormValidator::Result FormValidator::decimalValidator(const Text &text, const QS
     });
 }
 
+FormValidator::Result FormValidator::amountValidator(const Text &text, const QString &fieldName,
+                                                     bool required) {
+    if (Result error = decimalValidator(text, fieldName, required))
+        return error;
+    return check(text, fieldName, false, ReadsEmpty::No, [](const QString &value) -> Result {
+        if (*parseNumber(value) < 0)
+            return i18n("negative_number_error");
+        return std::nullopt;
+    });
+}
+
 FormValidator::Result FormValidator::discountValidator(const Text &text, const QString &fieldName,
                                                        bool required) {
-    if (Result error = decimalValidator(text, fieldName, required))
+    if (Result error = amountValidator(text, fieldName, required))
         return error;
     return check(text, fieldName, false, ReadsEmpty::No, [](const QString &value) -> Result {
         if (*parseNumber(value) > maxDiscount)
@@ -213,7 +223,9 @@ QString FormValidator::identificationTypes(const QString &text,
 }
 
 QList<InputFilter> FormValidator::inputDecimalValidator() {
-    return {InputFilter::allow(QStringLiteral("[0-9.]"))};
+    // Nothing typed is dropped: a comma is the decimal point, and a text that
+    // is no number stays as typed while the field's check says so.
+    return {};
 }
 
 QList<InputFilter> FormValidator::inputIntValidator() {
@@ -231,6 +243,5 @@ QList<InputFilter> FormValidator::inputTemplatesValidator() {
 }
 
 QList<InputFilter> FormValidator::stockValidator(double limit) {
-    return {InputFilter::allow(QStringLiteral("[0-9.]")),
-            InputFilter::limit(NumberLimitFormatter(limit))};
+    return {InputFilter::limit(NumberLimitFormatter(limit))};
 }

@@ -21,6 +21,11 @@ public:
     static Result emailValidator(const Text &text, bool required, const QString &fieldName = {});
     static Result decimalValidator(const Text &text, const QString &fieldName = {},
                                    bool required = false);
+    // The check of every amount, quantity, percent and cash count: a decimal
+    // number (point or comma) of 0 or more.
+    static Result amountValidator(const Text &text, const QString &fieldName = {},
+                                  bool required = false);
+    // An amount of at most 100.
     static Result discountValidator(const Text &text, const QString &fieldName, bool required);
     static Result intValidator(const Text &text, const QString &fieldName, bool required);
     // With `required` off, the empty text is still checked (and fails).
@@ -43,14 +48,16 @@ public:
     // from its text and the company's country.
     static QString identificationTypes(const QString &text, const std::optional<QString> &country);
 
+    // Keeps whatever is typed: the field's check refuses what is no number.
     static QList<InputFilter> inputDecimalValidator();
     static QList<InputFilter> inputIntValidator();
     // Letters of any script (accents included) and the blank.
     static QList<InputFilter> inputAlphabeticalValidator();
     static QList<InputFilter> inputTemplatesValidator();
-    // Digits and points, and no value above `limit`.
+    // No value above `limit`: such an edit is refused, saying why.
     static QList<InputFilter> stockValidator(double limit);
 
-    // A finite decimal number written without blanks ("12", "-1.5", ".5", "1e3").
+    // A finite decimal number written without blanks, its decimals after a
+    // point or a comma ("12", "-1.5", ".5", "2,50"); no exponent.
     static std::optional<double> parseNumber(const QString &text);
 };

@@ -1,5 +1,8 @@
 #include "platform/validation/input_filter.h"
 
+#include "platform/localization/localization.h"
+
+#include <QLocale>
 #include <QRegularExpressionMatchIterator>
 
 InputFilter InputFilter::allow(const QString &pattern) {
@@ -26,20 +29,26 @@ InputFilter InputFilter::allow(const QString &pattern) {
 }
 
 InputFilter InputFilter::limit(NumberLimitFormatter formatter) {
-    return InputFilter([formatter](Edit edit) -> std::optional<Edit> {
-        if (!formatter.apply(edit.text))
-            return std::nullopt;
-        return edit;
-    });
+    return InputFilter(
+        [formatter](Edit edit) -> std::optional<Edit> {
+            if (!formatter.apply(edit.text))
+                return std::nullopt;
+            return edit;
+        },
+        i18n(QStringLiteral("max_number_error"),
+             {QString::number(formatter.limit(), 'f', QLocale::FloatingPointShortest)}));
 }
 
-std::optional<InputFilter::Edit> InputFilter::applyAll(const QList<InputFilter> &filters,
-                                                       Edit edit) {
+std::optional<InputFilter::Edit> InputFilter::applyAll(const QList<InputFilter> &filters, Edit edit,
+                                                       QString *refusal) {
     std::optional<Edit> result = std::move(edit);
     for (const InputFilter &filter : filters) {
         result = filter.apply(std::move(*result));
-        if (!result)
+        if (!result) {
+            if (refusal)
+                *refusal = filter.refusal();
             return std::nullopt;
+        }
     }
     return result;
 }

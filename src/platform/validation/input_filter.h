@@ -29,17 +29,23 @@ public:
 
     // The edit to take, or nothing when the edit is refused.
     std::optional<Edit> apply(Edit edit) const { return _apply(std::move(edit)); }
+    // Why an edit is refused, said under the field; empty when it never refuses.
+    const QString &refusal() const { return _refusal; }
 
-    // Runs `filters` in order; nothing when one of them refuses the edit.
-    static std::optional<Edit> applyAll(const QList<InputFilter> &filters, Edit edit);
+    // Runs `filters` in order; nothing when one of them refuses the edit, whose
+    // reason then goes to `refusal` when given.
+    static std::optional<Edit> applyAll(const QList<InputFilter> &filters, Edit edit,
+                                        QString *refusal = nullptr);
     // The text a field takes after the edit from `oldValue` to `newValue`.
     static QString formatEditUpdate(const QList<InputFilter> &filters, const QString &oldValue,
                                     const QString &newValue);
 
 private:
     using Function = std::function<std::optional<Edit>(Edit)>;
-    explicit InputFilter(Function apply)
-        : _apply(std::move(apply)) {}
+    explicit InputFilter(Function apply, QString refusal = {})
+        : _apply(std::move(apply))
+        , _refusal(std::move(refusal)) {}
 
     Function _apply;
+    QString _refusal;
 };

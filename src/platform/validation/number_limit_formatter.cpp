@@ -8,10 +8,8 @@ QString NumberLimitFormatter::formatEditUpdate(const QString &oldValue,
 }
 
 std::optional<QString> NumberLimitFormatter::apply(const QString &newValue) const {
-    if (newValue.isEmpty())
-        return newValue;
     const std::optional<double> value = FormValidator::parseNumber(newValue);
-    if (!value || *value > _limit)
+    if (value && *value > _limit)
         return std::nullopt;
     return newValue;
 }

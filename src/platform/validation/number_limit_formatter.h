@@ -5,7 +5,8 @@
 #include <optional>
 
 // An input rule of a number field: refuses an edit whose text reads as a number
-// above the limit, or does not read as a number at all; the empty text passes.
+// above the limit. Any other text passes: one that is no number (yet) is the
+// field's check's to refuse, visibly.
 class NumberLimitFormatter {
 public:
     explicit NumberLimitFormatter(double limit)

@@ -1,6 +1,7 @@
 #include "ui/catalog/families_page.h"
 
 #include "domain/catalog/taxes_bloc.h"
+#include "platform/localization/localization.h"
 #include "records/shared/permissions/action_keys.h"
 #include "ui/catalog/families_form.h"
 #include "ui/catalog/families_form_read_only.h"
@@ -8,6 +9,7 @@
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/lists/list_search_bar.h"
 #include "ui/shared/lists/record_actions.h"
+#include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/navigation/list_query.h"
 #include "ui/shared/pictures/icon_actions.h"
 
@@ -32,20 +34,16 @@ QList<TableColumn<FamilyModel>> columns(SettingsFamiliesBloc &bloc, const RouteP
                .maxWidth = 0,
                .widget =
                    [&bloc, grants](const FamilyModel &family, QWidget *parent) {
-                       const qint64 id = family.id;
                        return RecordActions::row(
                            {
-                               // At once, without a confirmation: the server
-                               // gives the family's stored taxes to its products.
+                               // The server rewrites the taxes of every product of
+                               // the family: the holder asks first what would change.
                                {.tooltip = QStringLiteral("Update Products Taxes"),
                                 .iconPath = QStringLiteral(":/assets/icons/update.svg"),
                                 .color = ActionColors::primary(),
                                 .actionKey = ActionKeys::Families::productTaxes,
-                                .onPressed =
-                                    [&bloc, id] {
-                                        bloc.add(UpdateFamilyTaxesEvent(
-                                            UpdateFamilyProductsTaxesRequest{id}));
-                                    },
+                                .onPressed = [&bloc,
+                                              family] { bloc.add(AskFamilyTaxesEvent(family)); },
                                 .name = QStringLiteral("productTaxesButton")},
                                RecordActions::edit(
                                    ActionKeys::Families::edit,
@@ -57,6 +55,25 @@ QList<TableColumn<FamilyModel>> columns(SettingsFamiliesBloc &bloc, const RouteP
                            grants, parent);
                    }},
     };
+}
+// Names how many of the family's products change and to which taxes, before
+// the server rewrites them all.
+void confirmProductsTaxes(QWidget *page, SettingsFamiliesBloc &bloc,
+                          const FamilyTaxesChange &change) {
+    const QString taxes = change.taxesText();
+    RecordDialog::openCentred(
+        QStringLiteral("Update Products Taxes"),
+        new DeleteConfirmation(
+            change.family.name,
+            [&bloc, id = change.family.id] {
+                bloc.add(UpdateFamilyTaxesEvent(UpdateFamilyProductsTaxesRequest{id}));
+            },
+            {.messageKey = QStringLiteral("family_taxes_confirm"),
+             .arguments = {QString::number(change.changing), QString::number(change.products),
+                           taxes.isEmpty() ? i18n("no_taxes") : taxes},
+             .actionKey = QStringLiteral("Update Products Taxes"),
+             .iconPath = QStringLiteral(":/assets/icons/update.svg")}),
+        page);
 }
 } // namespace
 
@@ -93,6 +110,9 @@ FamiliesPage::FamiliesPage(SettingsFamiliesBloc &bloc, TaxesBloc &taxes, UIBloc 
         })
         .opens<ShowUpdateFamily>([this, &bloc, offered](const ShowUpdateFamily &state) {
             FamiliesForm::openUpdate(this, bloc, offered, state.record);
+        })
+        .opens<ShowUpdateFamilyTaxes>([this, &bloc](const ShowUpdateFamilyTaxes &state) {
+            confirmProductsTaxes(this, bloc, state.record);
         })
         .opens<ShowDeleteFamily>([this, &bloc](const ShowDeleteFamily &state) {
             DeleteConfirmation::open(this, QStringLiteral("Delete Family"), state.record.name,

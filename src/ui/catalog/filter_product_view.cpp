@@ -152,7 +152,7 @@ FormTextField *FilterProductView::bound(const QString &hintKey,
     field->edit()->setAccessibleName(i18n(hintKey));
     field->edit()->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     InputFilterValidator::install(field->edit(), FormValidator::inputDecimalValidator());
-    field->setCheck([](const QString &text) { return FormValidator::decimalValidator(text); });
+    field->setCheck([](const QString &text) { return FormValidator::amountValidator(text); });
     if (value)
         field->edit()->setText(FormValues::plainDecimal(value));
     return field;

@@ -150,7 +150,7 @@ FormTextField *ProductsForm::decimalField(const QString &labelKey,
     FormTextField *field = RecordFields::text(labelKey, 0, FormValues::plainDecimal(value), this);
     InputFilterValidator::install(field->edit(), FormValidator::inputDecimalValidator());
     field->setCheck([labelKey, required](const QString &text) {
-        return FormValidator::decimalValidator(text, i18n(labelKey), required);
+        return FormValidator::amountValidator(text, i18n(labelKey), required);
     });
     return field;
 }

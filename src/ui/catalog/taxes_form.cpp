@@ -42,9 +42,9 @@ TaxesForm::TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types
     // A stored value is shown in full, never rounded: 0.125 stays 0.125.
     _value = RecordFields::text(QStringLiteral("Value"), 0,
                                 tax ? FormValues::plainDecimal(shown.value) : QString(), this);
-    InputFilterValidator::install(_value->edit(), {InputFilter::allow(QStringLiteral("[0-9.]"))});
+    InputFilterValidator::install(_value->edit(), FormValidator::inputDecimalValidator());
     _value->setCheck([](const QString &text) {
-        return FormValidator::decimalValidator(text, i18n("Value"), true);
+        return FormValidator::amountValidator(text, i18n("Value"), true);
     });
     _taxCode = RecordFields::text(QStringLiteral("Tax Code"), codeLength,
                                   tax ? QString::number(shown.taxCode) : QString(), this);

@@ -1,11 +1,7 @@
 #include "ui/clients/create_client_view.h"
 
 #include "domain/account/auth_bloc.h"
-#include "domain/clients/clients_bloc.h"
-#include "domain/sellers/sellers_bloc.h"
-#include "platform/time/clock.h"
 #include "platform/validation/form_validator.h"
-#include "server/vault/database_service.h"
 #include "ui/shared/lists/record_dialog.h"
 
 #include <QVBoxLayout>
@@ -33,6 +29,9 @@ CustomDialogDesktop *CreateClientView::open(QWidget *opener, const ClientDialogC
 
 ClientFormValues CreateClientView::startValues(const ClientDialogContext &session,
                                                const std::optional<QString> &identification) {
+    // A new client starts empty: nothing of the shop's own data, of another
+    // client or of today stands in a field the cashier might not look at.
+    // Only the identification typed in the editor is carried over.
     ClientFormValues values;
     if (identification) {
         values.identification = *identification;
@@ -40,21 +39,5 @@ ClientFormValues CreateClientView::startValues(const ClientDialogContext &sessio
             *identification, ClientForm::companyCountry(session.auth));
     }
     values.discount = QStringLiteral("0.0");
-    values.dateOfBirth = Clock::today().toString(QStringLiteral("dd/MM/yyyy"));
-
-    const QList<ClientModel> &clients = session.clients.model().clients;
-    if (!clients.isEmpty()) {
-        values.city = clients.last().city;
-        values.sellerId = clients.first().sellerId;
-        values.secondSellerId = clients.first().secondSellerId;
-    }
-
-    const QVariantMap company = session.vault.getCompanyInformation();
-    const auto text = [&company](const char *key) {
-        return company.value(QString::fromLatin1(key)).toString();
-    };
-    values.address = text("mainSt") + QLatin1Char(' ') + text("sideSt");
-    values.phone = text("phone");
-    values.email = text("email");
     return values;
 }

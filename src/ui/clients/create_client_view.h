@@ -26,9 +26,8 @@ public:
                                      const QString &module = QStringLiteral("clients"),
                                      ClientForm::CreateReceiver receiver = {});
 
-    // The identification and its type, today's date, a zero discount, the city
-    // of the last client and the sellers of the first client of the client list
-    // last loaded, and the company's street, phone and e-mail.
+    // An empty client: the identification handed in with its type, and a zero
+    // discount.
     static ClientFormValues startValues(const ClientDialogContext &session,
                                         const std::optional<QString> &identification);
 

@@ -3,11 +3,14 @@
 #include "domain/drawer/drawer_balance_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
+#include "platform/text/format_currency.h"
 #include "platform/validation/form_validator.h"
 #include "records/drawer/cash_income_model.h"
 #include "ui/drawer/close_cash_box_view.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/input_filter_validator.h"
+#include "ui/shared/lists/delete_confirmation.h"
+#include "ui/shared/lists/record_dialog.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -30,7 +33,7 @@ FormTextField *amountField(const QString &key, double value, const char *name, Q
     field->edit()->setText(FormValues::plainDecimal(value));
     InputFilterValidator::install(field->edit(), FormValidator::inputDecimalValidator());
     field->setCheck([label = i18n(key)](const QString &text) {
-        return FormValidator::decimalValidator(text, label, true);
+        return FormValidator::amountValidator(text, label, true);
     });
     return field;
 }
@@ -103,9 +106,24 @@ CashBalance::CashBalance(const DrawerBalanceStateModel &model, DrawerBalanceBloc
 void CashBalance::save() {
     if (!_field->validate())
         return;
-    _save->setEnabled(false);
-    _bloc.add(SaveDrawerBalanceEvent(
-        SaveBalanceRequest{amountOf(_field), _model.missing, _model.leftOver}));
+    const double amount = amountOf(_field);
+    const auto send = [this, amount] {
+        _save->setEnabled(false);
+        _bloc.add(
+            SaveDrawerBalanceEvent(SaveBalanceRequest{amount, _model.missing, _model.leftOver}));
+    };
+    // An opening amount other than 0 is kept for the day: it is confirmed first.
+    if (amount == 0) {
+        send();
+        return;
+    }
+    _confirmation = RecordDialog::openCentred(
+        QStringLiteral("Cash Box Opening"),
+        new DeleteConfirmation(FormatCurrency::format(amount), send,
+                               {.messageKey = QStringLiteral("opening_amount_confirm"),
+                                .actionKey = QStringLiteral("Save"),
+                                .iconPath = QStringLiteral(":/assets/icons/attach_money.svg")}),
+        this);
 }
 
 CashBalanceOffset::CashBalanceOffset(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc,

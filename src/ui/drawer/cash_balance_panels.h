@@ -1,8 +1,10 @@
 #pragma once
 
 #include "records/drawer/drawer_balance_state_model.h"
+#include "ui/shared/dialogs/custom_dialog_general.h"
 
 #include <QFrame>
+#include <QPointer>
 #include <QPushButton>
 
 class DrawerBalanceBloc;
@@ -13,7 +15,8 @@ class FormTextField;
 // message and sends nothing. A pressed button stays disabled until the page
 // shows the outcome (a reload, or the drawer given back after a failure).
 
-// The opening amount: editable while none was saved (it is 0).
+// The opening amount: editable while none was saved (it is 0). An amount other
+// than 0 is kept for the day once saved, so Save asks first, naming it.
 class CashBalance : public QFrame {
     Q_OBJECT
 public:
@@ -22,6 +25,8 @@ public:
 
     FormTextField *field() const { return _field; }
     QPushButton *saveButton() const { return _save; } // null once an amount is saved
+    // The confirmation Save opened last, while it shows.
+    CustomDialogGeneral *confirmation() const { return _confirmation; }
 
 private:
     void save();
@@ -30,6 +35,7 @@ private:
     DrawerBalanceBloc &_bloc;
     FormTextField *_field;
     QPushButton *_save = nullptr;
+    QPointer<CustomDialogGeneral> _confirmation;
 };
 
 // The missing and left-over amounts; either Save sends both.

@@ -18,7 +18,7 @@
 #include <algorithm>
 
 KitchenBoardView::KitchenBoardView(KitchenBloc &bloc, DatabaseService &vault,
-                                   const KitchenStateModel &model,
+                                   const KitchenStateModel &model, const QList<HeldDelivery> &held,
                                    const KitchenBoardTimings &timings, QWidget *parent)
     : QWidget(parent)
     , _bloc(bloc)
@@ -52,16 +52,19 @@ KitchenBoardView::KitchenBoardView(KitchenBloc &bloc, DatabaseService &vault,
     column->addWidget(_empty);
     column->addStretch();
 
-    showModel(model);
+    showModel(model, held);
     updateOrdersTimer();
 }
 
-void KitchenBoardView::showModel(const KitchenStateModel &model) {
-    if (_shown == model)
+void KitchenBoardView::showModel(const KitchenStateModel &model, const QList<HeldDelivery> &held) {
+    if (_shown == model && _held == held)
         return;
+    _held = held;
     if (!_shown || _shown->families != model.families || _shown->family != model.family)
         _families->showFamilies(model.families, model.family);
     showCards(model);
+    for (OrderCard *card : std::as_const(_cards))
+        card->showHeld(held);
     _empty->setVisible(model.orders.isEmpty());
     _shown = model;
 }
@@ -79,14 +82,14 @@ void KitchenBoardView::showCards(const KitchenStateModel &model) {
             cards.append(*same);
             old.erase(same);
         } else {
-            cards.append(new OrderCard(_bloc, order, model.sellerTag, model.secondSellerTag,
-                                       _timings.deliveryDelay, _content));
+            cards.append(new OrderCard(_bloc, order, model.sellerTag, model.secondSellerTag, _held,
+                                       _content));
         }
     }
     // The focus in a card that goes moves to its successor (see the header).
     QWidget *focus = QApplication::focusWidget();
     for (OrderCard *card : std::as_const(old)) {
-        if (focus && card->isAncestorOf(focus)) {
+        if (focus && (focus == card || card->isAncestorOf(focus))) {
             const auto *button = qobject_cast<const OrderCardButton *>(focus);
             refocus(card->order().id, button ? int(card->buttons().indexOf(button)) : 0,
                     int(_cards.indexOf(card)));
@@ -107,11 +110,16 @@ void KitchenBoardView::refocus(qint64 orderId, int button, int place) {
         const auto same = std::find_if(_cards.cbegin(), _cards.cend(), [orderId](OrderCard *card) {
             return card->order().id == orderId;
         });
-        OrderCard *card =
-            same != _cards.cend() ? *same : _cards.at(std::clamp(place, 0, int(_cards.size()) - 1));
+        if (same == _cards.cend()) {
+            // The order is done: the card in its place holds the focus, none of
+            // its buttons, so a key meant for the done order presses nothing.
+            _cards.at(std::clamp(place, 0, int(_cards.size()) - 1))->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        OrderCard *card = *same;
         const QList<OrderCardButton *> buttons = card->buttons();
-        const int index = same != _cards.cend() ? std::min(button, int(buttons.size()) - 1) : 0;
-        if (index >= 0 && index < buttons.size())
+        const int index = std::min(button, int(buttons.size()) - 1);
+        if (index >= 0 && buttons.at(index)->isEnabled())
             buttons.at(index)->setFocus(Qt::OtherFocusReason);
         else
             card->setFocus(Qt::OtherFocusReason);
@@ -142,17 +150,6 @@ void KitchenBoardView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     if (fittingColumns() != _columns)
         placeCards();
-}
-
-void KitchenBoardView::giveBack(const UpdateKitchenOrderRequest &line) {
-    for (OrderCard *card : std::as_const(_cards)) {
-        for (OrderCardButton *button : card->buttons()) {
-            if (button->isDelivering() && button->line() == line) {
-                button->giveBack();
-                return;
-            }
-        }
-    }
 }
 
 void KitchenBoardView::setTimings(const KitchenBoardTimings &timings) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/kitchen/held_delivery.h"
 #include "records/kitchen/kitchen_state_model.h"
 #include "ui/kitchen/kitchen_board_timings.h"
 
@@ -16,7 +17,6 @@ class QLabel;
 class QScrollArea;
 class QTimer;
 class QGridLayout;
-struct UpdateKitchenOrderRequest;
 
 // The kitchen board, in either arrangement: a vertically scrolling view with
 // the family buttons, then one card per order, or "No orders found." The cards
@@ -30,8 +30,9 @@ struct UpdateKitchenOrderRequest;
 // in place: cards whose order did not change stay as they are, the scroll
 // position stays, and nothing takes the keyboard focus; an equal board changes
 // nothing at all. When the card that had the focus is replaced, its new card
-// takes it at the same button (or the last one left), or the next card when the
-// order is done.
+// takes it at the same button (or the last one left); when the order is done,
+// the card that takes its place holds the focus itself, so that no key lands on
+// another order's button.
 class KitchenBoardView : public QWidget {
     Q_OBJECT
 public:
@@ -39,14 +40,13 @@ public:
     static constexpr int cardGap = 20;
 
     const KitchenStateModel &model() const { return *_shown; }
-    void showModel(const KitchenStateModel &model);
-    // The delivery of `line` ended: a pressed button of it still on the board
-    // comes back (see DeliveryEnded).
-    void giveBack(const UpdateKitchenOrderRequest &line);
+    const QList<HeldDelivery> &held() const { return _held; }
+    // The board, and the units marked served that it does not show served yet.
+    void showModel(const KitchenStateModel &model, const QList<HeldDelivery> &held);
     // How many columns of cards the board shows now.
     int cardColumns() const { return _columns; }
 
-    // Restarts the refresh with the new period; deliveries use the new delay.
+    // Restarts the refresh with the new period.
     void setTimings(const KitchenBoardTimings &timings);
 
     QScrollArea *scrollArea() const { return _scroll; }
@@ -59,7 +59,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
     KitchenBoardView(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
-                     const KitchenBoardTimings &timings, QWidget *parent);
+                     const QList<HeldDelivery> &held, const KitchenBoardTimings &timings,
+                     QWidget *parent);
 
 private:
     // Cancels a running refresh and starts the period anew.
@@ -70,7 +71,7 @@ private:
     void placeCards();
     int fittingColumns() const;
     // Gives the focus to the button of the order's new card, or to the card now
-    // at `place` when the order is done.
+    // at `place` itself when the order is done.
     void refocus(qint64 orderId, int button, int place);
 
     KitchenBloc &_bloc;
@@ -85,4 +86,5 @@ private:
     QLabel *_empty;
     QList<OrderCard *> _cards;
     std::optional<KitchenStateModel> _shown;
+    QList<HeldDelivery> _held;
 };

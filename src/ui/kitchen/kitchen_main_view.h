@@ -7,5 +7,6 @@ class KitchenMainView : public KitchenBoardView {
     Q_OBJECT
 public:
     KitchenMainView(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
-                    const KitchenBoardTimings &timings, QWidget *parent = nullptr);
+                    const QList<HeldDelivery> &held, const KitchenBoardTimings &timings,
+                    QWidget *parent = nullptr);
 };

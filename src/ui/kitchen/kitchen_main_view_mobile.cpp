@@ -2,6 +2,7 @@
 
 KitchenMainViewMobile::KitchenMainViewMobile(KitchenBloc &bloc, DatabaseService &vault,
                                              const KitchenStateModel &model,
+                                             const QList<HeldDelivery> &held,
                                              const KitchenBoardTimings &timings, QWidget *parent)
-    : KitchenBoardView(bloc, vault, model, timings, parent) {
+    : KitchenBoardView(bloc, vault, model, held, timings, parent) {
 }

@@ -8,5 +8,6 @@ class KitchenMainViewMobile : public KitchenBoardView {
     Q_OBJECT
 public:
     KitchenMainViewMobile(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
-                          const KitchenBoardTimings &timings, QWidget *parent = nullptr);
+                          const QList<HeldDelivery> &held, const KitchenBoardTimings &timings,
+                          QWidget *parent = nullptr);
 };

@@ -18,8 +18,7 @@ KitchenPage::KitchenPage(const AppContext &context, KitchenBloc &bloc, QWidget *
     , _header(new PageHeader(context, QStringLiteral(":/assets/icons/navigation/kitchen.svg"),
                              QStringLiteral("Kitchen"), this))
     , _layout(new QVBoxLayout(this))
-    , _timings{Clock::scaled(KitchenBoardTimings{}.refreshPeriod),
-               Clock::scaled(KitchenBoardTimings{}.deliveryDelay)} {
+    , _timings{Clock::scaled(KitchenBoardTimings{}.refreshPeriod)} {
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(0);
     _layout->addWidget(_header);
@@ -29,7 +28,7 @@ KitchenPage::KitchenPage(const AppContext &context, KitchenBloc &bloc, QWidget *
     // The arrangement follows the window.
     new HostWindowWatch(this, [this] {
         if (KitchenBoardView *shown = board())
-            showBoard(shown->model());
+            showBoard(shown->model(), shown->held());
     });
 }
 
@@ -53,26 +52,21 @@ void KitchenPage::build(const KitchenBloc::StatePtr &state) {
             replaceBody(new LoadingWidget);
         return;
     }
-    if (state->status == KitchenStates::Status::deliveryEnded) {
-        if (KitchenBoardView *shown = board())
-            shown->giveBack(static_cast<const DeliveryEnded &>(*state).line);
-        return;
-    }
-    showBoard(state->model);
+    showBoard(state->model, state->held);
 }
 
-void KitchenPage::showBoard(const KitchenStateModel &model) {
+void KitchenPage::showBoard(const KitchenStateModel &model, const QList<HeldDelivery> &held) {
     KitchenBoardView *shown = board();
     const bool mobile = wantsMobile();
     if (shown && bool(qobject_cast<KitchenMainViewMobile *>(shown)) == mobile) {
         // A refresh: the board stays, with its scroll position and its timer.
-        shown->showModel(model);
+        shown->showModel(model, held);
         return;
     }
     if (mobile)
-        replaceBody(new KitchenMainViewMobile(_bloc, _vault, model, _timings));
+        replaceBody(new KitchenMainViewMobile(_bloc, _vault, model, held, _timings));
     else
-        replaceBody(new KitchenMainView(_bloc, _vault, model, _timings));
+        replaceBody(new KitchenMainView(_bloc, _vault, model, held, _timings));
 }
 
 void KitchenPage::replaceBody(QWidget *body) {

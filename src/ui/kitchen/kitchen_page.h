@@ -35,7 +35,7 @@ public:
 private:
     void build(const KitchenBloc::StatePtr &state);
     // The board for `model` in the arrangement the window calls for.
-    void showBoard(const KitchenStateModel &model);
+    void showBoard(const KitchenStateModel &model, const QList<HeldDelivery> &held);
     void replaceBody(QWidget *body);
     bool wantsMobile() const;
 

@@ -5,59 +5,41 @@
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 
-#include <QTimer>
+#include <QEvent>
 
 namespace {
-const QColor waiting(0x21, 0x96, 0xF3);    // blue
-const QColor delivering(0x4C, 0xAF, 0x50); // green
+const QColor waiting(0x21, 0x96, 0xF3); // blue
+const QColor done(0x9E, 0x9E, 0x9E);    // grey: nothing left on the line
 constexpr int iconSide = 22;
 } // namespace
 
 OrderCardButton::OrderCardButton(KitchenBloc &bloc, UpdateKitchenOrderRequest line,
-                                 std::chrono::milliseconds delay, QWidget *parent)
+                                 const QString &product, QWidget *parent)
     : QPushButton(parent)
-    , _bloc(bloc)
-    , _line(line)
-    , _delay(delay) {
+    , _line(line) {
+    setObjectName(QStringLiteral("deliverButton"));
     setFixedSize(side, side);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(i18n("Delivered"));
+    setAccessibleName(i18n(QStringLiteral("kitchen_deliver_one"), {product}));
+    setToolTip(accessibleName());
     setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/fastfood.svg"), Qt::white,
                                     iconSide));
     setIconSize(QSize(iconSide, iconSide));
     paintState();
-    connect(this, &QPushButton::clicked, this, &OrderCardButton::deliver);
+    KitchenBloc *holder = &bloc;
+    connect(this, &QPushButton::clicked, this,
+            [holder, line] { holder->add(OrderDeliveredEvent(line)); });
 }
 
-void OrderCardButton::deliver() {
-    if (_delivering)
-        return;
-    _delivering = true;
-    // A disabled button passes its focus down the Tab chain, and the board's
-    // scroll area would scroll to wherever it lands: the cell holds it instead,
-    // inside the card, so the board can give it to the card that follows.
-    if (hasFocus() && parentWidget())
-        parentWidget()->setFocus(Qt::OtherFocusReason);
-    setEnabled(false);
-    paintState();
-    // The delivery goes even when a refresh replaces this button meanwhile: the
-    // press was made, and the kitchen saw it turn green.
-    KitchenBloc *bloc = &_bloc;
-    QTimer::singleShot(_delay, bloc,
-                       [bloc, line = _line] { bloc->add(OrderDeliveredEvent(line)); });
-}
-
-void OrderCardButton::giveBack() {
-    _delivering = false;
-    setEnabled(true);
-    if (parentWidget() && parentWidget()->hasFocus())
-        setFocus(Qt::OtherFocusReason);
-    paintState();
+void OrderCardButton::changeEvent(QEvent *event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        paintState();
 }
 
 void OrderCardButton::paintState() {
-    const QString fill = AppTheme::css(_delivering ? delivering : waiting);
-    setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2;"
+    const QString fill = AppTheme::css(isEnabled() ? waiting : done);
+    setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %1;"
                                  " border-radius: 5px; padding: 0; }")
-                      .arg(fill, AppTheme::css(waiting)));
+                      .arg(fill));
 }

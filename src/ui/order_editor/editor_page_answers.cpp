@@ -6,6 +6,7 @@
 #include "domain/orders/new_order_states.h"
 #include "ui/clients/create_client_view.h"
 #include "ui/documents/show_document.h"
+#include "ui/order_editor/scanner_input.h"
 #include "ui/order_editor/search_order_client_view.h"
 #include "ui/order_editor/search_order_products_view.h"
 #include "ui/shared/dialogs/dialog_frame.h"
@@ -30,6 +31,8 @@ const char *const searchPopupMark = "searchPopup";
 
 void EditorPageAnswers::markSearchPopup(QWidget *content) {
     content->setProperty(searchPopupMark, true);
+    // A code scanned while the pop-up shows is the editor's, as on the page.
+    ScannerInput::takesScansIn(content);
 }
 
 void EditorPageAnswers::closeSearchPopups(QWidget *page) {

@@ -20,7 +20,8 @@ public:
 
     // One search pop-up at a time: a search answered while one shows replaces
     // it instead of stacking a second one. Each pop-up's content is marked,
-    // and the page closes those of its pop-ups before it opens another.
+    // and the page closes those of its pop-ups before it opens another. A
+    // barcode scanned while one shows adds its product, as on the page.
     static void markSearchPopup(QWidget *content);
     static void closeSearchPopups(QWidget *page);
 

@@ -4,6 +4,7 @@
 #include "domain/order_editor/order_editor_events.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
+#include "platform/localization/localization.h"
 #include "ui/order_editor/order_details.h"
 #include "ui/order_editor/orders_buttons.h"
 #include "ui/order_editor/scanner_input.h"
@@ -14,6 +15,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -64,6 +66,9 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServic
     outer->addWidget(_scroll);
 
     _details->widget()->installEventFilter(this);
+    // Tab from the product code field goes on to the lines, where the code's
+    // line is changed, not through the rest of the bar.
+    _searchBar->productField()->edit()->installEventFilter(this);
     // An editor that takes products by code takes them from a scanner too,
     // whatever control has the focus.
     if (options.search.productRow) {
@@ -84,6 +89,10 @@ void OrderEditorMainView::bindKeys(UIBloc &ui, keys::ShortcutId save) {
     if (!_searchBar->productField()->isHidden())
         PageShortcuts::focusing(this, ShortcutId::ProductSearch, _searchBar->productField()->edit(),
                                 ui);
+    PageShortcuts::bind(this, ShortcutId::Lines, [this, &ui] {
+        if (!_lines->focusLines())
+            ui.add(MessageEvent(i18n("shortcut_lines_empty")));
+    });
     PageShortcuts::focusing(this, ShortcutId::Client, _searchBar->clientField()->edit(), ui);
     PageShortcuts::pressing(this, ShortcutId::Seller, _searchBar->addSellerButton(), ui);
     PageShortcuts::pressing(this, save, _details->buttons()->saveButton(), ui);
@@ -160,6 +169,11 @@ void OrderEditorMainView::fitDetails() {
 }
 
 bool OrderEditorMainView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == _searchBar->productField()->edit() && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier && _lines->focusLines())
+            return true;
+    }
     if (event->type() == QEvent::LayoutRequest) {
         // The amounts grow (the taxes opened): in one column they show whole.
         if (watched == _details->widget())

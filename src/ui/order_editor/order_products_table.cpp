@@ -3,8 +3,10 @@
 #include "domain/order_editor/order_editor.h"
 #include "domain/order_editor/order_editor_events.h"
 #include "platform/bloc/bloc.h"
+#include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
 #include "platform/validation/form_validator.h"
+#include "records/catalog/product_stock.h"
 #include "ui/order_editor/lines_table.h"
 #include "ui/order_editor/no_results.h"
 #include "ui/order_editor/orders_table.h"
@@ -16,12 +18,14 @@
 #include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/pictures/show_image.h"
 #include "ui/shared/tables/custom_data_table.h"
+#include "ui/shared/themes/app_theme.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QStackedLayout>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace order_editor {
@@ -62,7 +66,7 @@ OrderProductsTable::OrderProductsTable(OrderEditor *editor, UIBloc &ui, Products
         if (signal == OrderEditor::Signal::ProductsPopup)
             show(_editor->foundProducts());
         else if (signal == OrderEditor::Signal::LineChanged)
-            rebuild(); // every quantity starts again at one
+            restart();
     });
     show(std::move(products));
 }
@@ -80,6 +84,18 @@ QSize OrderProductsTable::sizeHint() const {
 void OrderProductsTable::show(ProductsStateModel result) {
     _result = std::move(result);
     rebuild();
+}
+
+void OrderProductsTable::restart() {
+    // A line changed while a row's quantity had the focus (a scan read there):
+    // the new field of that row takes it, so the focus stays in the pop-up.
+    const auto focused = std::find_if(_rows.cbegin(), _rows.cend(), [](const Row &row) {
+        return row.quantityField && row.quantityField->edit()->hasFocus();
+    });
+    const qsizetype index = focused == _rows.cend() ? -1 : focused - _rows.cbegin();
+    rebuild();
+    if (index >= 0 && index < _rows.size() && _rows.at(index).quantityField)
+        _rows.at(index).quantityField->edit()->setFocus(Qt::OtherFocusReason);
 }
 
 void OrderProductsTable::rebuild() {
@@ -108,9 +124,20 @@ void OrderProductsTable::rebuild() {
         {.header = "Quantity",
          .maxWidth = 0,
          .widget = [this](int i, QWidget *parent) { return quantityCell(i, parent); }},
+        // A product out of stock is listed, marked: picking it says why it is
+        // not added.
         {.header = "Stock",
-         .text = [product](int i) { return OrdersTable::decimalText(product(i).stock); },
-         .alignment = Qt::AlignRight | Qt::AlignVCenter},
+         .text =
+             [product](int i) {
+                 return ProductStock::isOut(product(i))
+                            ? i18n("out_of_stock")
+                            : OrdersTable::decimalText(product(i).stock);
+             },
+         .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         .color =
+             [product](int i) {
+                 return ProductStock::isOut(product(i)) ? AppTheme::active().error : QColor();
+             }},
         {.header = "Unit Price",
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .maxWidth = 0,
@@ -134,7 +161,7 @@ QWidget *OrderProductsTable::quantityCell(int index, QWidget *parent) {
     edit->setFixedWidth(_rules.quantityWidth);
     edit->setAlignment(Qt::AlignCenter);
     edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    field->setCheck([](const QString &text) { return FormValidator::decimalValidator(text); });
+    field->setCheck([](const QString &text) { return FormValidator::amountValidator(text); });
     if (parent) { // not the probe that measures the column
         // An edit above the stock is refused: the previous text stays. A
         // product sold without stock control takes any text (even below zero).
@@ -233,7 +260,7 @@ void OrderProductsTable::pick(int index) {
         return;
     Row &row = _rows[index];
     const double quantity = quantityOf(row.quantityText, 1);
-    if (quantity <= 0 || FormValidator::decimalValidator(row.quantityText))
+    if (quantity <= 0 || FormValidator::amountValidator(row.quantityText))
         return;
     if (row.quantityField && !row.quantityField->validate())
         return;

@@ -69,6 +69,8 @@ private:
     bool limited(const Row &row) const;
     bool unbounded(const Row &row) const;
     void rebuild();
+    // Every quantity starts again at one, after a line of the order changed.
+    void restart();
     QWidget *quantityCell(int index, QWidget *parent);
     QWidget *priceCell(int index, QWidget *parent);
     void typed(int index, const QString &text);

@@ -5,6 +5,7 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
+#include "ui/order_editor/scanner_input.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/lists/record_dialog.h"
 
@@ -23,6 +24,9 @@ OrderSellerDialog::OrderSellerDialog(OrderEditor *editor, SellersBloc &sellers,
     , _onOrder(std::move(onOrder))
     , _list(new QListWidget(this)) {
     _list->setObjectName(QStringLiteral("sellerList"));
+    // A code scanned while the picker shows is the editor's: its letters would
+    // move the list's current row.
+    ScannerInput::takesScansIn(this);
     _list->setMaximumSize(maxWidth, maxHeight);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);

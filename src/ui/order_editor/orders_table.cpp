@@ -244,7 +244,7 @@ FormTextField *OrdersTable::field(const Row &row, Field which, const QString &va
         edit->setStyleSheet(QStringLiteral("QLineEdit { color: %1; font-weight: bold; }")
                                 .arg(AppTheme::css(AppTheme::active().error)));
     }
-    made->setCheck([](const QString &text) { return FormValidator::decimalValidator(text); });
+    made->setCheck([](const QString &text) { return FormValidator::amountValidator(text); });
 
     // A field being typed in keeps what was typed, unless the state now holds
     // another value.
@@ -339,6 +339,19 @@ void OrdersTable::keepFocus(QWidget *button, const Key &key) {
     QTimer::singleShot(0, button, [button] { button->setFocus(Qt::OtherFocusReason); });
 }
 
+bool OrdersTable::focusLines() {
+    // The first control Tab reaches in the lines: the newest line stands first.
+    for (QWidget *next = _table->nextInFocusChain(); next && next != _table;
+         next = next->nextInFocusChain()) {
+        if (isAncestorOf(next) && next->isVisible() && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus) && keyOf(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<QString> OrdersTable::changeFocusedLine(LineKey which) {
     const std::optional<Key> key = keyOf(QApplication::focusWidget());
     const std::optional<Row> row = key ? rowOf(*key) : std::nullopt;
@@ -391,7 +404,7 @@ QWidget *OrdersTable::actionsCell(const Row &row, QWidget *parent) {
                      _edit && _edit->key == key && _edit->field == Field::Quantity;
                  if (typedHere)
                      text = _edit->text;
-                 if (FormValidator::decimalValidator(text))
+                 if (FormValidator::amountValidator(text))
                      return;
                  const double units = FormValidator::parseNumber(text).value_or(1);
                  if (units <= 1)

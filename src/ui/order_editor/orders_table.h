@@ -68,6 +68,10 @@ public:
     // The number as the fields write it: 1 as "1.0", 2.5 as "2.5".
     static QString decimalText(double value);
 
+    // Takes the keyboard to the newest line, at its first control; false when
+    // there is no line to go to.
+    bool focusLines();
+
     // What a key does to the line whose control has the keyboard focus.
     enum class LineKey { More, Fewer, Remove };
     // Changes the focused line as its buttons would (one unit more or fewer,

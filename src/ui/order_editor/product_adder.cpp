@@ -35,6 +35,11 @@ ProductAdder::ProductAdder(OrderEditor *editor, UIBloc &ui, QObject *parent)
 }
 
 void ProductAdder::add(const AddOrderProductEvent &change) {
+    // A product the editor does not take (out of stock) is refused, saying why.
+    if (const std::optional<QString> refusal = _editor->pickRefusal(change.product)) {
+        _ui.add(ErrorEvent(*refusal));
+        return;
+    }
     _adding = change.product;
     _editor->holder().add(change);
     _adding.reset();

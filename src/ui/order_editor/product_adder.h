@@ -16,7 +16,8 @@ namespace order_editor {
 
 // Adds the products a pop-up picks to the editor's lines and says "Added
 // product" only once the editor has really added units: a line already at its
-// stock takes none, and then nothing is said. Every line change the editor
+// stock takes none, and then nothing is said. A product the editor refuses
+// (out of stock) is not posted; the error bar says why. Every line change the editor
 // makes answers one added AddOrderProductEvent, in the order they were added,
 // so each answer is matched with its event, whoever added it.
 class ProductAdder : public QObject {

@@ -1,5 +1,7 @@
 #include "ui/order_editor/product_tile.h"
 
+#include "platform/localization/localization.h"
+#include "records/catalog/product_stock.h"
 #include "ui/shared/pictures/picture_loader.h"
 #include "ui/shared/pictures/show_image.h"
 #include "ui/shared/pictures/svg_pictures.h"
@@ -54,6 +56,18 @@ ProductTile::ProductTile(const ProductModel &product, const QString &price, Pict
     column->setSpacing(8);
     column->addWidget(_picture);
     column->addWidget(_name, 1);
+    // A product out of stock is shown, marked: a tap says why it is not added.
+    if (ProductStock::isOut(product)) {
+        _stockMark = new QLabel(i18n("out_of_stock"), this);
+        _stockMark->setObjectName(QStringLiteral("tileOutOfStock"));
+        _stockMark->setTextFormat(Qt::PlainText);
+        _stockMark->setAlignment(Qt::AlignHCenter);
+        _stockMark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        _stockMark->setStyleSheet(
+            QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::active().error)));
+        column->addWidget(_stockMark);
+        setAccessibleName(accessibleName() + QStringLiteral(", ") + _stockMark->text());
+    }
     column->addWidget(_price);
 
     _picture->setPixmap(SvgPictures::picture(ShowImage::placeholderPath, placeholderSize)

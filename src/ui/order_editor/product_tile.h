@@ -30,6 +30,8 @@ public:
     QLabel *picture() const { return _picture; }
     QLabel *name() const { return _name; }
     QLabel *price() const { return _price; }
+    // "Out of stock" on a product out of stock; null otherwise.
+    QLabel *stockMark() const { return _stockMark; }
 
     QSize sizeHint() const override;
 
@@ -43,6 +45,7 @@ private:
     QLabel *_picture;
     QLabel *_name;
     QLabel *_price;
+    QLabel *_stockMark = nullptr;
     bool _showsPicture = false;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/order_editor/scanner_input.h"
 
+#include "ui/shared/dialogs/dialog_frame.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -42,7 +44,24 @@ bool printable(const QKeyEvent &key) {
 bool startsCode(const QKeyEvent &key) {
     return printable(key) && key.text().front().isLetterOrNumber();
 }
+
+const char *const takesScans = "takesScans";
+
+// The window beneath the dialog that holds `widget` in a part that takes scans.
+QWidget *scanHostOf(const QWidget *widget) {
+    for (const QWidget *part = widget; part && !part->isWindow(); part = part->parentWidget()) {
+        if (part->property(takesScans).toBool()) {
+            const auto *dialog = qobject_cast<const DialogFrame *>(part->window());
+            return dialog ? dialog->hostWindow() : nullptr;
+        }
+    }
+    return nullptr;
+}
 } // namespace
+
+void ScannerInput::takesScansIn(QWidget *content) {
+    content->setProperty(takesScans, true);
+}
 
 ScannerInput::ScannerInput(QWidget *scope)
     : ScannerInput(scope, Thresholds{}) {
@@ -80,8 +99,10 @@ void ScannerInput::setWatching(bool watching) {
 }
 
 bool ScannerInput::watches(QObject *watched) const {
-    return _watching && static_cast<QWidget *>(watched)->window() == _scope->window() &&
-           _scope->isVisible();
+    if (!_watching || !_scope->isVisible())
+        return false;
+    const auto *widget = static_cast<QWidget *>(watched);
+    return widget->window() == _scope->window() || scanHostOf(widget) == _scope->window();
 }
 
 bool ScannerInput::eventFilter(QObject *watched, QEvent *event) {

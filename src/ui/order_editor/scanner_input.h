@@ -28,8 +28,9 @@ namespace order_editor {
 // of a burst, or until `hold` has passed without one; then the held keys go
 // to the control that had the focus, as they were.
 //
-// Watches the keys of its scope's window while the scope is shown. Key events
-// without a timestamp (made by the program itself) pass untouched.
+// Watches the keys of its scope's window while the scope is shown, and of the
+// editor's search pop-ups over that window (whose content takesScansIn names).
+// Key events without a timestamp (made by the program itself) pass untouched.
 class ScannerInput : public QObject {
     Q_OBJECT
 public:
@@ -57,6 +58,9 @@ public:
 
     // Enter, Return from the keypad, and Tab (a suffix most scanners offer).
     static bool endsCode(const QKeyEvent &key);
+    // Scans typed into `content`, the body of a dialog over the scope's window
+    // (a search pop-up of the editor), are taken as in the window itself.
+    static void takesScansIn(QWidget *content);
 
 Q_SIGNALS:
     // A code was scanned: its characters as the scanner typed them.

@@ -66,7 +66,6 @@ SearchBar::SearchBar(OrderEditor *editor, const EditorServices &services, Option
     , _client(new FormTextField(this))
     , _product(new FormTextField(this))
     , _clientSearch(new Debouncer(clientWait, this))
-    , _productSearch(new Debouncer(productWait, this))
     , _info(new ClientInfo(editor, _options.clientInfo, this))
     , _sellers(new OrderSellers(editor, this))
     , _grid(new QGridLayout(this)) {
@@ -93,7 +92,8 @@ SearchBar::SearchBar(OrderEditor *editor, const EditorServices &services, Option
     _client->edit()->setText(_options.clientText.value_or(QString()));
     _product->edit()->setText(_options.productText.value_or(QString()));
     scheduleClientSearch();
-    scheduleProductSearch();
+    if (_options.productRow)
+        searchProduct();
 
     _editor->onChange(this, [this](OrderEditor::Signal signal) { react(int(signal)); });
     SellerLabels::lookUp(this, _services.ui, [this](const SellerLabels &labels) {
@@ -139,12 +139,8 @@ QWidget *SearchBar::productRow() {
     _product->edit()->setPlaceholderText(i18n("Product Code"));
     _product->edit()->setAccessibleName(i18n("Product Code"));
     _product->edit()->installEventFilter(this);
-    connect(_product->edit(), &QLineEdit::textEdited, this, &SearchBar::scheduleProductSearch);
     QToolButton *search = searchButton(
-        [this] {
-            _productSearch->cancel();
-            _editor->holder().add(SearchOrderProductEvent(_product->text(), true));
-        },
+        [this] { _editor->holder().add(SearchOrderProductEvent(_product->text(), true)); },
         QStringLiteral("productSearchButton"), this);
     _productSearchButton = search;
     // Presses anywhere in the program, for the click-elsewhere rule.
@@ -161,15 +157,14 @@ QWidget *SearchBar::productRow() {
 
 QWidget *SearchBar::orderRow() {
     _order = new FormTextField(this);
-    _orderSearch = new Debouncer(clientWait, this);
     _order->edit()->setObjectName(QStringLiteral("orderField"));
     _order->edit()->setPlaceholderText(i18n(_options.orderHint));
     _order->edit()->setAccessibleName(i18n(_options.orderHint));
-    connect(_order->edit(), &QLineEdit::textEdited, this, [this] {
-        _orderSearch->trigger([this] {
-            if (!_order->text().isEmpty())
-                _options.orderSearch(_order->text());
-        });
+    // Its one hit brings the document's lines: searched on Enter, never on a
+    // pause in typing.
+    connect(_order->edit(), &QLineEdit::returnPressed, this, [this] {
+        if (!_order->text().isEmpty())
+            _options.orderSearch(_order->text());
     });
     QToolButton *search =
         searchButton([this] { searchClientOrders(); }, QStringLiteral("orderSearchButton"), this);
@@ -180,7 +175,6 @@ QWidget *SearchBar::orderRow() {
 
 // The button lists the chosen client's orders, whatever the field holds.
 void SearchBar::searchClientOrders() {
-    _orderSearch->cancel();
     const ClientModel &client = _editor->orderClient();
     if (client.name.isEmpty() && _options.orderButtonNeedsClient) {
         _services.ui.add(ErrorEvent(i18n("Please_select_client")));
@@ -218,11 +212,9 @@ void SearchBar::scheduleClientSearch() {
     });
 }
 
-void SearchBar::scheduleProductSearch() {
-    _productSearch->trigger([this] {
-        if (!_product->text().isEmpty())
-            _editor->holder().add(SearchOrderProductEvent(_product->text()));
-    });
+void SearchBar::searchProduct() {
+    if (!_product->text().isEmpty())
+        _editor->holder().add(SearchOrderProductEvent(_product->text()));
 }
 
 std::optional<QString> SearchBar::identificationIn(const QString &text,
@@ -287,8 +279,7 @@ void SearchBar::pressedElsewhere(QWidget *target) {
     if (target == _product->edit() || _product->isAncestorOf(target) ||
         target == _productSearchButton || target->window() != window())
         return;
-    // A scanned code not taken yet is dropped when the cashier turns elsewhere.
-    _productSearch->cancel();
+    // A code typed and not searched is dropped when the cashier turns elsewhere.
     _product->edit()->clear();
     const bool field = qobject_cast<QLineEdit *>(target) ||
                        qobject_cast<QAbstractSpinBox *>(target) ||
@@ -315,12 +306,14 @@ bool SearchBar::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() == QEvent::MouseButtonRelease && std::exchange(_focusAfterRelease, false))
         QTimer::singleShot(0, _product->edit(),
                            [edit = _product->edit()] { edit->setFocus(Qt::OtherFocusReason); });
-    // Enter in the product code field (a scanner ends its code with it) neither
-    // searches again nor moves the focus.
+    // Enter in the product code field searches what was typed, and keeps the
+    // focus there for the next code.
     if (watched == _product->edit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            searchProduct();
             return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -26,15 +26,17 @@ class OrderSellers;
 // the product code field (a product by code or by a scanned code) and the seller
 // row, with the chosen client's panel beside or below them. A search with one
 // hit is taken by the editor's state holder; the pop-ups for the other answers
-// belong to the page.
+// belong to the page. The client field searches after a pause in typing; the
+// product code field only on Enter (or its button), as its one hit adds a
+// line: a pause while typing part of a name never adds a product.
 class SearchBar : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds clientWait{700};
-    static constexpr std::chrono::milliseconds productWait{400};
 
     struct Options {
-        // Texts to start from (the route's), searched as if typed.
+        // Texts to start from (the route's): the client's searched as if
+        // typed, the product's at once (the product list's pick).
         std::optional<QString> clientText{};
         std::optional<QString> productText{};
         // The product code row: an editor whose lines come from another
@@ -56,7 +58,7 @@ public:
         // The client search button asks for every match, typing for the first page.
         bool clientButtonCompleteList = false;
         // With an order search, a row to find orders to make the document from:
-        // typing searches the text; its button the chosen client's orders.
+        // Enter searches the text; its button the chosen client's orders.
         std::function<void(const QString &)> orderSearch{};
         // Whether an order search is running, for the row's busy mark.
         std::function<bool()> searchingOrders{};
@@ -80,10 +82,8 @@ public:
     FormTextField *productField() const { return _product; }
     // The order field; null without an order search.
     FormTextField *orderField() const { return _order; }
-    Debouncer *orderSearch() const { return _orderSearch; }
     QToolButton *addSellerButton() const { return _addSeller; }
     Debouncer *clientSearch() const { return _clientSearch; }
-    Debouncer *productSearch() const { return _productSearch; }
     const SellerLabels &labels() const { return _labels; }
 
 protected:
@@ -98,7 +98,8 @@ private:
     QWidget *orderRow();
     void searchClientOrders();
     void scheduleClientSearch();
-    void scheduleProductSearch();
+    // The product code field's text, searched now (Enter, the route's code).
+    void searchProduct();
     void createClient();
     void react(int signal);
     void arrange();
@@ -114,9 +115,7 @@ private:
     QToolButton *_addSeller = nullptr;
     QToolButton *_productSearchButton = nullptr;
     Debouncer *_clientSearch;
-    Debouncer *_productSearch;
     FormTextField *_order = nullptr;
-    Debouncer *_orderSearch = nullptr;
     ClientInfo *_info;
     OrderSellers *_sellers;
     QGridLayout *_grid;

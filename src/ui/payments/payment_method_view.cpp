@@ -2,6 +2,7 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
+#include "platform/text/format_currency.h"
 #include "platform/validation/form_validator.h"
 #include "ui/payments/due_label.h"
 #include "ui/payments/values.h"
@@ -9,6 +10,8 @@
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/input_filter_validator.h"
+#include "ui/shared/lists/delete_confirmation.h"
+#include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
@@ -89,7 +92,7 @@ QWidget *PaymentMethodView::buildForm() {
     // A refund pays out the whole remaining amount: the field only shows it.
     _amount->edit()->setReadOnly(!_holder.kind().amountEditable());
     _amount->setCheck([](const QString &text) {
-        return FormValidator::decimalValidator(text, i18n("Amount"), true);
+        return FormValidator::amountValidator(text, i18n("Amount"), true);
     });
     if (_method == PaymentMethod::Cash) {
         _amount->setLeadingIcon(QStringLiteral(":/assets/icons/attach_money.svg"));
@@ -124,11 +127,15 @@ QWidget *PaymentMethodView::buildActions() {
     DialogFrame::setMainAction(_pay);
     _print = new QPushButton(i18n("Print"), row);
     _print->setObjectName(QStringLiteral("paymentPrintButton"));
-    for (QPushButton *button : {_pay, _print}) {
+    _leave = new QPushButton(i18n("payment_leave_due"), row);
+    _leave->setObjectName(QStringLiteral("paymentLeaveButton"));
+    _leave->setProperty("role", QStringLiteral("neutral"));
+    for (QPushButton *button : {_pay, _print, _leave}) {
         button->setMinimumHeight(40);
         button->setCursor(Qt::PointingHandCursor);
         buttons->addWidget(button, 1);
     }
+    connect(_leave, &QPushButton::clicked, this, &PaymentMethodView::leaveRestDue);
     _pay->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }"
                                        "QPushButton:disabled { background: %2; color: %3; }")
                             .arg(AppTheme::positive.name(),
@@ -311,6 +318,27 @@ void PaymentMethodView::refresh() {
         _picture->setEnabled(due);
     _pay->setEnabled((due || unknown) && !_sending && !_rereading && !_photo.reading());
     _print->setEnabled((!due && !unknown) || _stateUnknown);
+    // Once a part is paid the document exists, and the dialog cannot be closed.
+    const bool partPaid = _holder.createdId() && _holder.kind().amountEditable() && due;
+    _leave->setVisible(partPaid);
+    _leave->setEnabled(partPaid && !_sending && !_rereading);
+    // The row keeps to two buttons where it can: Print leads out once all is paid.
+    _print->setVisible(!partPaid || _print->isEnabled());
+}
+
+void PaymentMethodView::leaveRestDue() {
+    const QPointer<PaymentMethodView> self(this);
+    RecordDialog::openCentred(
+        QStringLiteral("payment_leave_due"),
+        new DeleteConfirmation(FormatCurrency::format(_figures.due),
+                               [self] {
+                                   if (self)
+                                       Router::go(self, self->_holder.kind().listRoute());
+                               },
+                               {.messageKey = QStringLiteral("payment_leave_confirm"),
+                                .actionKey = QStringLiteral("payment_leave_due"),
+                                .iconPath = QStringLiteral(":/assets/icons/attach_money.svg")}),
+        this);
 }
 
 void PaymentMethodView::getImage() {

@@ -32,7 +32,9 @@ class Values;
 // "Print" stand in actions(), a row the dialog pins under its scrolling body;
 // it goes with the view. After each
 // recorded payment it reads the document's payment state again, so the rest can
-// be paid the same way. A refund shows the whole remaining amount, which
+// be paid the same way; when the customer cannot pay the rest, "Leave the rest
+// due" leads out of the dialog (which has no close button once the document
+// exists), after asking, naming what stays due. A refund shows the whole remaining amount, which
 // cannot be changed. The four methods differ only in their detail fields
 // and in three fields of the request; CashPayment, WireTransferPayment,
 // CheckPayment and CreditCardPayment name them.
@@ -66,6 +68,8 @@ public:
     QPushButton *pictureButton() const { return _picture; }
     QPushButton *payButton() const { return _pay; }
     QPushButton *printButton() const { return _print; }
+    // Once a part is paid: leaves the rest due and the dialog, after asking.
+    QPushButton *leaveButton() const { return _leave; }
     // The row of "Pay" and "Print", for the dialog to place.
     QWidget *actions() const { return _actions; }
     DueLabel *dueLabel() const { return _dueLabel; }
@@ -90,6 +94,8 @@ private:
     QCoro::Task<> checkPayment();
     void updateValues(const PaymentFigures &figures);
     void refresh();
+    // Asks whether to leave what is due unpaid; yes leads out to the list.
+    void leaveRestDue();
     void getImage();
     QCoro::Task<> readPicture(int pick, QString path);
     void showPicture();
@@ -121,4 +127,5 @@ private:
     QPointer<QWidget> _actions; // placed by the dialog, deleted with the view
     QPushButton *_pay = nullptr;
     QPushButton *_print = nullptr;
+    QPushButton *_leave = nullptr;
 };

@@ -22,8 +22,10 @@
 #include "ui/payments/values.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -397,6 +399,47 @@ private Q_SLOTS:
         QVERIFY(shown->backButton()->isEnabled());
         QTest::mouseClick(shown->printButton(), Qt::LeftButton);
         QCOMPARE(_holder->printed.first().invoiceId, std::optional<qint64>(invoiceId));
+    }
+
+    // A part paid, the dialog cannot be closed any more; when the customer
+    // cannot pay the rest, "Leave the rest due" asks first, naming what stays
+    // due. Before any payment, and once all is paid, it is not offered.
+    void aPartPaymentLeavesAWayOut() {
+        CreatePaymentView *view = open({line(45.2)});
+        PaymentMethodView *cash = chosen(view, PaymentMethod::Cash);
+        QPushButton *leave = cash->leaveButton();
+        QVERIFY(!leave->isVisibleTo(view));
+        type(cash->amountField(), "20");
+        pay(cash);
+        QVERIFY(!view->cancelButton()->isVisibleTo(view));
+        QTRY_VERIFY(leave->isVisibleTo(view) && leave->isEnabled());
+        QCOMPARE(leave->text(), QStringLiteral("Leave the rest due"));
+        QVERIFY(!view->bodyScroll()->isAncestorOf(leave)); // pinned with "Pay"
+
+        QTest::mouseClick(leave, Qt::LeftButton);
+        DeleteConfirmation *asked = nullptr;
+        const auto question = [] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                auto *found =
+                    window->isVisible() ? window->findChild<DeleteConfirmation *>() : nullptr;
+                if (found)
+                    return found;
+            }
+            return static_cast<DeleteConfirmation *>(nullptr);
+        };
+        QTRY_VERIFY((asked = question()));
+        QCOMPARE(asked->message()->text(),
+                 QStringLiteral("$ 25.20 stays due on this invoice. Leave the payment?"));
+        QTest::mouseClick(asked->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!question());
+        QVERIFY(view->isVisible());
+        QVERIFY(cash->payButton()->isEnabled());
+
+        // The rest paid: nothing stays due, and the history leads out.
+        QSignalSpy history(view->form(), &CreatePaymentForm::historyShown);
+        QTest::mouseClick(cash->payButton(), Qt::LeftButton);
+        QVERIFY(history.wait(5000));
+        QVERIFY(!view->form()->methodView());
     }
 
     void escapeClosesOnlyBeforeTheFirstPayment() {

@@ -15,7 +15,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 constexpr qint64 invoiceId = 31;
@@ -91,6 +94,56 @@ private Q_SLOTS:
         QVERIFY2(backward.isEmpty(),
                  qPrintable(backward.join(QStringLiteral("; ")) + QStringLiteral(" in ") +
                             names.join(QStringLiteral(", "))));
+    }
+
+    // "Pay" pays on the first click while a field of the view has the focus,
+    // the release coming on a later turn of the event loop as a hand's does.
+    void payPaysOnTheFirstClickFromAField_data() {
+        QTest::addColumn<PaymentMethod>("method");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("cash, amount") << PaymentMethod::Cash << "amount";
+        QTest::newRow("card, amount") << PaymentMethod::CreditCard << "amount";
+        QTest::newRow("card, authorization") << PaymentMethod::CreditCard << "number";
+        QTest::newRow("check, number") << PaymentMethod::Check << "number";
+    }
+    void payPaysOnTheFirstClickFromAField() {
+        QFETCH(PaymentMethod, method);
+        QFETCH(QString, field);
+        CreatePaymentView *view = open();
+        QTRY_VERIFY(view->form()->cardsLoaded());
+        view->form()->choose(method);
+        PaymentMethodView *shown = view->form()->methodView();
+        QTRY_VERIFY(shown->payButton()->isVisible());
+        if (shown->cardList()) {
+            shown->cardList()->setCurrentIndex(0);
+            Q_EMIT shown->cardList()->activated(0);
+        }
+        QLineEdit *amount = shown->amountField()->edit();
+        amount->setFocus(Qt::MouseFocusReason);
+        amount->selectAll();
+        QTest::keyClicks(amount, "5");
+        if (shown->numberField()) {
+            QLineEdit *number = shown->numberField()->edit();
+            number->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(number, "4411");
+        }
+        QLineEdit *focused = field == "amount" ? amount : shown->numberField()->edit();
+        focused->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QPushButton *pay = shown->payButton();
+        QSignalSpy clicked(pay, &QPushButton::clicked);
+        QSignalSpy reread(shown, &PaymentMethodView::reread);
+        // Through the window at the button's place, as a hand's click comes: a
+        // button that moved when the field lost the focus misses the release.
+        QWindow *window = pay->window()->windowHandle();
+        const QPoint at = pay->mapTo(pay->window(), pay->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
+        QCOMPARE(clicked.size(), 1);
+        // The payment recorded and read again before the dialog goes.
+        QVERIFY(reread.wait(5000));
+        QCOMPARE(_server.requestsTo("POST", InvoicePaymentsServer::createPath()).size(), 1);
     }
 
     // Enter in the amount pays cash at once; with details, Enter goes from

@@ -1,6 +1,9 @@
+#include "platform/localization/localization.h"
 #include "platform/validation/form_validator.h"
+#include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/input_filter_validator.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -8,13 +11,61 @@
 class TestInputFilterValidator : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void typingKeepsOnlyAllowedCharacters() {
-        QLineEdit field;
-        InputFilterValidator::install(&field, FormValidator::inputDecimalValidator());
+    void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
+
+    // An amount field keeps every key typed: a comma is its decimal point, and
+    // what is no number (a sign, letters) stays, with the check's message
+    // under the field, until it is mended.
+    void anAmountFieldKeepsWhatIsTypedAndSaysWhatIsWrong_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<double>("read");
+        QTest::newRow("decimal comma") << "2,50"
+                                       << "" << 2.5;
+        QTest::newRow("decimal point") << "2.50"
+                                       << "" << 2.5;
+        QTest::newRow("negative") << "-20"
+                                  << "Enter 0 or more" << -20.0;
+        QTest::newRow("letters") << "abc"
+                                 << "Enter a valid number" << 0.0;
+        QTest::newRow("letters inside") << "1a2.b5"
+                                        << "Enter a valid number" << 0.0;
+        QTest::newRow("two separators") << "1,250.50"
+                                        << "Enter a valid number" << 0.0;
+    }
+    void anAmountFieldKeepsWhatIsTypedAndSaysWhatIsWrong() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(double, read);
+        FormTextField field;
+        InputFilterValidator::install(field.edit(), FormValidator::inputDecimalValidator());
+        field.setCheck([](const QString &text) { return FormValidator::amountValidator(text); });
         field.show();
-        QTest::keyClicks(&field, QStringLiteral("1a2.b5"));
-        QCOMPARE(field.text(), QStringLiteral("12.5"));
-        QCOMPARE(field.cursorPosition(), 4);
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QTest::keyClicks(field.edit(), typed);
+        QCOMPARE(field.text(), typed);
+        QCOMPARE(field.message().value_or(QString()), message);
+        QCOMPARE(field.messageLabel()->isVisible(), !message.isEmpty());
+        if (message.isEmpty() || read < 0)
+            QCOMPARE(FormValidator::parseNumber(field.text()), std::optional<double>(read));
+    }
+
+    // A key that would take the number above the field's limit is refused,
+    // and the field says why; the next accepted key clears the message.
+    void aRefusedKeySaysWhy() {
+        FormTextField field;
+        InputFilterValidator::install(field.edit(), FormValidator::stockValidator(5.5));
+        field.setCheck([](const QString &text) { return FormValidator::amountValidator(text); });
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QTest::keyClicks(field.edit(), QStringLiteral("5"));
+        QCOMPARE(field.message(), std::nullopt);
+        QTest::keyClicks(field.edit(), QStringLiteral("0"));
+        QCOMPARE(field.text(), QStringLiteral("5"));
+        QCOMPARE(field.message(), std::optional<QString>(QStringLiteral("At most 5.5")));
+        QTest::keyClicks(field.edit(), QStringLiteral(",5"));
+        QCOMPARE(field.text(), QStringLiteral("5,5"));
+        QCOMPARE(field.message(), std::nullopt);
     }
 
     void pastedTextIsFilteredAroundTheCursor() {

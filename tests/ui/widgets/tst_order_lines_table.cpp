@@ -9,6 +9,7 @@
 #include "ui/documents/document_table.h"
 #include "ui/order_editor/orders_table.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -192,6 +193,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("2.5 adds 1.5") << "2.5" << QStringList{"Arroz×2.5"};
+        // A comma is the decimal point, never dropped (2,5 is no 25).
+        QTest::newRow("2,5 adds 1.5") << "2,5" << QStringList{"Arroz×2.5"};
+        // What is no number posts nothing: the line keeps its quantity.
+        QTest::newRow("a minus posts nothing") << "-2" << QStringList{"Arroz×3"};
+        QTest::newRow("letters post nothing") << "2x" << QStringList{"Arroz×3"};
         QTest::newRow("0 removes") << "0" << QStringList{};
         QTest::newRow("emptied is one unit") << "" << QStringList{"Arroz×1"};
     }
@@ -244,6 +250,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("percent");
         QTest::newRow("typed") << "12.5" << 12.5;
+        QTest::newRow("typed with a comma") << "12,5" << 12.5;
         // An emptied discount is no discount.
         QTest::newRow("emptied") << "" << 0.0;
     }
@@ -269,6 +276,42 @@ private Q_SLOTS:
         QLineEdit *field = fieldOf(0, discount);
         typeInto(field, "150");
         QCOMPARE(field->text(), QString("15"));
+        // Refused visibly: the field says why.
+        QCOMPARE(field->parentWidget()->findChild<QLabel *>()->text(), QString("At most 100"));
+    }
+
+    // A quantity or discount that is no number is kept as typed and refused
+    // under its field; nothing is posted for it.
+    void whatIsNoNumberIsSaidUnderTheField_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("quantity, minus") << int(quantity) << "-1"
+                                         << "Enter 0 or more";
+        QTest::newRow("quantity, letters") << int(quantity) << "dos"
+                                           << "Enter a valid number";
+        QTest::newRow("discount, minus") << int(discount) << "-5"
+                                         << "Enter 0 or more";
+        QTest::newRow("discount, two commas") << int(discount) << "1,2,3"
+                                              << "Enter a valid number";
+    }
+    void whatIsNoNumberIsSaidUnderTheField() {
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        add(product(1, "Arroz"), 2, 5);
+        QTRY_VERIFY(fieldOf(0, Column(column)));
+        QLineEdit *field = fieldOf(0, Column(column));
+        typeInto(field, typed);
+        QCOMPARE(field->text(), typed);
+        auto *shown = field->parentWidget()->findChild<QLabel *>();
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->text(), message);
+        QVERIFY(!_table->pendingWait()->isPending());
+        QTest::keyClick(field, Qt::Key_Return);
+        settle();
+        QCOMPARE(lines().first().quantity, 2.0);
+        QCOMPARE(lines().first().discount, 5.0);
     }
 
     // A quick change in a second row does not drop the first row's discount.

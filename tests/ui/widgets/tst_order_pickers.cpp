@@ -32,6 +32,7 @@
 #include "ui/shared/pictures/show_image.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/tables/sort_icon.h"
+#include "ui/shared/themes/app_theme.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -61,7 +62,11 @@ ProductModel bread(std::optional<QString> photo = std::nullopt) {
             .warehouseId = 2};
 }
 ProductModel milk() {
-    return {.id = 2, .code = "P-2", .name = "Leche", .price = 0.9, .warehouseId = 2};
+    return {.id = 2, .code = "P-2", .name = "Leche", .price = 0.9, .stock = 8, .warehouseId = 2};
+}
+// Yogurt, its counted stock used up.
+ProductModel yogurt() {
+    return {.id = 3, .code = "P-3", .name = "Yogur de mora 200 g", .price = 1.1, .warehouseId = 2};
 }
 // Bread at 10 from 1 to 2 units and at 9 from 3 to 10, in warehouse 2.
 QList<ProductPricesListModel> breadRanges() {
@@ -178,38 +183,41 @@ private Q_SLOTS:
         _session.reset();
     }
 
-    // Each field searches once, after the pause that follows the last key;
-    // Enter in the product code field searches nothing more and keeps the focus.
-    void fieldsSearchOnceAfterThePause_data() {
-        QTest::addColumn<bool>("product");
-        QTest::newRow("client field (700 ms)") << false;
-        QTest::newRow("product code field (400 ms)") << true;
-    }
-    void fieldsSearchOnceAfterThePause() {
-        QFETCH(bool, product);
+    // The client field searches once, after the pause that follows the last
+    // key. The product code field searches only on Enter, which keeps the
+    // focus there: its one hit adds a line, never on a pause in typing.
+    void fieldsSearchAsTheyShould() {
         _server.on("GET", clientsPath, FakeAnswer::json(200, clientsAnswer({})));
         _server.on("GET", productsPath, FakeAnswer::json(200, SampleProducts::page({})));
         auto *bar = new SearchBar(_bloc.get(), registryEditorServices(), {});
         const auto window = windowWith(bar);
         QCOMPARE(QApplication::focusWidget(), bar->productField()->edit());
-        QLineEdit *field = product ? bar->productField()->edit() : bar->clientField()->edit();
-        Debouncer *wait = product ? bar->productSearch() : bar->clientSearch();
-        QCOMPARE(wait->wait(), product ? SearchBar::productWait : SearchBar::clientWait);
-        const QString path = product ? productsPath : clientsPath;
-        field->setFocus();
-        QTest::keyClicks(field, "7861");
-        QVERIFY(wait->isPending());
-        QCOMPARE(_server.requestsTo("GET", path).size(), 0);
-        QTRY_COMPARE(_server.requestsTo("GET", path).size(), 1);
-        QCOMPARE(QUrlQuery(_server.requestsTo("GET", path).first().query).queryItemValue("query"),
-                 QStringLiteral("7861"));
-        if (product) {
-            QTest::keyClick(field, Qt::Key_Return);
-            QVERIFY(!wait->isPending());
-            QCOMPARE(QApplication::focusWidget(), field);
-        }
+        QLineEdit *product = bar->productField()->edit();
+        QTest::keyClicks(product, "7861");
+        QLineEdit *client = bar->clientField()->edit();
+        client->setFocus();
+        QTest::keyClicks(client, "1710");
+        QVERIFY(bar->clientSearch()->isPending());
+        QCOMPARE(bar->clientSearch()->wait(), SearchBar::clientWait);
+        QCOMPARE(_server.requestsTo("GET", clientsPath).size(), 0);
+        QTRY_COMPARE(_server.requestsTo("GET", clientsPath).size(), 1);
+        QCOMPARE(
+            QUrlQuery(_server.requestsTo("GET", clientsPath).first().query).queryItemValue("query"),
+            QStringLiteral("1710"));
         settle();
-        QCOMPARE(_server.requestsTo("GET", path).size(), 1);
+        // The product code typed first waited longer than the client's pause.
+        QCOMPARE(_server.requestsTo("GET", productsPath).size(), 0);
+
+        product->setFocus();
+        QTest::keyClick(product, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), product);
+        QTRY_COMPARE(_server.requestsTo("GET", productsPath).size(), 1);
+        QCOMPARE(QUrlQuery(_server.requestsTo("GET", productsPath).first().query)
+                     .queryItemValue("query"),
+                 QStringLiteral("7861"));
+        settle();
+        QCOMPARE(_server.requestsTo("GET", productsPath).size(), 1);
+        QCOMPARE(_server.requestsTo("GET", clientsPath).size(), 1);
     }
 
     // The seller labels are read once for the bar, not at each state, so a
@@ -250,7 +258,6 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), field);
         tap(button);
         QCOMPARE(field->text(), QString());
-        QVERIFY(!bar->productSearch()->isPending());
         QTRY_COMPARE(QApplication::focusWidget(), field);
 
         QTest::keyClicks(field, "79");
@@ -484,6 +491,52 @@ private Q_SLOTS:
         QCOMPARE(_ui, QStringList{});
     }
 
+    // A product out of stock is listed, marked, and a pick says why it is not
+    // added; one sold without stock control is added.
+    void pickTableShowsOutOfStockAndRefusesIt() {
+        ProductModel made = yogurt();
+        made.id = 4;
+        made.name = QStringLiteral("Humita");
+        made.disableStockControl = true;
+        auto *table = new OrderProductsTable(_bloc.get(), *locator.get<UIBloc>(),
+                                             found({yogurt(), made, milk()}));
+        const auto window = windowWith(table);
+        const int stock = 3;
+        QCOMPARE(table->table()->model()->index(0, stock).data().toString(),
+                 QStringLiteral("Out of stock"));
+        QCOMPARE(table->table()->model()->index(0, stock).data(Qt::ForegroundRole).value<QColor>(),
+                 AppTheme::active().error);
+        QCOMPARE(table->table()->model()->index(1, stock).data().toString(), QStringLiteral("0.0"));
+        QCOMPARE(table->table()->model()->index(2, stock).data().toString(), QStringLiteral("8.0"));
+        tapRow(table->table(), 0);
+        settle();
+        QCOMPARE(linesOf(_bloc->model()), QStringList{});
+        QTRY_COMPARE(_ui, QStringList{"Error:Yogur de mora 200 g is out of stock: it cannot be "
+                                      "added."});
+        _ui.clear();
+        tapRow(table->table(), 1);
+        settle();
+        QCOMPARE(linesOf(_bloc->model()), QStringList{"Humita×1@1.1"});
+        QTRY_COMPARE(_ui, QStringList{"Message:Added product Humita"});
+    }
+
+    // The mosaic marks a product out of stock on its tile; a tap says why it
+    // is not added.
+    void mosaicShowsOutOfStockAndRefusesIt() {
+        auto *mosaic = new OrderProductsTableMosaic(_bloc.get(), *locator.get<UIBloc>(),
+                                                    found({yogurt(), milk()}));
+        const auto window = windowWith(mosaic);
+        QVERIFY(mosaic->tiles().at(0)->stockMark());
+        QCOMPARE(mosaic->tiles().at(0)->stockMark()->text(), QStringLiteral("Out of stock"));
+        QVERIFY(mosaic->tiles().at(0)->accessibleName().endsWith(QStringLiteral("Out of stock")));
+        QVERIFY(!mosaic->tiles().at(1)->stockMark());
+        tap(mosaic->tiles().at(0));
+        settle();
+        QCOMPARE(linesOf(_bloc->model()), QStringList{});
+        QTRY_COMPARE(_ui, QStringList{"Error:Yogur de mora 200 g is out of stock: it cannot be "
+                                      "added."});
+    }
+
     // Sorting "Item" descending searches again with the text typed; the answer's
     // sort shows on the headers.
     void pickTableSortsThroughTheServer() {
@@ -600,7 +653,9 @@ private Q_SLOTS:
         QFETCH(int, columns);
         QList<ProductModel> products;
         for (int id = 1; id <= 5; ++id)
-            products << ProductModel{.id = id, .name = QStringLiteral("Plato %1").arg(id)};
+            products << ProductModel{.id = id,
+                                     .name = QStringLiteral("Plato %1").arg(id),
+                                     .disableStockControl = true}; // made to order
         auto *mosaic =
             new OrderProductsTableMosaic(_bloc.get(), *locator.get<UIBloc>(), found(products));
         const auto window = windowWith(mosaic, width);
@@ -616,7 +671,9 @@ private Q_SLOTS:
     void mosaicWorksWithTheArrowKeys() {
         QList<ProductModel> products;
         for (int id = 1; id <= 5; ++id)
-            products << ProductModel{.id = id, .name = QStringLiteral("Plato %1").arg(id)};
+            products << ProductModel{.id = id,
+                                     .name = QStringLiteral("Plato %1").arg(id),
+                                     .disableStockControl = true}; // made to order
         auto *mosaic =
             new OrderProductsTableMosaic(_bloc.get(), *locator.get<UIBloc>(), found(products));
         const auto window = windowWith(mosaic, 1280);

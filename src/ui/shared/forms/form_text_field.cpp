@@ -1,6 +1,7 @@
 #include "ui/shared/forms/form_text_field.h"
 
 #include "ui/shared/feedback/progress_circle.h"
+#include "ui/shared/forms/input_filter_validator.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 
@@ -49,6 +50,13 @@ FormTextField::FormTextField(QWidget *parent)
     connect(_edit, &QLineEdit::textEdited, this, [this] {
         _interacted = true;
         validate();
+    });
+    // An edit its input filter refused (a number above the field's limit)
+    // says why, where a message of the check would stand.
+    connect(_edit, &QLineEdit::inputRejected, this, [this] {
+        const auto *filters = qobject_cast<const InputFilterValidator *>(_edit->validator());
+        if (filters && !filters->lastRefusal().isEmpty())
+            showMessage(filters->lastRefusal());
     });
     _edit->installEventFilter(this);
 }

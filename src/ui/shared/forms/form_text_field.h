@@ -10,9 +10,9 @@ class QLineEdit;
 class ProgressCircle;
 
 // A text field with its check: the line edit and, under it, the message of the
-// last failed check. The field checks itself from the user's first edit on and
-// whenever validate() is called (a form's submit); a check that passes clears
-// the message.
+// last failed check, or of an edit its input filter refused. The field checks
+// itself from the user's first edit on and whenever validate() is called (a
+// form's submit); a check that passes clears the message.
 class FormTextField : public QWidget {
     Q_OBJECT
 public:

@@ -14,11 +14,14 @@ InputFilterValidator *InputFilterValidator::install(QLineEdit *field, QList<Inpu
 }
 
 QValidator::State InputFilterValidator::validate(QString &input, int &pos) const {
+    QString refusal;
     const std::optional<InputFilter::Edit> result =
-        InputFilter::applyAll(_filters, InputFilter::Edit{input, pos});
+        InputFilter::applyAll(_filters, InputFilter::Edit{input, pos}, &refusal);
     // Refused: the line edit then goes back to the text it had.
-    if (!result)
+    if (!result) {
+        _lastRefusal = refusal;
         return Invalid;
+    }
     input = result->text;
     pos = int(result->cursor);
     return Acceptable;

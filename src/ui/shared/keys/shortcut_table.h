@@ -10,6 +10,7 @@ namespace keys {
 enum class ShortcutId {
     Sheet,         // the shortcut sheet
     ProductSearch, // the product code field
+    Lines,         // the document's lines
     Client,        // the client field
     Seller,        // "Add seller"
     Pay,           // "Pay" of the invoice and credit note editors

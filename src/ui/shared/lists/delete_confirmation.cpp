@@ -30,7 +30,8 @@ DeleteConfirmation::DeleteConfirmation(const QString &recordName, std::function<
 DeleteConfirmation::DeleteConfirmation(const QString &recordName, std::function<void()> onDelete,
                                        const Wording &wording, QWidget *parent)
     : QWidget(parent)
-    , _message(new QLabel(i18n(wording.messageKey, {recordName}), this))
+    , _message(
+          new QLabel(i18n(wording.messageKey, QStringList{recordName} + wording.arguments), this))
     , _delete(filledButton(wording.actionKey, "destructive", this))
     , _cancel(filledButton(QStringLiteral("Cancel"), "neutral", this)) {
     auto *bin = new QLabel(this);

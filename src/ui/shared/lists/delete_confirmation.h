@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -19,6 +20,8 @@ class DeleteConfirmation : public QWidget {
 public:
     struct Wording {
         QString messageKey = QStringLiteral("delete_message"); // with the record's name as %1
+        // The message's further arguments, after the record's name.
+        QStringList arguments{};
         QString actionKey = QStringLiteral("Delete");
         QString iconPath = QStringLiteral(":/assets/icons/delete.svg");
     };

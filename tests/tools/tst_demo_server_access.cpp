@@ -1,0 +1,336 @@
+#include "demo_server_calls.h"
+#include "demo_server_process.h"
+#include "raw_exchange.h"
+#include "sample_picture.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace DemoServerCalls;
+
+namespace {
+struct Pair {
+    QString token;
+    QString refreshToken;
+};
+
+const QString cajeroId = QStringLiteral("8f3c2a10-0002-4c1e-9a51-3d2b7e6f0a02");
+const QString meseroId = QStringLiteral("8f3c2a10-0004-4c1e-9a51-3d2b7e6f0a04");
+
+QByteArray loginBody(const QString &user, const QString &password) {
+    return json({{"username", user}, {"password", password}});
+}
+
+// A request from the till `address`, as a reverse proxy forwards it.
+QList<std::pair<QByteArray, QByteArray>> from(const QByteArray &address) {
+    return {{"X-Forwarded-For", address}};
+}
+} // namespace
+
+// Who gets into the demo server and for how long: sign-ins that end with the
+// account's right to them, and the throttle of anonymous attempts per client.
+class TestDemoServerAccess : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir _folder;
+    std::unique_ptr<DemoServerProcess> _server;
+    QString _admin;
+
+    Pair signIn(const QString &user, const QString &password) const {
+        const QJsonObject answer =
+            rawExchange("POST", _server->api("/authentication/login"), loginBody(user, password))
+                .json();
+        return {answer.value("token").toString(), answer.value("refreshToken").toString()};
+    }
+    int currentUser(const QString &token) const {
+        return rawExchange("GET", _server->api("/authentication/CurrentUser"), {}, token).status;
+    }
+    int refresh(const QString &refreshToken) const {
+        return rawExchange("POST", _server->api("/authentication/refreshToken"),
+                           json({{"token", ""}, {"refreshToken", refreshToken}}))
+            .status;
+    }
+    // Neither token of `pair` lets anyone in any more.
+    void verifyEnded(const Pair &pair) const {
+        QCOMPARE(currentUser(pair.token), 401);
+        QCOMPARE(refresh(pair.refreshToken), 401);
+    }
+    int post(const QString &path, const QJsonObject &body) const {
+        return rawExchange("POST", _server->api(path), json(body), _admin).status;
+    }
+
+    // The sample shop whose cashier has asked for a new password (the mailed link's token).
+    QString seedWithResetLink() {
+        QFile sample(QStringLiteral(KELO_DEMO_SEED));
+        if (!sample.open(QIODevice::ReadOnly))
+            return {};
+        QJsonObject seed = QJsonDocument::fromJson(sample.readAll()).object();
+        QJsonArray users = seed["users"].toArray();
+        for (qsizetype i = 0; i < users.size(); ++i) {
+            QJsonObject user = users.at(i).toObject();
+            if (user["userName"] == "cajero")
+                user["resetToken"] = "enlace-de-prueba";
+            users.replace(i, user);
+        }
+        seed["users"] = users;
+        const QString path = _folder.filePath(QStringLiteral("seed.json"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(QJsonDocument(seed).toJson());
+        return path;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        const QString seed = seedWithResetLink();
+        QVERIFY(!seed.isEmpty());
+        _server = std::make_unique<DemoServerProcess>(QStringList{QStringLiteral("--seed"), seed,
+                                                                  QStringLiteral("--company-mode"),
+                                                                  QStringLiteral("erp")});
+        QVERIFY(_server->start());
+        _admin = signIn("admin", "Admin-2026").token;
+        QVERIFY(!_admin.isEmpty());
+    }
+
+    // The company's passwords reach only who edits the company, through the
+    // current user's record (its page shows whether they are set); never a
+    // list, never anyone else. A company saved with an empty password keeps it.
+    void theCompanysSecretsReachOnlyItsEditors() {
+        const QString secrets[] = {QStringLiteral("Erp-Demo-2026"), QStringLiteral("Firma-2026")};
+        QCOMPARE(post("/companies/uploadDigitalSignature",
+                      {{"electronicSignatureName", "firma.p12"},
+                       {"electronicSignatureFile",
+                        QString::fromLatin1(QByteArray("\x30\x82\x01\x02").toBase64()) + " p12"},
+                       {"electronicSignaturePassword", secrets[1]}}),
+                 200);
+        QCOMPARE(post("/companies/update", {{"name", "Cafetería El Ejido"}, {"wsPassword", ""}}),
+                 200);
+        const QString me = _server->api("/authentication/CurrentUser");
+        const QString admins = rawExchange("GET", me, {}, _admin).text();
+        for (const QString &secret : secrets)
+            QVERIFY2(admins.contains(secret), qPrintable(secret));
+        const QStringList others{signIn("cocina", "Cocina-2026").token,
+                                 signIn("mesero", "Mesero-2026").token};
+        for (const QString &token : others) {
+            const RawAnswer answer = rawExchange("GET", me, {}, token);
+            QCOMPARE(answer.status, 200);
+            for (const QString &secret : secrets)
+                QVERIFY2(!answer.text().contains(secret), qPrintable(secret));
+        }
+        const QList<std::pair<QByteArray, QString>> lists{
+            {"GET", "/companies/get"},
+            {"GET", "/authentication/UsersActivation"},
+            {"GET", "/Roles/GetUsersRoles"},
+            {"POST", "/DrawerBalance/GetBalance"}};
+        for (const auto &[verb, path] : lists) {
+            const RawAnswer answer = rawExchange(verb, _server->api(path), "{}", _admin);
+            QCOMPARE(answer.status, 200);
+            for (const QString &secret : secrets)
+                QVERIFY2(!answer.text().contains(secret), qPrintable(path));
+        }
+    }
+
+    // What anyone may send without signing in is bounded, and checked.
+    void anonymousWritesAreBounded_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("body");
+        const QString long3MB(3 * 1024 * 1024, u'a');
+        QTest::newRow("a server address of 3 MB")
+            << "/companies/updateApiUrl"
+            << QJsonObject{{"companyCode", "EJIDO"}, {"apiUrl", "https://" + long3MB}};
+        QTest::newRow("a server address that is no web address")
+            << "/companies/updateApiUrl"
+            << QJsonObject{{"companyCode", "EJIDO"}, {"apiUrl", "javascript:alert(1)"}};
+        QTest::newRow("a name of a megabyte") << "/authentication/register"
+                                              << QJsonObject{{"username", "largo"},
+                                                             {"email", "largo@example.com"},
+                                                             {"password", "Clave-2026"},
+                                                             {"name", QString(1024 * 1024, u'n')},
+                                                             {"workstation", "workstation"},
+                                                             {"companyCode", "EJIDO"},
+                                                             {"language", "es"}};
+    }
+    void anonymousWritesAreBounded() {
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, body);
+        QCOMPARE(rawExchange("POST", _server->api(path), json(body)).status, 422);
+        const QJsonObject company =
+            rawExchange("GET", _server->api("/authentication/CurrentUser"), {}, _admin)
+                .json()
+                .value("user")["company"]
+                .toObject();
+        QCOMPARE(company["apiUrl"], QJsonValue(QJsonValue::Null));
+    }
+
+    // A voucher's picture (a card slip, a cheque) is served at the address the
+    // payment gives, which no one can guess from the payment's number.
+    void voucherPicturesNeedTheirKey() {
+        const QByteArray png = samplePng(QSize(8, 8));
+        const RawAnswer paid = rawExchange(
+            "POST", _server->api("/invoices/create"),
+            json({{"clientId", 5},
+                  {"products",
+                   QJsonArray{QJsonObject{
+                       {"productId", 1}, {"quantity", 1}, {"price", 1.5}, {"discount", 0}}}},
+                  {"paymentType", "Check"},
+                  {"documentNumber", "000123"},
+                  {"photo", QString::fromLatin1(png.toBase64()) + " png"},
+                  {"valuePaid", 100.0},
+                  {"orderIds", QJsonArray()}}),
+            signIn("cajero", "Cajero-2026").token);
+        QCOMPARE(paid.status, 200);
+        const QString address = paid.json()["photo"].toString();
+        QVERIFY2(address.contains(QStringLiteral("?key=")), qPrintable(address));
+        QCOMPARE(rawExchange("GET", address).status, 200);
+        const QString bare = address.left(address.indexOf(u'?'));
+        QCOMPARE(rawExchange("GET", bare).status, 404);
+        QCOMPARE(rawExchange("GET", bare + QStringLiteral("?key=0123456789")).status, 404);
+        QCOMPARE(rawExchange("GET", _server->api("/pictures/vouchers/1")).status, 404);
+    }
+
+    void deauthorisationEndsEverySignIn() {
+        const Pair till = signIn("cajero", "Cajero-2026");
+        const Pair office = signIn("cajero", "Cajero-2026");
+        QCOMPARE(currentUser(till.token), 200);
+        QCOMPARE(
+            post("/authentication/AuthorizeUser", {{"userId", cajeroId}, {"isAuthorized", false}}),
+            200);
+        verifyEnded(till);
+        verifyEnded(office);
+        QCOMPARE(
+            post("/authentication/AuthorizeUser", {{"userId", cajeroId}, {"isAuthorized", true}}),
+            200);
+        QCOMPARE(currentUser(signIn("cajero", "Cajero-2026").token), 200);
+    }
+
+    // Another role ends the sign-ins; choosing the role the user has does not.
+    void aRoleTakenAwayEndsEverySignIn() {
+        Pair kept = signIn("mesero", "Mesero-2026");
+        QCOMPARE(post("/Roles/AddUserToRole", {{"userId", meseroId}, {"roleId", 2}}), 200);
+        QCOMPARE(currentUser(kept.token), 200);
+        QCOMPARE(post("/Roles/AddUserToRole", {{"userId", meseroId}, {"roleId", 3}}), 200);
+        verifyEnded(kept);
+        QCOMPARE(post("/Roles/AddUserToRole", {{"userId", meseroId}, {"roleId", 2}}), 200);
+    }
+
+    void aPasswordResetEndsEverySignIn() {
+        const Pair before = signIn("cajero", "Cajero-2026");
+        QCOMPARE(currentUser(before.token), 200);
+        QCOMPARE(rawExchange("POST", _server->api("/authentication/ResetPassword"),
+                             json({{"email", "cajero@cafeteria-el-ejido.example"},
+                                   {"token", "enlace-de-prueba"},
+                                   {"password", "Nueva-Clave-2026"}}))
+                     .status,
+                 200);
+        verifyEnded(before);
+        QVERIFY(signIn("cajero", "Cajero-2026").token.isEmpty());
+        QCOMPARE(currentUser(signIn("cajero", "Nueva-Clave-2026").token), 200);
+    }
+
+    void signingOutEndsEverySignInOfTheUser() {
+        const Pair one = signIn("mesero", "Mesero-2026");
+        const Pair two = signIn("mesero", "Mesero-2026");
+        const Pair someoneElse = signIn("admin", "Admin-2026");
+        QCOMPARE(rawExchange("POST", _server->api("/authentication/logout"),
+                             json({{"refreshToken", one.refreshToken}}))
+                     .status,
+                 200);
+        verifyEnded(one);
+        verifyEnded(two);
+        QCOMPARE(currentUser(someoneElse.token), 200);
+    }
+
+    // A refresh token used twice was copied: its sign-in ends for both holders.
+    void aReplayedRefreshTokenEndsItsSignIn() {
+        const Pair stolen = signIn("mesero", "Mesero-2026");
+        const QJsonObject renewed =
+            rawExchange("POST", _server->api("/authentication/refreshToken"),
+                        json({{"token", ""}, {"refreshToken", stolen.refreshToken}}))
+                .json();
+        const Pair rightful{renewed["token"].toString(), renewed["refreshToken"].toString()};
+        QCOMPARE(currentUser(rightful.token), 200);
+        QCOMPARE(refresh(stolen.refreshToken), 401);
+        verifyEnded(rightful);
+    }
+
+    // Behind a trusted proxy each till has its own address: wrong passwords
+    // typed at one till do not shut the administrator out at another. Without
+    // the option the header is not believed, so changing it does not escape
+    // the throttle either.
+    void tillsBehindAProxyAreThrottledApart() {
+        DemoServerProcess proxied({QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.1")});
+        QVERIFY(proxied.start());
+        const QString login = proxied.api("/authentication/login");
+        // Wrong passwords at one till until it must wait long enough for the
+        // checks below, however slowly they run.
+        const auto tillWaits = [&] {
+            static const QRegularExpression seconds(QStringLiteral("in (\\d+) s"));
+            const RawAnswer answer = rawExchange("POST", login, loginBody("admin", "adivinanza"),
+                                                 {}, from("203.0.113.7"));
+            return answer.status == 429 && seconds.match(answer.text()).captured(1).toInt() >= 8;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tillWaits(), 60000);
+        QCOMPARE(
+            rawExchange("POST", login, loginBody("admin", "Admin-2026"), {}, from("203.0.113.8"))
+                .status,
+            200);
+        QCOMPARE(
+            rawExchange("POST", login, loginBody("admin", "Admin-2026"), {}, from("203.0.113.7"))
+                .status,
+            429);
+
+        const QString direct = _server->api("/authentication/login");
+        int status = 0;
+        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
+            status = rawExchange("POST", direct, loginBody("nadie", "adivinanza"), {},
+                                 from(QByteArray::number(attempt + 1) + ".0.0.1"))
+                         .status;
+        QCOMPARE(status, 429);
+    }
+
+    // Known and unknown addresses get the same answer; a flood of mails to one
+    // address waits.
+    void passwordMailsTellNothingAndAreThrottled() {
+        const QString forgot = _server->api("/authentication/ForgotPassword");
+        const RawAnswer known =
+            rawExchange("POST", forgot, json({{"email", "admin@cafeteria-el-ejido.example"}}));
+        const RawAnswer unknown =
+            rawExchange("POST", forgot, json({{"email", "nadie@example.com"}}));
+        QCOMPARE(known.status, 200);
+        QCOMPARE(unknown.status, 200);
+        QCOMPARE(known.text().replace("admin@cafeteria-el-ejido.example", "@"),
+                 unknown.text().replace("nadie@example.com", "@"));
+        int status = 0;
+        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
+            status = rawExchange("POST", forgot, json({{"email", "nadie@example.com"}})).status;
+        QCOMPARE(status, 429);
+    }
+
+    void registrationsAreThrottled() {
+        const QString registration = _server->api("/authentication/register");
+        int status = 0;
+        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
+            status =
+                rawExchange("POST", registration,
+                            json({{"username", QStringLiteral("nuevo%1").arg(attempt)},
+                                  {"email", QStringLiteral("nuevo%1@example.com").arg(attempt)},
+                                  {"password", "Clave-2026"},
+                                  {"name", "Nuevo Usuario"},
+                                  {"workstation", "workstation"},
+                                  {"companyCode", "EJIDO"},
+                                  {"language", "es"}}))
+                    .status;
+        QCOMPARE(status, 429);
+    }
+};
+
+QTEST_MAIN(TestDemoServerAccess)
+#include "tst_demo_server_access.moc"

@@ -1,0 +1,207 @@
+#include "demo_server_calls.h"
+#include "demo_server_process.h"
+#include "raw_exchange.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+using namespace DemoServerCalls;
+
+namespace {
+const QString newPassword = QStringLiteral("Clave-de-la-tienda-2026");
+
+// Only its owner may read or write the file.
+bool isPrivate(const QString &path) {
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (QFile::permissions(path) & others) == 0;
+}
+
+// The stored password of the user `name` in the SQLite database `path`.
+QJsonObject storedPassword(const QString &path, const QString &name) {
+    const QString connection = QUuid::createUuid().toString();
+    QJsonObject password;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(path);
+        if (database.open()) {
+            QSqlQuery query(QStringLiteral("SELECT body FROM users"), database);
+            while (query.next()) {
+                const QJsonObject user =
+                    QJsonDocument::fromJson(query.value(0).toString().toUtf8()).object();
+                if (user["userName"].toString() == name)
+                    password = user["password"].toObject();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return password;
+}
+
+QJsonObject currentUser(const DemoServerProcess &server, const QString &token) {
+    return rawExchange("GET", server.api("/authentication/CurrentUser"), {}, token).json();
+}
+} // namespace
+
+// How the demo server starts: a new shop with its administrator or the sample
+// shop on request, its files kept private, its options from a file, an access
+// log that holds no secret, and password hashes brought up to today's cost.
+class TestDemoServerStart : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir _folder;
+
+    QString path(const QString &name) const { return _folder.filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(_folder.isValid()); }
+
+    // A new data file starts empty with one administrator, whose password is
+    // the one given at the first start; the sample accounts do not exist.
+    void aNewShopStartsEmptyWithItsAdministrator() {
+        const QString data = path(QStringLiteral("new.db"));
+        {
+            DemoServerProcess server({QStringLiteral("--data"), data},
+                                     DemoServerProcess::Shop::New);
+            server.setEnvironment(QStringLiteral("KELO_ADMIN_PASSWORD"), newPassword);
+            QVERIFY(server.start());
+            QVERIFY2(server.errors().contains(QStringLiteral("company code")), "the code is told");
+            QVERIFY(signIn(server, "admin", "Admin-2026").isEmpty());
+            QVERIFY(signIn(server, "cajero", "Cajero-2026").isEmpty());
+            const QString token = signIn(server, "admin", newPassword);
+            QVERIFY(!token.isEmpty());
+            const QJsonObject me = currentUser(server, token);
+            QCOMPARE(me["roleRoutes"].toArray().size(), 73);
+            QVERIFY(!me["user"]["company"]["companyCode"].toString().isEmpty());
+            for (const char *list : {"/clients", "/products", "/orders", "/invoices"}) {
+                const QJsonObject page =
+                    rawExchange("GET", server.api(QLatin1String(list)), {}, token).json();
+                QCOMPARE(page["metadata"]["totalCount"].toInt(), 0);
+            }
+        }
+        QVERIFY(isPrivate(data));
+        // The next start finds the shop; no password is asked for again.
+        DemoServerProcess again({QStringLiteral("--data"), data}, DemoServerProcess::Shop::New);
+        QVERIFY(again.start());
+        QVERIFY(!signIn(again, "admin", newPassword).isEmpty());
+    }
+
+    void aNewShopWithoutAPasswordDoesNotStart_data() {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("none") << QString();
+        QTest::newRow("too short") << QStringLiteral("corta");
+    }
+    void aNewShopWithoutAPasswordDoesNotStart() {
+        QFETCH(QString, password);
+        const QString data = path(QStringLiteral("refused.db"));
+        DemoServerProcess server({QStringLiteral("--data"), data}, DemoServerProcess::Shop::New);
+        if (!password.isNull())
+            server.setEnvironment(QStringLiteral("KELO_ADMIN_PASSWORD"), password);
+        QVERIFY(!server.start());
+        QVERIFY2(server.errors().contains(QStringLiteral("KELO_ADMIN_PASSWORD")),
+                 qPrintable(server.errors()));
+        QVERIFY(!QFile::exists(data));
+    }
+
+    // The sample shop's hashes were made at an earlier cost: the first
+    // sign-in makes them again at today's, and the password still serves.
+    void passwordHashesAreBroughtUpToTodaysCost() {
+        const QString data = path(QStringLiteral("sample.db"));
+        DemoServerProcess server({QStringLiteral("--data"), data});
+        QVERIFY(server.start());
+        QVERIFY(isPrivate(data));
+        QCOMPARE(storedPassword(data, "cocina")["iterations"].toInt(), 20000);
+        QVERIFY(!signIn(server, "cocina", "Cocina-2026").isEmpty());
+        QVERIFY(storedPassword(data, "cocina")["iterations"].toInt() >= 600000);
+        QVERIFY(!signIn(server, "cocina", "Cocina-2026").isEmpty());
+        QVERIFY(signIn(server, "cocina", "Cocina-2025").isEmpty());
+    }
+
+    // A line per request: who, what, the status, how long; never a token, a
+    // password or a query.
+    void theAccessLogKeepsNoSecret() {
+        const QString log = path(QStringLiteral("access.log"));
+        DemoServerProcess server({QStringLiteral("--access-log"), log});
+        QVERIFY(server.start());
+        const RawAnswer login =
+            rawExchange("POST", server.api("/authentication/login"),
+                        json({{"username", "admin"}, {"password", "Admin-2026"}}));
+        const QString token = login.json()["token"].toString();
+        const QString refreshToken = login.json()["refreshToken"].toString();
+        QCOMPARE(rawExchange("GET", server.api("/clients?query=secreto"), {}, token).status, 200);
+        QCOMPARE(rawExchange("GET", server.api("/invoices/invoice/999"), {}, token).status, 404);
+        QFile file(log);
+        QTRY_VERIFY(file.open(QIODevice::ReadOnly) && file.readAll().count('\n') >= 3 &&
+                    (file.close(), true));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString lines = QString::fromUtf8(file.readAll());
+        QVERIFY2(lines.contains(QStringLiteral(" - POST /api/v1/authentication/login 200 ")),
+                 qPrintable(lines));
+        QVERIFY2(lines.contains(QStringLiteral(" admin GET /api/v1/clients 200 ")),
+                 qPrintable(lines));
+        QVERIFY2(lines.contains(QStringLiteral(" admin GET /api/v1/invoices/invoice/999 404 ")),
+                 qPrintable(lines));
+        for (const QString &secret :
+             {token, refreshToken, QStringLiteral("Admin-2026"), QStringLiteral("secreto")})
+            QVERIFY2(!lines.contains(secret), qPrintable(secret));
+        QVERIFY(isPrivate(log));
+    }
+
+    // The options may come from a file; the command line wins over it.
+    void aConfigurationFileGivesTheOptions() {
+        const QString log = path(QStringLiteral("configured.log"));
+        const QString config = path(QStringLiteral("server.conf"));
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("demo = true\nlisten = 127.0.0.2\naccess-log = " + log.toUtf8() + "\n");
+        file.close();
+        DemoServerProcess server({QStringLiteral("--config"), config, QStringLiteral("--listen"),
+                                  QStringLiteral("127.0.0.3")},
+                                 DemoServerProcess::Shop::New);
+        QVERIFY(server.start());
+        QVERIFY2(server.url().startsWith(QStringLiteral("http://127.0.0.3:")),
+                 qPrintable(server.url()));
+        QVERIFY(!signIn(server, "admin", "Admin-2026").isEmpty());
+        QTRY_VERIFY(QFile(log).size() > 0);
+    }
+
+    void badOptionsStopTheStart_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        const QString unknown = path(QStringLiteral("unknown.conf"));
+        QFile file(unknown);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("demo = true\nport-number = 80\n");
+        file.close();
+        QTest::newRow("an unknown option in the file")
+            << QStringList{QStringLiteral("--config"), unknown}
+            << QStringLiteral("names no option");
+        QTest::newRow("a missing file")
+            << QStringList{QStringLiteral("--config"), QStringLiteral("/nonexistent/kelo.conf")}
+            << QStringLiteral("no configuration file");
+        QTest::newRow("a listening address that is none")
+            << QStringList{QStringLiteral("--listen"), QStringLiteral("tienda")}
+            << QStringLiteral("--listen");
+        QTest::newRow("a database password file that is not there")
+            << QStringList{QStringLiteral("--database-password-file"),
+                           QStringLiteral("/nonexistent/secret")}
+            << QStringLiteral("database password");
+    }
+    void badOptionsStopTheStart() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        DemoServerProcess server(arguments, DemoServerProcess::Shop::New);
+        QVERIFY(!server.start());
+        QVERIFY2(server.errors().contains(said), qPrintable(server.errors()));
+    }
+};
+
+QTEST_MAIN(TestDemoServerStart)
+#include "tst_demo_server_start.moc"

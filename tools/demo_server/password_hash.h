@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// Passwords are kept as salted PBKDF2-HMAC-SHA256 hashes, never as they were
+// typed: {"salt", "iterations", "hash"}. A stored hash carries its own count of
+// iterations, so hashes made at an earlier, lower cost still verify; a sign-in
+// that finds one makes it again at today's cost.
+namespace PasswordHash {
+
+// Today's cost for PBKDF2-HMAC-SHA256 (OWASP's recommendation of 2023).
+constexpr int iterations = 600'000;
+
+QJsonObject make(const QString &password);
+// Whether `password` is the one `stored` was made from; every byte is
+// compared, so the time taken tells nothing of where they differ.
+bool matches(const QJsonObject &stored, const QString &password);
+// Whether `stored` was made at today's cost.
+bool isCurrent(const QJsonObject &stored);
+
+// The PBKDF2-HMAC-SHA256 key of `password` and `salt`, `length` bytes long.
+QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterations, int length);
+
+} // namespace PasswordHash

@@ -1,0 +1,193 @@
+#include "server_options.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+struct Option {
+    QCommandLineOption option;
+    bool flag = false;
+};
+
+QList<Option> options() {
+    const auto valued = [](const char *name, const char *valueName, const QString &description,
+                           const QString &fallback = {}) {
+        return Option{QCommandLineOption(QLatin1String(name), description, QLatin1String(valueName),
+                                         fallback)};
+    };
+    return {
+        valued("config", "file",
+               QStringLiteral("Reads the options from <file> as well: one \"name = value\" line "
+                              "each, named as below without the dashes. The command line wins.")),
+        valued("listen", "address",
+               QStringLiteral("The address to listen on (default 127.0.0.1, this machine only; "
+                              "tills elsewhere come through a reverse proxy with TLS)."),
+               QStringLiteral("127.0.0.1")),
+        valued("port", "port",
+               QStringLiteral("The port to listen on; 0 (the default) takes any free port."),
+               QStringLiteral("0")),
+        valued("data", "file",
+               QStringLiteral("Keeps the data in the SQLite database <file> across restarts "
+                              "(made, readable by its owner only, when it does not exist; every "
+                              "change is committed before it is answered), or in the PostgreSQL "
+                              "database of a connection such as "
+                              "postgresql://user@host:5432/name. Without it the data lives in "
+                              "memory only. A new database starts as an empty shop whose "
+                              "administrator, admin, has the password of KELO_ADMIN_PASSWORD or "
+                              "of the terminal's prompt.")),
+        {QCommandLineOption(QStringLiteral("demo"),
+                            QStringLiteral("Fills a new database with the sample data of a small "
+                                           "café in Quito and its demo accounts instead.")),
+         true},
+        valued("seed", "file",
+               QStringLiteral("Fills a new database from <file>, in the form of the sample shop "
+                              "(tools/demo_server/seed/demo_seed.json).")),
+        valued("token-lifetime", "seconds",
+               QStringLiteral("Seconds an access token stays valid (default 300); the client "
+                              "then renews it with its refresh token, which lasts 12 hours."),
+               QStringLiteral("300")),
+        valued("connection-timeout", "seconds",
+               QStringLiteral("Seconds a connection may stay idle, or take to send a request or "
+                              "to read an answer, before the server closes it (default 60)."),
+               QStringLiteral("60")),
+        valued("company-mode", "mode",
+               QStringLiteral("Puts the company in an operating mode before serving: plain, erp "
+                              "(the ERP web service) or billing (electronic billing).")),
+        valued("trusted-proxy", "address",
+               QStringLiteral("Takes the client's address from the X-Forwarded-For header of "
+                              "requests that come from <address>, a reverse proxy in front of "
+                              "this server (may be given more than once). Without it the client "
+                              "is whoever connects, and all tills behind a proxy share one "
+                              "address for the throttle of wrong passwords.")),
+        valued("access-log", "file",
+               QStringLiteral("Writes a line per request (time, user, route, status, duration) "
+                              "to <file>; \"-\" (the default) is the standard error, \"none\" "
+                              "writes nothing."),
+               QStringLiteral("-")),
+        valued("database-password-file", "file",
+               QStringLiteral("Reads the PostgreSQL password from the first line of <file> "
+                              "rather than from the connection; KELO_DATABASE_PASSWORD does the "
+                              "same from the environment.")),
+    };
+}
+
+// The values of an option: the command line's, else the file's, else its default.
+QStringList valuesOf(const QCommandLineParser &parser, const QSettings *file,
+                     const QCommandLineOption &option) {
+    const QString name = option.names().first();
+    if (parser.isSet(option))
+        return parser.values(option);
+    if (file && file->contains(name)) {
+        const QVariant value = file->value(name);
+        QStringList values = value.toStringList();
+        for (QString &text : values)
+            text = text.trimmed();
+        return values;
+    }
+    return option.defaultValues();
+}
+
+bool isTrue(const QString &text) {
+    return text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+           text == QLatin1String("1") ||
+           text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+std::optional<ServerOptions> ServerOptions::read(const QStringList &arguments, QString *error) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "The REST server of a KELO POS shop. It prints its address (http://ADDRESS:PORT) as the "
+        "first line of its output."));
+    parser.addHelpOption();
+    const QList<Option> all = options();
+    for (const Option &option : all)
+        parser.addOption(option.option);
+    parser.process(arguments);
+
+    std::unique_ptr<QSettings> file;
+    if (parser.isSet(QStringLiteral("config"))) {
+        const QString path = parser.value(QStringLiteral("config"));
+        if (!QFile::exists(path)) {
+            *error = QStringLiteral("there is no configuration file %1.").arg(path);
+            return std::nullopt;
+        }
+        file = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        if (file->status() != QSettings::NoError) {
+            *error = QStringLiteral("%1 is not a configuration file.").arg(path);
+            return std::nullopt;
+        }
+        const QStringList known = [&all] {
+            QStringList names;
+            for (const Option &option : all)
+                names.append(option.option.names().first());
+            return names;
+        }();
+        for (const QString &key : file->allKeys()) {
+            if (!known.contains(key) || key == QLatin1String("config")) {
+                *error = QStringLiteral("%1 names no option %2.").arg(path, key);
+                return std::nullopt;
+            }
+        }
+    }
+    const auto value = [&](const char *name) {
+        for (const Option &option : all) {
+            if (option.option.names().first() == QLatin1String(name))
+                return valuesOf(parser, file.get(), option.option);
+        }
+        return QStringList();
+    };
+    const auto one = [&](const char *name) { return value(name).value(0); };
+
+    ServerOptions read;
+    if (read.listen = QHostAddress(one("listen")); read.listen.isNull()) {
+        *error = QStringLiteral("--listen takes an IP address, not %1.").arg(one("listen"));
+        return std::nullopt;
+    }
+    bool ok = false;
+    const uint port = one("port").toUInt(&ok);
+    if (!ok || port > 65535) {
+        *error = QStringLiteral("--port takes a number from 0 to 65535.");
+        return std::nullopt;
+    }
+    read.port = quint16(port);
+    const int lifetime = one("token-lifetime").toInt(&ok);
+    if (!ok || lifetime < 1) {
+        *error = QStringLiteral("--token-lifetime takes a number of seconds from 1 up.");
+        return std::nullopt;
+    }
+    read.tokenLifetime = std::chrono::seconds(lifetime);
+    const int timeout = one("connection-timeout").toInt(&ok);
+    if (!ok || timeout < 1) {
+        *error = QStringLiteral("--connection-timeout takes a number of seconds from 1 up.");
+        return std::nullopt;
+    }
+    read.connectionTimeout = std::chrono::seconds(timeout);
+    read.data = one("data");
+    read.seed = one("seed");
+    read.demo = parser.isSet(QStringLiteral("demo")) || (file && isTrue(one("demo")));
+    read.companyMode = one("company-mode");
+    read.accessLog = one("access-log");
+    for (const QString &text : value("trusted-proxy")) {
+        const QHostAddress proxy(text);
+        if (proxy.isNull()) {
+            *error = QStringLiteral("--trusted-proxy takes an IP address, not %1.").arg(text);
+            return std::nullopt;
+        }
+        read.trustedProxies.append(proxy);
+    }
+    read.databasePassword = qEnvironmentVariable("KELO_DATABASE_PASSWORD");
+    if (const QString path = one("database-password-file"); !path.isEmpty()) {
+        QFile secret(path);
+        if (!secret.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read the database password from %1: %2")
+                         .arg(path, secret.errorString());
+            return std::nullopt;
+        }
+        read.databasePassword = QString::fromUtf8(secret.readLine()).trimmed();
+    }
+    return read;
+}
