@@ -4,8 +4,8 @@
 #include "access_log.h"
 #include "company_mode.h"
 #include "database.h"
-#include "memory_sessions.h"
-#include "memory_throttle_counts.h"
+#include "database_sessions.h"
+#include "database_throttle_counts.h"
 #include "new_shop.h"
 #include "password_prompt.h"
 #include "rights.h"
@@ -101,8 +101,9 @@ int main(int argc, char *argv[]) {
     Rights rights;
     if (!rights.load(&error))
         return fail(error);
-    MemorySessions sessions(options->tokenLifetime, std::chrono::hours(12));
-    SignInThrottle throttle(std::make_unique<MemoryThrottleCounts>());
+    // Kept in the database, so that every server of one database shares them.
+    DatabaseSessions sessions(store, options->tokenLifetime, std::chrono::hours(12));
+    SignInThrottle throttle(std::make_unique<DatabaseThrottleCounts>(store));
     {
         ApiServer api(sessions, rights, store);
         api.setTrustedProxies(options->trustedProxies);
