@@ -60,11 +60,12 @@ kelo_add_demo_server_test(tst_roles_users_demo SOURCES tst_roles_users_demo.cpp)
 kelo_add_demo_server_test(tst_dashboard_demo SOURCES tst_dashboard_demo.cpp)
 # The sign-ins and the throttle of the demo server on a clock of the test's own.
 kelo_add_test(tst_demo_server_sign_ins SOURCES tst_demo_server_sign_ins.cpp
-    ../../tools/demo_server/memory_sessions.cpp
-    ../../tools/demo_server/memory_throttle_counts.cpp
-    ../../tools/demo_server/sign_in_throttle.cpp
-    ../../tools/demo_server/password_hash.cpp)
-kelo_optimised_source(${PROJECT_SOURCE_DIR}/tools/demo_server/password_hash.cpp)
+    ../../tools/demo_server/http/memory_sessions.cpp
+    ../../tools/demo_server/http/memory_throttle_counts.cpp
+    ../../tools/demo_server/http/sign_in_throttle.cpp
+    ../../tools/demo_server/http/password_hash.cpp)
+kelo_optimised_source(${PROJECT_SOURCE_DIR}/tools/demo_server/http/password_hash.cpp)
+target_include_directories(tst_demo_server_sign_ins PRIVATE ${PROJECT_SOURCE_DIR}/tools/demo_server)
 kelo_add_demo_server_test(tst_demo_server_access SOURCES tst_demo_server_access.cpp)
 target_compile_definitions(tst_demo_server_access PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")

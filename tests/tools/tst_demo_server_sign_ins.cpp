@@ -1,9 +1,8 @@
-// The server's own files, by their path: its folder is not an include folder,
-// as its limits.h would stand for the system's.
-#include "../../tools/demo_server/memory_sessions.h"
-#include "../../tools/demo_server/memory_throttle_counts.h"
-#include "../../tools/demo_server/password_hash.h"
-#include "../../tools/demo_server/sign_in_throttle.h"
+// The server's own files, named from its folder as the server names them.
+#include "http/memory_sessions.h"
+#include "http/memory_throttle_counts.h"
+#include "http/password_hash.h"
+#include "http/sign_in_throttle.h"
 
 #include <QPasswordDigestor>
 #include <QTest>

@@ -1,0 +1,71 @@
+// Payments of invoices: the payment state of one invoice and the payments of
+// the invoice paid last. The configured cards are company parameters.
+#include "http/refusal.h"
+#include "resources/payments/voucher_pictures.h"
+#include "resources/routes.h"
+#include "store/money.h"
+#include "store/store.h"
+
+#include <QJsonArray>
+
+namespace {
+using Access = ApiServer::Access;
+const QString invoicesTable = QStringLiteral("invoices");
+const QString paymentsTable = QStringLiteral("payments");
+
+qint64 invoiceOf(const QJsonObject &payment) {
+    return payment.value(QLatin1String("invoiceHeaderId")).toInteger();
+}
+
+// What has been paid on an invoice, in the shape of one payment: the latest
+// payment's details with "valuePaid" the sum of all and "due" what is left.
+QJsonObject paymentState(const Store &store, const QJsonObject &invoice) {
+    const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
+    const Money total = Money::stored(invoice, "total");
+    QJsonObject state{
+        {QStringLiteral("id"), 0},
+        {QStringLiteral("companyId"), store.company().value(QLatin1String("id")).toInteger()},
+        {QStringLiteral("orderHeaderId"), QJsonValue::Null},
+        {QStringLiteral("orderNumber"), QString()},
+        {QStringLiteral("reference"), QString()},
+        {QStringLiteral("paymentType"), QString()},
+        {QStringLiteral("photo"), QString()},
+        {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber")).toString()},
+        {QStringLiteral("documentNumber"), QString()},
+        {QStringLiteral("paymentTypeId"), QJsonValue::Null},
+        {QStringLiteral("authorizationNumber"), QJsonValue::Null},
+    };
+    Money paid;
+    for (const QJsonObject &payment :
+         store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId)) {
+        for (auto it = payment.begin(); it != payment.end(); ++it)
+            state.insert(it.key(), it.value());
+        paid += Money::stored(payment, "valuePaid");
+    }
+    state.insert(QStringLiteral("invoiceHeaderId"), invoiceId);
+    state.insert(QStringLiteral("total"), total.toStored());
+    state.insert(QStringLiteral("valuePaid"), paid.toStored());
+    state.insert(QStringLiteral("due"), (total - paid).toStored());
+    return state;
+}
+} // namespace
+
+void addPaymentsRoutes(Resources r) {
+    r.api.get("/invoices/Payment/{id}", Access::SignedIn, [r](const Call &call) {
+        return Reply::json(VoucherPictures::shown(
+            paymentState(r.store, r.store.row(invoicesTable, call.pathId())), call.origin()));
+    });
+
+    // The list is not asked for one invoice: it holds the payments of the
+    // invoice that was paid last, which is the one a cashier has just paid.
+    r.api.get("/invoices/Payments", Access::SignedIn, [r](const Call &call) {
+        QJsonArray answer;
+        const auto last = r.store.latest(paymentsTable);
+        if (!last)
+            return Reply::json(answer);
+        for (const QJsonObject &payment :
+             r.store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceOf(*last)))
+            answer.append(VoucherPictures::shown(payment, call.origin()));
+        return Reply::json(answer);
+    });
+}

@@ -1,0 +1,396 @@
+// Refunds of new credit notes: the first refund of a credit note made from a
+// completed invoice creates the credit note, later ones (naming it in
+// "noteCreditId") add to it; the refund state of one credit note and the
+// refunds of the credit note refunded last. Refunds are kept in the shape of
+// the credit note's own rows and answered as the client reads every payment,
+// with "invoiceHeaderId" naming the credit note.
+#include "http/limits.h"
+#include "http/refusal.h"
+#include "resources/documents/document_numbers.h"
+#include "resources/documents/sent_lines.h"
+#include "resources/orders/order_pricing.h"
+#include "resources/payments/payment_types.h"
+#include "resources/payments/voucher_pictures.h"
+#include "resources/routes.h"
+#include "resources/shared/records.h"
+#include "store/store.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace {
+using Access = ApiServer::Access;
+const QString invoicesTable = QStringLiteral("invoices");
+const QString paymentsTable = QStringLiteral("payments");
+const QString creditNotesTable = QStringLiteral("creditNotes");
+const QString refundsTable = QStringLiteral("refunds");
+const QString usersTable = QStringLiteral("users");
+const QString completedState = QStringLiteral("Completed");
+const QString createdState = QStringLiteral("Created");
+const QString invalidatedState = QStringLiteral("Invalidated");
+
+qint64 integer(const QJsonObject &row, const char *key) {
+    return row.value(QLatin1String(key)).toInteger();
+}
+
+double number(const QJsonObject &row, const char *key) {
+    return row.value(QLatin1String(key)).toDouble();
+}
+
+Money amount(const QJsonObject &row, const char *key) {
+    return Money::stored(row, key);
+}
+
+// A stored refund as the client reads a payment: its credit note in "invoiceHeaderId".
+QJsonObject asPayment(QJsonObject refund, const QString &origin) {
+    refund.insert(QStringLiteral("invoiceHeaderId"), refund.value("creditNoteHeaderId"));
+    return VoucherPictures::shown(refund, origin);
+}
+
+Money refundedOn(const Store &store, qint64 creditNoteId) {
+    Money refunded;
+    for (const QJsonObject &refund :
+         store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), creditNoteId))
+        refunded += amount(refund, "valuePaid");
+    return refunded;
+}
+
+// A refund by card or wire transfer goes back the way the invoice was paid:
+// at most what it was paid that way, less what earlier refunds of the invoice
+// gave back that way. Cash and checks take any amount.
+bool goesBackTheWayPaid(const QString &type) {
+    return type == QLatin1String("CreditCard") || type == QLatin1String("WireTransfer");
+}
+
+Money refundLeftByWay(const Store &store, qint64 invoiceId, const QString &type) {
+    const auto sameWay = [&type](const QJsonObject &row) {
+        return row.value(QLatin1String("paymentType")).toString() == type;
+    };
+    const QString invoiceLink = QStringLiteral("invoiceHeaderId");
+    Money left;
+    for (const QJsonObject &payment : store.linked(paymentsTable, invoiceLink, invoiceId)) {
+        if (sameWay(payment))
+            left += amount(payment, "valuePaid");
+    }
+    for (const QJsonObject &refund : store.linked(refundsTable, invoiceLink, invoiceId)) {
+        if (sameWay(refund))
+            left -= amount(refund, "valuePaid");
+    }
+    return std::max(Money(), left);
+}
+
+// What an invoice has paid in, less what its refunds gave back: the most any
+// further refund of it may give.
+Money refundableOn(const Store &store, qint64 invoiceId) {
+    const QString invoiceLink = QStringLiteral("invoiceHeaderId");
+    Money left;
+    for (const QJsonObject &payment : store.linked(paymentsTable, invoiceLink, invoiceId))
+        left += amount(payment, "valuePaid");
+    for (const QJsonObject &refund : store.linked(refundsTable, invoiceLink, invoiceId))
+        left -= amount(refund, "valuePaid");
+    return std::max(Money(), left);
+}
+
+// The credit notes made from an invoice that still stand (not invalidated):
+// each was made with its first refund.
+QList<QJsonObject> standingNotesOf(const Store &store, qint64 invoiceId) {
+    QList<qint64> ids;
+    for (const QJsonObject &refund :
+         store.linked(refundsTable, QStringLiteral("invoiceHeaderId"), invoiceId)) {
+        const qint64 id = integer(refund, "creditNoteHeaderId");
+        if (!ids.contains(id))
+            ids.append(id);
+    }
+    QList<QJsonObject> notes;
+    for (qint64 id : ids) {
+        const auto note = store.find(creditNotesTable, id);
+        if (note && note->value(QLatin1String("state")).toString() != invalidatedState)
+            notes.append(*note);
+    }
+    return notes;
+}
+
+// One line of an invoice as the client reads it (its product record with the
+// taxes it was billed with, quantity, price and discount) and the units of it
+// no standing credit note has taken back yet.
+struct BilledLine {
+    QJsonObject line;
+    double left = 0;
+};
+
+qint64 productIdOf(const QJsonObject &line) {
+    return integer(line.value(QLatin1String("product")).toObject(), "id");
+}
+
+// The invoice's lines with what is left to credit of each: the units the
+// standing credit notes took back are taken from the lines of their product in
+// the lines' order.
+QList<BilledLine> billedLines(const QJsonObject &invoice, const QList<QJsonObject> &earlierNotes) {
+    QList<BilledLine> billed;
+    for (const QJsonValue &line : invoice.value(QLatin1String("products")).toArray())
+        billed.append({line.toObject(), number(line.toObject(), "quantity")});
+    for (const QJsonObject &note : earlierNotes) {
+        for (const QJsonValue &value : note.value(QLatin1String("products")).toArray()) {
+            double units = number(value.toObject(), "quantity");
+            const qint64 productId = productIdOf(value.toObject());
+            for (BilledLine &line : billed) {
+                if (productIdOf(line.line) != productId || units <= 0)
+                    continue;
+                const double taken = std::min(units, line.left);
+                line.left -= taken;
+                units -= taken;
+            }
+        }
+    }
+    return billed;
+}
+
+// The lines of a new credit note: for each product sent, its units taken from
+// the invoice's lines of that product that have units left, each at the price,
+// discount and taxes it was billed with. The prices sent are not read.
+struct CreditedLines {
+    QJsonArray shown; // as the invoice shows its lines, "total" in whole cents
+    QJsonArray lines; // priced, as an order keeps them
+};
+
+CreditedLines creditedLines(const QList<Fields> &products, QList<BilledLine> &billed,
+                            const QString &invoiceNumber) {
+    if (products.isEmpty())
+        throw Refusal::badInput(QStringLiteral("A credit note needs at least one product."));
+    CreditedLines credited;
+    qint64 lineId = 1;
+    for (const Fields &product : products) {
+        const SentLine sent = SentLine::read(product);
+        double units = sent.quantity;
+        for (BilledLine &line : billed) {
+            if (productIdOf(line.line) != sent.productId || line.left <= 1e-9)
+                continue;
+            const double taken = std::min(units, line.left);
+            const QJsonObject priced = OrderPricing::repriced(lineId++, line.line, taken);
+            QJsonObject shown = line.line;
+            shown.insert(QStringLiteral("quantity"), taken);
+            shown.insert(QStringLiteral("total"), priced.value(QLatin1String("subtotal")));
+            credited.shown.append(shown);
+            credited.lines.append(priced);
+            line.left -= taken;
+            units -= taken;
+            if (units <= 1e-9)
+                break;
+        }
+        if (units > 1e-9)
+            throw Refusal::badInput(
+                QStringLiteral("Invoice %1 has less of product %2 left to credit than that.")
+                    .arg(invoiceNumber)
+                    .arg(sent.productId));
+    }
+    return credited;
+}
+
+// The credit note of a first refund, made from the completed invoice the
+// request names: its client as the invoice has it, and lines taken from what
+// the invoice billed and no earlier credit note took back, priced as the
+// invoice was (its taxes and its client's discount), as the credit-note
+// editor shows them. Its total never takes it past what is left of the
+// invoice's total.
+QJsonObject newCreditNote(const Store &store, const Fields &body, const QString &userId) {
+    const std::optional<qint64> invoiceId = body.optionalInteger("invoiceHeaderId");
+    if (!invoiceId)
+        throw Refusal::badInput(QStringLiteral("A credit note is made from an invoice."));
+    const QJsonObject &invoice = store.row(invoicesTable, *invoiceId);
+    const QString invoiceNumber = invoice.value(QLatin1String("invoiceNumber")).toString();
+    if (invoice.value(QLatin1String("state")).toString() != completedState)
+        throw Refusal::badInput(
+            QStringLiteral("Only a completed invoice takes a credit note; %1 is not.")
+                .arg(invoiceNumber));
+    const qint64 clientId = integer(invoice, "clientId");
+    if (body.integer("clientId") != clientId)
+        throw Refusal::badInput(
+            QStringLiteral("Invoice %1 was made out to another client.").arg(invoiceNumber));
+    const QList<QJsonObject> earlier = standingNotesOf(store, *invoiceId);
+    QList<BilledLine> billed = billedLines(invoice, earlier);
+    const CreditedLines lines = creditedLines(body.objects("products"), billed, invoiceNumber);
+
+    Money left = amount(invoice, "total");
+    for (const QJsonObject &note : earlier)
+        left -= amount(note, "total");
+    if (left <= Money())
+        throw Refusal::badInput(
+            QStringLiteral("Nothing of invoice %1 is left to credit.").arg(invoiceNumber));
+    const double clientDiscount =
+        OrderPricing::discountOf(invoice.value(QLatin1String("client")).toObject());
+    DocumentFigures figures = DocumentFigures::of(lines.shown, clientDiscount);
+    // The last of an invoice credited in parts can round a cent past it.
+    if (figures.total > left)
+        figures = DocumentFigures::of(lines.shown, clientDiscount, left);
+
+    const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
+    QJsonObject creditNote{
+        {QStringLiteral("creditNoteNumber"),
+         nextDocumentNumber(store, creditNotesTable, QStringLiteral("creditNoteNumber"), userId)},
+        {QStringLiteral("creditNoteDate"), now},
+        {QStringLiteral("invoiceHeaderId"), *invoiceId},
+        {QStringLiteral("invoiceNumber"), invoiceNumber},
+        {QStringLiteral("invoiceDate"), invoice.value(QLatin1String("invoiceDate"))},
+        {QStringLiteral("client"), invoice.value(QLatin1String("client"))},
+        {QStringLiteral("clientId"), clientId},
+        {QStringLiteral("userId"), userId},
+        {QStringLiteral("products"), lines.shown},
+        {QStringLiteral("state"), createdState},
+        {QStringLiteral("comment"), Records::orNull(body.optionalText("comment"))},
+        {QStringLiteral("seller"), sentSeller(store, body.optionalInteger("sellerId"))},
+        {QStringLiteral("secondSeller"), sentSeller(store, body.optionalInteger("secondSellerId"))},
+        {QStringLiteral("pdfFile"), QJsonValue::Null},
+        {QStringLiteral("fileName"), QJsonValue::Null},
+        {QStringLiteral("createdAt"), now},
+        {QStringLiteral("sendToERP"), true},
+        {QStringLiteral("sendToSRI"), false},
+        {QStringLiteral("authorizedSRI"), false},
+        {QStringLiteral("errorSRI"), false},
+        {QStringLiteral("errorErp"), QJsonValue::Null},
+        {QStringLiteral("lines"), lines.lines},
+    };
+    figures.storeIn(creditNote);
+    return creditNote;
+}
+
+// What has been refunded on a credit note, in the shape of one payment.
+QJsonObject refundState(const Store &store, const QJsonObject &creditNote, const QString &origin) {
+    const qint64 id = integer(creditNote, "id");
+    QJsonObject state{
+        {QStringLiteral("id"), 0},
+        {QStringLiteral("companyId"), integer(store.company(), "id")},
+        {QStringLiteral("orderHeaderId"), QJsonValue::Null},
+        {QStringLiteral("orderNumber"), QString()},
+        {QStringLiteral("reference"), QString()},
+        {QStringLiteral("paymentType"), QString()},
+        {QStringLiteral("photo"), QString()},
+        {QStringLiteral("invoiceNumber"), creditNote.value(QLatin1String("invoiceNumber"))},
+        {QStringLiteral("documentNumber"), QString()},
+        {QStringLiteral("paymentTypeId"), QJsonValue::Null},
+        {QStringLiteral("authorizationNumber"), QJsonValue::Null},
+    };
+    for (const QJsonObject &refund :
+         store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), id))
+        state = asPayment(refund, origin);
+    const Money total = amount(creditNote, "total");
+    const Money refunded = refundedOn(store, id);
+    state.insert(QStringLiteral("id"), 0);
+    state.insert(QStringLiteral("invoiceHeaderId"), id);
+    state.insert(QStringLiteral("total"), total.toWire());
+    state.insert(QStringLiteral("valuePaid"), refunded.toWire());
+    state.insert(QStringLiteral("due"), std::max(Money(), total - refunded).toWire());
+    return state;
+}
+} // namespace
+
+void addRefundRoutes(Resources r) {
+    // One refund. Without "noteCreditId" (or with 0) it creates the credit
+    // note first; the answer is the credit note's refund state.
+    r.api.post("/creditnotes/create", Access::SignedIn, [r](const Call &call) {
+        const Fields body = call.fields();
+        const Money asked = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
+        const QString type = PaymentTypes::of(body);
+        QJsonObject creditNote;
+        const qint64 named = body.optionalInteger("noteCreditId").value_or(0);
+        if (named != 0) {
+            creditNote = r.store.row(creditNotesTable, named);
+            if (creditNote.value(QLatin1String("state")).toString() != createdState)
+                throw Refusal::badInput(
+                    QStringLiteral("Credit note %1 takes no more refunds.")
+                        .arg(creditNote.value(QLatin1String("creditNoteNumber")).toString()));
+        } else {
+            creditNote = newCreditNote(r.store, body, call.userId());
+        }
+        const qint64 invoiceId = integer(creditNote, "invoiceHeaderId");
+        const Money total = amount(creditNote, "total");
+        const Money before = named != 0 ? refundedOn(r.store, named) : Money();
+        // No more than is left of the credit note, nor than the invoice paid
+        // in and has not had back.
+        const Money left = std::min(total - before, refundableOn(r.store, invoiceId));
+        if (left <= Money())
+            throw Refusal::badInput(
+                QStringLiteral("Nothing of invoice %1 is left to refund.")
+                    .arg(creditNote.value(QLatin1String("invoiceNumber")).toString()));
+        Money refunded = std::min(asked, left);
+        if (goesBackTheWayPaid(type)) {
+            const Money left = refundLeftByWay(r.store, invoiceId, type);
+            if (left <= Money())
+                throw Refusal::badInput(
+                    QStringLiteral("Nothing of invoice %1 is left to refund by %2.")
+                        .arg(creditNote.value(QLatin1String("invoiceNumber")).toString(), type));
+            refunded = std::min(refunded, left);
+        }
+        if (named == 0) {
+            creditNote.insert(QStringLiteral("id"), r.store.insert(creditNotesTable, creditNote));
+            // The printed credit note is named after the user's last credit-note number.
+            if (auto user = r.store.findUser(call.userId())) {
+                user->insert(QStringLiteral("creditNoteNumber"),
+                             creditNote.value("creditNoteNumber"));
+                r.store.replace(usersTable, *user);
+            }
+        }
+        const qint64 creditNoteId = integer(creditNote, "id");
+        const Money due = std::max(Money(), total - before - refunded);
+        QJsonObject refund{
+            {QStringLiteral("id"), r.store.nextId(refundsTable)},
+            {QStringLiteral("companyId"), integer(r.store.company(), "id")},
+            {QStringLiteral("creditNoteHeaderId"), creditNoteId},
+            {QStringLiteral("creditNoteNumber"), creditNote.value("creditNoteNumber")},
+            {QStringLiteral("invoiceHeaderId"), invoiceId},
+            {QStringLiteral("invoiceNumber"), creditNote.value("invoiceNumber")},
+            {QStringLiteral("orderHeaderId"), QJsonValue::Null},
+            {QStringLiteral("orderNumber"), QString()},
+            {QStringLiteral("total"), total.toStored()},
+            {QStringLiteral("reference"),
+             Records::orNull(body.optionalText("reference", Limits::Length::reference))},
+            {QStringLiteral("paymentType"), type},
+            {QStringLiteral("photo"), QJsonValue::Null},
+            {QStringLiteral("valuePaid"), refunded.toStored()},
+            {QStringLiteral("due"), due.toStored()},
+            {QStringLiteral("documentNumber"),
+             body.optionalText("documentNumber", Limits::Length::documentNumber)
+                 .value_or(QString())},
+            {QStringLiteral("paymentTypeId"),
+             Records::orNull(body.optionalInteger("paymentTypeId"))},
+            {QStringLiteral("authorizationNumber"),
+             Records::orNull(
+                 body.optionalText("authorizationNumber", Limits::Length::documentNumber))},
+            {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        };
+        VoucherPictures::keep(refund, body.optionalUpload("photo").value_or(QString()),
+                              VoucherPictures::Kept::Refund);
+        r.store.insert(refundsTable, refund);
+        if (due == Money()) {
+            creditNote.insert(QStringLiteral("state"), completedState);
+            r.store.replace(creditNotesTable, creditNote);
+        }
+        QJsonObject answer = refundState(r.store, creditNote, call.origin());
+        answer.remove(QStringLiteral("createdAt"));
+        return Reply::json(answer);
+    });
+
+    r.api.get("/creditnotes/Payment/{id}", Access::SignedIn, [r](const Call &call) {
+        return Reply::json(
+            refundState(r.store, r.store.row(creditNotesTable, call.pathId()), call.origin()));
+    });
+
+    // The list is not asked for one credit note: it holds the refunds of the
+    // credit note that was refunded last, which is the one a cashier has just
+    // refunded.
+    r.api.get("/creditnotes/Payments", Access::SignedIn, [r](const Call &call) {
+        QJsonArray answer;
+        const auto last = r.store.latest(refundsTable);
+        if (!last)
+            return Reply::json(answer);
+        for (const QJsonObject &refund :
+             r.store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"),
+                            integer(*last, "creditNoteHeaderId"))) {
+            QJsonObject shown = asPayment(refund, call.origin());
+            shown.remove(QStringLiteral("createdAt"));
+            answer.append(shown);
+        }
+        return Reply::json(answer);
+    });
+}

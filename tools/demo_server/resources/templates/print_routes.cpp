@@ -1,0 +1,141 @@
+// The printed documents: the client asks for an order, an invoice or a credit
+// note and gets the PDF as a base64 text. A template's preview prints the
+// newest document of the template's type.
+#include "http/refusal.h"
+#include "reports/document_pdf.h"
+#include "resources/orders/order_pricing.h"
+#include "resources/routes.h"
+#include "store/store.h"
+
+#include <QJsonArray>
+
+namespace {
+using Access = ApiServer::Access;
+
+QString text(const QJsonObject &row, const char *key) {
+    return row.value(QLatin1String(key)).toString();
+}
+
+Reply printed(const Store &store, const DocumentPdf::Document &document, const QStringList &labels,
+              const QString &comment) {
+    return Reply::json(
+        QString::fromLatin1(DocumentPdf::print(store, document, labels, comment).toBase64()));
+}
+
+// An order as it was priced: its lines with the taxes they kept, its figures.
+DocumentPdf::Document orderDocument(const Store &store, const QJsonObject &order) {
+    DocumentPdf::Document printed{
+        .title = DocumentPdf::Title::order,
+        .number = text(order, "orderNumber"),
+        .createdAt = text(order, "createdAt"),
+        .client = store.find(QStringLiteral("clients"),
+                             order.value(QLatin1String("clientId")).toInteger()),
+        .userId = text(order, "userId"),
+        .comment = text(order, "comment"),
+        .figures = OrderPricing(store).figuresOf(order),
+    };
+    for (const QJsonValue &value : order.value(QLatin1String("lines")).toArray()) {
+        const QJsonObject line = value.toObject();
+        const auto product = store.find(QStringLiteral("products"),
+                                        line.value(QLatin1String("productId")).toInteger());
+        printed.lines.append({product ? text(*product, "name") : QString(),
+                              line.value(QLatin1String("quantity")).toDouble(),
+                              line.value(QLatin1String("price")).toDouble(),
+                              line.value(QLatin1String("discountPercent")).toDouble(),
+                              Money::stored(line, "subtotal")});
+    }
+    return printed;
+}
+
+// An invoice or a credit note as it was made: its lines and client as
+// stored, its figures, and its payments (or refunds) from `paymentsTable`.
+DocumentPdf::Document taxDocument(const Store &store, const QJsonObject &stored,
+                                  DocumentPdf::Title title, const QString &paymentsTable,
+                                  const char *numberKey, const char *dateKey) {
+    const bool isCreditNote = title == DocumentPdf::Title::creditNote;
+    DocumentPdf::Document printed{
+        .title = title,
+        .number = text(stored, numberKey),
+        .createdAt = text(stored, dateKey),
+        .client = stored.value(QLatin1String("client")).toObject(),
+        .userId = text(stored, "userId"),
+        .comment = text(stored, "comment"),
+        .figures = OrderPricing::documentFiguresOf(stored),
+    };
+    for (const QJsonValue &value : stored.value(QLatin1String("products")).toArray()) {
+        const QJsonObject line = value.toObject();
+        const double quantity = line.value(QLatin1String("quantity")).toDouble();
+        const double price = line.value(QLatin1String("price")).toDouble();
+        const double percent = line.value(QLatin1String("discountPercent")).toDouble();
+        const QJsonValue total = line.value(QLatin1String("total"));
+        const double gross = price * quantity;
+        printed.lines.append({text(line.value(QLatin1String("product")).toObject(), "name"),
+                              quantity, price, percent,
+                              total.isDouble() ? Money::stored(total)
+                                               : Money::fromWire(gross - (percent / 100) * gross)});
+    }
+    const qint64 id = stored.value(QLatin1String("id")).toInteger();
+    for (const QJsonObject &payment :
+         store.linked(paymentsTable,
+                      isCreditNote ? QStringLiteral("creditNoteHeaderId")
+                                   : QStringLiteral("invoiceHeaderId"),
+                      id))
+        printed.payments.append(
+            {text(payment, "paymentType"), Money::stored(payment, "valuePaid")});
+    return printed;
+}
+} // namespace
+
+void addPrintRoutes(Resources r) {
+    r.api.post("/PrintTemplates/Template", Access::SignedIn, [r](const Call &call) {
+        const Fields body = call.fields();
+        const QString type = body.filledText("type");
+        if (type != QLatin1String("OR") && type != QLatin1String("IN") &&
+            type != QLatin1String("CN"))
+            throw Refusal::notFound(
+                QStringLiteral("This server prints orders, invoices and credit notes only."));
+        QStringList labels;
+        if (body.has("translations")) {
+            for (const QJsonValue &label : body.list("translations"))
+                labels.append(label.toString());
+        }
+        const QString comment = body.optionalText("comment").value_or(QString());
+        const bool preview = body.flag("isShowOnly", false);
+        if (const auto templateId = body.optionalInteger("templateId"); preview && templateId)
+            r.store.row(QStringLiteral("templates"), *templateId);
+        // The document asked for; for a preview without one, the newest of its table.
+        const auto document = [&](const char *idKey, const QString &table, const QString &what) {
+            const auto id = body.optionalInteger(idKey);
+            if (id && *id != 0)
+                return r.store.row(table, *id);
+            if (const auto newest = r.store.latest(table); preview && newest)
+                return *newest;
+            throw Refusal::badInput(
+                QStringLiteral("\"%1\" must name %2.").arg(QLatin1String(idKey), what));
+        };
+        if (type == QLatin1String("IN")) {
+            const QJsonObject invoice =
+                document("invoiceId", QStringLiteral("invoices"), QStringLiteral("an invoice"));
+            return printed(r.store,
+                           taxDocument(r.store, invoice, DocumentPdf::Title::invoice,
+                                       QStringLiteral("payments"), "invoiceNumber", "invoiceDate"),
+                           labels, comment);
+        }
+        if (type == QLatin1String("CN")) {
+            const QJsonObject creditNote = document("creditNoteId", QStringLiteral("creditNotes"),
+                                                    QStringLiteral("a credit note"));
+            DocumentPdf::Document printedNote =
+                taxDocument(r.store, creditNote, DocumentPdf::Title::creditNote,
+                            QStringLiteral("refunds"), "creditNoteNumber", "creditNoteDate");
+            printedNote.correctedNumber = text(creditNote, "invoiceNumber");
+            printedNote.correctedDate = text(creditNote, "invoiceDate");
+            // The comment a client sends with every document thanks for a
+            // purchase: a credit note gives money back.
+            return printed(r.store, printedNote, labels, QString());
+        }
+
+        const QJsonObject order =
+            document("orderId", QStringLiteral("orders"), QStringLiteral("an order"));
+        return printed(r.store, orderDocument(r.store, order), labels, comment);
+    });
+}
