@@ -107,7 +107,7 @@ int main(int argc, char *argv[]) {
         ApiServer api(sessions, rights, store);
         api.setTrustedProxies(options->trustedProxies);
         api.setAccessLog(&log);
-        addAllRoutes({api, store, sessions, throttle});
+        addAllRoutes(api, {store, sessions, throttle});
         if (!api.rightsCoverRoutes(&error))
             return fail(error);
         const quint16 listening =

@@ -105,14 +105,6 @@ bool ApiServer::rightsCoverRoutes(QString *error) const {
     return _rights.covers(signedIn, error);
 }
 
-void ApiServer::get(const QString &path, Access access, Handler handler) {
-    add("GET", path, access, std::move(handler));
-}
-
-void ApiServer::post(const QString &path, Access access, Handler handler) {
-    add("POST", path, access, std::move(handler));
-}
-
 void ApiServer::add(const QByteArray &verb, const QString &path, Access access, Handler handler) {
     const bool takesId = path.endsWith(idSuffix);
     _routes.append({verb, takesId ? path.chopped(idSuffix.size()) : path, takesId, access,

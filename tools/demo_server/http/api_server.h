@@ -56,8 +56,8 @@ public:
     // Where each request is written down; nowhere by default.
     void setAccessLog(AccessLog *log) { _log = log; }
 
-    void get(const QString &path, Access access, Handler handler);
-    void post(const QString &path, Access access, Handler handler);
+    // A route: its verb ("GET", "POST"), its path and who may call it.
+    void add(const QByteArray &verb, const QString &path, Access access, Handler handler);
 
     // Listens on `address` through a GuardedListener whose connections close
     // after `timeout` idle; the port, or 0 on failure.
@@ -85,7 +85,6 @@ private:
         QString name() const;
     };
 
-    void add(const QByteArray &verb, const QString &path, Access access, Handler handler);
     void dispatch(Connection *connection, const ReceivedRequest &request);
     // Sends `reply` on the connection's thread and writes the request down.
     void deliver(const QPointer<Connection> &connection, const ReceivedRequest &request,

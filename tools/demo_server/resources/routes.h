@@ -2,72 +2,39 @@
 
 #include "http/api_server.h"
 
-#include <QJsonObject>
+#include <QByteArray>
+#include <QList>
+#include <QString>
 
-struct DocumentRows;
+#include <functional>
+
 class Sessions;
 class SignInThrottle;
 class Store;
 
-// What the resource groups need: the routes to add themselves to, the data,
-// the sign-ins and the throttle of anonymous attempts.
+// What a route's handler works with: the data, the sign-ins and the throttle
+// of anonymous attempts.
 struct Resources {
-    ApiServer &api;
     Store &store;
     Sessions &sessions;
     SignInThrottle &throttle;
 };
 
-// One function per group of resources, each in its own file.
-void addAuthRoutes(Resources resources);
-void addCompanyRoutes(Resources resources);
-void addClientsRoutes(Resources resources);
-void addSellersRoutes(Resources resources);
-void addCatalogRoutes(Resources resources);
-void addCatalogEditingRoutes(Resources resources);
-void addOrdersRoutes(Resources resources);
-void addInvoicesRoutes(Resources resources);
-void addInvoiceCreationRoutes(Resources resources);
-void addCreditNotesRoutes(Resources resources);
-void addCreditNoteCreationRoutes(Resources resources);
-void addRefundRoutes(Resources resources);
-void addKitchenRoutes(Resources resources);
-void addPrintRoutes(Resources resources);
-void addTemplateRoutes(Resources resources);
-void addPictureRoutes(Resources resources);
-void addVoucherPictureRoutes(Resources resources);
-void addPaymentsRoutes(Resources resources);
-void addDrawerRoutes(Resources resources);
-void addRolesRoutes(Resources resources);
-void addUsersRoutes(Resources resources);
-void addDashboardRoutes(Resources resources);
-void addMigrationRoutes(Resources resources);
+using RouteHandler = std::function<Reply(const Resources &, const Call &)>;
 
-// How the invoice list and view answer from a stored invoice.
-const DocumentRows &invoiceRows();
+// One operation of the server: its verb ("GET", "POST"), its path under
+// "/api/v1" (a last segment "{id}" takes a whole number), whether it needs a
+// sign-in (the permissions a signed-in one asks for are rights.json's rule
+// "VERB path") and its handler, a function of the resource's own folder.
+struct Route {
+    QByteArray verb;
+    QString path;
+    ApiServer::Access access;
+    RouteHandler handler;
+};
 
-inline void addAllRoutes(Resources resources) {
-    addAuthRoutes(resources);
-    addCompanyRoutes(resources);
-    addClientsRoutes(resources);
-    addSellersRoutes(resources);
-    addCatalogRoutes(resources);
-    addCatalogEditingRoutes(resources);
-    addOrdersRoutes(resources);
-    addInvoicesRoutes(resources);
-    addInvoiceCreationRoutes(resources);
-    addCreditNotesRoutes(resources);
-    addCreditNoteCreationRoutes(resources);
-    addRefundRoutes(resources);
-    addKitchenRoutes(resources);
-    addPrintRoutes(resources);
-    addTemplateRoutes(resources);
-    addPictureRoutes(resources);
-    addVoucherPictureRoutes(resources);
-    addPaymentsRoutes(resources);
-    addDrawerRoutes(resources);
-    addRolesRoutes(resources);
-    addUsersRoutes(resources);
-    addDashboardRoutes(resources);
-    addMigrationRoutes(resources);
-}
+// Every route the server answers, in one table (route_table.cpp).
+const QList<Route> &routeTable();
+
+// Adds each route of the table to `api`, its handler given `resources`.
+void addAllRoutes(ApiServer &api, const Resources &resources);

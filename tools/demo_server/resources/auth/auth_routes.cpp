@@ -1,12 +1,12 @@
 // Signing in and out, the token refresh, the current user, registration and
 // the account mails (accepted; no mail leaves this server).
+#include "resources/auth/auth_routes.h"
 #include "http/limits.h"
 #include "http/password_hash.h"
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "http/sessions.h"
 #include "http/sign_in_throttle.h"
-#include "resources/routes.h"
 #include "resources/shared/records.h"
 #include "store/store.h"
 
@@ -15,7 +15,7 @@
 #include <QUuid>
 
 namespace {
-using Access = ApiServer::Access;
+using Attempt = SignInThrottle::Attempt;
 const QString usersTable = QStringLiteral("users");
 
 QByteArray randomBytes(int size) {
@@ -74,136 +74,135 @@ void refuseWaiting(SignInThrottle &throttle, SignInThrottle::Attempt attempt, co
 }
 } // namespace
 
-void addAuthRoutes(Resources r) {
-    using Attempt = SignInThrottle::Attempt;
-    r.api.post("/authentication/login", Access::Anonymous, [r](const Call &call) {
-        const Fields body = call.fields();
-        const QString name = body.filledText("username", Limits::Length::email);
-        const QString password = body.text("password", Limits::Length::password);
-        refuseWaiting(r.throttle, Attempt::SignIn, name, call.address());
-        const auto user = userNamed(r.store, name);
-        const QJsonObject stored =
-            user ? user->value(QLatin1String("password")).toObject() : unknownUsersPassword();
-        if (!PasswordHash::matches(stored, password) || !user) {
-            r.throttle.count(Attempt::SignIn, name, call.address());
-            throw Refusal(401, QStringLiteral("The user name or the password is not correct."));
-        }
-        r.throttle.signedIn(name, call.address());
-        if (!user->value(QLatin1String("authorized")).toBool())
-            throw Refusal(401,
-                          QStringLiteral("The account waits for an administrator's approval."));
-        // A hash made at an earlier, lower cost is made again at today's.
-        if (!PasswordHash::isCurrent(stored)) {
-            QJsonObject upgraded = *user;
-            upgraded.insert(QStringLiteral("password"), PasswordHash::make(password));
-            r.store.replace(usersTable, upgraded);
-        }
-        return Reply::json(pairOf(r.sessions.open(user->value(QLatin1String("id")).toString())));
-    });
+namespace auth {
 
-    r.api.post("/authentication/refreshToken", Access::Anonymous, [r](const Call &call) {
-        const auto pair = r.sessions.renew(call.fields().text("refreshToken"));
-        if (!pair)
-            throw Refusal(401, QStringLiteral("The refresh token is wrong, used or expired."));
-        return Reply::json(pairOf(*pair));
-    });
+Reply signIn(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString name = body.filledText("username", Limits::Length::email);
+    const QString password = body.text("password", Limits::Length::password);
+    refuseWaiting(r.throttle, Attempt::SignIn, name, call.address());
+    const auto user = userNamed(r.store, name);
+    const QJsonObject stored =
+        user ? user->value(QLatin1String("password")).toObject() : unknownUsersPassword();
+    if (!PasswordHash::matches(stored, password) || !user) {
+        r.throttle.count(Attempt::SignIn, name, call.address());
+        throw Refusal(401, QStringLiteral("The user name or the password is not correct."));
+    }
+    r.throttle.signedIn(name, call.address());
+    if (!user->value(QLatin1String("authorized")).toBool())
+        throw Refusal(401, QStringLiteral("The account waits for an administrator's approval."));
+    // A hash made at an earlier, lower cost is made again at today's.
+    if (!PasswordHash::isCurrent(stored)) {
+        QJsonObject upgraded = *user;
+        upgraded.insert(QStringLiteral("password"), PasswordHash::make(password));
+        r.store.replace(usersTable, upgraded);
+    }
+    return Reply::json(pairOf(r.sessions.open(user->value(QLatin1String("id")).toString())));
+}
 
-    // Signing out anywhere ends every sign-in of the user.
-    r.api.post("/authentication/logout", Access::Anonymous, [r](const Call &call) {
-        if (const auto user = r.sessions.userOfRefresh(call.fields().text("refreshToken")))
-            r.sessions.endUser(*user);
-        return Reply::done();
-    });
+Reply refreshToken(const Resources &r, const Call &call) {
+    const auto pair = r.sessions.renew(call.fields().text("refreshToken"));
+    if (!pair)
+        throw Refusal(401, QStringLiteral("The refresh token is wrong, used or expired."));
+    return Reply::json(pairOf(*pair));
+}
 
-    r.api.get("/authentication/CurrentUser", Access::SignedIn, [r](const Call &call) {
-        const auto user = r.store.findUser(call.userId());
-        if (!user)
-            throw Refusal::notFound(QStringLiteral("The signed-in user no longer exists."));
-        const auto role =
-            r.store.find(QStringLiteral("roles"), user->value(QLatin1String("roleId")).toInteger());
-        // The company page shows whether its passwords are set, from this record.
-        const auto secrets = Rights::holdsAny(call.granted(), {QStringLiteral("/settings/company")})
-                                 ? Records::Secrets::Given
-                                 : Records::Secrets::Left;
-        return Reply::json(QJsonObject{
-            {QStringLiteral("user"),
-             Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
-            {QStringLiteral("role"),
-             role ? role->value(QLatin1String("name")) : QJsonValue(QString())},
-            {QStringLiteral("roleRoutes"),
-             role ? role->value(QLatin1String("routes")) : QJsonValue(QJsonArray())},
-            {QStringLiteral("isCashboxClosed"), false},
-        });
-    });
+// Signing out anywhere ends every sign-in of the user.
+Reply signOut(const Resources &r, const Call &call) {
+    if (const auto user = r.sessions.userOfRefresh(call.fields().text("refreshToken")))
+        r.sessions.endUser(*user);
+    return Reply::done();
+}
 
-    // A new account has no role until an administrator grants one, so it cannot
-    // sign in before that.
-    r.api.post("/authentication/register", Access::Anonymous, [r](const Call &call) {
-        const Fields body = call.fields();
-        refuseWaiting(r.throttle, Attempt::Registration, QString(), call.address());
-        r.throttle.count(Attempt::Registration, QString(), call.address());
-        const QString userName = body.filledText("username", Limits::Length::userName);
-        const QString email = body.filledText("email", Limits::Length::email);
-        const QString password = body.filledText("password", Limits::Length::password);
-        const QString name = body.filledText("name", Limits::Length::personName);
-        const QString companyCode = body.filledText("companyCode", 60);
-        if (userNamed(r.store, userName) || userNamed(r.store, email))
-            throw Refusal(409, QStringLiteral("The user name or e-mail address is taken."));
-        if (companyCode != r.store.company().value(QLatin1String("companyCode")).toString())
-            throw Refusal::notFound(QStringLiteral("There is no company %1.").arg(companyCode));
-        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        r.store.add(usersTable, QJsonObject{
-                                    {QStringLiteral("id"), id},
-                                    {QStringLiteral("userName"), userName},
-                                    {QStringLiteral("email"), email},
-                                    {QStringLiteral("name"), name},
-                                    {QStringLiteral("orderNumber"), QString()},
-                                    {QStringLiteral("invoiceNumber"), QString()},
-                                    {QStringLiteral("creditNoteNumber"), QString()},
-                                    {QStringLiteral("workstation"),
-                                     body.optionalText("workstation", 60).value_or(QString())},
-                                    {QStringLiteral("emailConfirmed"), false},
-                                    {QStringLiteral("confirmationToken"), oneTimeToken()},
-                                    {QStringLiteral("authorized"), false},
-                                    {QStringLiteral("roleId"), QJsonValue::Null},
-                                    {QStringLiteral("warehouseIds"), QJsonArray()},
-                                    {QStringLiteral("password"), PasswordHash::make(password)},
-                                });
-        return Reply::done();
-    });
-
-    r.api.post("/authentication/ConfirmEmail", Access::Anonymous, [r](const Call &call) {
-        const Fields body = call.fields();
-        QJsonObject user = linkedUser(r.store, body, "confirmationToken");
-        user.insert(QStringLiteral("emailConfirmed"), true);
-        r.store.replace(usersTable, user);
-        return Reply::done();
-    });
-
-    // The answer is the message to show, the same whether an account has the
-    // address or not: it tells nobody which addresses are known.
-    r.api.post("/authentication/ForgotPassword", Access::Anonymous, [r](const Call &call) {
-        const QString email = call.fields().filledText("email", Limits::Length::email);
-        refuseWaiting(r.throttle, Attempt::PasswordMail, email, call.address());
-        r.throttle.count(Attempt::PasswordMail, email, call.address());
-        if (auto user = userNamed(r.store, email)) {
-            user->insert(QStringLiteral("resetToken"), oneTimeToken());
-            r.store.replace(usersTable, *user);
-        }
-        return Reply::json(
-            QStringLiteral("If an account has the address %1, a link to choose a new password "
-                           "was sent to it.")
-                .arg(email));
-    });
-
-    r.api.post("/authentication/ResetPassword", Access::Anonymous, [r](const Call &call) {
-        const Fields body = call.fields();
-        QJsonObject user = linkedUser(r.store, body, "resetToken");
-        user.insert(QStringLiteral("password"),
-                    PasswordHash::make(body.filledText("password", Limits::Length::password)));
-        r.store.replace(usersTable, user);
-        // Whoever held the old password is signed out everywhere.
-        r.sessions.endUser(user.value(QLatin1String("id")).toString());
-        return Reply::done();
+Reply currentUser(const Resources &r, const Call &call) {
+    const auto user = r.store.findUser(call.userId());
+    if (!user)
+        throw Refusal::notFound(QStringLiteral("The signed-in user no longer exists."));
+    const auto role =
+        r.store.find(QStringLiteral("roles"), user->value(QLatin1String("roleId")).toInteger());
+    // The company page shows whether its passwords are set, from this record.
+    const auto secrets = Rights::holdsAny(call.granted(), {QStringLiteral("/settings/company")})
+                             ? Records::Secrets::Given
+                             : Records::Secrets::Left;
+    return Reply::json(QJsonObject{
+        {QStringLiteral("user"),
+         Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
+        {QStringLiteral("role"), role ? role->value(QLatin1String("name")) : QJsonValue(QString())},
+        {QStringLiteral("roleRoutes"),
+         role ? role->value(QLatin1String("routes")) : QJsonValue(QJsonArray())},
+        {QStringLiteral("isCashboxClosed"), false},
     });
 }
+
+// A new account has no role until an administrator grants one, so it cannot
+// sign in before that.
+Reply registerAccount(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    refuseWaiting(r.throttle, Attempt::Registration, QString(), call.address());
+    r.throttle.count(Attempt::Registration, QString(), call.address());
+    const QString userName = body.filledText("username", Limits::Length::userName);
+    const QString email = body.filledText("email", Limits::Length::email);
+    const QString password = body.filledText("password", Limits::Length::password);
+    const QString name = body.filledText("name", Limits::Length::personName);
+    const QString companyCode = body.filledText("companyCode", 60);
+    if (userNamed(r.store, userName) || userNamed(r.store, email))
+        throw Refusal(409, QStringLiteral("The user name or e-mail address is taken."));
+    if (companyCode != r.store.company().value(QLatin1String("companyCode")).toString())
+        throw Refusal::notFound(QStringLiteral("There is no company %1.").arg(companyCode));
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    r.store.add(usersTable, QJsonObject{
+                                {QStringLiteral("id"), id},
+                                {QStringLiteral("userName"), userName},
+                                {QStringLiteral("email"), email},
+                                {QStringLiteral("name"), name},
+                                {QStringLiteral("orderNumber"), QString()},
+                                {QStringLiteral("invoiceNumber"), QString()},
+                                {QStringLiteral("creditNoteNumber"), QString()},
+                                {QStringLiteral("workstation"),
+                                 body.optionalText("workstation", 60).value_or(QString())},
+                                {QStringLiteral("emailConfirmed"), false},
+                                {QStringLiteral("confirmationToken"), oneTimeToken()},
+                                {QStringLiteral("authorized"), false},
+                                {QStringLiteral("roleId"), QJsonValue::Null},
+                                {QStringLiteral("warehouseIds"), QJsonArray()},
+                                {QStringLiteral("password"), PasswordHash::make(password)},
+                            });
+    return Reply::done();
+}
+
+Reply confirmEmail(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    QJsonObject user = linkedUser(r.store, body, "confirmationToken");
+    user.insert(QStringLiteral("emailConfirmed"), true);
+    r.store.replace(usersTable, user);
+    return Reply::done();
+}
+
+// The answer is the message to show, the same whether an account has the
+// address or not: it tells nobody which addresses are known.
+Reply forgotPassword(const Resources &r, const Call &call) {
+    const QString email = call.fields().filledText("email", Limits::Length::email);
+    refuseWaiting(r.throttle, Attempt::PasswordMail, email, call.address());
+    r.throttle.count(Attempt::PasswordMail, email, call.address());
+    if (auto user = userNamed(r.store, email)) {
+        user->insert(QStringLiteral("resetToken"), oneTimeToken());
+        r.store.replace(usersTable, *user);
+    }
+    return Reply::json(
+        QStringLiteral("If an account has the address %1, a link to choose a new password "
+                       "was sent to it.")
+            .arg(email));
+}
+
+Reply resetPassword(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    QJsonObject user = linkedUser(r.store, body, "resetToken");
+    user.insert(QStringLiteral("password"),
+                PasswordHash::make(body.filledText("password", Limits::Length::password)));
+    r.store.replace(usersTable, user);
+    // Whoever held the old password is signed out everywhere.
+    r.sessions.endUser(user.value(QLatin1String("id")).toString());
+    return Reply::done();
+}
+
+} // namespace auth

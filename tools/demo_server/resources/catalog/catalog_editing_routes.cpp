@@ -4,8 +4,8 @@
 #include "http/fields.h"
 #include "http/limits.h"
 #include "http/refusal.h"
+#include "resources/catalog/catalog_routes.h"
 #include "resources/catalog/product_pictures.h"
-#include "resources/routes.h"
 #include "resources/shared/records.h"
 #include "resources/shared/table_editing.h"
 #include "store/store.h"
@@ -13,7 +13,6 @@
 #include <QJsonArray>
 
 namespace {
-using Access = ApiServer::Access;
 
 // An optional link to a row of `table`; 0 counts as none.
 QJsonValue link(const Store &store, const Fields &body, const char *key, const QString &table) {
@@ -112,163 +111,152 @@ bool isOrdered(const Store &store, qint64 productId) {
 }
 } // namespace
 
-void addCatalogEditingRoutes(Resources r) {
-    // A family that products belong to is refused with 406, which the client
-    // reads as a validation error.
-    TableEditing{
-        .table = QStringLiteral("families"),
-        .path = QStringLiteral("/families"),
-        .row =
-            [](const Store &store, const Fields &body, qint64 id) {
-                return QJsonObject{{QStringLiteral("id"), id},
-                                   {QStringLiteral("code"), shortCode(body)},
-                                   {QStringLiteral("name"), name(body)},
-                                   {QStringLiteral("taxIds"), taxIdsOf(store, body)},
-                                   {QStringLiteral("disableStockControl"),
-                                    body.flag("disableStockControl", false)}};
-            },
-        .uniqueKeys = {QStringLiteral("code")},
-        .inUse =
-            [](const Store &store, qint64 id) {
-                return usedBy(store, {{"products", "familyId"}}, id, QStringLiteral("The family"));
-            },
-        .inUseStatus = 406,
-    }
-        .addTo(r);
+namespace catalog {
 
-    // The family's taxes become the taxes of each of its products.
-    r.api.post("/families/updateProducts", Access::SignedIn, [r](const Call &call) {
-        const qint64 id = call.fields().integer("id");
-        const QJsonValue taxIds =
-            r.store.row(QStringLiteral("families"), id).value(QLatin1String("taxIds"));
-        const QString products = QStringLiteral("products");
-        for (QJsonObject product : r.store.linked(products, QStringLiteral("familyId"), id)) {
-            product.insert(QStringLiteral("taxIds"), taxIds);
-            r.store.replace(products, product);
-        }
-        return Reply::done();
-    });
-
-    TableEditing{
-        .table = QStringLiteral("taxes"),
-        .path = QStringLiteral("/taxes"),
-        .row =
-            [](const Store &store, const Fields &body, qint64 id) {
-                const QString taxOnTax = body.optionalText("taxOnTax").value_or(QString());
-                if (!taxOnTax.isEmpty() && taxOnTax != QLatin1String("TaxOnTax"))
-                    throw Refusal::badInput(
-                        QStringLiteral("\"taxOnTax\" is \"TaxOnTax\" or empty."));
-                return QJsonObject{
-                    {QStringLiteral("id"), id},
-                    {QStringLiteral("typeId"), taxType(store, body)},
-                    {QStringLiteral("value"), body.number("value", 0, Limits::maxAmount)},
-                    {QStringLiteral("taxCode"), taxCode(body, "taxCode")},
-                    {QStringLiteral("percentCode"), body.has("percentCode")
-                                                        ? QJsonValue(taxCode(body, "percentCode"))
-                                                        : QJsonValue::Null},
-                    {QStringLiteral("taxOnTax"), taxOnTax},
-                    {QStringLiteral("useValue"), body.flag("useValue", false)},
-                };
-            },
-        .uniqueKeys = {}, // two taxes may be alike
-        .inUse =
-            [](const Store &store, qint64 id) {
-                return usedBy(store, {{"products", "taxIds"}, {"families", "taxIds"}}, id,
-                              QStringLiteral("The tax"));
-            },
+// The family's taxes become the taxes of each of its products.
+Reply familyTaxesToProducts(const Resources &r, const Call &call) {
+    const qint64 id = call.fields().integer("id");
+    const QJsonValue taxIds =
+        r.store.row(QStringLiteral("families"), id).value(QLatin1String("taxIds"));
+    const QString products = QStringLiteral("products");
+    for (QJsonObject product : r.store.linked(products, QStringLiteral("familyId"), id)) {
+        product.insert(QStringLiteral("taxIds"), taxIds);
+        r.store.replace(products, product);
     }
-        .addTo(r);
-
-    TableEditing{
-        .table = QStringLiteral("warehouses"),
-        .path = QStringLiteral("/warehouses"),
-        .row =
-            [](const Store &, const Fields &body, qint64 id) {
-                return QJsonObject{
-                    {QStringLiteral("id"), id},
-                    {QStringLiteral("code"), shortCode(body)},
-                    {QStringLiteral("name"), name(body)},
-                    {QStringLiteral("type"), body.filledText("type", 20)},
-                    {QStringLiteral("state"), body.flag("state", true)},
-                    {QStringLiteral("description"),
-                     Records::orNull(body.optionalText("description", Limits::Length::name))}};
-            },
-        .uniqueKeys = {QStringLiteral("code")},
-        .inUse =
-            [](const Store &store, qint64 id) {
-                return usedBy(store, {{"products", "warehouseId"}, {"users", "warehouseIds"}}, id,
-                              QStringLiteral("The warehouse"));
-            },
-    }
-        .addTo(r);
-
-    TableEditing{
-        .table = QStringLiteral("parameters"),
-        .path = QStringLiteral("/parameters"),
-        .row =
-            [](const Store &store, const Fields &body, qint64 id) {
-                return QJsonObject{
-                    {QStringLiteral("id"), id},
-                    {QStringLiteral("code"), shortCode(body)},
-                    {QStringLiteral("name"), name(body)},
-                    {QStringLiteral("type"), parameterType(store, body, id)},
-                    {QStringLiteral("value"), Records::orNull(body.optionalNumber("value"))},
-                    {QStringLiteral("valueStr"), Records::orNull(body.optionalText("valueStr"))}};
-            },
-        .uniqueKeys = {QStringLiteral("type"), QStringLiteral("code")},
-        .inUse =
-            [](const Store &store, qint64 id) {
-                return usedBy(store,
-                              {{"products", "brandId"},
-                               {"products", "unitMeasurementId"},
-                               {"products", "goodTypeId"},
-                               {"taxes", "typeId"}},
-                              id, QStringLiteral("The parameter"));
-            },
-    }
-        .addTo(r);
-
-    TableEditing{
-        .table = QStringLiteral("products"),
-        .path = QStringLiteral("/products"),
-        .row =
-            [](const Store &store, const Fields &body, qint64 id) {
-                const QString parameters = QStringLiteral("parameters");
-                QJsonObject row{
-                    {QStringLiteral("id"), id},
-                    {QStringLiteral("code"), body.filledText("code", Limits::Length::code)},
-                    {QStringLiteral("alternateCode"),
-                     Records::orNull(body.optionalText("alternateCode", Limits::Length::code))},
-                    {QStringLiteral("name"), name(body)},
-                    {QStringLiteral("brandId"), link(store, body, "brandId", parameters)},
-                    {QStringLiteral("familyId"),
-                     link(store, body, "familyId", QStringLiteral("families"))},
-                    {QStringLiteral("unitMeasurementId"),
-                     link(store, body, "unitMeasurementId", parameters)},
-                    {QStringLiteral("size"),
-                     Records::orNull(body.optionalNumber("size", 0, Limits::maxAmount))},
-                    {QStringLiteral("price"), body.number("price", 0, Limits::maxAmount)},
-                    {QStringLiteral("stock"), body.number("stock")},
-                    {QStringLiteral("discount"), body.number("discount", 0, 100)},
-                    {QStringLiteral("goodTypeId"), link(store, body, "goodTypeId", parameters)},
-                    {QStringLiteral("warehouseId"),
-                     link(store, body, "warehouseId", QStringLiteral("warehouses"))},
-                    {QStringLiteral("taxIds"), taxIdsOf(store, body)},
-                    {QStringLiteral("disableStockControl"),
-                     body.flag("disableStockControl", false)},
-                    {QStringLiteral("scaleValue"), QJsonValue::Null},
-                };
-                ProductPictures::keep(store, body.optionalUpload("photo").value_or(QString()), id,
-                                      row);
-                return row;
-            },
-        .uniqueKeys = {QStringLiteral("code")},
-        .inUse = [](const Store &store, qint64 id) -> std::optional<QString> {
-            if (isOrdered(store, id))
-                return QStringLiteral("The product is on orders and cannot be deleted.");
-            return usedBy(store, {{"pricesRange", "productId"}}, id, QStringLiteral("The product"));
-        },
-        .uniqueColumn = QStringLiteral("code_f"),
-    }
-        .addTo(r);
+    return Reply::done();
 }
+
+// A family that products belong to is refused with 406, which the client
+// reads as a validation error.
+const TableEditing familiesEditing{
+    .table = QStringLiteral("families"),
+    .row =
+        [](const Store &store, const Fields &body, qint64 id) {
+            return QJsonObject{
+                {QStringLiteral("id"), id},
+                {QStringLiteral("code"), shortCode(body)},
+                {QStringLiteral("name"), name(body)},
+                {QStringLiteral("taxIds"), taxIdsOf(store, body)},
+                {QStringLiteral("disableStockControl"), body.flag("disableStockControl", false)}};
+        },
+    .uniqueKeys = {QStringLiteral("code")},
+    .inUse =
+        [](const Store &store, qint64 id) {
+            return usedBy(store, {{"products", "familyId"}}, id, QStringLiteral("The family"));
+        },
+    .inUseStatus = 406,
+};
+
+const TableEditing taxesEditing{
+    .table = QStringLiteral("taxes"),
+    .row =
+        [](const Store &store, const Fields &body, qint64 id) {
+            const QString taxOnTax = body.optionalText("taxOnTax").value_or(QString());
+            if (!taxOnTax.isEmpty() && taxOnTax != QLatin1String("TaxOnTax"))
+                throw Refusal::badInput(QStringLiteral("\"taxOnTax\" is \"TaxOnTax\" or empty."));
+            return QJsonObject{
+                {QStringLiteral("id"), id},
+                {QStringLiteral("typeId"), taxType(store, body)},
+                {QStringLiteral("value"), body.number("value", 0, Limits::maxAmount)},
+                {QStringLiteral("taxCode"), taxCode(body, "taxCode")},
+                {QStringLiteral("percentCode"), body.has("percentCode")
+                                                    ? QJsonValue(taxCode(body, "percentCode"))
+                                                    : QJsonValue::Null},
+                {QStringLiteral("taxOnTax"), taxOnTax},
+                {QStringLiteral("useValue"), body.flag("useValue", false)},
+            };
+        },
+    .uniqueKeys = {}, // two taxes may be alike
+    .inUse =
+        [](const Store &store, qint64 id) {
+            return usedBy(store, {{"products", "taxIds"}, {"families", "taxIds"}}, id,
+                          QStringLiteral("The tax"));
+        },
+};
+
+const TableEditing warehousesEditing{
+    .table = QStringLiteral("warehouses"),
+    .row =
+        [](const Store &, const Fields &body, qint64 id) {
+            return QJsonObject{
+                {QStringLiteral("id"), id},
+                {QStringLiteral("code"), shortCode(body)},
+                {QStringLiteral("name"), name(body)},
+                {QStringLiteral("type"), body.filledText("type", 20)},
+                {QStringLiteral("state"), body.flag("state", true)},
+                {QStringLiteral("description"),
+                 Records::orNull(body.optionalText("description", Limits::Length::name))}};
+        },
+    .uniqueKeys = {QStringLiteral("code")},
+    .inUse =
+        [](const Store &store, qint64 id) {
+            return usedBy(store, {{"products", "warehouseId"}, {"users", "warehouseIds"}}, id,
+                          QStringLiteral("The warehouse"));
+        },
+};
+
+const TableEditing parametersEditing{
+    .table = QStringLiteral("parameters"),
+    .row =
+        [](const Store &store, const Fields &body, qint64 id) {
+            return QJsonObject{
+                {QStringLiteral("id"), id},
+                {QStringLiteral("code"), shortCode(body)},
+                {QStringLiteral("name"), name(body)},
+                {QStringLiteral("type"), parameterType(store, body, id)},
+                {QStringLiteral("value"), Records::orNull(body.optionalNumber("value"))},
+                {QStringLiteral("valueStr"), Records::orNull(body.optionalText("valueStr"))}};
+        },
+    .uniqueKeys = {QStringLiteral("type"), QStringLiteral("code")},
+    .inUse =
+        [](const Store &store, qint64 id) {
+            return usedBy(store,
+                          {{"products", "brandId"},
+                           {"products", "unitMeasurementId"},
+                           {"products", "goodTypeId"},
+                           {"taxes", "typeId"}},
+                          id, QStringLiteral("The parameter"));
+        },
+};
+
+const TableEditing productsEditing{
+    .table = QStringLiteral("products"),
+    .row =
+        [](const Store &store, const Fields &body, qint64 id) {
+            const QString parameters = QStringLiteral("parameters");
+            QJsonObject row{
+                {QStringLiteral("id"), id},
+                {QStringLiteral("code"), body.filledText("code", Limits::Length::code)},
+                {QStringLiteral("alternateCode"),
+                 Records::orNull(body.optionalText("alternateCode", Limits::Length::code))},
+                {QStringLiteral("name"), name(body)},
+                {QStringLiteral("brandId"), link(store, body, "brandId", parameters)},
+                {QStringLiteral("familyId"),
+                 link(store, body, "familyId", QStringLiteral("families"))},
+                {QStringLiteral("unitMeasurementId"),
+                 link(store, body, "unitMeasurementId", parameters)},
+                {QStringLiteral("size"),
+                 Records::orNull(body.optionalNumber("size", 0, Limits::maxAmount))},
+                {QStringLiteral("price"), body.number("price", 0, Limits::maxAmount)},
+                {QStringLiteral("stock"), body.number("stock")},
+                {QStringLiteral("discount"), body.number("discount", 0, 100)},
+                {QStringLiteral("goodTypeId"), link(store, body, "goodTypeId", parameters)},
+                {QStringLiteral("warehouseId"),
+                 link(store, body, "warehouseId", QStringLiteral("warehouses"))},
+                {QStringLiteral("taxIds"), taxIdsOf(store, body)},
+                {QStringLiteral("disableStockControl"), body.flag("disableStockControl", false)},
+                {QStringLiteral("scaleValue"), QJsonValue::Null},
+            };
+            ProductPictures::keep(store, body.optionalUpload("photo").value_or(QString()), id, row);
+            return row;
+        },
+    .uniqueKeys = {QStringLiteral("code")},
+    .inUse = [](const Store &store, qint64 id) -> std::optional<QString> {
+        if (isOrdered(store, id))
+            return QStringLiteral("The product is on orders and cannot be deleted.");
+        return usedBy(store, {{"pricesRange", "productId"}}, id, QStringLiteral("The product"));
+    },
+    .uniqueColumn = QStringLiteral("code_f"),
+};
+
+} // namespace catalog

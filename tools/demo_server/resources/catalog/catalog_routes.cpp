@@ -1,8 +1,8 @@
 // The catalog: the product search with its filters and price ranges, the
 // families, taxes and warehouses (whole lists and paged searches) and the
 // price-range page.
+#include "resources/catalog/catalog_routes.h"
 #include "http/refusal.h"
-#include "resources/routes.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
 #include "store/sql_list.h"
@@ -11,7 +11,6 @@
 #include <QJsonArray>
 
 namespace {
-using Access = ApiServer::Access;
 const QString rangesTable = QStringLiteral("pricesRange");
 
 // A filter text names a parameter or family by its name or its code.
@@ -153,106 +152,115 @@ QJsonObject withPictureAt(const QString &origin, QJsonObject product) {
     return product;
 }
 
-template <typename Build>
-Reply pagedList(const Store &store, const QString &table, const Call &call, const QString &listKey,
-                const QStringList &searched, Build build) {
-    return Reply::json(ListPage::answer(listKey, ListPage::built(store.rows(table), build),
-                                        ListQuery::read(call.query()),
+// How the answers build a record of a stored row.
+using Build = QJsonObject (Records::*)(const QJsonObject &stored) const;
+
+// Every row of a small table, under the table's name.
+Reply wholeList(const Store &store, const QString &table, Build build) {
+    const Records records(store);
+    return Reply::json(QJsonObject{{table, records.all(table, [&](const QJsonObject &row) {
+                                        return (records.*build)(row);
+                                    })}});
+}
+
+// A page of the search of a small table, which finds its text in `searched`.
+Reply searchedList(const Store &store, const QString &table, const Call &call,
+                   const QStringList &searched, Build build) {
+    const Records records(store);
+    const auto rows = ListPage::built(
+        store.rows(table), [&](const QJsonObject &row) { return (records.*build)(row); });
+    return Reply::json(ListPage::answer(table, rows, ListQuery::read(call.query()),
                                         QStringLiteral("/api/v1/%1/search").arg(table), searched));
 }
 } // namespace
 
-void addCatalogRoutes(Resources r) {
-    r.api.get("/products", Access::SignedIn, [r](const Call &call) {
-        const Records records(r.store);
-        const ListQuery query = ListQuery::read(call.query());
-        const auto user = r.store.findUser(call.userId());
-        const QJsonArray userWarehouses =
-            user ? user->value(QLatin1String("warehouseIds")).toArray() : QJsonArray();
-        const auto build = [&](const QJsonObject &stored) {
-            return withPictureAt(call.origin(), records.product(stored));
-        };
-        const QString key = QStringLiteral("products");
-        const QString address = QStringLiteral("/api/v1/products");
-        QJsonObject answer;
-        if (const auto window =
-                productsList.window(r.store, query, productFilters(r.store, query, userWarehouses),
-                                    alsoFound(r.store, query)))
-            answer = ListPage::paged(key, ListPage::builtArray(window->rows, build), query, address,
-                                     window->total, window->page);
-        else {
-            // A sort the database does not keep: every row, sorted here.
-            QList<QJsonObject> rows;
-            for (const QJsonObject &stored : r.store.rows(key)) {
-                const QJsonObject product = build(stored);
-                if (passes(product, query, userWarehouses))
-                    rows.append(product);
-            }
-            answer = ListPage::answer(key, rows, query, address,
-                                      {QStringLiteral("code"), QStringLiteral("alternateCode"),
-                                       QStringLiteral("name"), QStringLiteral("brand"),
-                                       QStringLiteral("family")});
+namespace catalog {
+
+Reply products(const Resources &r, const Call &call) {
+    const Records records(r.store);
+    const ListQuery query = ListQuery::read(call.query());
+    const auto user = r.store.findUser(call.userId());
+    const QJsonArray userWarehouses =
+        user ? user->value(QLatin1String("warehouseIds")).toArray() : QJsonArray();
+    const auto build = [&](const QJsonObject &stored) {
+        return withPictureAt(call.origin(), records.product(stored));
+    };
+    const QString key = QStringLiteral("products");
+    const QString address = QStringLiteral("/api/v1/products");
+    QJsonObject answer;
+    if (const auto window =
+            productsList.window(r.store, query, productFilters(r.store, query, userWarehouses),
+                                alsoFound(r.store, query)))
+        answer = ListPage::paged(key, ListPage::builtArray(window->rows, build), query, address,
+                                 window->total, window->page);
+    else {
+        // A sort the database does not keep: every row, sorted here.
+        QList<QJsonObject> rows;
+        for (const QJsonObject &stored : r.store.rows(key)) {
+            const QJsonObject product = build(stored);
+            if (passes(product, query, userWarehouses))
+                rows.append(product);
         }
-        QList<qint64> shown;
-        for (const QJsonValue &product : answer.value(QLatin1String("products")).toArray())
-            shown.append(product.toObject().value(QLatin1String("id")).toInteger());
-        answer.insert(QStringLiteral("pricesList"), records.priceRowsOf(shown));
-        return Reply::json(answer);
-    });
-
-    const auto families = [r](const QJsonObject &row) { return Records(r.store).family(row); };
-    r.api.get("/families", Access::SignedIn, [r, families](const Call &) {
-        return Reply::json(
-            QJsonObject{{QStringLiteral("families"),
-                         Records(r.store).all(QStringLiteral("families"), families)}});
-    });
-    r.api.get("/families/search", Access::SignedIn, [r, families](const Call &call) {
-        return pagedList(r.store, QStringLiteral("families"), call, QStringLiteral("families"),
-                         {QStringLiteral("code"), QStringLiteral("name")}, families);
-    });
-
-    const auto taxes = [r](const QJsonObject &row) { return Records(r.store).tax(row); };
-    r.api.get("/taxes", Access::SignedIn, [r, taxes](const Call &) {
-        return Reply::json(QJsonObject{
-            {QStringLiteral("taxes"), Records(r.store).all(QStringLiteral("taxes"), taxes)}});
-    });
-    r.api.get("/taxes/search", Access::SignedIn, [r, taxes](const Call &call) {
-        return pagedList(r.store, QStringLiteral("taxes"), call, QStringLiteral("taxes"),
-                         {QStringLiteral("type"), QStringLiteral("value")}, taxes);
-    });
-
-    const auto warehouses = [r](const QJsonObject &row) { return Records(r.store).warehouse(row); };
-    r.api.get("/warehouses", Access::SignedIn, [r, warehouses](const Call &) {
-        return Reply::json(
-            QJsonObject{{QStringLiteral("warehouses"),
-                         Records(r.store).all(QStringLiteral("warehouses"), warehouses)}});
-    });
-    r.api.get("/warehouses/search", Access::SignedIn, [r, warehouses](const Call &call) {
-        return pagedList(r.store, QStringLiteral("warehouses"), call, QStringLiteral("warehouses"),
-                         {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("type")},
-                         warehouses);
-    });
-
-    // The price-range page searches by the product's code or name.
-    r.api.post("/PricesRange/GetProducts", Access::SignedIn, [r](const Call &call) {
-        const QString text = call.fields().optionalText("query").value_or(QString());
-        const Records records(r.store);
-        const auto rows = ListPage::built(r.store.rows(rangesTable), [&](const QJsonObject &row) {
-            return records.priceRange(row);
-        });
-        QJsonArray found;
-        for (const QJsonObject &row : ListPage::matching(
-                 rows, text, {QStringLiteral("product.code"), QStringLiteral("product.name")}))
-            found.append(row);
-        return Reply::json(QJsonObject{{QStringLiteral("pricesRange"), found}});
-    });
-
-    r.api.post("/PricesRange/DeleteProductPrice", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        if (body.flag("removeAll", false))
-            r.store.removeAll(rangesTable);
-        else
-            r.store.remove(rangesTable, body.integer("id"));
-        return Reply::done();
-    });
+        answer = ListPage::answer(key, rows, query, address,
+                                  {QStringLiteral("code"), QStringLiteral("alternateCode"),
+                                   QStringLiteral("name"), QStringLiteral("brand"),
+                                   QStringLiteral("family")});
+    }
+    QList<qint64> shown;
+    for (const QJsonValue &product : answer.value(QLatin1String("products")).toArray())
+        shown.append(product.toObject().value(QLatin1String("id")).toInteger());
+    answer.insert(QStringLiteral("pricesList"), records.priceRowsOf(shown));
+    return Reply::json(answer);
 }
+
+Reply families(const Resources &r, const Call &) {
+    return wholeList(r.store, QStringLiteral("families"), &Records::family);
+}
+
+Reply searchFamilies(const Resources &r, const Call &call) {
+    return searchedList(r.store, QStringLiteral("families"), call,
+                        {QStringLiteral("code"), QStringLiteral("name")}, &Records::family);
+}
+
+Reply taxes(const Resources &r, const Call &) {
+    return wholeList(r.store, QStringLiteral("taxes"), &Records::tax);
+}
+
+Reply searchTaxes(const Resources &r, const Call &call) {
+    return searchedList(r.store, QStringLiteral("taxes"), call,
+                        {QStringLiteral("type"), QStringLiteral("value")}, &Records::tax);
+}
+
+Reply warehouses(const Resources &r, const Call &) {
+    return wholeList(r.store, QStringLiteral("warehouses"), &Records::warehouse);
+}
+
+Reply searchWarehouses(const Resources &r, const Call &call) {
+    return searchedList(r.store, QStringLiteral("warehouses"), call,
+                        {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("type")},
+                        &Records::warehouse);
+}
+
+// The price-range page searches by the product's code or name.
+Reply priceRanges(const Resources &r, const Call &call) {
+    const QString text = call.fields().optionalText("query").value_or(QString());
+    const Records records(r.store);
+    const auto rows = ListPage::built(
+        r.store.rows(rangesTable), [&](const QJsonObject &row) { return records.priceRange(row); });
+    QJsonArray found;
+    for (const QJsonObject &row : ListPage::matching(
+             rows, text, {QStringLiteral("product.code"), QStringLiteral("product.name")}))
+        found.append(row);
+    return Reply::json(QJsonObject{{QStringLiteral("pricesRange"), found}});
+}
+
+Reply deletePriceRanges(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    if (body.flag("removeAll", false))
+        r.store.removeAll(rangesTable);
+    else
+        r.store.remove(rangesTable, body.integer("id"));
+    return Reply::done();
+}
+
+} // namespace catalog

@@ -4,7 +4,7 @@
 // token, as the client loads them.
 #include "http/refusal.h"
 #include "http/reply.h"
-#include "resources/routes.h"
+#include "resources/catalog/catalog_routes.h"
 #include "store/store.h"
 
 #include <QBuffer>
@@ -14,7 +14,6 @@
 #include <QPainter>
 
 namespace {
-using Access = ApiServer::Access;
 
 constexpr int width = 240;
 constexpr int height = 160;
@@ -61,16 +60,18 @@ QByteArray mimeType(const QByteArray &bytes) {
 }
 } // namespace
 
-void addPictureRoutes(Resources r) {
-    r.api.get("/pictures/{id}", Access::Anonymous, [r](const Call &call) {
-        const auto product = r.store.find(QStringLiteral("products"), call.pathId());
-        if (!product || product->value(QLatin1String("photo")).toString().isEmpty())
-            throw Refusal::notFound(QStringLiteral("There is no such picture."));
-        // A picture uploaded with the product, as it came; else the drawn one.
-        const QByteArray kept = QByteArray::fromBase64(
-            product->value(QLatin1String("productPicture")).toString().toLatin1());
-        if (!kept.isEmpty())
-            return Reply{200, kept, mimeType(kept)};
-        return Reply{200, picture(*product), "image/png"};
-    });
+namespace catalog {
+
+Reply productPicture(const Resources &r, const Call &call) {
+    const auto product = r.store.find(QStringLiteral("products"), call.pathId());
+    if (!product || product->value(QLatin1String("photo")).toString().isEmpty())
+        throw Refusal::notFound(QStringLiteral("There is no such picture."));
+    // A picture uploaded with the product, as it came; else the drawn one.
+    const QByteArray kept = QByteArray::fromBase64(
+        product->value(QLatin1String("productPicture")).toString().toLatin1());
+    if (!kept.isEmpty())
+        return Reply{200, kept, mimeType(kept)};
+    return Reply{200, picture(*product), "image/png"};
 }
+
+} // namespace catalog

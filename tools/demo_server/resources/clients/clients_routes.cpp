@@ -1,8 +1,8 @@
 // Clients: the paged search, creation (one client per identification),
 // editing and deletion (refused while orders name the client).
+#include "resources/clients/clients_routes.h"
 #include "http/limits.h"
 #include "http/refusal.h"
-#include "resources/routes.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
 #include "store/sql_list.h"
@@ -11,7 +11,6 @@
 #include <QDateTime>
 
 namespace {
-using Access = ApiServer::Access;
 const QString clientsTable = QStringLiteral("clients");
 
 std::optional<qint64> sellerOf(const Store &store, const Fields &body, const char *key) {
@@ -89,45 +88,47 @@ void refuseDuplicate(const Store &store, const QJsonObject &client) {
 }
 } // namespace
 
-void addClientsRoutes(Resources r) {
-    r.api.get("/clients", Access::SignedIn, [r](const Call &call) {
-        const Records records(r.store);
-        const auto build = [&](const QJsonObject &row) { return records.client(row); };
-        const ListQuery query = ListQuery::read(call.query());
-        const QString key = QStringLiteral("clients");
-        const QString address = QStringLiteral("/api/v1/clients");
-        if (const auto window = clientsList.window(r.store, query))
-            return Reply::json(ListPage::paged(key, ListPage::builtArray(window->rows, build),
-                                               query, address, window->total, window->page));
-        return Reply::json(ListPage::answer(
-            key, ListPage::built(r.store.rows(clientsTable), build), query, address,
-            {QStringLiteral("name"), QStringLiteral("ruc"), QStringLiteral("key"),
-             QStringLiteral("email"), QStringLiteral("city"), QStringLiteral("phoneNumber")}));
-    });
+namespace clients {
 
-    r.api.post("/clients/create", Access::SignedIn, [r](const Call &call) {
-        QJsonObject client = clientFrom(r.store, call.fields(), r.store.nextId(clientsTable));
-        refuseDuplicate(r.store, client);
-        const qint64 id = r.store.insert(clientsTable, client);
-        return Reply::json(Records(r.store).client(r.store.row(clientsTable, id)));
-    });
-
-    r.api.post("/clients/update", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const qint64 id = body.integer("id");
-        r.store.row(clientsTable, id);
-        const QJsonObject client = clientFrom(r.store, body, id);
-        refuseDuplicate(r.store, client);
-        r.store.replace(clientsTable, client);
-        return Reply::done();
-    });
-
-    r.api.post("/clients/delete", Access::SignedIn, [r](const Call &call) {
-        const qint64 id = call.fields().integer("id");
-        const QString name = r.store.row(clientsTable, id).value(QLatin1String("name")).toString();
-        if (r.store.isLinked(QStringLiteral("orders"), QStringLiteral("clientId"), id))
-            throw Refusal(409, QStringLiteral("%1 has orders and cannot be deleted.").arg(name));
-        r.store.remove(clientsTable, id);
-        return Reply::done();
-    });
+Reply list(const Resources &r, const Call &call) {
+    const Records records(r.store);
+    const auto build = [&](const QJsonObject &row) { return records.client(row); };
+    const ListQuery query = ListQuery::read(call.query());
+    const QString key = QStringLiteral("clients");
+    const QString address = QStringLiteral("/api/v1/clients");
+    if (const auto window = clientsList.window(r.store, query))
+        return Reply::json(ListPage::paged(key, ListPage::builtArray(window->rows, build), query,
+                                           address, window->total, window->page));
+    return Reply::json(ListPage::answer(
+        key, ListPage::built(r.store.rows(clientsTable), build), query, address,
+        {QStringLiteral("name"), QStringLiteral("ruc"), QStringLiteral("key"),
+         QStringLiteral("email"), QStringLiteral("city"), QStringLiteral("phoneNumber")}));
 }
+
+Reply create(const Resources &r, const Call &call) {
+    QJsonObject client = clientFrom(r.store, call.fields(), r.store.nextId(clientsTable));
+    refuseDuplicate(r.store, client);
+    const qint64 id = r.store.insert(clientsTable, client);
+    return Reply::json(Records(r.store).client(r.store.row(clientsTable, id)));
+}
+
+Reply update(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const qint64 id = body.integer("id");
+    r.store.row(clientsTable, id);
+    const QJsonObject client = clientFrom(r.store, body, id);
+    refuseDuplicate(r.store, client);
+    r.store.replace(clientsTable, client);
+    return Reply::done();
+}
+
+Reply remove(const Resources &r, const Call &call) {
+    const qint64 id = call.fields().integer("id");
+    const QString name = r.store.row(clientsTable, id).value(QLatin1String("name")).toString();
+    if (r.store.isLinked(QStringLiteral("orders"), QStringLiteral("clientId"), id))
+        throw Refusal(409, QStringLiteral("%1 has orders and cannot be deleted.").arg(name));
+    r.store.remove(clientsTable, id);
+    return Reply::done();
+}
+
+} // namespace clients

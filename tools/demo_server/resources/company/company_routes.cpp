@@ -1,10 +1,10 @@
 // The company, the users' warehouses, the server address and the company's
 // parameters (brands, units, tax types, seller labels, credit cards...).
+#include "resources/company/company_routes.h"
 #include "http/limits.h"
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "http/uploaded_file.h"
-#include "resources/routes.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
 #include "store/store.h"
@@ -15,7 +15,6 @@
 #include <QUrl>
 
 namespace {
-using Access = ApiServer::Access;
 const QString parametersTable = QStringLiteral("parameters");
 
 QJsonArray parametersOfType(const Store &store, const QString &type) {
@@ -133,203 +132,202 @@ bool isErpMode(const QJsonObject &company) {
 }
 } // namespace
 
-void addCompanyRoutes(Resources r) {
-    // Every user signs in to the company's record; only those who keep the
-    // users or the company see the other users in it.
-    r.api.get("/companies/get", Access::SignedIn, [r](const Call &call) {
-        const Records records(r.store);
-        const bool everyone = Rights::holdsAny(call.granted(), usersKeepers);
-        QJsonArray choices;
-        for (const QJsonObject &user : r.store.rows(QStringLiteral("users"))) {
-            if (!everyone && user.value(QLatin1String("id")).toString() != call.userId())
-                continue;
-            const QJsonArray chosen = user.value(QLatin1String("warehouseIds")).toArray();
-            QJsonArray selected;
-            QJsonArray codes;
-            for (const QJsonObject &warehouse : r.store.rows(QStringLiteral("warehouses"))) {
-                if (chosen.contains(warehouse.value(QLatin1String("id")))) {
-                    selected.append(records.warehouse(warehouse));
-                    codes.append(warehouse.value(QLatin1String("code")));
-                }
+namespace company {
+
+// Every user signs in to the company's record; only those who keep the
+// users or the company see the other users in it.
+Reply usersWarehouses(const Resources &r, const Call &call) {
+    const Records records(r.store);
+    const bool everyone = Rights::holdsAny(call.granted(), usersKeepers);
+    QJsonArray choices;
+    for (const QJsonObject &user : r.store.rows(QStringLiteral("users"))) {
+        if (!everyone && user.value(QLatin1String("id")).toString() != call.userId())
+            continue;
+        const QJsonArray chosen = user.value(QLatin1String("warehouseIds")).toArray();
+        QJsonArray selected;
+        QJsonArray codes;
+        for (const QJsonObject &warehouse : r.store.rows(QStringLiteral("warehouses"))) {
+            if (chosen.contains(warehouse.value(QLatin1String("id")))) {
+                selected.append(records.warehouse(warehouse));
+                codes.append(warehouse.value(QLatin1String("code")));
             }
-            choices.append(QJsonObject{
-                {QStringLiteral("user"), records.user(user)},
-                {QStringLiteral("companyWarehouses"),
-                 records.all(QStringLiteral("warehouses"),
-                             [&](const QJsonObject &row) { return records.warehouse(row); })},
-                {QStringLiteral("selectedWarehouses"), selected},
-                {QStringLiteral("selectedValues"), codes},
-            });
         }
-        return Reply::json(QJsonObject{{QStringLiteral("usersSelectedWarehouses"), choices}});
-    });
-
-    // Only the fields sent change; each is checked before anything is kept.
-    r.api.post("/companies/update", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        checkContact(body);
-        QJsonObject company = r.store.company();
-        for (const auto &[key, length] : editableTexts) {
-            if (!body.has(key))
-                continue;
-            const QString text = limited(body, key, length);
-            // The program never reads the password back, so it sends it empty
-            // when no new one was typed: the stored one stays.
-            if (text.isEmpty() && qstrcmp(key, "wsPassword") == 0)
-                continue;
-            company.insert(QLatin1String(key), text);
-        }
-        for (const char *key : {"email", "phone"}) {
-            if (body.has(key))
-                company.insert(QLatin1String(key), body.text(key));
-        }
-        for (const char *key : editableFlags) {
-            if (body.has(key))
-                company.insert(QLatin1String(key), body.flag(key, false));
-        }
-        if (const auto photo = body.optionalUpload("photo"); photo && !photo->isEmpty())
-            keepPicture(r.store, company, *photo);
-        const QList<QJsonObject> granted =
-            body.has("usersNewWarehouses") ? grantedUsers(r.store, body) : QList<QJsonObject>();
-        r.store.setCompany(company);
-        for (const QJsonObject &user : granted)
-            r.store.replace(QStringLiteral("users"), user);
-        return Reply::done();
-    });
-
-    // The certificate the tax authority's documents are signed with: a .p12
-    // file (a DER sequence) sent as "<base64> <extension>". The server keeps
-    // its name, password and expiry date; without a password the stored one stays.
-    r.api.post("/companies/uploadDigitalSignature", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const QString name = limited(body, "electronicSignatureName", 250).trimmed();
-        if (name.isEmpty())
-            throw Refusal::badInput(QStringLiteral("The signature needs its file name."));
-        const QStringList parts = body.upload("electronicSignatureFile").split(u' ');
-        if (parts.size() != 2 || parts.at(1).toLower() != QLatin1String("p12"))
-            throw Refusal::badInput(QStringLiteral("The signature must be a .p12 file."));
-        const QByteArray certificate =
-            UploadedFile::decoded(parts.first(), "electronicSignatureFile", certificateLimit,
-                                  QStringLiteral("The signature file is larger than 64 kB."));
-        if (certificate.size() < 2 || certificate.at(0) != '\x30')
-            throw Refusal::badInput(QStringLiteral("The file is not a PKCS #12 certificate."));
-        QJsonObject company = r.store.company();
-        company.insert(QStringLiteral("electronicSignatureName"), name);
-        if (body.has("electronicSignaturePassword")) {
-            const QString password = limited(body, "electronicSignaturePassword", 30);
-            if (!password.isEmpty())
-                company.insert(QStringLiteral("electronicSignaturePassword"), password);
-        }
-        if (const auto expiry = body.optionalText("electronicSignatureExpDate")) {
-            const QDateTime day = QDateTime::fromString(*expiry, Qt::ISODate);
-            if (!day.isValid())
-                throw Refusal::badInput(
-                    QStringLiteral("electronicSignatureExpDate is not a date."));
-            company.insert(QStringLiteral("electronicSignatureExpDate"), *expiry);
-        } else {
-            company.insert(QStringLiteral("electronicSignatureExpDate"), QJsonValue::Null);
-        }
-        r.store.setCompany(company);
-        return Reply::done();
-    });
-
-    // Deletes the documents, their payments and the drawers; the catalogue,
-    // the clients and the users stay.
-    r.api.get("/companies/clearTransactions", Access::SignedIn, [r](const Call &) {
-        for (const char *table : transactionTables)
-            r.store.removeAll(QLatin1String(table));
-        return Reply::done();
-    });
-
-    // Fetched without a token, as the client loads pictures.
-    r.api.get("/companypictures/{id}", Access::Anonymous, [r](const Call &call) {
-        const QJsonObject company = r.store.company();
-        if (company.value(QLatin1String("photoNumber")).toInteger() != call.pathId())
-            throw Refusal::notFound(QStringLiteral("There is no such picture."));
-        return Reply{
-            200,
-            QByteArray::fromBase64(company.value(QLatin1String("photoData")).toString().toLatin1()),
-            UploadedFile::contentType(company.value(QLatin1String("photoType")).toString())
-                .toLatin1()};
-    });
-
-    // This server reaches no ERP: with one configured, a pull finds nothing new.
-    for (const char *pull : {"/clients/KELOClients", "/products/KELOProducts"}) {
-        r.api.get(pull, Access::SignedIn, [r](const Call &) {
-            if (!isErpMode(r.store.company()))
-                throw Refusal(406, QStringLiteral("The company has no ERP web service."));
-            return Reply::done();
+        choices.append(QJsonObject{
+            {QStringLiteral("user"), records.user(user)},
+            {QStringLiteral("companyWarehouses"),
+             records.all(QStringLiteral("warehouses"),
+                         [&](const QJsonObject &row) { return records.warehouse(row); })},
+            {QStringLiteral("selectedWarehouses"), selected},
+            {QStringLiteral("selectedValues"), codes},
         });
     }
+    return Reply::json(QJsonObject{{QStringLiteral("usersSelectedWarehouses"), choices}});
+}
 
-    // The company code identifies the shop; an unknown one answers 500, which
-    // the client reads as "company not found".
-    r.api.post("/companies/updateApiUrl", Access::Anonymous, [r](const Call &call) {
-        const Fields body = call.fields();
-        const QString code = body.filledText("companyCode", 60);
-        const QString address = body.filledText("apiUrl", Limits::Length::address);
-        const QUrl url(address, QUrl::StrictMode);
-        if (!url.isValid() || url.host().isEmpty() ||
-            (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-            throw Refusal::badInput(QStringLiteral("\"apiUrl\" must be an http or https address."));
-        if (code != r.store.company().value(QLatin1String("companyCode")).toString())
-            throw Refusal(500, QStringLiteral("There is no company %1.").arg(code));
-        QJsonObject company = r.store.company();
-        company.insert(QStringLiteral("apiUrl"), address);
-        r.store.setCompany(company);
-        return Reply::done();
-    });
+// Only the fields sent change; each is checked before anything is kept.
+Reply update(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    checkContact(body);
+    QJsonObject company = r.store.company();
+    for (const auto &[key, length] : editableTexts) {
+        if (!body.has(key))
+            continue;
+        const QString text = limited(body, key, length);
+        // The program never reads the password back, so it sends it empty
+        // when no new one was typed: the stored one stays.
+        if (text.isEmpty() && qstrcmp(key, "wsPassword") == 0)
+            continue;
+        company.insert(QLatin1String(key), text);
+    }
+    for (const char *key : {"email", "phone"}) {
+        if (body.has(key))
+            company.insert(QLatin1String(key), body.text(key));
+    }
+    for (const char *key : editableFlags) {
+        if (body.has(key))
+            company.insert(QLatin1String(key), body.flag(key, false));
+    }
+    if (const auto photo = body.optionalUpload("photo"); photo && !photo->isEmpty())
+        keepPicture(r.store, company, *photo);
+    const QList<QJsonObject> granted =
+        body.has("usersNewWarehouses") ? grantedUsers(r.store, body) : QList<QJsonObject>();
+    r.store.setCompany(company);
+    for (const QJsonObject &user : granted)
+        r.store.replace(QStringLiteral("users"), user);
+    return Reply::done();
+}
 
-    r.api.get("/parameters", Access::SignedIn, [r](const Call &) {
-        const Records records(r.store);
-        return Reply::json(QJsonObject{
-            {QStringLiteral("families"), records.all(QStringLiteral("families"),
-                                                     [&](const QJsonObject &row) {
-                                                         return records.asParameter(
-                                                             row, QStringLiteral("family"));
-                                                     })},
-            {QStringLiteral("goods"), parametersOfType(r.store, QStringLiteral("good"))},
-            {QStringLiteral("warehouses"), records.all(QStringLiteral("warehouses"),
-                                                       [&](const QJsonObject &row) {
-                                                           return records.asParameter(
-                                                               row, QStringLiteral("warehouse"));
-                                                       })},
-            {QStringLiteral("tax"), parametersOfType(r.store, QStringLiteral("tax"))},
-            {QStringLiteral("brand"), parametersOfType(r.store, QStringLiteral("brand"))},
-            {QStringLiteral("unitMeasurement"),
-             parametersOfType(r.store, QStringLiteral("unit_measurement"))},
-        });
-    });
+// The certificate the tax authority's documents are signed with: a .p12
+// file (a DER sequence) sent as "<base64> <extension>". The server keeps
+// its name, password and expiry date; without a password the stored one stays.
+Reply uploadSignature(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString name = limited(body, "electronicSignatureName", 250).trimmed();
+    if (name.isEmpty())
+        throw Refusal::badInput(QStringLiteral("The signature needs its file name."));
+    const QStringList parts = body.upload("electronicSignatureFile").split(u' ');
+    if (parts.size() != 2 || parts.at(1).toLower() != QLatin1String("p12"))
+        throw Refusal::badInput(QStringLiteral("The signature must be a .p12 file."));
+    const QByteArray certificate =
+        UploadedFile::decoded(parts.first(), "electronicSignatureFile", certificateLimit,
+                              QStringLiteral("The signature file is larger than 64 kB."));
+    if (certificate.size() < 2 || certificate.at(0) != '\x30')
+        throw Refusal::badInput(QStringLiteral("The file is not a PKCS #12 certificate."));
+    QJsonObject company = r.store.company();
+    company.insert(QStringLiteral("electronicSignatureName"), name);
+    if (body.has("electronicSignaturePassword")) {
+        const QString password = limited(body, "electronicSignaturePassword", 30);
+        if (!password.isEmpty())
+            company.insert(QStringLiteral("electronicSignaturePassword"), password);
+    }
+    if (const auto expiry = body.optionalText("electronicSignatureExpDate")) {
+        const QDateTime day = QDateTime::fromString(*expiry, Qt::ISODate);
+        if (!day.isValid())
+            throw Refusal::badInput(QStringLiteral("electronicSignatureExpDate is not a date."));
+        company.insert(QStringLiteral("electronicSignatureExpDate"), *expiry);
+    } else {
+        company.insert(QStringLiteral("electronicSignatureExpDate"), QJsonValue::Null);
+    }
+    r.store.setCompany(company);
+    return Reply::done();
+}
 
-    r.api.get("/parameters/search", Access::SignedIn, [r](const Call &call) {
-        const Records records(r.store);
-        const auto rows =
-            ListPage::built(r.store.rows(parametersTable),
-                            [&](const QJsonObject &row) { return records.parameter(row); });
-        return Reply::json(ListPage::answer(
-            QStringLiteral("parameters"), rows, ListQuery::read(call.query()),
-            QStringLiteral("/api/v1/parameters/search"),
-            {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("type")}));
-    });
+// Deletes the documents, their payments and the drawers; the catalogue,
+// the clients and the users stay.
+Reply clearTransactions(const Resources &r, const Call &) {
+    for (const char *table : transactionTables)
+        r.store.removeAll(QLatin1String(table));
+    return Reply::done();
+}
 
-    // The labels of the two seller pickers.
-    r.api.get("/parameters/Sellers", Access::SignedIn, [r](const Call &) {
-        QJsonArray labels = parametersOfType(r.store, QStringLiteral("seller_1"));
-        for (const QJsonValue &label : parametersOfType(r.store, QStringLiteral("seller_2")))
-            labels.append(label);
-        return Reply::json(labels);
-    });
+// Fetched without a token, as the client loads pictures.
+Reply picture(const Resources &r, const Call &call) {
+    const QJsonObject company = r.store.company();
+    if (company.value(QLatin1String("photoNumber")).toInteger() != call.pathId())
+        throw Refusal::notFound(QStringLiteral("There is no such picture."));
+    return Reply{
+        200,
+        QByteArray::fromBase64(company.value(QLatin1String("photoData")).toString().toLatin1()),
+        UploadedFile::contentType(company.value(QLatin1String("photoType")).toString()).toLatin1()};
+}
 
-    r.api.get("/parameters/CreditCards", Access::SignedIn, [r](const Call &) {
-        return Reply::json(parametersOfType(r.store, QStringLiteral("credit_card")));
-    });
+// This server reaches no ERP: with one configured, a pull of its clients or
+// products finds nothing new.
+Reply erpPull(const Resources &r, const Call &) {
+    if (!isErpMode(r.store.company()))
+        throw Refusal(406, QStringLiteral("The company has no ERP web service."));
+    return Reply::done();
+}
 
-    // "OK" when the user may take orders: the user needs an order number.
-    r.api.get("/parameters/CheckOrderInvoiceNumber", Access::SignedIn, [r](const Call &call) {
-        const auto user = r.store.findUser(call.userId());
-        if (!user || user->value(QLatin1String("orderNumber")).toString().isEmpty())
-            throw Refusal(406, QStringLiteral("Your user has no order numbering; an administrator "
-                                              "sets it in the user settings."));
-        return Reply::json(QStringLiteral("OK"));
+// The company code identifies the shop; an unknown one answers 500, which
+// the client reads as "company not found".
+Reply updateApiUrl(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString code = body.filledText("companyCode", 60);
+    const QString address = body.filledText("apiUrl", Limits::Length::address);
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() ||
+        (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        throw Refusal::badInput(QStringLiteral("\"apiUrl\" must be an http or https address."));
+    if (code != r.store.company().value(QLatin1String("companyCode")).toString())
+        throw Refusal(500, QStringLiteral("There is no company %1.").arg(code));
+    QJsonObject company = r.store.company();
+    company.insert(QStringLiteral("apiUrl"), address);
+    r.store.setCompany(company);
+    return Reply::done();
+}
+
+Reply parameters(const Resources &r, const Call &) {
+    const Records records(r.store);
+    return Reply::json(QJsonObject{
+        {QStringLiteral("families"), records.all(QStringLiteral("families"),
+                                                 [&](const QJsonObject &row) {
+                                                     return records.asParameter(
+                                                         row, QStringLiteral("family"));
+                                                 })},
+        {QStringLiteral("goods"), parametersOfType(r.store, QStringLiteral("good"))},
+        {QStringLiteral("warehouses"), records.all(QStringLiteral("warehouses"),
+                                                   [&](const QJsonObject &row) {
+                                                       return records.asParameter(
+                                                           row, QStringLiteral("warehouse"));
+                                                   })},
+        {QStringLiteral("tax"), parametersOfType(r.store, QStringLiteral("tax"))},
+        {QStringLiteral("brand"), parametersOfType(r.store, QStringLiteral("brand"))},
+        {QStringLiteral("unitMeasurement"),
+         parametersOfType(r.store, QStringLiteral("unit_measurement"))},
     });
 }
+
+Reply searchParameters(const Resources &r, const Call &call) {
+    const Records records(r.store);
+    const auto rows = ListPage::built(r.store.rows(parametersTable), [&](const QJsonObject &row) {
+        return records.parameter(row);
+    });
+    return Reply::json(
+        ListPage::answer(QStringLiteral("parameters"), rows, ListQuery::read(call.query()),
+                         QStringLiteral("/api/v1/parameters/search"),
+                         {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("type")}));
+}
+
+// The labels of the two seller pickers.
+Reply sellerLabels(const Resources &r, const Call &) {
+    QJsonArray labels = parametersOfType(r.store, QStringLiteral("seller_1"));
+    for (const QJsonValue &label : parametersOfType(r.store, QStringLiteral("seller_2")))
+        labels.append(label);
+    return Reply::json(labels);
+}
+
+Reply creditCards(const Resources &r, const Call &) {
+    return Reply::json(parametersOfType(r.store, QStringLiteral("credit_card")));
+}
+
+// "OK" when the user may take orders: the user needs an order number.
+Reply checkOrderNumber(const Resources &r, const Call &call) {
+    const auto user = r.store.findUser(call.userId());
+    if (!user || user->value(QLatin1String("orderNumber")).toString().isEmpty())
+        throw Refusal(406, QStringLiteral("Your user has no order numbering; an administrator "
+                                          "sets it in the user settings."));
+    return Reply::json(QStringLiteral("OK"));
+}
+
+} // namespace company

@@ -1,8 +1,9 @@
 // Credit notes made on the new-credit-note page: the completed invoices they
 // are made from, and the credit note the server prepares from one of them.
 #include "http/refusal.h"
+#include "resources/credit_notes/credit_notes_routes.h"
 #include "resources/documents/document_rows.h"
-#include "resources/routes.h"
+#include "resources/invoices/invoices_routes.h"
 #include "resources/shared/list_page.h"
 #include "store/money.h"
 #include "store/store.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-using Access = ApiServer::Access;
 const QString invoicesTable = QStringLiteral("invoices");
 const QString completedState = QStringLiteral("Completed");
 
@@ -50,20 +50,22 @@ QJsonObject prepared(const QJsonObject &invoice) {
 }
 } // namespace
 
-void addCreditNoteCreationRoutes(Resources r) {
-    // The completed invoices, found by number or by the client's name or
-    // identification: the ones goods can be returned from.
-    r.api.get("/invoices/completed", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(invoiceRows().listPage(
-            r.store, invoicesTable, ListQuery::read(call.query()), QStringLiteral("invoices"),
-            QStringLiteral("/api/v1/invoices/completed"), completedState));
-    });
+namespace credit_notes {
 
-    r.api.get("/creditnotes/generateFromInvoice/{id}", Access::SignedIn, [r](const Call &call) {
-        const QJsonObject &invoice = r.store.row(invoicesTable, call.pathId());
-        if (field(invoice, "state").toString() != completedState)
-            throw Refusal::badInput(
-                QStringLiteral("Only a completed invoice can be made into a credit note."));
-        return Reply::json(prepared(invoice));
-    });
+// The completed invoices, found by number or by the client's name or
+// identification: the ones goods can be returned from.
+Reply completedInvoices(const Resources &r, const Call &call) {
+    return Reply::json(invoices::documentRows().listPage(
+        r.store, invoicesTable, ListQuery::read(call.query()), QStringLiteral("invoices"),
+        QStringLiteral("/api/v1/invoices/completed"), completedState));
 }
+
+Reply fromInvoice(const Resources &r, const Call &call) {
+    const QJsonObject &invoice = r.store.row(invoicesTable, call.pathId());
+    if (field(invoice, "state").toString() != completedState)
+        throw Refusal::badInput(
+            QStringLiteral("Only a completed invoice can be made into a credit note."));
+    return Reply::json(prepared(invoice));
+}
+
+} // namespace credit_notes

@@ -1,15 +1,14 @@
 // Credit notes: the paged list, one credit note with its refunds, invalidation
 // and the passing on to the tax authority (SRI) or to the ERP.
+#include "resources/credit_notes/credit_notes_routes.h"
 #include "http/refusal.h"
 #include "resources/documents/document_rows.h"
-#include "resources/routes.h"
 #include "resources/shared/list_page.h"
 #include "store/store.h"
 
 #include <algorithm>
 
 namespace {
-using Access = ApiServer::Access;
 const QString creditNotesTable = QStringLiteral("creditNotes");
 const QString refundsTable = QStringLiteral("refunds");
 const QString completedState = QStringLiteral("Completed");
@@ -39,53 +38,54 @@ void passToErp(QJsonObject &creditNote) {
 }
 } // namespace
 
-void addCreditNotesRoutes(Resources r) {
-    r.api.get("/creditnotes", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(creditNoteRows.listPage(
-            r.store, creditNotesTable, ListQuery::read(call.query()), QStringLiteral("creditNotes"),
-            QStringLiteral("/api/v1/creditnotes")));
-    });
+namespace credit_notes {
 
-    r.api.get("/creditnotes/creditnote/{id}", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(creditNoteRows.view(
-            r.store, r.store.row(creditNotesTable, call.pathId()), refundsTable, call.origin()));
-    });
+Reply list(const Resources &r, const Call &call) {
+    return Reply::json(creditNoteRows.listPage(
+        r.store, creditNotesTable, ListQuery::read(call.query()), QStringLiteral("creditNotes"),
+        QStringLiteral("/api/v1/creditnotes")));
+}
 
-    // Invalidating keeps the credit note, in the state "Invalidated". One the
-    // tax authority has taken has a document of its own there: 406.
-    r.api.post("/creditnotes/cancel", Access::SignedIn, [r](const Call &call) {
-        QJsonObject creditNote = r.store.row(creditNotesTable, call.fields().integer("id"));
-        if (state(creditNote) == invalidatedState)
-            throw Refusal::badInput(QStringLiteral("The credit note is invalidated already."));
-        if (creditNote.value(QLatin1String("authorizedSRI")).toBool())
-            throw Refusal(406, QStringLiteral("Related Document"));
-        creditNote.insert(QStringLiteral("state"), invalidatedState);
-        r.store.replace(creditNotesTable, creditNote);
-        return Reply::done();
-    });
+Reply one(const Resources &r, const Call &call) {
+    return Reply::json(creditNoteRows.view(r.store, r.store.row(creditNotesTable, call.pathId()),
+                                           refundsTable, call.origin()));
+}
 
-    r.api.post("/creditnotes/SendSRI/{id}", Access::SignedIn, [r](const Call &call) {
-        QJsonObject creditNote = r.store.row(creditNotesTable, call.pathId());
-        if (state(creditNote) != completedState)
-            throw Refusal::badInput(
-                QStringLiteral("Only a completed credit note goes to the SRI."));
-        DocumentRows::markSentToSri(creditNote);
-        r.store.replace(creditNotesTable, creditNote);
-        return Reply::done();
-    });
+// Invalidating keeps the credit note, in the state "Invalidated". One the
+// tax authority has taken has a document of its own there: 406.
+Reply cancel(const Resources &r, const Call &call) {
+    QJsonObject creditNote = r.store.row(creditNotesTable, call.fields().integer("id"));
+    if (state(creditNote) == invalidatedState)
+        throw Refusal::badInput(QStringLiteral("The credit note is invalidated already."));
+    if (creditNote.value(QLatin1String("authorizedSRI")).toBool())
+        throw Refusal(406, QStringLiteral("Related Document"));
+    creditNote.insert(QStringLiteral("state"), invalidatedState);
+    r.store.replace(creditNotesTable, creditNote);
+    return Reply::done();
+}
 
-    r.api.post("/creditnotes/send/{id}", Access::SignedIn, [r](const Call &call) {
-        QJsonObject creditNote = r.store.row(creditNotesTable, call.pathId());
+Reply sendToSri(const Resources &r, const Call &call) {
+    QJsonObject creditNote = r.store.row(creditNotesTable, call.pathId());
+    if (state(creditNote) != completedState)
+        throw Refusal::badInput(QStringLiteral("Only a completed credit note goes to the SRI."));
+    DocumentRows::markSentToSri(creditNote);
+    r.store.replace(creditNotesTable, creditNote);
+    return Reply::done();
+}
+
+Reply send(const Resources &r, const Call &call) {
+    QJsonObject creditNote = r.store.row(creditNotesTable, call.pathId());
+    passToErp(creditNote);
+    r.store.replace(creditNotesTable, creditNote);
+    return Reply::done();
+}
+
+Reply sendAll(const Resources &r, const Call &) {
+    for (QJsonObject creditNote : r.store.rows(creditNotesTable)) {
         passToErp(creditNote);
         r.store.replace(creditNotesTable, creditNote);
-        return Reply::done();
-    });
-
-    r.api.post("/creditnotes/sendAll", Access::SignedIn, [r](const Call &) {
-        for (QJsonObject creditNote : r.store.rows(creditNotesTable)) {
-            passToErp(creditNote);
-            r.store.replace(creditNotesTable, creditNote);
-        }
-        return Reply::done();
-    });
+    }
+    return Reply::done();
 }
+
+} // namespace credit_notes

@@ -2,11 +2,11 @@
 // records (the opening amount, the missing and left-over amounts, the closing).
 // Everything else is counted from the day's invoices, payments, credit notes and
 // refunds of that cashier, and the reports are made from the same figures.
+#include "resources/drawer/drawer_routes.h"
 #include "http/limits.h"
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "reports/drawer_spreadsheet.h"
-#include "resources/routes.h"
 #include "resources/shared/records.h"
 #include "store/money.h"
 #include "store/store.h"
@@ -22,7 +22,6 @@
 #include <cmath>
 
 namespace {
-using Access = ApiServer::Access;
 const QString drawersTable = QStringLiteral("drawers");
 const QString invoicesTable = QStringLiteral("invoices");
 const QString creditNotesTable = QStringLiteral("creditNotes");
@@ -249,44 +248,68 @@ QJsonValue orNull(const std::optional<Money> &amount) {
     return amount ? QJsonValue(amount->toWire()) : QJsonValue::Null;
 }
 
-QJsonObject balance(const Store &store, const Call &call) {
-    const Fields body = call.fields();
-    const int page = int(body.optionalInteger("page").value_or(1));
-    const int perPage = int(body.optionalInteger("itemsPerPage").value_or(5));
-    if (page < 1 || perPage < 1 || perPage > mostPerPage)
-        throw Refusal::badInput(QStringLiteral("The page is out of range."));
-    const QString userId = cashierOf(store, call, body.optionalText("selectedUser"));
-    const QDate dayAsked = requestedDay(body, "date");
-    const std::optional<QString> documentType = body.optionalText("documentType");
-    const std::optional<QString> paymentType = body.optionalText("paymentType");
-    const std::optional<QString> orderBy = body.optionalText("orderBy");
-    const std::optional<QString> orderType = body.optionalText("orderType");
-    const std::optional<QString> paymentOrder = body.optionalText("paymentOrder");
-    const Day day = countDay(store, userId, dayAsked);
-    const QList<DayDocument> chosen =
-        chosenDocuments(day, documentType, paymentType, orderBy, paymentOrder);
+// What a balance request asks for: the page, the cashier, the day and the
+// list's filters and order.
+struct BalanceQuery {
+    int page = 1;
+    int perPage = 5;
+    QString userId;
+    QDate day;
+    std::optional<QString> documentType;
+    std::optional<QString> paymentType;
+    std::optional<QString> orderBy;
+    std::optional<QString> orderType;
+    std::optional<QString> paymentOrder;
+
+    static BalanceQuery read(const Store &store, const Call &call) {
+        const Fields body = call.fields();
+        BalanceQuery query;
+        query.page = int(body.optionalInteger("page").value_or(1));
+        query.perPage = int(body.optionalInteger("itemsPerPage").value_or(5));
+        if (query.page < 1 || query.perPage < 1 || query.perPage > mostPerPage)
+            throw Refusal::badInput(QStringLiteral("The page is out of range."));
+        query.userId = cashierOf(store, call, body.optionalText("selectedUser"));
+        query.day = requestedDay(body, "date");
+        query.documentType = body.optionalText("documentType");
+        query.paymentType = body.optionalText("paymentType");
+        query.orderBy = body.optionalText("orderBy");
+        query.orderType = body.optionalText("orderType");
+        query.paymentOrder = body.optionalText("paymentOrder");
+        return query;
+    }
+};
+
+// A payment (or refund) of a document of the drawer's list.
+QJsonObject paymentRecord(const QJsonObject &payment) {
+    return {
+        {QStringLiteral("id"), payment.value(QLatin1String("id")).toInteger()},
+        {QStringLiteral("companyId"), payment.value(QLatin1String("companyId")).toInteger()},
+        {QStringLiteral("orderNumber"), text(payment, "orderNumber")},
+        {QStringLiteral("total"), amount(payment, "total").toWire()},
+        {QStringLiteral("paymentType"), text(payment, "paymentType")},
+        {QStringLiteral("valuePaid"), amount(payment, "valuePaid").toWire()},
+        {QStringLiteral("due"), amount(payment, "due").toWire()},
+        {QStringLiteral("invoiceNumber"), text(payment, "invoiceNumber")},
+        {QStringLiteral("documentNumber"), text(payment, "documentNumber")},
+        {QStringLiteral("invoiceHeaderId"),
+         payment.value(QLatin1String("invoiceHeaderId")).toInteger()},
+    };
+}
+
+// The documents of one page of the list, each with its payments, and the
+// paging record.
+std::pair<QJsonArray, QJsonObject> pageOf(const QList<DayDocument> &chosen,
+                                          const BalanceQuery &query) {
     const int total = int(chosen.size());
-    const int pages = (total + perPage - 1) / perPage;
-    const int shownPage = std::max(1, std::min(page, pages));
+    const int pages = (total + query.perPage - 1) / query.perPage;
+    const int shownPage = std::max(1, std::min(query.page, pages));
     QJsonArray documents;
-    for (int i = (shownPage - 1) * perPage; i < std::min(total, shownPage * perPage); ++i) {
+    for (int i = (shownPage - 1) * query.perPage; i < std::min(total, shownPage * query.perPage);
+         ++i) {
         QJsonObject document = chosen.at(i).header;
         QJsonArray payments;
         for (const QJsonObject &payment : chosen.at(i).payments)
-            payments.append(QJsonObject{
-                {QStringLiteral("id"), payment.value(QLatin1String("id")).toInteger()},
-                {QStringLiteral("companyId"),
-                 payment.value(QLatin1String("companyId")).toInteger()},
-                {QStringLiteral("orderNumber"), text(payment, "orderNumber")},
-                {QStringLiteral("total"), amount(payment, "total").toWire()},
-                {QStringLiteral("paymentType"), text(payment, "paymentType")},
-                {QStringLiteral("valuePaid"), amount(payment, "valuePaid").toWire()},
-                {QStringLiteral("due"), amount(payment, "due").toWire()},
-                {QStringLiteral("invoiceNumber"), text(payment, "invoiceNumber")},
-                {QStringLiteral("documentNumber"), text(payment, "documentNumber")},
-                {QStringLiteral("invoiceHeaderId"),
-                 payment.value(QLatin1String("invoiceHeaderId")).toInteger()},
-            });
+            payments.append(paymentRecord(payment));
         document.insert(QStringLiteral("payments"), payments);
         documents.append(document);
     }
@@ -297,22 +320,18 @@ QJsonObject balance(const Store &store, const Call &call) {
         {QStringLiteral("totalPages"), pages},
         {QStringLiteral("hasPrevious"), shownPage > 1},
         {QStringLiteral("hasNext"), shownPage < pages},
-        {QStringLiteral("orderBy"), Records::orNull(orderBy)},
-        {QStringLiteral("orderType"), Records::orNull(orderType)},
+        {QStringLiteral("orderBy"), Records::orNull(query.orderBy)},
+        {QStringLiteral("orderType"), Records::orNull(query.orderType)},
     };
-    QJsonObject answer{
-        {QStringLiteral("user"),
-         Records(store).user(store.findUser(userId).value_or(QJsonObject{}))},
-        {QStringLiteral("date"), dayAsked.startOfDay().toString(Qt::ISODate)},
-        {QStringLiteral("documents"), documents},
-        {QStringLiteral("metadata"), metadata},
+    return {documents, metadata};
+}
+
+// The figures of the day's drawer.
+QJsonObject figuresOf(const Day &day) {
+    return {
         {QStringLiteral("cashBalance"), day.opening.toWire()},
         {QStringLiteral("total"), day.total.toWire()},
         {QStringLiteral("drawerBalancePayments"), byType(day.takings, QStringLiteral("%1"))},
-        {QStringLiteral("paymentOrder"), Records::orNull(paymentOrder)},
-        {QStringLiteral("selectedUser"), userId},
-        {QStringLiteral("paymentType"), Records::orNull(paymentType)},
-        {QStringLiteral("documentType"), Records::orNull(documentType)},
         {QStringLiteral("cancelledInvoicesTotal"), day.cancelled.toWire()},
         {QStringLiteral("creditNotesTotal"), day.creditNotes.toWire()},
         {QStringLiteral("previousCashBalance"), day.previous.toWire()},
@@ -327,15 +346,37 @@ QJsonObject balance(const Store &store, const Call &call) {
         {QStringLiteral("countedCash"), orNull(day.counted)},
         {QStringLiteral("cashDifference"), orNull(day.difference())},
     };
-    // The cashiers to choose from, for a role that may choose.
-    if (Rights::holdsAny(call.granted(), {userFilter})) {
-        QJsonArray users;
-        for (const QJsonObject &user : store.rows(QStringLiteral("users")))
-            users.append(QJsonObject{{QStringLiteral("userId"), text(user, "id")},
-                                     {QStringLiteral("userName"), text(user, "userName")},
-                                     {QStringLiteral("name"), text(user, "name")}});
-        answer.insert(QStringLiteral("drawerBalanceUsers"), users);
-    }
+}
+
+// The cashiers a role that may choose one chooses from.
+QJsonArray cashiers(const Store &store) {
+    QJsonArray users;
+    for (const QJsonObject &user : store.rows(QStringLiteral("users")))
+        users.append(QJsonObject{{QStringLiteral("userId"), text(user, "id")},
+                                 {QStringLiteral("userName"), text(user, "userName")},
+                                 {QStringLiteral("name"), text(user, "name")}});
+    return users;
+}
+
+QJsonObject balanceOf(const Store &store, const Call &call) {
+    const BalanceQuery query = BalanceQuery::read(store, call);
+    const Day day = countDay(store, query.userId, query.day);
+    const auto [documents, metadata] =
+        pageOf(chosenDocuments(day, query.documentType, query.paymentType, query.orderBy,
+                               query.paymentOrder),
+               query);
+    QJsonObject answer = figuresOf(day);
+    answer.insert(QStringLiteral("user"),
+                  Records(store).user(store.findUser(query.userId).value_or(QJsonObject{})));
+    answer.insert(QStringLiteral("date"), query.day.startOfDay().toString(Qt::ISODate));
+    answer.insert(QStringLiteral("documents"), documents);
+    answer.insert(QStringLiteral("metadata"), metadata);
+    answer.insert(QStringLiteral("paymentOrder"), Records::orNull(query.paymentOrder));
+    answer.insert(QStringLiteral("selectedUser"), query.userId);
+    answer.insert(QStringLiteral("paymentType"), Records::orNull(query.paymentType));
+    answer.insert(QStringLiteral("documentType"), Records::orNull(query.documentType));
+    if (Rights::holdsAny(call.granted(), {userFilter}))
+        answer.insert(QStringLiteral("drawerBalanceUsers"), cashiers(store));
     return answer;
 }
 
@@ -451,7 +492,7 @@ QList<DrawerSpreadsheet::Row> reportRows(const Store &store, const Report &r) {
     return rows;
 }
 
-QByteArray reportPdf(const QList<DrawerSpreadsheet::Row> &rows, const QString &title) {
+QByteArray printedReport(const QList<DrawerSpreadsheet::Row> &rows, const QString &title) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -495,72 +536,76 @@ QByteArray reportPdf(const QList<DrawerSpreadsheet::Row> &rows, const QString &t
 }
 } // namespace
 
-void addDrawerRoutes(Resources r) {
-    r.api.post("/DrawerBalance/GetBalance", Access::SignedIn,
-               [r](const Call &call) { return Reply::json(balance(r.store, call)); });
+namespace drawer {
 
-    // Today's drawer of the caller: the opening amount, which cannot change once
-    // recorded, and the missing and left-over amounts.
-    r.api.post("/DrawerBalance/SaveBalance", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const Money opening = centsOnly(body, "balance");
-        const Money missing = centsOnly(body, "missing");
-        const Money leftOver = centsOnly(body, "leftOver");
-        QJsonObject drawer = drawerRow(r.store, call.userId(), QDate::currentDate());
-        if (drawer.value(QLatin1String("isClosed")).toBool())
-            throw Refusal(409, QStringLiteral("The cash box of this day is closed."));
-        const Money recorded = amount(drawer, "cashBalance");
-        if (recorded != Money() && recorded != opening)
-            throw Refusal(409, QStringLiteral("The opening amount is already recorded."));
-        drawer.insert(QStringLiteral("cashBalance"), opening.toStored());
-        drawer.insert(QStringLiteral("missing"), missing.toStored());
-        drawer.insert(QStringLiteral("leftOver"), leftOver.toStored());
-        r.store.replace(drawersTable, drawer);
-        return Reply::done();
-    });
-
-    r.api.post("/DrawerBalance/CloseCashBox", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        if (!body.has("date"))
-            throw Refusal::badInput(QStringLiteral("\"date\" is missing."));
-        const QDate day = requestedDay(body, "date");
-        if (day > QDate::currentDate())
-            throw Refusal::badInput(QStringLiteral("A day to come cannot be closed."));
-        const auto drawer = drawerOf(r.store, call.userId(), day);
-        if (!drawer || amount(*drawer, "cashBalance") == Money())
-            throw Refusal(409, QStringLiteral("The cash box of this day was not opened."));
-        if (drawer->value(QLatin1String("isClosed")).toBool())
-            throw Refusal(409, QStringLiteral("The cash box of this day is closed already."));
-        // The cash counted at the closing, when the cashier gives it, is what
-        // the drawer holds for the next day.
-        const std::optional<Money> counted =
-            body.has("countedCash") ? std::optional<Money>(centsOnly(body, "countedCash"))
-                                    : std::nullopt;
-        QJsonObject closed = *drawer;
-        closed.insert(QStringLiteral("isClosed"), true);
-        closed.insert(QStringLiteral("closingCash"),
-                      counted.value_or(countDay(r.store, call.userId(), day).closing()).toStored());
-        if (counted)
-            closed.insert(QStringLiteral("countedCash"), counted->toStored());
-        r.store.replace(drawersTable, closed);
-        return Reply::done();
-    });
-
-    // The reports answer their file as base64 text; empty when the day has nothing.
-    r.api.post("/DrawerBalance/ReportPDF", Access::SignedIn, [r](const Call &call) {
-        const Report report = reportOf(r.store, call);
-        if (report.day.documents.isEmpty() && report.day.opening == Money())
-            return Reply::json(QString());
-        const QList<DrawerSpreadsheet::Row> rows = reportRows(r.store, report);
-        return Reply::json(QString::fromLatin1(
-            reportPdf(rows, label(report.labels, 1, "Cash drawer balance")).toBase64()));
-    });
-    r.api.post("/DrawerBalance/ReportEXCEL", Access::SignedIn, [r](const Call &call) {
-        const Report report = reportOf(r.store, call);
-        if (report.day.documents.isEmpty() && report.day.opening == Money())
-            return Reply::json(QString());
-        const QByteArray file = DrawerSpreadsheet::workbook(
-            label(report.labels, 1, "Cash drawer balance"), reportRows(r.store, report));
-        return Reply::json(QString::fromLatin1(file.toBase64()));
-    });
+Reply balance(const Resources &r, const Call &call) {
+    return Reply::json(balanceOf(r.store, call));
 }
+
+// Today's drawer of the caller: the opening amount, which cannot change once
+// recorded, and the missing and left-over amounts.
+Reply saveBalance(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const Money opening = centsOnly(body, "balance");
+    const Money missing = centsOnly(body, "missing");
+    const Money leftOver = centsOnly(body, "leftOver");
+    QJsonObject drawer = drawerRow(r.store, call.userId(), QDate::currentDate());
+    if (drawer.value(QLatin1String("isClosed")).toBool())
+        throw Refusal(409, QStringLiteral("The cash box of this day is closed."));
+    const Money recorded = amount(drawer, "cashBalance");
+    if (recorded != Money() && recorded != opening)
+        throw Refusal(409, QStringLiteral("The opening amount is already recorded."));
+    drawer.insert(QStringLiteral("cashBalance"), opening.toStored());
+    drawer.insert(QStringLiteral("missing"), missing.toStored());
+    drawer.insert(QStringLiteral("leftOver"), leftOver.toStored());
+    r.store.replace(drawersTable, drawer);
+    return Reply::done();
+}
+
+Reply closeCashBox(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    if (!body.has("date"))
+        throw Refusal::badInput(QStringLiteral("\"date\" is missing."));
+    const QDate day = requestedDay(body, "date");
+    if (day > QDate::currentDate())
+        throw Refusal::badInput(QStringLiteral("A day to come cannot be closed."));
+    const auto drawer = drawerOf(r.store, call.userId(), day);
+    if (!drawer || amount(*drawer, "cashBalance") == Money())
+        throw Refusal(409, QStringLiteral("The cash box of this day was not opened."));
+    if (drawer->value(QLatin1String("isClosed")).toBool())
+        throw Refusal(409, QStringLiteral("The cash box of this day is closed already."));
+    // The cash counted at the closing, when the cashier gives it, is what
+    // the drawer holds for the next day.
+    const std::optional<Money> counted = body.has("countedCash")
+                                             ? std::optional<Money>(centsOnly(body, "countedCash"))
+                                             : std::nullopt;
+    QJsonObject closed = *drawer;
+    closed.insert(QStringLiteral("isClosed"), true);
+    closed.insert(QStringLiteral("closingCash"),
+                  counted.value_or(countDay(r.store, call.userId(), day).closing()).toStored());
+    if (counted)
+        closed.insert(QStringLiteral("countedCash"), counted->toStored());
+    r.store.replace(drawersTable, closed);
+    return Reply::done();
+}
+
+// The reports answer their file as base64 text; empty when the day has nothing.
+Reply reportPdf(const Resources &r, const Call &call) {
+    const Report report = reportOf(r.store, call);
+    if (report.day.documents.isEmpty() && report.day.opening == Money())
+        return Reply::json(QString());
+    const QList<DrawerSpreadsheet::Row> rows = reportRows(r.store, report);
+    return Reply::json(QString::fromLatin1(
+        printedReport(rows, label(report.labels, 1, "Cash drawer balance")).toBase64()));
+}
+
+Reply reportSpreadsheet(const Resources &r, const Call &call) {
+    const Report report = reportOf(r.store, call);
+    if (report.day.documents.isEmpty() && report.day.opening == Money())
+        return Reply::json(QString());
+    const QByteArray file = DrawerSpreadsheet::workbook(
+        label(report.labels, 1, "Cash drawer balance"), reportRows(r.store, report));
+    return Reply::json(QString::fromLatin1(file.toBase64()));
+}
+
+} // namespace drawer

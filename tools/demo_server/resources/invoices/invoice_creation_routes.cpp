@@ -5,11 +5,11 @@
 #include "http/refusal.h"
 #include "resources/documents/document_numbers.h"
 #include "resources/documents/sent_lines.h"
+#include "resources/invoices/invoices_routes.h"
 #include "resources/orders/order_pricing.h"
 #include "resources/orders/order_records.h"
 #include "resources/payments/payment_types.h"
 #include "resources/payments/voucher_pictures.h"
-#include "resources/routes.h"
 #include "resources/shared/records.h"
 #include "store/store.h"
 
@@ -19,7 +19,6 @@
 #include <cmath>
 
 namespace {
-using Access = ApiServer::Access;
 const QString invoicesTable = QStringLiteral("invoices");
 const QString paymentsTable = QStringLiteral("payments");
 const QString ordersTable = QStringLiteral("orders");
@@ -176,81 +175,80 @@ void closeOrders(Store &store, const QJsonArray &orderIds) {
 }
 } // namespace
 
-void addInvoiceCreationRoutes(Resources r) {
-    r.api.get("/invoices/generateFromOrder/{id}", Access::SignedIn,
-              [r](const Call &call) { return Reply::json(prepared(r.store, {call.pathId()})); });
+namespace invoices {
 
-    r.api.post("/invoices/generateFromOrders", Access::SignedIn, [r](const Call &call) {
-        QList<qint64> ids;
-        for (const QJsonValue &id : call.fields().list("ordersList"))
-            ids.append(id.toInteger());
-        return Reply::json(prepared(r.store, ids));
-    });
-
-    // One payment. Without "invoiceHeaderId" it creates the invoice first;
-    // the answer names the invoice and what is still due on it.
-    r.api.post("/invoices/create", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const Money amount = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
-        const QString type = PaymentTypes::of(body);
-        QJsonObject invoice;
-        if (const auto id = body.optionalInteger("invoiceHeaderId")) {
-            invoice = r.store.row(invoicesTable, *id);
-            if (invoice.value(QLatin1String("state")).toString() != createdState)
-                throw Refusal::badInput(QStringLiteral("Invoice %1 takes no more payments.")
-                                            .arg(invoice.value("invoiceNumber").toString()));
-        } else {
-            invoice = newInvoice(r.store, body, call.userId());
-            invoice.insert(QStringLiteral("id"), r.store.insert(invoicesTable, invoice));
-            closeOrders(r.store, invoice.value(QLatin1String("orderIds")).toArray());
-            // The printed invoice is named after the user's last invoice number.
-            if (auto user = r.store.findUser(call.userId())) {
-                user->insert(QStringLiteral("invoiceNumber"), invoice.value("invoiceNumber"));
-                r.store.replace(usersTable, *user);
-            }
-        }
-        const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
-        const Money total = Money::stored(invoice, "total");
-        const Money before = paidOn(r.store, invoiceId);
-        // Cash over what is due is change, not payment.
-        const Money paid = std::min(amount, std::max(Money(), total - before));
-        const Money due = total - before - paid;
-        QJsonObject payment{
-            {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id"))},
-            {QStringLiteral("orderHeaderId"),
-             Records::orNull(body.optionalInteger("orderHeaderId"))},
-            {QStringLiteral("orderNumber"),
-             body.optionalText("OrderNumber", Limits::Length::documentNumber).value_or(QString())},
-            {QStringLiteral("total"), total.toStored()},
-            {QStringLiteral("reference"),
-             body.optionalText("reference", Limits::Length::reference).value_or(QString())},
-            {QStringLiteral("paymentType"), type},
-            {QStringLiteral("photo"), QJsonValue::Null},
-            {QStringLiteral("valuePaid"), paid.toStored()},
-            {QStringLiteral("due"), due.toStored()},
-            {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber"))},
-            {QStringLiteral("documentNumber"),
-             body.optionalText("documentNumber", Limits::Length::documentNumber)
-                 .value_or(QString())},
-            {QStringLiteral("invoiceHeaderId"), invoiceId},
-            {QStringLiteral("paymentTypeId"),
-             Records::orNull(body.optionalInteger("paymentTypeId"))},
-            {QStringLiteral("authorizationNumber"),
-             Records::orNull(
-                 body.optionalText("authorizationNumber", Limits::Length::documentNumber))},
-            {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-        };
-        payment.insert(QStringLiteral("id"), r.store.nextId(paymentsTable));
-        VoucherPictures::keep(payment, body.optionalUpload("photo").value_or(QString()));
-        r.store.insert(paymentsTable, payment);
-        if (due == Money()) {
-            invoice.insert(QStringLiteral("state"), completedState);
-            r.store.replace(invoicesTable, invoice);
-        }
-        // The answer is the invoice's payment state: what is paid so far.
-        QJsonObject answer = payment;
-        answer.insert(QStringLiteral("valuePaid"), (before + paid).toStored());
-        answer.remove(QStringLiteral("createdAt"));
-        return Reply::json(VoucherPictures::shown(answer, call.origin()));
-    });
+Reply fromOrder(const Resources &r, const Call &call) {
+    return Reply::json(prepared(r.store, {call.pathId()}));
 }
+
+Reply fromOrders(const Resources &r, const Call &call) {
+    QList<qint64> ids;
+    for (const QJsonValue &id : call.fields().list("ordersList"))
+        ids.append(id.toInteger());
+    return Reply::json(prepared(r.store, ids));
+}
+
+// One payment. Without "invoiceHeaderId" it creates the invoice first;
+// the answer names the invoice and what is still due on it.
+Reply pay(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const Money amount = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
+    const QString type = PaymentTypes::of(body);
+    QJsonObject invoice;
+    if (const auto id = body.optionalInteger("invoiceHeaderId")) {
+        invoice = r.store.row(invoicesTable, *id);
+        if (invoice.value(QLatin1String("state")).toString() != createdState)
+            throw Refusal::badInput(QStringLiteral("Invoice %1 takes no more payments.")
+                                        .arg(invoice.value("invoiceNumber").toString()));
+    } else {
+        invoice = newInvoice(r.store, body, call.userId());
+        invoice.insert(QStringLiteral("id"), r.store.insert(invoicesTable, invoice));
+        closeOrders(r.store, invoice.value(QLatin1String("orderIds")).toArray());
+        // The printed invoice is named after the user's last invoice number.
+        if (auto user = r.store.findUser(call.userId())) {
+            user->insert(QStringLiteral("invoiceNumber"), invoice.value("invoiceNumber"));
+            r.store.replace(usersTable, *user);
+        }
+    }
+    const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
+    const Money total = Money::stored(invoice, "total");
+    const Money before = paidOn(r.store, invoiceId);
+    // Cash over what is due is change, not payment.
+    const Money paid = std::min(amount, std::max(Money(), total - before));
+    const Money due = total - before - paid;
+    QJsonObject payment{
+        {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id"))},
+        {QStringLiteral("orderHeaderId"), Records::orNull(body.optionalInteger("orderHeaderId"))},
+        {QStringLiteral("orderNumber"),
+         body.optionalText("OrderNumber", Limits::Length::documentNumber).value_or(QString())},
+        {QStringLiteral("total"), total.toStored()},
+        {QStringLiteral("reference"),
+         body.optionalText("reference", Limits::Length::reference).value_or(QString())},
+        {QStringLiteral("paymentType"), type},
+        {QStringLiteral("photo"), QJsonValue::Null},
+        {QStringLiteral("valuePaid"), paid.toStored()},
+        {QStringLiteral("due"), due.toStored()},
+        {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber"))},
+        {QStringLiteral("documentNumber"),
+         body.optionalText("documentNumber", Limits::Length::documentNumber).value_or(QString())},
+        {QStringLiteral("invoiceHeaderId"), invoiceId},
+        {QStringLiteral("paymentTypeId"), Records::orNull(body.optionalInteger("paymentTypeId"))},
+        {QStringLiteral("authorizationNumber"),
+         Records::orNull(body.optionalText("authorizationNumber", Limits::Length::documentNumber))},
+        {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+    };
+    payment.insert(QStringLiteral("id"), r.store.nextId(paymentsTable));
+    VoucherPictures::keep(payment, body.optionalUpload("photo").value_or(QString()));
+    r.store.insert(paymentsTable, payment);
+    if (due == Money()) {
+        invoice.insert(QStringLiteral("state"), completedState);
+        r.store.replace(invoicesTable, invoice);
+    }
+    // The answer is the invoice's payment state: what is paid so far.
+    QJsonObject answer = payment;
+    answer.insert(QStringLiteral("valuePaid"), (before + paid).toStored());
+    answer.remove(QStringLiteral("createdAt"));
+    return Reply::json(VoucherPictures::shown(answer, call.origin()));
+}
+
+} // namespace invoices

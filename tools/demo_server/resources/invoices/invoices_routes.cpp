@@ -1,8 +1,8 @@
 // Invoices: the paged list, one invoice with its payments, invalidation and the
 // passing on to the tax authority (SRI) or to the ERP; and the printed invoice.
+#include "resources/invoices/invoices_routes.h"
 #include "http/refusal.h"
 #include "resources/documents/document_rows.h"
-#include "resources/routes.h"
 #include "resources/shared/list_page.h"
 #include "store/store.h"
 
@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-using Access = ApiServer::Access;
 const QString invoicesTable = QStringLiteral("invoices");
 const QString paymentsTable = QStringLiteral("payments");
 const QString completedState = QStringLiteral("Completed");
@@ -38,61 +37,63 @@ const DocumentRows invoiceRowsOf{
 };
 } // namespace
 
-const DocumentRows &invoiceRows() {
+namespace invoices {
+
+const DocumentRows &documentRows() {
     return invoiceRowsOf;
 }
 
-void addInvoicesRoutes(Resources r) {
-    r.api.get("/invoices", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(
-            invoiceRowsOf.listPage(r.store, invoicesTable, ListQuery::read(call.query()),
-                                   QStringLiteral("invoices"), QStringLiteral("/api/v1/invoices")));
-    });
-
-    r.api.get("/invoices/invoice/{id}", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(invoiceRowsOf.view(r.store, r.store.row(invoicesTable, call.pathId()),
-                                              paymentsTable, call.origin()));
-    });
-
-    // Invalidating keeps the invoice, in the state "Invalidated". One the tax
-    // authority has taken has a document of its own there: 406.
-    r.api.post("/invoices/cancel", Access::SignedIn, [r](const Call &call) {
-        QJsonObject invoice = r.store.row(invoicesTable, call.fields().integer("id"));
-        if (field(invoice, "state").toString() == invalidatedState)
-            throw Refusal::badInput(QStringLiteral("The invoice is invalidated already."));
-        if (flag(invoice, "authorizedSRI"))
-            throw Refusal(406, QStringLiteral("Related Document"));
-        invoice.insert(QStringLiteral("state"), invalidatedState);
-        r.store.replace(invoicesTable, invoice);
-        return Reply::done();
-    });
-
-    r.api.post("/invoices/SendSRI/{id}", Access::SignedIn, [r](const Call &call) {
-        QJsonObject invoice = r.store.row(invoicesTable, call.pathId());
-        if (field(invoice, "state").toString() != completedState)
-            throw Refusal::badInput(QStringLiteral("Only a completed invoice goes to the SRI."));
-        DocumentRows::markSentToSri(invoice);
-        r.store.replace(invoicesTable, invoice);
-        return Reply::done();
-    });
-
-    r.api.post("/invoices/SendAllFacturacionSRI", Access::SignedIn, [r](const Call &) {
-        for (QJsonObject invoice :
-             r.store.where(invoicesTable, QStringLiteral("state"), completedState)) {
-            if (!flag(invoice, "sendToSRI")) {
-                DocumentRows::markSentToSri(invoice);
-                r.store.replace(invoicesTable, invoice);
-            }
-        }
-        return Reply::done();
-    });
-
-    // This server has no ERP: passing an invoice on marks it as passed.
-    r.api.post("/invoices/send/{id}", Access::SignedIn, [r](const Call &call) {
-        QJsonObject invoice = r.store.row(invoicesTable, call.pathId());
-        invoice.insert(QStringLiteral("sendToERP"), false);
-        invoice.insert(QStringLiteral("errorErp"), QJsonValue::Null);
-        r.store.replace(invoicesTable, invoice);
-        return Reply::done();
-    });
+Reply list(const Resources &r, const Call &call) {
+    return Reply::json(invoiceRowsOf.listPage(r.store, invoicesTable, ListQuery::read(call.query()),
+                                              QStringLiteral("invoices"),
+                                              QStringLiteral("/api/v1/invoices")));
 }
+
+Reply one(const Resources &r, const Call &call) {
+    return Reply::json(invoiceRowsOf.view(r.store, r.store.row(invoicesTable, call.pathId()),
+                                          paymentsTable, call.origin()));
+}
+
+// Invalidating keeps the invoice, in the state "Invalidated". One the tax
+// authority has taken has a document of its own there: 406.
+Reply cancel(const Resources &r, const Call &call) {
+    QJsonObject invoice = r.store.row(invoicesTable, call.fields().integer("id"));
+    if (field(invoice, "state").toString() == invalidatedState)
+        throw Refusal::badInput(QStringLiteral("The invoice is invalidated already."));
+    if (flag(invoice, "authorizedSRI"))
+        throw Refusal(406, QStringLiteral("Related Document"));
+    invoice.insert(QStringLiteral("state"), invalidatedState);
+    r.store.replace(invoicesTable, invoice);
+    return Reply::done();
+}
+
+Reply sendToSri(const Resources &r, const Call &call) {
+    QJsonObject invoice = r.store.row(invoicesTable, call.pathId());
+    if (field(invoice, "state").toString() != completedState)
+        throw Refusal::badInput(QStringLiteral("Only a completed invoice goes to the SRI."));
+    DocumentRows::markSentToSri(invoice);
+    r.store.replace(invoicesTable, invoice);
+    return Reply::done();
+}
+
+Reply sendAllToSri(const Resources &r, const Call &) {
+    for (QJsonObject invoice :
+         r.store.where(invoicesTable, QStringLiteral("state"), completedState)) {
+        if (!flag(invoice, "sendToSRI")) {
+            DocumentRows::markSentToSri(invoice);
+            r.store.replace(invoicesTable, invoice);
+        }
+    }
+    return Reply::done();
+}
+
+// This server has no ERP: passing an invoice on marks it as passed.
+Reply send(const Resources &r, const Call &call) {
+    QJsonObject invoice = r.store.row(invoicesTable, call.pathId());
+    invoice.insert(QStringLiteral("sendToERP"), false);
+    invoice.insert(QStringLiteral("errorErp"), QJsonValue::Null);
+    r.store.replace(invoicesTable, invoice);
+    return Reply::done();
+}
+
+} // namespace invoices

@@ -1,8 +1,8 @@
 // The kitchen board: the open orders with units still to serve, oldest first,
 // narrowed to one product family on request, and the delivery of one unit.
+#include "resources/kitchen/kitchen_routes.h"
 #include "http/refusal.h"
 #include "resources/orders/order_records.h"
-#include "resources/routes.h"
 #include "resources/shared/records.h"
 #include "store/store.h"
 
@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-using Access = ApiServer::Access;
 const QString ordersTable = QStringLiteral("orders");
 
 QJsonValue firstParameterOfType(const Store &store, const QString &type) {
@@ -38,83 +37,84 @@ bool waits(const Store &store, const QJsonObject &order, std::optional<qint64> f
 }
 } // namespace
 
-void addKitchenRoutes(Resources r) {
-    r.api.post("/Kitchen/fetchOrders", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const QString familyName = body.optionalText("family").value_or(QString());
-        const Records records(r.store);
+namespace kitchen {
 
-        std::optional<qint64> familyId;
-        QJsonValue applied = QJsonValue::Null;
-        for (const QJsonObject &family : r.store.rows(QStringLiteral("families"))) {
-            if (!familyName.isEmpty() && family.value(QLatin1String("name"))
-                                                 .toString()
-                                                 .compare(familyName, Qt::CaseInsensitive) == 0) {
-                familyId = family.value(QLatin1String("id")).toInteger();
-                applied = family.value(QLatin1String("name"));
-            }
-        }
+Reply board(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString familyName = body.optionalText("family").value_or(QString());
+    const Records records(r.store);
 
-        QList<QJsonObject> waiting;
-        for (const QJsonObject &order : r.store.where(ordersTable, QStringLiteral("open"), 1)) {
-            if (waits(r.store, order, familyId))
-                waiting.append(order);
+    std::optional<qint64> familyId;
+    QJsonValue applied = QJsonValue::Null;
+    for (const QJsonObject &family : r.store.rows(QStringLiteral("families"))) {
+        if (!familyName.isEmpty() && family.value(QLatin1String("name"))
+                                             .toString()
+                                             .compare(familyName, Qt::CaseInsensitive) == 0) {
+            familyId = family.value(QLatin1String("id")).toInteger();
+            applied = family.value(QLatin1String("name"));
         }
-        std::stable_sort(waiting.begin(), waiting.end(),
-                         [](const QJsonObject &a, const QJsonObject &b) {
-                             return a.value(QLatin1String("createdAt")).toString() <
-                                    b.value(QLatin1String("createdAt")).toString();
-                         });
-        const OrderRecords orderRecords(r.store);
-        QJsonArray orders;
-        for (const QJsonObject &order : waiting) {
-            // The kitchen's cards name whom the order is for.
-            QJsonObject header = orderRecords.header(order, true, familyId);
-            if (const auto client = r.store.find(
-                    QStringLiteral("clients"), order.value(QLatin1String("clientId")).toInteger()))
-                header.insert(QStringLiteral("client"), records.client(*client));
-            orders.append(header);
-        }
+    }
 
-        return Reply::json(QJsonObject{
-            {QStringLiteral("orders"), orders},
-            {QStringLiteral("family"), applied},
-            {QStringLiteral("sellerTag"),
-             firstParameterOfType(r.store, QStringLiteral("seller_1"))},
-            {QStringLiteral("SecondSellerTag"),
-             firstParameterOfType(r.store, QStringLiteral("seller_2"))},
-            {QStringLiteral("families"),
-             records.all(QStringLiteral("families"),
-                         [&](const QJsonObject &row) { return records.family(row); })},
-            {QStringLiteral("isFamilySelected"), body.flag("isFamilySelected", false)},
-        });
-    });
+    QList<QJsonObject> waiting;
+    for (const QJsonObject &order : r.store.where(ordersTable, QStringLiteral("open"), 1)) {
+        if (waits(r.store, order, familyId))
+            waiting.append(order);
+    }
+    std::stable_sort(waiting.begin(), waiting.end(),
+                     [](const QJsonObject &a, const QJsonObject &b) {
+                         return a.value(QLatin1String("createdAt")).toString() <
+                                b.value(QLatin1String("createdAt")).toString();
+                     });
+    const OrderRecords orderRecords(r.store);
+    QJsonArray orders;
+    for (const QJsonObject &order : waiting) {
+        // The kitchen's cards name whom the order is for.
+        QJsonObject header = orderRecords.header(order, true, familyId);
+        if (const auto client = r.store.find(QStringLiteral("clients"),
+                                             order.value(QLatin1String("clientId")).toInteger()))
+            header.insert(QStringLiteral("client"), records.client(*client));
+        orders.append(header);
+    }
 
-    // One unit of the line "id" (a line of an order, not the order) is served.
-    r.api.post("/Kitchen/updateOrder", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const qint64 lineId = body.integer("id");
-        const qint64 productId = body.integer("productId");
-        for (QJsonObject order : r.store.linked(ordersTable, QStringLiteral("lines.id"), lineId)) {
-            QJsonArray lines = order.value(QLatin1String("lines")).toArray();
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                QJsonObject line = lines.at(i).toObject();
-                if (line.value(QLatin1String("id")).toInteger() != lineId)
-                    continue;
-                if (line.value(QLatin1String("productId")).toInteger() != productId)
-                    throw Refusal::badInput(
-                        QStringLiteral("Line %1 is not of product %2.").arg(lineId).arg(productId));
-                if (!OrderRecords::isOpen(order) || OrderRecords::waitingUnits(line) == 0)
-                    throw Refusal::badInput(
-                        QStringLiteral("Line %1 has no unit left to serve.").arg(lineId));
-                line.insert(QStringLiteral("deliveredCounter"),
-                            line.value(QLatin1String("deliveredCounter")).toInteger() + 1);
-                lines.replace(i, line);
-                order.insert(QStringLiteral("lines"), lines);
-                r.store.replace(ordersTable, order);
-                return Reply::done();
-            }
-        }
-        throw Refusal::notFound(QStringLiteral("No order has a line %1.").arg(lineId));
+    return Reply::json(QJsonObject{
+        {QStringLiteral("orders"), orders},
+        {QStringLiteral("family"), applied},
+        {QStringLiteral("sellerTag"), firstParameterOfType(r.store, QStringLiteral("seller_1"))},
+        {QStringLiteral("SecondSellerTag"),
+         firstParameterOfType(r.store, QStringLiteral("seller_2"))},
+        {QStringLiteral("families"),
+         records.all(QStringLiteral("families"),
+                     [&](const QJsonObject &row) { return records.family(row); })},
+        {QStringLiteral("isFamilySelected"), body.flag("isFamilySelected", false)},
     });
 }
+
+// One unit of the line "id" (a line of an order, not the order) is served.
+Reply serveUnit(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const qint64 lineId = body.integer("id");
+    const qint64 productId = body.integer("productId");
+    for (QJsonObject order : r.store.linked(ordersTable, QStringLiteral("lines.id"), lineId)) {
+        QJsonArray lines = order.value(QLatin1String("lines")).toArray();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QJsonObject line = lines.at(i).toObject();
+            if (line.value(QLatin1String("id")).toInteger() != lineId)
+                continue;
+            if (line.value(QLatin1String("productId")).toInteger() != productId)
+                throw Refusal::badInput(
+                    QStringLiteral("Line %1 is not of product %2.").arg(lineId).arg(productId));
+            if (!OrderRecords::isOpen(order) || OrderRecords::waitingUnits(line) == 0)
+                throw Refusal::badInput(
+                    QStringLiteral("Line %1 has no unit left to serve.").arg(lineId));
+            line.insert(QStringLiteral("deliveredCounter"),
+                        line.value(QLatin1String("deliveredCounter")).toInteger() + 1);
+            lines.replace(i, line);
+            order.insert(QStringLiteral("lines"), lines);
+            r.store.replace(ordersTable, order);
+            return Reply::done();
+        }
+    }
+    throw Refusal::notFound(QStringLiteral("No order has a line %1.").arg(lineId));
+}
+
+} // namespace kitchen

@@ -1,12 +1,12 @@
 // Orders: the paged list and the search for invoicing, one order, creation,
 // update, cancellation and the passing on to the ERP.
+#include "resources/orders/orders_routes.h"
 #include "http/refusal.h"
 #include "resources/documents/document_numbers.h"
 #include "resources/documents/sent_lines.h"
 #include "resources/orders/order_pricing.h"
 #include "resources/orders/order_records.h"
 #include "resources/orders/order_states.h"
-#include "resources/routes.h"
 #include "resources/shared/list_page.h"
 #include "store/sql_list.h"
 #include "store/store.h"
@@ -17,7 +17,6 @@
 #include <algorithm>
 
 namespace {
-using Access = ApiServer::Access;
 const QString ordersTable = QStringLiteral("orders");
 
 QString nextOrderNumber(const Store &store, const QString &userId) {
@@ -125,82 +124,86 @@ Reply page(const Store &store, const Call &call, bool onlyOpen) {
 }
 } // namespace
 
-void addOrdersRoutes(Resources r) {
-    r.api.get("/orders", Access::SignedIn,
-              [r](const Call &call) { return page(r.store, call, false); });
-    // The orders that may still be invoiced.
-    r.api.get("/orders/invoiceSearch", Access::SignedIn,
-              [r](const Call &call) { return page(r.store, call, true); });
+namespace orders {
 
-    r.api.get("/orders/order/{id}", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(OrderRecords(r.store).edit(r.store.row(ordersTable, call.pathId())));
-    });
-
-    // A new order is open ("Active": it can be edited, cancelled and served)
-    // whatever state the request names. The answer is its identifier.
-    r.api.post("/orders/create", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        QJsonObject order{
-            {QStringLiteral("orderNumber"), nextOrderNumber(r.store, call.userId())},
-            {QStringLiteral("userId"), call.userId()},
-            {QStringLiteral("state"), OrderStates::active},
-            {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-            {QStringLiteral("sendToERP"), true},
-            {QStringLiteral("errorErp"), QJsonValue::Null},
-        };
-        fill(order, r.store, body);
-        const qint64 id = r.store.insert(ordersTable, order);
-        // The printed order is named after the user's last order number.
-        if (auto user = r.store.findUser(call.userId())) {
-            user->insert(QStringLiteral("orderNumber"), order.value(QLatin1String("orderNumber")));
-            r.store.replace(QStringLiteral("users"), *user);
-        }
-        return Reply::json(id);
-    });
-
-    r.api.post("/orders/update", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        QJsonObject order = r.store.row(ordersTable, body.integer("id"));
-        if (!OrderRecords::isOpen(order))
-            throw Refusal::badInput(QStringLiteral("Order %1 is %2 and can no longer be changed.")
-                                        .arg(order.value(QLatin1String("orderNumber")).toString(),
-                                             order.value(QLatin1String("state")).toString()));
-        fill(order, r.store, body);
-        OrderStates::update(order, body.optionalText("state", 20).value_or(QString()),
-                            call.granted());
-        r.store.replace(ordersTable, order);
-        return Reply::done();
-    });
-
-    // Cancelling keeps the order, in the state "Cancelled".
-    r.api.post("/orders/delete", Access::SignedIn, [r](const Call &call) {
-        QJsonObject order = r.store.row(ordersTable, call.fields().integer("id"));
-        if (!OrderRecords::isOpen(order))
-            throw Refusal::badInput(QStringLiteral("Only an open order can be cancelled."));
-        order.insert(QStringLiteral("state"), OrderStates::cancelled);
-        r.store.replace(ordersTable, order);
-        return Reply::done();
-    });
-
-    // This server has no ERP: passing an order on marks it as passed.
-    r.api.post("/orders/send/{id}", Access::SignedIn, [r](const Call &call) {
-        QJsonObject order = r.store.row(ordersTable, call.pathId());
-        order.insert(QStringLiteral("sendToERP"), false);
-        order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
-        r.store.replace(ordersTable, order);
-        return Reply::done();
-    });
-
-    r.api.post("/orders/sendAll", Access::SignedIn, [r](const Call &) {
-        for (QJsonObject order : r.store.rows(ordersTable)) {
-            if (order.value(QLatin1String("state")).toString() != QLatin1String("Completed") &&
-                (order.value(QLatin1String("sendToERP")).toBool() ||
-                 !order.value(QLatin1String("errorErp")).isNull())) {
-                order.insert(QStringLiteral("sendToERP"), false);
-                order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
-                r.store.replace(ordersTable, order);
-            }
-        }
-        return Reply::done();
-    });
+Reply list(const Resources &r, const Call &call) {
+    return page(r.store, call, false);
 }
+
+// The orders that may still be invoiced.
+Reply invoiceSearch(const Resources &r, const Call &call) {
+    return page(r.store, call, true);
+}
+
+Reply one(const Resources &r, const Call &call) {
+    return Reply::json(OrderRecords(r.store).edit(r.store.row(ordersTable, call.pathId())));
+}
+
+// A new order is open ("Active": it can be edited, cancelled and served)
+// whatever state the request names. The answer is its identifier.
+Reply create(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    QJsonObject order{
+        {QStringLiteral("orderNumber"), nextOrderNumber(r.store, call.userId())},
+        {QStringLiteral("userId"), call.userId()},
+        {QStringLiteral("state"), OrderStates::active},
+        {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        {QStringLiteral("sendToERP"), true},
+        {QStringLiteral("errorErp"), QJsonValue::Null},
+    };
+    fill(order, r.store, body);
+    const qint64 id = r.store.insert(ordersTable, order);
+    // The printed order is named after the user's last order number.
+    if (auto user = r.store.findUser(call.userId())) {
+        user->insert(QStringLiteral("orderNumber"), order.value(QLatin1String("orderNumber")));
+        r.store.replace(QStringLiteral("users"), *user);
+    }
+    return Reply::json(id);
+}
+
+Reply update(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    QJsonObject order = r.store.row(ordersTable, body.integer("id"));
+    if (!OrderRecords::isOpen(order))
+        throw Refusal::badInput(QStringLiteral("Order %1 is %2 and can no longer be changed.")
+                                    .arg(order.value(QLatin1String("orderNumber")).toString(),
+                                         order.value(QLatin1String("state")).toString()));
+    fill(order, r.store, body);
+    OrderStates::update(order, body.optionalText("state", 20).value_or(QString()), call.granted());
+    r.store.replace(ordersTable, order);
+    return Reply::done();
+}
+
+// Cancelling keeps the order, in the state "Cancelled".
+Reply cancel(const Resources &r, const Call &call) {
+    QJsonObject order = r.store.row(ordersTable, call.fields().integer("id"));
+    if (!OrderRecords::isOpen(order))
+        throw Refusal::badInput(QStringLiteral("Only an open order can be cancelled."));
+    order.insert(QStringLiteral("state"), OrderStates::cancelled);
+    r.store.replace(ordersTable, order);
+    return Reply::done();
+}
+
+// This server has no ERP: passing an order on marks it as passed.
+Reply send(const Resources &r, const Call &call) {
+    QJsonObject order = r.store.row(ordersTable, call.pathId());
+    order.insert(QStringLiteral("sendToERP"), false);
+    order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
+    r.store.replace(ordersTable, order);
+    return Reply::done();
+}
+
+Reply sendAll(const Resources &r, const Call &) {
+    for (QJsonObject order : r.store.rows(ordersTable)) {
+        if (order.value(QLatin1String("state")).toString() != QLatin1String("Completed") &&
+            (order.value(QLatin1String("sendToERP")).toBool() ||
+             !order.value(QLatin1String("errorErp")).isNull())) {
+            order.insert(QStringLiteral("sendToERP"), false);
+            order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
+            r.store.replace(ordersTable, order);
+        }
+    }
+    return Reply::done();
+}
+
+} // namespace orders

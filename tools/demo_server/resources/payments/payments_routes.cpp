@@ -1,15 +1,14 @@
 // Payments of invoices: the payment state of one invoice and the payments of
 // the invoice paid last. The configured cards are company parameters.
+#include "resources/payments/payments_routes.h"
 #include "http/refusal.h"
 #include "resources/payments/voucher_pictures.h"
-#include "resources/routes.h"
 #include "store/money.h"
 #include "store/store.h"
 
 #include <QJsonArray>
 
 namespace {
-using Access = ApiServer::Access;
 const QString invoicesTable = QStringLiteral("invoices");
 const QString paymentsTable = QStringLiteral("payments");
 
@@ -19,7 +18,7 @@ qint64 invoiceOf(const QJsonObject &payment) {
 
 // What has been paid on an invoice, in the shape of one payment: the latest
 // payment's details with "valuePaid" the sum of all and "due" what is left.
-QJsonObject paymentState(const Store &store, const QJsonObject &invoice) {
+QJsonObject paymentStateOf(const Store &store, const QJsonObject &invoice) {
     const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
     const Money total = Money::stored(invoice, "total");
     QJsonObject state{
@@ -50,22 +49,24 @@ QJsonObject paymentState(const Store &store, const QJsonObject &invoice) {
 }
 } // namespace
 
-void addPaymentsRoutes(Resources r) {
-    r.api.get("/invoices/Payment/{id}", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(VoucherPictures::shown(
-            paymentState(r.store, r.store.row(invoicesTable, call.pathId())), call.origin()));
-    });
+namespace payments {
 
-    // The list is not asked for one invoice: it holds the payments of the
-    // invoice that was paid last, which is the one a cashier has just paid.
-    r.api.get("/invoices/Payments", Access::SignedIn, [r](const Call &call) {
-        QJsonArray answer;
-        const auto last = r.store.latest(paymentsTable);
-        if (!last)
-            return Reply::json(answer);
-        for (const QJsonObject &payment :
-             r.store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceOf(*last)))
-            answer.append(VoucherPictures::shown(payment, call.origin()));
-        return Reply::json(answer);
-    });
+Reply paymentState(const Resources &r, const Call &call) {
+    return Reply::json(VoucherPictures::shown(
+        paymentStateOf(r.store, r.store.row(invoicesTable, call.pathId())), call.origin()));
 }
+
+// The list is not asked for one invoice: it holds the payments of the
+// invoice that was paid last, which is the one a cashier has just paid.
+Reply lastPayments(const Resources &r, const Call &call) {
+    QJsonArray answer;
+    const auto last = r.store.latest(paymentsTable);
+    if (!last)
+        return Reply::json(answer);
+    for (const QJsonObject &payment :
+         r.store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceOf(*last)))
+        answer.append(VoucherPictures::shown(payment, call.origin()));
+    return Reply::json(answer);
+}
+
+} // namespace payments

@@ -10,8 +10,8 @@
 #include "resources/documents/sent_lines.h"
 #include "resources/orders/order_pricing.h"
 #include "resources/payments/payment_types.h"
+#include "resources/payments/payments_routes.h"
 #include "resources/payments/voucher_pictures.h"
-#include "resources/routes.h"
 #include "resources/shared/records.h"
 #include "store/store.h"
 
@@ -21,7 +21,6 @@
 #include <algorithm>
 
 namespace {
-using Access = ApiServer::Access;
 const QString invoicesTable = QStringLiteral("invoices");
 const QString paymentsTable = QStringLiteral("payments");
 const QString creditNotesTable = QStringLiteral("creditNotes");
@@ -256,7 +255,8 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
 }
 
 // What has been refunded on a credit note, in the shape of one payment.
-QJsonObject refundState(const Store &store, const QJsonObject &creditNote, const QString &origin) {
+QJsonObject refundStateOf(const Store &store, const QJsonObject &creditNote,
+                          const QString &origin) {
     const qint64 id = integer(creditNote, "id");
     QJsonObject state{
         {QStringLiteral("id"), 0},
@@ -283,114 +283,137 @@ QJsonObject refundState(const Store &store, const QJsonObject &creditNote, const
     state.insert(QStringLiteral("due"), std::max(Money(), total - refunded).toWire());
     return state;
 }
+
+// A credit note a later refund names: one still waiting for refunds.
+QJsonObject refundableNote(const Store &store, qint64 id) {
+    QJsonObject creditNote = store.row(creditNotesTable, id);
+    if (creditNote.value(QLatin1String("state")).toString() != createdState)
+        throw Refusal::badInput(
+            QStringLiteral("Credit note %1 takes no more refunds.")
+                .arg(creditNote.value(QLatin1String("creditNoteNumber")).toString()));
+    return creditNote;
+}
+
+// What a refund of `asked` gives back: no more than is left of the credit
+// note, nor than the invoice paid in and has not had back, nor, by card or
+// transfer, than the invoice was paid that way.
+Money refundOf(const Store &store, const QJsonObject &creditNote, Money before, Money asked,
+               const QString &type) {
+    const qint64 invoiceId = integer(creditNote, "invoiceHeaderId");
+    const QString invoiceNumber = creditNote.value(QLatin1String("invoiceNumber")).toString();
+    const Money total = amount(creditNote, "total");
+    const Money left = std::min(total - before, refundableOn(store, invoiceId));
+    if (left <= Money())
+        throw Refusal::badInput(
+            QStringLiteral("Nothing of invoice %1 is left to refund.").arg(invoiceNumber));
+    Money refunded = std::min(asked, left);
+    if (goesBackTheWayPaid(type)) {
+        const Money leftByWay = refundLeftByWay(store, invoiceId, type);
+        if (leftByWay <= Money())
+            throw Refusal::badInput(QStringLiteral("Nothing of invoice %1 is left to refund by %2.")
+                                        .arg(invoiceNumber, type));
+        refunded = std::min(refunded, leftByWay);
+    }
+    return refunded;
+}
+
+// Stores the credit note a first refund made; the printed credit note is
+// named after the user's last credit-note number.
+void keepNewCreditNote(Store &store, QJsonObject &creditNote, const QString &userId) {
+    creditNote.insert(QStringLiteral("id"), store.insert(creditNotesTable, creditNote));
+    if (auto user = store.findUser(userId)) {
+        user->insert(QStringLiteral("creditNoteNumber"), creditNote.value("creditNoteNumber"));
+        store.replace(usersTable, *user);
+    }
+}
+
+// How a refund moves money: its way, what it gave back and what is still due.
+struct Moved {
+    QString type;
+    Money refunded;
+    Money due;
+};
+
+// A refund of `creditNote` as it is stored, in the shape of the credit note's rows.
+QJsonObject refundRow(const Store &store, const Fields &body, const QJsonObject &creditNote,
+                      const Moved &moved) {
+    return {
+        {QStringLiteral("id"), store.nextId(refundsTable)},
+        {QStringLiteral("companyId"), integer(store.company(), "id")},
+        {QStringLiteral("creditNoteHeaderId"), integer(creditNote, "id")},
+        {QStringLiteral("creditNoteNumber"), creditNote.value("creditNoteNumber")},
+        {QStringLiteral("invoiceHeaderId"), integer(creditNote, "invoiceHeaderId")},
+        {QStringLiteral("invoiceNumber"), creditNote.value("invoiceNumber")},
+        {QStringLiteral("orderHeaderId"), QJsonValue::Null},
+        {QStringLiteral("orderNumber"), QString()},
+        {QStringLiteral("total"), amount(creditNote, "total").toStored()},
+        {QStringLiteral("reference"),
+         Records::orNull(body.optionalText("reference", Limits::Length::reference))},
+        {QStringLiteral("paymentType"), moved.type},
+        {QStringLiteral("photo"), QJsonValue::Null},
+        {QStringLiteral("valuePaid"), moved.refunded.toStored()},
+        {QStringLiteral("due"), moved.due.toStored()},
+        {QStringLiteral("documentNumber"),
+         body.optionalText("documentNumber", Limits::Length::documentNumber).value_or(QString())},
+        {QStringLiteral("paymentTypeId"), Records::orNull(body.optionalInteger("paymentTypeId"))},
+        {QStringLiteral("authorizationNumber"),
+         Records::orNull(body.optionalText("authorizationNumber", Limits::Length::documentNumber))},
+        {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+    };
+}
 } // namespace
 
-void addRefundRoutes(Resources r) {
-    // One refund. Without "noteCreditId" (or with 0) it creates the credit
-    // note first; the answer is the credit note's refund state.
-    r.api.post("/creditnotes/create", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const Money asked = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
-        const QString type = PaymentTypes::of(body);
-        QJsonObject creditNote;
-        const qint64 named = body.optionalInteger("noteCreditId").value_or(0);
-        if (named != 0) {
-            creditNote = r.store.row(creditNotesTable, named);
-            if (creditNote.value(QLatin1String("state")).toString() != createdState)
-                throw Refusal::badInput(
-                    QStringLiteral("Credit note %1 takes no more refunds.")
-                        .arg(creditNote.value(QLatin1String("creditNoteNumber")).toString()));
-        } else {
-            creditNote = newCreditNote(r.store, body, call.userId());
-        }
-        const qint64 invoiceId = integer(creditNote, "invoiceHeaderId");
-        const Money total = amount(creditNote, "total");
-        const Money before = named != 0 ? refundedOn(r.store, named) : Money();
-        // No more than is left of the credit note, nor than the invoice paid
-        // in and has not had back.
-        const Money left = std::min(total - before, refundableOn(r.store, invoiceId));
-        if (left <= Money())
-            throw Refusal::badInput(
-                QStringLiteral("Nothing of invoice %1 is left to refund.")
-                    .arg(creditNote.value(QLatin1String("invoiceNumber")).toString()));
-        Money refunded = std::min(asked, left);
-        if (goesBackTheWayPaid(type)) {
-            const Money left = refundLeftByWay(r.store, invoiceId, type);
-            if (left <= Money())
-                throw Refusal::badInput(
-                    QStringLiteral("Nothing of invoice %1 is left to refund by %2.")
-                        .arg(creditNote.value(QLatin1String("invoiceNumber")).toString(), type));
-            refunded = std::min(refunded, left);
-        }
-        if (named == 0) {
-            creditNote.insert(QStringLiteral("id"), r.store.insert(creditNotesTable, creditNote));
-            // The printed credit note is named after the user's last credit-note number.
-            if (auto user = r.store.findUser(call.userId())) {
-                user->insert(QStringLiteral("creditNoteNumber"),
-                             creditNote.value("creditNoteNumber"));
-                r.store.replace(usersTable, *user);
-            }
-        }
-        const qint64 creditNoteId = integer(creditNote, "id");
-        const Money due = std::max(Money(), total - before - refunded);
-        QJsonObject refund{
-            {QStringLiteral("id"), r.store.nextId(refundsTable)},
-            {QStringLiteral("companyId"), integer(r.store.company(), "id")},
-            {QStringLiteral("creditNoteHeaderId"), creditNoteId},
-            {QStringLiteral("creditNoteNumber"), creditNote.value("creditNoteNumber")},
-            {QStringLiteral("invoiceHeaderId"), invoiceId},
-            {QStringLiteral("invoiceNumber"), creditNote.value("invoiceNumber")},
-            {QStringLiteral("orderHeaderId"), QJsonValue::Null},
-            {QStringLiteral("orderNumber"), QString()},
-            {QStringLiteral("total"), total.toStored()},
-            {QStringLiteral("reference"),
-             Records::orNull(body.optionalText("reference", Limits::Length::reference))},
-            {QStringLiteral("paymentType"), type},
-            {QStringLiteral("photo"), QJsonValue::Null},
-            {QStringLiteral("valuePaid"), refunded.toStored()},
-            {QStringLiteral("due"), due.toStored()},
-            {QStringLiteral("documentNumber"),
-             body.optionalText("documentNumber", Limits::Length::documentNumber)
-                 .value_or(QString())},
-            {QStringLiteral("paymentTypeId"),
-             Records::orNull(body.optionalInteger("paymentTypeId"))},
-            {QStringLiteral("authorizationNumber"),
-             Records::orNull(
-                 body.optionalText("authorizationNumber", Limits::Length::documentNumber))},
-            {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-        };
-        VoucherPictures::keep(refund, body.optionalUpload("photo").value_or(QString()),
-                              VoucherPictures::Kept::Refund);
-        r.store.insert(refundsTable, refund);
-        if (due == Money()) {
-            creditNote.insert(QStringLiteral("state"), completedState);
-            r.store.replace(creditNotesTable, creditNote);
-        }
-        QJsonObject answer = refundState(r.store, creditNote, call.origin());
-        answer.remove(QStringLiteral("createdAt"));
-        return Reply::json(answer);
-    });
+namespace payments {
 
-    r.api.get("/creditnotes/Payment/{id}", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(
-            refundState(r.store, r.store.row(creditNotesTable, call.pathId()), call.origin()));
-    });
-
-    // The list is not asked for one credit note: it holds the refunds of the
-    // credit note that was refunded last, which is the one a cashier has just
-    // refunded.
-    r.api.get("/creditnotes/Payments", Access::SignedIn, [r](const Call &call) {
-        QJsonArray answer;
-        const auto last = r.store.latest(refundsTable);
-        if (!last)
-            return Reply::json(answer);
-        for (const QJsonObject &refund :
-             r.store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"),
-                            integer(*last, "creditNoteHeaderId"))) {
-            QJsonObject shown = asPayment(refund, call.origin());
-            shown.remove(QStringLiteral("createdAt"));
-            answer.append(shown);
-        }
-        return Reply::json(answer);
-    });
+// One refund. Without "noteCreditId" (or with 0) it creates the credit
+// note first; the answer is the credit note's refund state.
+Reply refund(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const Money asked = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
+    const QString type = PaymentTypes::of(body);
+    const qint64 named = body.optionalInteger("noteCreditId").value_or(0);
+    QJsonObject creditNote =
+        named != 0 ? refundableNote(r.store, named) : newCreditNote(r.store, body, call.userId());
+    const Money total = amount(creditNote, "total");
+    const Money before = named != 0 ? refundedOn(r.store, named) : Money();
+    const Money refunded = refundOf(r.store, creditNote, before, asked, type);
+    if (named == 0)
+        keepNewCreditNote(r.store, creditNote, call.userId());
+    const Money due = std::max(Money(), total - before - refunded);
+    QJsonObject refund = refundRow(r.store, body, creditNote, {type, refunded, due});
+    VoucherPictures::keep(refund, body.optionalUpload("photo").value_or(QString()),
+                          VoucherPictures::Kept::Refund);
+    r.store.insert(refundsTable, refund);
+    if (due == Money()) {
+        creditNote.insert(QStringLiteral("state"), completedState);
+        r.store.replace(creditNotesTable, creditNote);
+    }
+    QJsonObject answer = refundStateOf(r.store, creditNote, call.origin());
+    answer.remove(QStringLiteral("createdAt"));
+    return Reply::json(answer);
 }
+
+Reply refundState(const Resources &r, const Call &call) {
+    return Reply::json(
+        refundStateOf(r.store, r.store.row(creditNotesTable, call.pathId()), call.origin()));
+}
+
+// The list is not asked for one credit note: it holds the refunds of the
+// credit note that was refunded last, which is the one a cashier has just
+// refunded.
+Reply lastRefunds(const Resources &r, const Call &call) {
+    QJsonArray answer;
+    const auto last = r.store.latest(refundsTable);
+    if (!last)
+        return Reply::json(answer);
+    for (const QJsonObject &refund :
+         r.store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"),
+                        integer(*last, "creditNoteHeaderId"))) {
+        QJsonObject shown = asPayment(refund, call.origin());
+        shown.remove(QStringLiteral("createdAt"));
+        answer.append(shown);
+    }
+    return Reply::json(answer);
+}
+
+} // namespace payments

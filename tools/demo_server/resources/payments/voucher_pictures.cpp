@@ -3,7 +3,7 @@
 #include "http/refusal.h"
 #include "http/reply.h"
 #include "http/uploaded_file.h"
-#include "resources/routes.h"
+#include "resources/payments/payments_routes.h"
 #include "store/money.h"
 #include "store/store.h"
 
@@ -15,7 +15,6 @@
 #include <array>
 
 namespace {
-using Access = ApiServer::Access;
 const QString paymentsTable = QStringLiteral("payments");
 const QString refundsTable = QStringLiteral("refunds");
 const QLatin1String kept("voucherPicture");
@@ -101,15 +100,17 @@ QJsonObject shown(QJsonObject payment, const QString &origin) {
 
 } // namespace VoucherPictures
 
-void addVoucherPictureRoutes(Resources r) {
-    // Fetched without a token, as the client loads every picture: the key
-    // stands for it.
-    for (const QString &table : {paymentsTable, refundsTable}) {
-        const QString path = table == paymentsTable ? QStringLiteral("/pictures/vouchers/{id}")
-                                                    : QStringLiteral("/pictures/refunds/{id}");
-        r.api.get(path, Access::Anonymous, [r, table](const Call &call) {
-            return picture(r.store.find(table, call.pathId()),
-                           call.query().queryItemValue(QStringLiteral("key")));
-        });
-    }
+namespace payments {
+
+// Fetched without a token, as the client loads every picture: the key stands for it.
+Reply voucherPicture(const Resources &r, const Call &call) {
+    return picture(r.store.find(paymentsTable, call.pathId()),
+                   call.query().queryItemValue(QStringLiteral("key")));
 }
+
+Reply refundPicture(const Resources &r, const Call &call) {
+    return picture(r.store.find(refundsTable, call.pathId()),
+                   call.query().queryItemValue(QStringLiteral("key")));
+}
+
+} // namespace payments

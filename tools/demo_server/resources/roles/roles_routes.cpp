@@ -1,10 +1,10 @@
 // The company's roles with the permissions each grants, and each user's role.
 // A role's permissions are the program's own page routes and action keys
 // (rights.json); the server refuses any other.
+#include "resources/roles/roles_routes.h"
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "http/sessions.h"
-#include "resources/routes.h"
 #include "resources/shared/records.h"
 #include "store/store.h"
 
@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 
 namespace {
-using Access = ApiServer::Access;
 const QString rolesTable = QStringLiteral("roles");
 const QString usersTable = QStringLiteral("users");
 constexpr int nameLength = 60;
@@ -68,93 +67,90 @@ QString roleName(const QString &sent) {
 }
 } // namespace
 
-void addRolesRoutes(Resources r) {
-    r.api.get("/Roles/GetRolesRoutes", Access::SignedIn, [r](const Call &) {
-        QJsonArray roles;
-        for (const QJsonObject &role : r.store.rows(rolesTable))
-            roles.append(
-                QJsonObject{{QStringLiteral("role"), roleRecord(r.store, role)},
-                            {QStringLiteral("routes"),
-                             routeRecords(routesOf(role.value(QLatin1String("routes"))))}});
-        return Reply::json(
-            QJsonObject{{QStringLiteral("rolesRoutes"), roles},
-                        {QStringLiteral("appRoutes"), routeRecords(Rights::known())}});
-    });
+namespace roles {
 
-    r.api.post("/Roles/CreateRoleRoutes", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const QString name = roleName(body.filledText("roleName"));
-        const QStringList routes = sentRoutes(body);
-        if (routes.isEmpty())
-            throw Refusal::badInput(QStringLiteral("A role needs at least one permission."));
-        for (const QJsonObject &role : r.store.rows(rolesTable)) {
-            if (role.value(QLatin1String("name")).toString().compare(name, Qt::CaseInsensitive) ==
-                0)
-                throw Refusal::badInput(
-                    QStringLiteral("There is a role named %1 already.").arg(name));
-        }
-        r.store.insert(rolesTable,
-                       QJsonObject{{QStringLiteral("name"), name},
-                                   {QStringLiteral("routes"), QJsonArray::fromStringList(routes)}});
-        return Reply::done();
-    });
-
-    // The role's whole new list; its name stays.
-    r.api.post("/Roles/UpdateRoleRoutes", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const qint64 id =
-            Fields(body.object().value(QLatin1String("role")).toObject()).integer("id");
-        QJsonObject role = r.store.row(rolesTable, id);
-        role.insert(QStringLiteral("routes"), QJsonArray::fromStringList(sentRoutes(body)));
-        r.store.replace(rolesTable, role);
-        return Reply::done();
-    });
-
-    r.api.post("/Roles/DeleteRoleRoutes", Access::SignedIn, [r](const Call &call) {
-        const qint64 id = call.fields().integer("id");
-        const QJsonObject role = r.store.row(rolesTable, id);
-        for (const QJsonObject &user : r.store.rows(usersTable)) {
-            if (user.value(QLatin1String("roleId")).toInteger(-1) == id)
-                throw Refusal(423, QStringLiteral("Users hold the role %1: give them another "
-                                                  "role first.")
-                                       .arg(role.value(QLatin1String("name")).toString()));
-        }
-        r.store.remove(rolesTable, id);
-        return Reply::done();
-    });
-
-    r.api.get("/Roles/GetUsersRoles", Access::SignedIn, [r](const Call &call) {
-        const Records records(r.store);
-        QJsonArray users;
-        for (const QJsonObject &user : r.store.rows(usersTable)) {
-            const QJsonValue roleId = user.value(QLatin1String("roleId"));
-            const auto role =
-                roleId.isDouble() ? r.store.find(rolesTable, roleId.toInteger()) : std::nullopt;
-            users.append(QJsonObject{
-                {QStringLiteral("user"), Records::addressed(records.user(user), call.origin())},
-                {QStringLiteral("role"),
-                 role ? QJsonValue(roleRecord(r.store, *role)) : QJsonValue::Null}});
-        }
-        QJsonArray roles;
-        for (const QJsonObject &role : r.store.rows(rolesTable))
-            roles.append(roleRecord(r.store, role));
-        return Reply::json(QJsonObject{{QStringLiteral("usersRoles"), users},
-                                       {QStringLiteral("appRoles"), roles}});
-    });
-
-    r.api.post("/Roles/AddUserToRole", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        auto user = r.store.findUser(body.filledText("userId"));
-        if (!user)
-            throw Refusal::notFound(QStringLiteral("There is no such user."));
-        const qint64 roleId = body.integer("roleId");
-        r.store.row(rolesTable, roleId); // refuses an unknown role
-        const bool changed = user->value(QLatin1String("roleId")).toInteger(-1) != roleId;
-        user->insert(QStringLiteral("roleId"), roleId);
-        r.store.replace(usersTable, *user);
-        // The user signs in again under the new role.
-        if (changed)
-            r.sessions.endUser(user->value(QLatin1String("id")).toString());
-        return Reply::done();
-    });
+Reply rolesRoutes(const Resources &r, const Call &) {
+    QJsonArray roles;
+    for (const QJsonObject &role : r.store.rows(rolesTable))
+        roles.append(QJsonObject{{QStringLiteral("role"), roleRecord(r.store, role)},
+                                 {QStringLiteral("routes"),
+                                  routeRecords(routesOf(role.value(QLatin1String("routes"))))}});
+    return Reply::json(QJsonObject{{QStringLiteral("rolesRoutes"), roles},
+                                   {QStringLiteral("appRoutes"), routeRecords(Rights::known())}});
 }
+
+Reply create(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString name = roleName(body.filledText("roleName"));
+    const QStringList routes = sentRoutes(body);
+    if (routes.isEmpty())
+        throw Refusal::badInput(QStringLiteral("A role needs at least one permission."));
+    for (const QJsonObject &role : r.store.rows(rolesTable)) {
+        if (role.value(QLatin1String("name")).toString().compare(name, Qt::CaseInsensitive) == 0)
+            throw Refusal::badInput(QStringLiteral("There is a role named %1 already.").arg(name));
+    }
+    r.store.insert(rolesTable,
+                   QJsonObject{{QStringLiteral("name"), name},
+                               {QStringLiteral("routes"), QJsonArray::fromStringList(routes)}});
+    return Reply::done();
+}
+
+// The role's whole new list; its name stays.
+Reply update(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const qint64 id = Fields(body.object().value(QLatin1String("role")).toObject()).integer("id");
+    QJsonObject role = r.store.row(rolesTable, id);
+    role.insert(QStringLiteral("routes"), QJsonArray::fromStringList(sentRoutes(body)));
+    r.store.replace(rolesTable, role);
+    return Reply::done();
+}
+
+Reply remove(const Resources &r, const Call &call) {
+    const qint64 id = call.fields().integer("id");
+    const QJsonObject role = r.store.row(rolesTable, id);
+    for (const QJsonObject &user : r.store.rows(usersTable)) {
+        if (user.value(QLatin1String("roleId")).toInteger(-1) == id)
+            throw Refusal(423, QStringLiteral("Users hold the role %1: give them another "
+                                              "role first.")
+                                   .arg(role.value(QLatin1String("name")).toString()));
+    }
+    r.store.remove(rolesTable, id);
+    return Reply::done();
+}
+
+Reply usersRoles(const Resources &r, const Call &call) {
+    const Records records(r.store);
+    QJsonArray users;
+    for (const QJsonObject &user : r.store.rows(usersTable)) {
+        const QJsonValue roleId = user.value(QLatin1String("roleId"));
+        const auto role =
+            roleId.isDouble() ? r.store.find(rolesTable, roleId.toInteger()) : std::nullopt;
+        users.append(QJsonObject{
+            {QStringLiteral("user"), Records::addressed(records.user(user), call.origin())},
+            {QStringLiteral("role"),
+             role ? QJsonValue(roleRecord(r.store, *role)) : QJsonValue::Null}});
+    }
+    QJsonArray roles;
+    for (const QJsonObject &role : r.store.rows(rolesTable))
+        roles.append(roleRecord(r.store, role));
+    return Reply::json(
+        QJsonObject{{QStringLiteral("usersRoles"), users}, {QStringLiteral("appRoles"), roles}});
+}
+
+Reply giveRole(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    auto user = r.store.findUser(body.filledText("userId"));
+    if (!user)
+        throw Refusal::notFound(QStringLiteral("There is no such user."));
+    const qint64 roleId = body.integer("roleId");
+    r.store.row(rolesTable, roleId); // refuses an unknown role
+    const bool changed = user->value(QLatin1String("roleId")).toInteger(-1) != roleId;
+    user->insert(QStringLiteral("roleId"), roleId);
+    r.store.replace(usersTable, *user);
+    // The user signs in again under the new role.
+    if (changed)
+        r.sessions.endUser(user->value(QLatin1String("id")).toString());
+    return Reply::done();
+}
+
+} // namespace roles

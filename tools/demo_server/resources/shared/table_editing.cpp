@@ -39,32 +39,30 @@ void refuseDuplicate(const Store &store, const TableEditing &editing, const QJso
 }
 } // namespace
 
-void TableEditing::addTo(Resources r) const {
-    using Access = ApiServer::Access;
-    const TableEditing editing = *this;
-    r.api.post(path + QStringLiteral("/create"), Access::SignedIn, [r, editing](const Call &call) {
-        const QJsonObject row = editing.row(r.store, call.fields(), r.store.nextId(editing.table));
-        refuseDuplicate(r.store, editing, row);
-        r.store.insert(editing.table, row);
-        return Reply::done();
-    });
-    r.api.post(path + QStringLiteral("/update"), Access::SignedIn, [r, editing](const Call &call) {
-        const Fields body = call.fields();
-        const qint64 id = body.integer("id");
-        r.store.row(editing.table, id);
-        const QJsonObject row = editing.row(r.store, body, id);
-        refuseDuplicate(r.store, editing, row);
-        r.store.replace(editing.table, row);
-        return Reply::done();
-    });
-    r.api.post(path + QStringLiteral("/delete"), Access::SignedIn, [r, editing](const Call &call) {
-        const qint64 id = call.fields().integer("id");
-        r.store.row(editing.table, id);
-        if (editing.inUse) {
-            if (const auto reason = editing.inUse(r.store, id))
-                throw Refusal(editing.inUseStatus, *reason);
-        }
-        r.store.remove(editing.table, id);
-        return Reply::done();
-    });
+Reply TableEditing::create(const Resources &r, const Call &call) const {
+    const QJsonObject added = row(r.store, call.fields(), r.store.nextId(table));
+    refuseDuplicate(r.store, *this, added);
+    r.store.insert(table, added);
+    return Reply::done();
+}
+
+Reply TableEditing::update(const Resources &r, const Call &call) const {
+    const Fields body = call.fields();
+    const qint64 id = body.integer("id");
+    r.store.row(table, id);
+    const QJsonObject changed = row(r.store, body, id);
+    refuseDuplicate(r.store, *this, changed);
+    r.store.replace(table, changed);
+    return Reply::done();
+}
+
+Reply TableEditing::remove(const Resources &r, const Call &call) const {
+    const qint64 id = call.fields().integer("id");
+    r.store.row(table, id);
+    if (inUse) {
+        if (const auto reason = inUse(r.store, id))
+            throw Refusal(inUseStatus, *reason);
+    }
+    r.store.remove(table, id);
+    return Reply::done();
 }

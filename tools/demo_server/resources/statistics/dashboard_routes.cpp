@@ -3,8 +3,8 @@
 // and, for a role with the user filter, those of chosen users, or of everyone
 // ("/Dashboard/GetStatsAdmin"). Without dates the period runs from the first
 // day of last month to today. Days are compared as each date writes them.
+#include "resources/statistics/dashboard_routes.h"
 #include "http/refusal.h"
-#include "resources/routes.h"
 #include "store/money.h"
 #include "store/store.h"
 
@@ -18,7 +18,6 @@
 #include <optional>
 
 namespace {
-using Access = ApiServer::Access;
 
 constexpr int bestSellers = 5;
 // The chart covers at most this many months, the last of the period.
@@ -56,57 +55,74 @@ Period requestPeriod(const Fields &body) {
             requestDay(body, "finalDate", today)};
 }
 
-// The figures of the documents of `users` (every user when none) in `period`.
-QJsonObject figures(const Store &store, const Period &period, const QSet<QString> &users,
-                    const QString &origin) {
-    const auto counts = [&](const QJsonObject &row) {
-        return users.isEmpty() || users.contains(row.value(QLatin1String("userId")).toString());
-    };
+// A product sold in the period: what of it was sold, less what came back.
+struct Sold {
+    QJsonObject product;
+    double units = 0;
+    Money sells;
+};
 
-    // Invoices: cancelled ones sold nothing.
+// What the documents of `users` (every user when none) in a period add up to.
+struct Tally {
+    Period period;
+    QSet<QString> users;
+
     Money totalInvoices;
     int invoicesDone = 0;
     QMap<std::pair<int, int>, Money> monthly;
     QHash<qint64, QDate> firstInvoiceOfClient;
-    struct Sold {
-        QJsonObject product;
-        double units = 0;
-        Money sells;
-    };
     QHash<qint64, Sold> sold;
-    QSet<qint64> counted;
+    QSet<qint64> counted; // the invoices counted
+    QSet<qint64> creditNotes;
+    QHash<QString, Money> byForm;
+    Money totalCollected;
+    QHash<QString, Money> refundedByForm;
+    Money totalRefunds;
+    Money totalOrders;
+    int ordersDone = 0;
+    QSet<qint64> newClients;
+
+    bool counts(const QJsonObject &row) const {
+        return users.isEmpty() || users.contains(row.value(QLatin1String("userId")).toString());
+    }
+};
+
+// Invoices: cancelled ones sold nothing.
+void countInvoices(const Store &store, Tally &tally) {
     for (const QJsonObject &invoice : store.rows(QStringLiteral("invoices"))) {
         const QDate day = dayOf(invoice, "invoiceDate");
         const bool live =
             invoice.value(QLatin1String("state")).toString() != QLatin1String("Invalidated");
         const qint64 client = invoice.value(QLatin1String("clientId")).toInteger();
         if (live && day.isValid() &&
-            (!firstInvoiceOfClient.contains(client) || day < firstInvoiceOfClient.value(client)))
-            firstInvoiceOfClient.insert(client, day);
-        if (!live || !period.holds(day) || !counts(invoice))
+            (!tally.firstInvoiceOfClient.contains(client) ||
+             day < tally.firstInvoiceOfClient.value(client)))
+            tally.firstInvoiceOfClient.insert(client, day);
+        if (!live || !tally.period.holds(day) || !tally.counts(invoice))
             continue;
         const Money total = Money::stored(invoice, "total");
-        totalInvoices += total;
-        ++invoicesDone;
-        monthly[{day.year(), day.month()}] += total;
-        counted.insert(invoice.value(QLatin1String("id")).toInteger());
+        tally.totalInvoices += total;
+        ++tally.invoicesDone;
+        tally.monthly[{day.year(), day.month()}] += total;
+        tally.counted.insert(invoice.value(QLatin1String("id")).toInteger());
         for (const QJsonValue &value : invoice.value(QLatin1String("products")).toArray()) {
             const QJsonObject line = value.toObject();
             const QJsonObject product = line.value(QLatin1String("product")).toObject();
-            Sold &entry = sold[product.value(QLatin1String("id")).toInteger()];
+            Sold &entry = tally.sold[product.value(QLatin1String("id")).toInteger()];
             entry.product = product;
             entry.units += line.value(QLatin1String("quantity")).toDouble();
             entry.sells += Money::stored(line, "total");
         }
     }
+}
 
-    // Credit notes give back what they return: their units and amounts leave
-    // the products sold, and their refunds what was collected.
-    QSet<qint64> creditNotes;
+// Credit notes give back what they return: their units and amounts leave
+// the products sold.
+void countCreditNotes(const Store &store, Tally &tally) {
     for (const QJsonObject &note : store.rows(QStringLiteral("creditNotes"))) {
-        if (!period.holds(dayOf(note, "createdAt")) || !counts(note))
+        if (!tally.period.holds(dayOf(note, "createdAt")) || !tally.counts(note))
             continue;
-        creditNotes.insert(note.value(QLatin1String("id")).toInteger());
+        tally.creditNotes.insert(note.value(QLatin1String("id")).toInteger());
         if (note.value(QLatin1String("state")).toString() == QLatin1String("Invalidated"))
             continue;
         for (const QJsonValue &value : note.value(QLatin1String("products")).toArray()) {
@@ -115,72 +131,79 @@ QJsonObject figures(const Store &store, const Period &period, const QSet<QString
                                   .toObject()
                                   .value(QLatin1String("id"))
                                   .toInteger();
-            if (!sold.contains(id))
+            if (!tally.sold.contains(id))
                 continue;
-            sold[id].units -= line.value(QLatin1String("quantity")).toDouble();
-            sold[id].sells -= Money::stored(line, "total");
+            tally.sold[id].units -= line.value(QLatin1String("quantity")).toDouble();
+            tally.sold[id].sells -= Money::stored(line, "total");
         }
     }
+}
 
-    // Collections: the payments of the invoices counted.
-    QHash<QString, Money> byForm;
-    Money totalCollected;
+// Collections: the payments of the invoices counted, less the refunds of the
+// credit notes counted.
+void countCollections(const Store &store, Tally &tally) {
     for (const QJsonObject &payment : store.rows(QStringLiteral("payments"))) {
-        if (!counted.contains(payment.value(QLatin1String("invoiceHeaderId")).toInteger()))
+        if (!tally.counted.contains(payment.value(QLatin1String("invoiceHeaderId")).toInteger()))
             continue;
         const Money paid = Money::stored(payment, "valuePaid");
-        totalCollected += paid;
-        byForm[payment.value(QLatin1String("paymentType")).toString()] += paid;
+        tally.totalCollected += paid;
+        tally.byForm[payment.value(QLatin1String("paymentType")).toString()] += paid;
     }
-    QHash<QString, Money> refundedByForm;
-    Money totalRefunds;
     for (const QJsonObject &refund : store.rows(QStringLiteral("refunds"))) {
-        if (!creditNotes.contains(refund.value(QLatin1String("creditNoteHeaderId")).toInteger()))
+        if (!tally.creditNotes.contains(
+                refund.value(QLatin1String("creditNoteHeaderId")).toInteger()))
             continue;
         const Money refunded = Money::stored(refund, "valuePaid");
-        totalRefunds += refunded;
-        refundedByForm[refund.value(QLatin1String("paymentType")).toString()] += refunded;
+        tally.totalRefunds += refunded;
+        tally.refundedByForm[refund.value(QLatin1String("paymentType")).toString()] += refunded;
     }
+}
 
-    // Orders: cancelled ones ordered nothing.
-    Money totalOrders;
-    int ordersDone = 0;
+// Orders: cancelled ones ordered nothing.
+void countOrders(const Store &store, Tally &tally) {
     for (const QJsonObject &order : store.rows(QStringLiteral("orders"))) {
         if (order.value(QLatin1String("state")).toString() == QLatin1String("Cancelled") ||
-            !period.holds(dayOf(order, "createdAt")) || !counts(order))
+            !tally.period.holds(dayOf(order, "createdAt")) || !tally.counts(order))
             continue;
-        totalOrders += Money::stored(order, "total");
-        ++ordersDone;
+        tally.totalOrders += Money::stored(order, "total");
+        ++tally.ordersDone;
     }
+}
 
-    // New clients: those whose first invoice falls in the period, by these users.
-    QSet<qint64> newClients;
+// New clients: those whose first invoice falls in the period, by these users.
+void countNewClients(const Store &store, Tally &tally) {
     for (const QJsonObject &invoice : store.rows(QStringLiteral("invoices"))) {
         const qint64 client = invoice.value(QLatin1String("clientId")).toInteger();
-        if (counted.contains(invoice.value(QLatin1String("id")).toInteger()) &&
-            firstInvoiceOfClient.value(client) == dayOf(invoice, "invoiceDate"))
-            newClients.insert(client);
+        if (tally.counted.contains(invoice.value(QLatin1String("id")).toInteger()) &&
+            tally.firstInvoiceOfClient.value(client) == dayOf(invoice, "invoiceDate"))
+            tally.newClients.insert(client);
     }
+}
 
-    // One column per month of the period, the last `chartMonths` at most.
-    QJsonArray monthlySales;
-    if (period.first <= period.last) {
-        QDate month(period.last.year(), period.last.month(), 1);
-        const QDate start(period.first.year(), period.first.month(), 1);
-        QList<QDate> months;
-        while (month >= start && months.size() < chartMonths) {
-            months.prepend(month);
-            month = month.addMonths(-1);
-        }
-        for (const QDate &m : months)
-            monthlySales.append(QJsonObject{
-                {QStringLiteral("month"), m.month()},
-                {QStringLiteral("income"), monthly.value({m.year(), m.month()}).toWire()}});
+// One column per month of the period, the last `chartMonths` at most.
+QJsonArray monthlySales(const Tally &tally) {
+    QJsonArray sales;
+    const Period &period = tally.period;
+    if (period.first > period.last)
+        return sales;
+    QDate month(period.last.year(), period.last.month(), 1);
+    const QDate start(period.first.year(), period.first.month(), 1);
+    QList<QDate> months;
+    while (month >= start && months.size() < chartMonths) {
+        months.prepend(month);
+        month = month.addMonths(-1);
     }
+    for (const QDate &m : months)
+        sales.append(QJsonObject{
+            {QStringLiteral("month"), m.month()},
+            {QStringLiteral("income"), tally.monthly.value({m.year(), m.month()}).toWire()}});
+    return sales;
+}
 
-    // A product given back whole sold nothing.
+// The best-selling products; a product given back whole sold nothing.
+QJsonArray bestSelling(const Tally &tally, const QString &origin) {
     QList<Sold> ranked;
-    for (const Sold &entry : std::as_const(sold)) {
+    for (const Sold &entry : std::as_const(tally.sold)) {
         if (entry.units > 0)
             ranked.append(entry);
     }
@@ -203,80 +226,98 @@ QJsonObject figures(const Store &store, const Period &period, const QSet<QString
             {QStringLiteral("sells"), entry.sells.toWire()},
         });
     }
+    return products;
+}
 
+// The figures of the documents of `users` (every user when none) in `period`.
+QJsonObject figures(const Store &store, const Period &period, const QSet<QString> &users,
+                    const QString &origin) {
+    Tally tally;
+    tally.period = period;
+    tally.users = users;
+    countInvoices(store, tally);
+    countCreditNotes(store, tally);
+    countCollections(store, tally);
+    countOrders(store, tally);
+    countNewClients(store, tally);
     const auto day = [](const QDate &date) {
         return QDateTime(date, QTime(0, 0)).toString(Qt::ISODate);
     };
+    const auto paid = [&tally](const char *type) {
+        return tally.byForm.value(QLatin1String(type)).toWire();
+    };
+    const auto refunded = [&tally](const char *type) {
+        return tally.refundedByForm.value(QLatin1String(type)).toWire();
+    };
     return {
-        {QStringLiteral("totalInvoices"), totalInvoices.toWire()},
-        {QStringLiteral("totalOrders"), totalOrders.toWire()},
+        {QStringLiteral("totalInvoices"), tally.totalInvoices.toWire()},
+        {QStringLiteral("totalOrders"), tally.totalOrders.toWire()},
         // What was collected and kept: the payments less the refunds.
-        {QStringLiteral("totalCollected"), (totalCollected - totalRefunds).toWire()},
-        {QStringLiteral("totalCash"), byForm.value(QStringLiteral("Cash")).toWire()},
-        {QStringLiteral("totalCreditCard"), byForm.value(QStringLiteral("CreditCard")).toWire()},
-        {QStringLiteral("totalCheck"), byForm.value(QStringLiteral("Check")).toWire()},
-        {QStringLiteral("totalWireTransfer"),
-         byForm.value(QStringLiteral("WireTransfer")).toWire()},
-        {QStringLiteral("totalRefunds"), totalRefunds.toWire()},
-        {QStringLiteral("refundCash"), refundedByForm.value(QStringLiteral("Cash")).toWire()},
-        {QStringLiteral("refundCreditCard"),
-         refundedByForm.value(QStringLiteral("CreditCard")).toWire()},
-        {QStringLiteral("refundCheck"), refundedByForm.value(QStringLiteral("Check")).toWire()},
-        {QStringLiteral("refundWireTransfer"),
-         refundedByForm.value(QStringLiteral("WireTransfer")).toWire()},
-        {QStringLiteral("newClients"), int(newClients.size())},
-        {QStringLiteral("invoicesDone"), invoicesDone},
-        {QStringLiteral("ordersDone"), ordersDone},
+        {QStringLiteral("totalCollected"), (tally.totalCollected - tally.totalRefunds).toWire()},
+        {QStringLiteral("totalCash"), paid("Cash")},
+        {QStringLiteral("totalCreditCard"), paid("CreditCard")},
+        {QStringLiteral("totalCheck"), paid("Check")},
+        {QStringLiteral("totalWireTransfer"), paid("WireTransfer")},
+        {QStringLiteral("totalRefunds"), tally.totalRefunds.toWire()},
+        {QStringLiteral("refundCash"), refunded("Cash")},
+        {QStringLiteral("refundCreditCard"), refunded("CreditCard")},
+        {QStringLiteral("refundCheck"), refunded("Check")},
+        {QStringLiteral("refundWireTransfer"), refunded("WireTransfer")},
+        {QStringLiteral("newClients"), int(tally.newClients.size())},
+        {QStringLiteral("invoicesDone"), tally.invoicesDone},
+        {QStringLiteral("ordersDone"), tally.ordersDone},
         {QStringLiteral("initialDate"), day(period.first)},
         {QStringLiteral("finalDate"), day(period.last)},
-        {QStringLiteral("monthlySales"), monthlySales},
-        {QStringLiteral("dashboardProducts"), products},
+        {QStringLiteral("monthlySales"), monthlySales(tally)},
+        {QStringLiteral("dashboardProducts"), bestSelling(tally, origin)},
     };
 }
 } // namespace
 
-void addDashboardRoutes(Resources r) {
-    r.api.post("/Dashboard/GetStats", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        QJsonObject answer = figures(r.store, requestPeriod(body), {call.userId()}, call.origin());
-        answer.insert(QStringLiteral("products"), QJsonArray());
-        return Reply::json(answer);
-    });
+namespace statistics {
 
-    r.api.post("/Dashboard/GetStatsAdmin", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const Period period = requestPeriod(body);
-        QJsonArray companyUsers;
-        QHash<QString, QString> names;
-        qint64 position = 0;
-        for (const QJsonObject &user : r.store.rows(QStringLiteral("users"))) {
-            const QString id = user.value(QLatin1String("id")).toString();
-            names.insert(id, user.value(QLatin1String("name")).toString());
-            companyUsers.append(QJsonObject{
-                {QStringLiteral("id"), ++position},
-                {QStringLiteral("userId"), id},
-                {QStringLiteral("userName"), user.value(QLatin1String("userName"))},
-                {QStringLiteral("name"), user.value(QLatin1String("name"))},
-            });
-        }
-        // The users asked for, each of whom must be one of the company's.
-        QSet<QString> chosen;
-        QJsonArray chosenNames;
-        if (body.has("users")) {
-            for (const QJsonValue &value : body.list("users")) {
-                const QString id = value.toString();
-                if (!value.isString() || !names.contains(id))
-                    throw Refusal::badInput(QStringLiteral("\"users\" names an unknown user."));
-                if (!chosen.contains(id))
-                    chosenNames.append(names.value(id));
-                chosen.insert(id);
-            }
-        }
-        QJsonObject answer = figures(r.store, period, chosen, call.origin());
-        for (const char *key : {"invoicesDone", "ordersDone"})
-            answer.remove(QLatin1String(key));
-        answer.insert(QStringLiteral("companyUsers"), companyUsers);
-        answer.insert(QStringLiteral("selectedUsers"), chosenNames);
-        return Reply::json(answer);
-    });
+Reply ownStats(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    QJsonObject answer = figures(r.store, requestPeriod(body), {call.userId()}, call.origin());
+    answer.insert(QStringLiteral("products"), QJsonArray());
+    return Reply::json(answer);
 }
+
+Reply usersStats(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const Period period = requestPeriod(body);
+    QJsonArray companyUsers;
+    QHash<QString, QString> names;
+    qint64 position = 0;
+    for (const QJsonObject &user : r.store.rows(QStringLiteral("users"))) {
+        const QString id = user.value(QLatin1String("id")).toString();
+        names.insert(id, user.value(QLatin1String("name")).toString());
+        companyUsers.append(QJsonObject{
+            {QStringLiteral("id"), ++position},
+            {QStringLiteral("userId"), id},
+            {QStringLiteral("userName"), user.value(QLatin1String("userName"))},
+            {QStringLiteral("name"), user.value(QLatin1String("name"))},
+        });
+    }
+    // The users asked for, each of whom must be one of the company's.
+    QSet<QString> chosen;
+    QJsonArray chosenNames;
+    if (body.has("users")) {
+        for (const QJsonValue &value : body.list("users")) {
+            const QString id = value.toString();
+            if (!value.isString() || !names.contains(id))
+                throw Refusal::badInput(QStringLiteral("\"users\" names an unknown user."));
+            if (!chosen.contains(id))
+                chosenNames.append(names.value(id));
+            chosen.insert(id);
+        }
+    }
+    QJsonObject answer = figures(r.store, period, chosen, call.origin());
+    for (const char *key : {"invoicesDone", "ordersDone"})
+        answer.remove(QLatin1String(key));
+    answer.insert(QStringLiteral("companyUsers"), companyUsers);
+    answer.insert(QStringLiteral("selectedUsers"), chosenNames);
+    return Reply::json(answer);
+}
+
+} // namespace statistics

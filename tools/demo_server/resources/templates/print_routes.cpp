@@ -4,13 +4,12 @@
 #include "http/refusal.h"
 #include "reports/document_pdf.h"
 #include "resources/orders/order_pricing.h"
-#include "resources/routes.h"
+#include "resources/templates/template_routes.h"
 #include "store/store.h"
 
 #include <QJsonArray>
 
 namespace {
-using Access = ApiServer::Access;
 
 QString text(const QJsonObject &row, const char *key) {
     return row.value(QLatin1String(key)).toString();
@@ -86,56 +85,57 @@ DocumentPdf::Document taxDocument(const Store &store, const QJsonObject &stored,
 }
 } // namespace
 
-void addPrintRoutes(Resources r) {
-    r.api.post("/PrintTemplates/Template", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const QString type = body.filledText("type");
-        if (type != QLatin1String("OR") && type != QLatin1String("IN") &&
-            type != QLatin1String("CN"))
-            throw Refusal::notFound(
-                QStringLiteral("This server prints orders, invoices and credit notes only."));
-        QStringList labels;
-        if (body.has("translations")) {
-            for (const QJsonValue &label : body.list("translations"))
-                labels.append(label.toString());
-        }
-        const QString comment = body.optionalText("comment").value_or(QString());
-        const bool preview = body.flag("isShowOnly", false);
-        if (const auto templateId = body.optionalInteger("templateId"); preview && templateId)
-            r.store.row(QStringLiteral("templates"), *templateId);
-        // The document asked for; for a preview without one, the newest of its table.
-        const auto document = [&](const char *idKey, const QString &table, const QString &what) {
-            const auto id = body.optionalInteger(idKey);
-            if (id && *id != 0)
-                return r.store.row(table, *id);
-            if (const auto newest = r.store.latest(table); preview && newest)
-                return *newest;
-            throw Refusal::badInput(
-                QStringLiteral("\"%1\" must name %2.").arg(QLatin1String(idKey), what));
-        };
-        if (type == QLatin1String("IN")) {
-            const QJsonObject invoice =
-                document("invoiceId", QStringLiteral("invoices"), QStringLiteral("an invoice"));
-            return printed(r.store,
-                           taxDocument(r.store, invoice, DocumentPdf::Title::invoice,
-                                       QStringLiteral("payments"), "invoiceNumber", "invoiceDate"),
-                           labels, comment);
-        }
-        if (type == QLatin1String("CN")) {
-            const QJsonObject creditNote = document("creditNoteId", QStringLiteral("creditNotes"),
-                                                    QStringLiteral("a credit note"));
-            DocumentPdf::Document printedNote =
-                taxDocument(r.store, creditNote, DocumentPdf::Title::creditNote,
-                            QStringLiteral("refunds"), "creditNoteNumber", "creditNoteDate");
-            printedNote.correctedNumber = text(creditNote, "invoiceNumber");
-            printedNote.correctedDate = text(creditNote, "invoiceDate");
-            // The comment a client sends with every document thanks for a
-            // purchase: a credit note gives money back.
-            return printed(r.store, printedNote, labels, QString());
-        }
+namespace templates {
 
-        const QJsonObject order =
-            document("orderId", QStringLiteral("orders"), QStringLiteral("an order"));
-        return printed(r.store, orderDocument(r.store, order), labels, comment);
-    });
+Reply print(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString type = body.filledText("type");
+    if (type != QLatin1String("OR") && type != QLatin1String("IN") && type != QLatin1String("CN"))
+        throw Refusal::notFound(
+            QStringLiteral("This server prints orders, invoices and credit notes only."));
+    QStringList labels;
+    if (body.has("translations")) {
+        for (const QJsonValue &label : body.list("translations"))
+            labels.append(label.toString());
+    }
+    const QString comment = body.optionalText("comment").value_or(QString());
+    const bool preview = body.flag("isShowOnly", false);
+    if (const auto templateId = body.optionalInteger("templateId"); preview && templateId)
+        r.store.row(QStringLiteral("templates"), *templateId);
+    // The document asked for; for a preview without one, the newest of its table.
+    const auto document = [&](const char *idKey, const QString &table, const QString &what) {
+        const auto id = body.optionalInteger(idKey);
+        if (id && *id != 0)
+            return r.store.row(table, *id);
+        if (const auto newest = r.store.latest(table); preview && newest)
+            return *newest;
+        throw Refusal::badInput(
+            QStringLiteral("\"%1\" must name %2.").arg(QLatin1String(idKey), what));
+    };
+    if (type == QLatin1String("IN")) {
+        const QJsonObject invoice =
+            document("invoiceId", QStringLiteral("invoices"), QStringLiteral("an invoice"));
+        return printed(r.store,
+                       taxDocument(r.store, invoice, DocumentPdf::Title::invoice,
+                                   QStringLiteral("payments"), "invoiceNumber", "invoiceDate"),
+                       labels, comment);
+    }
+    if (type == QLatin1String("CN")) {
+        const QJsonObject creditNote = document("creditNoteId", QStringLiteral("creditNotes"),
+                                                QStringLiteral("a credit note"));
+        DocumentPdf::Document printedNote =
+            taxDocument(r.store, creditNote, DocumentPdf::Title::creditNote,
+                        QStringLiteral("refunds"), "creditNoteNumber", "creditNoteDate");
+        printedNote.correctedNumber = text(creditNote, "invoiceNumber");
+        printedNote.correctedDate = text(creditNote, "invoiceDate");
+        // The comment a client sends with every document thanks for a
+        // purchase: a credit note gives money back.
+        return printed(r.store, printedNote, labels, QString());
+    }
+
+    const QJsonObject order =
+        document("orderId", QStringLiteral("orders"), QStringLiteral("an order"));
+    return printed(r.store, orderDocument(r.store, order), labels, comment);
 }
+
+} // namespace templates

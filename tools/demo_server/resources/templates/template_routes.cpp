@@ -1,16 +1,15 @@
 // The company's document templates: the list, a new template (an HTML file
 // sent as base64 text with its extension), the default switch and the
 // deletion. The preview of a template is a printed document (print_routes).
+#include "resources/templates/template_routes.h"
 #include "http/fields.h"
 #include "http/refusal.h"
-#include "resources/routes.h"
 #include "resources/shared/list_page.h"
 #include "store/store.h"
 
 #include <QRegularExpression>
 
 namespace {
-using Access = ApiServer::Access;
 
 const QString table = QStringLiteral("templates");
 constexpr qsizetype descriptionLimit = 60;
@@ -68,51 +67,53 @@ void keepOneDefault(Store &store, const QJsonObject &chosen) {
 }
 } // namespace
 
-void addTemplateRoutes(Resources r) {
-    r.api.get("/PrintTemplates/Search", Access::SignedIn, [r](const Call &call) {
-        return Reply::json(ListPage::answer(
-            QStringLiteral("templates"), ListPage::built(r.store.rows(table), shown),
-            ListQuery::read(call.query()), QStringLiteral("/api/v1/PrintTemplates/Search"),
-            {QStringLiteral("description"), QStringLiteral("type")}));
-    });
+namespace templates {
 
-    r.api.post("/PrintTemplates/Create", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        const QString text = description(body);
-        const QString type = documentType(body);
-        const bool byDefault = body.flag("byDefault", false);
-        const QByteArray html = htmlFile(body);
-        const qint64 id = r.store.nextId(table);
-        const QJsonObject row{
-            {QStringLiteral("id"), id},
-            {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id")).toInteger()},
-            {QStringLiteral("description"), text},
-            {QStringLiteral("type"), type},
-            {QStringLiteral("byDefault"), byDefault},
-            {QStringLiteral("url"), QStringLiteral("/templates/%1.html").arg(id)},
-            {QStringLiteral("html"), QString::fromLatin1(html.toBase64())}};
-        r.store.add(table, row);
-        keepOneDefault(r.store, row);
-        return Reply::done();
-    });
-
-    r.api.post("/PrintTemplates/Update", Access::SignedIn, [r](const Call &call) {
-        const Fields body = call.fields();
-        QJsonObject row = r.store.row(table, body.integer("id"));
-        // The switch of a template without a type sends the empty text.
-        const QString type = body.optionalText("type").value_or(QString());
-        if (!type.isEmpty() && type != row.value(QLatin1String("type")).toString())
-            throw Refusal::badInput(QStringLiteral("\"type\" is not the template's type."));
-        row.insert(QStringLiteral("byDefault"), body.flag("byDefault", false));
-        r.store.replace(table, row);
-        keepOneDefault(r.store, row);
-        return Reply::done();
-    });
-
-    r.api.post("/PrintTemplates/Delete", Access::SignedIn, [r](const Call &call) {
-        const qint64 id = call.fields().integer("id");
-        r.store.row(table, id);
-        r.store.remove(table, id);
-        return Reply::done();
-    });
+Reply search(const Resources &r, const Call &call) {
+    return Reply::json(ListPage::answer(
+        QStringLiteral("templates"), ListPage::built(r.store.rows(table), shown),
+        ListQuery::read(call.query()), QStringLiteral("/api/v1/PrintTemplates/Search"),
+        {QStringLiteral("description"), QStringLiteral("type")}));
 }
+
+Reply create(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString text = description(body);
+    const QString type = documentType(body);
+    const bool byDefault = body.flag("byDefault", false);
+    const QByteArray html = htmlFile(body);
+    const qint64 id = r.store.nextId(table);
+    const QJsonObject row{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id")).toInteger()},
+        {QStringLiteral("description"), text},
+        {QStringLiteral("type"), type},
+        {QStringLiteral("byDefault"), byDefault},
+        {QStringLiteral("url"), QStringLiteral("/templates/%1.html").arg(id)},
+        {QStringLiteral("html"), QString::fromLatin1(html.toBase64())}};
+    r.store.add(table, row);
+    keepOneDefault(r.store, row);
+    return Reply::done();
+}
+
+Reply update(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    QJsonObject row = r.store.row(table, body.integer("id"));
+    // The switch of a template without a type sends the empty text.
+    const QString type = body.optionalText("type").value_or(QString());
+    if (!type.isEmpty() && type != row.value(QLatin1String("type")).toString())
+        throw Refusal::badInput(QStringLiteral("\"type\" is not the template's type."));
+    row.insert(QStringLiteral("byDefault"), body.flag("byDefault", false));
+    r.store.replace(table, row);
+    keepOneDefault(r.store, row);
+    return Reply::done();
+}
+
+Reply remove(const Resources &r, const Call &call) {
+    const qint64 id = call.fields().integer("id");
+    r.store.row(table, id);
+    r.store.remove(table, id);
+    return Reply::done();
+}
+
+} // namespace templates
