@@ -6,7 +6,7 @@
 #include "http/limits.h"
 #include "http/refusal.h"
 #include "http/rights.h"
-#include "reports/drawer_spreadsheet.h"
+#include "reports/spreadsheet.h"
 #include "resources/shared/records.h"
 #include "store/money.h"
 #include "store/store.h"

@@ -1,4 +1,4 @@
-#include "reports/drawer_spreadsheet.h"
+#include "reports/spreadsheet.h"
 
 #include <QDataStream>
 #include <QIODevice>
