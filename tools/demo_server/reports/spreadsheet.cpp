@@ -86,18 +86,18 @@ QString serial(const QDateTime &at) {
     return QString::number(double(days) + fraction, 'g', 15);
 }
 
-QByteArray sheet(const QList<DrawerSpreadsheet::Row> &rows) {
+QByteArray sheet(const QList<ReportRow> &rows) {
     QString xml = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
         "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
         "<sheetData>");
     for (int r = 0; r < rows.size(); ++r) {
         xml += QStringLiteral("<row r=\"%1\">").arg(r + 1);
-        const DrawerSpreadsheet::Row &row = rows.at(r);
+        const ReportRow &row = rows.at(r);
         for (int c = 0; c < row.size(); ++c) {
             const QString at = columnName(c) + QString::number(r + 1);
-            const DrawerSpreadsheet::Cell &cell = row.at(c);
-            using Kind = DrawerSpreadsheet::Cell::Kind;
+            const ReportCell &cell = row.at(c);
+            using Kind = ReportCell::Kind;
             switch (cell.kind) {
             case Kind::Money:
                 xml += QStringLiteral("<c r=\"%1\" s=\"1\"><v>%2</v></c>")
@@ -123,7 +123,7 @@ QByteArray sheet(const QList<DrawerSpreadsheet::Row> &rows) {
 }
 } // namespace
 
-QByteArray DrawerSpreadsheet::workbook(const QString &sheetName, const QList<Row> &rows) {
+QByteArray Spreadsheet::workbook(const QString &sheetName, const QList<ReportRow> &rows) {
     const QByteArray header = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
     const QByteArray types =
         header + "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
@@ -171,7 +171,7 @@ QByteArray DrawerSpreadsheet::workbook(const QString &sheetName, const QList<Row
                 {QStringLiteral("xl/worksheets/sheet1.xml"), sheet(rows)}});
 }
 
-QByteArray DrawerSpreadsheet::zip(const QList<QPair<QString, QByteArray>> &files) {
+QByteArray Spreadsheet::zip(const QList<QPair<QString, QByteArray>> &files) {
     QByteArray archive;
     QByteArray directory;
     QDataStream out(&archive, QIODevice::WriteOnly);
@@ -200,18 +200,4 @@ QByteArray DrawerSpreadsheet::zip(const QList<QPair<QString, QByteArray>> &files
     out << quint32(0x06054b50) << quint16(0) << quint16(0) << quint16(files.size())
         << quint16(files.size()) << quint32(directory.size()) << directoryAt << quint16(0);
     return archive;
-}
-
-QString DrawerSpreadsheet::Cell::shown() const {
-    switch (kind) {
-    case Kind::Money:
-        return amount.text();
-    case Kind::Day:
-        return at.toString(QStringLiteral("dd/MM/yyyy"));
-    case Kind::Hour:
-        return at.toString(QStringLiteral("HH:mm"));
-    case Kind::Text:
-        break;
-    }
-    return text;
 }
