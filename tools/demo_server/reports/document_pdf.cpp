@@ -1,6 +1,7 @@
 #include "reports/document_pdf.h"
 
 #include "store/store.h"
+#include "store/stored_row.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -49,10 +50,6 @@ const QStringList english{
     "Cash",     "Check",         "Credit card", "Wire transfer",
     "Order",    "Invoice",       "Credit note", "Change",
 };
-
-QString text(const QJsonObject &object, const char *key) {
-    return object.value(QLatin1String(key)).toString();
-}
 
 QString day(const QString &isoText) {
     return QDateTime::fromString(isoText, Qt::ISODate)
@@ -116,31 +113,114 @@ private:
     int _width;
     int _y = 0;
 };
+// The labels of a print request, by position, or English where it has fewer.
+class Labels {
+public:
+    explicit Labels(const QStringList &given)
+        : _given(given) {}
+
+    QString operator()(Label which) const {
+        return which < _given.size() && !_given.at(which).isEmpty() ? _given.at(which)
+                                                                    : english.at(which);
+    }
+    // A payment type as stored ("Cash", "CreditCard"...) in the request's words.
+    QString paymentType(const QString &type) const {
+        if (type == QLatin1String("Cash"))
+            return (*this)(CashLabel);
+        if (type == QLatin1String("Check"))
+            return (*this)(CheckLabel);
+        if (type == QLatin1String("CreditCard"))
+            return (*this)(CreditCardLabel);
+        if (type == QLatin1String("WireTransfer"))
+            return (*this)(WireTransferLabel);
+        return type;
+    }
+
+private:
+    const QStringList &_given;
+};
+
+void companyHeading(Page &page, const StoredRow &company, const Labels &label) {
+    page.line(company.text("name"), 15, true);
+    page.line(QStringLiteral("%1: %2").arg(label(RucLabel), company.text("ruc")));
+    page.line(QStringLiteral("%1: %2, %3, %4")
+                  .arg(label(AddressLabel), company.text("mainSt"), company.text("sideSt"),
+                       company.text("city")));
+    page.line(QStringLiteral("%1: %2").arg(label(PhoneLabel), company.text("phone")));
+    page.gap(10);
+}
+
+void documentHeading(Page &page, const DocumentPdf::Document &document, const QString &heading,
+                     const Labels &label) {
+    page.line(heading, 13, true);
+    page.line(QStringLiteral("%1: %2").arg(label(DateLabel), day(document.createdAt)));
+    if (!document.correctedNumber.isEmpty())
+        page.line(QStringLiteral("%1 %2 (%3)")
+                      .arg(label(InvoiceLabel), document.correctedNumber,
+                           day(document.correctedDate).left(10)));
+    page.rule();
+}
+
+void clientBlock(Page &page, const StoredRow &client, const Labels &label) {
+    page.line(QStringLiteral("%1: %2").arg(label(ClientLabel), client.text("name")), 10, true);
+    page.line(QStringLiteral("%1: %2").arg(label(ClientRucLabel), client.text("ruc")));
+    page.line(QStringLiteral("%1: %2, %3")
+                  .arg(label(ClientAddressLabel), client.text("address"), client.text("city")));
+    page.line(QStringLiteral("%1: %2").arg(label(ClientPhoneLabel), client.text("phoneNumber")));
+    page.line(QStringLiteral("%1: %2").arg(label(EmailLabel), client.text("email")));
+}
+
+void linesTable(Page &page, const QList<DocumentPdf::Line> &lines, const Labels &label) {
+    page.row({label(ItemLabel), label(QuantityLabel), label(UnitPriceLabel), label(DiscountLabel),
+              label(TotalLabel)},
+             true);
+    for (const DocumentPdf::Line &line : lines)
+        page.row({line.name, QString::number(line.quantity, 'g', 10),
+                  Money::fromWire(line.price).text(),
+                  QStringLiteral("%1 %").arg(line.discountPercent), line.total.text()});
+    page.rule();
+}
+
+// The parts of the total, each as it adds to it; a tax document also names
+// the base of each rate, as "Subtotal IVA 15%".
+void figuresBlock(Page &page, const DocumentFigures &figures, bool taxDocument,
+                  const Labels &label) {
+    page.figure(label(SubtotalLabel), figures.subtotal.text());
+    page.figure(label(DiscountLabel), (-figures.discount).text());
+    for (const DocumentFigures::TaxRow &row : figures.taxes) {
+        if (!row.isBase())
+            page.figure(rate(row), row.amount.text());
+    }
+    page.figure(label(TotalLabel), figures.total.text(), true);
+    if (!taxDocument)
+        return;
+    page.gap(6);
+    for (const DocumentFigures::TaxRow &row : figures.taxes) {
+        if (!row.perUnit())
+            page.figure(QStringLiteral("%1 %2").arg(label(SubtotalLabel), rate(row)),
+                        row.base.text());
+    }
+}
+
+void paymentsBlock(Page &page, const QList<std::pair<QString, Money>> &payments,
+                   const Labels &label) {
+    if (payments.isEmpty())
+        return;
+    page.gap(6);
+    page.line(label(PaymentMethodLabel), 9, true);
+    for (const auto &[type, amount] : payments)
+        page.figure(label.paymentType(type), amount.text());
+}
 } // namespace
 
 QByteArray DocumentPdf::print(const Store &store, const Document &document,
                               const QStringList &given, const QString &comment) {
-    const auto label = [&given](Label which) {
-        return which < given.size() && !given.at(which).isEmpty() ? given.at(which)
-                                                                  : english.at(which);
-    };
-    const QJsonObject &company = store.company();
+    const Labels label(given);
     const auto user = store.findUser(document.userId);
     const Label heading = document.title == Title::invoice      ? InvoiceLabel
                           : document.title == Title::creditNote ? CreditNoteLabel
                                                                 : OrderLabel;
-    const auto paymentType = [&label](const QString &type) {
-        if (type == QLatin1String("Cash"))
-            return label(CashLabel);
-        if (type == QLatin1String("Check"))
-            return label(CheckLabel);
-        if (type == QLatin1String("CreditCard"))
-            return label(CreditCardLabel);
-        if (type == QLatin1String("WireTransfer"))
-            return label(WireTransferLabel);
-        return type;
-    };
-
+    const QString title = QStringLiteral("%1 %2").arg(label(heading), document.number);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -148,75 +228,22 @@ QByteArray DocumentPdf::print(const Store &store, const Document &document,
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(72); // one unit is one point
         writer.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
-        writer.setTitle(QStringLiteral("%1 %2").arg(label(heading), document.number));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("kelo-demo-server"));
         QPainter painter(&writer);
         Page page(painter, writer.width());
-
-        page.line(text(company, "name"), 15, true);
-        page.line(QStringLiteral("%1: %2").arg(label(RucLabel), text(company, "ruc")));
-        page.line(QStringLiteral("%1: %2, %3, %4")
-                      .arg(label(AddressLabel), text(company, "mainSt"), text(company, "sideSt"),
-                           text(company, "city")));
-        page.line(QStringLiteral("%1: %2").arg(label(PhoneLabel), text(company, "phone")));
-        page.gap(10);
-        page.line(QStringLiteral("%1 %2").arg(label(heading), document.number), 13, true);
-        page.line(QStringLiteral("%1: %2").arg(label(DateLabel), day(document.createdAt)));
-        if (!document.correctedNumber.isEmpty())
-            page.line(QStringLiteral("%1 %2 (%3)")
-                          .arg(label(InvoiceLabel), document.correctedNumber,
-                               day(document.correctedDate).left(10)));
+        companyHeading(page, store.company(), label);
+        documentHeading(page, document, title, label);
+        if (document.client)
+            clientBlock(page, *document.client, label);
         page.rule();
-        if (const auto &client = document.client) {
-            page.line(QStringLiteral("%1: %2").arg(label(ClientLabel), text(*client, "name")), 10,
-                      true);
-            page.line(QStringLiteral("%1: %2").arg(label(ClientRucLabel), text(*client, "ruc")));
-            page.line(QStringLiteral("%1: %2, %3")
-                          .arg(label(ClientAddressLabel), text(*client, "address"),
-                               text(*client, "city")));
-            page.line(QStringLiteral("%1: %2").arg(label(ClientPhoneLabel),
-                                                   text(*client, "phoneNumber")));
-            page.line(QStringLiteral("%1: %2").arg(label(EmailLabel), text(*client, "email")));
-        }
-        page.rule();
-
-        page.row({label(ItemLabel), label(QuantityLabel), label(UnitPriceLabel),
-                  label(DiscountLabel), label(TotalLabel)},
-                 true);
-        for (const Line &line : document.lines)
-            page.row({line.name, QString::number(line.quantity, 'g', 10),
-                      Money::fromWire(line.price).text(),
-                      QStringLiteral("%1 %").arg(line.discountPercent), line.total.text()});
-        page.rule();
-
-        // The parts of the total, each as it adds to it.
-        const DocumentFigures &figures = document.figures;
-        page.figure(label(SubtotalLabel), figures.subtotal.text());
-        page.figure(label(DiscountLabel), (-figures.discount).text());
-        for (const DocumentFigures::TaxRow &row : figures.taxes) {
-            if (!row.isBase())
-                page.figure(rate(row), row.amount.text());
-        }
-        page.figure(label(TotalLabel), figures.total.text(), true);
-
-        // A tax document names the base of each rate, as "Subtotal IVA 15%".
-        if (document.title != Title::order) {
-            page.gap(6);
-            for (const DocumentFigures::TaxRow &row : figures.taxes) {
-                if (!row.perUnit())
-                    page.figure(QStringLiteral("%1 %2").arg(label(SubtotalLabel), rate(row)),
-                                row.base.text());
-            }
-        }
-        if (!document.payments.isEmpty()) {
-            page.gap(6);
-            page.line(label(PaymentMethodLabel), 9, true);
-            for (const auto &[type, amount] : document.payments)
-                page.figure(paymentType(type), amount.text());
-        }
+        linesTable(page, document.lines, label);
+        figuresBlock(page, document.figures, document.title != Title::order, label);
+        paymentsBlock(page, document.payments, label);
         page.gap(12);
         if (user)
-            page.line(QStringLiteral("%1: %2").arg(label(UserLabel), text(*user, "name")));
+            page.line(
+                QStringLiteral("%1: %2").arg(label(UserLabel), StoredRow(*user).text("name")));
         if (!document.comment.isEmpty())
             page.line(document.comment);
         if (!comment.isEmpty())

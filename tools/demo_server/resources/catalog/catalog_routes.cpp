@@ -153,7 +153,7 @@ QJsonObject withPictureAt(const QString &origin, QJsonObject product) {
 }
 
 // How the answers build a record of a stored row.
-using Build = QJsonObject (Records::*)(const QJsonObject &stored) const;
+using Build = QJsonObject (Records::*)(const StoredRow &stored) const;
 
 // Every row of a small table, under the table's name.
 Reply wholeList(const Store &store, const QString &table, Build build) {

@@ -6,6 +6,7 @@
 #include "resources/invoices/invoices_routes.h"
 #include "resources/shared/list_page.h"
 #include "store/money.h"
+#include "store/rows/document_row.h"
 #include "store/store.h"
 
 #include <QJsonArray>
@@ -16,35 +17,30 @@ namespace {
 const QString invoicesTable = QStringLiteral("invoices");
 const QString completedState = QStringLiteral("Completed");
 
-QJsonValue field(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key));
-}
-
 // The credit note prepared from a completed invoice: its client, its lines as
 // billed (quantity, unit price and discount), its sellers, its number and
 // date and its price ranges, in the state "Created". The credit note names
 // the invoice by "id".
-QJsonObject prepared(const QJsonObject &invoice) {
+QJsonObject prepared(const DocumentRow &invoice) {
     QJsonArray sellers;
     for (const char *key : {"seller", "secondSeller"}) {
-        if (field(invoice, key).isObject())
-            sellers.append(field(invoice, key));
+        if (invoice.value(key).isObject())
+            sellers.append(invoice.value(key));
     }
     return {
-        {QStringLiteral("id"), field(invoice, "id").toInteger()},
-        {QStringLiteral("client"), field(invoice, "client")},
-        {QStringLiteral("products"),
-         StoredAmounts::linesForWire(field(invoice, "products").toArray())},
+        {QStringLiteral("id"), invoice.id()},
+        {QStringLiteral("client"), invoice.value("client")},
+        {QStringLiteral("products"), StoredAmounts::linesForWire(invoice.products())},
         {QStringLiteral("state"), QStringLiteral("Created")},
-        {QStringLiteral("comment"), field(invoice, "comment")},
+        {QStringLiteral("comment"), invoice.value("comment")},
         {QStringLiteral("sellers"), sellers},
-        {QStringLiteral("invoiceNumber"), field(invoice, "invoiceNumber")},
+        {QStringLiteral("invoiceNumber"), invoice.value("invoiceNumber")},
         {QStringLiteral("invoiceHeaderId"), QJsonValue::Null},
-        {QStringLiteral("invoiceDate"), field(invoice, "invoiceDate")},
+        {QStringLiteral("invoiceDate"), invoice.value("invoiceDate")},
         {QStringLiteral("pdfFile"), QJsonValue::Null},
         {QStringLiteral("fileName"), QJsonValue::Null},
-        {QStringLiteral("pricesList"), field(invoice, "pricesList").isArray()
-                                           ? field(invoice, "pricesList")
+        {QStringLiteral("pricesList"), invoice.value("pricesList").isArray()
+                                           ? invoice.value("pricesList")
                                            : QJsonValue(QJsonArray())},
     };
 }
@@ -61,8 +57,8 @@ Reply completedInvoices(const Resources &r, const Call &call) {
 }
 
 Reply fromInvoice(const Resources &r, const Call &call) {
-    const QJsonObject &invoice = r.store.row(invoicesTable, call.pathId());
-    if (field(invoice, "state").toString() != completedState)
+    const DocumentRow invoice = r.store.row(invoicesTable, call.pathId());
+    if (invoice.state() != completedState)
         throw Refusal::badInput(
             QStringLiteral("Only a completed invoice can be made into a credit note."));
     return Reply::json(prepared(invoice));

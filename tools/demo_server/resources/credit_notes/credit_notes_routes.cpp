@@ -4,6 +4,7 @@
 #include "http/refusal.h"
 #include "resources/documents/document_rows.h"
 #include "resources/shared/list_page.h"
+#include "store/rows/document_row.h"
 #include "store/store.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@ const QString creditNotesTable = QStringLiteral("creditNotes");
 const QString refundsTable = QStringLiteral("refunds");
 const QString completedState = QStringLiteral("Completed");
 const QString invalidatedState = QStringLiteral("Invalidated");
-
-QString state(const QJsonObject &creditNote) {
-    return creditNote.value(QLatin1String("state")).toString();
-}
 
 const DocumentRows creditNoteRows{
     .headerKey = QStringLiteral("creditNote"),
@@ -55,9 +52,9 @@ Reply one(const Resources &r, const Call &call) {
 // tax authority has taken has a document of its own there: 406.
 Reply cancel(const Resources &r, const Call &call) {
     QJsonObject creditNote = r.store.row(creditNotesTable, call.fields().integer("id"));
-    if (state(creditNote) == invalidatedState)
+    if (DocumentRow(creditNote).state() == invalidatedState)
         throw Refusal::badInput(QStringLiteral("The credit note is invalidated already."));
-    if (creditNote.value(QLatin1String("authorizedSRI")).toBool())
+    if (DocumentRow(creditNote).flag("authorizedSRI"))
         throw Refusal(406, QStringLiteral("Related Document"));
     creditNote.insert(QStringLiteral("state"), invalidatedState);
     r.store.replace(creditNotesTable, creditNote);
@@ -66,7 +63,7 @@ Reply cancel(const Resources &r, const Call &call) {
 
 Reply sendToSri(const Resources &r, const Call &call) {
     QJsonObject creditNote = r.store.row(creditNotesTable, call.pathId());
-    if (state(creditNote) != completedState)
+    if (DocumentRow(creditNote).state() != completedState)
         throw Refusal::badInput(QStringLiteral("Only a completed credit note goes to the SRI."));
     DocumentRows::markSentToSri(creditNote);
     r.store.replace(creditNotesTable, creditNote);

@@ -6,48 +6,39 @@
 #include "store/money.h"
 #include "store/sql_list.h"
 #include "store/store.h"
+#include "store/stored_row.h"
 
 #include <QJsonArray>
 
 #include <algorithm>
 
-namespace {
-QJsonValue field(const QJsonObject &row, const QString &key) {
-    return row.value(key);
-}
-
-QJsonValue field(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key));
-}
-} // namespace
-
-QJsonObject DocumentRows::listRow(const Store &store, const QJsonObject &stored) const {
+QJsonObject DocumentRows::listRow(const Store &store, const DocumentRow &stored) const {
     const QJsonObject header{
-        {QStringLiteral("id"), field(stored, "id").toInteger()},
-        {QStringLiteral("companyId"), field(store.company(), "id").toInteger()},
-        {QStringLiteral("userId"), field(stored, "userId").toString()},
-        {QStringLiteral("clientId"), field(stored, "clientId").toInteger()},
-        {QStringLiteral("invoiceNumber"), field(stored, numberKey).toString()},
-        {QStringLiteral("total"), Money::stored(stored, "total").toWire()},
-        {QStringLiteral("discountTotal"), Money::stored(stored, "discountTotal").toWire()},
-        {QStringLiteral("taxTotal"), Money::stored(stored, "taxTotal").toWire()},
-        {QStringLiteral("subtotal"), Money::stored(stored, "subtotal").toWire()},
-        {QStringLiteral("comment"), Records::textOrNull(field(stored, "comment"))},
-        {QStringLiteral("state"), field(stored, "state").toString()},
-        {QStringLiteral("createdAt"), field(stored, "createdAt").toString()},
+        {QStringLiteral("id"), stored.id()},
+        {QStringLiteral("companyId"), StoredRow(store.company()).id()},
+        {QStringLiteral("userId"), stored.userId()},
+        {QStringLiteral("clientId"), stored.clientId()},
+        {QStringLiteral("invoiceNumber"), stored.json().value(numberKey).toString()},
+        {QStringLiteral("total"), stored.total().toWire()},
+        {QStringLiteral("discountTotal"), stored.discountTotal().toWire()},
+        {QStringLiteral("taxTotal"), stored.taxTotal().toWire()},
+        {QStringLiteral("subtotal"), stored.subtotal().toWire()},
+        {QStringLiteral("comment"), Records::textOrNull(stored.value("comment"))},
+        {QStringLiteral("state"), stored.state()},
+        {QStringLiteral("createdAt"), stored.createdAt()},
         {QStringLiteral("type"), type},
     };
-    const QJsonObject client = field(stored, "client").toObject();
+    const StoredRow client = stored.client();
     return {
         {headerKey, header},
-        {QStringLiteral("clientId"), field(stored, "clientId").toInteger()},
-        {QStringLiteral("clientName"), field(client, "name").toString()},
-        {QStringLiteral("clientRuc"), field(client, "ruc").toString()},
-        {QStringLiteral("sendToERP"), field(stored, "sendToERP").toBool()},
-        {QStringLiteral("sendToSRI"), field(stored, "sendToSRI").toBool()},
-        {QStringLiteral("authorizedSRI"), field(stored, "authorizedSRI").toBool()},
-        {QStringLiteral("errorSRI"), field(stored, "errorSRI").toBool()},
-        {QStringLiteral("errorErp"), Records::textOrNull(field(stored, "errorErp"))},
+        {QStringLiteral("clientId"), stored.clientId()},
+        {QStringLiteral("clientName"), client.text("name")},
+        {QStringLiteral("clientRuc"), client.text("ruc")},
+        {QStringLiteral("sendToERP"), stored.flag("sendToERP")},
+        {QStringLiteral("sendToSRI"), stored.flag("sendToSRI")},
+        {QStringLiteral("authorizedSRI"), stored.flag("authorizedSRI")},
+        {QStringLiteral("errorSRI"), stored.flag("errorSRI")},
+        {QStringLiteral("errorErp"), Records::textOrNull(stored.value("errorErp"))},
     };
 }
 
@@ -91,15 +82,14 @@ QJsonObject DocumentRows::listPage(const Store &store, const QString &table, con
     return ListPage::answer(listKey, rows, query, baseUrl, searched);
 }
 
-QJsonObject DocumentRows::view(const Store &store, const QJsonObject &stored,
+QJsonObject DocumentRows::view(const Store &store, const DocumentRow &stored,
                                const QString &paymentsTable, const QString &origin) const {
     QJsonObject answer;
     for (const QString &key : viewKeys)
-        answer.insert(key, field(stored, key));
-    answer.insert(QStringLiteral("products"),
-                  StoredAmounts::linesForWire(field(stored, "products").toArray()));
+        answer.insert(key, stored.json().value(key));
+    answer.insert(QStringLiteral("products"), StoredAmounts::linesForWire(stored.products()));
     QJsonArray payments;
-    const qint64 id = field(stored, "id").toInteger();
+    const qint64 id = stored.id();
     for (const QJsonObject &payment : store.linked(paymentsTable, linkKey, id))
         payments.append(VoucherPictures::shown(payment, origin));
     answer.insert(QStringLiteral("payments"), payments);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resources/shared/list_query.h"
+#include "store/rows/document_row.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -22,7 +23,7 @@ struct DocumentRows {
     QStringList viewKeys; // the stored fields the view's answer carries
 
     // The list row of a stored document.
-    QJsonObject listRow(const Store &store, const QJsonObject &stored) const;
+    QJsonObject listRow(const Store &store, const DocumentRow &stored) const;
     // A page of the list of the documents of `table` (only those in `state`
     // when one is given), newest first until the user sorts, searched by number,
     // client and (without `state`) state.
@@ -31,7 +32,7 @@ struct DocumentRows {
                          const std::optional<QString> &state = std::nullopt) const;
     // The view's answer: the stored fields with the document's `paymentsTable`
     // rows, their pictures at addresses under `origin`.
-    QJsonObject view(const Store &store, const QJsonObject &stored, const QString &paymentsTable,
+    QJsonObject view(const Store &store, const DocumentRow &stored, const QString &paymentsTable,
                      const QString &origin) const;
 
     // The tax authority takes the document (this server stands in for it and

@@ -4,6 +4,7 @@
 #include "http/refusal.h"
 #include "resources/documents/document_rows.h"
 #include "resources/shared/list_page.h"
+#include "store/rows/document_row.h"
 #include "store/store.h"
 
 #include <QJsonArray>
@@ -15,14 +16,6 @@ const QString invoicesTable = QStringLiteral("invoices");
 const QString paymentsTable = QStringLiteral("payments");
 const QString completedState = QStringLiteral("Completed");
 const QString invalidatedState = QStringLiteral("Invalidated");
-
-QJsonValue field(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key));
-}
-
-bool flag(const QJsonObject &row, const char *key) {
-    return field(row, key).toBool();
-}
 
 const DocumentRows invoiceRowsOf{
     .headerKey = QStringLiteral("invoice"),
@@ -58,9 +51,9 @@ Reply one(const Resources &r, const Call &call) {
 // authority has taken has a document of its own there: 406.
 Reply cancel(const Resources &r, const Call &call) {
     QJsonObject invoice = r.store.row(invoicesTable, call.fields().integer("id"));
-    if (field(invoice, "state").toString() == invalidatedState)
+    if (DocumentRow(invoice).state() == invalidatedState)
         throw Refusal::badInput(QStringLiteral("The invoice is invalidated already."));
-    if (flag(invoice, "authorizedSRI"))
+    if (DocumentRow(invoice).flag("authorizedSRI"))
         throw Refusal(406, QStringLiteral("Related Document"));
     invoice.insert(QStringLiteral("state"), invalidatedState);
     r.store.replace(invoicesTable, invoice);
@@ -69,7 +62,7 @@ Reply cancel(const Resources &r, const Call &call) {
 
 Reply sendToSri(const Resources &r, const Call &call) {
     QJsonObject invoice = r.store.row(invoicesTable, call.pathId());
-    if (field(invoice, "state").toString() != completedState)
+    if (DocumentRow(invoice).state() != completedState)
         throw Refusal::badInput(QStringLiteral("Only a completed invoice goes to the SRI."));
     DocumentRows::markSentToSri(invoice);
     r.store.replace(invoicesTable, invoice);
@@ -79,7 +72,7 @@ Reply sendToSri(const Resources &r, const Call &call) {
 Reply sendAllToSri(const Resources &r, const Call &) {
     for (QJsonObject invoice :
          r.store.where(invoicesTable, QStringLiteral("state"), completedState)) {
-        if (!flag(invoice, "sendToSRI")) {
+        if (!DocumentRow(invoice).flag("sendToSRI")) {
             DocumentRows::markSentToSri(invoice);
             r.store.replace(invoicesTable, invoice);
         }

@@ -9,19 +9,8 @@
 
 #include <cmath>
 
-namespace {
-QJsonValue field(const QJsonObject &stored, const char *key) {
-    return stored.value(QLatin1String(key));
-}
-
-// A stored amount (whole cents) as the wire carries it.
-QJsonValue amount(const QJsonObject &stored, const char *key) {
-    return Money::stored(stored, key).toWire();
-}
-} // namespace
-
-bool OrderRecords::isOpen(const QJsonObject &order) {
-    const QString state = field(order, "state").toString();
+bool OrderRecords::isOpen(const OrderRow &order) {
+    const QString state = order.state();
     return state == QLatin1String("Active") || state == QLatin1String("Created");
 }
 
@@ -33,147 +22,148 @@ qint64 OrderRecords::wholeUnits(double quantity) {
     return qint64(std::floor(std::min(quantity, Limits::maxQuantity)));
 }
 
-qint64 OrderRecords::waitingUnits(const QJsonObject &line) {
-    const qint64 ordered = wholeUnits(field(line, "quantity").toDouble());
-    return std::max<qint64>(0, ordered - field(line, "deliveredCounter").toInteger());
+qint64 OrderRecords::waitingUnits(const OrderLineRow &line) {
+    const qint64 ordered = wholeUnits(line.quantity());
+    return std::max<qint64>(0, ordered - line.deliveredCounter());
 }
 
-QJsonObject OrderRecords::detail(const QJsonObject &order, const QJsonObject &line) const {
-    const qint64 lineId = field(line, "id").toInteger();
-    const qint64 companyId = field(_store.company(), "id").toInteger();
+QJsonObject OrderRecords::detail(const OrderRow &order, const OrderLineRow &line) const {
+    const qint64 lineId = line.id();
+    const qint64 companyId = StoredRow(_store.company()).id();
     QJsonArray taxes;
-    for (const QJsonValue &value : field(line, "taxes").toArray()) {
-        const QJsonObject tax = value.toObject();
+    for (const QJsonValue &value : line.taxes()) {
+        const StoredRow tax = value.toObject();
         taxes.append(QJsonObject{
-            {QStringLiteral("id"), field(tax, "id").toInteger()},
+            {QStringLiteral("id"), tax.id()},
             {QStringLiteral("companyId"), companyId},
             {QStringLiteral("orderDetailId"), lineId},
-            {QStringLiteral("taxId"), field(tax, "taxId").toInteger()},
-            {QStringLiteral("value"), field(tax, "value").toDouble()},
-            {QStringLiteral("useValue"), field(tax, "useValue").toBool()},
-            {QStringLiteral("totalTax"), amount(tax, "totalTax")},
+            {QStringLiteral("taxId"), tax.integer("taxId")},
+            {QStringLiteral("value"), tax.number("value")},
+            {QStringLiteral("useValue"), tax.flag("useValue")},
+            {QStringLiteral("totalTax"), tax.amount("totalTax").toWire()},
         });
     }
-    const auto product =
-        _store.find(QStringLiteral("products"), field(line, "productId").toInteger());
+    const std::optional<StoredRow> product =
+        _store.find(QStringLiteral("products"), line.productId());
     return {
         {QStringLiteral("id"), lineId},
         {QStringLiteral("companyId"), companyId},
-        {QStringLiteral("orderHeaderId"), field(order, "id").toInteger()},
-        {QStringLiteral("productId"), field(line, "productId").toInteger()},
-        {QStringLiteral("quantity"), field(line, "quantity").toDouble()},
-        {QStringLiteral("total"), amount(line, "total")},
-        {QStringLiteral("discountTotal"), amount(line, "discountTotal")},
-        {QStringLiteral("taxTotal"), amount(line, "taxTotal")},
-        {QStringLiteral("subtotal"), amount(line, "subtotal")},
-        {QStringLiteral("warehouseCode"), field(line, "warehouseCode").toString()},
+        {QStringLiteral("orderHeaderId"), order.id()},
+        {QStringLiteral("productId"), line.productId()},
+        {QStringLiteral("quantity"), line.quantity()},
+        {QStringLiteral("total"), line.total().toWire()},
+        {QStringLiteral("discountTotal"), line.discountTotal().toWire()},
+        {QStringLiteral("taxTotal"), line.taxTotal().toWire()},
+        {QStringLiteral("subtotal"), line.subtotal().toWire()},
+        {QStringLiteral("warehouseCode"), line.warehouseCode()},
         {QStringLiteral("orderTaxDetails"), taxes},
         {QStringLiteral("product"),
          product ? QJsonValue(_records.product(*product)) : QJsonValue::Null},
-        {QStringLiteral("deliveredCounter"), field(line, "deliveredCounter").toInteger()},
+        {QStringLiteral("deliveredCounter"), line.deliveredCounter()},
         {QStringLiteral("orderStatus"), waitingUnits(line) == 0},
-        {QStringLiteral("discountPercent"), field(line, "discountPercent").toDouble()},
-        {QStringLiteral("price"), field(line, "price").toDouble()},
+        {QStringLiteral("discountPercent"), line.discountPercent()},
+        {QStringLiteral("price"), line.price()},
     };
 }
 
-QJsonObject OrderRecords::header(const QJsonObject &order, bool lines,
+QJsonObject OrderRecords::header(const OrderRow &order, bool lines,
                                  std::optional<qint64> familyId) const {
     QJsonValue details = QJsonValue::Null;
     if (lines) {
         QJsonArray kept;
-        for (const QJsonValue &line : field(order, "lines").toArray()) {
-            const auto product = _store.find(QStringLiteral("products"),
-                                             field(line.toObject(), "productId").toInteger());
-            if (familyId && (!product || field(*product, "familyId").toInteger() != *familyId))
+        for (const QJsonValue &value : order.lines()) {
+            const OrderLineRow line = value.toObject();
+            const std::optional<StoredRow> product =
+                _store.find(QStringLiteral("products"), line.productId());
+            if (familyId && (!product || product->integer("familyId") != *familyId))
                 continue;
-            kept.append(detail(order, line.toObject()));
+            kept.append(detail(order, line));
         }
         details = kept;
     }
     return {
-        {QStringLiteral("id"), field(order, "id").toInteger()},
-        {QStringLiteral("companyId"), field(_store.company(), "id").toInteger()},
-        {QStringLiteral("userId"), field(order, "userId").toString()},
-        {QStringLiteral("clientId"), field(order, "clientId").toInteger()},
+        {QStringLiteral("id"), order.id()},
+        {QStringLiteral("companyId"), StoredRow(_store.company()).id()},
+        {QStringLiteral("userId"), order.userId()},
+        {QStringLiteral("clientId"), order.clientId()},
         {QStringLiteral("client"), QJsonValue::Null},
-        {QStringLiteral("orderNumber"), field(order, "orderNumber").toString()},
-        {QStringLiteral("total"), amount(order, "total")},
-        {QStringLiteral("discountTotal"), amount(order, "discountTotal")},
-        {QStringLiteral("taxTotal"), amount(order, "taxTotal")},
-        {QStringLiteral("subtotal"), amount(order, "subtotal")},
-        {QStringLiteral("comment"), Records::textOrNull(field(order, "comment"))},
-        {QStringLiteral("state"), field(order, "state").toString()},
-        {QStringLiteral("createdAt"), field(order, "createdAt").toString()},
+        {QStringLiteral("orderNumber"), order.orderNumber()},
+        {QStringLiteral("total"), order.total().toWire()},
+        {QStringLiteral("discountTotal"), order.discountTotal().toWire()},
+        {QStringLiteral("taxTotal"), order.taxTotal().toWire()},
+        {QStringLiteral("subtotal"), order.subtotal().toWire()},
+        {QStringLiteral("comment"), Records::textOrNull(order.value("comment"))},
+        {QStringLiteral("state"), order.state()},
+        {QStringLiteral("createdAt"), order.createdAt()},
         {QStringLiteral("orderDetails"), details},
-        {QStringLiteral("seller"), _records.sellerOrNull(field(order, "sellerId"))},
-        {QStringLiteral("secondSeller"), _records.sellerOrNull(field(order, "secondSellerId"))},
+        {QStringLiteral("seller"), _records.sellerOrNull(order.value("sellerId"))},
+        {QStringLiteral("secondSeller"), _records.sellerOrNull(order.value("secondSellerId"))},
     };
 }
 
-QJsonObject OrderRecords::row(const QJsonObject &order) const {
-    const auto client =
-        _store.find(QStringLiteral("clients"), field(order, "clientId").toInteger());
+QJsonObject OrderRecords::row(const OrderRow &order) const {
+    const std::optional<StoredRow> client =
+        _store.find(QStringLiteral("clients"), order.clientId());
     return {
         {QStringLiteral("order"), header(order, false)},
-        {QStringLiteral("clientId"), field(order, "clientId").toInteger()},
-        {QStringLiteral("clientName"), client ? field(*client, "name").toString() : QString()},
-        {QStringLiteral("clientRuc"), client ? field(*client, "ruc").toString() : QString()},
-        {QStringLiteral("sendToERP"), field(order, "sendToERP").toBool()},
-        {QStringLiteral("errorErp"), Records::textOrNull(field(order, "errorErp"))},
+        {QStringLiteral("clientId"), order.clientId()},
+        {QStringLiteral("clientName"), client ? client->text("name") : QString()},
+        {QStringLiteral("clientRuc"), client ? client->text("ruc") : QString()},
+        {QStringLiteral("sendToERP"), order.flag("sendToERP")},
+        {QStringLiteral("errorErp"), Records::textOrNull(order.value("errorErp"))},
     };
 }
 
-QJsonObject OrderRecords::edit(const QJsonObject &order, Taxes taxes) const {
-    const QJsonObject &client =
-        _store.row(QStringLiteral("clients"), field(order, "clientId").toInteger());
+QJsonObject OrderRecords::edit(const OrderRow &order, Taxes taxes) const {
+    const StoredRow client = _store.row(QStringLiteral("clients"), order.clientId());
     const OrderPricing pricing(_store);
-    const QJsonObject kept = pricing.withKeptTaxes(order);
-    const QJsonArray keptLines = OrderPricing::asProducts(field(kept, "lines").toArray());
+    const OrderRow kept = pricing.withKeptTaxes(order.json());
+    const QJsonArray keptLines = OrderPricing::asProducts(kept.lines());
     QJsonArray products;
     QList<qint64> productIds;
-    const QJsonArray lines = field(order, "lines").toArray();
+    const QJsonArray lines = order.lines();
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QJsonObject line = lines.at(i).toObject();
-        const qint64 productId = field(line, "productId").toInteger();
-        const auto stored = _store.find(QStringLiteral("products"), productId);
+        const OrderLineRow line = lines.at(i).toObject();
+        const qint64 productId = line.productId();
+        const std::optional<StoredRow> stored = _store.find(QStringLiteral("products"), productId);
         if (!stored)
             continue;
         productIds.append(productId);
         // The product as the line sold it: its price and discount are the
         // line's, and its taxes those the line was priced with.
         QJsonObject product = _records.product(*stored);
-        product.insert(QStringLiteral("price"), field(line, "price").toDouble());
-        product.insert(QStringLiteral("discount"), field(line, "discountPercent").toDouble());
+        product.insert(QStringLiteral("price"), line.price());
+        product.insert(QStringLiteral("discount"), line.discountPercent());
         if (taxes == Taxes::AsPriced)
-            product.insert(QStringLiteral("taxes"),
-                           field(field(keptLines.at(i).toObject(), "product").toObject(), "taxes"));
+            product.insert(QStringLiteral("taxes"), StoredRow(keptLines.at(i).toObject())
+                                                        .object("product")
+                                                        .value(QLatin1String("taxes")));
         products.append(QJsonObject{
             {QStringLiteral("product"), product},
-            {QStringLiteral("quantity"), field(line, "quantity").toDouble()},
-            {QStringLiteral("price"), field(line, "price").toDouble()},
-            {QStringLiteral("discount"), field(line, "discountPercent").toDouble()},
-            {QStringLiteral("total"), amount(line, "subtotal")},
-            {QStringLiteral("discountPercent"), field(line, "discountPercent").toDouble()},
+            {QStringLiteral("quantity"), line.quantity()},
+            {QStringLiteral("price"), line.price()},
+            {QStringLiteral("discount"), line.discountPercent()},
+            {QStringLiteral("total"), line.subtotal().toWire()},
+            {QStringLiteral("discountPercent"), line.discountPercent()},
         });
     }
     QJsonObject shownClient = _records.client(client);
     // The discount the order was priced with, while it keeps its client.
     if (taxes == Taxes::AsPriced &&
-        pricing.clientDiscountOf(order) != OrderPricing::discountOf(shownClient))
-        shownClient.insert(QStringLiteral("discount"), pricing.clientDiscountOf(order));
+        pricing.clientDiscountOf(order.json()) != OrderPricing::discountOf(shownClient))
+        shownClient.insert(QStringLiteral("discount"), pricing.clientDiscountOf(order.json()));
     return {
-        {QStringLiteral("id"), field(order, "id").toInteger()},
+        {QStringLiteral("id"), order.id()},
         {QStringLiteral("client"), shownClient},
         {QStringLiteral("products"), products},
-        {QStringLiteral("numberOrder"), field(order, "orderNumber").toString()},
-        {QStringLiteral("orderDate"), field(order, "createdAt").toString()},
-        {QStringLiteral("state"), field(order, "state").toString()},
-        {QStringLiteral("comment"), Records::textOrNull(field(order, "comment"))},
-        {QStringLiteral("seller"), _records.sellerOrNull(field(order, "sellerId"))},
-        {QStringLiteral("secondSeller"), _records.sellerOrNull(field(order, "secondSellerId"))},
+        {QStringLiteral("numberOrder"), order.orderNumber()},
+        {QStringLiteral("orderDate"), order.createdAt()},
+        {QStringLiteral("state"), order.state()},
+        {QStringLiteral("comment"), Records::textOrNull(order.value("comment"))},
+        {QStringLiteral("seller"), _records.sellerOrNull(order.value("sellerId"))},
+        {QStringLiteral("secondSeller"), _records.sellerOrNull(order.value("secondSellerId"))},
         {QStringLiteral("fileName"), QJsonValue::Null},
         {QStringLiteral("pricesList"), _records.priceRowsOf(productIds)},
-        {QStringLiteral("searchClientRuc"), field(client, "ruc").toString()},
+        {QStringLiteral("searchClientRuc"), client.text("ruc")},
     };
 }

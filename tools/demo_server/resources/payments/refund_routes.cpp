@@ -13,6 +13,8 @@
 #include "resources/payments/payments_routes.h"
 #include "resources/payments/voucher_pictures.h"
 #include "resources/shared/records.h"
+#include "store/rows/document_row.h"
+#include "store/rows/payment_row.h"
 #include "store/store.h"
 
 #include <QDateTime>
@@ -30,18 +32,6 @@ const QString completedState = QStringLiteral("Completed");
 const QString createdState = QStringLiteral("Created");
 const QString invalidatedState = QStringLiteral("Invalidated");
 
-qint64 integer(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key)).toInteger();
-}
-
-double number(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key)).toDouble();
-}
-
-Money amount(const QJsonObject &row, const char *key) {
-    return Money::stored(row, key);
-}
-
 // A stored refund as the client reads a payment: its credit note in "invoiceHeaderId".
 QJsonObject asPayment(QJsonObject refund, const QString &origin) {
     refund.insert(QStringLiteral("invoiceHeaderId"), refund.value("creditNoteHeaderId"));
@@ -50,9 +40,9 @@ QJsonObject asPayment(QJsonObject refund, const QString &origin) {
 
 Money refundedOn(const Store &store, qint64 creditNoteId) {
     Money refunded;
-    for (const QJsonObject &refund :
+    for (const PaymentRow refund :
          store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), creditNoteId))
-        refunded += amount(refund, "valuePaid");
+        refunded += refund.valuePaid();
     return refunded;
 }
 
@@ -64,18 +54,15 @@ bool goesBackTheWayPaid(const QString &type) {
 }
 
 Money refundLeftByWay(const Store &store, qint64 invoiceId, const QString &type) {
-    const auto sameWay = [&type](const QJsonObject &row) {
-        return row.value(QLatin1String("paymentType")).toString() == type;
-    };
     const QString invoiceLink = QStringLiteral("invoiceHeaderId");
     Money left;
-    for (const QJsonObject &payment : store.linked(paymentsTable, invoiceLink, invoiceId)) {
-        if (sameWay(payment))
-            left += amount(payment, "valuePaid");
+    for (const PaymentRow payment : store.linked(paymentsTable, invoiceLink, invoiceId)) {
+        if (payment.paymentType() == type)
+            left += payment.valuePaid();
     }
-    for (const QJsonObject &refund : store.linked(refundsTable, invoiceLink, invoiceId)) {
-        if (sameWay(refund))
-            left -= amount(refund, "valuePaid");
+    for (const PaymentRow refund : store.linked(refundsTable, invoiceLink, invoiceId)) {
+        if (refund.paymentType() == type)
+            left -= refund.valuePaid();
     }
     return std::max(Money(), left);
 }
@@ -85,27 +72,27 @@ Money refundLeftByWay(const Store &store, qint64 invoiceId, const QString &type)
 Money refundableOn(const Store &store, qint64 invoiceId) {
     const QString invoiceLink = QStringLiteral("invoiceHeaderId");
     Money left;
-    for (const QJsonObject &payment : store.linked(paymentsTable, invoiceLink, invoiceId))
-        left += amount(payment, "valuePaid");
-    for (const QJsonObject &refund : store.linked(refundsTable, invoiceLink, invoiceId))
-        left -= amount(refund, "valuePaid");
+    for (const PaymentRow payment : store.linked(paymentsTable, invoiceLink, invoiceId))
+        left += payment.valuePaid();
+    for (const PaymentRow refund : store.linked(refundsTable, invoiceLink, invoiceId))
+        left -= refund.valuePaid();
     return std::max(Money(), left);
 }
 
 // The credit notes made from an invoice that still stand (not invalidated):
 // each was made with its first refund.
-QList<QJsonObject> standingNotesOf(const Store &store, qint64 invoiceId) {
+QList<DocumentRow> standingNotesOf(const Store &store, qint64 invoiceId) {
     QList<qint64> ids;
-    for (const QJsonObject &refund :
+    for (const PaymentRow refund :
          store.linked(refundsTable, QStringLiteral("invoiceHeaderId"), invoiceId)) {
-        const qint64 id = integer(refund, "creditNoteHeaderId");
+        const qint64 id = refund.creditNoteHeaderId();
         if (!ids.contains(id))
             ids.append(id);
     }
-    QList<QJsonObject> notes;
+    QList<DocumentRow> notes;
     for (qint64 id : ids) {
-        const auto note = store.find(creditNotesTable, id);
-        if (note && note->value(QLatin1String("state")).toString() != invalidatedState)
+        const std::optional<DocumentRow> note = store.find(creditNotesTable, id);
+        if (note && note->state() != invalidatedState)
             notes.append(*note);
     }
     return notes;
@@ -115,27 +102,25 @@ QList<QJsonObject> standingNotesOf(const Store &store, qint64 invoiceId) {
 // taxes it was billed with, quantity, price and discount) and the units of it
 // no standing credit note has taken back yet.
 struct BilledLine {
-    QJsonObject line;
+    DocumentLineRow line;
     double left = 0;
 };
-
-qint64 productIdOf(const QJsonObject &line) {
-    return integer(line.value(QLatin1String("product")).toObject(), "id");
-}
 
 // The invoice's lines with what is left to credit of each: the units the
 // standing credit notes took back are taken from the lines of their product in
 // the lines' order.
-QList<BilledLine> billedLines(const QJsonObject &invoice, const QList<QJsonObject> &earlierNotes) {
+QList<BilledLine> billedLines(const DocumentRow &invoice, const QList<DocumentRow> &earlierNotes) {
     QList<BilledLine> billed;
-    for (const QJsonValue &line : invoice.value(QLatin1String("products")).toArray())
-        billed.append({line.toObject(), number(line.toObject(), "quantity")});
-    for (const QJsonObject &note : earlierNotes) {
-        for (const QJsonValue &value : note.value(QLatin1String("products")).toArray()) {
-            double units = number(value.toObject(), "quantity");
-            const qint64 productId = productIdOf(value.toObject());
+    for (const QJsonValue &value : invoice.products()) {
+        const DocumentLineRow line = value.toObject();
+        billed.append({line, line.quantity()});
+    }
+    for (const DocumentRow &note : earlierNotes) {
+        for (const QJsonValue &value : note.products()) {
+            const DocumentLineRow credited = value.toObject();
+            double units = credited.quantity();
             for (BilledLine &line : billed) {
-                if (productIdOf(line.line) != productId || units <= 0)
+                if (line.line.productId() != credited.productId() || units <= 0)
                     continue;
                 const double taken = std::min(units, line.left);
                 line.left -= taken;
@@ -164,11 +149,11 @@ CreditedLines creditedLines(const QList<Fields> &products, QList<BilledLine> &bi
         const SentLine sent = SentLine::read(product);
         double units = sent.quantity;
         for (BilledLine &line : billed) {
-            if (productIdOf(line.line) != sent.productId || line.left <= 1e-9)
+            if (line.line.productId() != sent.productId || line.left <= 1e-9)
                 continue;
             const double taken = std::min(units, line.left);
-            const QJsonObject priced = OrderPricing::repriced(lineId++, line.line, taken);
-            QJsonObject shown = line.line;
+            const QJsonObject priced = OrderPricing::repriced(lineId++, line.line.json(), taken);
+            QJsonObject shown = line.line.json();
             shown.insert(QStringLiteral("quantity"), taken);
             shown.insert(QStringLiteral("total"), priced.value(QLatin1String("subtotal")));
             credited.shown.append(shown);
@@ -197,28 +182,27 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
     const std::optional<qint64> invoiceId = body.optionalInteger("invoiceHeaderId");
     if (!invoiceId)
         throw Refusal::badInput(QStringLiteral("A credit note is made from an invoice."));
-    const QJsonObject &invoice = store.row(invoicesTable, *invoiceId);
-    const QString invoiceNumber = invoice.value(QLatin1String("invoiceNumber")).toString();
-    if (invoice.value(QLatin1String("state")).toString() != completedState)
+    const DocumentRow invoice = store.row(invoicesTable, *invoiceId);
+    const QString invoiceNumber = invoice.invoiceNumber();
+    if (invoice.state() != completedState)
         throw Refusal::badInput(
             QStringLiteral("Only a completed invoice takes a credit note; %1 is not.")
                 .arg(invoiceNumber));
-    const qint64 clientId = integer(invoice, "clientId");
+    const qint64 clientId = invoice.clientId();
     if (body.integer("clientId") != clientId)
         throw Refusal::badInput(
             QStringLiteral("Invoice %1 was made out to another client.").arg(invoiceNumber));
-    const QList<QJsonObject> earlier = standingNotesOf(store, *invoiceId);
+    const QList<DocumentRow> earlier = standingNotesOf(store, *invoiceId);
     QList<BilledLine> billed = billedLines(invoice, earlier);
     const CreditedLines lines = creditedLines(body.objects("products"), billed, invoiceNumber);
 
-    Money left = amount(invoice, "total");
-    for (const QJsonObject &note : earlier)
-        left -= amount(note, "total");
+    Money left = invoice.total();
+    for (const DocumentRow &note : earlier)
+        left -= note.total();
     if (left <= Money())
         throw Refusal::badInput(
             QStringLiteral("Nothing of invoice %1 is left to credit.").arg(invoiceNumber));
-    const double clientDiscount =
-        OrderPricing::discountOf(invoice.value(QLatin1String("client")).toObject());
+    const double clientDiscount = OrderPricing::discountOf(invoice.client());
     DocumentFigures figures = DocumentFigures::of(lines.shown, clientDiscount);
     // The last of an invoice credited in parts can round a cent past it.
     if (figures.total > left)
@@ -231,8 +215,8 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
         {QStringLiteral("creditNoteDate"), now},
         {QStringLiteral("invoiceHeaderId"), *invoiceId},
         {QStringLiteral("invoiceNumber"), invoiceNumber},
-        {QStringLiteral("invoiceDate"), invoice.value(QLatin1String("invoiceDate"))},
-        {QStringLiteral("client"), invoice.value(QLatin1String("client"))},
+        {QStringLiteral("invoiceDate"), invoice.value("invoiceDate")},
+        {QStringLiteral("client"), invoice.value("client")},
         {QStringLiteral("clientId"), clientId},
         {QStringLiteral("userId"), userId},
         {QStringLiteral("products"), lines.shown},
@@ -255,18 +239,18 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
 }
 
 // What has been refunded on a credit note, in the shape of one payment.
-QJsonObject refundStateOf(const Store &store, const QJsonObject &creditNote,
+QJsonObject refundStateOf(const Store &store, const DocumentRow &creditNote,
                           const QString &origin) {
-    const qint64 id = integer(creditNote, "id");
+    const qint64 id = creditNote.id();
     QJsonObject state{
         {QStringLiteral("id"), 0},
-        {QStringLiteral("companyId"), integer(store.company(), "id")},
+        {QStringLiteral("companyId"), StoredRow(store.company()).id()},
         {QStringLiteral("orderHeaderId"), QJsonValue::Null},
         {QStringLiteral("orderNumber"), QString()},
         {QStringLiteral("reference"), QString()},
         {QStringLiteral("paymentType"), QString()},
         {QStringLiteral("photo"), QString()},
-        {QStringLiteral("invoiceNumber"), creditNote.value(QLatin1String("invoiceNumber"))},
+        {QStringLiteral("invoiceNumber"), creditNote.value("invoiceNumber")},
         {QStringLiteral("documentNumber"), QString()},
         {QStringLiteral("paymentTypeId"), QJsonValue::Null},
         {QStringLiteral("authorizationNumber"), QJsonValue::Null},
@@ -274,7 +258,7 @@ QJsonObject refundStateOf(const Store &store, const QJsonObject &creditNote,
     for (const QJsonObject &refund :
          store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), id))
         state = asPayment(refund, origin);
-    const Money total = amount(creditNote, "total");
+    const Money total = creditNote.total();
     const Money refunded = refundedOn(store, id);
     state.insert(QStringLiteral("id"), 0);
     state.insert(QStringLiteral("invoiceHeaderId"), id);
@@ -286,22 +270,21 @@ QJsonObject refundStateOf(const Store &store, const QJsonObject &creditNote,
 
 // A credit note a later refund names: one still waiting for refunds.
 QJsonObject refundableNote(const Store &store, qint64 id) {
-    QJsonObject creditNote = store.row(creditNotesTable, id);
-    if (creditNote.value(QLatin1String("state")).toString() != createdState)
-        throw Refusal::badInput(
-            QStringLiteral("Credit note %1 takes no more refunds.")
-                .arg(creditNote.value(QLatin1String("creditNoteNumber")).toString()));
-    return creditNote;
+    const DocumentRow creditNote = store.row(creditNotesTable, id);
+    if (creditNote.state() != createdState)
+        throw Refusal::badInput(QStringLiteral("Credit note %1 takes no more refunds.")
+                                    .arg(creditNote.creditNoteNumber()));
+    return creditNote.json();
 }
 
 // What a refund of `asked` gives back: no more than is left of the credit
 // note, nor than the invoice paid in and has not had back, nor, by card or
 // transfer, than the invoice was paid that way.
-Money refundOf(const Store &store, const QJsonObject &creditNote, Money before, Money asked,
+Money refundOf(const Store &store, const DocumentRow &creditNote, Money before, Money asked,
                const QString &type) {
-    const qint64 invoiceId = integer(creditNote, "invoiceHeaderId");
-    const QString invoiceNumber = creditNote.value(QLatin1String("invoiceNumber")).toString();
-    const Money total = amount(creditNote, "total");
+    const qint64 invoiceId = creditNote.invoiceHeaderId();
+    const QString invoiceNumber = creditNote.invoiceNumber();
+    const Money total = creditNote.total();
     const Money left = std::min(total - before, refundableOn(store, invoiceId));
     if (left <= Money())
         throw Refusal::badInput(
@@ -335,18 +318,18 @@ struct Moved {
 };
 
 // A refund of `creditNote` as it is stored, in the shape of the credit note's rows.
-QJsonObject refundRow(const Store &store, const Fields &body, const QJsonObject &creditNote,
+QJsonObject refundRow(const Store &store, const Fields &body, const DocumentRow &creditNote,
                       const Moved &moved) {
     return {
         {QStringLiteral("id"), store.nextId(refundsTable)},
-        {QStringLiteral("companyId"), integer(store.company(), "id")},
-        {QStringLiteral("creditNoteHeaderId"), integer(creditNote, "id")},
+        {QStringLiteral("companyId"), StoredRow(store.company()).id()},
+        {QStringLiteral("creditNoteHeaderId"), creditNote.id()},
         {QStringLiteral("creditNoteNumber"), creditNote.value("creditNoteNumber")},
-        {QStringLiteral("invoiceHeaderId"), integer(creditNote, "invoiceHeaderId")},
+        {QStringLiteral("invoiceHeaderId"), creditNote.invoiceHeaderId()},
         {QStringLiteral("invoiceNumber"), creditNote.value("invoiceNumber")},
         {QStringLiteral("orderHeaderId"), QJsonValue::Null},
         {QStringLiteral("orderNumber"), QString()},
-        {QStringLiteral("total"), amount(creditNote, "total").toStored()},
+        {QStringLiteral("total"), creditNote.total().toStored()},
         {QStringLiteral("reference"),
          Records::orNull(body.optionalText("reference", Limits::Length::reference))},
         {QStringLiteral("paymentType"), moved.type},
@@ -374,7 +357,7 @@ Reply refund(const Resources &r, const Call &call) {
     const qint64 named = body.optionalInteger("noteCreditId").value_or(0);
     QJsonObject creditNote =
         named != 0 ? refundableNote(r.store, named) : newCreditNote(r.store, body, call.userId());
-    const Money total = amount(creditNote, "total");
+    const Money total = DocumentRow(creditNote).total();
     const Money before = named != 0 ? refundedOn(r.store, named) : Money();
     const Money refunded = refundOf(r.store, creditNote, before, asked, type);
     if (named == 0)
@@ -408,7 +391,7 @@ Reply lastRefunds(const Resources &r, const Call &call) {
         return Reply::json(answer);
     for (const QJsonObject &refund :
          r.store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"),
-                        integer(*last, "creditNoteHeaderId"))) {
+                        PaymentRow(*last).creditNoteHeaderId())) {
         QJsonObject shown = asPayment(refund, call.origin());
         shown.remove(QStringLiteral("createdAt"));
         answer.append(shown);

@@ -4,23 +4,11 @@
 
 namespace {
 const QLatin1String idKey("id");
-
-QJsonValue field(const QJsonObject &stored, const char *key) {
-    return stored.value(QLatin1String(key));
-}
-
-QString text(const QJsonObject &stored, const char *key) {
-    return stored.value(QLatin1String(key)).toString();
-}
-
-bool flag(const QJsonObject &stored, const char *key) {
-    return stored.value(QLatin1String(key)).toBool();
-}
-
-qint64 idOf(const QJsonObject &stored) {
-    return stored.value(idKey).toInteger();
-}
 } // namespace
+
+QJsonValue Records::companyId() const {
+    return integer(_store.company().value(idKey));
+}
 
 QJsonValue Records::real(const QJsonValue &value) {
     if (!value.isDouble())
@@ -42,38 +30,38 @@ QJsonValue Records::textOrNull(const QJsonValue &value) {
 }
 
 QJsonObject Records::company(Secrets secrets) const {
-    const QJsonObject &c = _store.company();
-    QJsonObject company = c;
+    const StoredRow c = _store.company();
+    QJsonObject company = c.json();
     // The kept picture is served at its address, never inside the record.
     for (const char *kept : {"photoNumber", "photoData", "photoType"})
         company.remove(QLatin1String(kept));
-    company.insert(QStringLiteral("id"), integer(field(c, "id")));
+    company.insert(QStringLiteral("id"), integer(c.value("id")));
     for (const char *key :
          {"phone", "wsip", "wsUser", "city", "country", "mainSt", "sideSt", "state", "webPage",
           "photo", "electronicSignatureName", "pricesListName", "pricesListGroup"})
-        company.insert(QLatin1String(key), text(c, key));
+        company.insert(QLatin1String(key), c.text(key));
     for (const char *key : {"wsPassword", "electronicSignaturePassword"}) {
         if (secrets == Secrets::Given)
-            company.insert(QLatin1String(key), text(c, key));
+            company.insert(QLatin1String(key), c.text(key));
         else
             company.remove(QLatin1String(key));
     }
     company.insert(QStringLiteral("electronicSignatureExpDate"),
-                   textOrNull(field(c, "electronicSignatureExpDate")));
-    company.insert(QStringLiteral("apiUrl"), textOrNull(field(c, "apiUrl")));
-    company.insert(QStringLiteral("cashboxValidation"), flag(c, "cashboxValidation"));
+                   textOrNull(c.value("electronicSignatureExpDate")));
+    company.insert(QStringLiteral("apiUrl"), textOrNull(c.value("apiUrl")));
+    company.insert(QStringLiteral("cashboxValidation"), c.flag("cashboxValidation"));
     return company;
 }
 
-QJsonObject Records::user(const QJsonObject &stored, Secrets secrets) const {
+QJsonObject Records::user(const StoredRow &stored, Secrets secrets) const {
     QJsonObject user;
     for (const char *key : {"id", "userName", "email", "name", "orderNumber", "invoiceNumber",
                             "creditNoteNumber", "workstation"})
-        user.insert(QLatin1String(key), text(stored, key));
+        user.insert(QLatin1String(key), stored.text(key));
     for (const char *key : {"photo", "emissionPointAddress", "printerName"})
-        user.insert(QLatin1String(key), textOrNull(field(stored, key)));
+        user.insert(QLatin1String(key), textOrNull(stored.value(key)));
     for (const char *key : {"autoPrint", "restaurantMode", "disableAutoDocsView", "emailConfirmed"})
-        user.insert(QLatin1String(key), flag(stored, key));
+        user.insert(QLatin1String(key), stored.flag(key));
     user.insert(QStringLiteral("company"), company(secrets));
     return user;
 }
@@ -88,20 +76,20 @@ QJsonObject Records::addressed(QJsonObject record, const QString &origin) {
     return record;
 }
 
-QJsonObject Records::parameter(const QJsonObject &stored) const {
+QJsonObject Records::parameter(const StoredRow &stored) const {
     return {
-        {QStringLiteral("id"), integer(field(stored, "id"))},
-        {QStringLiteral("companyId"), integer(field(_store.company(), "id"))},
-        {QStringLiteral("code"), text(stored, "code")},
-        {QStringLiteral("name"), text(stored, "name")},
-        {QStringLiteral("type"), text(stored, "type")},
-        {QStringLiteral("value"), real(field(stored, "value"))},
-        {QStringLiteral("valueStr"), textOrNull(field(stored, "valueStr"))},
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("companyId"), companyId()},
+        {QStringLiteral("code"), stored.text("code")},
+        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("type"), stored.text("type")},
+        {QStringLiteral("value"), real(stored.value("value"))},
+        {QStringLiteral("valueStr"), textOrNull(stored.value("valueStr"))},
     };
 }
 
-QJsonObject Records::asParameter(const QJsonObject &stored, const QString &type) const {
-    QJsonObject parameter = stored;
+QJsonObject Records::asParameter(const StoredRow &stored, const QString &type) const {
+    QJsonObject parameter = stored.json();
     parameter.insert(QStringLiteral("type"), type);
     parameter.remove(QStringLiteral("value"));
     parameter.remove(QStringLiteral("valueStr"));
@@ -115,39 +103,38 @@ QJsonValue Records::parameterOrNull(const QJsonValue &id) const {
     return stored ? QJsonValue(parameter(*stored)) : QJsonValue::Null;
 }
 
-QJsonObject Records::tax(const QJsonObject &stored) const {
+QJsonObject Records::tax(const StoredRow &stored) const {
     return {
-        {QStringLiteral("id"), integer(field(stored, "id"))},
-        {QStringLiteral("type"), parameterOrNull(field(stored, "typeId"))},
-        {QStringLiteral("value"), real(field(stored, "value"))},
-        {QStringLiteral("taxCode"), integer(field(stored, "taxCode"))},
-        {QStringLiteral("percentCode"), integer(field(stored, "percentCode"))},
-        {QStringLiteral("taxOnTax"), text(stored, "taxOnTax")},
-        {QStringLiteral("useValue"), flag(stored, "useValue")},
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("type"), parameterOrNull(stored.value("typeId"))},
+        {QStringLiteral("value"), real(stored.value("value"))},
+        {QStringLiteral("taxCode"), integer(stored.value("taxCode"))},
+        {QStringLiteral("percentCode"), integer(stored.value("percentCode"))},
+        {QStringLiteral("taxOnTax"), stored.text("taxOnTax")},
+        {QStringLiteral("useValue"), stored.flag("useValue")},
     };
 }
 
-QJsonObject Records::warehouse(const QJsonObject &stored) const {
+QJsonObject Records::warehouse(const StoredRow &stored) const {
     return {
-        {QStringLiteral("id"), integer(field(stored, "id"))},
-        {QStringLiteral("code"), text(stored, "code")},
-        {QStringLiteral("name"), text(stored, "name")},
-        {QStringLiteral("type"), text(stored, "type")},
-        {QStringLiteral("state"), flag(stored, "state")},
-        {QStringLiteral("description"), textOrNull(field(stored, "description"))},
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("code"), stored.text("code")},
+        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("type"), stored.text("type")},
+        {QStringLiteral("state"), stored.flag("state")},
+        {QStringLiteral("description"), textOrNull(stored.value("description"))},
     };
 }
 
-QJsonObject Records::family(const QJsonObject &stored) const {
-    const qint64 familyId = idOf(stored);
-    const QJsonArray taxes =
-        linkedTaxes(QStringLiteral("family"), familyId, field(stored, "taxIds").toArray());
+QJsonObject Records::family(const StoredRow &stored) const {
+    const qint64 familyId = stored.id();
+    const QJsonArray taxes = linkedTaxes(QStringLiteral("family"), familyId, stored.list("taxIds"));
     return {
         {QStringLiteral("id"), familyId},
-        {QStringLiteral("code"), text(stored, "code")},
-        {QStringLiteral("name"), text(stored, "name")},
+        {QStringLiteral("code"), stored.text("code")},
+        {QStringLiteral("name"), stored.text("name")},
         {QStringLiteral("taxes"), taxes},
-        {QStringLiteral("disableStockControl"), flag(stored, "disableStockControl")},
+        {QStringLiteral("disableStockControl"), stored.flag("disableStockControl")},
     };
 }
 
@@ -169,49 +156,49 @@ QJsonArray Records::linkedTaxes(const QString &owner, qint64 ownerId,
     return taxes;
 }
 
-QJsonObject Records::product(const QJsonObject &stored) const {
-    const qint64 productId = idOf(stored);
-    const auto familyRow =
-        _store.find(QStringLiteral("families"), field(stored, "familyId").toInteger());
-    const auto warehouseRow =
-        _store.find(QStringLiteral("warehouses"), field(stored, "warehouseId").toInteger());
+QJsonObject Records::product(const StoredRow &stored) const {
+    const qint64 productId = stored.id();
+    const std::optional<StoredRow> familyRow =
+        _store.find(QStringLiteral("families"), stored.integer("familyId"));
+    const std::optional<StoredRow> warehouseRow =
+        _store.find(QStringLiteral("warehouses"), stored.integer("warehouseId"));
     const QJsonArray taxes =
-        linkedTaxes(QStringLiteral("product"), productId, field(stored, "taxIds").toArray());
+        linkedTaxes(QStringLiteral("product"), productId, stored.list("taxIds"));
     return {
         {QStringLiteral("id"), productId},
-        {QStringLiteral("companyId"), integer(field(_store.company(), "id"))},
-        {QStringLiteral("code"), text(stored, "code")},
-        {QStringLiteral("alternateCode"), textOrNull(field(stored, "alternateCode"))},
-        {QStringLiteral("name"), text(stored, "name")},
-        {QStringLiteral("brandId"), integer(field(stored, "brandId"))},
-        {QStringLiteral("brand"), parameterOrNull(field(stored, "brandId"))},
-        {QStringLiteral("familyId"), familyRow ? QJsonValue(idOf(*familyRow)) : QJsonValue::Null},
+        {QStringLiteral("companyId"), companyId()},
+        {QStringLiteral("code"), stored.text("code")},
+        {QStringLiteral("alternateCode"), textOrNull(stored.value("alternateCode"))},
+        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("brandId"), integer(stored.value("brandId"))},
+        {QStringLiteral("brand"), parameterOrNull(stored.value("brandId"))},
+        {QStringLiteral("familyId"), familyRow ? QJsonValue(familyRow->id()) : QJsonValue::Null},
         {QStringLiteral("family"), familyRow ? QJsonValue(family(*familyRow)) : QJsonValue::Null},
-        {QStringLiteral("unitMeasurementId"), integer(field(stored, "unitMeasurementId"))},
-        {QStringLiteral("unitMeasurement"), parameterOrNull(field(stored, "unitMeasurementId"))},
-        {QStringLiteral("size"), real(field(stored, "size"))},
-        {QStringLiteral("price"), QJsonValue(field(stored, "price").toDouble())},
-        {QStringLiteral("stock"), QJsonValue(field(stored, "stock").toDouble())},
-        {QStringLiteral("discount"), QJsonValue(field(stored, "discount").toDouble())},
-        {QStringLiteral("goodTypeId"), integer(field(stored, "goodTypeId"))},
-        {QStringLiteral("goodType"), parameterOrNull(field(stored, "goodTypeId"))},
-        {QStringLiteral("photo"), textOrNull(field(stored, "photo"))},
+        {QStringLiteral("unitMeasurementId"), integer(stored.value("unitMeasurementId"))},
+        {QStringLiteral("unitMeasurement"), parameterOrNull(stored.value("unitMeasurementId"))},
+        {QStringLiteral("size"), real(stored.value("size"))},
+        {QStringLiteral("price"), QJsonValue(stored.number("price"))},
+        {QStringLiteral("stock"), QJsonValue(stored.number("stock"))},
+        {QStringLiteral("discount"), QJsonValue(stored.number("discount"))},
+        {QStringLiteral("goodTypeId"), integer(stored.value("goodTypeId"))},
+        {QStringLiteral("goodType"), parameterOrNull(stored.value("goodTypeId"))},
+        {QStringLiteral("photo"), textOrNull(stored.value("photo"))},
         {QStringLiteral("warehouseId"),
-         warehouseRow ? QJsonValue(idOf(*warehouseRow)) : QJsonValue::Null},
+         warehouseRow ? QJsonValue(warehouseRow->id()) : QJsonValue::Null},
         {QStringLiteral("warehouse"),
          warehouseRow ? QJsonValue(warehouse(*warehouseRow)) : QJsonValue::Null},
-        {QStringLiteral("warehouseCode"), warehouseRow ? text(*warehouseRow, "code") : QString()},
+        {QStringLiteral("warehouseCode"), warehouseRow ? warehouseRow->text("code") : QString()},
         {QStringLiteral("taxes"), taxes.isEmpty() ? QJsonValue::Null : QJsonValue(taxes)},
-        {QStringLiteral("disableStockControl"), flag(stored, "disableStockControl")},
-        {QStringLiteral("scaleValue"), real(field(stored, "scaleValue"))},
+        {QStringLiteral("disableStockControl"), stored.flag("disableStockControl")},
+        {QStringLiteral("scaleValue"), real(stored.value("scaleValue"))},
     };
 }
 
-QJsonObject Records::seller(const QJsonObject &stored) const {
+QJsonObject Records::seller(const StoredRow &stored) const {
     return {
-        {QStringLiteral("id"), integer(field(stored, "id"))},
-        {QStringLiteral("name"), text(stored, "name")},
-        {QStringLiteral("sellerKey"), text(stored, "sellerKey")},
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("sellerKey"), stored.text("sellerKey")},
     };
 }
 
@@ -222,65 +209,65 @@ QJsonValue Records::sellerOrNull(const QJsonValue &id) const {
     return stored ? QJsonValue(seller(*stored)) : QJsonValue::Null;
 }
 
-QJsonObject Records::client(const QJsonObject &stored) const {
-    const QJsonValue seller = sellerOrNull(field(stored, "sellerId"));
-    const QJsonValue secondSeller = sellerOrNull(field(stored, "secondSellerId"));
+QJsonObject Records::client(const StoredRow &stored) const {
+    const QJsonValue seller = sellerOrNull(stored.value("sellerId"));
+    const QJsonValue secondSeller = sellerOrNull(stored.value("secondSellerId"));
     return {
-        {QStringLiteral("id"), integer(field(stored, "id"))},
-        {QStringLiteral("companyId"), integer(field(_store.company(), "id"))},
-        {QStringLiteral("key"), text(stored, "key")},
-        {QStringLiteral("ruc"), text(stored, "ruc")},
-        {QStringLiteral("name"), text(stored, "name")},
-        {QStringLiteral("address"), text(stored, "address")},
-        {QStringLiteral("city"), text(stored, "city")},
-        {QStringLiteral("phoneNumber"), text(stored, "phoneNumber")},
-        {QStringLiteral("homePhoneNumber"), textOrNull(field(stored, "homePhoneNumber"))},
-        {QStringLiteral("email"), text(stored, "email")},
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("companyId"), companyId()},
+        {QStringLiteral("key"), stored.text("key")},
+        {QStringLiteral("ruc"), stored.text("ruc")},
+        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("address"), stored.text("address")},
+        {QStringLiteral("city"), stored.text("city")},
+        {QStringLiteral("phoneNumber"), stored.text("phoneNumber")},
+        {QStringLiteral("homePhoneNumber"), textOrNull(stored.value("homePhoneNumber"))},
+        {QStringLiteral("email"), stored.text("email")},
         {QStringLiteral("sellerId"), seller.isNull() ? QJsonValue::Null : seller[idKey]},
         {QStringLiteral("seller"), seller},
         {QStringLiteral("secondSellerId"),
          secondSeller.isNull() ? QJsonValue::Null : secondSeller[idKey]},
         {QStringLiteral("secondSeller"), secondSeller},
-        {QStringLiteral("discount"), real(field(stored, "discount"))},
-        {QStringLiteral("dateOfBirth"), textOrNull(field(stored, "dateOfBirth"))},
-        {QStringLiteral("secondEmail"), textOrNull(field(stored, "secondEmail"))},
-        {QStringLiteral("notes"), textOrNull(field(stored, "notes"))},
+        {QStringLiteral("discount"), real(stored.value("discount"))},
+        {QStringLiteral("dateOfBirth"), textOrNull(stored.value("dateOfBirth"))},
+        {QStringLiteral("secondEmail"), textOrNull(stored.value("secondEmail"))},
+        {QStringLiteral("notes"), textOrNull(stored.value("notes"))},
     };
 }
 
-QJsonObject Records::priceRow(const QJsonObject &stored) const {
+QJsonObject Records::priceRow(const StoredRow &stored) const {
     return {
-        {QStringLiteral("id"), integer(field(stored, "id"))},
-        {QStringLiteral("warehouseId"), integer(field(stored, "warehouseId"))},
-        {QStringLiteral("productId"), integer(field(stored, "productId"))},
-        {QStringLiteral("taxId"), integer(field(stored, "taxId"))},
-        {QStringLiteral("price"), QJsonValue(field(stored, "price").toDouble())},
-        {QStringLiteral("discount"), QJsonValue(field(stored, "discount").toDouble())},
-        {QStringLiteral("initialRange"), QJsonValue(field(stored, "initialRange").toDouble())},
-        {QStringLiteral("finalRange"), QJsonValue(field(stored, "finalRange").toDouble())},
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("warehouseId"), integer(stored.value("warehouseId"))},
+        {QStringLiteral("productId"), integer(stored.value("productId"))},
+        {QStringLiteral("taxId"), integer(stored.value("taxId"))},
+        {QStringLiteral("price"), QJsonValue(stored.number("price"))},
+        {QStringLiteral("discount"), QJsonValue(stored.number("discount"))},
+        {QStringLiteral("initialRange"), QJsonValue(stored.number("initialRange"))},
+        {QStringLiteral("finalRange"), QJsonValue(stored.number("finalRange"))},
     };
 }
 
-QJsonObject Records::priceRange(const QJsonObject &stored) const {
+QJsonObject Records::priceRange(const StoredRow &stored) const {
     QJsonObject range = priceRow(stored);
-    const auto warehouseRow =
-        _store.find(QStringLiteral("warehouses"), field(stored, "warehouseId").toInteger());
-    const auto productRow =
-        _store.find(QStringLiteral("products"), field(stored, "productId").toInteger());
+    const std::optional<StoredRow> warehouseRow =
+        _store.find(QStringLiteral("warehouses"), stored.integer("warehouseId"));
+    const std::optional<StoredRow> productRow =
+        _store.find(QStringLiteral("products"), stored.integer("productId"));
     range.insert(QStringLiteral("warehouse"),
                  warehouseRow ? QJsonValue(warehouse(*warehouseRow)) : QJsonValue::Null);
     const QJsonObject productRecord = productRow ? product(*productRow) : QJsonObject();
     range.insert(QStringLiteral("product"),
                  productRow ? QJsonValue(productRecord) : QJsonValue::Null);
     range.insert(QStringLiteral("taxes"), productRecord.value(QLatin1String("taxes")));
-    range.insert(QStringLiteral("companyId"), integer(field(_store.company(), "id")));
-    range.insert(QStringLiteral("userId"), text(stored, "userId"));
+    range.insert(QStringLiteral("companyId"), companyId());
+    range.insert(QStringLiteral("userId"), stored.text("userId"));
     return range;
 }
 
 QJsonArray Records::priceRowsOf(const QList<qint64> &productIds) const {
     QJsonArray rows;
-    for (const QJsonObject &stored :
+    for (const StoredRow stored :
          _store.linkedToAny(QStringLiteral("pricesRange"), QStringLiteral("productId"), productIds))
         rows.append(priceRow(stored));
     return rows;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/stored_row.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -31,24 +33,24 @@ public:
     enum class Secrets { Left, Given };
 
     QJsonObject company(Secrets secrets = Secrets::Left) const;
-    QJsonObject user(const QJsonObject &stored, Secrets secrets = Secrets::Left) const;
+    QJsonObject user(const StoredRow &stored, Secrets secrets = Secrets::Left) const;
     // `record` with its "photo" (and its company's) as a whole address when it
     // names one of this server's pictures ("/..."), which are served from `origin`.
     static QJsonObject addressed(QJsonObject record, const QString &origin);
-    QJsonObject parameter(const QJsonObject &stored) const;
+    QJsonObject parameter(const StoredRow &stored) const;
     // A family or warehouse in the parameter form of the product form's pickers.
-    QJsonObject asParameter(const QJsonObject &stored, const QString &type) const;
-    QJsonObject tax(const QJsonObject &stored) const;
-    QJsonObject warehouse(const QJsonObject &stored) const;
-    QJsonObject family(const QJsonObject &stored) const;
-    QJsonObject product(const QJsonObject &stored) const;
-    QJsonObject seller(const QJsonObject &stored) const;
+    QJsonObject asParameter(const StoredRow &stored, const QString &type) const;
+    QJsonObject tax(const StoredRow &stored) const;
+    QJsonObject warehouse(const StoredRow &stored) const;
+    QJsonObject family(const StoredRow &stored) const;
+    QJsonObject product(const StoredRow &stored) const;
+    QJsonObject seller(const StoredRow &stored) const;
     QJsonValue sellerOrNull(const QJsonValue &id) const;
-    QJsonObject client(const QJsonObject &stored) const;
+    QJsonObject client(const StoredRow &stored) const;
     // A price-range row as the product searches carry it (every amount a real).
-    QJsonObject priceRow(const QJsonObject &stored) const;
+    QJsonObject priceRow(const StoredRow &stored) const;
     // A price-range row as the price-range page lists it.
-    QJsonObject priceRange(const QJsonObject &stored) const;
+    QJsonObject priceRange(const StoredRow &stored) const;
     // The price-range rows of these products.
     QJsonArray priceRowsOf(const QList<qint64> &productIds) const;
 
@@ -56,6 +58,8 @@ public:
     template <typename Build> QJsonArray all(const QString &table, Build build) const;
 
 private:
+    // The company's identifier, which many records carry.
+    QJsonValue companyId() const;
     QJsonValue parameterOrNull(const QJsonValue &id) const;
     // The taxes of a family or product ("family", "product") as their link records.
     QJsonArray linkedTaxes(const QString &owner, qint64 ownerId, const QJsonArray &taxIds) const;

@@ -5,15 +5,14 @@
 #include "reports/document_pdf.h"
 #include "resources/orders/order_pricing.h"
 #include "resources/templates/template_routes.h"
+#include "store/rows/document_row.h"
+#include "store/rows/order_row.h"
+#include "store/rows/payment_row.h"
 #include "store/store.h"
 
 #include <QJsonArray>
 
 namespace {
-
-QString text(const QJsonObject &row, const char *key) {
-    return row.value(QLatin1String(key)).toString();
-}
 
 Reply printed(const Store &store, const DocumentPdf::Document &document, const QStringList &labels,
               const QString &comment) {
@@ -22,65 +21,55 @@ Reply printed(const Store &store, const DocumentPdf::Document &document, const Q
 }
 
 // An order as it was priced: its lines with the taxes they kept, its figures.
-DocumentPdf::Document orderDocument(const Store &store, const QJsonObject &order) {
+DocumentPdf::Document orderDocument(const Store &store, const OrderRow &order) {
     DocumentPdf::Document printed{
         .title = DocumentPdf::Title::order,
-        .number = text(order, "orderNumber"),
-        .createdAt = text(order, "createdAt"),
-        .client = store.find(QStringLiteral("clients"),
-                             order.value(QLatin1String("clientId")).toInteger()),
-        .userId = text(order, "userId"),
-        .comment = text(order, "comment"),
-        .figures = OrderPricing(store).figuresOf(order),
+        .number = order.orderNumber(),
+        .createdAt = order.createdAt(),
+        .client = store.find(QStringLiteral("clients"), order.clientId()),
+        .userId = order.userId(),
+        .comment = order.text("comment"),
+        .figures = OrderPricing(store).figuresOf(order.json()),
     };
-    for (const QJsonValue &value : order.value(QLatin1String("lines")).toArray()) {
-        const QJsonObject line = value.toObject();
-        const auto product = store.find(QStringLiteral("products"),
-                                        line.value(QLatin1String("productId")).toInteger());
-        printed.lines.append({product ? text(*product, "name") : QString(),
-                              line.value(QLatin1String("quantity")).toDouble(),
-                              line.value(QLatin1String("price")).toDouble(),
-                              line.value(QLatin1String("discountPercent")).toDouble(),
-                              Money::stored(line, "subtotal")});
+    for (const QJsonValue &value : order.lines()) {
+        const OrderLineRow line = value.toObject();
+        const std::optional<StoredRow> product =
+            store.find(QStringLiteral("products"), line.productId());
+        printed.lines.append({product ? product->text("name") : QString(), line.quantity(),
+                              line.price(), line.discountPercent(), line.subtotal()});
     }
     return printed;
 }
 
 // An invoice or a credit note as it was made: its lines and client as
 // stored, its figures, and its payments (or refunds) from `paymentsTable`.
-DocumentPdf::Document taxDocument(const Store &store, const QJsonObject &stored,
+DocumentPdf::Document taxDocument(const Store &store, const DocumentRow &stored,
                                   DocumentPdf::Title title, const QString &paymentsTable,
                                   const char *numberKey, const char *dateKey) {
     const bool isCreditNote = title == DocumentPdf::Title::creditNote;
     DocumentPdf::Document printed{
         .title = title,
-        .number = text(stored, numberKey),
-        .createdAt = text(stored, dateKey),
-        .client = stored.value(QLatin1String("client")).toObject(),
-        .userId = text(stored, "userId"),
-        .comment = text(stored, "comment"),
-        .figures = OrderPricing::documentFiguresOf(stored),
+        .number = stored.text(numberKey),
+        .createdAt = stored.text(dateKey),
+        .client = stored.client(),
+        .userId = stored.userId(),
+        .comment = stored.comment(),
+        .figures = OrderPricing::documentFiguresOf(stored.json()),
     };
-    for (const QJsonValue &value : stored.value(QLatin1String("products")).toArray()) {
-        const QJsonObject line = value.toObject();
-        const double quantity = line.value(QLatin1String("quantity")).toDouble();
-        const double price = line.value(QLatin1String("price")).toDouble();
-        const double percent = line.value(QLatin1String("discountPercent")).toDouble();
-        const QJsonValue total = line.value(QLatin1String("total"));
-        const double gross = price * quantity;
-        printed.lines.append({text(line.value(QLatin1String("product")).toObject(), "name"),
-                              quantity, price, percent,
-                              total.isDouble() ? Money::stored(total)
-                                               : Money::fromWire(gross - (percent / 100) * gross)});
+    for (const QJsonValue &value : stored.products()) {
+        const DocumentLineRow line = value.toObject();
+        const double gross = line.price() * line.quantity();
+        const Money total = line.value("total").isDouble()
+                                ? line.total()
+                                : Money::fromWire(gross - (line.discountPercent() / 100) * gross);
+        printed.lines.append({StoredRow(line.product()).text("name"), line.quantity(), line.price(),
+                              line.discountPercent(), total});
     }
-    const qint64 id = stored.value(QLatin1String("id")).toInteger();
-    for (const QJsonObject &payment :
-         store.linked(paymentsTable,
-                      isCreditNote ? QStringLiteral("creditNoteHeaderId")
-                                   : QStringLiteral("invoiceHeaderId"),
-                      id))
-        printed.payments.append(
-            {text(payment, "paymentType"), Money::stored(payment, "valuePaid")});
+    for (const PaymentRow payment : store.linked(paymentsTable,
+                                                 isCreditNote ? QStringLiteral("creditNoteHeaderId")
+                                                              : QStringLiteral("invoiceHeaderId"),
+                                                 stored.id()))
+        printed.payments.append({payment.paymentType(), payment.valuePaid()});
     return printed;
 }
 } // namespace
@@ -126,8 +115,8 @@ Reply print(const Resources &r, const Call &call) {
         DocumentPdf::Document printedNote =
             taxDocument(r.store, creditNote, DocumentPdf::Title::creditNote,
                         QStringLiteral("refunds"), "creditNoteNumber", "creditNoteDate");
-        printedNote.correctedNumber = text(creditNote, "invoiceNumber");
-        printedNote.correctedDate = text(creditNote, "invoiceDate");
+        printedNote.correctedNumber = DocumentRow(creditNote).invoiceNumber();
+        printedNote.correctedDate = DocumentRow(creditNote).invoiceDate();
         // The comment a client sends with every document thanks for a
         // purchase: a credit note gives money back.
         return printed(r.store, printedNote, labels, QString());

@@ -30,3 +30,18 @@ public:
     QString creditNoteDate() const { return text("creditNoteDate"); }
     qint64 invoiceHeaderId() const { return integer("invoiceHeaderId"); }
 };
+
+// One line of a stored invoice or credit note as the document shows it: the
+// product record as it was billed (with its taxes), the quantity, the price,
+// the discount and the line's total in cents.
+class DocumentLineRow : public StoredRow {
+public:
+    using StoredRow::StoredRow;
+
+    QJsonObject product() const { return object("product"); }
+    qint64 productId() const { return StoredRow(product()).id(); }
+    double quantity() const { return number("quantity"); }
+    double price() const { return number("price"); }
+    double discountPercent() const { return number("discountPercent"); }
+    Money total() const { return amount("total"); }
+};
