@@ -47,6 +47,8 @@ target_link_libraries(tst_demo_server_postgres PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_shared_database
     SOURCES tst_demo_server_shared_database.cpp postgres_cluster.h postgres_cluster.cpp)
 target_link_libraries(tst_demo_server_shared_database PRIVATE Qt6::Sql)
+target_include_directories(tst_demo_server_shared_database PRIVATE
+    ${PROJECT_SOURCE_DIR}/tools/demo_server)
 # A request held up, lists and pictures too large, a large import, idle and
 # slow connections.
 kelo_add_demo_server_test(tst_demo_server_stays_up SOURCES tst_demo_server_stays_up.cpp)
@@ -58,14 +60,14 @@ target_compile_definitions(tst_drawer_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_roles_users_demo SOURCES tst_roles_users_demo.cpp)
 kelo_add_demo_server_test(tst_dashboard_demo SOURCES tst_dashboard_demo.cpp)
-# The sign-ins and the throttle of the demo server on a clock of the test's own.
-kelo_add_test(tst_demo_server_sign_ins SOURCES tst_demo_server_sign_ins.cpp
-    ../../tools/demo_server/http/memory_sessions.cpp
-    ../../tools/demo_server/http/memory_throttle_counts.cpp
-    ../../tools/demo_server/http/sign_in_throttle.cpp
-    ../../tools/demo_server/http/password_hash.cpp)
-kelo_optimised_source(${PROJECT_SOURCE_DIR}/tools/demo_server/http/password_hash.cpp)
-target_include_directories(tst_demo_server_sign_ins PRIVATE ${PROJECT_SOURCE_DIR}/tools/demo_server)
+# The sign-ins and the throttle of the demo server, kept in a database in
+# memory, on a clock of the test's own. It links the server's parts and none of
+# the program's, which has classes of the same names.
+add_executable(tst_demo_server_sign_ins ${CMAKE_CURRENT_LIST_DIR}/tst_demo_server_sign_ins.cpp)
+target_link_libraries(tst_demo_server_sign_ins PRIVATE kelo_demo_server_core Qt6::Test)
+add_test(NAME tst_demo_server_sign_ins COMMAND tst_demo_server_sign_ins)
+set_tests_properties(tst_demo_server_sign_ins PROPERTIES
+    ENVIRONMENT "${kelo_test_environment}" TIMEOUT 120)
 kelo_add_demo_server_test(tst_demo_server_access SOURCES tst_demo_server_access.cpp)
 target_compile_definitions(tst_demo_server_access PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")

@@ -241,6 +241,9 @@ private Q_SLOTS:
             {
                 QSqlQuery query(database);
                 QVERIFY(query.exec("DELETE FROM schema_version WHERE version >= 5"));
+                // Step 6 made the sign-ins' tables.
+                QVERIFY(query.exec("DROP TABLE sign_in_tokens"));
+                QVERIFY(query.exec("DROP TABLE throttle_counts"));
                 for (const char *table :
                      {"orders", "invoices", "creditNotes", "payments", "refunds", "drawers"}) {
                     QList<std::pair<qint64, QJsonObject>> rows;

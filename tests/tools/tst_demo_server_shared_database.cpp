@@ -1,4 +1,6 @@
+// The server's own throttle, named from its folder as the server names it.
 #include "demo_server_calls.h"
+#include "http/sign_in_throttle.h"
 #include "postgres_cluster.h"
 
 #include <QJsonArray>
@@ -33,12 +35,14 @@ public:
         return std::all_of(_replies.cbegin(), _replies.cend(),
                            [](const auto &reply) { return reply->isFinished(); });
     }
-    QList<Answer> answers() const {
-        QList<Answer> answers;
-        for (const auto &reply : _replies)
-            answers.append({reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                            reply->readAll()});
-        return answers;
+    // Read once, when every answer has come.
+    const QList<Answer> &answers() const {
+        if (_answers.isEmpty()) {
+            for (const auto &reply : _replies)
+                _answers.append({reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                                 reply->readAll()});
+        }
+        return _answers;
     }
     // How many answers have `status`.
     qsizetype count(int status) const {
@@ -51,6 +55,7 @@ public:
 private:
     QNetworkAccessManager _network;
     std::vector<std::unique_ptr<QNetworkReply>> _replies;
+    mutable QList<Answer> _answers;
 };
 
 QByteArray orderBody(double units) {
@@ -58,6 +63,15 @@ QByteArray orderBody(double units) {
                  {"products",
                   QJsonArray{QJsonObject{
                       {"productId", 1}, {"quantity", units}, {"price", 2.5}, {"discount", 0}}}}});
+}
+
+QJsonArray lines(double units) {
+    return {QJsonObject{{"productId", 1}, {"quantity", units}, {"price", 1.5}, {"discount", 0}}};
+}
+
+RawAnswer signInAt(const DemoServerProcess &server, const QString &user, const QString &password) {
+    return rawExchange("POST", server.api("/authentication/login"),
+                       json({{"username", user}, {"password", password}}));
 }
 
 QString today() {
@@ -156,6 +170,90 @@ private Q_SLOTS:
         QCOMPARE(burst.count(422), 6);
         // Served whole, it leaves the board.
         QVERIFY(line().isEmpty());
+    }
+
+    // A sign-in made at one server holds at the other: its token, its
+    // renewal, the end of a replayed one and the sign-out.
+    void aSignInHoldsAtEveryServer() {
+        const QJsonObject pair = signInAt(*_first, "cajero", "Cajero-2026").json();
+        const QString currentUser = QStringLiteral("/authentication/CurrentUser");
+        QCOMPARE(rawExchange("GET", _second->api(currentUser), {}, pair["token"].toString()).status,
+                 200);
+        const RawAnswer renewed =
+            rawExchange("POST", _second->api("/authentication/refreshToken"),
+                        json({{"token", pair["token"]}, {"refreshToken", pair["refreshToken"]}}));
+        QCOMPARE(renewed.status, 200);
+        const QString token = renewed.json()["token"].toString();
+        QCOMPARE(rawExchange("GET", _first->api(currentUser), {}, token).status, 200);
+        // The used refresh token again, at the other server: a copy, which
+        // ends the sign-in on both.
+        QCOMPARE(rawExchange("POST", _first->api("/authentication/refreshToken"),
+                             json({{"refreshToken", pair["refreshToken"]}}))
+                     .status,
+                 401);
+        QCOMPARE(rawExchange("GET", _second->api(currentUser), {}, token).status, 401);
+
+        const QJsonObject again = signInAt(*_second, "cajero", "Cajero-2026").json();
+        QCOMPARE(rawExchange("POST", _first->api("/authentication/logout"),
+                             json({{"refreshToken", again["refreshToken"]}}))
+                     .status,
+                 200);
+        QCOMPARE(
+            rawExchange("GET", _second->api(currentUser), {}, again["token"].toString()).status,
+            401);
+    }
+
+    // Wrong passwords spread over both servers count as on one: the guesser
+    // waits after the same number of them. Counted by each server apart, the
+    // first ten would all be let through.
+    void wrongPasswordsCountOnEveryServer() {
+        QList<int> statuses;
+        for (int i = 0; i < 10 && !statuses.contains(429); ++i)
+            statuses.append(signInAt(server(i), "mesero", "not-the-password").status);
+        // Each further failure doubles the wait: the first to come within it is refused.
+        QCOMPARE(statuses.mid(0, SignInThrottle::freePerName + 1),
+                 QList<int>(SignInThrottle::freePerName + 1, 401));
+        QVERIFY2(statuses.contains(429), qPrintable(QString::number(statuses.size())));
+    }
+
+    // However many refunds of one invoice reach the two servers at once, the
+    // invoice gives back what it was paid, once.
+    void anInvoiceIsRefundedOnce() {
+        const RawAnswer paid = rawExchange("POST", _first->api("/invoices/create"),
+                                           json({{"clientId", 5},
+                                                 {"products", lines(2)},
+                                                 {"total", 0.0},
+                                                 {"paymentType", "Cash"},
+                                                 {"valuePaid", 1000.0},
+                                                 {"orderIds", QJsonArray()}}),
+                                           _firstToken);
+        QCOMPARE(paid.status, 200);
+        const qint64 invoice = paid.json()["invoiceHeaderId"].toInteger();
+        const double total = paid.json()["total"].toDouble();
+        Burst burst;
+        for (int i = 0; i < 8; ++i)
+            burst.add("POST", server(i).api("/creditnotes/create"), token(i),
+                      json({{"invoiceHeaderId", invoice},
+                            {"clientId", 5},
+                            {"products", lines(2)},
+                            {"total", total},
+                            {"paymentType", "Cash"},
+                            {"valuePaid", total},
+                            {"noteCreditId", QJsonValue::Null}}));
+        QTRY_VERIFY_WITH_TIMEOUT(burst.finished(), 30000);
+        QCOMPARE(burst.count(200), 1);
+        QCOMPARE(burst.count(422), 7);
+        for (const Answer &answer : burst.answers()) {
+            if (answer.status != 200)
+                continue;
+            const qint64 note = QJsonDocument::fromJson(answer.body)["invoiceHeaderId"].toInteger();
+            const QJsonObject refund =
+                rawExchange("GET",
+                            _second->api(QStringLiteral("/creditnotes/Payment/%1").arg(note)), {},
+                            _secondToken)
+                    .json();
+            QCOMPARE(refund["valuePaid"].toDouble(), total);
+        }
     }
 
     // A cashier's drawer closes once, whichever server the presses reach.

@@ -1,8 +1,10 @@
 // The server's own files, named from its folder as the server names them.
-#include "http/memory_sessions.h"
-#include "http/memory_throttle_counts.h"
+#include "http/database_sessions.h"
+#include "http/database_throttle_counts.h"
 #include "http/password_hash.h"
 #include "http/sign_in_throttle.h"
+#include "store/database.h"
+#include "store/store.h"
 
 #include <QPasswordDigestor>
 #include <QTest>
@@ -10,20 +12,21 @@
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
-// The demo server's sign-ins and its throttle of anonymous attempts, on a
-// clock the test moves.
+// The demo server's sign-ins and its throttle of anonymous attempts, kept in a
+// new database in memory for each test, on a clock the test moves.
 class TestDemoServerSignIns : public QObject {
     Q_OBJECT
 private:
     using Attempt = SignInThrottle::Attempt;
     SignInThrottle::Clock::time_point _now = SignInThrottle::Clock::now();
-    MemorySessions::Clock::time_point _steady = MemorySessions::Clock::now();
+    std::unique_ptr<Store> _store;
 
     SignInThrottle throttle() {
-        return SignInThrottle(std::make_unique<MemoryThrottleCounts>(), [this] { return _now; });
+        return SignInThrottle(std::make_unique<DatabaseThrottleCounts>(*_store),
+                              [this] { return _now; });
     }
-    MemorySessions sessions() {
-        return MemorySessions(60s, 12h, [this] { return _steady; });
+    DatabaseSessions sessions() {
+        return DatabaseSessions(*_store, 60s, 12h, [this] { return _now; });
     }
     static void fail(SignInThrottle &throttle, int times, const QString &name,
                      const QString &address) {
@@ -32,6 +35,14 @@ private:
     }
 
 private Q_SLOTS:
+    void init() {
+        QString error;
+        auto database = Database::open({}, &error);
+        QVERIFY2(database, qPrintable(error));
+        _store = std::make_unique<Store>(std::move(database));
+    }
+    void cleanup() { _store.reset(); }
+
     // A user's failures at one address make only that pair wait: the same user
     // at another till and other users at this one go on.
     void failuresWaitPerUserAndAddress() {
@@ -104,7 +115,7 @@ private Q_SLOTS:
     }
 
     void aRefreshTokenServesOnce() {
-        MemorySessions signIns = sessions();
+        DatabaseSessions signIns = sessions();
         const Sessions::Pair first = signIns.open("u1");
         QCOMPARE(signIns.userOf(first.token), std::optional<QString>("u1"));
         const auto second = signIns.renew(first.refreshToken);
@@ -112,14 +123,14 @@ private Q_SLOTS:
         QCOMPARE(signIns.userOf(second->token), std::optional<QString>("u1"));
         // The old access token lives on until it expires, as before the refresh.
         QCOMPARE(signIns.userOf(first.token), std::optional<QString>("u1"));
-        _steady += 61s;
+        _now += 61s;
         QCOMPARE(signIns.userOf(second->token), std::nullopt);
     }
 
     // A refresh token shown again was copied: the sign-in it belongs to ends
     // for both holders, while the user's other sign-ins go on.
     void aReplayedRefreshTokenEndsItsSignIn() {
-        MemorySessions signIns = sessions();
+        DatabaseSessions signIns = sessions();
         const Sessions::Pair stolen = signIns.open("u1");
         const Sessions::Pair elsewhere = signIns.open("u1");
         const auto renewed = signIns.renew(stolen.refreshToken);
@@ -132,7 +143,7 @@ private Q_SLOTS:
     }
 
     void endingAUserEndsAllItsSignIns() {
-        MemorySessions signIns = sessions();
+        DatabaseSessions signIns = sessions();
         const Sessions::Pair one = signIns.open("u1");
         const Sessions::Pair two = signIns.open("u1");
         const Sessions::Pair other = signIns.open("u2");
@@ -186,9 +197,9 @@ private Q_SLOTS:
     }
 
     void refreshTokensExpire() {
-        MemorySessions signIns = sessions();
+        DatabaseSessions signIns = sessions();
         const Sessions::Pair pair = signIns.open("u1");
-        _steady += 12h;
+        _now += 12h;
         QCOMPARE(signIns.renew(pair.refreshToken), std::nullopt);
     }
 };

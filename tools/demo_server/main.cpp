@@ -2,8 +2,8 @@
 // database starts as an empty shop with one administrator; --demo gives it the
 // sample data of a small café in Quito instead. See --help.
 #include "http/access_log.h"
-#include "http/memory_sessions.h"
-#include "http/memory_throttle_counts.h"
+#include "http/database_sessions.h"
+#include "http/database_throttle_counts.h"
 #include "http/rights.h"
 #include "http/sign_in_throttle.h"
 #include "http/stop_signals.h"
@@ -101,8 +101,9 @@ int main(int argc, char *argv[]) {
     Rights rights;
     if (!rights.load(&error))
         return fail(error);
-    MemorySessions sessions(options->tokenLifetime, std::chrono::hours(12));
-    SignInThrottle throttle(std::make_unique<MemoryThrottleCounts>());
+    // Kept in the database, so that every server of one database shares them.
+    DatabaseSessions sessions(store, options->tokenLifetime, std::chrono::hours(12));
+    SignInThrottle throttle(std::make_unique<DatabaseThrottleCounts>(store));
     {
         ApiServer api(sessions, rights, store);
         api.setTrustedProxies(options->trustedProxies);

@@ -9,7 +9,7 @@
 #include <QJsonParseError>
 
 Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString userId,
-           QStringList granted, QString address)
+           QStringList granted, QString address, Memo *memo)
     : _body(request.body())
     , _query(request.query())
     , _origin(request.url()
@@ -19,7 +19,17 @@ Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString
     , _pathId(pathId)
     , _userId(std::move(userId))
     , _granted(std::move(granted))
-    , _address(std::move(address)) {
+    , _address(std::move(address))
+    , _memo(memo) {
+}
+
+QVariant Call::remembered(const QString &key, const std::function<QVariant()> &compute) const {
+    if (!_memo)
+        return compute();
+    auto it = _memo->constFind(key);
+    if (it == _memo->cend())
+        it = _memo->insert(key, compute());
+    return *it;
 }
 
 Fields Call::fields() const {

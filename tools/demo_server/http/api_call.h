@@ -3,10 +3,13 @@
 #include "http/fields.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
+#include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class ReceivedRequest;
@@ -15,8 +18,11 @@ class ReceivedRequest;
 // signed-in user, the list query and the JSON body.
 class Call {
 public:
+    // What a request worked out once, by name, for all of its runs.
+    using Memo = QHash<QString, QVariant>;
+
     Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString userId,
-         QStringList granted, QString address);
+         QStringList granted, QString address, Memo *memo = nullptr);
 
     // The identifier of a route that ends in "/{id}".
     qint64 pathId() const { return _pathId.value_or(0); }
@@ -37,6 +43,13 @@ public:
     // Limits::maxImportRows of them; anything else is refused (422).
     QList<Fields> rows() const;
 
+    // The value of `compute`, worked out on the request's first run only and
+    // kept under `key`. A request that writes runs again on the writer from
+    // the start (see ApiServer): slow work that the database does not change
+    // (a password's hash) is done once, beside the other requests, and not
+    // again while every write waits.
+    QVariant remembered(const QString &key, const std::function<QVariant()> &compute) const;
+
 private:
     QByteArray _body;
     QUrlQuery _query;
@@ -45,4 +58,5 @@ private:
     QString _userId;
     QStringList _granted;
     QString _address;
+    Memo *_memo;
 };

@@ -137,33 +137,31 @@ void ApiServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *so
 void ApiServer::dispatch(Connection *connection, const ReceivedRequest &request) {
     ++_atWork;
     const QPointer<Connection> to(connection);
-    const qint64 receivedAt = _clock.nsecsElapsed();
-    _readers.start([this, to, request, receivedAt] {
-        QString user;
-        if (const auto reply = answer(request, Intent::Read, user)) {
-            deliver(to, request, *reply, user, receivedAt);
+    auto work = std::make_shared<Work>(Work{request, _clock.nsecsElapsed(), {}, {}});
+    _readers.start([this, to, work] {
+        if (const auto reply = answer(*work, Intent::Read)) {
+            deliver(to, work, *reply);
             return;
         }
-        _writer.start([this, to, request, receivedAt] {
-            QString user;
-            const auto reply = answer(request, Intent::Write, user);
-            deliver(to, request, reply.value_or(Reply::text(500, QStringLiteral("No answer."))),
-                    user, receivedAt);
+        _writer.start([this, to, work] {
+            const auto reply = answer(*work, Intent::Write);
+            deliver(to, work, reply.value_or(Reply::text(500, QStringLiteral("No answer."))));
         });
     });
 }
 
-void ApiServer::deliver(const QPointer<Connection> &connection, const ReceivedRequest &request,
-                        const Reply &reply, const QString &user, qint64 receivedAt) {
+void ApiServer::deliver(const QPointer<Connection> &connection, const std::shared_ptr<Work> &work,
+                        const Reply &reply) {
     // The connection's socket, and the log, belong to this object's thread.
     QMetaObject::invokeMethod(
         this,
-        [this, connection, request, reply, user, receivedAt] {
+        [this, connection, work, reply] {
             if (connection)
                 connection->answer(reply);
             if (_log)
-                _log->write(user, request.verb(), request.url().path(), reply.status,
-                            std::chrono::microseconds((_clock.nsecsElapsed() - receivedAt) / 1000));
+                _log->write(
+                    work->user, work->request.verb(), work->request.url().path(), reply.status,
+                    std::chrono::microseconds((_clock.nsecsElapsed() - work->receivedAt) / 1000));
             if (--_atWork == 0 && _stopped)
                 _stopped();
         },
@@ -197,8 +195,8 @@ QString ApiServer::clientAddress(const ReceivedRequest &request) const {
     return sender.toString();
 }
 
-std::optional<Reply> ApiServer::answer(const ReceivedRequest &request, Intent intent,
-                                       QString &user) const {
+std::optional<Reply> ApiServer::answer(Work &work, Intent intent) const {
+    const ReceivedRequest &request = work.request;
     // The listener refuses these before they arrive whole; this is for a body
     // whose length the head did not say.
     if (request.body().size() > Limits::maxBodyBytes)
@@ -213,7 +211,7 @@ std::optional<Reply> ApiServer::answer(const ReceivedRequest &request, Intent in
 
     for (const Route &route : _routes) {
         if (route.verb == verb && !route.takesId && route.path == path)
-            return run(route, request, std::nullopt, intent, user);
+            return run(route, work, std::nullopt, intent);
     }
     const qsizetype slash = path.lastIndexOf(u'/');
     const QString parent = path.left(slash);
@@ -225,7 +223,7 @@ std::optional<Reply> ApiServer::answer(const ReceivedRequest &request, Intent in
         if (!whole)
             return Reply::text(
                 404, QStringLiteral("\"%1\" is not an identifier.").arg(path.mid(slash + 1)));
-        return run(route, request, id, intent, user);
+        return run(route, work, id, intent);
     }
     return Reply::text(
         404, QStringLiteral("There is no %1 %2.").arg(QString::fromLatin1(verb), apiPrefix + path));
@@ -237,15 +235,16 @@ Reply ApiServer::health() const {
     return Reply::json(QJsonObject{{QStringLiteral("database"), QStringLiteral("answers")}});
 }
 
-std::optional<Reply> ApiServer::run(const Route &route, const ReceivedRequest &request,
-                                    std::optional<qint64> id, Intent intent, QString &user) const {
+std::optional<Reply> ApiServer::run(const Route &route, Work &work, std::optional<qint64> id,
+                                    Intent intent) const {
+    const ReceivedRequest &request = work.request;
     for (int attempt = 1;; ++attempt) {
         bool committing = false;
         try {
             _store.begin(intent);
-            const Reply reply = checkedRun(route, request, id, user);
+            const Reply reply = checkedRun(route, work, id);
             committing = true;
-            if (reply.status < 400)
+            if (reply.status < 400 || reply.keepsWrites)
                 _store.commit();
             else
                 _store.rollback();
@@ -292,8 +291,8 @@ std::optional<Reply> ApiServer::run(const Route &route, const ReceivedRequest &r
     }
 }
 
-Reply ApiServer::checkedRun(const Route &route, const ReceivedRequest &request,
-                            std::optional<qint64> id, QString &user) const {
+Reply ApiServer::checkedRun(const Route &route, Work &work, std::optional<qint64> id) const {
+    const ReceivedRequest &request = work.request;
     QString userId;
     QStringList granted;
     try {
@@ -304,7 +303,7 @@ Reply ApiServer::checkedRun(const Route &route, const ReceivedRequest &request,
                     401, QStringLiteral("The access token is missing, wrong or expired."));
             userId = *signedIn;
             if (const auto stored = _store.findUser(userId))
-                user = stored->value(QLatin1String("userName")).toString();
+                work.user = stored->value(QLatin1String("userName")).toString();
             // Read at every request, so a changed role applies at once.
             granted = Rights::grantedTo(_store, userId);
             if (!_rights.allows(route.name(), granted))
@@ -313,9 +312,12 @@ Reply ApiServer::checkedRun(const Route &route, const ReceivedRequest &request,
                              .arg(QString::fromLatin1(route.verb),
                                   apiPrefix + route.path + (route.takesId ? idSuffix : QString())));
         }
-        return route.handler(Call(request, id, userId, granted, clientAddress(request)));
+        return route.handler(
+            Call(request, id, userId, granted, clientAddress(request), &work.memo));
     } catch (const Refusal &refusal) {
-        return Reply::text(refusal.status, refusal.message);
+        Reply reply = Reply::text(refusal.status, refusal.message);
+        reply.keepsWrites = refusal.keepsWrites;
+        return reply;
     } catch (const DatabaseFailure &) {
         // The transaction decides: run again, 503, or 500.
         throw;

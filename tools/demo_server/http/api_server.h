@@ -2,6 +2,7 @@
 
 #include "http/api_call.h"
 #include "http/connection.h"
+#include "http/received_request.h"
 #include "http/reply.h"
 #include "store/database.h"
 
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AccessLog;
@@ -29,7 +31,8 @@ class Store;
 // Bearer" and an unexpired access token, and 403 unless the user's role grants
 // what the table of rights asks for the route. Each request runs in one
 // transaction of the store, committed before a success is answered and rolled
-// back on a refusal. A handler's Refusal becomes its status and text; anything
+// back on a refusal (unless the refusal keeps its writes, as a counted wrong
+// password does). A handler's Refusal becomes its status and text; anything
 // else it throws becomes 500; the server never stops on bad input. Bodies past
 // Limits::maxBodyBytes are refused (413) unread.
 //
@@ -85,19 +88,23 @@ private:
         QString name() const;
     };
 
+    // A request at work, over its runs: who made it and what it worked out.
+    struct Work {
+        ReceivedRequest request;
+        qint64 receivedAt = 0; // on _clock
+        QString user;          // the signed-in user's name, for the log
+        Call::Memo memo;
+    };
+
     void dispatch(Connection *connection, const ReceivedRequest &request);
     // Sends `reply` on the connection's thread and writes the request down.
-    void deliver(const QPointer<Connection> &connection, const ReceivedRequest &request,
-                 const Reply &reply, const QString &user, qint64 receivedAt);
-    // The answer to `request`, or nothing when a reading request must run
-    // again as a writer; and the name of the user who made it.
-    std::optional<Reply> answer(const ReceivedRequest &request, Database::Intent intent,
-                                QString &user) const;
-    std::optional<Reply> run(const Route &route, const ReceivedRequest &request,
-                             std::optional<qint64> id, Database::Intent intent,
-                             QString &user) const;
-    Reply checkedRun(const Route &route, const ReceivedRequest &request, std::optional<qint64> id,
-                     QString &user) const;
+    void deliver(const QPointer<Connection> &connection, const std::shared_ptr<Work> &work,
+                 const Reply &reply);
+    // The answer, or nothing when a reading request must run again as a writer.
+    std::optional<Reply> answer(Work &work, Database::Intent intent) const;
+    std::optional<Reply> run(const Route &route, Work &work, std::optional<qint64> id,
+                             Database::Intent intent) const;
+    Reply checkedRun(const Route &route, Work &work, std::optional<qint64> id) const;
     Reply health() const;
 
     // The address a request comes from: its sender's, or the client's that a

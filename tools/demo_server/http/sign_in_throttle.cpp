@@ -45,7 +45,6 @@ std::chrono::seconds SignInThrottle::left(const QString &key) {
 
 std::chrono::seconds SignInThrottle::wait(Attempt attempt, const QString &name,
                                           const QString &address) {
-    const QMutexLocker locked(&_mutex);
     std::chrono::seconds longest = 0s;
     for (const Key &key : keysOf(attempt, name, address))
         longest = std::max(longest, left(key.key));
@@ -53,7 +52,6 @@ std::chrono::seconds SignInThrottle::wait(Attempt attempt, const QString &name,
 }
 
 void SignInThrottle::count(Attempt attempt, const QString &name, const QString &address) {
-    const QMutexLocker locked(&_mutex);
     const Clock::time_point now = _now();
     _counts->forgetBefore(now - memory);
     for (const Key &key : keysOf(attempt, name, address)) {
@@ -71,6 +69,5 @@ void SignInThrottle::count(Attempt attempt, const QString &name, const QString &
 }
 
 void SignInThrottle::signedIn(const QString &name, const QString &address) {
-    const QMutexLocker locked(&_mutex);
     _counts->remove(keysOf(Attempt::SignIn, name, address).first().key);
 }

@@ -2,7 +2,6 @@
 
 #include "http/throttle_counts.h"
 
-#include <QMutex>
 #include <QString>
 
 #include <chrono>
@@ -20,7 +19,6 @@
 // (429), before any password is hashed, so a flood costs the server nothing and
 // nobody else waits: nothing here sleeps. The address is the client's own
 // (see Call::address), so tills behind one proxy do not share a count.
-// Worker threads share it.
 class SignInThrottle {
 public:
     using Clock = ThrottleCounts::Clock;
@@ -55,5 +53,4 @@ private:
 
     std::unique_ptr<ThrottleCounts> _counts;
     Now _now;
-    QMutex _mutex;
 };

@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 qint64 idOf(const QJsonObject &row) {
@@ -223,6 +224,23 @@ QList<qint64> Store::numbers(const QString &sql, const QVariantList &values) con
 
 QVariant Store::value(const QString &sql, const QVariantList &values) const {
     return database().value(sql, values);
+}
+
+QList<QVariantList> Store::records(const QString &sql, const QVariantList &values) const {
+    QSqlQuery &query = database().run(sql, values);
+    QList<QVariantList> found;
+    while (query.next()) {
+        QVariantList record;
+        for (int column = 0; column < query.record().count(); ++column)
+            record.append(query.value(column));
+        found.append(record);
+    }
+    query.finish();
+    return found;
+}
+
+void Store::change(const QString &sql, const QVariantList &values) {
+    database().run(sql, values).finish();
 }
 
 QString Store::containsText() const {

@@ -90,6 +90,10 @@ public:
     // (the table's alias is t) and is completed by the caller.
     QList<QJsonObject> select(const QString &sql, const QVariantList &values) const;
     QVariant value(const QString &sql, const QVariantList &values) const;
+    // Every row `sql` selects, each as its columns' values.
+    QList<QVariantList> records(const QString &sql, const QVariantList &values) const;
+    // Runs a statement that writes outside the resources' tables (the sign-ins).
+    void change(const QString &sql, const QVariantList &values);
     // The whole numbers of the first column of the rows `sql` selects.
     QList<qint64> numbers(const QString &sql, const QVariantList &values) const;
     // The database's own way of finding a text in a column: "instr(%1, ?) > 0".
