@@ -11,6 +11,9 @@
 #include "resources/payments/payment_types.h"
 #include "resources/payments/voucher_pictures.h"
 #include "resources/shared/records.h"
+#include "store/rows/document_row.h"
+#include "store/rows/order_row.h"
+#include "store/rows/payment_row.h"
 #include "store/store.h"
 
 #include <QDateTime>
@@ -43,8 +46,8 @@ QJsonObject prepared(const Store &store, const QList<qint64> &ids) {
     QJsonArray orderIds;
     QList<qint64> productIds;
     for (qint64 id : ids) {
-        const QJsonObject &order = store.row(ordersTable, id);
-        const QString number = order.value(QLatin1String("orderNumber")).toString();
+        const OrderRow order = store.row(ordersTable, id);
+        const QString number = order.orderNumber();
         if (!OrderRecords::isOpen(order))
             throw Refusal::badInput(
                 QStringLiteral("Order %1 can no longer be invoiced.").arg(number));
@@ -55,11 +58,7 @@ QJsonObject prepared(const Store &store, const QList<qint64> &ids) {
             throw Refusal::badInput(QStringLiteral("The orders belong to different clients."));
         for (const QJsonValue &line : edit.value(QLatin1String("products")).toArray()) {
             products.append(line);
-            productIds.append(line.toObject()
-                                  .value(QLatin1String("product"))
-                                  .toObject()
-                                  .value(QLatin1String("id"))
-                                  .toInteger());
+            productIds.append(DocumentLineRow(line.toObject()).productId());
         }
         // An invoice takes as many lines as a request may send.
         if (products.size() > Limits::maxListItems)
@@ -100,14 +99,14 @@ QList<qint64> ordersOf(const Store &store, const Fields &body, qint64 clientId) 
         if (!value.isDouble() || value.toDouble() != double(value.toInteger()))
             throw Refusal::badInput(QStringLiteral("\"orderIds\" must be order identifiers."));
         const qint64 id = value.toInteger();
-        const QJsonObject order = store.row(ordersTable, id);
-        const QString number = order.value(QLatin1String("orderNumber")).toString();
+        const OrderRow order = store.row(ordersTable, id);
+        const QString number = order.orderNumber();
         if (ids.contains(id))
             throw Refusal::badInput(QStringLiteral("Order %1 is named twice.").arg(number));
         if (!OrderRecords::isOpen(order))
             throw Refusal::badInput(
                 QStringLiteral("Order %1 can no longer be invoiced.").arg(number));
-        if (order.value(QLatin1String("clientId")).toInteger() != clientId)
+        if (order.clientId() != clientId)
             throw Refusal::badInput(QStringLiteral("Order %1 is another client's.").arg(number));
         ids.append(id);
     }
@@ -158,9 +157,9 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
 
 Money paidOn(const Store &store, qint64 invoiceId) {
     Money paid;
-    for (const QJsonObject &payment :
+    for (const PaymentRow payment :
          store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId))
-        paid += Money::stored(payment, "valuePaid");
+        paid += payment.valuePaid();
     return paid;
 }
 
@@ -172,6 +171,61 @@ void closeOrders(Store &store, const QJsonArray &orderIds) {
             store.replace(ordersTable, *order);
         }
     }
+}
+
+// The invoice a payment is for: the one it names, which must still take
+// payments, or a new one made from the request and stored, which closes the
+// orders it was made from. The printed invoice is named after the user's
+// last invoice number.
+QJsonObject payableInvoice(Store &store, const Fields &body, const QString &userId) {
+    if (const auto id = body.optionalInteger("invoiceHeaderId")) {
+        const DocumentRow invoice = store.row(invoicesTable, *id);
+        if (invoice.state() != createdState)
+            throw Refusal::badInput(
+                QStringLiteral("Invoice %1 takes no more payments.").arg(invoice.invoiceNumber()));
+        return invoice.json();
+    }
+    QJsonObject invoice = newInvoice(store, body, userId);
+    invoice.insert(QStringLiteral("id"), store.insert(invoicesTable, invoice));
+    closeOrders(store, DocumentRow(invoice).list("orderIds"));
+    if (auto user = store.findUser(userId)) {
+        user->insert(QStringLiteral("invoiceNumber"), invoice.value("invoiceNumber"));
+        store.replace(usersTable, *user);
+    }
+    return invoice;
+}
+
+// How a payment moves money: its way, what it paid and what is still due.
+struct Moved {
+    QString type;
+    Money paid;
+    Money due;
+};
+
+// A payment of `invoice` as it is stored, without its identifier yet.
+QJsonObject paymentRow(const Store &store, const Fields &body, const DocumentRow &invoice,
+                       const Moved &moved) {
+    return {
+        {QStringLiteral("companyId"), store.company().value(QLatin1String("id"))},
+        {QStringLiteral("orderHeaderId"), Records::orNull(body.optionalInteger("orderHeaderId"))},
+        {QStringLiteral("orderNumber"),
+         body.optionalText("OrderNumber", Limits::Length::documentNumber).value_or(QString())},
+        {QStringLiteral("total"), invoice.total().toStored()},
+        {QStringLiteral("reference"),
+         body.optionalText("reference", Limits::Length::reference).value_or(QString())},
+        {QStringLiteral("paymentType"), moved.type},
+        {QStringLiteral("photo"), QJsonValue::Null},
+        {QStringLiteral("valuePaid"), moved.paid.toStored()},
+        {QStringLiteral("due"), moved.due.toStored()},
+        {QStringLiteral("invoiceNumber"), invoice.value("invoiceNumber")},
+        {QStringLiteral("documentNumber"),
+         body.optionalText("documentNumber", Limits::Length::documentNumber).value_or(QString())},
+        {QStringLiteral("invoiceHeaderId"), invoice.id()},
+        {QStringLiteral("paymentTypeId"), Records::orNull(body.optionalInteger("paymentTypeId"))},
+        {QStringLiteral("authorizationNumber"),
+         Records::orNull(body.optionalText("authorizationNumber", Limits::Length::documentNumber))},
+        {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+    };
 }
 } // namespace
 
@@ -194,49 +248,13 @@ Reply pay(const Resources &r, const Call &call) {
     const Fields body = call.fields();
     const Money amount = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
     const QString type = PaymentTypes::of(body);
-    QJsonObject invoice;
-    if (const auto id = body.optionalInteger("invoiceHeaderId")) {
-        invoice = r.store.row(invoicesTable, *id);
-        if (invoice.value(QLatin1String("state")).toString() != createdState)
-            throw Refusal::badInput(QStringLiteral("Invoice %1 takes no more payments.")
-                                        .arg(invoice.value("invoiceNumber").toString()));
-    } else {
-        invoice = newInvoice(r.store, body, call.userId());
-        invoice.insert(QStringLiteral("id"), r.store.insert(invoicesTable, invoice));
-        closeOrders(r.store, invoice.value(QLatin1String("orderIds")).toArray());
-        // The printed invoice is named after the user's last invoice number.
-        if (auto user = r.store.findUser(call.userId())) {
-            user->insert(QStringLiteral("invoiceNumber"), invoice.value("invoiceNumber"));
-            r.store.replace(usersTable, *user);
-        }
-    }
-    const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
-    const Money total = Money::stored(invoice, "total");
-    const Money before = paidOn(r.store, invoiceId);
+    QJsonObject invoice = payableInvoice(r.store, body, call.userId());
+    const Money total = DocumentRow(invoice).total();
+    const Money before = paidOn(r.store, DocumentRow(invoice).id());
     // Cash over what is due is change, not payment.
     const Money paid = std::min(amount, std::max(Money(), total - before));
     const Money due = total - before - paid;
-    QJsonObject payment{
-        {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id"))},
-        {QStringLiteral("orderHeaderId"), Records::orNull(body.optionalInteger("orderHeaderId"))},
-        {QStringLiteral("orderNumber"),
-         body.optionalText("OrderNumber", Limits::Length::documentNumber).value_or(QString())},
-        {QStringLiteral("total"), total.toStored()},
-        {QStringLiteral("reference"),
-         body.optionalText("reference", Limits::Length::reference).value_or(QString())},
-        {QStringLiteral("paymentType"), type},
-        {QStringLiteral("photo"), QJsonValue::Null},
-        {QStringLiteral("valuePaid"), paid.toStored()},
-        {QStringLiteral("due"), due.toStored()},
-        {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber"))},
-        {QStringLiteral("documentNumber"),
-         body.optionalText("documentNumber", Limits::Length::documentNumber).value_or(QString())},
-        {QStringLiteral("invoiceHeaderId"), invoiceId},
-        {QStringLiteral("paymentTypeId"), Records::orNull(body.optionalInteger("paymentTypeId"))},
-        {QStringLiteral("authorizationNumber"),
-         Records::orNull(body.optionalText("authorizationNumber", Limits::Length::documentNumber))},
-        {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-    };
+    QJsonObject payment = paymentRow(r.store, body, invoice, {type, paid, due});
     payment.insert(QStringLiteral("id"), r.store.nextId(paymentsTable));
     VoucherPictures::keep(payment, body.optionalUpload("photo").value_or(QString()));
     r.store.insert(paymentsTable, payment);

@@ -14,25 +14,25 @@ namespace {
 const QString ordersTable = QStringLiteral("orders");
 
 QJsonValue firstParameterOfType(const Store &store, const QString &type) {
-    for (const QJsonObject &parameter : store.rows(QStringLiteral("parameters"))) {
-        if (parameter.value(QLatin1String("type")).toString() == type)
+    for (const StoredRow parameter : store.rows(QStringLiteral("parameters"))) {
+        if (parameter.text("type") == type)
             return Records(store).parameter(parameter);
     }
     return QJsonValue::Null;
 }
 
 // Whether a line of the order, of the family when one is given, waits for units.
-bool waits(const Store &store, const QJsonObject &order, std::optional<qint64> familyId) {
-    const QJsonArray lines = order.value(QLatin1String("lines")).toArray();
+bool waits(const Store &store, const OrderRow &order, std::optional<qint64> familyId) {
+    const QJsonArray lines = order.lines();
     return std::any_of(lines.begin(), lines.end(), [&](const QJsonValue &value) {
-        const QJsonObject line = value.toObject();
+        const OrderLineRow line = value.toObject();
         if (OrderRecords::waitingUnits(line) == 0)
             return false;
         if (!familyId)
             return true;
-        const auto product = store.find(QStringLiteral("products"),
-                                        line.value(QLatin1String("productId")).toInteger());
-        return product && product->value(QLatin1String("familyId")).toInteger() == *familyId;
+        const std::optional<StoredRow> product =
+            store.find(QStringLiteral("products"), line.productId());
+        return product && product->integer("familyId") == *familyId;
     });
 }
 } // namespace
@@ -46,32 +46,28 @@ Reply board(const Resources &r, const Call &call) {
 
     std::optional<qint64> familyId;
     QJsonValue applied = QJsonValue::Null;
-    for (const QJsonObject &family : r.store.rows(QStringLiteral("families"))) {
-        if (!familyName.isEmpty() && family.value(QLatin1String("name"))
-                                             .toString()
-                                             .compare(familyName, Qt::CaseInsensitive) == 0) {
-            familyId = family.value(QLatin1String("id")).toInteger();
-            applied = family.value(QLatin1String("name"));
+    for (const StoredRow family : r.store.rows(QStringLiteral("families"))) {
+        if (!familyName.isEmpty() &&
+            family.text("name").compare(familyName, Qt::CaseInsensitive) == 0) {
+            familyId = family.id();
+            applied = family.value("name");
         }
     }
 
-    QList<QJsonObject> waiting;
-    for (const QJsonObject &order : r.store.where(ordersTable, QStringLiteral("open"), 1)) {
+    QList<OrderRow> waiting;
+    for (const OrderRow order : r.store.where(ordersTable, QStringLiteral("open"), 1)) {
         if (waits(r.store, order, familyId))
             waiting.append(order);
     }
-    std::stable_sort(waiting.begin(), waiting.end(),
-                     [](const QJsonObject &a, const QJsonObject &b) {
-                         return a.value(QLatin1String("createdAt")).toString() <
-                                b.value(QLatin1String("createdAt")).toString();
-                     });
+    std::stable_sort(waiting.begin(), waiting.end(), [](const OrderRow &a, const OrderRow &b) {
+        return a.createdAt() < b.createdAt();
+    });
     const OrderRecords orderRecords(r.store);
     QJsonArray orders;
-    for (const QJsonObject &order : waiting) {
+    for (const OrderRow &order : waiting) {
         // The kitchen's cards name whom the order is for.
         QJsonObject header = orderRecords.header(order, true, familyId);
-        if (const auto client = r.store.find(QStringLiteral("clients"),
-                                             order.value(QLatin1String("clientId")).toInteger()))
+        if (const auto client = r.store.find(QStringLiteral("clients"), order.clientId()))
             header.insert(QStringLiteral("client"), records.client(*client));
         orders.append(header);
     }
@@ -95,20 +91,20 @@ Reply serveUnit(const Resources &r, const Call &call) {
     const qint64 lineId = body.integer("id");
     const qint64 productId = body.integer("productId");
     for (QJsonObject order : r.store.linked(ordersTable, QStringLiteral("lines.id"), lineId)) {
-        QJsonArray lines = order.value(QLatin1String("lines")).toArray();
+        QJsonArray lines = OrderRow(order).lines();
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            QJsonObject line = lines.at(i).toObject();
-            if (line.value(QLatin1String("id")).toInteger() != lineId)
+            const OrderLineRow line = lines.at(i).toObject();
+            if (line.id() != lineId)
                 continue;
-            if (line.value(QLatin1String("productId")).toInteger() != productId)
+            if (line.productId() != productId)
                 throw Refusal::badInput(
                     QStringLiteral("Line %1 is not of product %2.").arg(lineId).arg(productId));
             if (!OrderRecords::isOpen(order) || OrderRecords::waitingUnits(line) == 0)
                 throw Refusal::badInput(
                     QStringLiteral("Line %1 has no unit left to serve.").arg(lineId));
-            line.insert(QStringLiteral("deliveredCounter"),
-                        line.value(QLatin1String("deliveredCounter")).toInteger() + 1);
-            lines.replace(i, line);
+            QJsonObject served = line.json();
+            served.insert(QStringLiteral("deliveredCounter"), line.deliveredCounter() + 1);
+            lines.replace(i, served);
             order.insert(QStringLiteral("lines"), lines);
             r.store.replace(ordersTable, order);
             return Reply::done();

@@ -49,25 +49,25 @@ void fill(QJsonObject &order, const Store &store, const Fields &body) {
         throw Refusal::badInput(QStringLiteral("An order needs at least one product."));
 
     const OrderPricing pricing(store);
-    const QJsonArray previous =
-        pricing.withKeptTaxes(order).value(QLatin1String("lines")).toArray();
+    const QJsonArray previous = OrderRow(pricing.withKeptTaxes(order)).lines();
     qint64 lineId = nextLineId(store);
     QJsonArray lines;
     for (const Fields &product : products) {
         const SentLine line = SentLine::read(product);
         qint64 delivered = 0;
         std::optional<QJsonArray> keptTaxes;
-        for (const QJsonValue &old : previous) {
-            if (old.toObject().value(QLatin1String("productId")).toInteger() == line.productId) {
-                delivered = old.toObject().value(QLatin1String("deliveredCounter")).toInteger();
-                keptTaxes = old.toObject().value(QLatin1String("taxes")).toArray();
+        for (const QJsonValue &value : previous) {
+            const OrderLineRow old = value.toObject();
+            if (old.productId() == line.productId) {
+                delivered = old.deliveredCounter();
+                keptTaxes = old.taxes();
             }
         }
         delivered = std::min(delivered, OrderRecords::wholeUnits(line.quantity));
         lines.append(pricing.line(lineId++, line.productId, line.quantity, line.price,
                                   line.discount, delivered, keptTaxes));
     }
-    const bool sameClient = order.value(QLatin1String("clientId")).toInteger() == clientId;
+    const bool sameClient = OrderRow(order).clientId() == clientId;
     const double discount =
         sameClient ? pricing.clientDiscountOf(order) : OrderPricing::discountOf(client);
     order.insert(QStringLiteral("clientId"), clientId);
@@ -166,8 +166,7 @@ Reply update(const Resources &r, const Call &call) {
     QJsonObject order = r.store.row(ordersTable, body.integer("id"));
     if (!OrderRecords::isOpen(order))
         throw Refusal::badInput(QStringLiteral("Order %1 is %2 and can no longer be changed.")
-                                    .arg(order.value(QLatin1String("orderNumber")).toString(),
-                                         order.value(QLatin1String("state")).toString()));
+                                    .arg(OrderRow(order).orderNumber(), OrderRow(order).state()));
     fill(order, r.store, body);
     OrderStates::update(order, body.optionalText("state", 20).value_or(QString()), call.granted());
     r.store.replace(ordersTable, order);
@@ -195,9 +194,9 @@ Reply send(const Resources &r, const Call &call) {
 
 Reply sendAll(const Resources &r, const Call &) {
     for (QJsonObject order : r.store.rows(ordersTable)) {
-        if (order.value(QLatin1String("state")).toString() != QLatin1String("Completed") &&
-            (order.value(QLatin1String("sendToERP")).toBool() ||
-             !order.value(QLatin1String("errorErp")).isNull())) {
+        const OrderRow stored = order;
+        if (stored.state() != QLatin1String("Completed") &&
+            (stored.flag("sendToERP") || !stored.value("errorErp").isNull())) {
             order.insert(QStringLiteral("sendToERP"), false);
             order.insert(QStringLiteral("errorErp"), QJsonValue::Null);
             r.store.replace(ordersTable, order);

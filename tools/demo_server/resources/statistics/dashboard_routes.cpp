@@ -6,6 +6,9 @@
 #include "resources/statistics/dashboard_routes.h"
 #include "http/refusal.h"
 #include "store/money.h"
+#include "store/rows/document_row.h"
+#include "store/rows/order_row.h"
+#include "store/rows/payment_row.h"
 #include "store/store.h"
 
 #include <QDateTime>
@@ -30,10 +33,8 @@ struct Period {
 };
 
 // The day of the shop's clock on which a stored moment fell.
-QDate dayOf(const QJsonObject &row, const char *key) {
-    return QDateTime::fromString(row.value(QLatin1String(key)).toString(), Qt::ISODateWithMs)
-        .toLocalTime()
-        .date();
+QDate dayOf(const StoredRow &row, const char *key) {
+    return QDateTime::fromString(row.text(key), Qt::ISODateWithMs).toLocalTime().date();
 }
 
 // A date of the request, or `fallback` when it is absent; a text that is not
@@ -82,36 +83,34 @@ struct Tally {
     int ordersDone = 0;
     QSet<qint64> newClients;
 
-    bool counts(const QJsonObject &row) const {
-        return users.isEmpty() || users.contains(row.value(QLatin1String("userId")).toString());
+    bool counts(const StoredRow &row) const {
+        return users.isEmpty() || users.contains(row.text("userId"));
     }
 };
 
 // Invoices: cancelled ones sold nothing.
 void countInvoices(const Store &store, Tally &tally) {
-    for (const QJsonObject &invoice : store.rows(QStringLiteral("invoices"))) {
+    for (const DocumentRow invoice : store.rows(QStringLiteral("invoices"))) {
         const QDate day = dayOf(invoice, "invoiceDate");
-        const bool live =
-            invoice.value(QLatin1String("state")).toString() != QLatin1String("Invalidated");
-        const qint64 client = invoice.value(QLatin1String("clientId")).toInteger();
+        const bool live = invoice.state() != QLatin1String("Invalidated");
+        const qint64 client = invoice.clientId();
         if (live && day.isValid() &&
             (!tally.firstInvoiceOfClient.contains(client) ||
              day < tally.firstInvoiceOfClient.value(client)))
             tally.firstInvoiceOfClient.insert(client, day);
         if (!live || !tally.period.holds(day) || !tally.counts(invoice))
             continue;
-        const Money total = Money::stored(invoice, "total");
+        const Money total = invoice.total();
         tally.totalInvoices += total;
         ++tally.invoicesDone;
         tally.monthly[{day.year(), day.month()}] += total;
-        tally.counted.insert(invoice.value(QLatin1String("id")).toInteger());
-        for (const QJsonValue &value : invoice.value(QLatin1String("products")).toArray()) {
-            const QJsonObject line = value.toObject();
-            const QJsonObject product = line.value(QLatin1String("product")).toObject();
-            Sold &entry = tally.sold[product.value(QLatin1String("id")).toInteger()];
-            entry.product = product;
-            entry.units += line.value(QLatin1String("quantity")).toDouble();
-            entry.sells += Money::stored(line, "total");
+        tally.counted.insert(invoice.id());
+        for (const QJsonValue &value : invoice.products()) {
+            const DocumentLineRow line = value.toObject();
+            Sold &entry = tally.sold[line.productId()];
+            entry.product = line.product();
+            entry.units += line.quantity();
+            entry.sells += line.total();
         }
     }
 }
@@ -119,22 +118,19 @@ void countInvoices(const Store &store, Tally &tally) {
 // Credit notes give back what they return: their units and amounts leave
 // the products sold.
 void countCreditNotes(const Store &store, Tally &tally) {
-    for (const QJsonObject &note : store.rows(QStringLiteral("creditNotes"))) {
+    for (const DocumentRow note : store.rows(QStringLiteral("creditNotes"))) {
         if (!tally.period.holds(dayOf(note, "createdAt")) || !tally.counts(note))
             continue;
-        tally.creditNotes.insert(note.value(QLatin1String("id")).toInteger());
-        if (note.value(QLatin1String("state")).toString() == QLatin1String("Invalidated"))
+        tally.creditNotes.insert(note.id());
+        if (note.state() == QLatin1String("Invalidated"))
             continue;
-        for (const QJsonValue &value : note.value(QLatin1String("products")).toArray()) {
-            const QJsonObject line = value.toObject();
-            const qint64 id = line.value(QLatin1String("product"))
-                                  .toObject()
-                                  .value(QLatin1String("id"))
-                                  .toInteger();
+        for (const QJsonValue &value : note.products()) {
+            const DocumentLineRow line = value.toObject();
+            const qint64 id = line.productId();
             if (!tally.sold.contains(id))
                 continue;
-            tally.sold[id].units -= line.value(QLatin1String("quantity")).toDouble();
-            tally.sold[id].sells -= Money::stored(line, "total");
+            tally.sold[id].units -= line.quantity();
+            tally.sold[id].sells -= line.total();
         }
     }
 }
@@ -142,39 +138,38 @@ void countCreditNotes(const Store &store, Tally &tally) {
 // Collections: the payments of the invoices counted, less the refunds of the
 // credit notes counted.
 void countCollections(const Store &store, Tally &tally) {
-    for (const QJsonObject &payment : store.rows(QStringLiteral("payments"))) {
-        if (!tally.counted.contains(payment.value(QLatin1String("invoiceHeaderId")).toInteger()))
+    for (const PaymentRow payment : store.rows(QStringLiteral("payments"))) {
+        if (!tally.counted.contains(payment.invoiceHeaderId()))
             continue;
-        const Money paid = Money::stored(payment, "valuePaid");
+        const Money paid = payment.valuePaid();
         tally.totalCollected += paid;
-        tally.byForm[payment.value(QLatin1String("paymentType")).toString()] += paid;
+        tally.byForm[payment.paymentType()] += paid;
     }
-    for (const QJsonObject &refund : store.rows(QStringLiteral("refunds"))) {
-        if (!tally.creditNotes.contains(
-                refund.value(QLatin1String("creditNoteHeaderId")).toInteger()))
+    for (const PaymentRow refund : store.rows(QStringLiteral("refunds"))) {
+        if (!tally.creditNotes.contains(refund.creditNoteHeaderId()))
             continue;
-        const Money refunded = Money::stored(refund, "valuePaid");
+        const Money refunded = refund.valuePaid();
         tally.totalRefunds += refunded;
-        tally.refundedByForm[refund.value(QLatin1String("paymentType")).toString()] += refunded;
+        tally.refundedByForm[refund.paymentType()] += refunded;
     }
 }
 
 // Orders: cancelled ones ordered nothing.
 void countOrders(const Store &store, Tally &tally) {
-    for (const QJsonObject &order : store.rows(QStringLiteral("orders"))) {
-        if (order.value(QLatin1String("state")).toString() == QLatin1String("Cancelled") ||
+    for (const OrderRow order : store.rows(QStringLiteral("orders"))) {
+        if (order.state() == QLatin1String("Cancelled") ||
             !tally.period.holds(dayOf(order, "createdAt")) || !tally.counts(order))
             continue;
-        tally.totalOrders += Money::stored(order, "total");
+        tally.totalOrders += order.total();
         ++tally.ordersDone;
     }
 }
 
 // New clients: those whose first invoice falls in the period, by these users.
 void countNewClients(const Store &store, Tally &tally) {
-    for (const QJsonObject &invoice : store.rows(QStringLiteral("invoices"))) {
-        const qint64 client = invoice.value(QLatin1String("clientId")).toInteger();
-        if (tally.counted.contains(invoice.value(QLatin1String("id")).toInteger()) &&
+    for (const DocumentRow invoice : store.rows(QStringLiteral("invoices"))) {
+        const qint64 client = invoice.clientId();
+        if (tally.counted.contains(invoice.id()) &&
             tally.firstInvoiceOfClient.value(client) == dayOf(invoice, "invoiceDate"))
             tally.newClients.insert(client);
     }
