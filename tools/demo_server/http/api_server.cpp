@@ -6,6 +6,7 @@
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "http/sessions.h"
+#include "store/rows/user_row.h"
 #include "store/store.h"
 
 #include <QElapsedTimer>
@@ -303,7 +304,7 @@ Reply ApiServer::checkedRun(const Route &route, Work &work, std::optional<qint64
                     401, QStringLiteral("The access token is missing, wrong or expired."));
             userId = *signedIn;
             if (const auto stored = _store.findUser(userId))
-                work.user = stored->value(QLatin1String("userName")).toString();
+                work.user = UserRow(*stored).userName();
             // Read at every request, so a changed role applies at once.
             granted = Rights::grantedTo(_store, userId);
             if (!_rights.allows(route.name(), granted))

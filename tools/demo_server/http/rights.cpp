@@ -1,5 +1,6 @@
 #include "http/rights.h"
 
+#include "store/rows/user_row.h"
 #include "store/store.h"
 
 #include <QFile>
@@ -102,12 +103,11 @@ bool Rights::holdsAny(const QStringList &granted, const QStringList &wanted) {
 }
 
 QStringList Rights::grantedTo(const Store &store, const QString &userId) {
-    const auto user = store.findUser(userId);
-    if (!user || !user->value(QLatin1String("roleId")).isDouble())
+    const std::optional<UserRow> user = store.findUser(userId);
+    if (!user || !user->roleId())
         return {};
-    const auto role =
-        store.find(QStringLiteral("roles"), user->value(QLatin1String("roleId")).toInteger());
+    const auto role = store.find(QStringLiteral("roles"), *user->roleId());
     if (!role)
         return {};
-    return texts(role->value(QLatin1String("routes"))).value_or(QStringList());
+    return texts(StoredRow(*role).value("routes")).value_or(QStringList());
 }

@@ -8,6 +8,9 @@
 #include "http/sessions.h"
 #include "http/sign_in_throttle.h"
 #include "resources/shared/records.h"
+#include "store/rows/company_row.h"
+#include "store/rows/role_row.h"
+#include "store/rows/user_row.h"
 #include "store/store.h"
 
 #include <QJsonArray>
@@ -26,11 +29,10 @@ QByteArray randomBytes(int size) {
 }
 
 // The user whose user name or e-mail address this is, in any case.
-std::optional<QJsonObject> userNamed(const Store &store, const QString &name) {
-    for (const QJsonObject &user : store.rows(usersTable)) {
-        if (user.value(QLatin1String("userName")).toString().compare(name, Qt::CaseInsensitive) ==
-                0 ||
-            user.value(QLatin1String("email")).toString().compare(name, Qt::CaseInsensitive) == 0)
+std::optional<UserRow> userNamed(const Store &store, const QString &name) {
+    for (const UserRow user : store.rows(usersTable)) {
+        if (user.userName().compare(name, Qt::CaseInsensitive) == 0 ||
+            user.email().compare(name, Qt::CaseInsensitive) == 0)
             return user;
     }
     return std::nullopt;
@@ -44,14 +46,15 @@ QJsonObject pairOf(const Sessions::Pair &pair) {
 // The user of the "email" of a mailed link whose "token" is the one kept
 // under `tokenKey`; the token is used up.
 QJsonObject linkedUser(const Store &store, const Fields &body, const char *tokenKey) {
-    auto user = userNamed(store, body.filledText("email", Limits::Length::email));
+    const auto user = userNamed(store, body.filledText("email", Limits::Length::email));
     if (!user)
         throw Refusal::notFound(QStringLiteral("There is no user with that e-mail address."));
-    const QString expected = user->value(QLatin1String(tokenKey)).toString();
+    const QString expected = user->text(tokenKey);
     if (expected.isEmpty() || body.text("token") != expected)
         throw Refusal::badInput(QStringLiteral("The link is not valid or was used already."));
-    user->remove(QLatin1String(tokenKey));
-    return *user;
+    QJsonObject used = user->json();
+    used.remove(QLatin1String(tokenKey));
+    return used;
 }
 
 // An unknown user and a wrong password get the same answer, after the same
@@ -92,7 +95,7 @@ QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
     const QString companyCode = body.filledText("companyCode", 60);
     if (userNamed(store, userName) || userNamed(store, email))
         throw Refusal(409, QStringLiteral("The user name or e-mail address is taken."));
-    if (companyCode != store.company().value(QLatin1String("companyCode")).toString())
+    if (companyCode != CompanyRow(store.company()).companyCode())
         throw Refusal::notFound(QStringLiteral("There is no company %1.").arg(companyCode));
     return {
         {QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
@@ -129,10 +132,9 @@ Reply signIn(const Resources &r, const Call &call) {
     const QString password = body.text("password", Limits::Length::password);
     refuseWaiting(r.throttle, Attempt::SignIn, name, call.address());
     const auto user = userNamed(r.store, name);
-    const QJsonObject stored =
-        user ? user->value(QLatin1String("password")).toObject() : unknownUsersPassword();
+    const QJsonObject stored = user ? user->passwordHash() : unknownUsersPassword();
     const bool right = matches(call, stored, password) && user;
-    const bool authorized = right && user->value(QLatin1String("authorized")).toBool();
+    const bool authorized = right && user->isAuthorized();
     // A hash made at an earlier, lower cost is made again at today's.
     const QJsonObject upgraded = authorized && !PasswordHash::isCurrent(stored)
                                      ? newPasswordHash(call, password)
@@ -148,11 +150,11 @@ Reply signIn(const Resources &r, const Call &call) {
         throw Refusal(401, QStringLiteral("The account waits for an administrator's approval."))
             .keepingWrites();
     if (!upgraded.isEmpty()) {
-        QJsonObject changed = *user;
+        QJsonObject changed = user->json();
         changed.insert(QStringLiteral("password"), upgraded);
         r.store.replace(usersTable, changed);
     }
-    return Reply::json(pairOf(r.sessions.open(user->value(QLatin1String("id")).toString())));
+    return Reply::json(pairOf(r.sessions.open(user->userId())));
 }
 
 Reply refreshToken(const Resources &r, const Call &call) {
@@ -175,8 +177,8 @@ Reply currentUser(const Resources &r, const Call &call) {
     const auto user = r.store.findUser(call.userId());
     if (!user)
         throw Refusal::notFound(QStringLiteral("The signed-in user no longer exists."));
-    const auto role =
-        r.store.find(QStringLiteral("roles"), user->value(QLatin1String("roleId")).toInteger());
+    const std::optional<RoleRow> role =
+        r.store.find(QStringLiteral("roles"), UserRow(*user).integer("roleId"));
     // The company page shows whether its passwords are set, from this record.
     const auto secrets = Rights::holdsAny(call.granted(), {QStringLiteral("/settings/company")})
                              ? Records::Secrets::Given
@@ -184,9 +186,8 @@ Reply currentUser(const Resources &r, const Call &call) {
     return Reply::json(QJsonObject{
         {QStringLiteral("user"),
          Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
-        {QStringLiteral("role"), role ? role->value(QLatin1String("name")) : QJsonValue(QString())},
-        {QStringLiteral("roleRoutes"),
-         role ? role->value(QLatin1String("routes")) : QJsonValue(QJsonArray())},
+        {QStringLiteral("role"), role ? role->value("name") : QJsonValue(QString())},
+        {QStringLiteral("roleRoutes"), role ? role->value("routes") : QJsonValue(QJsonArray())},
         {QStringLiteral("isCashboxClosed"), false},
     });
 }
@@ -224,9 +225,10 @@ Reply forgotPassword(const Resources &r, const Call &call) {
     const QString email = call.fields().filledText("email", Limits::Length::email);
     refuseWaiting(r.throttle, Attempt::PasswordMail, email, call.address());
     r.throttle.count(Attempt::PasswordMail, email, call.address());
-    if (auto user = userNamed(r.store, email)) {
-        user->insert(QStringLiteral("resetToken"), oneTimeToken());
-        r.store.replace(usersTable, *user);
+    if (const auto named = userNamed(r.store, email)) {
+        QJsonObject user = named->json();
+        user.insert(QStringLiteral("resetToken"), oneTimeToken());
+        r.store.replace(usersTable, user);
     }
     return Reply::json(
         QStringLiteral("If an account has the address %1, a link to choose a new password "
@@ -241,7 +243,7 @@ Reply resetPassword(const Resources &r, const Call &call) {
                 newPasswordHash(call, body.filledText("password", Limits::Length::password)));
     r.store.replace(usersTable, user);
     // Whoever held the old password is signed out everywhere.
-    r.sessions.endUser(user.value(QLatin1String("id")).toString());
+    r.sessions.endUser(UserRow(user).userId());
     return Reply::done();
 }
 

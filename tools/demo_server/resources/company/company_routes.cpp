@@ -7,6 +7,8 @@
 #include "http/uploaded_file.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
+#include "store/rows/company_row.h"
+#include "store/rows/user_row.h"
 #include "store/store.h"
 
 #include <QDateTime>
@@ -20,8 +22,8 @@ const QString parametersTable = QStringLiteral("parameters");
 QJsonArray parametersOfType(const Store &store, const QString &type) {
     const Records records(store);
     QJsonArray list;
-    for (const QJsonObject &parameter : store.rows(parametersTable)) {
-        if (parameter.value(QLatin1String("type")).toString() == type)
+    for (const StoredRow parameter : store.rows(parametersTable)) {
+        if (parameter.text("type") == type)
             list.append(records.parameter(parameter));
     }
     return list;
@@ -94,7 +96,7 @@ void keepPicture(const Store &store, QJsonObject &company, const QString &upload
     if (!UploadedFile::isPicture(bytes, extension))
         throw Refusal::badInput(QStringLiteral("The file is not a PNG, JPEG or WEBP picture."));
     UploadedFile::refuseTooManyPixels(bytes);
-    const qint64 number = company.value(QLatin1String("photoNumber")).toInteger() + 1;
+    const qint64 number = CompanyRow(company).photoNumber() + 1;
     Q_UNUSED(store);
     company.insert(QStringLiteral("photoNumber"), number);
     company.insert(QStringLiteral("photoData"), QString::fromLatin1(bytes.toBase64()));
@@ -125,11 +127,6 @@ QList<QJsonObject> grantedUsers(const Store &store, const Fields &body) {
     return users;
 }
 
-bool isErpMode(const QJsonObject &company) {
-    return company.value(QLatin1String("integration")).toBool() &&
-           !company.value(QLatin1String("facturacionElectronicaEcuador")).toBool() &&
-           !company.value(QLatin1String("wsip")).toString().isEmpty();
-}
 } // namespace
 
 namespace company {
@@ -140,16 +137,16 @@ Reply usersWarehouses(const Resources &r, const Call &call) {
     const Records records(r.store);
     const bool everyone = Rights::holdsAny(call.granted(), usersKeepers);
     QJsonArray choices;
-    for (const QJsonObject &user : r.store.rows(QStringLiteral("users"))) {
-        if (!everyone && user.value(QLatin1String("id")).toString() != call.userId())
+    for (const UserRow user : r.store.rows(QStringLiteral("users"))) {
+        if (!everyone && user.userId() != call.userId())
             continue;
-        const QJsonArray chosen = user.value(QLatin1String("warehouseIds")).toArray();
+        const QJsonArray chosen = user.warehouseIds();
         QJsonArray selected;
         QJsonArray codes;
-        for (const QJsonObject &warehouse : r.store.rows(QStringLiteral("warehouses"))) {
-            if (chosen.contains(warehouse.value(QLatin1String("id")))) {
+        for (const StoredRow warehouse : r.store.rows(QStringLiteral("warehouses"))) {
+            if (chosen.contains(warehouse.value("id"))) {
                 selected.append(records.warehouse(warehouse));
-                codes.append(warehouse.value(QLatin1String("code")));
+                codes.append(warehouse.value("code"));
             }
         }
         choices.append(QJsonObject{
@@ -242,19 +239,17 @@ Reply clearTransactions(const Resources &r, const Call &) {
 
 // Fetched without a token, as the client loads pictures.
 Reply picture(const Resources &r, const Call &call) {
-    const QJsonObject company = r.store.company();
-    if (company.value(QLatin1String("photoNumber")).toInteger() != call.pathId())
+    const CompanyRow company = r.store.company();
+    if (company.photoNumber() != call.pathId())
         throw Refusal::notFound(QStringLiteral("There is no such picture."));
-    return Reply{
-        200,
-        QByteArray::fromBase64(company.value(QLatin1String("photoData")).toString().toLatin1()),
-        UploadedFile::contentType(company.value(QLatin1String("photoType")).toString()).toLatin1()};
+    return Reply{200, QByteArray::fromBase64(company.photoData().toLatin1()),
+                 UploadedFile::contentType(company.photoType()).toLatin1()};
 }
 
 // This server reaches no ERP: with one configured, a pull of its clients or
 // products finds nothing new.
 Reply erpPull(const Resources &r, const Call &) {
-    if (!isErpMode(r.store.company()))
+    if (!CompanyRow(r.store.company()).isErpMode())
         throw Refusal(406, QStringLiteral("The company has no ERP web service."));
     return Reply::done();
 }
@@ -269,7 +264,7 @@ Reply updateApiUrl(const Resources &r, const Call &call) {
     if (!url.isValid() || url.host().isEmpty() ||
         (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         throw Refusal::badInput(QStringLiteral("\"apiUrl\" must be an http or https address."));
-    if (code != r.store.company().value(QLatin1String("companyCode")).toString())
+    if (code != CompanyRow(r.store.company()).companyCode())
         throw Refusal(500, QStringLiteral("There is no company %1.").arg(code));
     QJsonObject company = r.store.company();
     company.insert(QStringLiteral("apiUrl"), address);
@@ -324,7 +319,7 @@ Reply creditCards(const Resources &r, const Call &) {
 // "OK" when the user may take orders: the user needs an order number.
 Reply checkOrderNumber(const Resources &r, const Call &call) {
     const auto user = r.store.findUser(call.userId());
-    if (!user || user->value(QLatin1String("orderNumber")).toString().isEmpty())
+    if (!user || UserRow(*user).orderNumber().isEmpty())
         throw Refusal(406, QStringLiteral("Your user has no order numbering; an administrator "
                                           "sets it in the user settings."));
     return Reply::json(QStringLiteral("OK"));

@@ -6,6 +6,8 @@
 #include "http/rights.h"
 #include "http/sessions.h"
 #include "resources/shared/records.h"
+#include "store/rows/role_row.h"
+#include "store/rows/user_row.h"
 #include "store/store.h"
 
 #include <QJsonArray>
@@ -16,10 +18,10 @@ const QString rolesTable = QStringLiteral("roles");
 const QString usersTable = QStringLiteral("users");
 constexpr int nameLength = 60;
 
-QJsonObject roleRecord(const Store &store, const QJsonObject &role) {
-    const QString name = role.value(QLatin1String("name")).toString();
-    return {{QStringLiteral("id"), role.value(QLatin1String("id")).toInteger()},
-            {QStringLiteral("companyId"), store.company().value(QLatin1String("id")).toInteger()},
+QJsonObject roleRecord(const Store &store, const RoleRow &role) {
+    const QString name = role.name();
+    return {{QStringLiteral("id"), role.id()},
+            {QStringLiteral("companyId"), StoredRow(store.company()).id()},
             {QStringLiteral("name"), name},
             {QStringLiteral("normalizedName"), name.toUpper()}};
 }
@@ -35,13 +37,6 @@ QJsonArray routeRecords(const QStringList &routes) {
     for (const QString &route : routes)
         list.append(routeRecord(route));
     return list;
-}
-
-QStringList routesOf(const QJsonValue &stored) {
-    QStringList routes;
-    for (const QJsonValue &value : stored.toArray())
-        routes << value.toString();
-    return routes;
 }
 
 // The permissions sent ("routes": [{"route": ...}]), each known and once.
@@ -71,10 +66,9 @@ namespace roles {
 
 Reply rolesRoutes(const Resources &r, const Call &) {
     QJsonArray roles;
-    for (const QJsonObject &role : r.store.rows(rolesTable))
+    for (const RoleRow role : r.store.rows(rolesTable))
         roles.append(QJsonObject{{QStringLiteral("role"), roleRecord(r.store, role)},
-                                 {QStringLiteral("routes"),
-                                  routeRecords(routesOf(role.value(QLatin1String("routes"))))}});
+                                 {QStringLiteral("routes"), routeRecords(role.routes())}});
     return Reply::json(QJsonObject{{QStringLiteral("rolesRoutes"), roles},
                                    {QStringLiteral("appRoutes"), routeRecords(Rights::known())}});
 }
@@ -85,8 +79,8 @@ Reply create(const Resources &r, const Call &call) {
     const QStringList routes = sentRoutes(body);
     if (routes.isEmpty())
         throw Refusal::badInput(QStringLiteral("A role needs at least one permission."));
-    for (const QJsonObject &role : r.store.rows(rolesTable)) {
-        if (role.value(QLatin1String("name")).toString().compare(name, Qt::CaseInsensitive) == 0)
+    for (const RoleRow role : r.store.rows(rolesTable)) {
+        if (role.name().compare(name, Qt::CaseInsensitive) == 0)
             throw Refusal::badInput(QStringLiteral("There is a role named %1 already.").arg(name));
     }
     r.store.insert(rolesTable,
@@ -107,12 +101,12 @@ Reply update(const Resources &r, const Call &call) {
 
 Reply remove(const Resources &r, const Call &call) {
     const qint64 id = call.fields().integer("id");
-    const QJsonObject role = r.store.row(rolesTable, id);
-    for (const QJsonObject &user : r.store.rows(usersTable)) {
-        if (user.value(QLatin1String("roleId")).toInteger(-1) == id)
+    const RoleRow role = r.store.row(rolesTable, id);
+    for (const UserRow user : r.store.rows(usersTable)) {
+        if (user.roleId() == id)
             throw Refusal(423, QStringLiteral("Users hold the role %1: give them another "
                                               "role first.")
-                                   .arg(role.value(QLatin1String("name")).toString()));
+                                   .arg(role.name()));
     }
     r.store.remove(rolesTable, id);
     return Reply::done();
@@ -121,17 +115,16 @@ Reply remove(const Resources &r, const Call &call) {
 Reply usersRoles(const Resources &r, const Call &call) {
     const Records records(r.store);
     QJsonArray users;
-    for (const QJsonObject &user : r.store.rows(usersTable)) {
-        const QJsonValue roleId = user.value(QLatin1String("roleId"));
-        const auto role =
-            roleId.isDouble() ? r.store.find(rolesTable, roleId.toInteger()) : std::nullopt;
+    for (const UserRow user : r.store.rows(usersTable)) {
+        const std::optional<qint64> roleId = user.roleId();
+        const auto role = roleId ? r.store.find(rolesTable, *roleId) : std::nullopt;
         users.append(QJsonObject{
             {QStringLiteral("user"), Records::addressed(records.user(user), call.origin())},
             {QStringLiteral("role"),
              role ? QJsonValue(roleRecord(r.store, *role)) : QJsonValue::Null}});
     }
     QJsonArray roles;
-    for (const QJsonObject &role : r.store.rows(rolesTable))
+    for (const RoleRow role : r.store.rows(rolesTable))
         roles.append(roleRecord(r.store, role));
     return Reply::json(
         QJsonObject{{QStringLiteral("usersRoles"), users}, {QStringLiteral("appRoles"), roles}});
@@ -144,12 +137,12 @@ Reply giveRole(const Resources &r, const Call &call) {
         throw Refusal::notFound(QStringLiteral("There is no such user."));
     const qint64 roleId = body.integer("roleId");
     r.store.row(rolesTable, roleId); // refuses an unknown role
-    const bool changed = user->value(QLatin1String("roleId")).toInteger(-1) != roleId;
+    const bool changed = UserRow(*user).roleId() != roleId;
     user->insert(QStringLiteral("roleId"), roleId);
     r.store.replace(usersTable, *user);
     // The user signs in again under the new role.
     if (changed)
-        r.sessions.endUser(user->value(QLatin1String("id")).toString());
+        r.sessions.endUser(UserRow(*user).userId());
     return Reply::done();
 }
 

@@ -7,6 +7,7 @@
 #include "http/sessions.h"
 #include "http/uploaded_file.h"
 #include "resources/shared/records.h"
+#include "store/rows/user_row.h"
 #include "store/store.h"
 
 #include <QJsonArray>
@@ -23,17 +24,17 @@ const QString pictureTooLarge = QStringLiteral("The picture is larger than 2 MB.
 // The user named by `userName`, when the caller may change that user: the
 // own profile needs its page, anyone else's the users' data page.
 QJsonObject changeableUser(const Store &store, const Call &call, const QString &userName) {
-    std::optional<QJsonObject> found;
-    for (const QJsonObject &user : store.rows(usersTable)) {
-        if (user.value(QLatin1String("userName")).toString() == userName)
+    std::optional<UserRow> found;
+    for (const UserRow user : store.rows(usersTable)) {
+        if (user.userName() == userName)
             found = user;
     }
     if (!found)
         throw Refusal::notFound(QStringLiteral("There is no user %1.").arg(userName));
-    const bool own = found->value(QLatin1String("id")).toString() == call.userId();
+    const bool own = found->userId() == call.userId();
     if (!Rights::holdsAny(call.granted(), {own ? ownProfile : othersData}))
         throw Refusal(403, QStringLiteral("Your role does not let you change this user."));
-    return *found;
+    return found->json();
 }
 
 QString limited(const Fields &body, const char *key, int length) {
@@ -66,10 +67,9 @@ namespace users {
 Reply activation(const Resources &r, const Call &call) {
     const Records records(r.store);
     QJsonArray users;
-    for (const QJsonObject &stored : r.store.rows(usersTable)) {
+    for (const UserRow stored : r.store.rows(usersTable)) {
         QJsonObject user = Records::addressed(records.user(stored), call.origin());
-        user.insert(QStringLiteral("emailConfirmed"),
-                    stored.value(QLatin1String("authorized")).toBool());
+        user.insert(QStringLiteral("emailConfirmed"), stored.isAuthorized());
         users.append(user);
     }
     return Reply::json(QJsonObject{{QStringLiteral("companyUsers"), users}});
@@ -86,7 +86,7 @@ Reply authorize(const Resources &r, const Call &call) {
     user->insert(QStringLiteral("authorized"), authorized);
     r.store.replace(usersTable, *user);
     if (!authorized)
-        r.sessions.endUser(user->value(QLatin1String("id")).toString());
+        r.sessions.endUser(UserRow(*user).userId());
     return Reply::done();
 }
 
@@ -141,8 +141,8 @@ Reply updatePhoto(const Resources &r, const Call &call) {
         throw Refusal::badInput(QStringLiteral("The file is not a PNG, JPEG or WEBP picture."));
     UploadedFile::refuseTooManyPixels(decoded);
     qint64 number = 0;
-    for (const QJsonObject &other : r.store.rows(usersTable))
-        number = qMax(number, other.value(QLatin1String("photoNumber")).toInteger());
+    for (const UserRow other : r.store.rows(usersTable))
+        number = qMax(number, other.photoNumber());
     ++number;
     user.insert(QStringLiteral("photoNumber"), number);
     user.insert(QStringLiteral("photoData"), QString::fromLatin1(decoded.toBase64()));
@@ -154,14 +154,10 @@ Reply updatePhoto(const Resources &r, const Call &call) {
 
 // Fetched without a token, as the client loads pictures.
 Reply picture(const Resources &r, const Call &call) {
-    for (const QJsonObject &user : r.store.rows(usersTable)) {
-        if (user.value(QLatin1String("photoNumber")).toInteger() == call.pathId())
-            return Reply{
-                200,
-                QByteArray::fromBase64(
-                    user.value(QLatin1String("photoData")).toString().toLatin1()),
-                UploadedFile::contentType(user.value(QLatin1String("photoType")).toString())
-                    .toLatin1()};
+    for (const UserRow user : r.store.rows(usersTable)) {
+        if (user.photoNumber() == call.pathId())
+            return Reply{200, QByteArray::fromBase64(user.photoData().toLatin1()),
+                         UploadedFile::contentType(user.photoType()).toLatin1()};
     }
     throw Refusal::notFound(QStringLiteral("There is no such picture."));
 }
