@@ -1,6 +1,8 @@
 #include "resources/orders/order_pricing.h"
 
 #include "resources/shared/records.h"
+#include "store/rows/document_row.h"
+#include "store/rows/order_row.h"
 #include "store/store.h"
 
 #include <cmath>
@@ -13,13 +15,15 @@ struct TaxAmounts {
 
 const QLatin1String taxesKey("taxes");
 
-bool isTaxOnTax(const QJsonObject &tax) {
-    return tax.value(QLatin1String("taxOnTax")).toString() == QLatin1String("TaxOnTax");
+// A tax as a line keeps it, or as its record is: whether it is charged on
+// the other taxes too, and its rate (a percentage, or an amount per unit).
+bool isTaxOnTax(const StoredRow &tax) {
+    return tax.text("taxOnTax") == QLatin1String("TaxOnTax");
 }
 
-double amountOf(const QJsonObject &tax, double quantity, double base) {
-    const double value = tax.value(QLatin1String("value")).toDouble();
-    if (tax.value(QLatin1String("useValue")).toBool())
+double amountOf(const StoredRow &tax, double quantity, double base) {
+    const double value = tax.number("value");
+    if (tax.flag("useValue"))
         return value * quantity;
     return (value / 100) * base;
 }
@@ -44,13 +48,13 @@ double net(double quantity, double price, double discountPercent) {
 }
 
 // A tax as a line keeps it, from the tax's record.
-QJsonObject keptTax(const QJsonObject &record) {
+QJsonObject keptTax(const StoredRow &record) {
     return {
-        {QStringLiteral("taxId"), record.value(QLatin1String("id")).toInteger()},
-        {QStringLiteral("value"), record.value(QLatin1String("value")).toDouble()},
-        {QStringLiteral("useValue"), record.value(QLatin1String("useValue")).toBool()},
-        {QStringLiteral("taxOnTax"), record.value(QLatin1String("taxOnTax")).toString()},
-        {QStringLiteral("tax"), record},
+        {QStringLiteral("taxId"), record.id()},
+        {QStringLiteral("value"), record.number("value")},
+        {QStringLiteral("useValue"), record.flag("useValue")},
+        {QStringLiteral("taxOnTax"), record.text("taxOnTax")},
+        {QStringLiteral("tax"), record.json()},
     };
 }
 
@@ -101,15 +105,15 @@ double OrderPricing::rounded(double value, int places) {
 }
 
 double OrderPricing::discountOf(const QJsonObject &client) {
-    return client.value(QLatin1String("discount")).toDouble();
+    return StoredRow(client).number("discount");
 }
 
 QJsonObject OrderPricing::line(qint64 lineId, qint64 productId, double quantity, double price,
                                double discountPercent, qint64 deliveredCounter,
                                const std::optional<QJsonArray> &keptTaxes) const {
-    const QJsonObject &product = _store.row(QStringLiteral("products"), productId);
-    const auto warehouse = _store.find(QStringLiteral("warehouses"),
-                                       product.value(QLatin1String("warehouseId")).toInteger());
+    const StoredRow product = _store.row(QStringLiteral("products"), productId);
+    const std::optional<StoredRow> warehouse =
+        _store.find(QStringLiteral("warehouses"), product.integer("warehouseId"));
 
     // The line keeps the taxes as they were when it was first written.
     QJsonArray taxes;
@@ -117,47 +121,45 @@ QJsonObject OrderPricing::line(qint64 lineId, qint64 productId, double quantity,
         taxes = *keptTaxes;
     } else {
         const Records records(_store);
-        for (const QJsonValue &taxId : product.value(QLatin1String("taxIds")).toArray()) {
+        for (const QJsonValue &taxId : product.list("taxIds")) {
             if (const auto tax = _store.find(QStringLiteral("taxes"), taxId.toInteger()))
                 taxes.append(keptTax(records.tax(*tax)));
         }
     }
     return pricedLine({lineId, productId, quantity, price, discountPercent, deliveredCounter},
-                      taxes,
-                      warehouse ? warehouse->value(QLatin1String("code")).toString() : QString());
+                      taxes, warehouse ? warehouse->text("code") : QString());
 }
 
 QJsonObject OrderPricing::repriced(qint64 lineId, const QJsonObject &billed, double quantity) {
-    const QJsonObject product = billed.value(QLatin1String("product")).toObject();
+    const DocumentLineRow line = billed;
+    const StoredRow product = line.product();
     QJsonArray taxes;
-    for (const QJsonValue &linked : product.value(taxesKey).toArray())
-        taxes.append(keptTax(linked.toObject().value(QLatin1String("tax")).toObject()));
-    return pricedLine({lineId, product.value(QLatin1String("id")).toInteger(), quantity,
-                       billed.value(QLatin1String("price")).toDouble(),
-                       billed.value(QLatin1String("discountPercent")).toDouble(), 0},
-                      taxes, product.value(QLatin1String("warehouseCode")).toString());
+    for (const QJsonValue &linked : product.list("taxes"))
+        taxes.append(keptTax(StoredRow(linked.toObject()).object("tax")));
+    return pricedLine({lineId, product.id(), quantity, line.price(), line.discountPercent(), 0},
+                      taxes, product.text("warehouseCode"));
 }
 
 QJsonArray OrderPricing::asProducts(const QJsonArray &lines) {
     QJsonArray products;
     for (const QJsonValue &value : lines) {
-        const QJsonObject line = value.toObject();
-        const qint64 productId = line.value(QLatin1String("productId")).toInteger();
+        const OrderLineRow line = value.toObject();
+        const qint64 productId = line.productId();
         QJsonArray taxes;
-        for (const QJsonValue &kept : line.value(taxesKey).toArray()) {
-            const qint64 taxId = kept.toObject().value(QLatin1String("taxId")).toInteger();
+        for (const QJsonValue &kept : line.taxes()) {
+            const qint64 taxId = StoredRow(kept.toObject()).integer("taxId");
             taxes.append(QJsonObject{
                 {QStringLiteral("id"), productId * 1000 + taxId},
                 {QStringLiteral("productId"), productId},
                 {QStringLiteral("product"), QJsonValue::Null},
                 {QStringLiteral("taxId"), taxId},
-                {QStringLiteral("tax"), kept.toObject().value(QLatin1String("tax"))},
+                {QStringLiteral("tax"), StoredRow(kept.toObject()).value("tax")},
             });
         }
         products.append(QJsonObject{
-            {QStringLiteral("quantity"), line.value(QLatin1String("quantity"))},
-            {QStringLiteral("price"), line.value(QLatin1String("price"))},
-            {QStringLiteral("discountPercent"), line.value(QLatin1String("discountPercent"))},
+            {QStringLiteral("quantity"), line.value("quantity")},
+            {QStringLiteral("price"), line.value("price")},
+            {QStringLiteral("discountPercent"), line.value("discountPercent")},
             {QStringLiteral("product"),
              QJsonObject{{QStringLiteral("id"), productId},
                          {taxesKey, taxes.isEmpty() ? QJsonValue::Null : QJsonValue(taxes)}}},
@@ -169,17 +171,16 @@ QJsonArray OrderPricing::asProducts(const QJsonArray &lines) {
 void OrderPricing::total(QJsonObject &order, std::optional<double> clientDiscount) {
     order.insert(QStringLiteral("clientDiscount"),
                  clientDiscount ? QJsonValue(*clientDiscount) : QJsonValue::Null);
-    DocumentFigures::of(asProducts(order.value(QLatin1String("lines")).toArray()),
-                        clientDiscount.value_or(0))
+    DocumentFigures::of(asProducts(OrderRow(order).lines()), clientDiscount.value_or(0))
         .storeIn(order);
 }
 
 QJsonObject OrderPricing::withKeptTaxes(QJsonObject order) const {
     const Records records(_store);
-    QJsonArray lines = order.value(QLatin1String("lines")).toArray();
+    QJsonArray lines = OrderRow(order).lines();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QJsonObject line = lines.at(i).toObject();
-        QJsonArray taxes = line.value(taxesKey).toArray();
+        QJsonArray taxes = OrderLineRow(line).taxes();
         for (qsizetype t = 0; t < taxes.size(); ++t) {
             QJsonObject kept = taxes.at(t).toObject();
             if (kept.value(QLatin1String("tax")).isObject())
@@ -206,25 +207,23 @@ QJsonObject OrderPricing::withKeptTaxes(QJsonObject order) const {
 double OrderPricing::clientDiscountOf(const QJsonObject &order) const {
     if (order.contains(QLatin1String("clientDiscount")))
         return order.value(QLatin1String("clientDiscount")).toDouble();
-    const auto client =
-        _store.find(QStringLiteral("clients"), order.value(QLatin1String("clientId")).toInteger());
+    const auto client = _store.find(QStringLiteral("clients"), OrderRow(order).clientId());
     return client ? discountOf(*client) : 0;
 }
 
 DocumentFigures OrderPricing::figuresOf(const QJsonObject &order) const {
     if (const auto stored = DocumentFigures::stored(order))
         return *stored;
-    const QJsonObject kept = withKeptTaxes(order);
-    return DocumentFigures::of(asProducts(kept.value(QLatin1String("lines")).toArray()),
-                               clientDiscountOf(order), Money::stored(order, "total"));
+    const OrderRow kept = withKeptTaxes(order);
+    return DocumentFigures::of(asProducts(kept.lines()), clientDiscountOf(order),
+                               OrderRow(order).total());
 }
 
 DocumentFigures OrderPricing::documentFiguresOf(const QJsonObject &document) {
     if (const auto stored = DocumentFigures::stored(document))
         return *stored;
-    return DocumentFigures::of(document.value(QLatin1String("products")).toArray(),
-                               discountOf(document.value(QLatin1String("client")).toObject()),
-                               Money::stored(document, "total"));
+    const DocumentRow stored = document;
+    return DocumentFigures::of(stored.products(), discountOf(stored.client()), stored.total());
 }
 
 void OrderPricing::completeStored(Store &store) {
@@ -241,19 +240,15 @@ void OrderPricing::completeStored(Store &store) {
     const OrderPricing pricing(store);
     const QString orders = QStringLiteral("orders");
     for (QJsonObject order : store.rows(orders)) {
-        QJsonArray lines = order.value(QLatin1String("lines")).toArray();
+        QJsonArray lines = OrderRow(order).lines();
         bool priced = false;
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QJsonObject line = lines.at(i).toObject();
-            if (line.contains(QLatin1String("subtotal")))
+            const OrderLineRow line = lines.at(i).toObject();
+            if (line.json().contains(QLatin1String("subtotal")))
                 continue;
             lines.replace(i,
-                          pricing.line(line.value(QLatin1String("id")).toInteger(),
-                                       line.value(QLatin1String("productId")).toInteger(),
-                                       line.value(QLatin1String("quantity")).toDouble(),
-                                       line.value(QLatin1String("price")).toDouble(),
-                                       line.value(QLatin1String("discountPercent")).toDouble(),
-                                       line.value(QLatin1String("deliveredCounter")).toInteger()));
+                          pricing.line(line.id(), line.productId(), line.quantity(), line.price(),
+                                       line.discountPercent(), line.deliveredCounter()));
             priced = true;
         }
         if (!priced && order.contains(QLatin1String("figures")))
@@ -265,10 +260,9 @@ void OrderPricing::completeStored(Store &store) {
             store.replace(orders, pricing.withKeptTaxes(order));
             continue;
         }
-        const auto client = store.find(QStringLiteral("clients"),
-                                       order.value(QLatin1String("clientId")).toInteger());
-        const QJsonValue discount =
-            client ? client->value(QLatin1String("discount")) : QJsonValue();
+        const std::optional<StoredRow> client =
+            store.find(QStringLiteral("clients"), OrderRow(order).clientId());
+        const QJsonValue discount = client ? client->value("discount") : QJsonValue();
         total(order,
               discount.isDouble() ? std::optional<double>(discount.toDouble()) : std::nullopt);
         store.replace(orders, order);
