@@ -10,6 +10,7 @@
 #include "resources/invoices/invoices_routes.h"
 #include "resources/kitchen/kitchen_routes.h"
 #include "resources/orders/orders_routes.h"
+#include "resources/parameters/parameters_routes.h"
 #include "resources/payments/payments_routes.h"
 #include "resources/roles/roles_routes.h"
 #include "resources/routes.h"
@@ -54,11 +55,11 @@ const QList<Route> &routeTable() {
         {"GET", "/clients/KELOClients", SignedIn, company::erpPull},
         {"GET", "/products/KELOProducts", SignedIn, company::erpPull},
         {"POST", "/companies/updateApiUrl", Anonymous, company::updateApiUrl},
-        {"GET", "/parameters", SignedIn, company::parameters},
-        {"GET", "/parameters/search", SignedIn, company::searchParameters},
-        {"GET", "/parameters/Sellers", SignedIn, company::sellerLabels},
-        {"GET", "/parameters/CreditCards", SignedIn, company::creditCards},
-        {"GET", "/parameters/CheckOrderInvoiceNumber", SignedIn, company::checkOrderNumber},
+        {"GET", "/parameters", SignedIn, parameters::all},
+        {"GET", "/parameters/search", SignedIn, parameters::search},
+        {"GET", "/parameters/Sellers", SignedIn, parameters::sellerLabels},
+        {"GET", "/parameters/CreditCards", SignedIn, parameters::creditCards},
+        {"GET", "/parameters/CheckOrderInvoiceNumber", SignedIn, parameters::checkOrderNumber},
 
         {"GET", "/clients", SignedIn, clients::list},
         {"POST", "/clients/create", SignedIn, clients::create},

@@ -7,6 +7,7 @@
 #include "resources/shared/records.h"
 #include "store/sql_list.h"
 #include "store/store.h"
+#include "store/stored_row.h"
 
 #include <QDateTime>
 
@@ -75,13 +76,12 @@ const SqlList clientsList{
 
 // A second client with the same identification is refused with 406.
 void refuseDuplicate(const Store &store, const QJsonObject &client) {
-    const QString ruc = client.value(QLatin1String("ruc")).toString().trimmed();
+    const QString ruc = StoredRow(client).text("ruc").trimmed();
     // The folded column narrows the search; the comparison stays exact.
     for (const QJsonObject &other :
          store.where(clientsTable, QStringLiteral("ruc_f"), ListPage::folded(ruc))) {
-        if (other.value(QLatin1String("id")).toInteger() !=
-                client.value(QLatin1String("id")).toInteger() &&
-            other.value(QLatin1String("ruc")).toString().trimmed() == ruc)
+        if (StoredRow(other).id() != StoredRow(client).id() &&
+            StoredRow(other).text("ruc").trimmed() == ruc)
             throw Refusal(406,
                           QStringLiteral("A client with the identification %1 exists.").arg(ruc));
     }
@@ -124,7 +124,7 @@ Reply update(const Resources &r, const Call &call) {
 
 Reply remove(const Resources &r, const Call &call) {
     const qint64 id = call.fields().integer("id");
-    const QString name = r.store.row(clientsTable, id).value(QLatin1String("name")).toString();
+    const QString name = StoredRow(r.store.row(clientsTable, id)).text("name");
     if (r.store.isLinked(QStringLiteral("orders"), QStringLiteral("clientId"), id))
         throw Refusal(409, QStringLiteral("%1 has orders and cannot be deleted.").arg(name));
     r.store.remove(clientsTable, id);

@@ -1,5 +1,5 @@
-// The company, the users' warehouses, the server address and the company's
-// parameters (brands, units, tax types, seller labels, credit cards...).
+// The company, the users' warehouses, the server address, the company's
+// picture and certificate, and the pulls from an ERP.
 #include "resources/company/company_routes.h"
 #include "http/limits.h"
 #include "http/refusal.h"
@@ -17,18 +17,6 @@
 #include <QUrl>
 
 namespace {
-const QString parametersTable = QStringLiteral("parameters");
-
-QJsonArray parametersOfType(const Store &store, const QString &type) {
-    const Records records(store);
-    QJsonArray list;
-    for (const StoredRow parameter : store.rows(parametersTable)) {
-        if (parameter.text("type") == type)
-            list.append(records.parameter(parameter));
-    }
-    return list;
-}
-
 // The pages whose holders see every user.
 const QStringList usersKeepers{
     QStringLiteral("/settings/company"),          QStringLiteral("/settings/usersupdate"),
@@ -270,59 +258,6 @@ Reply updateApiUrl(const Resources &r, const Call &call) {
     company.insert(QStringLiteral("apiUrl"), address);
     r.store.setCompany(company);
     return Reply::done();
-}
-
-Reply parameters(const Resources &r, const Call &) {
-    const Records records(r.store);
-    return Reply::json(QJsonObject{
-        {QStringLiteral("families"), records.all(QStringLiteral("families"),
-                                                 [&](const QJsonObject &row) {
-                                                     return records.asParameter(
-                                                         row, QStringLiteral("family"));
-                                                 })},
-        {QStringLiteral("goods"), parametersOfType(r.store, QStringLiteral("good"))},
-        {QStringLiteral("warehouses"), records.all(QStringLiteral("warehouses"),
-                                                   [&](const QJsonObject &row) {
-                                                       return records.asParameter(
-                                                           row, QStringLiteral("warehouse"));
-                                                   })},
-        {QStringLiteral("tax"), parametersOfType(r.store, QStringLiteral("tax"))},
-        {QStringLiteral("brand"), parametersOfType(r.store, QStringLiteral("brand"))},
-        {QStringLiteral("unitMeasurement"),
-         parametersOfType(r.store, QStringLiteral("unit_measurement"))},
-    });
-}
-
-Reply searchParameters(const Resources &r, const Call &call) {
-    const Records records(r.store);
-    const auto rows = ListPage::built(r.store.rows(parametersTable), [&](const QJsonObject &row) {
-        return records.parameter(row);
-    });
-    return Reply::json(
-        ListPage::answer(QStringLiteral("parameters"), rows, ListQuery::read(call.query()),
-                         QStringLiteral("/api/v1/parameters/search"),
-                         {QStringLiteral("code"), QStringLiteral("name"), QStringLiteral("type")}));
-}
-
-// The labels of the two seller pickers.
-Reply sellerLabels(const Resources &r, const Call &) {
-    QJsonArray labels = parametersOfType(r.store, QStringLiteral("seller_1"));
-    for (const QJsonValue &label : parametersOfType(r.store, QStringLiteral("seller_2")))
-        labels.append(label);
-    return Reply::json(labels);
-}
-
-Reply creditCards(const Resources &r, const Call &) {
-    return Reply::json(parametersOfType(r.store, QStringLiteral("credit_card")));
-}
-
-// "OK" when the user may take orders: the user needs an order number.
-Reply checkOrderNumber(const Resources &r, const Call &call) {
-    const auto user = r.store.findUser(call.userId());
-    if (!user || UserRow(*user).orderNumber().isEmpty())
-        throw Refusal(406, QStringLiteral("Your user has no order numbering; an administrator "
-                                          "sets it in the user settings."));
-    return Reply::json(QStringLiteral("OK"));
 }
 
 } // namespace company

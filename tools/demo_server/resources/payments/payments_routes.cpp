@@ -4,6 +4,8 @@
 #include "http/refusal.h"
 #include "resources/payments/voucher_pictures.h"
 #include "store/money.h"
+#include "store/rows/document_row.h"
+#include "store/rows/payment_row.h"
 #include "store/store.h"
 
 #include <QJsonArray>
@@ -12,34 +14,30 @@ namespace {
 const QString invoicesTable = QStringLiteral("invoices");
 const QString paymentsTable = QStringLiteral("payments");
 
-qint64 invoiceOf(const QJsonObject &payment) {
-    return payment.value(QLatin1String("invoiceHeaderId")).toInteger();
-}
-
 // What has been paid on an invoice, in the shape of one payment: the latest
 // payment's details with "valuePaid" the sum of all and "due" what is left.
-QJsonObject paymentStateOf(const Store &store, const QJsonObject &invoice) {
-    const qint64 invoiceId = invoice.value(QLatin1String("id")).toInteger();
-    const Money total = Money::stored(invoice, "total");
+QJsonObject paymentStateOf(const Store &store, const DocumentRow &invoice) {
+    const qint64 invoiceId = invoice.id();
+    const Money total = invoice.total();
     QJsonObject state{
         {QStringLiteral("id"), 0},
-        {QStringLiteral("companyId"), store.company().value(QLatin1String("id")).toInteger()},
+        {QStringLiteral("companyId"), StoredRow(store.company()).id()},
         {QStringLiteral("orderHeaderId"), QJsonValue::Null},
         {QStringLiteral("orderNumber"), QString()},
         {QStringLiteral("reference"), QString()},
         {QStringLiteral("paymentType"), QString()},
         {QStringLiteral("photo"), QString()},
-        {QStringLiteral("invoiceNumber"), invoice.value(QLatin1String("invoiceNumber")).toString()},
+        {QStringLiteral("invoiceNumber"), invoice.invoiceNumber()},
         {QStringLiteral("documentNumber"), QString()},
         {QStringLiteral("paymentTypeId"), QJsonValue::Null},
         {QStringLiteral("authorizationNumber"), QJsonValue::Null},
     };
     Money paid;
-    for (const QJsonObject &payment :
+    for (const PaymentRow payment :
          store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId)) {
-        for (auto it = payment.begin(); it != payment.end(); ++it)
+        for (auto it = payment.json().begin(); it != payment.json().end(); ++it)
             state.insert(it.key(), it.value());
-        paid += Money::stored(payment, "valuePaid");
+        paid += payment.valuePaid();
     }
     state.insert(QStringLiteral("invoiceHeaderId"), invoiceId);
     state.insert(QStringLiteral("total"), total.toStored());
@@ -63,8 +61,8 @@ Reply lastPayments(const Resources &r, const Call &call) {
     const auto last = r.store.latest(paymentsTable);
     if (!last)
         return Reply::json(answer);
-    for (const QJsonObject &payment :
-         r.store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceOf(*last)))
+    for (const QJsonObject &payment : r.store.linked(
+             paymentsTable, QStringLiteral("invoiceHeaderId"), PaymentRow(*last).invoiceHeaderId()))
         answer.append(VoucherPictures::shown(payment, call.origin()));
     return Reply::json(answer);
 }

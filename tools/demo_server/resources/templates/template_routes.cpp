@@ -6,6 +6,7 @@
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
 #include "store/store.h"
+#include "store/stored_row.h"
 
 #include <QRegularExpression>
 
@@ -54,7 +55,7 @@ QByteArray htmlFile(const Fields &body) {
 
 // One template of a type is the default one: the others of `chosen`'s type lose the flag.
 void keepOneDefault(Store &store, const QJsonObject &chosen) {
-    if (!chosen.value(QLatin1String("byDefault")).toBool())
+    if (!StoredRow(chosen).flag("byDefault"))
         return;
     for (QJsonObject row : store.rows(table)) {
         if (row.value(QLatin1String("id")) != chosen.value(QLatin1String("id")) &&
@@ -83,14 +84,13 @@ Reply create(const Resources &r, const Call &call) {
     const bool byDefault = body.flag("byDefault", false);
     const QByteArray html = htmlFile(body);
     const qint64 id = r.store.nextId(table);
-    const QJsonObject row{
-        {QStringLiteral("id"), id},
-        {QStringLiteral("companyId"), r.store.company().value(QLatin1String("id")).toInteger()},
-        {QStringLiteral("description"), text},
-        {QStringLiteral("type"), type},
-        {QStringLiteral("byDefault"), byDefault},
-        {QStringLiteral("url"), QStringLiteral("/templates/%1.html").arg(id)},
-        {QStringLiteral("html"), QString::fromLatin1(html.toBase64())}};
+    const QJsonObject row{{QStringLiteral("id"), id},
+                          {QStringLiteral("companyId"), StoredRow(r.store.company()).id()},
+                          {QStringLiteral("description"), text},
+                          {QStringLiteral("type"), type},
+                          {QStringLiteral("byDefault"), byDefault},
+                          {QStringLiteral("url"), QStringLiteral("/templates/%1.html").arg(id)},
+                          {QStringLiteral("html"), QString::fromLatin1(html.toBase64())}};
     r.store.add(table, row);
     keepOneDefault(r.store, row);
     return Reply::done();
@@ -101,7 +101,7 @@ Reply update(const Resources &r, const Call &call) {
     QJsonObject row = r.store.row(table, body.integer("id"));
     // The switch of a template without a type sends the empty text.
     const QString type = body.optionalText("type").value_or(QString());
-    if (!type.isEmpty() && type != row.value(QLatin1String("type")).toString())
+    if (!type.isEmpty() && type != StoredRow(row).text("type"))
         throw Refusal::badInput(QStringLiteral("\"type\" is not the template's type."));
     row.insert(QStringLiteral("byDefault"), body.flag("byDefault", false));
     r.store.replace(table, row);
