@@ -1,12 +1,11 @@
 #include "reports/document_pdf.h"
 
+#include "reports/pdf_file.h"
 #include "store/store.h"
 #include "store/stored_row.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFont>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -233,33 +232,22 @@ QByteArray DocumentPdf::print(const Store &store, const Document &document,
                           : document.title == Title::creditNote ? CreditNoteLabel
                                                                 : OrderLabel;
     const QString title = QStringLiteral("%1 %2").arg(label(heading), document.number);
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setResolution(72); // one unit is one point
-        writer.setPageMargins(QMarginsF(40, 40, 40, 40), QPageLayout::Point);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("kelo-demo-server"));
-        QPainter painter(&writer);
-        Page page(painter, writer.width());
-        companyHeading(page, store.company(), label);
-        documentHeading(page, document, title, label);
-        if (document.client)
-            clientBlock(page, *document.client, label);
-        page.rule();
-        linesTable(page, document.lines, label);
-        figuresBlock(page, document.figures, document.title != Title::order, label);
-        paymentsBlock(page, document.payments, label);
-        page.gap(12);
-        if (user)
-            page.line(
-                QStringLiteral("%1: %2").arg(label(UserLabel), StoredRow(*user).text("name")));
-        if (!document.comment.isEmpty())
-            page.line(document.comment);
-        if (!comment.isEmpty())
-            page.line(comment, 9);
-    }
-    return buffer.data();
+    PdfFile file(title, 40);
+    Page page(file.painter(), file.writer().width());
+    companyHeading(page, store.company(), label);
+    documentHeading(page, document, title, label);
+    if (document.client)
+        clientBlock(page, *document.client, label);
+    page.rule();
+    linesTable(page, document.lines, label);
+    figuresBlock(page, document.figures, document.title != Title::order, label);
+    paymentsBlock(page, document.payments, label);
+    page.gap(12);
+    if (user)
+        page.line(QStringLiteral("%1: %2").arg(label(UserLabel), StoredRow(*user).text("name")));
+    if (!document.comment.isEmpty())
+        page.line(document.comment);
+    if (!comment.isEmpty())
+        page.line(comment, 9);
+    return file.finished();
 }

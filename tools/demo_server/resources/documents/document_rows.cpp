@@ -12,13 +12,14 @@
 
 #include <algorithm>
 
-QJsonObject DocumentRows::listRow(const Store &store, const DocumentRow &stored) const {
-    const QJsonObject header{
+QJsonObject DocumentRows::header(const Store &store, const DocumentRow &stored,
+                                 const QString &number, const QString &type) {
+    return {
         {QStringLiteral("id"), stored.id()},
         {QStringLiteral("companyId"), StoredRow(store.company()).id()},
         {QStringLiteral("userId"), stored.userId()},
         {QStringLiteral("clientId"), stored.clientId()},
-        {QStringLiteral("invoiceNumber"), stored.json().value(numberKey).toString()},
+        {QStringLiteral("invoiceNumber"), number},
         {QStringLiteral("total"), stored.total().toWire()},
         {QStringLiteral("discountTotal"), stored.discountTotal().toWire()},
         {QStringLiteral("taxTotal"), stored.taxTotal().toWire()},
@@ -28,6 +29,11 @@ QJsonObject DocumentRows::listRow(const Store &store, const DocumentRow &stored)
         {QStringLiteral("createdAt"), stored.createdAt()},
         {QStringLiteral("type"), type},
     };
+}
+
+QJsonObject DocumentRows::listRow(const Store &store, const DocumentRow &stored) const {
+    const QJsonObject header =
+        DocumentRows::header(store, stored, stored.json().value(numberKey).toString(), type);
     const StoredRow client = stored.client();
     return {
         {headerKey, header},

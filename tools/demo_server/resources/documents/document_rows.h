@@ -22,6 +22,10 @@ struct DocumentRows {
     QString linkKey;      // what a payment or refund names its document by
     QStringList viewKeys; // the stored fields the view's answer carries
 
+    // A document's header as the lists and the drawer show it: its `number`
+    // under "invoiceNumber" whatever its kind, its figures, state and `type`.
+    static QJsonObject header(const Store &store, const DocumentRow &stored, const QString &number,
+                              const QString &type);
     // The list row of a stored document.
     QJsonObject listRow(const Store &store, const DocumentRow &stored) const;
     // A page of the list of the documents of `table` (only those in `state`

@@ -3,6 +3,7 @@
 #include "http/api_call.h"
 #include "http/refusal.h"
 #include "http/rights.h"
+#include "resources/documents/document_rows.h"
 #include "resources/shared/records.h"
 #include "store/rows/document_row.h"
 #include "store/store.h"
@@ -19,24 +20,12 @@ QDate dayOf(const QString &isoText) {
     return QDateTime::fromString(isoText, Qt::ISODate).toLocalTime().date();
 }
 
+// A document of the day in the client's header form, with its client.
 QJsonObject header(const Store &store, const DocumentRow &stored, const QString &number,
                    const QString &type) {
-    return {
-        {QStringLiteral("id"), stored.id()},
-        {QStringLiteral("companyId"), StoredRow(store.company()).id()},
-        {QStringLiteral("userId"), stored.userId()},
-        {QStringLiteral("clientId"), stored.clientId()},
-        {QStringLiteral("client"), Records(store).client(stored.client())},
-        {QStringLiteral("invoiceNumber"), number},
-        {QStringLiteral("total"), stored.total().toWire()},
-        {QStringLiteral("discountTotal"), stored.discountTotal().toWire()},
-        {QStringLiteral("taxTotal"), stored.taxTotal().toWire()},
-        {QStringLiteral("subtotal"), stored.subtotal().toWire()},
-        {QStringLiteral("comment"), Records::textOrNull(stored.value("comment"))},
-        {QStringLiteral("state"), stored.state()},
-        {QStringLiteral("createdAt"), stored.createdAt()},
-        {QStringLiteral("type"), type},
-    };
+    QJsonObject header = DocumentRows::header(store, stored, number, type);
+    header.insert(QStringLiteral("client"), Records(store).client(stored.client()));
+    return header;
 }
 
 // The documents of `table` the cashier made that day.

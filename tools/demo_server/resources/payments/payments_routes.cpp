@@ -2,6 +2,7 @@
 // the invoice paid last. The configured cards are company parameters.
 #include "resources/payments/payments_routes.h"
 #include "http/refusal.h"
+#include "resources/payments/payment_state.h"
 #include "resources/payments/voucher_pictures.h"
 #include "store/money.h"
 #include "store/rows/document_row.h"
@@ -19,19 +20,7 @@ const QString paymentsTable = QStringLiteral("payments");
 QJsonObject paymentStateOf(const Store &store, const DocumentRow &invoice) {
     const qint64 invoiceId = invoice.id();
     const Money total = invoice.total();
-    QJsonObject state{
-        {QStringLiteral("id"), 0},
-        {QStringLiteral("companyId"), StoredRow(store.company()).id()},
-        {QStringLiteral("orderHeaderId"), QJsonValue::Null},
-        {QStringLiteral("orderNumber"), QString()},
-        {QStringLiteral("reference"), QString()},
-        {QStringLiteral("paymentType"), QString()},
-        {QStringLiteral("photo"), QString()},
-        {QStringLiteral("invoiceNumber"), invoice.invoiceNumber()},
-        {QStringLiteral("documentNumber"), QString()},
-        {QStringLiteral("paymentTypeId"), QJsonValue::Null},
-        {QStringLiteral("authorizationNumber"), QJsonValue::Null},
-    };
+    QJsonObject state = PaymentState::none(store, invoice.invoiceNumber());
     Money paid;
     for (const PaymentRow payment :
          store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId)) {

@@ -9,6 +9,7 @@
 #include "resources/documents/document_numbers.h"
 #include "resources/documents/sent_lines.h"
 #include "resources/orders/order_pricing.h"
+#include "resources/payments/payment_state.h"
 #include "resources/payments/payment_types.h"
 #include "resources/payments/payments_routes.h"
 #include "resources/payments/voucher_pictures.h"
@@ -242,19 +243,7 @@ QJsonObject newCreditNote(const Store &store, const Fields &body, const QString 
 QJsonObject refundStateOf(const Store &store, const DocumentRow &creditNote,
                           const QString &origin) {
     const qint64 id = creditNote.id();
-    QJsonObject state{
-        {QStringLiteral("id"), 0},
-        {QStringLiteral("companyId"), StoredRow(store.company()).id()},
-        {QStringLiteral("orderHeaderId"), QJsonValue::Null},
-        {QStringLiteral("orderNumber"), QString()},
-        {QStringLiteral("reference"), QString()},
-        {QStringLiteral("paymentType"), QString()},
-        {QStringLiteral("photo"), QString()},
-        {QStringLiteral("invoiceNumber"), creditNote.value("invoiceNumber")},
-        {QStringLiteral("documentNumber"), QString()},
-        {QStringLiteral("paymentTypeId"), QJsonValue::Null},
-        {QStringLiteral("authorizationNumber"), QJsonValue::Null},
-    };
+    QJsonObject state = PaymentState::none(store, creditNote.value("invoiceNumber"));
     for (const QJsonObject &refund :
          store.linked(refundsTable, QStringLiteral("creditNoteHeaderId"), id))
         state = asPayment(refund, origin);
