@@ -67,45 +67,53 @@ QList<qint64> sharedOut(const QList<double> &parts, qint64 total) {
     return cents;
 }
 
-DocumentFigures figuresOf(const QJsonArray &lines, double clientDiscount,
-                          const std::optional<Money> &fixedTotal) {
-    const double share = clientDiscount / 100;
+// What a document's lines add up to before the client's discount: their net
+// amounts, their taxed sum and what each distinct tax charges and on what.
+struct Sums {
     QList<Group> groups;
     double subtotal = 0;
     double sum = 0;
-    for (const QJsonValue &value : lines) {
-        const DocumentLineRow line = value.toObject();
-        const double quantity = line.quantity();
-        const double gross = line.price() * quantity;
-        const double net = gross - (line.discountPercent() / 100) * gross;
-        subtotal += net;
-        const QJsonArray taxes = line.taxes();
-        QList<qsizetype> groupOfTax;
-        for (const QJsonValue &entry : taxes)
-            groupOfTax.append(groupOf(groups, TaxRow(entry.toObject()).record()));
-        double ordinary = 0;
-        for (qsizetype i = 0; i < taxes.size(); ++i) {
-            Group &group = groups[groupOfTax.at(i)];
-            if (group.tax.isTaxOnTax())
-                continue;
-            const double amount = group.tax.amountOn(quantity, net);
-            ordinary += amount;
-            group.amount += amount;
-            group.base += net;
-        }
-        const double onTaxBase = net + ordinary;
-        double onTax = 0;
-        for (qsizetype i = 0; i < taxes.size(); ++i) {
-            Group &group = groups[groupOfTax.at(i)];
-            if (!group.tax.isTaxOnTax())
-                continue;
-            const double amount = group.tax.amountOn(quantity, onTaxBase);
-            onTax += amount;
-            group.amount += amount;
-            group.base += onTaxBase;
-        }
-        sum = ((sum + net) + ordinary) + onTax;
+};
+
+// Charges the taxes of one kind (on the net amount, or on the net amount and
+// the other taxes) among a line's `taxes` (indexes of `groups`) on `base`.
+double charge(QList<Group> &groups, const QList<qsizetype> &taxes, bool taxOnTax, double quantity,
+              double base) {
+    double charged = 0;
+    for (const qsizetype index : taxes) {
+        Group &group = groups[index];
+        if (group.tax.isTaxOnTax() != taxOnTax)
+            continue;
+        const double amount = group.tax.amountOn(quantity, base);
+        charged += amount;
+        group.amount += amount;
+        group.base += base;
     }
+    return charged;
+}
+
+void addLine(Sums &sums, const DocumentLineRow &line) {
+    const double quantity = line.quantity();
+    const double gross = line.price() * quantity;
+    const double net = gross - (line.discountPercent() / 100) * gross;
+    sums.subtotal += net;
+    QList<qsizetype> taxes;
+    for (const QJsonValue &entry : line.taxes())
+        taxes.append(groupOf(sums.groups, TaxRow(entry.toObject()).record()));
+    const double ordinary = charge(sums.groups, taxes, false, quantity, net);
+    const double onTax = charge(sums.groups, taxes, true, quantity, net + ordinary);
+    sums.sum = ((sums.sum + net) + ordinary) + onTax;
+}
+
+DocumentFigures figuresOf(const QJsonArray &lines, double clientDiscount,
+                          const std::optional<Money> &fixedTotal) {
+    const double share = clientDiscount / 100;
+    Sums sums;
+    for (const QJsonValue &value : lines)
+        addLine(sums, value.toObject());
+    QList<Group> &groups = sums.groups;
+    const double subtotal = sums.subtotal;
+    double sum = sums.sum;
     // The client's discount comes off the taxed sum.
     sum = sum - share * sum;
     const Money total = fixedTotal.value_or(Money::fromWire(rounded(rounded(sum, 4), 2)));
