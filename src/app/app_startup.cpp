@@ -5,13 +5,17 @@
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "server/network/network_access.h"
+#include "server/network/request_pipeline.h"
+#include "server/network/server_account.h"
 #include "server/vault/database_service.h"
 #include "server/vault/vault_storage.h"
 
 QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
                                                       std::shared_ptr<VaultStorage> vault,
                                                       QString systemLanguage) {
-    // Every DatabaseService, the registry's included, works on this vault.
+    // Every DatabaseService, the registry's included, works on this vault, and
+    // the server client on the account it keeps.
+    RequestPipeline::useAccount(std::make_shared<ServerAccount>(vault));
     VaultStorage::install(std::move(vault));
     setUpLocators();
     co_await locator.get<DatabaseService>()->initDatabase();
@@ -27,5 +31,6 @@ void AppStartup::finish(std::unique_ptr<MyApp> window) {
     // handlers report to is still there; left waiting they would never be freed.
     NetworkAccess::endPendingCalls();
     locator.reset();
+    RequestPipeline::useAccount(nullptr);
     VaultStorage::install(nullptr); // writes what is still pending
 }

@@ -3,8 +3,13 @@
 #include "server_session.h"
 
 #include "records/account/token_model.h"
+#include "server/network/endpoints.h"
 #include "server/network/request_pipeline.h"
+#include "server/network/server_account.h"
+#include "server/network/server_settings.h"
+#include "server/network/session.h"
 #include "server/vault/database_service.h"
+#include "server/vault/vault_storage.h"
 
 #include <QTest>
 
@@ -240,6 +245,29 @@ private Q_SLOTS:
         QVERIFY(!DatabaseService().getKitchenFamily());
         QCOMPARE(DatabaseService().getCustomApiUrl(), std::optional<QString>(_server.url()));
         QTRY_VERIFY(!_session->isAuthenticated());
+    }
+
+    // The pipeline reads the account it was handed, not whichever vault the
+    // program installed: its address and its pair.
+    void theHandedAccountIsTheOneCalledFor() {
+        auto vault = VaultStorage::inMemory();
+        DatabaseService other(vault);
+        other.setCustomApiUrl(_server.url());
+        awaitTask(other.setCredentials(TokenModel{"access-2", "refresh-2"}));
+        DatabaseService().setCustomApiUrl(
+            QStringLiteral("http://127.0.0.1:%1").arg(ServerSession::closedPort()));
+        RequestPipeline::useAccount(std::make_shared<ServerAccount>(vault));
+        _server.on("GET", ServerSession::api("/orders"), FakeAnswer::json(200, "[]"));
+
+        QCOMPARE(failureOf<void>({.url = Endpoints::orders()}), QString());
+        const auto calls = _server.requestsTo("GET", ServerSession::api("/orders"));
+        QCOMPARE(calls.size(), 1);
+        QVERIFY(calls.first().header("authorization") == "Bearer access-2");
+        QCOMPARE(_session->storedPair().token, QStringLiteral("access-1"));
+
+        RequestPipeline::useAccount(nullptr);
+        QCOMPARE(Endpoints::base(), ServerSettings().defaultAddress() + "/api/v1");
+        QVERIFY(!awaitTask(Session::credentials()).isNotEmpty());
     }
 
     void withIdAppendsASlashAndTheNumber() {

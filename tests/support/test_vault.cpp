@@ -1,5 +1,7 @@
 #include "test_vault.h"
 
+#include "server/network/request_pipeline.h"
+#include "server/network/server_account.h"
 #include "server/vault/box.h"
 #include "server/vault/box_store.h"
 #include "server/vault/memory_credential_store.h"
@@ -7,13 +9,15 @@
 
 TestVault::TestVault()
     : _credentials(std::make_shared<MemoryCredentialStore>())
-    , _previous(VaultStorage::program()) {
+    , _previous(VaultStorage::program())
+    , _previousAccount(RequestPipeline::account()) {
     reopen();
 }
 
 TestVault::~TestVault() {
     _storage.reset();
     VaultStorage::install(_previous);
+    RequestPipeline::useAccount(_previousAccount);
 }
 
 void TestVault::putUserInformation(const QVariant &information) {
@@ -39,5 +43,6 @@ std::shared_ptr<VaultStorage> TestVault::reopenWith(std::shared_ptr<CredentialSt
     _storage =
         std::make_shared<VaultStorage>(std::make_shared<BoxStore>(_dir.path()), std::move(store));
     VaultStorage::install(_storage);
+    RequestPipeline::useAccount(std::make_shared<ServerAccount>(_storage));
     return _storage;
 }

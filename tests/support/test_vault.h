@@ -9,11 +9,13 @@
 
 class CredentialStore;
 class MemoryCredentialStore;
+class ServerAccount;
 class VaultStorage;
 
 // A vault for one test: its box in a temporary folder, its protected entries in
 // memory. While the object lives it is also the program's vault, so code that
-// makes its own DatabaseService reaches it; the previous one comes back after.
+// makes its own DatabaseService reaches it, and the server account the request
+// pipeline is handed; the previous ones come back after.
 class TestVault {
 public:
     TestVault();
@@ -32,7 +34,7 @@ public:
     void storeUser(const QString &role, const QStringList &roleRoutes);
 
     // A fresh storage over the same folder, as after a restart of the program; it
-    // keeps the protected entries and becomes the program's vault.
+    // keeps the protected entries and becomes the program's vault and account.
     std::shared_ptr<VaultStorage> reopen();
     // The same, but its protected entries go to `store` (one that answers late,
     // say) from now on; credentials() no longer sees them.
@@ -43,4 +45,5 @@ private:
     std::shared_ptr<MemoryCredentialStore> _credentials;
     std::shared_ptr<VaultStorage> _storage;
     std::shared_ptr<VaultStorage> _previous;
+    std::shared_ptr<ServerAccount> _previousAccount;
 };

@@ -1,17 +1,10 @@
 #include "server/network/endpoints.h"
 
-#include "server/network/server_settings.h"
-#include "server/vault/database_service.h"
+#include "server/network/request_pipeline.h"
+#include "server/network/server_account.h"
 
 QString Endpoints::base() {
-    std::optional<QString> address;
-    try {
-        address = DatabaseService().getCustomApiUrl();
-    } catch (...) {
-        // A vault that cannot be read means the default address.
-        address.reset();
-    }
-    return address.value_or(ServerSettings().defaultAddress()) + QStringLiteral("/api/v1");
+    return RequestPipeline::account()->address() + QStringLiteral("/api/v1");
 }
 
 // Root "/authentication"

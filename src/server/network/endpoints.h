@@ -3,11 +3,12 @@
 #include <QString>
 
 // The absolute URL of every server operation. All of them hang off one base
-// address: the vault's "customApiUrl" when one is stored, else the built-in
-// default (ServerSettings), followed by "/api/v1". Every reading joins the
-// address stored at that moment, so each request goes to the server the vault
-// names now. A stored address is used as typed (a trailing "/" stays).
-// Identifiers and list queries are appended by the operations, never here.
+// address, that of the account handed to the request pipeline (its vault's
+// "customApiUrl" when one is stored, else the built-in default of
+// ServerSettings), followed by "/api/v1". Every reading joins the address
+// stored at that moment, so each request goes to the server the vault names now. A stored address
+// is used as typed (a trailing "/" stays). Identifiers and list queries are appended by the
+// operations, never here.
 // (`register_` carries an underscore because its name is a C++ keyword.)
 class Endpoints {
 public:

@@ -5,13 +5,14 @@
 #include "records/account/token_model.h"
 #include "server/network/endpoints.h"
 #include "server/network/http_client.h"
+#include "server/network/request_pipeline.h"
+#include "server/network/server_account.h"
 #include "server/network/server_settings.h"
 #include "server/network/session.h"
-#include "server/vault/database_service.h"
 
 QCoro::Task<HttpOutcome> LogoutInterceptor::onError(const HttpRequest &refresh,
                                                     HttpFailure failure) {
-    Session::Reading reading{TokenModel{}, DatabaseService().credentialsVersion()};
+    Session::Reading reading{TokenModel{}, RequestPipeline::account()->version()};
     try {
         reading = co_await Session::read();
     } catch (...) {

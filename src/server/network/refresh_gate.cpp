@@ -3,9 +3,10 @@
 #include "records/account/logout_request.h"
 #include "records/account/token_model.h"
 #include "server/account/auth_repository.h"
+#include "server/network/request_pipeline.h"
+#include "server/network/server_account.h"
 #include "server/network/server_settings.h"
 #include "server/network/session.h"
-#include "server/vault/database_service.h"
 
 #include <QLoggingCategory>
 #include <QObject>
@@ -40,7 +41,7 @@ public:
 
     // The token whose 401 started it.
     QString renews;
-    // The version of the stored pair it works for (DatabaseService).
+    // The version of the stored pair it works for (ServerAccount).
     quint64 version;
     // Ends the refresh as failed when it takes longer than the refresh time-out.
     QTimer deadline;
@@ -68,7 +69,7 @@ QCoro::Task<std::optional<TokenModel>> refresh(std::shared_ptr<PendingRefresh> p
     const bool usable = fresh && fresh->isNotEmpty();
     // The pair in force, read again when it may have changed since the refresh began.
     Session::Reading current{sent, pending->version};
-    if (!usable || DatabaseService().credentialsVersion() != pending->version) {
+    if (!usable || RequestPipeline::account()->version() != pending->version) {
         current = co_await Session::read();
         if (pending->givenUp)
             co_return std::nullopt;
@@ -76,10 +77,10 @@ QCoro::Task<std::optional<TokenModel>> refresh(std::shared_ptr<PendingRefresh> p
     if (current.pair.isNotEmpty() && current.pair != sent)
         co_return current.pair; // another sign-in's pair, or a newer one: it stays
     if (usable && current.pair == sent &&
-        DatabaseService().credentialsVersion() == current.version) {
+        RequestPipeline::account()->version() == current.version) {
         try {
             auto storing = Session::storeCredentials(*fresh);
-            pending->version = DatabaseService().credentialsVersion();
+            pending->version = RequestPipeline::account()->version();
             co_await std::move(storing);
         } catch (...) {
             co_return std::nullopt; // not stored: the call fails, the user stays
@@ -157,7 +158,7 @@ QCoro::Task<std::optional<TokenModel>> RefreshGate::renewedPair(QString rejected
     // A refresh begun for an older token may hand back the very token this call
     // was refused with: this call then needs a refresh of its own, once.
     for (int round = 0; round < 2; ++round) {
-        const quint64 version = DatabaseService().credentialsVersion();
+        const quint64 version = RequestPipeline::account()->version();
         std::shared_ptr<PendingRefresh> pending = inFlight;
         // The refresh under way serves this call unless the stored pair has been
         // replaced since (a new sign-in) and this call went out with another

@@ -8,9 +8,15 @@
 #include "server/network/http_client.h"
 #include "server/network/logout_interceptor.h"
 #include "server/network/refresh_token_interceptor.h"
+#include "server/network/server_account.h"
 #include "server/network/session.h"
 
 namespace {
+std::shared_ptr<ServerAccount> &handedAccount() {
+    static std::shared_ptr<ServerAccount> account;
+    return account;
+}
+
 QString statusText(const Operation &operation, const HttpResponse &response) {
     const QString serverText = response.text();
     for (const StatusText &mapped : operation.statuses) {
@@ -32,6 +38,17 @@ QString failureText(const Operation &operation, const HttpFailure &failure) {
     return operation.noResponse.resolve(operation.errorKey, QString(), failure.reason);
 }
 } // namespace
+
+void RequestPipeline::useAccount(std::shared_ptr<ServerAccount> account) {
+    handedAccount() = std::move(account);
+}
+
+std::shared_ptr<ServerAccount> RequestPipeline::account() {
+    std::shared_ptr<ServerAccount> &account = handedAccount();
+    if (!account)
+        account = ServerAccount::inMemory();
+    return account;
+}
 
 QString RequestPipeline::withId(const QString &endpoint, qint64 id) {
     return endpoint + QLatin1Char('/') + QString::number(id);

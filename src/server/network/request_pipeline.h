@@ -9,11 +9,13 @@
 #include <QString>
 
 class PaginationMetadataModel;
+class ServerAccount;
 
 #include <QCoroTask>
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -25,8 +27,16 @@ class PaginationMetadataModel;
 //  3. the accepted response is decoded into the result;
 //  4. every failure becomes one RepositoryError, mapped as Operation describes.
 // Nothing is written to a log.
+//
+// The address every endpoint joins and the token pair come from the server
+// account start-up hands in; until one is, nobody is signed in and the default
+// address is used.
 class RequestPipeline {
 public:
+    // Null goes back to no account.
+    static void useAccount(std::shared_ptr<ServerAccount> account);
+    static std::shared_ptr<ServerAccount> account();
+
     // The result decoded by its type: nothing (void), a record, a list of
     // records, an integer, a text (QString) or an optional of these.
     template <typename Result> static QCoro::Task<Result> run(Operation operation) {

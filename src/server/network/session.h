@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/account/token_model.h"
+#include "server/network/server_account.h"
 
 #include <QtGlobal>
 
@@ -8,19 +9,14 @@
 
 #include <functional>
 
-// The sign-in as the server client sees it: the token pair in the program's
-// vault, and what losing the sign-in means to the rest of the program, which
-// start-up hands in (the account-access state turns unauthenticated and the
-// user is sent to the sign-in page).
+// The sign-in as the server client sees it: the token pair of the account
+// handed to the request pipeline (RequestPipeline::useAccount), and what losing
+// the sign-in means to the rest of the program, which start-up hands in (the
+// account-access state turns unauthenticated and the user is sent to the
+// sign-in page).
 class Session {
 public:
-    // A reading of the pair and the vault's credentials version it was read at
-    // (DatabaseService::credentialsVersion): while the version is the same, no
-    // other pair has been asked to be stored and the vault not to be emptied.
-    struct Reading {
-        TokenModel pair;
-        quint64 version = 0;
-    };
+    using Reading = ServerAccount::Reading;
 
     // The stored pair; a missing token reads as the empty text.
     static QCoro::Task<TokenModel> credentials();
