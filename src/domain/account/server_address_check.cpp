@@ -1,16 +1,11 @@
 #include "domain/account/server_address_check.h"
 
 #include "platform/localization/localization.h"
-#include "server/network/network_access.h"
+#include "server/account/server_address_probe.h"
 
-#include <QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
 #include <QRegularExpression>
-#include <QUrl>
-
-#include <memory>
 
 namespace ServerAddressCheck {
 
@@ -25,20 +20,23 @@ QCoro::Task<FormValidator::Result> urlValidator(QString text, std::chrono::milli
     if (!address.match(text).hasMatch())
         co_return i18n("Invalid URL format");
 
-    // A plain exchange, apart from the server pipeline: no token, no retry.
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> reply(
-        NetworkAccess::manager()->get(
-            QNetworkRequest(QUrl(FormValidator::addressWithScheme(text)))),
-        [](QNetworkReply *done) { done->deleteLater(); });
-    const bool finished = co_await qCoro(reply.get()).waitForFinished(limit);
-    if (!finished) {
-        reply->abort();
-        co_return i18n("Invalid URL");
-    }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 200 && status <= 499)
+    if (co_await ServerAddressProbe::answers(FormValidator::addressWithScheme(text), limit))
         co_return std::nullopt;
     co_return i18n("Invalid URL");
+}
+
+namespace {
+QCoro::Task<> deliver(QString text, std::chrono::milliseconds limit, QPointer<QObject> context,
+                      std::function<void(FormValidator::Result)> done) {
+    const FormValidator::Result outcome = co_await urlValidator(std::move(text), limit);
+    if (context)
+        done(outcome);
+}
+} // namespace
+
+void check(QString text, QObject *context, std::function<void(FormValidator::Result)> done,
+           std::chrono::milliseconds limit) {
+    deliver(std::move(text), limit, context, std::move(done));
 }
 
 } // namespace ServerAddressCheck

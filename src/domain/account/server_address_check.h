@@ -5,6 +5,9 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <functional>
+
+class QObject;
 
 // The check of a server address typed on the login page.
 namespace ServerAddressCheck {
@@ -16,5 +19,10 @@ inline constexpr std::chrono::milliseconds defaultUrlLimit{10000};
 // does, else the message to show under the field.
 QCoro::Task<FormValidator::Result> urlValidator(QString text,
                                                 std::chrono::milliseconds limit = defaultUrlLimit);
+
+// The same check for a view: `done` gets the outcome once it is in, unless
+// `context` is gone by then.
+void check(QString text, QObject *context, std::function<void(FormValidator::Result)> done,
+           std::chrono::milliseconds limit = defaultUrlLimit);
 
 } // namespace ServerAddressCheck

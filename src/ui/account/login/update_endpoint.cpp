@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -119,30 +118,33 @@ QRect UpdateEndpoint::placement(const QRect &host) const {
     return place;
 }
 
-QCoro::Task<> UpdateEndpoint::save() {
+void UpdateEndpoint::save() {
     // Each "Save" checks the address again, so a server that has come up in
     // the meantime can be taken without retyping its address.
     _lastCheck.reset();
     const bool companyCodeValid = _companyCode->validate();
     if (!_url->validate() || !companyCodeValid)
-        co_return;
+        return;
     const QString text = _url->text();
     const QString companyCode = _companyCode->text();
     _checking = true;
     _lastCheck.reset();
     _url->setBusy(true);
+    // Closed while the check runs: nothing is sent.
+    ServerAddressCheck::check(text, this, [this, text, companyCode](FormValidator::Result outcome) {
+        checked(text, companyCode, outcome);
+    });
+}
 
-    QPointer<UpdateEndpoint> self(this);
-    const std::optional<QString> outcome = co_await ServerAddressCheck::urlValidator(text);
-    if (!self)
-        co_return; // closed while the check ran: nothing is sent
+void UpdateEndpoint::checked(const QString &text, const QString &companyCode,
+                             const FormValidator::Result &outcome) {
     _checking = false;
     _url->setBusy(false);
     _checkedText = text;
     _lastCheck = outcome;
     _url->validate();
     if (outcome)
-        co_return;
+        return;
     // The address that answered is the one the change goes to and the one
     // stored: a typed address without a scheme gets the probe's "http://".
     _auth.add(UpdateEndpointEvent(

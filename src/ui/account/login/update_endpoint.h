@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/validation/form_validator.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
-
-#include <QCoroTask>
 
 #include <optional>
 
@@ -33,7 +32,9 @@ protected:
     QRect placement(const QRect &host) const override;
 
 private:
-    QCoro::Task<> save();
+    void save();
+    void checked(const QString &text, const QString &companyCode,
+                 const FormValidator::Result &outcome);
 
     AuthBloc &_auth;
     FormTextField *_companyCode;
