@@ -1,8 +1,12 @@
 #pragma once
 
 #include "domain/payments/payment_kind.h"
+#include "records/invoices/payment_model.h"
+#include "records/parameters/parameter_model.h"
 #include "records/payments/payment_request.h"
 #include "records/templates/generate_template_request.h"
+
+#include <QList>
 
 #include <functional>
 #include <optional>
@@ -52,4 +56,17 @@ public:
 
     // Calls `react` with the signal of every state emitted while `context` lives.
     virtual void onChange(QObject *context, std::function<void(Signal)> react) = 0;
+
+    // The reads the views show, asked of the server here: each hands its
+    // answer to `done` once it is in, unless `context` is gone by then.
+    //
+    // What has been paid (or refunded) on `documentId`; nothing when it cannot
+    // be read.
+    void readPaymentState(qint64 documentId, QObject *context,
+                          std::function<void(std::optional<PaymentModel>)> done) const;
+    // The server's list of payments (or refunds); empty when it cannot be read.
+    void readPayments(QObject *context, std::function<void(QList<PaymentModel>)> done) const;
+    // The cards the company accepts, in the server's order; empty when the call
+    // fails.
+    void readCards(QObject *context, std::function<void(QList<ParameterModel>)> done) const;
 };

@@ -1,6 +1,5 @@
 #include "ui/payments/create_payment_form.h"
 
-#include "domain/payments/credit_cards.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "records/payments/payment_figures.h"
@@ -39,13 +38,11 @@ CreatePaymentForm::CreatePaymentForm(PaymentHolder &holder, UIBloc &ui, QWidget 
     refresh();
 }
 
-QCoro::Task<> CreatePaymentForm::getCreditCards() {
-    QPointer<CreatePaymentForm> self(this);
-    QList<ParameterModel> cards = co_await CreditCards::load();
-    if (!self)
-        co_return;
-    _cards = std::move(cards);
-    _cardsLoaded = true;
+void CreatePaymentForm::getCreditCards() {
+    _holder.readCards(this, [this](QList<ParameterModel> cards) {
+        _cards = std::move(cards);
+        _cardsLoaded = true;
+    });
 }
 
 void CreatePaymentForm::choose(PaymentMethod method) {
@@ -99,18 +96,15 @@ void CreatePaymentForm::react(PaymentHolder::Signal signal) {
         showHistory();
 }
 
-QCoro::Task<> CreatePaymentForm::checkPayment() {
+void CreatePaymentForm::checkPayment() {
     const std::optional<qint64> documentId = _holder.createdId();
     if (!documentId)
-        co_return;
-    QPointer<CreatePaymentForm> self(this);
-    std::optional<PaymentModel> state;
-    try {
-        state = co_await _holder.kind().paymentState(*documentId);
-    } catch (...) {
-    }
-    if (!self)
-        co_return;
+        return;
+    _holder.readPaymentState(
+        *documentId, this, [this](std::optional<PaymentModel> state) { paymentStateRead(state); });
+}
+
+void CreatePaymentForm::paymentStateRead(const std::optional<PaymentModel> &state) {
     const double before = _due;
     if (state) {
         _due = PaymentFigures::dueOn(_total, state->valuePaid.value_or(0));
@@ -135,25 +129,21 @@ QCoro::Task<> CreatePaymentForm::checkPayment() {
     Q_EMIT reread();
 }
 
-QCoro::Task<> CreatePaymentForm::showHistory() {
+void CreatePaymentForm::showHistory() {
     const std::optional<qint64> documentId = _holder.createdId();
     if (!documentId || _history)
-        co_return;
-    QPointer<CreatePaymentForm> self(this);
-    QList<PaymentModel> payments;
-    try {
-        payments = co_await _holder.kind().payments();
-    } catch (...) {
-        // The history still shows, empty, so "Print" and "Back" lead on.
-    }
-    if (!self || _history)
-        co_return;
-    _history = new PaymentHistory(_holder.kind(), *documentId, payments, this);
-    connect(_history, &PaymentHistory::print, this,
-            [this](const GenerateTemplateRequest &request) { _holder.print(request); });
-    _column->insertWidget(_column->count() - 1, _history);
-    _actionBar->layout()->addWidget(_history->actions());
-    Q_EMIT historyShown();
+        return;
+    // An unreadable list still shows the history, empty, so "Print" and "Back" lead on.
+    _holder.readPayments(this, [this, id = *documentId](QList<PaymentModel> payments) {
+        if (_history)
+            return;
+        _history = new PaymentHistory(_holder.kind(), id, payments, this);
+        connect(_history, &PaymentHistory::print, this,
+                [this](const GenerateTemplateRequest &request) { _holder.print(request); });
+        _column->insertWidget(_column->count() - 1, _history);
+        _actionBar->layout()->addWidget(_history->actions());
+        Q_EMIT historyShown();
+    });
 }
 
 void CreatePaymentForm::refresh() {

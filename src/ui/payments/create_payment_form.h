@@ -7,7 +7,6 @@
 #include "ui/payments/payment_history.h"
 #include "ui/payments/payment_method_view.h"
 
-#include <QCoroTask>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -48,10 +47,11 @@ Q_SIGNALS:
     void reread();
 
 private:
-    QCoro::Task<> getCreditCards();
+    void getCreditCards();
     void react(PaymentHolder::Signal signal);
-    QCoro::Task<> checkPayment();
-    QCoro::Task<> showHistory();
+    void checkPayment();
+    void paymentStateRead(const std::optional<PaymentModel> &state);
+    void showHistory();
     void showMethod(PaymentMethod method);
     void refresh();
 

@@ -264,21 +264,19 @@ void PaymentMethodView::createAndPay() {
     Q_EMIT paymentSent(amount);
 }
 
-QCoro::Task<> PaymentMethodView::checkPayment() {
+void PaymentMethodView::checkPayment() {
     const std::optional<qint64> documentId = _holder.createdId();
     if (!documentId || _rereading)
-        co_return;
+        return;
     _rereading = true;
     _stack->setCurrentWidget(_loading);
     _holder.setChecking(true);
-    QPointer<PaymentMethodView> self(this);
-    std::optional<PaymentModel> state;
-    try {
-        state = co_await _holder.kind().paymentState(*documentId);
-    } catch (...) {
-    }
-    if (!self)
-        co_return; // the form removed the view meanwhile
+    // Not called once the form has removed the view.
+    _holder.readPaymentState(
+        *documentId, this, [this](std::optional<PaymentModel> state) { paymentStateRead(state); });
+}
+
+void PaymentMethodView::paymentStateRead(const std::optional<PaymentModel> &state) {
     if (state) {
         _stateUnknown = false;
         updateValues(PaymentFigures::reread(_documentTotal, state->valuePaid.value_or(0)));

@@ -91,7 +91,8 @@ private:
     void react(PaymentHolder::Signal signal);
     void amountEdited(const QString &text);
     void createAndPay();
-    QCoro::Task<> checkPayment();
+    void checkPayment();
+    void paymentStateRead(const std::optional<PaymentModel> &state);
     void updateValues(const PaymentFigures &figures);
     void refresh();
     // Asks whether to leave what is due unpaid; yes leads out to the list.
