@@ -2,7 +2,7 @@
 
 #include "domain/credit_notes/new_credit_note_events.h"
 #include "domain/credit_notes/new_credit_note_states.h"
-#include "domain/order_editor/paid_document_bloc.h"
+#include "domain/billing/paid_document_bloc.h"
 #include "server/credit_notes/credit_notes_repository.h"
 #include "server/invoices/invoices_repository.h"
 

@@ -2,7 +2,7 @@
 
 #include "domain/invoices/new_invoice_events.h"
 #include "domain/invoices/new_invoice_states.h"
-#include "domain/order_editor/paid_document_bloc.h"
+#include "domain/billing/paid_document_bloc.h"
 #include "server/invoices/invoices_repository.h"
 #include "server/orders/orders_repository.h"
 

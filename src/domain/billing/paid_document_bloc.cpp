@@ -1,4 +1,4 @@
-#include "domain/order_editor/paid_document_bloc.h"
+#include "domain/billing/paid_document_bloc.h"
 
 #include "domain/credit_notes/new_credit_note_states.h"
 #include "domain/invoices/new_invoice_states.h"
