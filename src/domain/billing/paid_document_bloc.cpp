@@ -1,45 +1,88 @@
 #include "domain/billing/paid_document_bloc.h"
 
-#include "domain/credit_notes/new_credit_note_states.h"
-#include "domain/invoices/new_invoice_states.h"
 #include "domain/order_editor/order_document.h"
 #include "domain/order_editor/order_lines.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
+#include "records/credit_notes/credit_note_kind.h"
+#include "records/invoices/invoice_kind.h"
 #include "records/invoices/payment_model.h"
 #include "server/vault/database_service.h"
 
-template <typename Base, typename States>
-bool PaidDocumentBloc<Base, States>::openPayment(const std::function<void()> &post) {
+using namespace billing;
+
+template <typename Kind>
+PaidDocumentBloc<Kind>::PaidDocumentBloc(Options options, UIBloc &ui, DatabaseService &vault,
+                                         CurrentUserData &user,
+                                         OrderEditorRepositories repositories)
+    : Editor(std::move(options), Model{}, ui, vault, user, std::move(repositories)) {
+    this->on(&PaidDocumentBloc::_searchSourceEvent);
+    this->on(&PaidDocumentBloc::_addSourceEvent);
+    this->on(&PaidDocumentBloc::_createDocumentEvent);
+    this->on(&PaidDocumentBloc::_showCreatePaymentEvent);
+    this->on(&PaidDocumentBloc::_paymentsEvent);
+    this->on(&PaidDocumentBloc::_generateDocumentEvent);
+    this->on(&PaidDocumentBloc::_searchSourcePopupEvent);
+}
+
+template <typename Kind> bool PaidDocumentBloc<Kind>::openPayment() {
     // A second press before the dialog opened would open a second dialog.
     if (!canSave())
         return false;
     _opening = true;
-    post();
+    this->add(ShowCreatePaymentEvent<Kind>());
     return true;
 }
 
-template <typename Base, typename States>
-QCoro::Task<> PaidDocumentBloc<Base, States>::showPayment() {
-    _opening = false;
-    const Model current = this->model();
-    this->emitState(typename States::ShowCreatePayment(current));
-    this->emitState(Base(current));
-    co_return;
+template <typename Kind>
+QCoro::Task<std::optional<typename Kind::Sources>>
+PaidDocumentBloc<Kind>::searchSources(QString query) {
+    const PaginationMetadataModel search =
+        PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = query});
+    const quint64 ticket = _sourceSearches.start();
+    this->emitState(typename States::SourceLoading(this->model()));
+    std::optional<Sources> found;
+    try {
+        found = co_await findSources(search);
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed() || !_sourceSearches.isLatest(ticket))
+        co_return std::nullopt;
+    if (!found)
+        this->emitState(Base(this->model()));
+    co_return found;
 }
 
-template <typename Base, typename States>
-QCoro::Task<> PaidDocumentBloc<Base, States>::showPayments() {
-    const Model current = this->model();
-    this->emitState(typename States::Payments(current));
-    this->emitState(Base(current));
-    co_return;
+template <typename Kind>
+QCoro::Task<> PaidDocumentBloc<Kind>::_searchSourceEvent(const SearchSourceEvent<Kind> &event) {
+    const std::optional<Sources> found = co_await searchSources(event.query);
+    if (!found)
+        co_return;
+    if (const std::optional<qint64> only = Kind::onlySource(*found)) {
+        this->add(AddSourceEvent<Kind>(*only));
+    } else {
+        _foundSources = *found;
+        this->emitState(typename States::SourcesFound(this->model(), *found));
+    }
 }
 
-template <typename Base, typename States>
-QCoro::Task<> PaidDocumentBloc<Base, States>::convert(
-    std::function<QCoro::Task<Model>()> prepare,
-    std::function<void(Model &, const QList<ProductModel> &)> priceLines) {
+template <typename Kind>
+QCoro::Task<>
+PaidDocumentBloc<Kind>::_searchSourcePopupEvent(const SearchSourcePopupEvent<Kind> &event) {
+    const std::optional<Sources> found = co_await searchSources(event.query);
+    if (!found)
+        co_return;
+    _foundSources = *found;
+    this->emitState(typename States::SourcesPopup(this->model(), *found));
+}
+
+template <typename Kind>
+QCoro::Task<> PaidDocumentBloc<Kind>::_addSourceEvent(const AddSourceEvent<Kind> &event) {
+    return convert([this, id = event.sourceId] { return prepare(id); });
+}
+
+template <typename Kind>
+QCoro::Task<> PaidDocumentBloc<Kind>::convert(std::function<QCoro::Task<Model>()> prepare) {
     const quint64 ticket = _conversions.start();
     this->emitState(typename States::Converting(this->model()));
     std::optional<Model> prepared;
@@ -68,10 +111,27 @@ QCoro::Task<> PaidDocumentBloc<Base, States>::convert(
     this->emitState(Base(*prepared));
 }
 
-template <typename Base, typename States>
+template <typename Kind>
 QCoro::Task<>
-PaidDocumentBloc<Base, States>::recordPayment(std::function<QCoro::Task<PaymentModel>()> pay,
-                                              QString errorKey) {
+PaidDocumentBloc<Kind>::_showCreatePaymentEvent(const ShowCreatePaymentEvent<Kind> &) {
+    _opening = false;
+    const Model current = this->model();
+    this->emitState(typename States::ShowCreatePayment(current));
+    this->emitState(Base(current));
+    co_return;
+}
+
+template <typename Kind>
+QCoro::Task<> PaidDocumentBloc<Kind>::_paymentsEvent(const PaymentsEvent<Kind> &) {
+    const Model current = this->model();
+    this->emitState(typename States::Payments(current));
+    this->emitState(Base(current));
+    co_return;
+}
+
+template <typename Kind>
+QCoro::Task<> PaidDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentEvent<Kind> &event) {
+    // Only one at a time: two under way could both create the document.
     if (_creating)
         co_return;
     _creating = true;
@@ -79,14 +139,14 @@ PaidDocumentBloc<Base, States>::recordPayment(std::function<QCoro::Task<PaymentM
     this->emitState(typename States::CheckingPayments(before));
     std::optional<PaymentModel> payment;
     try {
-        payment = co_await pay();
+        payment = co_await pay(event.request);
     } catch (const std::exception &) {
     }
     if (this->isClosed())
         co_return;
     _creating = false;
     if (!payment) {
-        this->ui().add(ErrorEvent(i18n(errorKey)));
+        this->ui().add(ErrorEvent(i18n(Kind::createErrorKey)));
         this->emitStateAlways(Base(before));
         co_return;
     }
@@ -99,21 +159,21 @@ PaidDocumentBloc<Base, States>::recordPayment(std::function<QCoro::Task<PaymentM
     this->emitState(Base(paid));
 }
 
-template <typename Base, typename States>
-QCoro::Task<> PaidDocumentBloc<Base, States>::print(GenerateTemplateRequest request,
-                                                    QString errorKey) {
+template <typename Kind>
+QCoro::Task<>
+PaidDocumentBloc<Kind>::_generateDocumentEvent(const GenerateDocumentEvent<Kind> &event) {
     const Model before = this->model();
     this->ui().add(LoadingEvent());
     std::optional<OrderDocument> document;
     try {
-        document = co_await OrderDocument::fetch(this->documents(), this->user(), request);
+        document = co_await OrderDocument::fetch(this->documents(), this->user(), event.request);
     } catch (const std::exception &) {
     }
     if (this->isClosed())
         co_return;
     if (!document) {
         this->ui().add(HideLoadingEvent());
-        this->ui().add(ErrorEvent(i18n(errorKey)));
+        this->ui().add(ErrorEvent(i18n(Kind::printErrorKey)));
         this->emitStateAlways(Base(before));
         co_return;
     }
@@ -125,5 +185,5 @@ QCoro::Task<> PaidDocumentBloc<Base, States>::print(GenerateTemplateRequest requ
     this->emitState(Base(printed));
 }
 
-template class PaidDocumentBloc<NewInvoiceStates, new_invoice::DocumentStates>;
-template class PaidDocumentBloc<NewCreditNoteStates, new_credit_note::DocumentStates>;
+template class PaidDocumentBloc<InvoiceKind>;
+template class PaidDocumentBloc<CreditNoteKind>;

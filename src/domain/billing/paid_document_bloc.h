@@ -1,7 +1,9 @@
 #pragma once
 
+#include "domain/billing/paid_document_events.h"
+#include "domain/billing/paid_document_states.h"
 #include "domain/order_editor/order_editor_bloc.h"
-#include "records/templates/generate_template_request.h"
+#include "records/shared/pagination_metadata_model.h"
 
 #include <QString>
 
@@ -12,22 +14,39 @@
 
 struct PaymentModel;
 
-// The part of the invoice and credit-note editors that follows their document
-// from another one to its payments: the document the server prepares from the
-// source documents, the searches for those, the payment dialog, the payments
-// (the first of which creates the document) and the printed document.
-// `States` names the editor's states:
-//   SourceLoading (a search for source documents), Converting (a document is
-//   being prepared), ShowCreatePayment, CheckingPayments, CheckPayments, Paid,
-//   DisableExit, Payments (the history), ShowDocument (the printed document).
-template <typename Base, typename States> class PaidDocumentBloc : public OrderEditorBloc<Base> {
+// The editor of a billing document (a new invoice, a new credit note), over
+// its `Kind`: the order editors' client, line and seller handling, then what
+// follows a document from other ones to its payments. The source documents
+// are searched for (one hit is made into the document at once) and the server
+// prepares the document from them, replacing the whole document; "Pay" opens
+// the payment dialog once; each payment is recorded one at a time, the first
+// creating the document; its printed document is shown.
+//
+// The payment dialog follows its states (PaidDocumentStates): a payment emits
+// CheckingPayments, and once recorded CheckPayments, Paid, DisableExit and the
+// plain state, every one of them already carrying the created document's
+// identifier (model().invoiceHeaderId).
+//
+// A kind's holder gives its options and save rule, and its server calls:
+// findSources, prepare, priceLines and pay.
+template <typename Kind>
+class PaidDocumentBloc : public OrderEditorBloc<billing::DraftState<Kind>> {
+    using Editor = OrderEditorBloc<billing::DraftState<Kind>>;
+
 public:
-    using Model = typename OrderEditorBloc<Base>::Model;
-    using Options = typename OrderEditorBloc<Base>::Options;
+    using DocumentKind = Kind;
+    using States = billing::PaidDocumentStates<Kind>;
+    using Base = typename States::Plain;
+    using Model = typename Kind::Draft;
+    using Sources = typename Kind::Sources;
+    using Options = typename Editor::Options;
+    using SellerSlots = typename Editor::SellerSlots;
 
     // "Pay" may be pressed: no payment is being recorded, the dialog is not
     // being opened and no press waits for a search.
     bool canSave() const override { return !_creating && !_opening && !this->isSaveHeld(); }
+    // A payment is being recorded: the payment views send no other meanwhile.
+    bool isCreating() const { return _creating; }
 
     // The payment views read the document's payment state themselves and mark
     // it on the holder: CheckingPayments while they read, the plain state when
@@ -37,53 +56,54 @@ public:
     }
     void markPaymentsChecked() { this->emitState(Base(this->model())); }
 
+    // The answer of the last source search that opened or refreshed the
+    // source pop-up.
+    const Sources &foundSources() const { return _foundSources; }
+
 protected:
-    using OrderEditorBloc<Base>::OrderEditorBloc;
+    PaidDocumentBloc(Options options, UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+                     OrderEditorRepositories repositories);
 
-    bool isCreating() const { return _creating; }
+    // Asks for the payment dialog once; false while it cannot be asked for.
+    bool openPayment();
 
-    // Asks for the payment dialog once, with `post` posting the editor's own
-    // event; false while it cannot be asked for.
-    bool openPayment(const std::function<void()> &post);
-    // The handlers of the dialog's event and of the history's.
-    QCoro::Task<> showPayment();
-    QCoro::Task<> showPayments();
-
-    // A search for source documents: its answer, or nothing when it failed
-    // (the plain state is shown) or a later search overtook it.
-    template <typename Answer>
-    QCoro::Task<std::optional<Answer>> searchSources(std::function<QCoro::Task<Answer>()> search) {
-        const quint64 ticket = _sourceSearches.start();
-        this->emitState(typename States::SourceLoading(this->model()));
-        std::optional<Answer> found;
-        try {
-            found = co_await search();
-        } catch (const std::exception &) {
-        }
-        if (this->isClosed() || !_sourceSearches.isLatest(ticket))
-            co_return std::nullopt;
-        if (!found)
-            this->emitState(Base(this->model()));
-        co_return found;
+    Model emptyModel() const override { return {}; }
+    SellerSlots slotsOf(const Model &model) const override {
+        return Editor::slotsOfList(model.sellers);
     }
+    void setSlots(Model &model, const SellerSlots &sellers) const override {
+        model.sellers = Editor::listOfSlots(sellers);
+    }
+    void postSave() override {}
 
-    // Replaces the document by the one the server prepares with `prepare`: the
-    // vault keeps copies of its products that a range names, and `priceLines`
-    // prices its lines with those copies.
-    QCoro::Task<>
-    convert(std::function<QCoro::Task<Model>()> prepare,
-            std::function<void(Model &, const QList<ProductModel> &copies)> priceLines);
+    // The kind's server calls: the source documents a search finds, the
+    // document prepared from one of them, and one payment.
+    virtual QCoro::Task<Sources> findSources(PaginationMetadataModel search) = 0;
+    virtual QCoro::Task<Model> prepare(qint64 sourceId) = 0;
+    virtual QCoro::Task<PaymentModel> pay(typename Kind::Request request) = 0;
+    // Prices a prepared document's lines; the vault keeps `copies`, the
+    // products that its price ranges name.
+    virtual void priceLines(Model &document, const QList<ProductModel> &copies) const = 0;
 
-    // Records one payment with `pay`. Only one at a time: two under way could
-    // both create the document. A failure shows `errorKey` translated.
-    QCoro::Task<> recordPayment(std::function<QCoro::Task<PaymentModel>()> pay, QString errorKey);
-
-    // Prints the document and shows it; a failure shows `errorKey` translated.
-    QCoro::Task<> print(GenerateTemplateRequest request, QString errorKey);
+    // Replaces the document by the one the server prepares with `prepare`.
+    QCoro::Task<> convert(std::function<QCoro::Task<Model>()> prepare);
 
 private:
+    QCoro::Task<> _searchSourceEvent(const billing::SearchSourceEvent<Kind> &event);
+    QCoro::Task<> _searchSourcePopupEvent(const billing::SearchSourcePopupEvent<Kind> &event);
+    QCoro::Task<> _addSourceEvent(const billing::AddSourceEvent<Kind> &event);
+    QCoro::Task<> _showCreatePaymentEvent(const billing::ShowCreatePaymentEvent<Kind> &event);
+    QCoro::Task<> _createDocumentEvent(const billing::CreateDocumentEvent<Kind> &event);
+    QCoro::Task<> _paymentsEvent(const billing::PaymentsEvent<Kind> &event);
+    QCoro::Task<> _generateDocumentEvent(const billing::GenerateDocumentEvent<Kind> &event);
+
+    // A source search: its answer, or nothing when it failed (the plain state
+    // is shown) or a later search overtook it.
+    QCoro::Task<std::optional<Sources>> searchSources(QString query);
+
     LatestRequest _sourceSearches;
     LatestRequest _conversions;
+    Sources _foundSources = Sources::initial();
     bool _creating = false;
     bool _opening = false;
 };
