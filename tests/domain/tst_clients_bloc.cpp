@@ -192,11 +192,9 @@ private Q_SLOTS:
         bloc()->add(
             MigrateClientsEvent({MigrateClientRequest{.key = "0912345678", .name = "Pedro"}}));
         _recorder.settle();
-        QCOMPARE(_recorder.states(),
-                 QStringList{"Message:The client import was sent successfully"});
+        QCOMPARE(_recorder.states(), QStringList{"Message:Clients imported: 1."});
         // Shown on the page that started it as well.
-        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide",
-                                              "Message:The client import was sent successfully"}));
+        QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Message:Clients imported: 1."}));
         QVERIFY(_server.requestsTo("GET", clientsPath).isEmpty());
         const QJsonDocument sent = QJsonDocument::fromJson(_server.requests().first().body);
         QVERIFY(sent.isArray());

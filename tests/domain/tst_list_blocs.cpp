@@ -532,7 +532,7 @@ struct FamiliesTab {
         return kind == "create"            ? "Family created successfully"
                : kind == "update"          ? "Family updated successfully"
                : kind == "updateProducts"  ? "Products updated successfully"
-               : kind == "migrateFamilies" ? "The family import was sent successfully"
+               : kind == "migrateFamilies" ? "Families imported: 2."
                                            : "Family deleted successfully";
     }
 };
@@ -654,7 +654,7 @@ struct ParametersTab {
     static QString success(const QString &kind) {
         return kind == "create"              ? "Parameter created successfully"
                : kind == "update"            ? "Parameter updated successfully"
-               : kind == "migrateParameters" ? "The brand import was sent successfully"
+               : kind == "migrateParameters" ? "Brands imported: 1."
                                              : "Parameter deleted successfully";
     }
 };
@@ -894,7 +894,8 @@ private Q_SLOTS:
         QVERIFY(_server.requests().isEmpty());
     }
 
-    // The page showed page 3 of a search; the write brings back page 1 of everything.
+    // The page showed page 3 of a search; the write brings back page 1 of the
+    // same search, which the search bar and the headers still show.
     void successfulWriteShowsItsMessageThenPageOne_data() { addFeaturesAndWrites(); }
     void successfulWriteShowsItsMessageThenPageOne() {
         QFETCH(QString, kind);
@@ -921,7 +922,7 @@ private Q_SLOTS:
         QCOMPARE(_server.requestsTo("POST", list.writePath(kind)).size(), 1);
         const QList<FakeRequest> searched = _server.requestsTo("GET", list.searchPath());
         QCOMPARE(searched.size(), 1);
-        QCOMPARE(searched.first().query, "page=1" + flags);
+        QCOMPARE(searched.first().query, "page=1&orderBy=Name&query=x" + flags);
         QCOMPARE(list.shownNames(), list.sampleNames(3));
         QCOMPARE(list.shownMetadata().currentPage, 1);
     }

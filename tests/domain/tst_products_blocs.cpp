@@ -294,8 +294,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("ui");
         QTest::addColumn<QStringList>("states");
         QTest::addColumn<int>("rangeSearches");
-        const QString products = "Products migration sent successfully";
-        const QString prices = "Prices migration sent successfully";
+        // An import says how many rows it brought in; the pull from the ERP
+        // cannot know.
+        const QString products = "Products imported: 1.";
+        const QString prices = "Prices imported: 1.";
+        const QString pulled = "Products migration sent successfully";
         QTest::newRow("products") << "products" << 200
                                   << QStringList{"Loading", "Hide", "Message:" + products}
                                   << QStringList{"Message:" + products} << 0;
@@ -309,7 +312,7 @@ private Q_SLOTS:
             << "prices" << 500 << QStringList{"Loading", "Hide", "Error:Error migrating prices"}
             << QStringList{} << 0;
         QTest::newRow("ERP pull") << "erp" << 200
-                                  << QStringList{"Loading", "Hide", "Message:" + products}
+                                  << QStringList{"Loading", "Hide", "Message:" + pulled}
                                   << QStringList{} << 0;
         QTest::newRow("ERP pull refused")
             << "erp" << 500 << QStringList{"Loading", "Hide", "Error:Error migrating products"}

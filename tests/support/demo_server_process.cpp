@@ -2,9 +2,10 @@
 
 #include <QDeadlineTimer>
 
-DemoServerProcess::DemoServerProcess(QStringList arguments, Shop shop)
+DemoServerProcess::DemoServerProcess(QStringList arguments, Shop shop, QStringList launcher)
     : _arguments(std::move(arguments))
-    , _shop(shop) {
+    , _shop(shop)
+    , _launcher(std::move(launcher)) {
     // A new shop's start explains itself on the standard error, which its tests read.
     if (shop == Shop::Sample)
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -20,18 +21,28 @@ DemoServerProcess::~DemoServerProcess() {
 }
 
 bool DemoServerProcess::start() {
+    return launch() && awaitAddress();
+}
+
+bool DemoServerProcess::launch() {
     const QString program = qEnvironmentVariable("KELO_DEMO_SERVER");
     if (program.isEmpty()) {
         qWarning("KELO_DEMO_SERVER does not name the demo server");
         return false;
     }
-    QStringList arguments{QStringLiteral("--port"), QStringLiteral("0")};
+    QStringList command = _launcher;
+    command << program << QStringLiteral("--port") << QStringLiteral("0");
     if (_shop == Shop::Sample)
-        arguments.append(QStringLiteral("--demo"));
+        command.append(QStringLiteral("--demo"));
     if (!_arguments.contains(QStringLiteral("--access-log")) &&
         !_arguments.contains(QStringLiteral("--config")))
-        arguments += {QStringLiteral("--access-log"), QStringLiteral("none")};
-    _process.start(program, arguments + _arguments);
+        command += {QStringLiteral("--access-log"), QStringLiteral("none")};
+    command += _arguments;
+    _process.start(command.takeFirst(), command);
+    return true;
+}
+
+bool DemoServerProcess::awaitAddress() {
     const QDeadlineTimer deadline(20000);
     while (!_process.canReadLine()) {
         if (deadline.hasExpired() || !_process.waitForReadyRead(int(deadline.remainingTime())))
@@ -44,6 +55,13 @@ bool DemoServerProcess::start() {
 void DemoServerProcess::kill() {
     _process.kill();
     _process.waitForFinished(5000);
+}
+
+bool DemoServerProcess::stop() {
+    _process.terminate();
+    if (!_process.waitForFinished(20000))
+        return false;
+    return _process.exitStatus() == QProcess::NormalExit && _process.exitCode() == 0;
 }
 
 QString DemoServerProcess::errors() {

@@ -8,20 +8,29 @@
 // KELO_DEMO_SERVER) in a process of its own, for tests against the sample shop
 // (--demo) or, when asked, a new shop. It takes a free port and says its
 // address on its first line; it writes no access log unless the arguments
-// ask; it is stopped when the object goes.
+// ask; it is stopped when the object goes. `launcher`, when given, is the
+// command (with its arguments) the server runs under, such as prlimit with a
+// lower limit.
 class DemoServerProcess {
 public:
     enum class Shop { Sample, New };
 
-    explicit DemoServerProcess(QStringList arguments = {}, Shop shop = Shop::Sample);
+    explicit DemoServerProcess(QStringList arguments = {}, Shop shop = Shop::Sample,
+                               QStringList launcher = {});
     ~DemoServerProcess();
     DemoServerProcess(const DemoServerProcess &) = delete;
     DemoServerProcess &operator=(const DemoServerProcess &) = delete;
 
     // Starts it and waits for its address; false when it does not come.
     bool start();
+    // The same in two steps, to start several servers at once.
+    bool launch();
+    bool awaitAddress();
     // Stops it at once, as a crash or a power cut would (SIGKILL), and waits until it is gone.
     void kill();
+    // Asks it to stop (SIGTERM), as a service manager would, and waits until it
+    // is gone; whether it ended cleanly (exit code 0).
+    bool stop();
     // What it wrote to its standard error so far (a failed start says why there).
     QString errors();
     // Sets a variable of its environment for the next start.
@@ -34,6 +43,7 @@ public:
 private:
     QStringList _arguments;
     Shop _shop;
+    QStringList _launcher;
     QProcess _process;
     QString _url;
 };

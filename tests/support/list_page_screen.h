@@ -82,7 +82,8 @@ public:
     }
 
     // Presses `button`, whose POST to `path` the server accepts with `body`:
-    // the list shows `message` and then its page 1 of everything.
+    // the list shows `message` and then page 1 of the search it showed (each
+    // caller's page searched "ana"), which its search bar still shows.
     void checkWriteReloads(QAbstractButton *button, const QString &path, const QString &message,
                            const QByteArray &body = "") {
         _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, body));
@@ -91,7 +92,7 @@ public:
         QTRY_VERIFY(bars().contains(message));
         settle();
         QCOMPARE(_server.requestsTo("POST", ServerSession::api(path)).size(), 1);
-        QCOMPARE(takeSearches(), QStringList{"page=1" + flags});
+        QCOMPARE(takeSearches(), QStringList{"page=1&query=ana" + flags});
     }
 
 private:

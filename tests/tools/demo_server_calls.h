@@ -3,8 +3,10 @@
 #include "demo_server_process.h"
 #include "raw_exchange.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QString>
 
 // What the tests of the demo server's own answers share: bodies, a sign-in,
@@ -22,6 +24,21 @@ inline QString signIn(const DemoServerProcess &server, const QString &user = "ad
         .json()
         .value("token")
         .toString();
+}
+
+// The identifiers of the orders the server lists, every page of them.
+inline QSet<qint64> listedOrders(const DemoServerProcess &server, const QString &token) {
+    QSet<qint64> ids;
+    int pages = 1;
+    for (int page = 1; page <= pages; ++page) {
+        const QJsonObject answer =
+            rawExchange("GET", server.api(QStringLiteral("/orders?page=%1").arg(page)), {}, token)
+                .json();
+        pages = answer["metadata"]["totalPages"].toInt();
+        for (const QJsonValue &row : answer["orders"].toArray())
+            ids.insert(row["order"]["id"].toInteger());
+    }
+    return ids;
 }
 
 // Sorting and searching ignore case and accents.

@@ -141,11 +141,15 @@ bool PostgresCluster::start(QString *why) {
               QStringLiteral("--no-sync")},
              why))
         return false;
+    return launch(why);
+}
+
+bool PostgresCluster::launch(QString *why) {
     const QString options = QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off")
                                 .arg(_port)
                                 .arg(_folder.path());
     if (!run(_programs + QStringLiteral("/pg_ctl"),
-             {QStringLiteral("-D"), data, QStringLiteral("-l"),
+             {QStringLiteral("-D"), _folder.filePath(QStringLiteral("data")), QStringLiteral("-l"),
               _folder.filePath(QStringLiteral("log")), QStringLiteral("-o"), options,
               QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"),
               QStringLiteral("start")},
@@ -153,6 +157,20 @@ bool PostgresCluster::start(QString *why) {
         return false;
     _running = true;
     return true;
+}
+
+bool PostgresCluster::stop(QString *why) {
+    if (!run(_programs + QStringLiteral("/pg_ctl"),
+             {QStringLiteral("-D"), _folder.filePath(QStringLiteral("data")), QStringLiteral("-m"),
+              QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")},
+             why))
+        return false;
+    _running = false;
+    return true;
+}
+
+bool PostgresCluster::resume(QString *why) {
+    return launch(why);
 }
 
 bool PostgresCluster::createDatabase(const QString &name, QString *why) {

@@ -18,6 +18,10 @@ public:
     // Makes and starts the cluster. False, with the reason, when this machine
     // cannot (no PostgreSQL server programs, no Qt PostgreSQL driver, ...).
     bool start(QString *why);
+    // Stops the server at once (its connections end), and starts it again on
+    // the same port, as a restart of the database server does.
+    bool stop(QString *why);
+    bool resume(QString *why);
     // Adds an empty database; false when the server refuses.
     bool createDatabase(const QString &name, QString *why);
     // The connection text the demo server's --data takes for `database`.
@@ -27,6 +31,7 @@ public:
 
 private:
     bool run(const QString &program, const QStringList &arguments, QString *why) const;
+    bool launch(QString *why);
 
     QTemporaryDir _folder;
     QString _programs;   // the folder of initdb, pg_ctl, postgres

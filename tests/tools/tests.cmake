@@ -43,18 +43,29 @@ target_link_libraries(tst_demo_server_search PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_postgres
     SOURCES tst_demo_server_postgres.cpp postgres_cluster.h postgres_cluster.cpp)
 target_link_libraries(tst_demo_server_postgres PRIVATE Qt6::Sql)
+# Two servers on one throw-away PostgreSQL cluster under bursts of clients.
+kelo_add_demo_server_test(tst_demo_server_shared_database
+    SOURCES tst_demo_server_shared_database.cpp postgres_cluster.h postgres_cluster.cpp)
+target_link_libraries(tst_demo_server_shared_database PRIVATE Qt6::Sql)
+# A request held up, lists and pictures too large, a large import, idle and
+# slow connections.
+kelo_add_demo_server_test(tst_demo_server_stays_up SOURCES tst_demo_server_stays_up.cpp)
+target_link_libraries(tst_demo_server_stays_up PRIVATE Qt6::Sql)
+# A data file that cannot be written or is damaged, a clean stop, /health.
+kelo_add_demo_server_test(tst_demo_server_storage SOURCES tst_demo_server_storage.cpp)
 kelo_add_demo_server_test(tst_drawer_demo SOURCES tst_drawer_demo.cpp)
 target_compile_definitions(tst_drawer_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_roles_users_demo SOURCES tst_roles_users_demo.cpp)
 kelo_add_demo_server_test(tst_dashboard_demo SOURCES tst_dashboard_demo.cpp)
-# The sign-ins and the throttle of the demo server on a clock of the test's own.
-kelo_add_test(tst_demo_server_sign_ins SOURCES tst_demo_server_sign_ins.cpp
-    ../../tools/demo_server/memory_sessions.cpp
-    ../../tools/demo_server/memory_throttle_counts.cpp
-    ../../tools/demo_server/sign_in_throttle.cpp
-    ../../tools/demo_server/password_hash.cpp)
-kelo_optimised_source(${PROJECT_SOURCE_DIR}/tools/demo_server/password_hash.cpp)
+# The sign-ins and the throttle of the demo server, kept in a database in
+# memory, on a clock of the test's own. It links the server's parts and none of
+# the program's, which has classes of the same names.
+add_executable(tst_demo_server_sign_ins ${CMAKE_CURRENT_LIST_DIR}/tst_demo_server_sign_ins.cpp)
+target_link_libraries(tst_demo_server_sign_ins PRIVATE kelo_demo_server_core Qt6::Test)
+add_test(NAME tst_demo_server_sign_ins COMMAND tst_demo_server_sign_ins)
+set_tests_properties(tst_demo_server_sign_ins PROPERTIES
+    ENVIRONMENT "${kelo_test_environment}" TIMEOUT 120)
 kelo_add_demo_server_test(tst_demo_server_access SOURCES tst_demo_server_access.cpp)
 target_compile_definitions(tst_demo_server_access PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")

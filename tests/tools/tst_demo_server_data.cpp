@@ -1,5 +1,4 @@
-#include "demo_server_process.h"
-#include "raw_exchange.h"
+#include "demo_server_calls.h"
 
 #include "platform/json/json.h"
 #include "records/orders/edit_order_state_model.h"
@@ -20,6 +19,8 @@
 #include <memory>
 
 namespace {
+using DemoServerCalls::listedOrders;
+
 QByteArray loginBody(const QString &user, const QString &password) {
     return QJsonDocument(QJsonObject{{"username", user}, {"password", password}}).toJson();
 }
@@ -71,20 +72,6 @@ QByteArray orderBody(int units) {
         .toJson();
 }
 
-// The identifiers of the orders the server lists, every page of them.
-QSet<qint64> listedOrders(const DemoServerProcess &server, const QString &token) {
-    QSet<qint64> ids;
-    int pages = 1;
-    for (int page = 1; page <= pages; ++page) {
-        const QJsonObject answer =
-            rawExchange("GET", server.api(QStringLiteral("/orders?page=%1").arg(page)), {}, token)
-                .json();
-        pages = answer["metadata"]["totalPages"].toInt();
-        for (const QJsonValue &row : answer["orders"].toArray())
-            ids.insert(row["order"]["id"].toInteger());
-    }
-    return ids;
-}
 } // namespace
 
 // The demo server's database file: what the server acknowledged is there
@@ -254,6 +241,9 @@ private Q_SLOTS:
             {
                 QSqlQuery query(database);
                 QVERIFY(query.exec("DELETE FROM schema_version WHERE version >= 5"));
+                // Step 6 made the sign-ins' tables.
+                QVERIFY(query.exec("DROP TABLE sign_in_tokens"));
+                QVERIFY(query.exec("DROP TABLE throttle_counts"));
                 for (const char *table :
                      {"orders", "invoices", "creditNotes", "payments", "refunds", "drawers"}) {
                     QList<std::pair<qint64, QJsonObject>> rows;

@@ -201,7 +201,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("restarts"),
                             QStringLiteral("SELECT MAX(version) FROM schema_version"), &why)
                      .toInt(),
-                 5); // the last step keeps the amounts in whole cents
+                 6); // the last step keeps the sign-ins and the throttle's counts
 
         DemoServerProcess again({QStringLiteral("--data"), data});
         QVERIFY(again.start());
@@ -243,6 +243,72 @@ private Q_SLOTS:
             QVERIFY2(onPostgres.status == 200, qPrintable(step.path + u' ' + onPostgres.text()));
         }
         compareLists();
+    }
+
+    // A text PostgreSQL cannot keep as SQLite does (a NUL), or too long for a
+    // column, gets the same answer from both: a refusal, not a failure.
+    void aTextEitherCannotKeepIsRefusedAlike_data() {
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<int>("status");
+        const auto client = [](const QString &ruc, const QString &name) {
+            return QJsonObject{{"key", ruc}, {"ruc", ruc}, {"name", name}, {"city", "Otavalo"}};
+        };
+        QTest::newRow("a new client's name")
+            << QByteArray("POST") << "/clients/create" << client("0912345670", "Ana Pérez") << 200;
+        QTest::newRow("a NUL in a new client's name")
+            << QByteArray("POST") << "/clients/create"
+            << client("0912345671", QStringLiteral("Ana") + QChar(0) + QStringLiteral("Pérez"))
+            << 422;
+        QTest::newRow("a new client's name of 5,000 letters")
+            << QByteArray("POST") << "/clients/create" << client("0912345672", QString(5000, u'ñ'))
+            << 422;
+        QTest::newRow("a NUL in a search")
+            << QByteArray("GET") << "/clients?page=1&query=An%00a" << QJsonObject() << 422;
+        QTest::newRow("a NUL in a user name signing in")
+            << QByteArray("POST") << "/authentication/login"
+            << QJsonObject{{"username", QStringLiteral("ad") + QChar(0) + QStringLiteral("min")},
+                           {"password", "Admin-2026"}}
+            << 422;
+    }
+    void aTextEitherCannotKeepIsRefusedAlike() {
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, body);
+        QFETCH(int, status);
+        QVERIFY(_postgres);
+        const QByteArray sent = body.isEmpty() ? QByteArray() : json(body);
+        const RawAnswer onSqlite = rawExchange(verb, _sqlite->api(path), sent, _sqliteToken);
+        const RawAnswer onPostgres = rawExchange(verb, _postgres->api(path), sent, _postgresToken);
+        QVERIFY2(onSqlite.status == status, qPrintable(onSqlite.text()));
+        QVERIFY2(onPostgres.status == status, qPrintable(onPostgres.text()));
+    }
+
+    // While the database server is down, requests get 503 and /health says
+    // so; once it is back, the same server answers again.
+    void aRestartedDatabaseIsReachedAgain() {
+        QString why;
+        QVERIFY2(_cluster.createDatabase(QStringLiteral("restarted"), &why), qPrintable(why));
+        DemoServerProcess server(
+            {QStringLiteral("--data"), _cluster.connection(QStringLiteral("restarted"))});
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        const QString clients = server.api("/clients?page=1");
+        const QString health = server.url() + QStringLiteral("/health");
+        QCOMPARE(rawExchange("GET", clients, {}, token).status, 200);
+
+        QVERIFY2(_cluster.stop(&why), qPrintable(why));
+        QCOMPARE(rawExchange("GET", clients, {}, token).status, 503);
+        QCOMPARE(rawExchange("GET", health).status, 503);
+        QCOMPARE(rawExchange("POST", server.api("/orders/delete"), json({{"id", 9}}), token).status,
+                 503);
+
+        QVERIFY2(_cluster.resume(&why), qPrintable(why));
+        QTRY_COMPARE_WITH_TIMEOUT(rawExchange("GET", clients, {}, token).status, 200, 10000);
+        QCOMPARE(rawExchange("GET", health).status, 200);
+        QCOMPARE(rawExchange("POST", server.api("/orders/delete"), json({{"id", 9}}), token).status,
+                 200);
     }
 };
 

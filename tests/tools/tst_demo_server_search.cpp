@@ -330,7 +330,10 @@ private Q_SLOTS:
                       // Step 3 made the cash drawers' table.
                       "DROP TABLE drawers",
                       // Step 4 made the templates' table.
-                      "DROP TABLE templates", "DELETE FROM schema_version WHERE version > 1"})
+                      "DROP TABLE templates",
+                      // Step 6 made the sign-ins' tables.
+                      "DROP TABLE sign_in_tokens", "DROP TABLE throttle_counts",
+                      "DELETE FROM schema_version WHERE version > 1"})
                     QVERIFY2(query.exec(QLatin1String(statement)),
                              qPrintable(query.lastError().text()));
             }

@@ -1,9 +1,11 @@
 // The server's own files, by their path: its folder is not an include folder,
 // as its limits.h would stand for the system's.
-#include "../../tools/demo_server/memory_sessions.h"
-#include "../../tools/demo_server/memory_throttle_counts.h"
+#include "../../tools/demo_server/database.h"
+#include "../../tools/demo_server/database_sessions.h"
+#include "../../tools/demo_server/database_throttle_counts.h"
 #include "../../tools/demo_server/password_hash.h"
 #include "../../tools/demo_server/sign_in_throttle.h"
+#include "../../tools/demo_server/store.h"
 
 #include <QPasswordDigestor>
 #include <QTest>
@@ -11,20 +13,21 @@
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
-// The demo server's sign-ins and its throttle of anonymous attempts, on a
-// clock the test moves.
+// The demo server's sign-ins and its throttle of anonymous attempts, kept in a
+// new database in memory for each test, on a clock the test moves.
 class TestDemoServerSignIns : public QObject {
     Q_OBJECT
 private:
     using Attempt = SignInThrottle::Attempt;
     SignInThrottle::Clock::time_point _now = SignInThrottle::Clock::now();
-    MemorySessions::Clock::time_point _steady = MemorySessions::Clock::now();
+    std::unique_ptr<Store> _store;
 
     SignInThrottle throttle() {
-        return SignInThrottle(std::make_unique<MemoryThrottleCounts>(), [this] { return _now; });
+        return SignInThrottle(std::make_unique<DatabaseThrottleCounts>(*_store),
+                              [this] { return _now; });
     }
-    MemorySessions sessions() {
-        return MemorySessions(60s, 12h, [this] { return _steady; });
+    DatabaseSessions sessions() {
+        return DatabaseSessions(*_store, 60s, 12h, [this] { return _now; });
     }
     static void fail(SignInThrottle &throttle, int times, const QString &name,
                      const QString &address) {
@@ -33,6 +36,14 @@ private:
     }
 
 private Q_SLOTS:
+    void init() {
+        QString error;
+        auto database = Database::open({}, &error);
+        QVERIFY2(database, qPrintable(error));
+        _store = std::make_unique<Store>(std::move(database));
+    }
+    void cleanup() { _store.reset(); }
+
     // A user's failures at one address make only that pair wait: the same user
     // at another till and other users at this one go on.
     void failuresWaitPerUserAndAddress() {
@@ -105,7 +116,7 @@ private Q_SLOTS:
     }
 
     void aRefreshTokenServesOnce() {
-        MemorySessions signIns = sessions();
+        DatabaseSessions signIns = sessions();
         const Sessions::Pair first = signIns.open("u1");
         QCOMPARE(signIns.userOf(first.token), std::optional<QString>("u1"));
         const auto second = signIns.renew(first.refreshToken);
@@ -113,14 +124,14 @@ private Q_SLOTS:
         QCOMPARE(signIns.userOf(second->token), std::optional<QString>("u1"));
         // The old access token lives on until it expires, as before the refresh.
         QCOMPARE(signIns.userOf(first.token), std::optional<QString>("u1"));
-        _steady += 61s;
+        _now += 61s;
         QCOMPARE(signIns.userOf(second->token), std::nullopt);
     }
 
     // A refresh token shown again was copied: the sign-in it belongs to ends
     // for both holders, while the user's other sign-ins go on.
     void aReplayedRefreshTokenEndsItsSignIn() {
-        MemorySessions signIns = sessions();
+        DatabaseSessions signIns = sessions();
         const Sessions::Pair stolen = signIns.open("u1");
         const Sessions::Pair elsewhere = signIns.open("u1");
         const auto renewed = signIns.renew(stolen.refreshToken);
@@ -133,7 +144,7 @@ private Q_SLOTS:
     }
 
     void endingAUserEndsAllItsSignIns() {
-        MemorySessions signIns = sessions();
+        DatabaseSessions signIns = sessions();
         const Sessions::Pair one = signIns.open("u1");
         const Sessions::Pair two = signIns.open("u1");
         const Sessions::Pair other = signIns.open("u2");
@@ -187,9 +198,9 @@ private Q_SLOTS:
     }
 
     void refreshTokensExpire() {
-        MemorySessions signIns = sessions();
+        DatabaseSessions signIns = sessions();
         const Sessions::Pair pair = signIns.open("u1");
-        _steady += 12h;
+        _now += 12h;
         QCOMPARE(signIns.renew(pair.refreshToken), std::nullopt);
     }
 };

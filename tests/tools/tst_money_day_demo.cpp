@@ -134,13 +134,13 @@ void checkPaper(const QString &text, const Shown &shown) {
     QVERIFY2(text.contains(QStringLiteral("Subtotal ") + money(shown.subtotal)), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Discount ") + money(-shown.discount)), qPrintable(text));
     for (const QString &row : shown.rows) {
-        // "Total IVA 15.0 %|$ 0.83" prints as "IVA 15% $ 0.83".
+        // "Total IVA % 15.00|$ 0.83" prints as "IVA 15% $ 0.83".
         const QStringList words = row.section(u'|', 0, 0).split(u' ');
         if (words.first() == QStringLiteral("Base"))
             continue;
         const QString rate = QStringLiteral("%1 %2%3").arg(
-            words.at(1), QString::number(words.at(2).toDouble()),
-            words.at(3) == QStringLiteral("$") ? QStringLiteral(" $") : QStringLiteral("%"));
+            words.at(1), QString::number(words.at(3).toDouble()),
+            words.at(2) == QStringLiteral("$") ? QStringLiteral(" $") : QStringLiteral("%"));
         QVERIFY2(text.contains(rate + u' ' + row.section(u'|', 1)),
                  qPrintable(rate + " in " + text));
     }
@@ -475,7 +475,7 @@ private Q_SLOTS:
         QCOMPARE(
             boxLines(view->findChild<QWidget *>(QStringLiteral("DrawerDocumentPayments"))),
             (QStringList{"Code|Description|Value", "Cash|Cash|" + money(cash),
-                         "CreditCard|Credit card|" + money(_cardPaid), "Cash|Cash refund|-$ 1.50",
+                         "Credit card|Credit card|" + money(_cardPaid), "Cash|Cash refund|-$ 1.50",
                          "Total|" + money(cash + _cardPaid - 150)}));
         QCOMPARE(boxLines(view->findChild<QWidget *>(QStringLiteral("Refund"))),
                  (QStringList{"Description|Value", "Total sales|" + money(sales),

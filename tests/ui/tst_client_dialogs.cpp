@@ -200,7 +200,7 @@ private Q_SLOTS:
               form->homePhone(), form->email(), form->secondEmail(), form->description()})
             QCOMPARE(field->text(), QString());
         QCOMPARE(form->dateOfBirth()->text(), QString());
-        QCOMPARE(form->discount()->text(), QStringLiteral("0.0"));
+        QCOMPARE(form->discount()->text(), QStringLiteral("0"));
         QCOMPARE(form->sellerId(), std::nullopt);
         QCOMPARE(form->secondSellerId(), std::nullopt);
         QCOMPARE(form->sellerPicker()->currentIndex(), -1);
@@ -427,7 +427,7 @@ private Q_SLOTS:
         QCOMPARE(form->dateOfBirth()->text(), QString());
     }
 
-    void editSendsTheClientAndShowsPageOneOfAll() {
+    void editSendsTheClientAndShowsPageOneOfTheSearch() {
         ClientsScreen screen(_server);
         ClientsPage *page =
             screen.open("/home/clients?page=3&orderBy=Name&orderType=desc&query=Luc");
@@ -437,7 +437,7 @@ private Q_SLOTS:
         QCOMPARE(form->identification()->text(), QStringLiteral("1710034065"));
         QCOMPARE(form->identificationType(), QStringLiteral("cc"));
         QCOMPARE(form->dateOfBirth()->text(), QStringLiteral("09/03/1985"));
-        QCOMPARE(form->discount()->text(), QStringLiteral("10.0"));
+        QCOMPARE(form->discount()->text(), QStringLiteral("10"));
         QCOMPARE(form->secondEmail()->text(), QStringLiteral("lucia.c@trabajo.ec"));
         QCOMPARE(form->secondSellerPicker()->currentText(), QStringLiteral("Pedro Mora"));
         retype(form->name()->edit(), "Lucía Cevallos Ruiz");
@@ -454,9 +454,10 @@ private Q_SLOTS:
         QCOMPARE(body.value("discount").toDouble(), 10.0);
         QCOMPARE(body.value("secondSellerId").toInt(), 8);
         QTRY_VERIFY(screen.bars().contains("Client updated successfully."));
-        QCOMPARE(screen.takeSearches(), QStringList{"page=1&warehouseFilter=false"
-                                                    "&completeProductsList=false&isInvoice=false"});
-        // The route and the field keep what they showed.
+        // Page 1 of the same search, which the route and the field still show.
+        QCOMPARE(screen.takeSearches(),
+                 QStringList{"page=1&orderBy=Name&orderType=desc&query=Luc&warehouseFilter=false"
+                             "&completeProductsList=false&isInvoice=false"});
         QCOMPARE(page->searchBar()->field()->text(), QStringLiteral("Luc"));
     }
 
@@ -528,7 +529,7 @@ private Q_SLOTS:
                  (QStringList{"1710034065", "Lucía Cevallos", "09/03/1985", "Quito",
                               "Av. Amazonas N24 y Colón", "0991234567", "022345678",
                               "lucia@correo.ec", "lucia.c@trabajo.ec", "Prefers invoices by e-mail",
-                              "Ana Torres", "Pedro Mora", "10.0"}));
+                              "Ana Torres", "Pedro Mora", "10"}));
         QTRY_COMPARE(form->sellerLabel()->text(), QStringLiteral("Cajero"));
         QVERIFY(form->shopButton());
         QTest::mouseClick(form->editButton(), Qt::LeftButton);

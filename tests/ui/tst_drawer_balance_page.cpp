@@ -20,6 +20,7 @@
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/dialogs/date_picker_popup.h"
 #include "ui/shared/feedback/loading_widget.h"
+#include "ui/shared/feedback/notification_bar.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/lists/delete_confirmation.h"
@@ -409,6 +410,32 @@ private Q_SLOTS:
         QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("Invoice"));
     }
 
+    // The takings by payment type read in the user's language, code and
+    // description both: never the server's "CreditCard" in a Spanish screen.
+    void takingsByTypeReadInTheUsersLanguage() {
+        Localization::instance().init(nullptr, QStringLiteral("es"));
+        DrawerScreen screen(_server, {{"drawerBalancePayments",
+                                       QJsonArray{QJsonObject{{"paymentCode", "CreditCard"},
+                                                              {"description", "CreditCard"},
+                                                              {"value", 12.5}},
+                                                  QJsonObject{{"paymentCode", "VALE-01"},
+                                                              {"description", "Vale de consumo"},
+                                                              {"value", 3.25}}}}});
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        QVERIFY(screen.view());
+        auto *box = screen.view()->findChild<QFrame *>(QStringLiteral("DrawerDocumentPayments"));
+        QVERIFY(box);
+        QStringList texts;
+        for (const QLabel *label : box->findChildren<QLabel *>())
+            texts << label->text();
+        QVERIFY2(texts.count(QStringLiteral("Tarjeta de crédito")) == 2,
+                 qPrintable(texts.join('|')));
+        QVERIFY(!texts.contains(QStringLiteral("CreditCard")));
+        // What the program does not know is shown as the server wrote it.
+        QVERIFY(texts.contains(QStringLiteral("VALE-01")));
+        QVERIFY(texts.contains(QStringLiteral("Vale de consumo")));
+    }
+
     // The sort controls of both columns show one sort and ask for page 1.
     void sortRequests_data() {
         QTest::addColumn<int>("column");
@@ -564,7 +591,14 @@ private Q_SLOTS:
         screen.click(screen.view()->period()->excelButton());
         const QString name = folder.filePath("Drawer Balance_20261105_09_07.xlsx");
         QTRY_VERIFY(QFile::exists(name));
-        QTRY_VERIFY(screen.bars().contains("Download Drawer Balance_20261105_09_07.xlsx"));
+        // Where it went, until the user has read it.
+        const QString saved = "Drawer Balance_20261105_09_07.xlsx was saved in the folder " +
+                              QDir::toNativeSeparators(folder.path());
+        QTRY_VERIFY(screen.bars().contains(saved));
+        for (NotificationBar *bar : NotificationBar::barsOf(screen.window())) {
+            if (bar->text() == saved)
+                QVERIFY(bar->isLasting());
+        }
         screen.click(screen.view()->period()->excelButton());
         QTRY_VERIFY(QFile::exists(folder.filePath("Drawer Balance_20261105_09_07 (1).xlsx")));
         QFile first(name);

@@ -162,8 +162,8 @@ private Q_SLOTS:
         QTRY_COMPARE(lines->model()->rowCount(), 2);
         // The newest line stands first: the milk, with its 10 % off.
         QTRY_VERIFY(fieldOf(lines, 0, 3) && fieldOf(lines, 1, 1));
-        QCOMPARE(fieldOf(lines, 0, 3)->text(), QStringLiteral("10.0"));
-        QCOMPARE(fieldOf(lines, 1, 1)->text(), QStringLiteral("3.0"));
+        QCOMPARE(fieldOf(lines, 0, 3)->text(), QStringLiteral("10"));
+        QCOMPARE(fieldOf(lines, 1, 1)->text(), QStringLiteral("3"));
         // Add-seller stays on in the editing copy, the product field leaves the
         // focus alone.
         QVERIFY(editor->searchBar()->addSellerButton()->isEnabled());

@@ -51,6 +51,7 @@ class TestImportRows : public QObject {
     std::unique_ptr<ServerSession> _session;
     std::unique_ptr<QObject> _listening;
     QStringList _ui;
+    QList<bool> _lasting; // of each message, whether it waits for the user
 
     UIBloc &ui() { return *locator.get<UIBloc>(); }
 
@@ -79,10 +80,13 @@ private Q_SLOTS:
         _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
         _server.clearRequests();
         _ui.clear();
+        _lasting.clear();
         _listening = std::make_unique<QObject>();
         ui().listen(_listening.get(), [this](const UIBloc::StatePtr &state) {
             if (const QString word = uiChannelWord(state); !word.isEmpty())
                 _ui << word;
+            if (const auto *message = dynamic_cast<const ui::Message *>(state.get()))
+                _lasting << message->lasting;
         });
     }
     void cleanup() {
@@ -191,7 +195,7 @@ private Q_SLOTS:
                           R"("city":"Loja","phoneNumber":"072","email":"a@b.ec","seller":"S1",)"
                           R"("secondSeller":"","discount":5.0,)"
                           R"("dateOfBirth":"1990-12-31T00:00:00.000"}])")
-            << "The client import was sent successfully";
+            << "Clients imported: 1.";
         QTest::newRow("products")
             << ImportKind::products
             << QByteArray("code,alt,name,brand,family,price,stock,discount,type,warehouse,tax\n"
@@ -200,24 +204,24 @@ private Q_SLOTS:
             << QByteArray(R"([{"code":"A1","alternateCode":"","name":"Tea","brand":"B1",)"
                           R"("family":"F1","price":1.5,"stock":10.0,"discount":0.0,)"
                           R"("goodType":"S","warehouseCode":"W1","tax":15.0}])")
-            << "Products migration sent successfully";
+            << "Products imported: 1.";
         QTest::newRow("families") << ImportKind::families
                                   << QByteArray("code;description\nF1;Drinks\n")
                                   << "/families/migrateFamilies"
                                   << QByteArray(R"([{"code":"F1","description":"Drinks"}])")
-                                  << "The family import was sent successfully";
+                                  << "Families imported: 1.";
         QTest::newRow("brands")
             << ImportKind::brands << QByteArray("code;name\nB01;Shoes\n")
             << "/parameters/migrateParameters"
             << QByteArray(R"([{"code":"B01","name":"Shoes","type":"brand","value":null}])")
-            << "The brand import was sent successfully";
+            << "Brands imported: 1.";
         QTest::newRow("prices")
             << ImportKind::prices
             << QByteArray("w;p;price;discount;tax;from;to\nW1;P1;2,50;0;12;1;10\n")
             << "/products/MigratePrices"
             << QByteArray(R"([{"warehouseCode":"W1","productCode":"P1","price":2.5,)"
                           R"("discount":0.0,"tax":12.0,"initialRange":1.0,"finalRange":10.0}])")
-            << "Prices migration sent successfully";
+            << "Prices imported: 1.";
     }
     void handOver() {
         QFETCH(ImportKind, kind);
@@ -247,6 +251,8 @@ private Q_SLOTS:
         QCOMPARE(sent.first().body, body);
         // The overlay opened by the reading is the one the holder's request closes.
         QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Loading", "Hide", "Message:" + message}));
+        // What came in is about the shop's data: the message stays until read.
+        QCOMPARE(_lasting, QList<bool>{true});
         QCOMPARE(priceSearches, kind == ImportKind::prices ? 1 : 0);
     }
 

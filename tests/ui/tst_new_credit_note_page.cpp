@@ -117,7 +117,7 @@ double breadUnits(NewCreditNotePage *page) {
 
 // The page of "/home/creditnotes/create": the gate on every way in, its own
 // state holder, the imported lines that only fall, the search bar's invoice
-// row and dialog, and "Pay".
+// row and dialog, and "Refund".
 class TestNewCreditNotePage : public QObject {
     Q_OBJECT
 private:
@@ -186,10 +186,11 @@ private Q_SLOTS:
         QCOMPARE(bar->orderField()->edit()->placeholderText(), QStringLiteral("Invoice"));
         QVERIFY(!bar->findChild<QToolButton *>("createClientButton"));
         QVERIFY(bar->clientField()->isVisible());
+        // It opens the refund dialog, and says so.
         QCOMPARE(page->mainView()->details()->buttons()->saveButton()->text(),
-                 QStringLiteral("Pay"));
+                 QStringLiteral("Refund"));
         QTRY_VERIFY(breadQuantity(page));
-        QCOMPARE(breadQuantity(page)->text(), QStringLiteral("4.0"));
+        QCOMPARE(breadQuantity(page)->text(), QStringLiteral("4"));
         QVERIFY(linesOf(page)->findChildren<QLineEdit *>("discountField").isEmpty());
         QVERIFY(!linesOf(page)->findChild<QToolButton *>("breakdownButton"));
         CustomDataTable *table = linesOf(page)->table();
@@ -238,7 +239,7 @@ private Q_SLOTS:
         QTest::keyClick(quantity, Qt::Key_Return);
         screen.settle();
         QCOMPARE(breadUnits(page), 4.0);
-        QTRY_COMPARE(breadQuantity(page)->text(), QStringLiteral("4.0"));
+        QTRY_COMPARE(breadQuantity(page)->text(), QStringLiteral("4"));
 
         quantity = breadQuantity(page);
         quantity->setFocus();

@@ -104,9 +104,9 @@ private Q_SLOTS:
         order_editor::OrdersTable *lines = page->mainView()->lines();
         QLineEdit *quantity = nullptr;
         QTRY_VERIFY((quantity = lines->findChild<QLineEdit *>("quantityField")));
-        QCOMPARE(quantity->text(), QStringLiteral("8.0"));
+        QCOMPARE(quantity->text(), QStringLiteral("8"));
         QVERIFY(quantity->property("overStock").toBool());
-        QVERIFY(quantity->toolTip().contains("5.0"));
+        QVERIFY(quantity->toolTip().endsWith(": 5"));
         auto *add = lines->findChild<QToolButton *>("addButton");
         QTest::mouseClick(add, Qt::LeftButton);
         screen.settle();
@@ -127,7 +127,7 @@ private Q_SLOTS:
         order_editor::OrdersTable *lines = page->mainView()->lines();
         QLineEdit *discount = nullptr;
         QTRY_VERIFY((discount = lines->findChild<QLineEdit *>("discountField")));
-        QCOMPARE(discount->text(), QStringLiteral("10.0"));
+        QCOMPARE(discount->text(), QStringLiteral("10"));
         discount->setFocus();
         discount->selectAll();
         QTest::keyClick(discount, Qt::Key_Backspace);

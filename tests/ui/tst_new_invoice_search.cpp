@@ -467,12 +467,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("change");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("add at the stock") << false << 3.0 << "3" << 1 << "3.0";
+        QTest::newRow("add at the stock") << false << 3.0 << "3" << 1 << "3";
         QTest::newRow("add to a fractional stock") << false << 5.5 << "4" << 1 << "5.5";
-        QTest::newRow("subtract under zero") << false << 3.0 << "0.5" << -1 << "0.0";
-        QTest::newRow("no stock") << false << 0.0 << "1" << 1 << "0.0";
-        QTest::newRow("without control") << true << 3.0 << "0" << -1 << "-1.0";
-        QTest::newRow("without control, above") << true << 3.0 << "3" << 1 << "4.0";
+        QTest::newRow("subtract under zero") << false << 3.0 << "0.5" << -1 << "0";
+        QTest::newRow("no stock") << false << 0.0 << "1" << 1 << "0";
+        QTest::newRow("without control") << true << 3.0 << "0" << -1 << "-1";
+        QTest::newRow("without control, above") << true << 3.0 << "3" << 1 << "4";
         // A field without a number is left as it is.
         QTest::newRow("add on an empty field") << false << 3.0 << "" << 1 << "";
         QTest::newRow("subtract on an empty field") << false << 3.0 << "" << -1 << "";

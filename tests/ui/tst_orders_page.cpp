@@ -325,26 +325,41 @@ private Q_SLOTS:
         QCOMPARE(int(screen.takeSearches().size()), status == 200 ? 1 : 0);
     }
 
-    void erpReportIsATreeOrText_data() {
+    // A company that works with the ERP reads its report: a tree when it is
+    // JSON, else its text. One that does not has nothing to send or mend: it
+    // reads why in its own language, not the ERP's report in the ERP's.
+    void erpReportAsTheCompanyReadsIt_data() {
+        QTest::addColumn<Mode>("mode");
         QTest::addColumn<QString>("report");
         QTest::addColumn<QStringList>("tree");
         QTest::addColumn<QString>("text");
-        QTest::newRow("object") << R"({"code": 409, "detail": {"ruc": "17"}, "lines": [true]})"
+        QTest::newRow("object") << erp
+                                << R"({"code": 409, "detail": {"ruc": "17"}, "lines": [true]})"
                                 << QStringList{"code: 409", "detail {1}", "  ruc: 17", "lines [1]",
                                                "  [0]: true"}
                                 << QString();
         QTest::newRow("a JSON text")
-            << R"("Cliente bloqueado")" << QStringList{"Cliente bloqueado"} << QString();
-        QTest::newRow("a sentence") << "El ERP no respondió <b>a tiempo</b>" << QStringList()
+            << erp << R"("Cliente bloqueado")" << QStringList{"Cliente bloqueado"} << QString();
+        QTest::newRow("a sentence") << erp << "El ERP no respondió <b>a tiempo</b>" << QStringList()
                                     << "El ERP no respondió <b>a tiempo</b>";
-        QTest::newRow("two values") << "1, 2" << QStringList() << "1, 2";
-        QTest::newRow("empty") << "" << QStringList() << "";
+        QTest::newRow("two values") << erp << "1, 2" << QStringList() << "1, 2";
+        QTest::newRow("empty") << erp << "" << QStringList() << "";
+        const QString sentence = "KELO ERP did not accept this document. This company does not "
+                                 "work with the ERP now, so nothing needs to be done about it "
+                                 "here.";
+        QTest::newRow("plain mode, an object with its code")
+            << plain << R"({"codigo": "ERP-409", "mensaje": "El cliente no existe en el ERP"})"
+            << QStringList() << sentence + "\nERP reference: ERP-409";
+        QTest::newRow("plain mode, a sentence")
+            << plain << "El ERP no respondió a tiempo" << QStringList() << sentence;
+        QTest::newRow("plain mode, empty") << plain << "" << QStringList() << sentence;
     }
-    void erpReportIsATreeOrText() {
+    void erpReportAsTheCompanyReadsIt() {
+        QFETCH(Mode, mode);
         QFETCH(QString, report);
         QFETCH(QStringList, tree);
         QFETCH(QString, text);
-        OrdersScreen screen(_server, plain);
+        OrdersScreen screen(_server, mode);
         screen.answerOrders({SampleOrders::row(23, "001-000023", "Completed", false, report)});
         OrdersPage *page = screen.open();
         QTest::mouseClick(action(page->list()->table(), 0, "errorButton"), Qt::LeftButton);

@@ -377,6 +377,13 @@ class TestProductsPage : public QObject {
 private:
     FakeServer _server;
 
+    // The server keeps a picture at "/pictures/1.png": its address.
+    QString servedPicture() {
+        _server.on("GET", "/pictures/1.png",
+                   FakeAnswer{200, samplePng(QSize(110, 40), Qt::red), "image/png"});
+        return _server.url("/pictures/1.png");
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(_server.start());
@@ -518,7 +525,7 @@ private Q_SLOTS:
         QCOMPARE(TableReading::column(table, 4), (QStringList{"Cocina", "", ""}));
         // Money rounded once, to cents; the stock with at least one decimal.
         QCOMPARE(TableReading::column(table, 5), (QStringList{"$ 1.50", "$ 0.36", "$ 2.75"}));
-        QCOMPARE(TableReading::column(table, 6), (QStringList{"12.0", "3.25", "0.0"}));
+        QCOMPARE(TableReading::column(table, 6), (QStringList{"12", "3.25", "0"}));
         screen.window()->resize(1024, 700);
         QTRY_COMPARE(headers(table),
                      (QStringList{"Product Code", "Description", "Warehouse", "Price", "Actions"}));
@@ -672,7 +679,7 @@ private Q_SLOTS:
         QCOMPARE(filter->familyPicker()->currentText(), QStringLiteral("Panadería"));
         QCOMPARE(filter->unitPicker()->currentText(), QStringLiteral("Kilogramo"));
         QCOMPARE(filter->brandPicker()->currentIndex(), -1);
-        QCOMPARE(filter->minPrice()->text(), QStringLiteral("5.0"));
+        QCOMPARE(filter->minPrice()->text(), QStringLiteral("5"));
         QVERIFY(filter->maxPrice()->text().isEmpty());
         QVERIFY(filter->minStock()->text().isEmpty());
     }
@@ -706,10 +713,8 @@ private Q_SLOTS:
     // the camera stays.
     void photosComeFromWebAddresses() {
         ProductsScreen screen(_server);
-        _server.on("GET", "/pictures/1.png",
-                   FakeAnswer{200, samplePng(QSize(110, 40), Qt::red), "image/png"});
         QList<ProductModel> rows = products();
-        rows[0].photo = _server.url("/pictures/1.png");
+        rows[0].photo = servedPicture();
         rows[1].photo = QString();
         rows[2].photo = QStringLiteral("file:///etc/hostname");
         screen.answerProducts(rows);
@@ -726,6 +731,35 @@ private Q_SLOTS:
         QVERIFY(!photo(1)->property("showsPhoto").toBool());
         QVERIFY(!photo(2)->property("showsPhoto").toBool());
         QCOMPARE(_server.requestsTo("GET", "/pictures/1.png").size(), 1);
+    }
+
+    // Edit shows the product's saved picture and sends no picture unless
+    // another is chosen; after the save the list answers the search its bar
+    // still shows, not the whole catalogue.
+    void editShowsTheSavedPictureAndKeepsTheSearch() {
+        ProductsScreen screen(_server);
+        QList<ProductModel> rows = products();
+        rows[0].photo = servedPicture();
+        screen.answerProducts(rows);
+        ProductsPage *page = screen.open("/home/products?page=2&query=pan");
+        QVERIFY(page);
+        screen.takeSearches();
+        ProductsForm *form =
+            ProductsScreen::formFrom(TableReading::action(page->list()->table(), 0, "editButton"));
+        QVERIFY(form);
+        QTRY_VERIFY(form->picture()->showsPicture());
+        _server.on("POST", ServerSession::api("/products/update"), FakeAnswer::json(200, "{}"));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(screen.bars().contains("Product updated successfully."));
+        screen.settle();
+        const QJsonObject body =
+            QJsonDocument::fromJson(screen.posted("/products/update")).object();
+        QCOMPARE(body.value("photo").toString(), QString());
+        const QStringList searched = screen.takeSearches();
+        QCOMPARE(searched.size(), 1);
+        QVERIFY2(searched.first().startsWith("page=1&") && searched.first().contains("query=pan"),
+                 qPrintable(searched.first()));
+        QCOMPARE(page->searchBar()->field()->text(), QStringLiteral("pan"));
     }
 
     // A load that fails shows the error bar; the rows on show stay, marked as
@@ -764,9 +798,9 @@ private Q_SLOTS:
         QCOMPARE(TableReading::column(table, 1), (QStringList{"BC-001", "BC-001", ""}));
         QCOMPARE(TableReading::column(table, 2),
                  (QStringList{"Café americano", "Café americano", "Unknown product"}));
-        QCOMPARE(TableReading::column(table, 3), (QStringList{"1.0", "10.5", "0.0"}));
-        QCOMPARE(TableReading::column(table, 5), (QStringList{"1.5", "2.35", "3.0"}));
-        QCOMPARE(TableReading::column(table, 6), (QStringList{"5.0", "0.0", "0.0"}));
+        QCOMPARE(TableReading::column(table, 3), (QStringList{"1", "10.5", "0"}));
+        QCOMPARE(TableReading::column(table, 5), (QStringList{"$ 1.50", "$ 2.35", "$ 3.00"}));
+        QCOMPARE(TableReading::column(table, 6), (QStringList{"% 5.00", "% 0.00", "% 0.00"}));
         QCOMPARE(actionNames(table, 0), QStringList{"deleteButton"});
         QVERIFY(page->importButton()); // the prices file import
         QVERIFY(page->deleteAllButton()->isEnabled());
@@ -906,16 +940,16 @@ private Q_SLOTS:
         QVERIFY(form);
         QCOMPARE(form->mode(), edit ? ProductsForm::Mode::edit : ProductsForm::Mode::create);
         if (edit) {
-            // The product's values, numbers with at least one decimal.
+            // The product's values, numbers without a needless ".0".
             QCOMPARE(form->codeField()->text(), QStringLiteral("BC-001"));
             QCOMPARE(form->priceField()->text(), QStringLiteral("1.5"));
-            QCOMPARE(form->stockField()->text(), QStringLiteral("12.0"));
-            QCOMPARE(form->discountField()->text(), QStringLiteral("0.0"));
+            QCOMPARE(form->stockField()->text(), QStringLiteral("12"));
+            QCOMPARE(form->discountField()->text(), QStringLiteral("0"));
             QCOMPARE(form->warehouseCodeField()->text(), QStringLiteral("COC"));
             QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - %15.00"});
             retype(form->priceField()->edit(), "2.25");
         } else {
-            QCOMPARE(form->discountField()->text(), QStringLiteral("0.0"));
+            QCOMPARE(form->discountField()->text(), QStringLiteral("0"));
             QVERIFY(form->taxes()->chipTexts().isEmpty());
             QVERIFY(form->taxes()->requiredLine()->isVisible());
             ProductsScreen::type(form->codeField()->edit(), "TE-009");
@@ -999,7 +1033,7 @@ private Q_SLOTS:
         screen.settle();
         QVERIFY(form->codeField()->message());
         QVERIFY(form->warehouseCodeField()->message());
-        QVERIFY(!form->discountField()->message()); // "0.0" passes
+        QVERIFY(!form->discountField()->message()); // "0" passes
         QCOMPARE(form->taxes()->requiredLine()->text(),
                  FormValidator::requiredTaxValidator(0, QStringLiteral("Tax")).value());
         ProductsScreen::type(form->codeField()->edit(), "X-1");
@@ -1246,7 +1280,7 @@ private Q_SLOTS:
             texts << field->text();
         }
         QCOMPARE(texts, (QStringList{"BC-001", "", "Café americano", "", "Casa Ejido", "", "", "",
-                                     "1.5", "12.0", "0.0", "COC", "Cocina"}));
+                                     "$ 1.50", "12", "% 0.00", "COC", "Cocina"}));
         QVERIFY(info->taxes());
         QCOMPARE(info->taxes()->chipTexts(), QStringList{"IVA - %15.00"});
         QVERIFY(!info->taxes()->addButton());

@@ -705,7 +705,7 @@ private Q_SLOTS:
         Keyboard(quantity).type("PAN-0001", 4).enter(4);
 
         QTRY_COMPARE(page->bloc()->model().products.first().quantity, 2.0);
-        QTRY_COMPARE(lines->findChild<QLineEdit *>("quantityField")->text(), QStringLiteral("2.0"));
+        QTRY_COMPARE(lines->findChild<QLineEdit *>("quantityField")->text(), QStringLiteral("2"));
     }
 };
 

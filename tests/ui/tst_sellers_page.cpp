@@ -172,9 +172,9 @@ private Q_SLOTS:
         QVERIFY(!bar->nextButton());
     }
 
-    // After a change the list shows page 1 of all sellers, while the route and
-    // the search field keep what the user had asked for.
-    void createShowsTheMessageAndPageOneOfAll() {
+    // After a change the list shows page 1 of the search the route and the
+    // search field still show: the list answers what the user had asked for.
+    void createShowsTheMessageAndPageOneOfTheSearch() {
         SellersScreen screen(_server);
         screen.answerSellers(3, 4);
         const QString location = "/settings/sellers?page=3&query=ana";
@@ -195,7 +195,7 @@ private Q_SLOTS:
         screen.settle();
         QCOMPARE(screen.posted("/sellers/create"),
                  QByteArray(R"({"name":"Lucía Paz","sellerKey":"LPAZ1"})"));
-        QCOMPARE(screen.takeSearches(), QStringList{"page=1" + flags});
+        QCOMPARE(screen.takeSearches(), QStringList{"page=1&query=ana" + flags});
         QCOMPARE(screen.router()->location(), location);
         QCOMPARE(page->searchBar()->field()->text(), QStringLiteral("ana"));
     }

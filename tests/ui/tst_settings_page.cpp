@@ -17,9 +17,11 @@
 #include "ui/shell/home_page.h"
 
 #include "platform/registry/locator.h"
+#include "server/vault/route_permission.h"
 #include "server_session.h"
 #include "test_context.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +31,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 QStringList labels(const SettingsPage &page) {
@@ -164,9 +167,76 @@ private Q_SLOTS:
         QCOMPARE(content->parentWidget(), &page);
     }
 
+    // Every tab is in view, whole, whatever the window's width and language:
+    // as many rows as they need, two on a wide window, none scrolled away.
+    void everyTabIsInViewAndWhole_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("English, wide") << "en" << 1180 << 2;
+        QTest::newRow("Spanish, wide") << "es" << 1180 << 2;
+        QTest::newRow("Spanish, small") << "es" << 924 << 2;
+        // More than two rows would leave the page no room: a list of them.
+        QTest::newRow("English, phone") << "en" << 400 << 0;
+        QTest::newRow("Spanish, phone") << "es" << 400 << 0;
+    }
+    void everyTabIsInViewAndWhole() {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        QFETCH(int, rows);
+        Localization::instance().init(nullptr, language);
+        _session->vault().storeUser("Admin", RoutePermission::settingsRoutes());
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *page = new SettingsPage(contextWithPages([](const QString &) { return true; }),
+                                      new QLabel("content"), NavigationSettingsItems::templates);
+        layout->addWidget(page);
+        window.resize(width, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        QCOMPARE(page->tabs().size(), 13);
+        if (rows == 0) {
+            QComboBox *list = page->tabList();
+            QVERIFY(list->isVisible());
+            QVERIFY(!page->tabBar()->isVisible());
+            QVERIFY(window.rect().contains(QRect(list->mapTo(&window, QPoint()), list->size())));
+            QStringList offered;
+            for (int i = 0; i < list->count(); ++i)
+                offered << list->itemText(i);
+            QCOMPARE(offered, labels(*page));
+            QCOMPARE(list->currentText(), labels(*page).at(8)); // the templates
+            return;
+        }
+        QVERIFY(!page->tabList()->isVisible());
+        QSet<int> tops;
+        for (QToolButton *tab : page->tabs()) {
+            const QRect shown(tab->mapTo(&window, QPoint()), tab->size());
+            QVERIFY2(tab->isVisible() && window.rect().contains(shown), qPrintable(tab->text()));
+            QVERIFY2(tab->width() >= tab->sizeHint().width(), qPrintable(tab->text()));
+            tops.insert(shown.top());
+        }
+        if (rows > 0)
+            QCOMPARE(int(tops.size()), rows);
+        // Below the tabs, the page itself.
+        QVERIFY(page->content()->mapTo(&window, QPoint()).y() >=
+                page->tabBar()->mapTo(&window, QPoint()).y() + page->tabBar()->height());
+    }
+
+    // A tab, or on a phone-wide window its entry of the list, leads to its page.
+    void pressingATabGoesToItsRoute_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("tabs") << 1280;
+        QTest::newRow("list") << 400;
+    }
     void pressingATabGoesToItsRoute() {
+        QFETCH(int, width);
         QVERIFY(_session->signIn(_server, "access-1", "refresh-1"));
-        _session->vault().storeUser("Admin", {"/settings/taxes", "/settings/sellers"});
+        // Two tabs fit any window: the list shows where all of them would not.
+        _session->vault().storeUser(
+            "Admin", width > 600 ? QStringList{"/settings/taxes", "/settings/sellers"}
+                                 : RoutePermission::settingsRoutes());
         // Both pages exist here.
         const AppContext &context =
             contextWithPages([](const QString &path) { return path.startsWith("/settings/"); });
@@ -185,7 +255,7 @@ private Q_SLOTS:
                 }));
         }
         QWidget window;
-        window.resize(1280, 800);
+        window.resize(width, 800);
         auto *router = new Router(
             std::move(routes), &RouteRedirect::redirect,
             [](const RouterState &) { return std::make_unique<QLabel>("error"); }, &window);
@@ -195,7 +265,25 @@ private Q_SLOTS:
         auto *page = frame->findChild<SettingsPage *>();
         QVERIFY(page);
         QCOMPARE(marked(*page), QStringList{"Taxes"});
-        QTest::mouseClick(page->tabs().at(1), Qt::LeftButton);
+        if (width > 600) {
+            QTest::mouseClick(page->tabs().at(1), Qt::LeftButton);
+        } else {
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QComboBox *list = page->tabList();
+            QTRY_VERIFY(list->isVisible());
+            QCOMPARE(list->currentText(), QStringLiteral("Taxes"));
+            QTest::mouseClick(list, Qt::LeftButton);
+            QTRY_VERIFY(list->view()->isVisible());
+            const QModelIndex sellers =
+                list->model()->index(list->findData(QStringLiteral("/settings/sellers")), 0);
+            list->view()->scrollTo(sellers);
+            const QRect entry = list->view()->visualRect(sellers);
+            // The pointer over the entry marks it, as a hand on the mouse does.
+            QTest::mouseMove(list->view()->viewport(), entry.center());
+            QTRY_COMPARE(list->view()->currentIndex(), sellers);
+            QTest::mouseClick(list->view()->viewport(), Qt::LeftButton, {}, entry.center());
+        }
         QTRY_COMPARE(router->location(), QStringLiteral("/settings/sellers"));
         QTRY_VERIFY(router->currentPage() != frame);
         auto *next = router->currentPage()->findChild<SettingsPage *>();

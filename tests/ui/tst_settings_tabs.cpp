@@ -593,7 +593,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("sent");
-        QTest::newRow("whole") << 0 << "15.0"
+        QTest::newRow("whole") << 0 << "15"
                                << QByteArray(R"({"id":1,"typeId":3,"value":15.0,"taxCode":2,)"
                                              R"("percentCode":4,"taxOnTax":"TaxOnTax",)"
                                              R"("useValue":false})");
@@ -701,7 +701,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("newType"); // empty: kept
         QTest::addColumn<QByteArray>("sent");
         QTest::newRow("number without text")
-            << 1 << "3.0"
+            << 1 << "3"
             << ""
             << QByteArray(R"({"id":8,"code":"KG","name":"Kilogramo","type":"unit_measurement",)"
                           R"("value":3.0,"valueStr":null})");
@@ -717,7 +717,7 @@ private Q_SLOTS:
             << QByteArray(R"({"id":9,"code":"BAL","name":"Balanza","type":"product_scale",)"
                           R"("value":null,"valueStr":"XX-YY"})");
         QTest::newRow("scale turned tax type")
-            << 1 << "3.0"
+            << 1 << "3"
             << "Tax type"
             << QByteArray(R"({"id":8,"code":"KG","name":"Kilogramo","type":"tax",)"
                           R"("value":3.0,"valueStr":null})");
@@ -878,7 +878,7 @@ private Q_SLOTS:
         QStringList texts;
         for (const QLineEdit *field : info->fields())
             texts << field->text();
-        QCOMPARE(texts, (QStringList{"KG", "Kilogramo", "Unit of measurement", "3.0"}));
+        QCOMPARE(texts, (QStringList{"KG", "Kilogramo", "Unit of measurement", "3"}));
         _server.on("POST", ServerSession::api("/parameters/delete"), FakeAnswer::json(200, "{}"));
         QTest::mouseClick(info->actions()->deleteButton(), Qt::LeftButton);
         auto *confirmation = screen.form<DeleteConfirmation>();

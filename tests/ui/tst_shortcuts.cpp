@@ -585,7 +585,7 @@ private Q_SLOTS:
         QTRY_VERIFY(focus(lineControl(lines, id, "addButton")));
         press(screen.window(), Qt::Key_Plus);
         QTRY_VERIFY2(
-            screen.bars().contains(QStringLiteral("No more units of %1: the invoice billed 4.0.")
+            screen.bars().contains(QStringLiteral("No more units of %1: the invoice billed 4.")
                                        .arg(SampleOrders::product(1).name)),
             qPrintable(screen.bars().join(" | ")));
         QCOMPARE(unitsOf(page->bloc()->model().products, id), 4.0);
@@ -598,7 +598,7 @@ private Q_SLOTS:
         press(screen.window(), Qt::Key_Delete);
         QTRY_VERIFY(page->bloc()->model().products.isEmpty());
         QCOMPARE(page->mainView()->details()->buttons()->saveButton()->toolTip(),
-                 QStringLiteral("Pay (F9)"));
+                 QStringLiteral("Refund (F9)"));
     }
 
     // Ctrl+N on a document list presses its create button; for a role that

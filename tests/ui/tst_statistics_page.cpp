@@ -193,7 +193,7 @@ private Q_SLOTS:
         MostSelledProducts *sold = view->figures()->mostSelled();
         QVERIFY(sold);
         QCOMPARE(sold->table()->model()->rowCount(), 2);
-        QCOMPARE(sold->table()->model()->index(0, 3).data().toString(), QStringLiteral("3.0"));
+        QCOMPARE(sold->table()->model()->index(0, 3).data().toString(), QStringLiteral("3"));
         QCOMPARE(sold->table()->model()->index(1, 4).data().toString(), QStringLiteral("$ 15.00"));
         QVERIFY(!view->isAncestorOf(screen.page()->notCurrentNotice()));
         QVERIFY(!screen.page()->notCurrentNotice()->isVisible());

@@ -14,12 +14,16 @@
 #include "ui/shared/themes/app_theme.h"
 #include "ui/shell/home_page.h"
 
+#include "notification_bars.h"
+#include "platform/time/clock.h"
 #include "test_context.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 // The page that listens: it records itself so the test can find it.
@@ -75,9 +79,18 @@ private Q_SLOTS:
                         [this](const RouterState &) {
                             return std::make_unique<ListeningPage>(*_bloc, &_pages);
                         }),
+            Route::page("/home2",
+                        [this](const RouterState &) {
+                            return std::make_unique<ListeningPage>(*_bloc, &_pages);
+                        }),
+            // As the program's login page, it listens too.
             Route::page("/login",
+                        [this](const RouterState &) {
+                            return std::make_unique<ListeningPage>(*_bloc, &_pages);
+                        }),
+            Route::page("/quiet",
                         [](const RouterState &) {
-                            return std::make_unique<QLabel>(QStringLiteral("login"));
+                            return std::make_unique<QLabel>(QStringLiteral("quiet"));
                         }),
         };
         _router = new Router(
@@ -145,7 +158,7 @@ private Q_SLOTS:
     void aNavigationTakesTheLoadingDialogWithItsPage() {
         post(LoadingEvent{});
         QCOMPARE(openLoadingDialogs(_window.get()).size(), 1);
-        _router->go(QStringLiteral("/login"));
+        _router->go(QStringLiteral("/quiet"));
         QTRY_VERIFY(openLoadingDialogs(_window.get()).isEmpty());
     }
 
@@ -189,12 +202,135 @@ private Q_SLOTS:
         QCOMPARE(bar->grab().toImage().pixelColor(3, 3), QColor(0xFF, 0xC1, 0x07));
     }
 
-    void equalErrorsShowTwoBarsOneBelowTheOther() {
-        post(ErrorEvent(QStringLiteral("Oops")), ErrorEvent(QStringLiteral("Oops")));
+    // The server gone under four requests: one bar, with the first failure's
+    // words and how many other ones came with it.
+    void aBurstOfFailuresShowsOneBar() {
+        post(ErrorEvent(QStringLiteral("Oops")), ErrorEvent(QStringLiteral("Oops")),
+             ErrorEvent(QStringLiteral("The statistics could not be loaded.")),
+             ErrorEvent(QStringLiteral("Other")));
+        QCOMPARE(barTexts(_window.get()), QStringList{"Oops\nOther failed requests: 2."});
+    }
+
+    // A press of the user's between two refusals makes the second news of its
+    // own, however soon it comes: a bar each, whatever the press was.
+    void aPressEndsTheBurst_data() {
+        QTest::addColumn<bool>("key");
+        QTest::newRow("a click") << false;
+        QTest::newRow("a key") << true;
+    }
+    void aPressEndsTheBurst() {
+        QFETCH(bool, key);
+        post(ErrorEvent(QStringLiteral("No Client selected")));
+        if (key)
+            QTest::keyClick(page(), Qt::Key_Space);
+        else
+            QTest::mouseClick(page(), Qt::LeftButton);
+        post(ErrorEvent(QStringLiteral("Please select products")));
+        QCOMPARE(barTexts(_window.get()),
+                 (QStringList{"No Client selected", "Please select products"}));
+    }
+
+    // Failures apart in time are told apart, one bar below the other; the same
+    // failure again is the bar already up. A bar that goes lets the next close up.
+    void failuresApartStackAndCloseUpWhenOneGoes() {
+        QDateTime now = QDateTime::currentDateTime();
+        Clock::setSource([&now] { return now; });
+        const auto later = [&now] { now = now.addMSecs(UIBloc::burstGap.count() + 1); };
+        post(ErrorEvent(QStringLiteral("First")));
+        later();
+        post(ErrorEvent(QStringLiteral("Second")));
+        later();
+        post(ErrorEvent(QStringLiteral("First")));
+        Clock::setSource({});
         const QList<NotificationBar *> bars = NotificationBar::barsOf(_window.get());
-        QCOMPARE(bars.size(), 2);
+        QCOMPARE(barTexts(_window.get()), (QStringList{"First", "Second"}));
         QTRY_COMPARE(bars.at(0)->y(), 0);
         QTRY_COMPARE(bars.at(1)->y(), bars.at(0)->height());
+        QTest::mouseClick(bars.at(0)->closeButton(), Qt::LeftButton);
+        QTRY_COMPARE(barTexts(_window.get()), QStringList{"Second"});
+        QTRY_COMPARE(bars.at(1)->y(), 0);
+    }
+
+    // A failure stays until the user sends it away: it never times out.
+    void errorsWaitForTheUser() {
+        post(ErrorEvent(QStringLiteral("Not saved")));
+        QPointer<NotificationBar> bar = NotificationBar::barsOf(_window.get()).value(0);
+        QVERIFY(bar);
+        QTRY_COMPARE(bar->y(), 0); // slid in
+        QVERIFY(bar->isLasting());
+        QVERIFY(!bar->lifetime()->isActive());
+        QVERIFY(bar->closeButton()->isVisible());
+        QCOMPARE(bar->closeButton()->accessibleName(), QStringLiteral("Close"));
+        QTest::mouseClick(bar->closeButton(), Qt::LeftButton);
+        QVERIFY(bar->isLeaving());
+        QTRY_VERIFY(bar.isNull());
+    }
+
+    void aMessageAboutDataWaitsForTheUser() {
+        post(
+            MessageEvent(QStringLiteral("Products imported: 12."), MessageLasting::untilDismissed));
+        NotificationBar *bar = NotificationBar::barsOf(_window.get()).value(0);
+        QVERIFY(bar);
+        QTRY_COMPARE(bar->y(), 0);
+        QVERIFY(bar->isLasting());
+        QVERIFY(!bar->lifetime()->isActive());
+    }
+
+    // Signed out by a failed refresh: the login page, and one bar that says why,
+    // whatever failed around it.
+    void aLostSessionIsOneBarOverTheLoginPage() {
+        post(ErrorEvent(QStringLiteral("The access token is missing, wrong or expired.")),
+             LoginRedirectEvent(true),
+             ErrorEvent(QStringLiteral("The access token is missing, wrong or expired.")),
+             ErrorEvent(QStringLiteral("The statistics could not be loaded.")));
+        QCOMPARE(_router->location(), QStringLiteral("/login"));
+        QCOMPARE(barTexts(_window.get()),
+                 QStringList{"Your session has ended. Sign in again to go on."});
+    }
+
+    void signingOutOneselfShowsNoBar() {
+        post(LoginRedirectEvent{});
+        QCOMPARE(_router->location(), QStringLiteral("/login"));
+        QVERIFY(NotificationBar::barsOf(_window.get()).isEmpty());
+    }
+
+    // Screen readers hear each bar, and a bar's new text, as an alert.
+    void barsAreAnnouncedAsAlerts() {
+        QStringList heard;
+        QObject listening;
+        const auto hear = [&heard, &listening](NotificationBar *bar) {
+            // The bar as a screen reader finds it.
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(bar);
+            QVERIFY(face);
+            QCOMPARE(face->role(), QAccessible::AlertMessage);
+            connect(bar, &NotificationBar::announced, &listening,
+                    [&heard, face](const QString &title, const QString &text) {
+                        QCOMPARE(face->text(QAccessible::Name), title);
+                        QCOMPARE(face->text(QAccessible::Description), text);
+                        heard << title + u'|' + text;
+                    });
+        };
+        _bloc->add(ErrorEvent(QStringLiteral("A")));
+        QTRY_COMPARE(NotificationBar::barsOf(_window.get()).size(), 1);
+        NotificationBar *error = NotificationBar::barsOf(_window.get()).first();
+        QCOMPARE(error->accessibleName(), QStringLiteral("Error"));
+        QCOMPARE(error->accessibleDescription(), QStringLiteral("A"));
+        hear(error);
+        post(ErrorEvent(QStringLiteral("B")));
+        post(ErrorEvent(QStringLiteral("B"))); // nothing new to say
+        QCOMPARE(heard, QStringList{"Error|A\nOther failed requests: 1."});
+        QCOMPARE(error->accessibleDescription(), QStringLiteral("A\nOther failed requests: 1."));
+    }
+
+    // While a page fades out it still listens, as does the one that comes: only
+    // the page on show answers.
+    void onlyThePageOnShowAnswers() {
+        _router->go(QStringLiteral("/home2"));
+        QCOMPARE(_pages.size(), 2);
+        QVERIFY(_pages.first()); // still fading out
+        post(MessageEvent(QStringLiteral("Saved")), LoadingEvent{});
+        QCOMPARE(barTexts(_window.get()), QStringList{"Saved"});
+        QCOMPARE(openLoadingDialogs(_window.get()).size(), 1);
     }
 
     void draggingABarSendsItAway() {
@@ -254,7 +390,7 @@ private Q_SLOTS:
 
     void aPageThatIsGoneHearsNothing() {
         QPointer<QWidget> first = page();
-        _router->go(QStringLiteral("/login"));
+        _router->go(QStringLiteral("/quiet"));
         QTRY_VERIFY(first.isNull());
         post(ErrorEvent(QStringLiteral("lost")), LoadingEvent{});
         QVERIFY(NotificationBar::barsOf(_window.get()).isEmpty());

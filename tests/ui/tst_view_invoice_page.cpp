@@ -14,6 +14,7 @@
 #include "ui/shared/tables/custom_data_table.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 using document_view::DocumentMainView;
@@ -124,6 +125,32 @@ private Q_SLOTS:
         QTRY_VERIFY(page->mainView() && !page->mainView()->clientInfo());
         screen.window()->resize(450, 800);
         QTRY_COMPARE(page->mainView()->arrangement(), DocumentMainView::Arrangement::Stacked);
+    }
+
+    // On a phone-wide window nothing of a line or a payment is cut or scrolled
+    // away: each line shows as a few lines of its own (what it came to, and
+    // its discount), each payment's values stand under their labels.
+    void phoneWideWindowShowsEveryFigureWhole() {
+        ViewInvoiceScreen screen(_server);
+        ViewInvoicePage *page = screen.openShown();
+        QVERIFY(page);
+        screen.window()->resize(400, 800);
+        QTRY_COMPARE(page->mainView()->arrangement(), DocumentMainView::Arrangement::Stacked);
+        CustomDataTable *lines = page->mainView()->lines()->table();
+        QTRY_VERIFY(lines->showsNarrowForm());
+        QTRY_COMPARE(lines->horizontalScrollBar()->maximum(), 0);
+        const QString line = lines->model()->index(0, 0).data().toString();
+        QVERIFY2(line.contains(u'\n' + QStringLiteral("2 × $ 0.35 = $ 0.63")) &&
+                     line.contains(QStringLiteral("Discount % 10.00: - $ 0.07")),
+                 qPrintable(line));
+        QWidget *card = page->mainView()->payments()->cards().value(0);
+        QVERIFY(card);
+        QTRY_VERIFY(card->findChildren<QLabel *>().size() == 6);
+        const QList<QLabel *> texts = card->findChildren<QLabel *>();
+        for (int i = 0; i + 1 < texts.size(); i += 2) {
+            QVERIFY(texts.at(i + 1)->y() > texts.at(i)->y());
+            QVERIFY(texts.at(i + 1)->width() >= texts.at(i + 1)->sizeHint().width());
+        }
     }
 
     void printOpensTheDocument() {

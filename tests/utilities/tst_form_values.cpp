@@ -93,16 +93,20 @@ private Q_SLOTS:
     void plainDecimals_data() {
         QTest::addColumn<std::optional<double>>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("whole") << std::optional<double>(10) << "10.0";
-        QTest::newRow("zero") << std::optional<double>(0) << "0.0";
+        QTest::newRow("whole") << std::optional<double>(10) << "10";
+        QTest::newRow("zero") << std::optional<double>(0) << "0";
+        QTest::newRow("negative zero") << std::optional<double>(-0.0) << "0";
+        QTest::newRow("negative") << std::optional<double>(-2.5) << "-2.5";
         QTest::newRow("fraction") << std::optional<double>(12.5) << "12.5";
-        QTest::newRow("shortest") << std::optional<double>(0.1 + 0.2) << "0.30000000000000004";
+        QTest::newRow("below one keeps its zero") << std::optional<double>(0.43) << "0.43";
+        QTest::newRow("a sum's noise") << std::optional<double>(0.1 + 0.2) << "0.3";
+        QTest::newRow("a quantity stepped up") << std::optional<double>(0.7 + 1 + 1) << "2.7";
         QTest::newRow("three places") << std::optional<double>(0.125) << "0.125";
         QTest::newRow("small rate") << std::optional<double>(0.0035) << "0.0035";
         QTest::newRow("seven places, no exponent")
             << std::optional<double>(0.0000001) << "0.0000001";
         QTest::newRow("large, no exponent")
-            << std::optional<double>(1e21) << "1000000000000000000000.0";
+            << std::optional<double>(1e21) << "1000000000000000000000";
         QTest::newRow("none") << std::optional<double>() << "";
     }
     void plainDecimals() {

@@ -1,14 +1,15 @@
 #include "api_call.h"
 
+#include "limits.h"
+#include "received_request.h"
 #include "refusal.h"
 
-#include <QHttpServerRequest>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId,
-           QStringList granted, QString address)
+Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString userId,
+           QStringList granted, QString address, Memo *memo)
     : _body(request.body())
     , _query(request.query())
     , _origin(request.url()
@@ -18,7 +19,17 @@ Call::Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QStr
     , _pathId(pathId)
     , _userId(std::move(userId))
     , _granted(std::move(granted))
-    , _address(std::move(address)) {
+    , _address(std::move(address))
+    , _memo(memo) {
+}
+
+QVariant Call::remembered(const QString &key, const std::function<QVariant()> &compute) const {
+    if (!_memo)
+        return compute();
+    auto it = _memo->constFind(key);
+    if (it == _memo->cend())
+        it = _memo->insert(key, compute());
+    return *it;
 }
 
 Fields Call::fields() const {
@@ -40,6 +51,9 @@ QList<Fields> Call::rows() const {
             QStringLiteral("The body is not JSON: %1.").arg(error.errorString()));
     if (!document.isArray() || document.array().isEmpty())
         throw Refusal::badInput(QStringLiteral("The body must be a non-empty JSON array."));
+    if (document.array().size() > Limits::maxImportRows)
+        throw Refusal::badInput(QStringLiteral("A list may hold at most %1 rows; send it in parts.")
+                                    .arg(Limits::maxImportRows));
     QList<Fields> rows;
     for (const QJsonValue &row : document.array()) {
         if (!row.isObject())

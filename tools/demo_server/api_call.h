@@ -3,20 +3,26 @@
 #include "fields.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
+#include <QVariant>
 
+#include <functional>
 #include <optional>
 
-class QHttpServerRequest;
+class ReceivedRequest;
 
 // One request as a handler sees it: the identifier at the end of its path, the
 // signed-in user, the list query and the JSON body.
 class Call {
 public:
-    Call(const QHttpServerRequest &request, std::optional<qint64> pathId, QString userId,
-         QStringList granted, QString address);
+    // What a request worked out once, by name, for all of its runs.
+    using Memo = QHash<QString, QVariant>;
+
+    Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString userId,
+         QStringList granted, QString address, Memo *memo = nullptr);
 
     // The identifier of a route that ends in "/{id}".
     qint64 pathId() const { return _pathId.value_or(0); }
@@ -33,9 +39,16 @@ public:
 
     // The body as a JSON object; malformed JSON or another JSON value is refused (422).
     Fields fields() const;
-    // The body as a JSON array of objects (an import's rows); anything else is
-    // refused (422).
+    // The body as a JSON array of objects (an import's rows), at most
+    // Limits::maxImportRows of them; anything else is refused (422).
     QList<Fields> rows() const;
+
+    // The value of `compute`, worked out on the request's first run only and
+    // kept under `key`. A request that writes runs again on the writer from
+    // the start (see ApiServer): slow work that the database does not change
+    // (a password's hash) is done once, beside the other requests, and not
+    // again while every write waits.
+    QVariant remembered(const QString &key, const std::function<QVariant()> &compute) const;
 
 private:
     QByteArray _body;
@@ -45,4 +58,5 @@ private:
     QString _userId;
     QStringList _granted;
     QString _address;
+    Memo *_memo;
 };

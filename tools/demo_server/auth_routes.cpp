@@ -11,6 +11,7 @@
 #include "store.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QUuid>
 
@@ -65,6 +66,52 @@ QString oneTimeToken() {
         randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
+// Whether `password` is the one `stored` was made from. Worked out before
+// anything is written, once for the request's runs (see Call::remembered).
+bool matches(const Call &call, const QJsonObject &stored, const QString &password) {
+    const QString key = QStringLiteral("matches ") +
+                        QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
+    return call.remembered(key, [&] { return PasswordHash::matches(stored, password); }).toBool();
+}
+
+// A new hash of `password`, made once for the request's runs.
+QJsonObject newPasswordHash(const Call &call, const QString &password) {
+    return call
+        .remembered(QStringLiteral("hash ") + password,
+                    [&] { return QVariant(PasswordHash::make(password)); })
+        .toJsonObject();
+}
+
+// The account a registration asks for; refuses a taken name or address and
+// an unknown company.
+QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
+    const QString userName = body.filledText("username", Limits::Length::userName);
+    const QString email = body.filledText("email", Limits::Length::email);
+    const QString password = body.filledText("password", Limits::Length::password);
+    const QString name = body.filledText("name", Limits::Length::personName);
+    const QString companyCode = body.filledText("companyCode", 60);
+    if (userNamed(store, userName) || userNamed(store, email))
+        throw Refusal(409, QStringLiteral("The user name or e-mail address is taken."));
+    if (companyCode != store.company().value(QLatin1String("companyCode")).toString())
+        throw Refusal::notFound(QStringLiteral("There is no company %1.").arg(companyCode));
+    return {
+        {QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+        {QStringLiteral("userName"), userName},
+        {QStringLiteral("email"), email},
+        {QStringLiteral("name"), name},
+        {QStringLiteral("orderNumber"), QString()},
+        {QStringLiteral("invoiceNumber"), QString()},
+        {QStringLiteral("creditNoteNumber"), QString()},
+        {QStringLiteral("workstation"), body.optionalText("workstation", 60).value_or(QString())},
+        {QStringLiteral("emailConfirmed"), false},
+        {QStringLiteral("confirmationToken"), oneTimeToken()},
+        {QStringLiteral("authorized"), false},
+        {QStringLiteral("roleId"), QJsonValue::Null},
+        {QStringLiteral("warehouseIds"), QJsonArray()},
+        {QStringLiteral("password"), newPasswordHash(call, password)},
+    };
+}
+
 // Refuses (429) an attempt that must still wait.
 void refuseWaiting(SignInThrottle &throttle, SignInThrottle::Attempt attempt, const QString &name,
                    const QString &address) {
@@ -84,27 +131,36 @@ void addAuthRoutes(Resources r) {
         const auto user = userNamed(r.store, name);
         const QJsonObject stored =
             user ? user->value(QLatin1String("password")).toObject() : unknownUsersPassword();
-        if (!PasswordHash::matches(stored, password) || !user) {
+        const bool right = matches(call, stored, password) && user;
+        const bool authorized = right && user->value(QLatin1String("authorized")).toBool();
+        // A hash made at an earlier, lower cost is made again at today's.
+        const QJsonObject upgraded = authorized && !PasswordHash::isCurrent(stored)
+                                         ? newPasswordHash(call, password)
+                                         : QJsonObject();
+        // Refused from here on, the request keeps what it counted.
+        if (!right) {
             r.throttle.count(Attempt::SignIn, name, call.address());
-            throw Refusal(401, QStringLiteral("The user name or the password is not correct."));
+            throw Refusal(401, QStringLiteral("The user name or the password is not correct."))
+                .keepingWrites();
         }
         r.throttle.signedIn(name, call.address());
-        if (!user->value(QLatin1String("authorized")).toBool())
-            throw Refusal(401,
-                          QStringLiteral("The account waits for an administrator's approval."));
-        // A hash made at an earlier, lower cost is made again at today's.
-        if (!PasswordHash::isCurrent(stored)) {
-            QJsonObject upgraded = *user;
-            upgraded.insert(QStringLiteral("password"), PasswordHash::make(password));
-            r.store.replace(usersTable, upgraded);
+        if (!authorized)
+            throw Refusal(401, QStringLiteral("The account waits for an administrator's approval."))
+                .keepingWrites();
+        if (!upgraded.isEmpty()) {
+            QJsonObject changed = *user;
+            changed.insert(QStringLiteral("password"), upgraded);
+            r.store.replace(usersTable, changed);
         }
         return Reply::json(pairOf(r.sessions.open(user->value(QLatin1String("id")).toString())));
     });
 
     r.api.post("/authentication/refreshToken", Access::Anonymous, [r](const Call &call) {
         const auto pair = r.sessions.renew(call.fields().text("refreshToken"));
+        // A replayed token's sign-in stays ended.
         if (!pair)
-            throw Refusal(401, QStringLiteral("The refresh token is wrong, used or expired."));
+            throw Refusal(401, QStringLiteral("The refresh token is wrong, used or expired."))
+                .keepingWrites();
         return Reply::json(pairOf(*pair));
     });
 
@@ -141,34 +197,19 @@ void addAuthRoutes(Resources r) {
     r.api.post("/authentication/register", Access::Anonymous, [r](const Call &call) {
         const Fields body = call.fields();
         refuseWaiting(r.throttle, Attempt::Registration, QString(), call.address());
-        r.throttle.count(Attempt::Registration, QString(), call.address());
-        const QString userName = body.filledText("username", Limits::Length::userName);
-        const QString email = body.filledText("email", Limits::Length::email);
-        const QString password = body.filledText("password", Limits::Length::password);
-        const QString name = body.filledText("name", Limits::Length::personName);
-        const QString companyCode = body.filledText("companyCode", 60);
-        if (userNamed(r.store, userName) || userNamed(r.store, email))
-            throw Refusal(409, QStringLiteral("The user name or e-mail address is taken."));
-        if (companyCode != r.store.company().value(QLatin1String("companyCode")).toString())
-            throw Refusal::notFound(QStringLiteral("There is no company %1.").arg(companyCode));
-        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        r.store.add(usersTable, QJsonObject{
-                                    {QStringLiteral("id"), id},
-                                    {QStringLiteral("userName"), userName},
-                                    {QStringLiteral("email"), email},
-                                    {QStringLiteral("name"), name},
-                                    {QStringLiteral("orderNumber"), QString()},
-                                    {QStringLiteral("invoiceNumber"), QString()},
-                                    {QStringLiteral("creditNoteNumber"), QString()},
-                                    {QStringLiteral("workstation"),
-                                     body.optionalText("workstation", 60).value_or(QString())},
-                                    {QStringLiteral("emailConfirmed"), false},
-                                    {QStringLiteral("confirmationToken"), oneTimeToken()},
-                                    {QStringLiteral("authorized"), false},
-                                    {QStringLiteral("roleId"), QJsonValue::Null},
-                                    {QStringLiteral("warehouseIds"), QJsonArray()},
-                                    {QStringLiteral("password"), PasswordHash::make(password)},
-                                });
+        // Every registration counts, refused or not.
+        const auto count = [&] {
+            r.throttle.count(Attempt::Registration, QString(), call.address());
+        };
+        QJsonObject user;
+        try {
+            user = newUser(r.store, call, body);
+        } catch (const Refusal &refusal) {
+            count();
+            throw refusal.keepingWrites();
+        }
+        count();
+        r.store.add(usersTable, user);
         return Reply::done();
     });
 
@@ -200,7 +241,7 @@ void addAuthRoutes(Resources r) {
         const Fields body = call.fields();
         QJsonObject user = linkedUser(r.store, body, "resetToken");
         user.insert(QStringLiteral("password"),
-                    PasswordHash::make(body.filledText("password", Limits::Length::password)));
+                    newPasswordHash(call, body.filledText("password", Limits::Length::password)));
         r.store.replace(usersTable, user);
         // Whoever held the old password is signed out everywhere.
         r.sessions.endUser(user.value(QLatin1String("id")).toString());

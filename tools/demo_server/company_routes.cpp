@@ -94,6 +94,7 @@ void keepPicture(const Store &store, QJsonObject &company, const QString &upload
                               QStringLiteral("The picture is larger than 2 MB."));
     if (!UploadedFile::isPicture(bytes, extension))
         throw Refusal::badInput(QStringLiteral("The file is not a PNG, JPEG or WEBP picture."));
+    UploadedFile::refuseTooManyPixels(bytes);
     const qint64 number = company.value(QLatin1String("photoNumber")).toInteger() + 1;
     Q_UNUSED(store);
     company.insert(QStringLiteral("photoNumber"), number);

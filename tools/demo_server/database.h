@@ -7,26 +7,68 @@
 
 #include <map>
 #include <memory>
+#include <stdexcept>
+
+// A statement the database did not carry out, and what the server makes of it.
+class DatabaseFailure : public std::runtime_error {
+public:
+    enum class Kind {
+        Failed,      // anything else: the request fails (500)
+        Conflict,    // another transaction was in the way: the request may run again
+        Unreachable, // the database does not answer: try again later (503)
+        Unkeepable,  // a value the database cannot keep (a NUL, a text too long to index): 422
+        NeedsWriting // a write in a transaction opened for reading: run it again for writing
+    };
+
+    DatabaseFailure(Kind kind, const std::string &what)
+        : std::runtime_error(what)
+        , kind(kind) {}
+
+    Kind kind;
+};
 
 // The server's connection to its database through Qt SQL: an SQLite file (in
 // write-ahead-log mode), a fresh SQLite database in memory, or PostgreSQL. It
 // creates and upgrades the schema by numbered migrations, runs statements
-// prepared once and kept, and throws (std::runtime_error) on any SQL failure
-// so that the request fails whole.
+// prepared once and kept, and throws DatabaseFailure on any SQL failure so that
+// the request fails whole. A connection belongs to the thread that opened it;
+// each worker thread opens its own to the same Place.
 class Database {
 public:
     enum class Kind { Sqlite, Postgres };
+    // What a transaction is opened for. Writing transactions run one at a time
+    // (SQLite's write lock; on PostgreSQL a lock in the database, which every
+    // server on it shares), so that what one reads before it writes is still
+    // so when it commits; reading ones run side by side on a snapshot.
+    enum class Intent { Read, Write };
+
+    // Where a connection goes, to open more of them.
+    struct Place {
+        QString driver;
+        QString name;
+        QString options;
+        QString host;
+        int port = -1;
+        QString user;
+        QString password;
+        Kind kind = Kind::Sqlite;
+    };
 
     // `target`: a file path, empty for memory, or "postgresql://..." / "host=... dbname=..."
     // for PostgreSQL, whose `password` (when given) is used where the target
-    // names none. Nothing (and `error`) when it cannot be opened or upgraded.
+    // names none. Nothing (and `error`) when it cannot be opened or upgraded,
+    // or when a file is damaged or cannot be written.
     static std::unique_ptr<Database> open(const QString &target, QString *error,
                                           const QString &password = {});
+    // Another connection to the database of `place`, for another thread; it is
+    // not upgraded. Nothing (and `error`) when it cannot be opened.
+    static std::unique_ptr<Database> connect(const Place &place, QString *error);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;
 
-    Kind kind() const { return _kind; }
+    Kind kind() const { return _place.kind; }
+    const Place &place() const { return _place; }
     // Whether `target` names a PostgreSQL database rather than a file.
     static bool namesPostgres(const QString &target);
 
@@ -38,22 +80,32 @@ public:
     // The first column of the first row, or a null value.
     QVariant value(const QString &sql, const QVariantList &values = {});
 
-    void begin();
+    void begin(Intent intent = Intent::Write);
     void commit();
     void rollback();
     bool inTransaction() const { return _inTransaction; }
+
+    // Whether the database answers a trivial statement now.
+    bool answers();
 
     // The schema version the database is at.
     int version();
 
 private:
-    Database(QSqlDatabase connection, Kind kind);
+    Database(QSqlDatabase connection, Place place);
+    // A new connection; an SQLite `checkedFile` is checked first (checkFile).
+    static std::unique_ptr<Database> opened(const Place &place, QString *error,
+                                            const QString &checkedFile = {});
+    // Whether the SQLite file is whole (quick_check) and can be written.
+    bool checkFile(const QString &file, QString *error);
     void migrate();
-    [[noreturn]] void fail(const QString &what, const QSqlQuery &query) const;
+    void refuseWriteWhileReading(const QString &sql) const;
+    [[noreturn]] void fail(const QString &what, const QSqlError &error) const;
 
     QSqlDatabase _connection;
-    Kind _kind;
+    Place _place;
     // Kept by text; a map, so that a query stays where it is while others are added.
     std::map<QString, QSqlQuery> _prepared;
     bool _inTransaction = false;
+    Intent _intent = Intent::Write;
 };

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
+
 namespace {
 // The positions of the labels in a print request, and the English ones.
 enum Label {
@@ -83,20 +85,30 @@ public:
         _painter.drawText(QRect(0, _y, _width, height), int(align) | Qt::AlignVCenter, text);
         _y += height + 2;
     }
-    // One table row: the first column left, the others right-aligned.
+    // One table row: the first column left, the others right-aligned. The
+    // headers (bold) break into lines where a language's word is too long for
+    // its column ("Precio unitario"); the other cells keep to one line.
     void row(const QStringList &cells, bool bold = false) {
         static const int widths[] = {235, 70, 70, 60, 80};
         QFont font(QStringLiteral("DejaVu Sans"), 9);
         font.setBold(bold);
         _painter.setFont(font);
-        const int height = _painter.fontMetrics().height();
+        const QFontMetrics metrics = _painter.fontMetrics();
+        int height = metrics.height();
+        if (bold) {
+            for (int i = 0; i < cells.size() && i < 5; ++i)
+                height = std::max(height, metrics
+                                              .boundingRect(QRect(0, 0, widths[i] - 6, 1000),
+                                                            Qt::TextWordWrap, cells.at(i))
+                                              .height());
+        }
         int x = 0;
         for (int i = 0; i < cells.size() && i < 5; ++i) {
             const Qt::Alignment align = i == 0 ? Qt::AlignLeft : Qt::AlignRight;
             const QString cell =
-                _painter.fontMetrics().elidedText(cells.at(i), Qt::ElideRight, widths[i] - 6);
-            _painter.drawText(QRect(x, _y, widths[i] - 6, height), int(align) | Qt::AlignVCenter,
-                              cell);
+                bold ? cells.at(i) : metrics.elidedText(cells.at(i), Qt::ElideRight, widths[i] - 6);
+            _painter.drawText(QRect(x, _y, widths[i] - 6, height),
+                              int(align) | Qt::AlignBottom | (bold ? Qt::TextWordWrap : 0), cell);
             x += widths[i];
         }
         _y += height + 3;

@@ -142,7 +142,12 @@ QJsonArray Fields::list(const char *key) const {
     const QJsonValue value = present(key, "a list");
     if (!value.isArray())
         throw wrongType(key, "a list");
-    return value.toArray();
+    QJsonArray items = value.toArray();
+    if (items.size() > Limits::maxListItems)
+        throw Refusal::badInput(QStringLiteral("\"%1\" may hold at most %2 items.")
+                                    .arg(QLatin1String(key))
+                                    .arg(Limits::maxListItems));
+    return items;
 }
 
 QList<Fields> Fields::objects(const char *key) const {

@@ -36,6 +36,7 @@ public:
     QString upload(const char *key) const;
     std::optional<QString> optionalUpload(const char *key) const;
     bool flag(const char *key, bool fallback) const;
+    // A list of at most Limits::maxListItems items.
     QJsonArray list(const char *key) const;
     // Each element of a list as an object.
     QList<Fields> objects(const char *key) const;

@@ -1,23 +1,38 @@
 #pragma once
 
+#include "connection.h"
+
 #include <QTcpServer>
+#include <QTimer>
 
-class QTcpSocket;
+#include <chrono>
 
-// The server's listening socket. It reads the head of every request before
-// the HTTP server does and refuses a body longer than Limits::maxBodyBytes
-// (413) or a head longer than Limits::maxHeaderBytes (431) as soon as the
-// head says so, without reading the body: the HTTP server would otherwise
-// keep the whole body in memory before a handler could refuse it, and parse
-// it while every other client waits.
+// The server's listening socket. It gives each connection a Connection, which
+// guards what it reads and hands its requests to `dispatch`, and it keeps the
+// connections within what the process may hold open: when the limit is
+// reached, or the system has no descriptor left for a new one, the connection
+// idle for longest is closed to make room, so that a crowd of idle clients
+// cannot lock the tills out. With none idle, a new connection is refused.
 class GuardedListener : public QTcpServer {
     Q_OBJECT
 public:
-    using QTcpServer::QTcpServer;
+    GuardedListener(std::chrono::milliseconds timeout, Connection::Dispatch dispatch,
+                    QObject *parent = nullptr);
+
+    // Connections open at most at once: what the process's descriptors allow,
+    // less those its databases and files need.
+    static int connectionLimit();
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    static void watch(QTcpSocket *socket);
+    // Closes the connection idle for longest; false when none is idle.
+    bool closeLongestIdle();
+
+    std::chrono::milliseconds _timeout;
+    Connection::Dispatch _dispatch;
+    int _limit;
+    QList<QTcpSocket *> _sockets;
+    QTimer _resume;
 };

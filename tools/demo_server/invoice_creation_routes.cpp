@@ -62,6 +62,12 @@ QJsonObject prepared(const Store &store, const QList<qint64> &ids) {
                                   .value(QLatin1String("id"))
                                   .toInteger());
         }
+        // An invoice takes as many lines as a request may send.
+        if (products.size() > Limits::maxListItems)
+            throw Refusal::badInput(
+                QStringLiteral(
+                    "The orders hold more than %1 lines together; invoice them in parts.")
+                    .arg(Limits::maxListItems));
         numbers.append(number);
         orderIds.append(id);
     }

@@ -15,6 +15,14 @@ constexpr double maxAmount = 1'000'000'000;
 constexpr qint64 maxTaxCode = 99'999;
 // A product's picture, in bytes.
 constexpr qint64 maxPictureBytes = 2 * 1024 * 1024;
+// A picture's pixels (width times height), read from its header before it is
+// decoded: a small file may unpack into gigabytes.
+constexpr qint64 maxPicturePixels = 25'000'000;
+// The items of one list of a request body: an order's lines, the orders an
+// invoice gathers, the identifiers a change names.
+constexpr qsizetype maxListItems = 1'000;
+// The rows of one import.
+constexpr qsizetype maxImportRows = 20'000;
 // A request body; a longer one is refused (413) before it is read whole.
 constexpr qint64 maxBodyBytes = 4 * 1024 * 1024;
 // The header lines of one request.

@@ -4,14 +4,15 @@
 #include "access_log.h"
 #include "company_mode.h"
 #include "database.h"
-#include "memory_sessions.h"
-#include "memory_throttle_counts.h"
+#include "database_sessions.h"
+#include "database_throttle_counts.h"
 #include "new_shop.h"
 #include "password_prompt.h"
 #include "rights.h"
 #include "routes.h"
 #include "server_options.h"
 #include "sign_in_throttle.h"
+#include "stop_signals.h"
 #include "store.h"
 #include "store_opening.h"
 
@@ -100,20 +101,34 @@ int main(int argc, char *argv[]) {
     Rights rights;
     if (!rights.load(&error))
         return fail(error);
-    MemorySessions sessions(options->tokenLifetime, std::chrono::hours(12));
-    SignInThrottle throttle(std::make_unique<MemoryThrottleCounts>());
-    ApiServer api(sessions, rights, store);
-    api.setTrustedProxies(options->trustedProxies);
-    api.setAccessLog(&log);
-    addAllRoutes({api, store, sessions, throttle});
-    if (!api.rightsCoverRoutes(&error))
-        return fail(error);
-    const quint16 listening = api.listen(options->listen, options->port);
-    if (listening == 0)
-        return fail(QStringLiteral("cannot listen on %1.")
-                        .arg(shownAddress(options->listen, options->port)));
+    // Kept in the database, so that every server of one database shares them.
+    DatabaseSessions sessions(store, options->tokenLifetime, std::chrono::hours(12));
+    SignInThrottle throttle(std::make_unique<DatabaseThrottleCounts>(store));
+    {
+        ApiServer api(sessions, rights, store);
+        api.setTrustedProxies(options->trustedProxies);
+        api.setAccessLog(&log);
+        addAllRoutes({api, store, sessions, throttle});
+        if (!api.rightsCoverRoutes(&error))
+            return fail(error);
+        const quint16 listening =
+            api.listen(options->listen, options->port, options->connectionTimeout);
+        if (listening == 0)
+            return fail(QStringLiteral("cannot listen on %1.")
+                            .arg(shownAddress(options->listen, options->port)));
 
-    std::printf("%s\n", qPrintable(shownAddress(options->listen, listening)));
-    std::fflush(stdout);
-    return app.exec();
+        // A clean stop answers the requests at work first.
+        StopSignals stopSignals;
+        QObject::connect(&stopSignals, &StopSignals::stopRequested, &api, [&api] {
+            api.stop(std::chrono::seconds(10), [] { QCoreApplication::quit(); });
+        });
+        std::printf("%s\n", qPrintable(shownAddress(options->listen, listening)));
+        std::fflush(stdout);
+        app.exec();
+    }
+    // The workers' connections are closed: the data file holds every write,
+    // and a copy of it alone is whole.
+    if (!store.checkpoint(&error))
+        return fail(error);
+    return 0;
 }

@@ -10,49 +10,86 @@
 #include "store.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QSet>
 
 namespace {
 using Access = ApiServer::Access;
 
-// The stored row of `table` whose `key` is `code` (compared exactly, blanks
-// around it ignored), or none.
-std::optional<QJsonObject> byCode(const Store &store, const QString &table, const char *key,
-                                  const QString &code,
-                                  const std::function<bool(const QJsonObject &)> &also = {}) {
-    for (const QJsonObject &row : store.rows(table)) {
-        if (row.value(QLatin1String(key)).toString().trimmed() == code.trimmed() &&
-            (!also || also(row)))
-            return row;
+// The stored rows of a table by a key of theirs, read once for a whole import
+// and kept up to date as it stores rows: looking each row's code up among
+// every stored row made an import quadratic. A row whose key is empty is left
+// out; of rows with the same key the oldest is found, or the newest.
+class RowsByKey {
+public:
+    using KeyOf = std::function<QString(const QJsonObject &row)>;
+    enum class Twins { Oldest, Newest };
+
+    RowsByKey(const Store &store, const QString &table, KeyOf keyOf, Twins twins = Twins::Oldest)
+        : _keyOf(std::move(keyOf)) {
+        for (const QJsonObject &row : store.rows(table)) {
+            const QString key = _keyOf(row);
+            if (!key.isEmpty() && (twins == Twins::Newest || !_rows.contains(key)))
+                _rows.insert(key, row);
+        }
     }
-    return std::nullopt;
+
+    std::optional<QJsonObject> find(const QString &key) const {
+        const auto it = _rows.constFind(key);
+        return it == _rows.cend() ? std::nullopt : std::optional<QJsonObject>(*it);
+    }
+    // A row just stored.
+    void put(const QJsonObject &row) { _rows.insert(_keyOf(row), row); }
+
+private:
+    KeyOf _keyOf;
+    QHash<QString, QJsonObject> _rows;
+};
+
+// A code compared exactly, blanks around it ignored.
+RowsByKey::KeyOf code(const char *key, const char *type = nullptr) {
+    return [key, type](const QJsonObject &row) {
+        if (type && row.value(QLatin1String("type")).toString() != QLatin1String(type))
+            return QString();
+        return row.value(QLatin1String(key)).toString().trimmed();
+    };
 }
 
 // The identifier of the row named by `code`; null for an empty code; an
 // unknown code is refused.
-QJsonValue linkByCode(const Store &store, const QString &table, const char *key,
-                      const QString &code, const QString &what,
-                      const std::function<bool(const QJsonObject &)> &also = {}) {
+QJsonValue linkByCode(const RowsByKey &rows, const QString &code, const QString &what) {
     if (code.trimmed().isEmpty())
         return QJsonValue::Null;
-    const auto row = byCode(store, table, key, code, also);
+    const auto row = rows.find(code.trimmed());
     if (!row)
         throw Refusal::notFound(QStringLiteral("There is no %1 \"%2\".").arg(what, code));
     return row->value(QLatin1String("id"));
 }
 
-// The tax whose percentage is `value`; none for 0.
-QJsonValue taxByPercent(const Store &store, double value) {
-    if (value == 0)
-        return QJsonValue::Null;
-    for (const QJsonObject &tax : store.rows(QStringLiteral("taxes"))) {
-        if (!tax.value(QLatin1String("useValue")).toBool() &&
-            tax.value(QLatin1String("value")).toDouble() == value)
-            return tax.value(QLatin1String("id"));
+// The taxes by percentage, the first of each; read once per import.
+class TaxesByPercent {
+public:
+    explicit TaxesByPercent(const Store &store) {
+        for (const QJsonObject &tax : store.rows(QStringLiteral("taxes"))) {
+            const double value = tax.value(QLatin1String("value")).toDouble();
+            if (!tax.value(QLatin1String("useValue")).toBool() && !_ids.contains(value))
+                _ids.insert(value, tax.value(QLatin1String("id")));
+        }
     }
-    throw Refusal::notFound(QStringLiteral("There is no tax of %1%.").arg(value));
-}
+    // The tax whose percentage is `value`; none for 0.
+    QJsonValue find(double value) const {
+        if (value == 0)
+            return QJsonValue::Null;
+        const auto it = _ids.constFind(value);
+        if (it == _ids.cend())
+            throw Refusal::notFound(QStringLiteral("There is no tax of %1%.").arg(value));
+        return *it;
+    }
+
+private:
+    QHash<double, QJsonValue> _ids;
+};
 
 // Runs `each` on every row, refusing a code given twice; a refusal names the row.
 void eachRow(const QList<Fields> &rows, const std::function<QString(const Fields &)> &codeOf,
@@ -72,16 +109,17 @@ void eachRow(const QList<Fields> &rows, const std::function<QString(const Fields
     }
 }
 
-// Stores `row` under the identifier of `existing`, or as a new row.
+// Stores `row` under the identifier of `existing`, or as a new row, and
+// keeps `stored` up to date.
 void keep(Store &store, const QString &table, QJsonObject row,
-          const std::optional<QJsonObject> &existing) {
+          const std::optional<QJsonObject> &existing, RowsByKey &stored) {
     if (existing) {
         row.insert(QStringLiteral("id"), existing->value(QLatin1String("id")));
         store.replace(table, row);
     } else {
-        row.insert(QStringLiteral("id"), store.nextId(table));
-        store.insert(table, row);
+        row.insert(QStringLiteral("id"), store.insert(table, row));
     }
+    stored.put(row);
 }
 
 QJsonValue orNull(const std::optional<double> &value) {
@@ -92,10 +130,11 @@ QJsonValue orNull(const std::optional<double> &value) {
 void addMigrationRoutes(Resources r) {
     r.api.post("/families/migrateFamilies", Access::SignedIn, [r](const Call &call) {
         const QString table = QStringLiteral("families");
+        RowsByKey stored(r.store, table, code("code"));
         eachRow(
             call.rows(), [](const Fields &row) { return row.filledText("code").trimmed(); },
             [&](const Fields &row) {
-                const auto existing = byCode(r.store, table, "code", row.filledText("code"));
+                const auto existing = stored.find(row.filledText("code").trimmed());
                 QJsonObject family{
                     {QStringLiteral("code"),
                      row.filledText("code", Limits::Length::shortCode).trimmed()},
@@ -104,13 +143,14 @@ void addMigrationRoutes(Resources r) {
                                                         : QJsonValue(QJsonArray())},
                     {QStringLiteral("disableStockControl"),
                      existing && existing->value(QLatin1String("disableStockControl")).toBool()}};
-                keep(r.store, table, family, existing);
+                keep(r.store, table, family, existing, stored);
             });
         return Reply::done();
     });
 
     r.api.post("/parameters/migrateParameters", Access::SignedIn, [r](const Call &call) {
         const QString table = QStringLiteral("parameters");
+        RowsByKey stored(r.store, table, code("code", "brand"));
         eachRow(
             call.rows(),
             [](const Fields &row) { return row.filledText("type") + '/' + row.filledText("code"); },
@@ -119,10 +159,7 @@ void addMigrationRoutes(Resources r) {
                 if (type != QLatin1String("brand"))
                     throw Refusal::badInput(
                         QStringLiteral("Only brands are imported, not \"%1\".").arg(type));
-                const auto existing = byCode(
-                    r.store, table, "code", row.filledText("code"), [&](const QJsonObject &p) {
-                        return p.value(QLatin1String("type")).toString() == type;
-                    });
+                const auto existing = stored.find(row.filledText("code").trimmed());
                 keep(r.store, table,
                      {{QStringLiteral("code"),
                        row.filledText("code", Limits::Length::shortCode).trimmed()},
@@ -130,16 +167,18 @@ void addMigrationRoutes(Resources r) {
                       {QStringLiteral("type"), type},
                       {QStringLiteral("value"), orNull(row.optionalNumber("value"))},
                       {QStringLiteral("valueStr"), QJsonValue::Null}},
-                     existing);
+                     existing, stored);
             });
         return Reply::done();
     });
 
     r.api.post("/clients/migrateclients", Access::SignedIn, [r](const Call &call) {
         const QString table = QStringLiteral("clients");
+        RowsByKey stored(r.store, table, code("ruc"));
+        const RowsByKey sellers(r.store, QStringLiteral("sellers"), code("sellerKey"));
         const auto seller = [&](const Fields &row, const char *key) {
-            return linkByCode(r.store, QStringLiteral("sellers"), "sellerKey",
-                              row.optionalText(key).value_or(QString()), QStringLiteral("seller"));
+            return linkByCode(sellers, row.optionalText(key).value_or(QString()),
+                              QStringLiteral("seller"));
         };
         eachRow(
             call.rows(), [](const Fields &row) { return row.filledText("ruc").trimmed(); },
@@ -148,7 +187,7 @@ void addMigrationRoutes(Resources r) {
                 if (birth && !QDateTime::fromString(*birth, Qt::ISODateWithMs).isValid())
                     throw Refusal::badInput(
                         QStringLiteral("\"dateOfBirth\" must be an ISO-8601 date and time."));
-                const auto existing = byCode(r.store, table, "ruc", row.filledText("ruc"));
+                const auto existing = stored.find(row.filledText("ruc").trimmed());
                 keep(
                     r.store, table,
                     {{QStringLiteral("key"), row.filledText("key", Limits::Length::identification)},
@@ -169,7 +208,7 @@ void addMigrationRoutes(Resources r) {
                      {QStringLiteral("dateOfBirth"), birth ? QJsonValue(*birth) : QJsonValue::Null},
                      {QStringLiteral("secondEmail"), QJsonValue::Null},
                      {QStringLiteral("notes"), QJsonValue::Null}},
-                    existing);
+                    existing, stored);
             });
         return Reply::done();
     });
@@ -177,16 +216,17 @@ void addMigrationRoutes(Resources r) {
     r.api.post("/products/migrateproducts", Access::SignedIn, [r](const Call &call) {
         const QString table = QStringLiteral("products");
         const QString parameters = QStringLiteral("parameters");
-        const auto ofType = [](const char *type) {
-            return [type](const QJsonObject &p) {
-                return p.value(QLatin1String("type")).toString() == QLatin1String(type);
-            };
-        };
+        RowsByKey stored(r.store, table, code("code"));
+        const RowsByKey brands(r.store, parameters, code("code", "brand"));
+        const RowsByKey goodTypes(r.store, parameters, code("code", "good"));
+        const RowsByKey families(r.store, QStringLiteral("families"), code("code"));
+        const RowsByKey warehouses(r.store, QStringLiteral("warehouses"), code("code"));
+        const TaxesByPercent taxes(r.store);
         eachRow(
             call.rows(), [](const Fields &row) { return row.filledText("code").trimmed(); },
             [&](const Fields &row) {
-                const auto existing = byCode(r.store, table, "code", row.filledText("code"));
-                const QJsonValue tax = taxByPercent(r.store, row.number("tax", 0, 100));
+                const auto existing = stored.find(row.filledText("code").trimmed());
+                const QJsonValue tax = taxes.find(row.number("tax", 0, 100));
                 QJsonObject product{
                     {QStringLiteral("code"),
                      row.filledText("code", Limits::Length::code).trimmed()},
@@ -194,27 +234,24 @@ void addMigrationRoutes(Resources r) {
                      row.optionalText("alternateCode", Limits::Length::code).value_or(QString())},
                     {QStringLiteral("name"), row.filledText("name", Limits::Length::name)},
                     {QStringLiteral("brandId"),
-                     linkByCode(r.store, parameters, "code", row.text("brand"),
-                                QStringLiteral("brand"), ofType("brand"))},
+                     linkByCode(brands, row.text("brand"), QStringLiteral("brand"))},
                     {QStringLiteral("familyId"),
-                     linkByCode(r.store, QStringLiteral("families"), "code", row.text("family"),
-                                QStringLiteral("family"))},
+                     linkByCode(families, row.text("family"), QStringLiteral("family"))},
                     {QStringLiteral("unitMeasurementId"), QJsonValue::Null},
                     {QStringLiteral("size"), QJsonValue::Null},
                     {QStringLiteral("price"), row.number("price", 0, Limits::maxAmount)},
                     {QStringLiteral("stock"), row.number("stock")},
                     {QStringLiteral("discount"), row.number("discount", 0, 100)},
                     {QStringLiteral("goodTypeId"),
-                     linkByCode(r.store, parameters, "code", row.text("goodType"),
-                                QStringLiteral("good type"), ofType("good"))},
+                     linkByCode(goodTypes, row.text("goodType"), QStringLiteral("good type"))},
                     {QStringLiteral("photo"), QJsonValue::Null},
                     {QStringLiteral("warehouseId"),
-                     linkByCode(r.store, QStringLiteral("warehouses"), "code",
-                                row.text("warehouseCode"), QStringLiteral("warehouse"))},
+                     linkByCode(warehouses, row.text("warehouseCode"),
+                                QStringLiteral("warehouse"))},
                     {QStringLiteral("taxIds"), tax.isNull() ? QJsonArray() : QJsonArray{tax}},
                     {QStringLiteral("disableStockControl"), false},
                     {QStringLiteral("scaleValue"), QJsonValue::Null}};
-                keep(r.store, table, product, existing);
+                keep(r.store, table, product, existing, stored);
             });
         return Reply::done();
     });
@@ -222,6 +259,24 @@ void addMigrationRoutes(Resources r) {
     r.api.post("/products/MigratePrices", Access::SignedIn, [r](const Call &call) {
         const QString table = QStringLiteral("pricesRange");
         const QList<Fields> rows = call.rows();
+        const auto rangeKey = [](const QJsonValue &warehouse, const QJsonValue &product,
+                                 double from) {
+            return QStringLiteral("%1/%2/%3")
+                .arg(warehouse.toInteger())
+                .arg(product.toInteger())
+                .arg(QString::number(from, 'g', 17));
+        };
+        RowsByKey stored(
+            r.store, table,
+            [&](const QJsonObject &range) {
+                return rangeKey(range.value(QLatin1String("warehouseId")),
+                                range.value(QLatin1String("productId")),
+                                range.value(QLatin1String("initialRange")).toDouble());
+            },
+            RowsByKey::Twins::Newest);
+        const RowsByKey warehouses(r.store, QStringLiteral("warehouses"), code("code"));
+        const RowsByKey products(r.store, QStringLiteral("products"), code("code"));
+        const TaxesByPercent taxes(r.store);
         eachRow(
             rows,
             [](const Fields &row) {
@@ -229,34 +284,26 @@ void addMigrationRoutes(Resources r) {
                        QString::number(row.number("initialRange"));
             },
             [&](const Fields &row) {
-                const QJsonValue warehouse =
-                    linkByCode(r.store, QStringLiteral("warehouses"), "code",
-                               row.filledText("warehouseCode"), QStringLiteral("warehouse"));
+                const QJsonValue warehouse = linkByCode(warehouses, row.filledText("warehouseCode"),
+                                                        QStringLiteral("warehouse"));
                 const QJsonValue product =
-                    linkByCode(r.store, QStringLiteral("products"), "code",
-                               row.filledText("productCode"), QStringLiteral("product"));
+                    linkByCode(products, row.filledText("productCode"), QStringLiteral("product"));
                 const double from = row.number("initialRange", 0, Limits::maxQuantity);
                 const double to = row.number("finalRange", 0, Limits::maxQuantity);
                 if (to < from)
                     throw Refusal::badInput(
                         QStringLiteral("\"finalRange\" must not be below \"initialRange\"."));
-                std::optional<QJsonObject> existing;
-                for (const QJsonObject &range : r.store.rows(table)) {
-                    if (range.value(QLatin1String("warehouseId")) == warehouse &&
-                        range.value(QLatin1String("productId")) == product &&
-                        range.value(QLatin1String("initialRange")).toDouble() == from)
-                        existing = range;
-                }
+                const auto existing = stored.find(rangeKey(warehouse, product, from));
                 keep(r.store, table,
                      {{QStringLiteral("warehouseId"), warehouse},
                       {QStringLiteral("productId"), product},
-                      {QStringLiteral("taxId"), taxByPercent(r.store, row.number("tax", 0, 100))},
+                      {QStringLiteral("taxId"), taxes.find(row.number("tax", 0, 100))},
                       {QStringLiteral("price"), row.number("price", 0, Limits::maxAmount)},
                       {QStringLiteral("discount"), row.number("discount", 0, 100)},
                       {QStringLiteral("initialRange"), from},
                       {QStringLiteral("finalRange"), to},
                       {QStringLiteral("userId"), call.userId()}},
-                     existing);
+                     existing, stored);
             });
         return Reply::done();
     });

@@ -226,10 +226,28 @@ Migration amountsInCents() {
     };
     return {5, {}, {}, postgres, convert};
 }
+
+// The sign-ins and the counts of the throttle, which every server of one
+// database shares. A token is kept as its SHA-256; times are milliseconds
+// since 1970 (UTC).
+Migration signIns() {
+    QStringList s{
+        QStringLiteral("CREATE TABLE sign_in_tokens (token TEXT PRIMARY KEY, "
+                       "refresh BIGINT NOT NULL, user_id TEXT NOT NULL, sign_in TEXT NOT NULL, "
+                       "expires BIGINT NOT NULL, used BIGINT NOT NULL)"),
+        QStringLiteral("CREATE TABLE throttle_counts (name TEXT PRIMARY KEY, "
+                       "attempts BIGINT NOT NULL, last_at BIGINT NOT NULL, "
+                       "until_at BIGINT NOT NULL)"),
+    };
+    s += indexes(QStringLiteral("sign_in_tokens"),
+                 {QStringLiteral("user_id"), QStringLiteral("sign_in"), QStringLiteral("expires")});
+    s += indexes(QStringLiteral("throttle_counts"), {QStringLiteral("last_at")});
+    return {6, s};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
-    static const QList<Migration> steps{first(), textSearches(), drawers(), templates(),
-                                        amountsInCents()};
+    static const QList<Migration> steps{first(),     textSearches(),   drawers(),
+                                        templates(), amountsInCents(), signIns()};
     return steps;
 }

@@ -3,6 +3,7 @@
 #include "limits.h"
 #include "refusal.h"
 #include "store.h"
+#include "uploaded_file.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -42,6 +43,7 @@ void keep(const Store &store, const QString &upload, qint64 id, QJsonObject &row
         throw Refusal::badInput(
             QStringLiteral("The picture must be a PNG, JPG, JPEG or WEBP file of at most %1 MB.")
                 .arg(Limits::maxPictureBytes / (1024 * 1024)));
+    UploadedFile::refuseTooManyPixels(bytes);
     row.insert(kept, QString::fromLatin1(bytes.toBase64()));
     row.insert(photo, address.arg(id));
 }

@@ -18,6 +18,15 @@ public:
     // An identifier that names nothing.
     static Refusal notFound(const QString &message) { return {404, message}; }
 
+    // The same refusal, keeping what the request wrote before it: the count
+    // of a wrong password, a sign-in ended for a replayed token.
+    Refusal keepingWrites() const {
+        Refusal kept = *this;
+        kept.keepsWrites = true;
+        return kept;
+    }
+
     int status;
     QString message;
+    bool keepsWrites = false;
 };

@@ -9,6 +9,8 @@ struct Reply {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
+    // Whether a refusal (a status of 400 or more) keeps what the request wrote.
+    bool keepsWrites = false;
 
     // 200 with a JSON value, reals kept as reals.
     static Reply json(const QJsonValue &value);

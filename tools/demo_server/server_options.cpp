@@ -49,6 +49,10 @@ QList<Option> options() {
                QStringLiteral("Seconds an access token stays valid (default 300); the client "
                               "then renews it with its refresh token, which lasts 12 hours."),
                QStringLiteral("300")),
+        valued("connection-timeout", "seconds",
+               QStringLiteral("Seconds a connection may stay idle, or take to send a request or "
+                              "to read an answer, before the server closes it (default 60)."),
+               QStringLiteral("60")),
         valued("company-mode", "mode",
                QStringLiteral("Puts the company in an operating mode before serving: plain, erp "
                               "(the ERP web service) or billing (electronic billing).")),
@@ -156,6 +160,12 @@ std::optional<ServerOptions> ServerOptions::read(const QStringList &arguments, Q
         return std::nullopt;
     }
     read.tokenLifetime = std::chrono::seconds(lifetime);
+    const int timeout = one("connection-timeout").toInt(&ok);
+    if (!ok || timeout < 1) {
+        *error = QStringLiteral("--connection-timeout takes a number of seconds from 1 up.");
+        return std::nullopt;
+    }
+    read.connectionTimeout = std::chrono::seconds(timeout);
     read.data = one("data");
     read.seed = one("seed");
     read.demo = parser.isSet(QStringLiteral("demo")) || (file && isTrue(one("demo")));

@@ -19,6 +19,9 @@ struct ServerOptions {
     QString seed;
     bool demo = false;
     std::chrono::seconds tokenLifetime{300};
+    // How long a connection may stay idle, or take to send a request or to
+    // read an answer, before it is closed.
+    std::chrono::seconds connectionTimeout{60};
     QString companyMode;
     QList<QHostAddress> trustedProxies;
     QString accessLog = QStringLiteral("-");

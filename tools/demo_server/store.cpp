@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 qint64 idOf(const QJsonObject &row) {
@@ -79,13 +80,67 @@ std::optional<QJsonObject> Store::readFile(const QString &path, QString *error) 
 }
 
 Store::Store(std::unique_ptr<Database> database)
-    : _database(std::move(database)) {
+    : _place(database->place()) {
+    local().database = std::move(database);
 }
 
-Store::~Store() = default;
+// The other threads' connections closed as their threads ended.
+Store::~Store() {
+    _locals.setLocalData(nullptr);
+}
+
+Store::Local &Store::local() const {
+    if (!_locals.hasLocalData())
+        _locals.setLocalData(new Local);
+    return *_locals.localData();
+}
+
+Database &Store::database() const {
+    Local &here = local();
+    if (!here.database) {
+        QString error;
+        here.database = Database::connect(_place, &error);
+        if (!here.database)
+            throw DatabaseFailure(DatabaseFailure::Kind::Unreachable, error.toStdString());
+    }
+    return *here.database;
+}
+
+bool Store::answers() const {
+    try {
+        return database().answers();
+    } catch (const DatabaseFailure &) {
+        return false;
+    }
+}
+
+bool Store::reconnect() {
+    // An SQLite file has no connection to lose (and the first connection to
+    // a database in memory keeps it).
+    if (_place.kind == Database::Kind::Postgres) {
+        Local &here = local();
+        here.company.reset();
+        here.database.reset();
+    }
+    return answers();
+}
+
+bool Store::checkpoint(QString *error) {
+    if (_place.kind != Database::Kind::Sqlite)
+        return true;
+    try {
+        // The first column is 1 when a reader kept the checkpoint from ending.
+        if (database().value(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).toInt() == 0)
+            return true;
+        *error = QStringLiteral("the database's log could not be copied into its file");
+    } catch (const std::exception &failure) {
+        *error = QString::fromStdString(failure.what());
+    }
+    return false;
+}
 
 bool Store::isEmpty() const {
-    return !_database->value(QStringLiteral("SELECT COUNT(*) FROM company")).toLongLong();
+    return !database().value(QStringLiteral("SELECT COUNT(*) FROM company")).toLongLong();
 }
 
 bool Store::load(const QJsonObject &content, QString *error) {
@@ -118,34 +173,39 @@ bool Store::load(const QJsonObject &content, QString *error) {
     return true;
 }
 
-void Store::begin() {
-    _database->begin();
+void Store::begin(Database::Intent intent) {
+    // Another thread or server may have changed the company since.
+    local().company.reset();
+    database().begin(intent);
 }
 
 void Store::commit() {
-    _database->commit();
+    database().commit();
 }
 
 void Store::rollback() {
-    _company.reset();
-    _database->rollback();
+    Local &here = local();
+    here.company.reset();
+    if (here.database)
+        here.database->rollback();
 }
 
 QJsonObject Store::company() const {
-    if (!_company)
-        _company = rowOf(_database->value(QStringLiteral("SELECT body FROM company WHERE id = 1")));
-    return *_company;
+    std::optional<QJsonObject> &company = local().company;
+    if (!company)
+        company = rowOf(database().value(QStringLiteral("SELECT body FROM company WHERE id = 1")));
+    return *company;
 }
 
 void Store::setCompany(const QJsonObject &company) {
-    _company = company;
-    _database->run(QStringLiteral("DELETE FROM company"));
-    _database->run(QStringLiteral("INSERT INTO company (id, body) VALUES (1, ?)"),
+    local().company = company;
+    database().run(QStringLiteral("DELETE FROM company"));
+    database().run(QStringLiteral("INSERT INTO company (id, body) VALUES (1, ?)"),
                    {bodyOf(company)});
 }
 
 QList<QJsonObject> Store::select(const QString &sql, const QVariantList &values) const {
-    QSqlQuery &query = _database->run(sql, values);
+    QSqlQuery &query = database().run(sql, values);
     QList<QJsonObject> rows;
     while (query.next())
         rows.append(rowOf(query.value(0)));
@@ -154,7 +214,7 @@ QList<QJsonObject> Store::select(const QString &sql, const QVariantList &values)
 }
 
 QList<qint64> Store::numbers(const QString &sql, const QVariantList &values) const {
-    QSqlQuery &query = _database->run(sql, values);
+    QSqlQuery &query = database().run(sql, values);
     QList<qint64> found;
     while (query.next())
         found.append(query.value(0).toLongLong());
@@ -163,16 +223,33 @@ QList<qint64> Store::numbers(const QString &sql, const QVariantList &values) con
 }
 
 QVariant Store::value(const QString &sql, const QVariantList &values) const {
-    return _database->value(sql, values);
+    return database().value(sql, values);
+}
+
+QList<QVariantList> Store::records(const QString &sql, const QVariantList &values) const {
+    QSqlQuery &query = database().run(sql, values);
+    QList<QVariantList> found;
+    while (query.next()) {
+        QVariantList record;
+        for (int column = 0; column < query.record().count(); ++column)
+            record.append(query.value(column));
+        found.append(record);
+    }
+    query.finish();
+    return found;
+}
+
+void Store::change(const QString &sql, const QVariantList &values) {
+    database().run(sql, values).finish();
 }
 
 QString Store::containsText() const {
-    return _database->kind() == Database::Kind::Sqlite ? QStringLiteral("instr(%1, ?) > 0")
-                                                       : QStringLiteral("strpos(%1, ?) > 0");
+    return _place.kind == Database::Kind::Sqlite ? QStringLiteral("instr(%1, ?) > 0")
+                                                 : QStringLiteral("strpos(%1, ?) > 0");
 }
 
 bool Store::indexesText() const {
-    return _database->kind() == Database::Kind::Sqlite;
+    return _place.kind == Database::Kind::Sqlite;
 }
 
 QList<QJsonObject> Store::rows(const QString &table) const {
@@ -204,8 +281,8 @@ std::optional<QJsonObject> Store::findUser(const QString &id) const {
 }
 
 qint64 Store::nextId(const QString &table) const {
-    return _database
-               ->value(QStringLiteral("SELECT MAX(id) FROM %1").arg(TableShape::of(table).table))
+    return database()
+               .value(QStringLiteral("SELECT MAX(id) FROM %1").arg(TableShape::of(table).table))
                .toLongLong() +
            1;
 }
@@ -234,7 +311,7 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
         values.append(values.at(names.indexOf(copied.by)));
     }
     if (adding) {
-        _database->run(
+        database().run(
             QStringLiteral("INSERT INTO %1 (id, %2) VALUES (?, %3)")
                 .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
             QVariantList{id} + values);
@@ -242,7 +319,7 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
         QStringList assignments;
         for (qsizetype i = 0; i < names.size(); ++i)
             assignments.append(names.at(i) + QStringLiteral(" = ") + marks.at(i));
-        QSqlQuery &query = _database->run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+        QSqlQuery &query = database().run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
                                               .arg(table, assignments.join(QLatin1String(", "))),
                                           values + QVariantList{id});
         if (query.numRowsAffected() == 0)
@@ -252,7 +329,7 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
         QStringList assignments;
         QVariantList joinedValues;
         addJoined(shape, {}, assignments, joinedValues);
-        _database->run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+        database().run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
                            .arg(table, assignments.join(QLatin1String(", "))),
                        joinedValues + QVariantList{id});
     }
@@ -261,12 +338,12 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
     if (shape.links.isEmpty())
         return;
     const QVariant seq =
-        _database->value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(table), {id});
+        database().value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(table), {id});
     if (!adding)
-        _database->run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {table, seq});
+        database().run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {table, seq});
     for (const TableShape::Link &link : shape.links) {
         for (qint64 value : link.values(row))
-            _database->run(
+            database().run(
                 QStringLiteral("INSERT INTO links (tbl, name, value, seq) VALUES (?, ?, ?, ?)"),
                 {table, link.name, value, seq});
     }
@@ -299,7 +376,7 @@ void Store::copyToNaming(const QString &table, const QVariant &id,
         // changes leave its orders as they are).
         const QString where = id.isNull() ? QStringLiteral("%1 IS NOT NULL").arg(by)
                                           : QStringLiteral("%1 = ?").arg(by);
-        _database->run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4)")
+        database().run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4)")
                            .arg(shape.table, assignments.join(QLatin1String(", ")), where,
                                 differences.join(QLatin1String(" OR "))),
                        assigned + (id.isNull() ? QVariantList() : QVariantList{id}) + compared);
@@ -324,18 +401,18 @@ void Store::replace(const QString &table, const QJsonObject &row) {
 void Store::remove(const QString &table, qint64 id) {
     const QString name = TableShape::of(table).table;
     const QVariant seq =
-        _database->value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(name), {id});
+        database().value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(name), {id});
     if (seq.isNull())
         throw missing(table, QString::number(id));
-    _database->run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {name, seq});
-    _database->run(QStringLiteral("DELETE FROM %1 WHERE seq = ?").arg(name), {seq});
+    database().run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {name, seq});
+    database().run(QStringLiteral("DELETE FROM %1 WHERE seq = ?").arg(name), {seq});
     copyToNaming(name, id, [](const QString &) { return QVariant(); });
 }
 
 void Store::removeAll(const QString &table) {
     const QString name = TableShape::of(table).table;
-    _database->run(QStringLiteral("DELETE FROM links WHERE tbl = ?"), {name});
-    _database->run(QStringLiteral("DELETE FROM %1").arg(name));
+    database().run(QStringLiteral("DELETE FROM links WHERE tbl = ?"), {name});
+    database().run(QStringLiteral("DELETE FROM %1").arg(name));
     copyToNaming(name, QVariant(), [](const QString &) { return QVariant(); });
 }
 
@@ -365,23 +442,23 @@ QList<QJsonObject> Store::linkedToAny(const QString &table, const QString &link,
 }
 
 bool Store::isLinked(const QString &table, const QString &link, qint64 value) const {
-    return !_database
-                ->value(QStringLiteral("SELECT 1 FROM links WHERE tbl = ? AND name = ? AND "
-                                       "value = ? LIMIT 1"),
-                        {table, link, value})
+    return !database()
+                .value(QStringLiteral("SELECT 1 FROM links WHERE tbl = ? AND name = ? AND "
+                                      "value = ? LIMIT 1"),
+                       {table, link, value})
                 .isNull();
 }
 
 qint64 Store::highestLink(const QString &table, const QString &link) const {
-    return _database
-        ->value(QStringLiteral("SELECT MAX(value) FROM links WHERE tbl = ? AND name = ?"),
-                {table, link})
+    return database()
+        .value(QStringLiteral("SELECT MAX(value) FROM links WHERE tbl = ? AND name = ?"),
+               {table, link})
         .toLongLong();
 }
 
 qint64 Store::highest(const QString &table, const QString &column) const {
-    return _database
-        ->value(QStringLiteral("SELECT MAX(%2) FROM %1").arg(TableShape::of(table).table, column))
+    return database()
+        .value(QStringLiteral("SELECT MAX(%2) FROM %1").arg(TableShape::of(table).table, column))
         .toLongLong();
 }
 

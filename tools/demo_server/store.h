@@ -1,22 +1,24 @@
 #pragma once
 
+#include "database.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QThreadStorage>
 #include <QVariantList>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class Database;
-
 // Everything the server knows: the company and one table of JSON rows per
 // resource, in the shape of the seed file, kept in a database (Database).
 // Each request runs in one transaction (begin, then commit or rollback), so a
 // request's changes are kept whole or not at all, and a write is acknowledged
-// only once it is committed.
+// only once it is committed. Each thread works on a connection of its own,
+// opened on its first use and closed as the thread ends (or by reconnect()).
 class Store {
 public:
     // The tables of the seed and data files.
@@ -34,9 +36,18 @@ public:
     // `error`) when a table or the company is missing.
     bool load(const QJsonObject &content, QString *error);
 
-    void begin();
+    void begin(Database::Intent intent = Database::Intent::Write);
     void commit();
     void rollback();
+    // Whether the database answers this thread's connection now.
+    bool answers() const;
+    // After a failure that may have broken this thread's connection: drops it
+    // (PostgreSQL) and answers whether a new one answers.
+    bool reconnect();
+    // Copies an SQLite file's log of writes into the file, so that the file
+    // alone holds every write (at a clean stop). False (and `error`) when it
+    // cannot.
+    bool checkpoint(QString *error);
 
     QJsonObject company() const;
     void setCompany(const QJsonObject &company);
@@ -79,6 +90,10 @@ public:
     // (the table's alias is t) and is completed by the caller.
     QList<QJsonObject> select(const QString &sql, const QVariantList &values) const;
     QVariant value(const QString &sql, const QVariantList &values) const;
+    // Every row `sql` selects, each as its columns' values.
+    QList<QVariantList> records(const QString &sql, const QVariantList &values) const;
+    // Runs a statement that writes outside the resources' tables (the sign-ins).
+    void change(const QString &sql, const QVariantList &values);
     // The whole numbers of the first column of the rows `sql` selects.
     QList<qint64> numbers(const QString &sql, const QVariantList &values) const;
     // The database's own way of finding a text in a column: "instr(%1, ?) > 0".
@@ -96,7 +111,15 @@ private:
                       const std::function<QVariant(const QString &column)> &valueOf);
     QString idText(const QString &table, const QJsonObject &row) const;
 
-    std::unique_ptr<Database> _database;
-    // The company, read once per transaction at most: nearly every record names it.
-    mutable std::optional<QJsonObject> _company;
+    struct Local {
+        std::unique_ptr<Database> database;
+        // The company, read once per transaction at most: nearly every record names it.
+        std::optional<QJsonObject> company;
+    };
+    Local &local() const;
+    // This thread's connection; throws DatabaseFailure when it cannot be opened.
+    Database &database() const;
+
+    Database::Place _place;
+    mutable QThreadStorage<Local *> _locals;
 };

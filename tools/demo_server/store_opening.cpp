@@ -25,6 +25,12 @@ bool holdsJson(const QString &path) {
 bool fill(Store &store, const QJsonObject &content, const QString &source, QString *error) {
     store.begin();
     try {
+        // Another server starting on the same database may have filled it
+        // while this one waited for the write lock.
+        if (!store.isEmpty()) {
+            store.rollback();
+            return true;
+        }
         if (!store.load(content, error)) {
             store.rollback();
             return false;

@@ -1,6 +1,10 @@
 #include "uploaded_file.h"
 
+#include "limits.h"
 #include "refusal.h"
+
+#include <QBuffer>
+#include <QImageReader>
 
 namespace UploadedFile {
 
@@ -30,6 +34,20 @@ QString contentType(const QString &extension) {
     if (extension == QLatin1String("webp"))
         return QStringLiteral("image/webp");
     return QStringLiteral("image/jpeg");
+}
+
+qint64 pixels(const QByteArray &bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+
+void refuseTooManyPixels(const QByteArray &bytes) {
+    if (pixels(bytes) > Limits::maxPicturePixels)
+        throw Refusal::badInput(QStringLiteral("The picture has more than %1 million pixels.")
+                                    .arg(Limits::maxPicturePixels / 1'000'000));
 }
 
 } // namespace UploadedFile

@@ -15,5 +15,12 @@ QByteArray decoded(const QString &base64, const char *key, qint64 limit, const Q
 // Whether `bytes` are a PNG, JPEG or WEBP picture of that `extension` (lower case).
 bool isPicture(const QByteArray &bytes, const QString &extension);
 QString contentType(const QString &extension);
+// The pixels of a picture as its header gives them (not decoded); 0 when it
+// cannot be read.
+qint64 pixels(const QByteArray &bytes);
+// Refuses (422) a picture of more than Limits::maxPicturePixels pixels, which
+// every till would have to decode; one whose header cannot be read passes, as
+// the server does not decode it.
+void refuseTooManyPixels(const QByteArray &bytes);
 
 } // namespace UploadedFile

@@ -139,6 +139,7 @@ void addUsersRoutes(Resources r) {
             body.upload("base64File"), "base64File", UploadedFile::pictureLimit, pictureTooLarge);
         if (!UploadedFile::isPicture(decoded, extension))
             throw Refusal::badInput(QStringLiteral("The file is not a PNG, JPEG or WEBP picture."));
+        UploadedFile::refuseTooManyPixels(decoded);
         qint64 number = 0;
         for (const QJsonObject &other : r.store.rows(usersTable))
             number = qMax(number, other.value(QLatin1String("photoNumber")).toInteger());

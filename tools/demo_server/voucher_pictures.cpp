@@ -5,10 +5,11 @@
 #include "reply.h"
 #include "routes.h"
 #include "store.h"
+#include "uploaded_file.h"
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QImage>
+#include <QImageReader>
 #include <QRandomGenerator>
 
 #include <array>
@@ -35,21 +36,20 @@ QString addressOf(const QJsonObject &row, const QString &table) {
         .arg(row.value(keyKey).toString());
 }
 
-// The kept picture of `row` when `key` is its own, as PNG whatever was
-// uploaded, so the type is always right. A wrong key finds nothing, as no
-// picture would.
+// The kept picture of `row` when `key` is its own, as it was uploaded: it was
+// decoded once then, and only its header is read now, so a fetch costs nothing
+// of its pixels. A wrong key finds nothing, as no picture would.
 Reply picture(const std::optional<QJsonObject> &row, const QString &key) {
     const bool named = row && !key.isEmpty() && row->value(keyKey).toString() == key;
     const QByteArray bytes =
         named ? QByteArray::fromBase64(row->value(kept).toString().toLatin1()) : QByteArray();
-    const QImage picture = QImage::fromData(bytes);
-    if (picture.isNull())
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QByteArray format = QImageReader::imageFormat(&buffer);
+    if (bytes.isEmpty() || format.isEmpty())
         throw Refusal::notFound(QStringLiteral("There is no such picture."));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return Reply{200, png, "image/png"};
+    return Reply{200, bytes, "image/" + (format == "jpg" ? QByteArray("jpeg") : format)};
 }
 } // namespace
 
@@ -60,7 +60,14 @@ void keep(QJsonObject &payment, const QString &upload, Kept kind) {
     const QByteArray bytes = QByteArray::fromBase64(upload.section(u' ', 0, 0).toLatin1(),
                                                     QByteArray::AbortOnBase64DecodingErrors);
     // Only what decodes as a picture is kept: the address must serve an image.
-    if (bytes.isEmpty() || QImage::fromData(bytes).isNull())
+    // One too large to decode quickly is refused before it is decoded.
+    if (bytes.isEmpty())
+        return;
+    UploadedFile::refuseTooManyPixels(bytes);
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    if (QImageReader(&buffer).read().isNull())
         return;
     payment.insert(kept, QString::fromLatin1(bytes.toBase64()));
     payment.insert(keyKey, newKey());

@@ -18,7 +18,8 @@ enum class Kept { Payment, Refund };
 
 // Keeps the uploaded picture of `payment` (about to be stored under its id)
 // and sets its "photo" to the picture's address. Anything that is not a
-// picture upload leaves the payment without one.
+// picture upload leaves the payment without one; a picture of more than
+// Limits::maxPicturePixels pixels is refused (422).
 void keep(QJsonObject &payment, const QString &upload, Kept kind = Kept::Payment);
 // Gives a key to the stored pictures kept before pictures had keys.
 void keyStored(Store &store);

@@ -3,6 +3,8 @@
 // its own (scripts/screenshots starts one, and a server to sign in to).
 #include "screen_tour.h"
 
+#include "platform/time/clock.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,6 +18,10 @@ int main(int argc, char *argv[]) {
     // The program's own version, which the general settings show.
     QApplication::setApplicationVersion(QStringLiteral(KELO_VERSION));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A screen is pictured once it stops changing: the program's fades and
+    // pauses run at a tenth of their length, and the text cursor does not blink.
+    Clock::setTimeScale(0.1);
+    QApplication::setCursorFlashTime(0);
 
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Takes a picture of every screen."));

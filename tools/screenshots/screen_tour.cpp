@@ -30,6 +30,7 @@
 #include "ui/payments/payment_method_view.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/feedback/loading_widget.h"
+#include "ui/shared/feedback/notification_bar.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/header/user_pop_up.h"
 #include "ui/shared/lists/list_search_bar.h"
@@ -42,6 +43,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,9 +65,11 @@
 #include <QCoroTask>
 
 namespace {
-constexpr int pageSettleMs = 900;    // the page's fade and its first answer
-constexpr int dialogSettleMs = 1300; // a dialog's entrance and the pictures it loads
 constexpr int waitLimitMs = 15000;
+// A screen is settled once it has stayed the same over this many looks, this
+// far apart: fades, entrances, answers and the pictures they bring are over.
+constexpr int settledLooks = 3;
+constexpr int lookGapMs = 80;
 // The sample shop's open drawer: the cashier's, on a day with a sale, moved
 // with the sample documents from the month the sample data was written in to
 // this one (a day still to come is today).
@@ -149,7 +153,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
                  return tour.fail(QStringLiteral("no users to choose on the dashboard"));
              users->setChosen(users->users().at(1).userId, true);
              users->openList();
-             tour.settle(dialogSettleMs);
+             tour.settle();
              return true;
          }},
         {"clients", "/home/clients"},
@@ -286,7 +290,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
                                             },
                                             waitLimitMs))
                  return tour.fail(QStringLiteral("the preview was not read"));
-             tour.settle(dialogSettleMs);
+             tour.settle();
              return true;
          }},
         {"prices-range", "/home/pricesrange"},
@@ -314,7 +318,16 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
                  return tour.fail(QStringLiteral("no order field on the page"));
              QTest::keyClicks(field, QStringLiteral("001-002-000000008"));
              QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
-             tour.settle(2500);
+             // The order's lines arrive after the search.
+             if (!QTest::qWaitFor(
+                     [&tour] {
+                         QWidget *now = tour.currentPage();
+                         auto *invoice = now ? now->findChild<NewInvoicePage *>() : nullptr;
+                         return invoice && invoice->bloc() &&
+                                !invoice->bloc()->model().products.isEmpty();
+                     },
+                     waitLimitMs))
+                 return tour.fail(QStringLiteral("the order was not imported"));
              return true;
          }},
         {"invoice-clients", "/home/invoices/create",
@@ -332,7 +345,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
              if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
                  return tour.fail(QStringLiteral("no order pop-up"));
-             tour.settle(dialogSettleMs);
+             tour.settle();
              return true;
          }},
         // A sample invoice typed into the invoice field becomes the credit
@@ -352,7 +365,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
                      },
                      waitLimitMs))
                  return tour.fail(QStringLiteral("the invoice was not imported"));
-             tour.settle(pageSettleMs);
+             tour.settle();
              for (QToolButton *subtract :
                   tour.currentPage()->findChildren<QToolButton *>("subtractButton")) {
                  if (subtract->isVisible()) {
@@ -360,7 +373,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
                      break;
                  }
              }
-             tour.settle(pageSettleMs);
+             tour.settle();
              return true;
          }},
         {"credit-note-clients", "/home/creditnotes/create",
@@ -376,7 +389,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
              if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
                  return tour.fail(QStringLiteral("no invoice dialog"));
-             tour.settle(dialogSettleMs);
+             tour.settle();
              return true;
          }},
         {"orders", "/home/orders"},
@@ -390,8 +403,15 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              if (QTreeWidget *tree =
                      topDialog() ? topDialog()->findChild<QTreeWidget *>() : nullptr)
                  tree->expandAll();
-             tour.settle(400);
+             tour.settle();
              return true;
+         }},
+        // The same report to a company that no longer works with the ERP: one
+        // sentence in the user's language.
+        {"orders-erp-error-plain", "/home/orders?page=1&query=000000008",
+         [](ScreenTour &tour) {
+             return tour.inMode(false, false, QStringLiteral("/home/orders?page=1&query=000000008"),
+                                [&tour] { return tour.pressInPage("errorButton"); });
          }},
         {"order-view", "/home/orders/view?orderId=8"},
         // The order's document, and each way out of it, which ends on the list.
@@ -422,7 +442,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
                  return false;
              if (QTreeWidget *tree = topDialog()->findChild<QTreeWidget *>())
                  tree->expandAll();
-             tour.settle(400);
+             tour.settle();
              return true;
          }},
         // Paid in two parts, one a transfer with its picture; its bread was
@@ -445,7 +465,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
                  return false;
              auto *view = tour.currentPage()->findChild<DrawerBalanceMainView *>();
              view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
-             tour.settle(300);
+             tour.settle();
              return true;
          }},
         {"drawer-filter", "/home/drawerbalance",
@@ -460,7 +480,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
                  return false;
              if (!QTest::qWaitFor([] { return documentView() != nullptr; }, waitLimitMs))
                  return tour.fail(QStringLiteral("no drawer report"));
-             tour.settle(dialogSettleMs);
+             tour.settle();
              return true;
          }},
         // The day after the cashier's last closing, not opened yet: the
@@ -471,7 +491,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
                  return false;
              if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
                  return tour.fail(QStringLiteral("no previous balance"));
-             tour.settle(dialogSettleMs);
+             tour.settle();
              return true;
          }},
         // A sample order made into a new invoice, in the payment dialog.
@@ -511,8 +531,33 @@ bool ScreenTour::fail(const QString &what) {
     return false;
 }
 
-void ScreenTour::settle(int ms) {
-    QTest::qWait(ms);
+QPixmap ScreenTour::look() const {
+    const QRect area(_window->mapToGlobal(QPoint(0, 0)), _window->size());
+    return _window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+}
+
+bool ScreenTour::settle() {
+    QImage last;
+    int same = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < waitLimitMs) {
+        QTest::qWait(lookGapMs);
+        if (_window->router()->fading()) {
+            same = 0;
+            last = QImage();
+            continue;
+        }
+        const QPixmap now = look();
+        const QImage image = now.toImage();
+        same = image == last ? same + 1 : 0;
+        last = image;
+        if (same + 1 >= settledLooks) {
+            _settled = now;
+            return true;
+        }
+    }
+    return fail(QStringLiteral("the screen kept changing"));
 }
 
 QWidget *ScreenTour::currentPage() const {
@@ -525,10 +570,9 @@ void ScreenTour::shoot(const QString &name, const QString &tag, QSize size) {
                                            .arg(name, tag)
                                            .arg(size.width())
                                            .arg(size.height()));
-    const QRect area(_window->mapToGlobal(QPoint(0, 0)), _window->size());
-    const QPixmap shot =
-        _window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    if (!shot.save(file))
+    // The picture of the settled screen, else the screen as it is.
+    const QPixmap shot = std::exchange(_settled, QPixmap());
+    if (!(shot.isNull() ? look() : shot).save(file))
         fail(QStringLiteral("could not write %1").arg(file));
     else
         QTextStream(stdout) << file << Qt::endl;
@@ -555,7 +599,7 @@ bool ScreenTour::run(const QString &language, const QString &theme) {
 
     for (const QSize size : std::as_const(_settings.sizes)) {
         _window->resize(size);
-        settle(pageSettleMs);
+        settle();
         if (_settings.only.isEmpty() || _settings.only.contains(QStringLiteral("login")))
             shoot(QStringLiteral("login"), tag, size);
     }
@@ -590,44 +634,56 @@ bool ScreenTour::signIn() {
 }
 
 bool ScreenTour::visit(const Stop &stop, const QString &tag) {
+    bool ok = true;
     for (const QSize size : std::as_const(_settings.sizes)) {
+        const QString at =
+            QStringLiteral("%1 at %2x%3").arg(stop.name).arg(size.width()).arg(size.height());
         _window->resize(size);
         _window->router()->go(stop.location);
-        settle(pageSettleMs);
-        if (!QTest::qWaitFor([this] { return !loading(currentPage()); }, waitLimitMs))
-            return fail(QStringLiteral("%1 kept loading").arg(stop.location));
-        if (stop.prepare && !stop.prepare(*this))
-            return fail(QStringLiteral("%1: its dialog or menu did not open").arg(stop.name));
-        shoot(stop.name, tag, size);
+        if (!settle() || !QTest::qWaitFor([this] { return !loading(currentPage()); }, waitLimitMs))
+            ok = fail(QStringLiteral("%1: %2 kept loading").arg(at, stop.location));
+        else if (stop.prepare && !stop.prepare(*this))
+            ok = fail(QStringLiteral("%1: its dialog or menu did not open").arg(at));
+        else if (!settle())
+            ok = fail(QStringLiteral("%1 did not settle").arg(at));
+        else
+            shoot(stop.name, tag, size);
         // Close what the stop opened before the next one, the topmost first:
         // a loading overlay beneath a dialog goes only when that dialog is left.
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
         if (!closeDialogs())
-            return fail(QStringLiteral("%1: a dialog would not close").arg(stop.name));
-        settle(100);
+            return fail(QStringLiteral("%1: a dialog would not close").arg(at));
+        // Errors and messages about data wait for the user: none stays over the next stop.
+        for (NotificationBar *bar : NotificationBar::barsOf(_window))
+            delete bar;
     }
-    return true;
+    return ok;
 }
 
 bool ScreenTour::ownProducts(const std::function<bool()> &open) {
+    return inMode(true, true, QStringLiteral("/home/products?page=1&query="), open);
+}
+
+bool ScreenTour::inMode(bool integration, bool billing, const QString &location,
+                        const std::function<bool()> &open) {
     Box &box = _vault->box();
     const QVariant stored = box.get(DatabaseService::companyKey);
     // The page header's read of the user may store the server's record again
     // meanwhile: the flags are set again just before `open`.
-    const auto keepOwn = [&box] {
+    const auto keepMode = [&box, integration, billing] {
         QVariantMap company = box.get(DatabaseService::companyKey).toMap();
-        company.insert(QStringLiteral("integration"), true);
-        company.insert(QStringLiteral("facturacionElectronicaEcuador"), true);
+        company.insert(QStringLiteral("integration"), integration);
+        company.insert(QStringLiteral("facturacionElectronicaEcuador"), billing);
         box.put(DatabaseService::companyKey, company);
     };
-    keepOwn();
-    // The create button is chosen when the page is built: build it again.
-    _window->router()->go(QStringLiteral("/home/products?page=1&query="));
-    settle(pageSettleMs);
+    keepMode();
+    // What a page offers is chosen when it is built: build it again.
+    _window->router()->go(location);
+    settle();
     if (!QTest::qWaitFor([this] { return !loading(currentPage()); }, waitLimitMs))
-        return fail(QStringLiteral("the products kept loading"));
-    keepOwn();
+        return fail(QStringLiteral("%1 kept loading").arg(location));
+    keepMode();
     const bool opened = open();
     box.put(DatabaseService::companyKey, stored);
     return opened;
@@ -640,7 +696,7 @@ bool ScreenTour::scrollDialogToEnd() {
         return fail(QStringLiteral("no record dialog to scroll"));
     QScrollBar *bar = record->bodyScroll()->verticalScrollBar();
     bar->setValue(bar->maximum());
-    settle(200);
+    settle();
     return true;
 }
 
@@ -651,7 +707,7 @@ bool ScreenTour::openCreatePanel() {
     bar->createButton()->click();
     if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
         return false;
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
@@ -665,7 +721,7 @@ bool ScreenTour::pressInDialog(const QString &buttonName) {
     if (!button)
         return fail(QStringLiteral("no %1 in the dialog").arg(buttonName));
     button->click();
-    settle(400);
+    settle();
     return true;
 }
 
@@ -685,7 +741,7 @@ bool ScreenTour::openOrderPopup(const QString &buttonName, bool restaurant) {
     user.set(shown);
     if (!opened)
         return false;
-    settle(dialogSettleMs); // the entrance, and the pictures of the mosaic
+    settle(); // the entrance, and the pictures of the mosaic
     return true;
 }
 
@@ -708,7 +764,7 @@ bool ScreenTour::showDrawerDay(QDate day, const QString &cashier) {
     users->picker()->setCurrentIndex(index);
     Q_EMIT users->picker()->activated(index);
     // The choice rebuilds the panels.
-    settle(100);
+    settle();
     view = currentPage()->findChild<DrawerBalanceMainView *>();
     if (!view || !view->period())
         return fail(QStringLiteral("no period on the cash drawer"));
@@ -723,7 +779,7 @@ bool ScreenTour::showDrawerDay(QDate day, const QString &cashier) {
             },
             waitLimitMs))
         return fail(QStringLiteral("the cash drawer of %1 did not come").arg(shown));
-    settle(pageSettleMs);
+    settle();
     return true;
 }
 
@@ -742,13 +798,13 @@ bool ScreenTour::pressInPage(const QString &buttonName) {
     button->click();
     if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
         return false;
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
 bool ScreenTour::showCompanyIn(const QString &mode, bool atImports) {
     // The header's fetch of the user rewrites the record: let it land first.
-    settle(pageSettleMs);
+    settle();
     UserModel user = locator.get<AuthBloc>()->userData().get().user;
     Company &company = user.company;
     company.integration = mode != QLatin1String("plain");
@@ -762,9 +818,9 @@ bool ScreenTour::showCompanyIn(const QString &mode, bool atImports) {
     }
     DatabaseService().setCompanyInformation(user);
     _window->router()->go(QStringLiteral("/"));
-    settle(pageSettleMs);
+    settle();
     _window->router()->go(QStringLiteral("/settings/company"));
-    settle(pageSettleMs);
+    settle();
     if (!QTest::qWaitFor([this] { return !loading(currentPage()); }, waitLimitMs))
         return fail(QStringLiteral("the company settings kept loading"));
     // The section that differs by mode, in view.
@@ -781,7 +837,7 @@ bool ScreenTour::showCompanyIn(const QString &mode, bool atImports) {
     if (!section)
         return fail(QStringLiteral("no such section in the company settings"));
     scroll->ensureWidgetVisible(section, 0, 40);
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
@@ -793,7 +849,7 @@ bool ScreenTour::openFirstRow() {
                       table->visualRect(table->model()->index(0, 0)).center());
     if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
         return false;
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
@@ -804,7 +860,7 @@ bool ScreenTour::openUserMenu() {
     avatar->openMenu();
     if (!QTest::qWaitFor([avatar] { return avatar->menu()->isVisible(); }, waitLimitMs))
         return false;
-    settle(300);
+    settle();
     return true;
 }
 
@@ -821,7 +877,7 @@ bool ScreenTour::openShortcutSheet() {
     QTest::keyClick(focused ? focused : page->window(), Qt::Key_F1);
     if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
         return fail(QStringLiteral("F1 opened no shortcut sheet"));
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
@@ -872,7 +928,7 @@ bool ScreenTour::openRefund(PaymentMethod method, bool payAll) {
             [page] { return page->bloc() && !page->bloc()->model().products.isEmpty(); },
             waitLimitMs))
         return fail(QStringLiteral("the new credit note got no line"));
-    settle(pageSettleMs);
+    settle();
     return payOn(page, method, payAll);
 }
 
@@ -911,7 +967,7 @@ bool ScreenTour::payOn(QWidget *page, PaymentMethod method, bool payAll) {
         if (!QTest::qWaitFor([form] { return form->history() != nullptr; }, waitLimitMs))
             return fail(QStringLiteral("the payment history did not show"));
     }
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
@@ -950,7 +1006,7 @@ bool ScreenTour::payPart() {
     const QPointer<CreatePaymentForm> paying(form);
     if (!QTest::qWaitFor([paying, due] { return paying && paying->due() < due; }, waitLimitMs))
         return fail(QStringLiteral("the part payment was not recorded"));
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
@@ -961,7 +1017,7 @@ bool ScreenTour::openClientInfo() {
     locator.get<ClientsBloc>()->add(ShowClientInfoEvent(*client));
     if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
         return false;
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
@@ -973,7 +1029,7 @@ bool ScreenTour::openSellerInfo() {
     sellers.add(ShowSellerInfoEvent(*seller));
     if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
         return false;
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
@@ -996,7 +1052,7 @@ bool ScreenTour::openDocument() {
             [view] { return view->pdfDocument()->status() == QPdfDocument::Status::Ready; },
             waitLimitMs))
         return fail(QStringLiteral("the document was not read"));
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
@@ -1021,7 +1077,7 @@ bool ScreenTour::downloadDocument() {
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", before);
-    settle(600); // the message slides in
+    settle(); // the message slides in
     return true;
 }
 
@@ -1034,7 +1090,7 @@ bool ScreenTour::openPrintDialog() {
             [] { return qobject_cast<QPrintDialog *>(QApplication::activeModalWidget()); },
             waitLimitMs))
         return fail(QStringLiteral("the print dialog did not open"));
-    settle(dialogSettleMs);
+    settle();
     return true;
 }
 
@@ -1051,6 +1107,6 @@ bool ScreenTour::leaveDocument(const QString &way) {
     // Nothing may stay over the page: neither the view nor its loading overlay.
     if (!QTest::qWaitFor([] { return !documentView() && !topDialog(); }, waitLimitMs))
         return fail(QStringLiteral("something stayed over the page after leaving by %1").arg(way));
-    settle(pageSettleMs);
+    settle();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include <QList>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -84,6 +85,10 @@ public:
     // Runs `open` on the products page of a company that keeps its own
     // products (electronic billing); the stored company is put back after.
     bool ownProducts(const std::function<bool()> &open);
+    // Runs `open` on `location` as a company in that mode sees it (ERP
+    // integration, electronic billing); the stored company is put back after.
+    bool inMode(bool integration, bool billing, const QString &location,
+                const std::function<bool()> &open);
     // Scrolls the body of the record dialog on top to its end.
     bool scrollDialogToEnd();
 
@@ -109,7 +114,10 @@ public:
     // the page opened again (it reads the record when it opens).
     bool showCompanyIn(const QString &mode, bool atImports = false);
 
-    void settle(int ms);
+    // Waits until the screen has settled (no fade, nothing moving or changing
+    // any more) and keeps its picture for the next shot; false after the wait's
+    // limit.
+    bool settle();
 
 private:
     bool visit(const Stop &stop, const QString &tag);
@@ -124,8 +132,11 @@ private:
     void shoot(const QString &name, const QString &tag, QSize size);
     QWidget *currentPage() const;
     bool fail(const QString &what);
+    // The window as the screen shows it, dialogs and menus above it included.
+    QPixmap look() const;
 
     Settings _settings;
     MyApp *_window = nullptr;
     std::shared_ptr<VaultStorage> _vault; // the run's own
+    QPixmap _settled;                     // the settled screen the last settle() saw
 };

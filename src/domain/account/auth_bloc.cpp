@@ -181,12 +181,17 @@ QCoro::Task<> AuthBloc::_authenticateSplashUser(const AuthenticateSplashUser &) 
 }
 
 QCoro::Task<> AuthBloc::_setUnauthenticatedEvent(const SetUnauthenticatedEvent &) {
+    // Signed out without asking (a refused or failed token refresh): the
+    // channel says that the session ended, once, instead of each failure.
+    const bool asked = std::exchange(_signOutAsked, false);
+    const bool wasSignedIn = state()->isAuthenticated;
     emitState(AuthStates(false));
-    _ui.add(LoginRedirectEvent{});
+    _ui.add(LoginRedirectEvent(wasSignedIn && !asked));
     co_return;
 }
 
 QCoro::Task<> AuthBloc::_logoutEvent(const LogoutEvent &) {
+    _signOutAsked = true;
     TokenModel tokens;
     try {
         tokens = co_await _vault.getCredentials();

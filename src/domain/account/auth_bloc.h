@@ -225,4 +225,6 @@ private:
     CurrentUserData _userData;
     std::function<void()> _quit;
     std::function<void()> _reloadCompany;
+    // The user asked to sign out: the sign-out that follows is no lost session.
+    bool _signOutAsked = false;
 };

@@ -27,9 +27,10 @@ UserSessionActions::fetchCurrentUser(const AppContext &context,
     QString failure;
     try {
         const CurrentUserModel current = co_await repository->currentUser();
-        context.auth.userData().set(current);
+        // Stored first: what the change below redraws reads the role's grants.
         context.vault.setCompanyInformation(current.user);
         context.vault.setUserInformation(current.user, current.role, current.roleRoutes);
+        context.auth.userData().set(current);
         co_return;
     } catch (const RepositoryError &error) {
         failure = error.text();

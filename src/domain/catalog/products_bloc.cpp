@@ -56,12 +56,13 @@ QCoro::Task<> ProductsBloc::_migrateProductsEvent(const MigrateProductsEvent &ev
     };
     if (!co_await withOverlay(import, productsFailure))
         co_return;
-    const QString message = i18n("Products migration sent successfully");
+    const QString message =
+        i18n(QStringLiteral("products_imported"), {QString::number(event.request.size())});
     emitState(ProductsMessage(current, message));
     // The imports start from the company settings or the price-range page,
     // where no view shows this holder's messages: tell the user on the UI
-    // channel as well.
-    ui().add(MessageEvent(message));
+    // channel as well, until read.
+    ui().add(MessageEvent(message, MessageLasting::untilDismissed));
 }
 
 QCoro::Task<> ProductsBloc::_migratePricesEvent(const MigratePricesEvent &event) {
@@ -73,7 +74,8 @@ QCoro::Task<> ProductsBloc::_migratePricesEvent(const MigratePricesEvent &event)
         co_return;
     if (_refreshPriceRanges)
         _refreshPriceRanges();
-    const QString message = i18n("Prices migration sent successfully");
+    const QString message =
+        i18n(QStringLiteral("prices_imported"), {QString::number(event.request.size())});
     emitState(ProductsMessage(current, message));
-    ui().add(MessageEvent(message));
+    ui().add(MessageEvent(message, MessageLasting::untilDismissed));
 }

@@ -38,7 +38,10 @@ SettingsFamiliesBloc::SettingsFamiliesBloc(UIBloc &ui,
         [families](const MigrateFamiliesEvent &event) {
             return families->migrateFamilies(event.request);
         },
-        QStringLiteral("Families migration sent successfully"),
+        [](const MigrateFamiliesEvent &event) {
+            return i18n(QStringLiteral("families_imported"),
+                        {QString::number(event.request.size())});
+        },
         ListFailure::fixed(QStringLiteral("Error migrating families")));
 }
 

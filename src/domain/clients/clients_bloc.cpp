@@ -51,9 +51,10 @@ QCoro::Task<> ClientsBloc::_migrateClientsEvent(const MigrateClientsEvent &event
     };
     if (!co_await withOverlay(import, migrationFailure))
         co_return;
-    const QString message = i18n("Clients migration sent successfully");
+    const QString message =
+        i18n(QStringLiteral("clients_imported"), {QString::number(event.request.size())});
     emitState(ClientsMessage(current, message));
     // The import starts from the company settings, where no view shows this
-    // holder's messages: tell the user on the UI channel as well.
-    ui().add(MessageEvent(message));
+    // holder's messages: tell the user on the UI channel as well, until read.
+    ui().add(MessageEvent(message, MessageLasting::untilDismissed));
 }

@@ -62,6 +62,8 @@ SettingsParametersBloc::SettingsParametersBloc(
         [parameters](const MigrateParametersEvent &event) {
             return parameters->migrateParameters(event.request);
         },
-        QStringLiteral("Parameters migration sent successfully"),
+        [](const MigrateParametersEvent &event) {
+            return i18n(QStringLiteral("brands_imported"), {QString::number(event.request.size())});
+        },
         ListFailure::fixed(QStringLiteral("Error migrating parameters")));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/preferences/preferences.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,6 +45,17 @@ void Localization::setLanguage(const QString &code) {
 void Localization::load(const QString &code) {
     _language = code;
     _table = loadTable(QStringLiteral("%1/%2.json").arg(_tablesDirectory, code));
+    loadQtTexts(code);
+}
+
+void Localization::loadQtTexts(const QString &code) {
+    if (_qtTextsInstalled)
+        QCoreApplication::removeTranslator(&_qtTexts);
+    // Qt's texts are written in English: that language needs none.
+    _qtTextsInstalled =
+        QCoreApplication::instance() &&
+        _qtTexts.load(QStringLiteral("qtbase_") + code, QStringLiteral(":/qt_translations")) &&
+        QCoreApplication::installTranslator(&_qtTexts);
 }
 
 QHash<QString, QString> Localization::loadTable(const QString &path) {

@@ -4,12 +4,15 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 class Preferences;
 
 // The translation lookup. Tables are JSON objects from key to text, one per
 // language under ":/assets/translations/<code>.json". Only the active table is
-// loaded: a key it lacks is shown as the key itself.
+// loaded: a key it lacks is shown as the key itself. Qt's own texts (a field's
+// context menu, the standard dialogs) follow the same language, from Qt's
+// translations built into the program (":/qt_translations/qtbase_<code>.qm").
 class Localization : public QObject {
     Q_OBJECT
 public:
@@ -39,11 +42,14 @@ Q_SIGNALS:
 private:
     Localization() = default;
     void load(const QString &code);
+    void loadQtTexts(const QString &code);
 
     Preferences *_preferences = nullptr;
     QString _tablesDirectory;
     QString _language;
     QHash<QString, QString> _table;
+    QTranslator _qtTexts;
+    bool _qtTextsInstalled = false;
 };
 
 // The translated text of `key` in the active language.

@@ -58,11 +58,13 @@ QString FormValues::numericDateText(const std::optional<QDateTime> &day, const Q
 QString FormValues::plainDecimal(const std::optional<double> &value) {
     if (!value || !std::isfinite(*value))
         return QString();
-    // Fixed notation: a small rate reads 0.0000001, never 1e-07.
-    QString text = QString::number(*value, 'f', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.')))
-        text += QStringLiteral(".0");
-    return text;
+    // Fifteen significant digits at most: a sum's binary noise (0.1 + 0.2) does
+    // not show. Fixed notation: a small rate reads 0.0000001, never 1e-07.
+    QString text = QString::number(*value, 'g', 15);
+    if (text.contains(QLatin1Char('e')))
+        text = QString::number(QString::number(*value, 'g', 15).toDouble(), 'f',
+                               QLocale::FloatingPointShortest);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
 std::optional<QString> FormValues::textOrNull(const QString &text) {

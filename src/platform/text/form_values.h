@@ -26,9 +26,10 @@ public:
     // "d/M/yyyy" in Spanish, "M/d/yyyy" in English (and any other); the
     // empty text for none.
     static QString numericDateText(const std::optional<QDateTime> &day, const QString &language);
-    // A number as plain decimal text, in its shortest exact form and never with
-    // an exponent, ".0" after a whole number ("10.0", "12.5", "0.0035"); the
-    // empty text for none.
+    // A number as plain decimal text: at most fifteen significant digits, no
+    // exponent, no grouping and no needless ".0" ("10", "12.5", "0.0035",
+    // "0.3" for 0.1 + 0.2); the empty text for none. Quantities, stocks and
+    // rates are written so everywhere.
     static QString plainDecimal(const std::optional<double> &value);
     // The text, or none when it is empty.
     static std::optional<QString> textOrNull(const QString &text);

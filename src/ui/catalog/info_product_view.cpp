@@ -4,6 +4,7 @@
 #include "domain/catalog/warehouses_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
+#include "platform/text/format_currency.h"
 #include "records/shared/permissions/action_keys.h"
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/route_permission.h"
@@ -72,9 +73,12 @@ InfoProductView::InfoProductView(const ProductDialogContext &context, const Prod
             {QStringLiteral("Family"), nameOf(product.family)},
             {QStringLiteral("Unit/Measure"), nameOf(product.unitMeasurement)},
             {QStringLiteral("Weight/Size"), FormValues::plainDecimal(product.size)},
-            {QStringLiteral("Price"), FormValues::plainDecimal(product.price)},
+            // Written as the lists write them: the price as money, the discount
+            // as a rate.
+            {QStringLiteral("Price"), FormatCurrency::format(product.price)},
             {QStringLiteral("Stock"), FormValues::plainDecimal(product.stock)},
-            {i18n("Discount") + QStringLiteral(" %"), FormValues::plainDecimal(product.discount)},
+            {QStringLiteral("Discount"),
+             FormatCurrency::format(product.discount, QStringLiteral("% "))},
             {QStringLiteral("Warehouse Code"), product.warehouseCode},
             {QStringLiteral("Warehouse"), warehouseText(product, context.warehouses.warehouses())},
         },

@@ -4,6 +4,7 @@
 #include "domain/shared/app_context.h"
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
+#include "platform/text/format_currency.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/lists/delete_confirmation.h"
@@ -27,9 +28,13 @@ QString number(double value) {
     return FormValues::plainDecimal(value);
 }
 
-// Prices are money: rounded once, to cents.
+// Prices are money, discounts rates: written as everywhere else.
 QString price(double value) {
-    return FormValues::plainDecimal(std::round(value * 100) / 100);
+    return FormatCurrency::format(value);
+}
+
+QString percent(double value) {
+    return FormatCurrency::format(value, QStringLiteral("% "));
 }
 
 QList<TableColumn<PricesRangeModel>> columns(PricesRangeBloc &bloc, const RoutePermission &grants) {
@@ -74,7 +79,7 @@ QList<TableColumn<PricesRangeModel>> columns(PricesRangeBloc &bloc, const RouteP
         column(
             "Price", [](const PricesRangeModel &r) { return price(r.price); }, 2),
         column(
-            "Discount", [](const PricesRangeModel &r) { return number(r.discount); }, 0),
+            "Discount", [](const PricesRangeModel &r) { return percent(r.discount); }, 0),
     };
     for (qsizetype i = 3; i < all.size(); ++i)
         all[i].alignment = Qt::AlignRight | Qt::AlignVCenter;

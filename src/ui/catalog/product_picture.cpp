@@ -16,7 +16,8 @@ constexpr int placeholderSide = 100;
 constexpr int radius = 6;
 } // namespace
 
-ProductPicture::ProductPicture(PictureSource::Picker picker, UIBloc &ui, QWidget *parent)
+ProductPicture::ProductPicture(PictureSource::Picker picker, UIBloc &ui, const QString &saved,
+                               QWidget *parent)
     : QPushButton(parent)
     , _picker(std::move(picker))
     , _ui(&ui) {
@@ -25,6 +26,7 @@ ProductPicture::ProductPicture(PictureSource::Picker picker, UIBloc &ui, QWidget
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(i18n("Photo"));
     connect(this, &QPushButton::clicked, this, &ProductPicture::press);
+    showSaved(saved);
 }
 
 ProductPicture::ProductPicture(const QString &address, QWidget *parent)
@@ -37,7 +39,15 @@ ProductPicture::ProductPicture(const QString &address, QWidget *parent)
         return; // nothing to open: the button stays without a pointing hand
     setCursor(Qt::PointingHandCursor);
     connect(this, &QPushButton::clicked, this, &ProductPicture::press);
+    showSaved(address);
+}
+
+void ProductPicture::showSaved(const QString &address) {
+    if (address.isEmpty())
+        return;
     NetworkImage::show(address, this, [this](QImage image) {
+        if (_file)
+            return; // the file chosen since stays
         _shown = std::move(image);
         update();
     });

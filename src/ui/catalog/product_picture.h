@@ -14,7 +14,8 @@ class UIBloc;
 // The picture button of the product dialogs: a 200 × 150 box that shows the
 // "add a picture" drawing until there is a picture. In the forms a press asks
 // for the picture's source and file; the file is checked (PictureFile) and
-// kept for "Save", or refused with its reason in the error bar. In the
+// kept for "Save", or refused with its reason in the error bar; the edit form
+// shows the saved picture until then (and sends none unless one is chosen). In the
 // product's information it shows the stored picture, and a press opens it in
 // the zoomable view.
 class ProductPicture : public QPushButton {
@@ -23,8 +24,10 @@ public:
     static constexpr int boxWidth = 200;
     static constexpr int boxHeight = 150;
 
-    // The form's button: picks with `picker`, reports refusals to `ui`.
-    ProductPicture(PictureSource::Picker picker, UIBloc &ui, QWidget *parent = nullptr);
+    // The form's button: picks with `picker`, reports refusals to `ui`; shows
+    // the product's saved picture at `saved` (if any) until another is chosen.
+    ProductPicture(PictureSource::Picker picker, UIBloc &ui, const QString &saved = {},
+                   QWidget *parent = nullptr);
     // The information's button, for the picture at `address`.
     explicit ProductPicture(const QString &address, QWidget *parent = nullptr);
 
@@ -42,6 +45,9 @@ protected:
 
 private:
     void press();
+    // Shows the picture at `address` once it has arrived, unless a file was
+    // chosen meanwhile.
+    void showSaved(const QString &address);
 
     PictureSource::Picker _picker;
     UIBloc *_ui = nullptr;

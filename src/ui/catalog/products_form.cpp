@@ -65,7 +65,8 @@ ProductsForm::ProductsForm(const ProductDialogContext &context, Mode mode,
     , _rows(new FormRows(this)) {
     const bool editing = mode != Mode::erpEdit;
     const bool creating = mode == Mode::create;
-    _picture = new ProductPicture(context.picker, context.ui, this);
+    _picture = new ProductPicture(context.picker, context.ui,
+                                  creating ? QString() : product.photo.value_or(QString()), this);
     _code = RecordFields::required(QStringLiteral("Product Code"), codeLength,
                                    creating ? QString() : product.code, this);
     _alternateCode =

@@ -38,6 +38,6 @@ ClientFormValues CreateClientView::startValues(const ClientDialogContext &sessio
         values.identificationType = FormValidator::identificationTypes(
             *identification, ClientForm::companyCountry(session.auth));
     }
-    values.discount = QStringLiteral("0.0");
+    values.discount = QStringLiteral("0");
     return values;
 }

@@ -52,6 +52,7 @@ CreditNotesPage::CreditNotesPage(const AppContext &context, CreditNotesBloc &blo
                     bloc.add(CancelCreditNoteEvent(CancelCreditNoteRequest{id}));
                 });
         })
-        .opens<credit_notes::ShowErrorErpState>(&orders::ShowErrorERP::open);
+        .opens<credit_notes::ShowErrorErpState>(
+            orders::ShowErrorERP::opener<credit_notes::ShowErrorErpState>(this, context.vault));
     binding->start();
 }

@@ -1,6 +1,7 @@
 #include "ui/credit_notes/new_credit_note_page.h"
 
 #include "domain/account/auth_bloc.h"
+#include "domain/payments/payment_kind.h"
 #include "domain/shared/app_context.h"
 #include "ui/credit_notes/search_credit_note_invoice_view.h"
 #include "ui/documents/show_document.h"
@@ -38,7 +39,8 @@ void NewCreditNotePage::startEditor(QVBoxLayout *column) {
         .orderIcon = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
         .orderButtonNeedsClient = false};
     options.lines.onlyFall = true;
-    options.saveKey = QStringLiteral("Pay");
+    // The button opens the refund dialog: it says what it does.
+    options.saveKey = PaymentKind::refund().key(PaymentKind::Word::Action);
     options.saveShortcut = keys::ShortcutId::Pay;
     _main = new order_editor::OrderEditorMainView(bloc, services(), std::move(options), content());
     column->addWidget(_main, 1);

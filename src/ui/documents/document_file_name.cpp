@@ -1,5 +1,8 @@
 #include "ui/documents/document_file_name.h"
 
+#include "platform/localization/localization.h"
+#include "ui/shared/feedback/notification_bar.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -78,4 +81,19 @@ std::optional<QString> DocumentFileName::freePath(const QString &folder, const Q
             return numbered;
     }
     return std::nullopt;
+}
+
+void DocumentFileName::tellSaved(QWidget *surface, const std::optional<QString> &path) {
+    if (!path) {
+        NotificationBar::displayOver(surface, NotificationBar::Kind::error, i18n("Error"),
+                                     i18n("Download_error"));
+        return;
+    }
+    const QFileInfo file(*path);
+    NotificationBar *told = NotificationBar::displayOver(
+        surface, NotificationBar::Kind::message, i18n("message"),
+        i18n(QStringLiteral("Download_saved"),
+             QStringList{file.fileName(), QDir::toNativeSeparators(file.path())}));
+    if (told)
+        told->stayUntilDismissed();
 }

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QWidget;
+
 // Where a downloaded document goes. Document names are built from server data
 // (the user's document numbers), so they are reduced to a plain file name before
 // they touch the file system, and the target is checked to stay in the folder.
@@ -25,4 +27,9 @@ public:
     // (a reprint of the same day) never replaces the one saved before.
     static std::optional<QString> freePath(const QString &folder, const QString &name,
                                            const QString &extension = QStringLiteral("pdf"));
+
+    // Tells the user over `surface`'s window how a download ended: the file and
+    // the folder it went to, until the user has read it, or that it could not
+    // be saved (`path` empty).
+    static void tellSaved(QWidget *surface, const std::optional<QString> &path);
 };

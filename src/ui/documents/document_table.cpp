@@ -53,40 +53,49 @@ QList<TableColumn<OrderProductModel>> DocumentTable::columns() {
     using Line = OrderProductModel;
     const auto amount = &order_editor::LinesTable::amountColumn<Line>;
     const QString discount = i18n("Discount");
-    return {
+    const auto price = [](const Line &l) { return FormatCurrency::format(l.price); };
+    const auto percent = [](const Line &l) {
+        return FormatCurrency::format(l.discountPercent, QStringLiteral("% "));
+    };
+    const auto discounted = [](const Line &l) {
+        return FormatCurrency::format(l.price * l.discountPercent / 100 * l.quantity);
+    };
+    const auto total = [](const Line &l) {
+        return FormatCurrency::format(l.quantity * (l.price - l.discountPercent / 100 * l.price));
+    };
+    QList<TableColumn<Line>> columns{
         {.header = QStringLiteral("Item"),
          .text = [](const Line &l) { return l.product.name; },
          .maxWidth = itemWidth,
          .tooltip = [](const Line &l) { return l.product.name; },
          .minLetters = order_editor::LinesTable::nameLetters,
-         .wraps = true},
+         .wraps = true,
+         .narrowLine = 1},
+        // A phone-wide window shows each line as a few lines of its own: the
+        // item, then what it came to, then its discount when it has one.
         {.header = QStringLiteral("Quantity"),
          .alignment = Qt::AlignCenter,
          .maxWidth = 0,
-         .widget = &quantityField},
-        amount(
-            QStringLiteral("Unit Price"),
-            [](const Line &l) { return FormatCurrency::format(l.price); }, true),
-        amount(
-            discount + QStringLiteral(" %"),
-            [](const Line &l) {
-                return FormatCurrency::format(l.discountPercent, QStringLiteral("% "));
-            },
-            false),
-        amount(
-            discount + QLatin1Char(' ') + i18n("Total"),
-            [](const Line &l) {
-                return FormatCurrency::format(l.price * l.discountPercent / 100 * l.quantity);
-            },
-            false),
-        amount(
-            QStringLiteral("Total"),
-            [](const Line &l) {
-                return FormatCurrency::format(l.quantity *
-                                              (l.price - l.discountPercent / 100 * l.price));
-            },
-            true),
+         .widget = &quantityField,
+         .narrowLine = 2,
+         .narrowText =
+             [price, total](const Line &l) {
+                 return i18n(
+                     QStringLiteral("line_figures"),
+                     {order_editor::OrdersTable::decimalText(l.quantity), price(l), total(l)});
+             }},
+        amount(QStringLiteral("Unit Price"), price, true),
+        amount(discount + QStringLiteral(" %"), percent, false),
+        amount(discount + QLatin1Char(' ') + i18n("Total"), discounted, false),
+        amount(QStringLiteral("Total"), total, true),
     };
+    columns[3].narrowLine = 3;
+    columns[3].narrowText = [percent, discounted](const Line &l) {
+        return l.discountPercent == 0
+                   ? QString()
+                   : i18n(QStringLiteral("line_discount"), {percent(l), discounted(l)});
+    };
+    return columns;
 }
 
 void DocumentTable::rebuild() {

@@ -6,6 +6,7 @@
 #include "records/shared/server_value_text.h"
 #include "ui/shared/pictures/picture_loader.h"
 #include "ui/shared/pictures/show_image.h"
+#include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QBoxLayout>
@@ -65,15 +66,22 @@ QWidget *PaymentDetails::card(const PaymentModel &payment) {
     const QStringList values{ServerValueText::paymentType(payment.paymentType.value_or(QString())),
                              payment.shownNumber(), valueText(payment)};
     for (int row = 0; row < labels.size(); ++row) {
-        grid->addWidget(plainLabel(labels.at(row), true, cell), row, 0, Qt::AlignTop);
+        // The label first, then its value: the order a screen reader reads.
+        QLabel *label = plainLabel(labels.at(row), true, cell);
         QLabel *value = plainLabel(values.at(row), false, cell);
         value->setWordWrap(true);
         value->setToolTip(values.at(row));
         // A long number without blanks gives way, never the label beside it.
         value->setMinimumWidth(1);
-        grid->addWidget(value, row, 1, Qt::AlignTop);
+        if (_stacked) {
+            grid->addWidget(label, 2 * row, 0, Qt::AlignTop);
+            grid->addWidget(value, 2 * row + 1, 0, Qt::AlignTop);
+        } else {
+            grid->addWidget(label, row, 0, Qt::AlignTop);
+            grid->addWidget(value, row, 1, Qt::AlignTop);
+        }
     }
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(_stacked ? 0 : 1, 1);
     auto *column = new QVBoxLayout(cell);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
@@ -102,6 +110,15 @@ QWidget *PaymentDetails::photoCell(const PaymentModel &payment, QWidget *parent)
     });
     connect(button, &QToolButton::clicked, this, [this, photo] { ShowImage::open(this, photo); });
     return button;
+}
+
+void PaymentDetails::resizeEvent(QResizeEvent *event) {
+    QFrame::resizeEvent(event);
+    if (ScreenUtilities::isMobile(this) == _stacked)
+        return;
+    _stacked = !_stacked;
+    _shown.clear(); // the cards are made again, in the other arrangement
+    rebuild();
 }
 
 void PaymentDetails::rebuild() {

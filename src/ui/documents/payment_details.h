@@ -17,7 +17,8 @@ namespace document_view {
 // (the card's authorization number, or the check's or transfer's) and the value
 // paid, and the picture of the check or transfer when it has one, which a
 // press shows larger. "No results found." when there are none. A document has
-// a handful of payments, all shown at once.
+// a handful of payments, all shown at once. On a phone-wide window each value
+// stands under its label, so that neither is cut.
 class PaymentDetails : public QFrame {
     Q_OBJECT
 public:
@@ -32,6 +33,9 @@ public:
     QList<QWidget *> cards() const { return _cards; }
     QLabel *noResults() const { return _none; }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     QWidget *card(const PaymentModel &payment);
     QWidget *photoCell(const PaymentModel &payment, QWidget *parent);
@@ -43,6 +47,7 @@ private:
     PictureLoader *_pictures;
     QList<QWidget *> _cards;
     QList<PaymentModel> _shown;
+    bool _stacked = false; // values under their labels
 };
 
 } // namespace document_view

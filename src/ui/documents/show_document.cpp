@@ -147,19 +147,34 @@ QWidget *ShowDocument::header() {
     auto *row = new QHBoxLayout(title);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    auto *label = new QLabel(i18n("Document"));
-    label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; background: transparent;")
-                             .arg(AppTheme::css(AppTheme::onPrimary)));
+    _title = new QLabel(i18n("Document"));
+    _title->setObjectName(QStringLiteral("documentTitle"));
+    _title->setTextFormat(Qt::PlainText);
+    _title->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; background: transparent;")
+                              .arg(AppTheme::css(AppTheme::onPrimary)));
+    // On a phone-wide window the buttons keep the room and the title goes
+    // (resizeEvent): the view is never wider than its window.
+    _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _download = DocumentViewStyle::button(i18n("Download"));
     _print = DocumentViewStyle::button(i18n("Print"));
-    row->addWidget(label);
+    row->addWidget(_title);
     row->addStretch();
     row->addWidget(_download);
     row->addWidget(_print);
     connect(_download, &QPushButton::clicked, this, [this] { download(); });
     connect(_print, &QPushButton::clicked, this, &ShowDocument::print);
     return title;
+}
+
+void ShowDocument::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    if (!_title)
+        return;
+    // The bar's own margins and gaps, the back arrow and both buttons, then the title.
+    const int needed = 8 + 16 + 16 + 2 * 10 + _back->sizeHint().width() +
+                       _download->sizeHint().width() + _print->sizeHint().width() +
+                       _title->sizeHint().width();
+    _title->setVisible(width() >= needed);
 }
 
 QString ShowDocument::downloadsFolder() {
@@ -175,17 +190,10 @@ std::optional<QString> ShowDocument::download() {
         saved = file.open(QIODevice::WriteOnly) && file.write(_document) == _document.size() &&
                 file.commit();
     }
-    if (!saved) {
-        NotificationBar::displayOver(this, NotificationBar::Kind::error, i18n("Error"),
-                                     i18n("Download_error"));
-        return std::nullopt;
-    }
     // Where it went, so the user can find it: the file and its folder.
-    const QFileInfo file(*path);
-    NotificationBar::displayOver(
-        this, NotificationBar::Kind::message, i18n("message"),
-        i18n(QStringLiteral("Download_saved"),
-             QStringList{file.fileName(), QDir::toNativeSeparators(file.path())}));
+    DocumentFileName::tellSaved(this, saved ? path : std::nullopt);
+    if (!saved)
+        return std::nullopt;
     return path;
 }
 

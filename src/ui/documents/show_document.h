@@ -65,6 +65,7 @@ public:
     QToolButton *backButton() const { return _back; }
     QPushButton *downloadButton() const { return _download; }
     QPushButton *printButton() const { return _print; }
+    QLabel *title() const { return _title; }
 
     // The folder downloads are saved to.
     static QString downloadsFolder();
@@ -84,6 +85,9 @@ public:
 Q_SIGNALS:
     void printFinished(PrintOutcome outcome);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void buildViewer();
     QWidget *topBar();
@@ -100,6 +104,7 @@ private:
     QWidget *_viewer = nullptr;
     QLabel *_missing = nullptr;
     QToolButton *_back = nullptr;
+    QLabel *_title = nullptr;
     QPushButton *_download = nullptr;
     QPushButton *_print = nullptr;
 };

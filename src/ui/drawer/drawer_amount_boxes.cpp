@@ -4,6 +4,7 @@
 #include "platform/text/format_currency.h"
 #include "records/drawer/cash_income_model.h"
 #include "records/drawer/refund_model.h"
+#include "records/shared/server_value_text.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -77,14 +78,17 @@ DrawerDocumentPayments::DrawerDocumentPayments(const DrawerBalanceStateModel &mo
     AmountGrid grid(this, {QStringLiteral("Payment_Type_Code"), QStringLiteral("Description"),
                            QStringLiteral("Value")});
     // What came in by each payment type, then what went back by each: the
-    // total below is theirs, what the day left collected.
+    // total below is theirs, what the day left collected. The types' codes
+    // ("CreditCard") in the user's words, as everywhere.
     qint64 collected = 0;
     for (const DrawerBalancePaymentsModel &payment : model.drawerBalancePayments) {
-        grid.addLine({payment.paymentCode, i18n(payment.description), money(payment.value)});
+        grid.addLine({ServerValueText::paymentType(payment.paymentCode), i18n(payment.description),
+                      money(payment.value)});
         collected += inCents(payment.value);
     }
     for (const DrawerBalancePaymentsModel &refund : model.drawerBalanceRefunds) {
-        grid.addLine({refund.paymentCode, i18n(refund.description), money(-refund.value)});
+        grid.addLine({ServerValueText::paymentType(refund.paymentCode), i18n(refund.description),
+                      money(-refund.value)});
         collected -= inCents(refund.value);
     }
     grid.addDivider();

@@ -4,6 +4,7 @@
 #include "domain/shared/app_context.h"
 #include "platform/localization/localization.h"
 #include "platform/time/clock.h"
+#include "ui/documents/document_file_name.h"
 #include "ui/documents/show_document.h"
 #include "ui/drawer/drawer_balance_main_view.h"
 #include "ui/drawer/drawer_filter.h"
@@ -16,6 +17,7 @@
 #include "ui/shared/screen/screen_utilities.h"
 
 #include <QBoxLayout>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 
@@ -116,13 +118,8 @@ void DrawerBalancePage::answer(const DrawerBalanceBloc::StatePtr &state) {
 void DrawerBalancePage::saveSpreadsheet(const QByteArray &bytes) {
     const std::optional<QString> path =
         DrawerReportFile::save(_downloads, DrawerReportFile::name(Clock::now()), bytes);
-    if (!path) {
-        NotificationBar::display(this, NotificationBar::Kind::error, i18n("Error"),
-                                 i18n("Download_error"));
-        return;
-    }
-    NotificationBar::display(this, NotificationBar::Kind::message, i18n("message"),
-                             i18n("Download") + QLatin1Char(' ') + QFileInfo(*path).fileName());
+    // As a saved document says it: the file and its folder.
+    DocumentFileName::tellSaved(this, path);
 }
 
 void DrawerBalancePage::showDrawer(const DrawerBalanceStateModel &model) {

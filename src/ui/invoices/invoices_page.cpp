@@ -52,6 +52,7 @@ InvoicesPage::InvoicesPage(const AppContext &context, InvoicesBloc &bloc, const 
                                              bloc.add(CancelInvoiceEvent(CancelInvoiceRequest{id}));
                                          });
         })
-        .opens<invoices::ShowErrorErpState>(&orders::ShowErrorERP::open);
+        .opens<invoices::ShowErrorErpState>(
+            orders::ShowErrorERP::opener<invoices::ShowErrorErpState>(this, context.vault));
     binding->start();
 }

@@ -5,6 +5,7 @@
 #include "domain/order_editor/order_editor.h"
 #include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
+#include "records/catalog/tax_label.h"
 #include "records/shared/calculations/document_figures.h"
 #include "ui/shared/themes/app_theme.h"
 
@@ -51,12 +52,9 @@ AmountDetails::AmountDetails(OrderEditor *editor, QWidget *parent)
 }
 
 namespace {
+// The rate as the tax list writes it: "% 15.00", "$ 0.50".
 QString rateLabel(const QString &kind, const TaxModel &tax) {
-    const QString value = tax.value == static_cast<qint64>(tax.value)
-                              ? QString::number(tax.value, 'f', 1)
-                              : QString::number(tax.value, 'g', 15);
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(kind, tax.type.name, value, tax.useValue ? QStringLiteral("$") : QStringLiteral("%"));
+    return QStringLiteral("%1 %2 %3").arg(kind, tax.type.name, TaxLabel::value(tax));
 }
 
 QString money(qint64 cents) {

@@ -25,9 +25,9 @@ class AmountDetails : public QFrame {
 public:
     explicit AmountDetails(OrderEditor *editor, QWidget *parent = nullptr);
 
-    // "Total IVA 12.0 %", "Total ICE 0.5 $".
+    // "Total IVA % 12.00", "Total ICE $ 0.50".
     static QString taxLabel(const TaxModel &tax);
-    // The base of a zero rate: "Base IVA 0.0 %".
+    // The base of a zero rate: "Base IVA % 0.00".
     static QString baseLabel(const TaxModel &tax);
 
     QLabel *subtotal() const { return _subtotal; }

@@ -4,6 +4,7 @@
 #include "domain/order_editor/order_editor_events.h"
 #include "platform/bloc/bloc.h"
 #include "platform/localization/localization.h"
+#include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "platform/time/debouncer.h"
 #include "platform/validation/form_validator.h"
@@ -61,9 +62,7 @@ std::optional<QString> OrdersTable::photoOf(const Row &row) {
 }
 
 QString OrdersTable::decimalText(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15)
-        return QString::number(value, 'f', 1);
-    return QString::number(value, 'g', 15);
+    return FormValues::plainDecimal(value);
 }
 
 OrdersTable::OrdersTable(OrderEditor *editor, Options options, QWidget *parent)

@@ -65,7 +65,7 @@ public:
     // The wait of the pending edit, which tests end with flush().
     Debouncer *pendingWait() const;
 
-    // The number as the fields write it: 1 as "1.0", 2.5 as "2.5".
+    // The number as the fields write it: 1 as "1", 2.5 as "2.5".
     static QString decimalText(double value);
 
     // Takes the keyboard to the newest line, at its first control; false when

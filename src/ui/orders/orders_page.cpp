@@ -39,6 +39,7 @@ OrdersPage::OrdersPage(const AppContext &context, OrdersBloc &bloc, const ListQu
         ->opens<ShowDeleteOrder>([this, &bloc](const ShowDeleteOrder &state) {
             DeleteOrderView::open(this, bloc, state.record);
         })
-        .opens<ShowErrorErpState>(&orders::ShowErrorERP::open);
+        .opens<ShowErrorErpState>(
+            orders::ShowErrorERP::opener<ShowErrorErpState>(this, context.vault));
     binding->start();
 }

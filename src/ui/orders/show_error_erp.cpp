@@ -1,5 +1,6 @@
 #include "ui/orders/show_error_erp.h"
 
+#include "domain/orders/erp_mode.h"
 #include "platform/localization/localization.h"
 #include "ui/shared/dialogs/json_tree.h"
 #include "ui/shared/lists/record_dialog.h"
@@ -7,6 +8,7 @@
 #include "ui/shared/pictures/svg_pictures.h"
 
 #include <QBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 
@@ -16,7 +18,7 @@ constexpr int signSize = 48;
 
 namespace orders {
 
-ShowErrorERP::ShowErrorERP(const QString &error, QWidget *parent)
+ShowErrorERP::ShowErrorERP(const QString &error, bool worksWithErp, QWidget *parent)
     : QWidget(parent)
     , _accept(new QPushButton(i18n("Accept"), this)) {
     auto *sign = new QLabel(this);
@@ -27,15 +29,23 @@ ShowErrorERP::ShowErrorERP(const QString &error, QWidget *parent)
     column->setSpacing(12);
     column->addWidget(sign, 0, Qt::AlignHCenter);
 
-    if (const std::optional<QJsonValue> decoded = JsonTree::decode(error)) {
+    const std::optional<QJsonValue> decoded = worksWithErp ? JsonTree::decode(error) : std::nullopt;
+    if (decoded) {
         _tree = new JsonTree(*decoded, this);
         column->addWidget(_tree, 1);
     } else {
-        // The ERP's words, never markup.
         _text = new QLabel(this);
         _text->setObjectName(QStringLiteral("errorText"));
+        // The ERP's words, never markup.
         _text->setTextFormat(Qt::PlainText);
-        _text->setText(error);
+        QString shown = error;
+        if (!worksWithErp) {
+            const QString reference = referenceOf(error);
+            shown = i18n("erp_refused_plain");
+            if (!reference.isEmpty())
+                shown += u'\n' + i18n(QStringLiteral("erp_reference"), {reference});
+        }
+        _text->setText(shown);
         _text->setWordWrap(true);
         _text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(_text);
@@ -49,9 +59,27 @@ ShowErrorERP::ShowErrorERP(const QString &error, QWidget *parent)
     column->addWidget(_accept, 0, Qt::AlignHCenter);
 }
 
-CustomDialogGeneral *ShowErrorERP::open(QWidget *opener, const QString &error) {
-    return RecordDialog::openCentred(QStringLiteral("Error Sending ERP"), new ShowErrorERP(error),
-                                     opener);
+QString ShowErrorERP::referenceOf(const QString &error) {
+    const std::optional<QJsonValue> decoded = JsonTree::decode(error);
+    if (!decoded || !decoded->isObject())
+        return {};
+    const QJsonObject report = decoded->toObject();
+    for (const char *key : {"code", "codigo"}) {
+        const QJsonValue code = report.value(QLatin1String(key));
+        if (code.isString())
+            return code.toString().trimmed();
+    }
+    return {};
+}
+
+CustomDialogGeneral *ShowErrorERP::open(QWidget *opener, const DatabaseService &vault,
+                                        const QString &error) {
+    return open(opener, error, ErpMode::stored(vault).integration);
+}
+
+CustomDialogGeneral *ShowErrorERP::open(QWidget *opener, const QString &error, bool worksWithErp) {
+    return RecordDialog::openCentred(QStringLiteral("Error Sending ERP"),
+                                     new ShowErrorERP(error, worksWithErp), opener);
 }
 
 } // namespace orders

@@ -4,12 +4,13 @@
 #include "platform/localization/localization.h"
 #include "server/vault/database_service.h"
 #include "ui/shared/header/page_header.h"
+#include "ui/shared/layout/balanced_rows_layout.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/tables/custom_data_table.h"
-#include "ui/shared/tables/scroll_strip.h"
 #include "ui/shared/themes/app_theme.h"
 #include "ui/shell/app_routes.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -51,11 +52,16 @@ SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
     const QStringList granted = storedRoleRoutes(context.vault);
     _header = new PageHeader(context, QStringLiteral(":/assets/icons/navigation/settings.svg"),
                              QStringLiteral("Settings"), this);
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("settingsTabBar"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
+    // Every tab in view: as many rows as they need (two on a wide window), or,
+    // where that would be more than two, a list of them.
+    _tabBar = new QWidget(this);
+    _tabBar->setObjectName(QStringLiteral("settingsTabBar"));
+    _rows = new BalancedRowsLayout(_tabBar);
+    _tabList = new QComboBox(this);
+    _tabList->setObjectName(QStringLiteral("settingsTabList"));
+    _tabList->setAccessibleName(i18n("Settings"));
+    _tabList->setPlaceholderText(i18n("Settings"));
+    _tabList->hide();
 
     // The stored grants list the settings routes in the fixed order already;
     // keeping their order keeps the tabs in it. A tab is offered only when its
@@ -69,9 +75,19 @@ SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
                 continue;
             const auto item = NavigationSettingsItems(it.key());
             _tabs.append(tabButton(item, route, item == current));
-            row->addWidget(_tabs.last(), 1);
+            _rows->addWidget(_tabs.last());
+            _tabList->addItem(_tabs.last()->text(), route);
+            if (item == current)
+                _tabList->setCurrentIndex(_tabList->count() - 1);
         }
     }
+    if (_tabList->currentData().toString().isEmpty())
+        _tabList->setCurrentIndex(-1);
+    connect(_tabList, &QComboBox::activated, this, [this](int index) {
+        const QString route = _tabList->itemData(index).toString();
+        if (!route.isEmpty())
+            Router::go(this, route);
+    });
 
     CustomDataTable::nameUnnamed(_content, i18n(labels[int(current)]));
 
@@ -79,11 +95,21 @@ SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(_header);
-    // The tabs scroll sideways where they do not fit (a narrow window, Spanish).
-    _tabStrip = new ScrollStrip(bar, this);
-    layout->addWidget(_tabStrip);
+    layout->addWidget(_tabBar);
+    auto *listRow = new QHBoxLayout;
+    listRow->setContentsMargins(12, 8, 12, 8);
+    listRow->addWidget(_tabList);
+    layout->addLayout(listRow);
     if (_content)
         layout->addWidget(_content, 1);
+}
+
+void SettingsPage::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    // Two rows at most; a narrower window lists the tabs.
+    const bool inRows = _tabs.isEmpty() || _rows->rowsAt(width()) <= 2;
+    _tabBar->setVisible(inRows && !_tabs.isEmpty());
+    _tabList->setVisible(!inRows);
 }
 
 QToolButton *SettingsPage::tabButton(NavigationSettingsItems item, const QString &route,
@@ -104,12 +130,4 @@ QToolButton *SettingsPage::tabButton(NavigationSettingsItems item, const QString
                                  " padding: 0 15px; }"));
     connect(tab, &QToolButton::clicked, this, [this, route] { Router::go(this, route); });
     return tab;
-}
-
-void SettingsPage::showEvent(QShowEvent *event) {
-    QWidget::showEvent(event);
-    for (QToolButton *tab : std::as_const(_tabs)) {
-        if (tab->property("selected").toBool())
-            _tabStrip->ensureWidgetVisible(tab, 0, 0);
-    }
 }

@@ -6,16 +6,18 @@
 #include <QStringList>
 #include <QWidget>
 
+class BalancedRowsLayout;
 class PageHeader;
+class QComboBox;
 class QToolButton;
-class ScrollStrip;
 struct AppContext;
 
 // The frame of every settings page: a page header titled "Settings", one tab
 // per settings page that exists and the stored role grants (in the fixed
-// settings order), the current one marked, and the route's page (or NoAccess)
-// below. The grants are read once, when the frame is made; every navigation
-// makes a new frame.
+// settings order, all in view: in one or two rows, or as a list on a window too
+// narrow for that), the current one marked, and the route's page (or NoAccess)
+// below. The grants are read once, when the frame is
+// made; every navigation makes a new frame.
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
@@ -25,15 +27,20 @@ public:
     PageHeader *header() const { return _header; }
     const QList<QToolButton *> &tabs() const { return _tabs; }
     QWidget *content() const { return _content; }
+    QWidget *tabBar() const { return _tabBar; }
+    // The tabs as a list, which a window too narrow for two rows of them shows.
+    QComboBox *tabList() const { return _tabList; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QToolButton *tabButton(NavigationSettingsItems item, const QString &route, bool current);
 
     PageHeader *_header = nullptr;
     QList<QToolButton *> _tabs;
-    ScrollStrip *_tabStrip = nullptr;
+    QWidget *_tabBar = nullptr;
+    BalancedRowsLayout *_rows = nullptr;
+    QComboBox *_tabList = nullptr;
     QWidget *_content;
 };

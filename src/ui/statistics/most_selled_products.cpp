@@ -1,5 +1,6 @@
 #include "ui/statistics/most_selled_products.h"
 
+#include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "ui/shared/pictures/picture_loader.h"
@@ -45,6 +46,8 @@ MostSelledProducts::MostSelledProducts(const QList<ProductDashboardModel> &produ
          .text = [](const ProductDashboardModel &p) { return FormatCurrency::format(p.sells); },
          .alignment = right},
     };
+    // Named with the panel: the data may come after the page named its tables.
+    _table->setAccessibleName(i18n(QStringLiteral("Most Selled Products")));
     _table->setTakesFocusWhenShown(false);
     _table->setPinsLastColumn(false);
     _table->setContent(columns, products);

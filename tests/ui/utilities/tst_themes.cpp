@@ -584,6 +584,8 @@ private Q_SLOTS:
         icon->setFixedSize(24, 24); // as the views size their icon buttons
         auto *box = new QCheckBox(QStringLiteral("Active"), &window);
         auto *field = new QLineEdit(&window); // typed in, not pressed
+        // A field's icons are a part of it: they stay inside it.
+        field->addAction(QIcon(QPixmap(20, 20)), QLineEdit::LeadingPosition);
         row->addWidget(icon);
         row->addWidget(box);
         row->addWidget(field);
@@ -600,6 +602,8 @@ private Q_SLOTS:
         QTRY_VERIFY(icon->width() >= least && icon->height() >= least);
         QTRY_VERIFY(box->height() >= least);
         QCOMPARE(field->height(), fieldHeight);
+        for (QToolButton *part : field->findChildren<QToolButton *>())
+            QVERIFY(field->rect().contains(part->geometry()));
 
         icon->setFixedSize(30, 30);
         QTRY_VERIFY(icon->width() >= least && icon->height() >= least);

@@ -60,6 +60,21 @@ QList<TableColumn<Item>> columns() {
 
 class TestCustomDataTable : public QObject {
     Q_OBJECT
+private:
+    // The sample columns and rows in `table`, shown `width` wide.
+    static void showIn(CustomDataTable &table, int width) {
+        table.resize(width, 300);
+        table.setContent(columns(), items(3));
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+    }
+    static QList<int> widthsOf(const CustomDataTable &table) {
+        QList<int> widths;
+        for (int i = 0; i < table.model()->columnCount(); ++i)
+            widths.append(table.columnWidth(i));
+        return widths;
+    }
+
 private Q_SLOTS:
     void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("es")); }
 
@@ -140,17 +155,62 @@ private Q_SLOTS:
         QTRY_COMPARE(header->length(), table.viewport()->width());
     }
 
+    // Without a name to give it to, the spare room goes to every text column,
+    // not to the first alone.
+    void spareRoomGoesToEveryTextColumn() {
+        CustomDataTable table;
+        showIn(table, 900);
+        const QList<int> before = widthsOf(table);
+        table.resize(1200, 300);
+        QTRY_COMPARE(table.horizontalHeader()->length(), table.viewport()->width());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(table.columnWidth(i) > before.at(i) + 50, qPrintable(QString::number(i)));
+    }
+
+    // Titles longer than what their columns show break into two lines, and the
+    // header grows to hold them, before any of them is cut short.
+    void longTitlesBreakBeforeTheyAreCut() {
+        const QList<TableColumn<Item>> described{
+            {.header = "Item", .text = [](const Item &i) { return i.code; }},
+            {.header = "Unit price of the item",
+             .text = [](const Item &i) { return QString::number(i.price, 'f', 2); },
+             .sortKey = "Price",
+             .translateHeader = false},
+            {.header = "Discount in percent",
+             .text = [](const Item &) { return QStringLiteral("0"); },
+             .translateHeader = false},
+        };
+        CustomDataTable table;
+        table.resize(1200, 300);
+        table.setContent(described, items(3));
+        table.setSort(QString(), QString(), {});
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        auto *header = static_cast<DataTableHeader *>(table.horizontalHeader());
+        const int oneLine = header->height();
+        int wrapped = 0;
+        for (int i = 0; i < 3; ++i)
+            wrapped += header->wrappedTitleWidth(i);
+        QVERIFY(header->wrappedTitleWidth(1) < header->titleWidth(1));
+        table.resize(wrapped + table.width() - table.viewport()->width() + 4, 300);
+        QTRY_COMPARE(header->length(), table.viewport()->width());
+        QVERIFY(!table.horizontalScrollBar()->isVisible());
+        for (int i = 1; i < 3; ++i) {
+            QVERIFY(table.columnWidth(i) < header->titleWidth(i));
+            QVERIFY(table.columnWidth(i) >= header->wrappedTitleWidth(i));
+        }
+        QTRY_VERIFY(header->height() >= oneLine + header->fontMetrics().lineSpacing());
+        // Room again: one line.
+        table.resize(1200, 300);
+        QTRY_COMPARE(header->height(), oneLine);
+    }
+
     // Another page of the list, with other texts, keeps every column where it
     // was: the sort control stays under the mouse.
     void widthsDoNotDependOnTheRows() {
         CustomDataTable table;
-        table.resize(900, 300);
-        table.setContent(columns(), items(3));
-        table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
-        QList<int> before;
-        for (int i = 0; i < 3; ++i)
-            before.append(table.columnWidth(i));
+        showIn(table, 900);
+        const QList<int> before = widthsOf(table);
         const QRect sortBefore = table.sortIcon(2)->geometry();
         QList<Item> others{{QStringLiteral("A-000000001"), QStringLiteral("x"), 123456.5, true}};
         table.setContent(columns(), others);

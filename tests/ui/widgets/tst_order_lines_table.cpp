@@ -125,8 +125,8 @@ private Q_SLOTS:
     void rowShowsItsAmounts() {
         add(product(1, "Arroz"), 3, 10);
         QTRY_VERIFY(fieldOf(0, quantity));
-        QCOMPARE(fieldOf(0, quantity)->text(), QString("3.0"));
-        QCOMPARE(fieldOf(0, discount)->text(), QString("10.0"));
+        QCOMPARE(fieldOf(0, quantity)->text(), QString("3"));
+        QCOMPARE(fieldOf(0, discount)->text(), QString("10"));
         QCOMPARE(cell(0, unitPrice), QString("$ 2.50"));
         QCOMPARE(cell(0, discountTotal), QString("$ 0.75"));
         QCOMPARE(cell(0, total), QString("$ 6.75"));
@@ -355,15 +355,16 @@ private Q_SLOTS:
 
     // A window too narrow for the whole lines: every amount still shows whole
     // and the item's name gives way, in the editor and in a stored document's
-    // view; where even that does not fit, the table scrolls sideways.
+    // view; where even that does not fit, the table scrolls sideways. (A
+    // phone-wide window shows a stored document's lines a few lines each.)
     void amountsAreNeverCut_data() {
         QTest::addColumn<bool>("stored");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("scrolls");
         QTest::newRow("editor, the item gives way") << false << 780 << false;
         QTest::newRow("editor, too narrow") << false << 560 << true;
-        QTest::newRow("stored document, the item gives way") << true << 560 << false;
-        QTest::newRow("stored document, too narrow") << true << 380 << true;
+        QTest::newRow("stored document, the item gives way") << true << 640 << false;
+        QTest::newRow("stored document, too narrow") << true << 600 << true;
     }
     void amountsAreNeverCut() {
         QFETCH(bool, stored);

@@ -440,7 +440,7 @@ private Q_SLOTS:
         auto *add = table->table()->findChild<QToolButton *>("addButton");
         add->click();
         add->click();
-        QCOMPARE(quantity->text(), QStringLiteral("3.0"));
+        QCOMPARE(quantity->text(), QStringLiteral("3"));
         QCOMPARE(price->text(), FormatCurrency::format(9));
 
         // Outside every range: the price the row started with.
@@ -479,7 +479,7 @@ private Q_SLOTS:
                 ->parentWidget()
                 ->findChild<QToolButton *>("subtractButton")
                 ->click();
-            QCOMPARE(quantity->text(), QStringLiteral("0.0"));
+            QCOMPARE(quantity->text(), QStringLiteral("0"));
         } else {
             quantity->clear();
             QTest::keyClicks(quantity, typed);
@@ -506,8 +506,8 @@ private Q_SLOTS:
                  QStringLiteral("Out of stock"));
         QCOMPARE(table->table()->model()->index(0, stock).data(Qt::ForegroundRole).value<QColor>(),
                  AppTheme::active().error);
-        QCOMPARE(table->table()->model()->index(1, stock).data().toString(), QStringLiteral("0.0"));
-        QCOMPARE(table->table()->model()->index(2, stock).data().toString(), QStringLiteral("8.0"));
+        QCOMPARE(table->table()->model()->index(1, stock).data().toString(), QStringLiteral("0"));
+        QCOMPARE(table->table()->model()->index(2, stock).data().toString(), QStringLiteral("8"));
         tapRow(table->table(), 0);
         settle();
         QCOMPARE(linesOf(_bloc->model()), QStringList{});

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMenu>
@@ -156,6 +157,39 @@ private Q_SLOTS:
         QCOMPARE(entryText(popUp->entries().at(0)), line + u'\n' + userData.get().user.workstation);
         QCOMPARE(entryText(popUp->entries().at(1)), i18n("User config"));
         QCOMPARE(entryText(popUp->entries().at(2)), i18n("logout"));
+    }
+
+    // The user's own settings are offered to a role granted their page only.
+    void userSettingsAreOfferedWhenGranted_data() {
+        QTest::addColumn<QJsonArray>("grants");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("granted") << QJsonArray{"/home/orders", "/settings/user"} << true;
+        QTest::newRow("not granted") << QJsonArray{"/home/orders", "/settings/general"} << false;
+    }
+    void userSettingsAreOfferedWhenGranted() {
+        QFETCH(QJsonArray, grants);
+        QFETCH(bool, offered);
+        QJsonObject user = sampleUser;
+        user.insert("roleRoutes", grants);
+        server.on("GET", currentUserPath, FakeAnswer::json(200, SampleRecords::text(user)));
+        ServerSession session(server);
+        session.storePair(QStringLiteral("t"), QStringLiteral("r"));
+        HeaderWindow shown(1200);
+        QTRY_COMPARE(currentUserRequests(), 1);
+        UserPopUp *popUp = shown.header->userPopUp();
+        QTRY_COMPARE(popUp->entries().at(1)->isVisible(), offered);
+        // As the user sees it: the menu's lines.
+        QTest::mouseClick(popUp->avatar(), Qt::LeftButton);
+        QTRY_VERIFY(popUp->menu()->isVisible());
+        QStringList lines;
+        for (QAction *entry : popUp->menu()->actions()) {
+            auto *line = static_cast<QWidgetAction *>(entry)->defaultWidget();
+            if (line->isVisible())
+                lines << static_cast<QLabel *>(line)->text();
+        }
+        QCOMPARE(lines.contains(i18n("User config")), offered);
+        QVERIFY(lines.contains(i18n("logout")));
+        popUp->menu()->close();
     }
 
     void failedFetchShowsItsTextAndKeepsTheOldUser() {

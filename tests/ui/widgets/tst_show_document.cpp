@@ -191,6 +191,9 @@ private Q_SLOTS:
         QCOMPARE(barTexts(view.get()),
                  (QStringList{"INV-001 (1).pdf was saved in the folder " + folder,
                               "INV-001 (2).pdf was saved in the folder " + folder}));
+        // Where a file went stays in view until the user has read it.
+        for (const NotificationBar *bar : NotificationBar::barsOf(view.get()))
+            QVERIFY(bar->isLasting());
     }
 
     // The message says where the file went, in the user's language; the folder
@@ -474,6 +477,48 @@ private Q_SLOTS:
         QCOMPARE(router->location(), location);
         QTRY_VERIFY(dialog.isNull());
         QTRY_VERIFY(hideLoadingWasAdded());
+    }
+
+    // However narrow the window, the view stays inside it, its buttons whole;
+    // the title gives way where there is no room for it.
+    void theViewFitsItsWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("English, wide") << "en" << 1200 << true;
+        QTest::newRow("Spanish, wide") << "es" << 1200 << true;
+        QTest::newRow("English, phone") << "en" << 400 << false;
+        QTest::newRow("Spanish, phone") << "es" << 400 << false;
+    }
+    void theViewFitsItsWindow() {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        QFETCH(bool, titled);
+        const Language shown(language);
+        storeUser(false);
+        QWidget window;
+        Router *router = drawerAndOrders(window);
+        window.resize(width, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<DocumentDialog> dialog =
+            ShowDocument::open(router->currentPage(), *_ui, user(), _database,
+                               SamplePdf::document(1), std::nullopt, "INV-1");
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        auto *view = qobject_cast<ShowDocument *>(dialog->content());
+        QVERIFY(view);
+        const QRect inside(window.mapToGlobal(QPoint()), window.size());
+        QVERIFY(inside.contains(QRect(dialog->mapToGlobal(QPoint()), dialog->size())));
+        for (QAbstractButton *button : QList<QAbstractButton *>{
+                 view->backButton(), view->downloadButton(), view->printButton()}) {
+            QVERIFY(button->isVisible());
+            QVERIFY(
+                dialog->rect().contains(QRect(button->mapTo(dialog, QPoint()), button->size())));
+            QVERIFY(button->width() >= button->sizeHint().width());
+        }
+        QCOMPARE(view->title()->isVisible(), titled);
+        view->backButton()->click();
+        QTRY_VERIFY(dialog.isNull());
     }
 
     // Every way out of the document view ends the loading overlay it was

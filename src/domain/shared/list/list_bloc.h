@@ -42,8 +42,10 @@
 //   the next request for the same dialog is a change again.
 // - A write runs under the loading overlay of the UI channel handed in. A failure
 //   shows the error bar with its text and leaves the list as it was; a success
-//   posts the search of page 1 of everything, then emits the message state with
-//   the translated success text. A dialog that sends its write with addWrite()
+//   posts the search of page 1 again, then emits the message state with
+//   the translated success text. The search again keeps the text, sort and
+//   filters of the latest search, so the list still answers what the search
+//   bar shows. A dialog that sends its write with addWrite()
 //   also hears how it ended (WriteAnswer), so it can come back with the input
 //   the server refused.
 template <typename States, typename Loading, typename Message>
@@ -75,7 +77,10 @@ protected:
     template <typename Event>
     void searches(std::function<QCoro::Task<Model>(const PaginationMetadataModel &)> fetch) {
         _newSearch = [this](PaginationMetadataModel page) { this->add(Event(std::move(page))); };
-        handle<Event>([this, fetch](const Event &event) { return search(fetch, event.metadata); });
+        handle<Event>([this, fetch](const Event &event) {
+            _latestSearch = event.metadata;
+            return search(fetch, event.metadata);
+        });
     }
 
     // `Event` opens the dialog of `Shown`, carrying the event's record.
@@ -98,20 +103,22 @@ protected:
     void writes(std::function<QCoro::Task<>(const Event &)> write, QString successKey,
                 ListFailure::Text failureText) {
         handle<Event>([this, write, successKey, failureText](const Event &event) {
-            return change([write, event] { return write(event); }, successKey, failureText,
+            return change([write, event] { return write(event); }, i18n(successKey), failureText,
                           _answers.take(&event));
         });
     }
 
     // `Event` is a change started from a page that shows no view of this holder
-    // (the company settings' imports): as `writes`, and the success message
-    // also goes to the UI channel, which every page shows.
+    // (the company settings' imports): as `writes`, with the success text made
+    // from the event (what it brought in), which also goes to the UI channel,
+    // every page shows, and stays there until dismissed.
     template <typename Event>
-    void writesFromElsewhere(std::function<QCoro::Task<>(const Event &)> write, QString successKey,
+    void writesFromElsewhere(std::function<QCoro::Task<>(const Event &)> write,
+                             std::function<QString(const Event &)> successText,
                              ListFailure::Text failureText) {
-        handle<Event>([this, write, successKey, failureText](const Event &event) {
-            return change([write, event] { return write(event); }, successKey, failureText, {},
-                          Told::everywhere);
+        handle<Event>([this, write, successText, failureText](const Event &event) {
+            return change([write, event] { return write(event); }, successText(event), failureText,
+                          {}, Told::everywhere);
         });
     }
 
@@ -121,8 +128,8 @@ protected:
     void writes(std::function<QCoro::Task<>(const Event &)> write, QString successKey,
                 std::function<ListFailure::Text(const Event &)> failureFor) {
         handle<Event>([this, write, successKey, failureFor](const Event &event) {
-            return change([write, event] { return write(event); }, successKey, failureFor(event),
-                          _answers.take(&event));
+            return change([write, event] { return write(event); }, i18n(successKey),
+                          failureFor(event), _answers.take(&event));
         });
     }
 
@@ -200,16 +207,16 @@ private:
         this->emitState(States(found.value_or(current)));
     }
 
-    QCoro::Task<> change(Call call, QString successKey, ListFailure::Text failureText,
+    QCoro::Task<> change(Call call, QString successText, ListFailure::Text failureText,
                          WriteAnswer::Callback answered, Told told = Told::byTheList) {
         const Model current = model();
         const WriteAnswer answer = co_await overlaid(std::move(call), std::move(failureText));
         if (answer.succeeded) {
             if (_newSearch)
-                _newSearch(PaginationMetadataModel::initial());
-            this->emitState(Message(current, i18n(successKey)));
+                _newSearch(_latestSearch.copyWith({.currentPage = 1}));
+            this->emitState(Message(current, successText));
             if (told == Told::everywhere)
-                ui().add(MessageEvent(i18n(successKey)));
+                ui().add(MessageEvent(successText, MessageLasting::untilDismissed));
         }
         if (answered)
             answered(answer);
@@ -217,6 +224,8 @@ private:
 
     UIBloc &_ui;
     std::function<void(PaginationMetadataModel)> _newSearch;
+    // What the latest search asked for: a write's search again asks for it too.
+    PaginationMetadataModel _latestSearch = PaginationMetadataModel::initial();
     LatestRequest _searches;
     std::optional<QString> _searchFailure;
     // The dialogs waiting on their writes, by the event posted.

@@ -1,5 +1,8 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 
+#include "platform/localization/localization.h"
+#include "platform/time/clock.h"
+
 UIBloc::UIBloc()
     : Bloc(UIStates{}) {
     on(&UIBloc::_loading);
@@ -19,20 +22,43 @@ QCoro::Task<> UIBloc::_hideLoading(const HideLoadingEvent &) {
     co_return;
 }
 
-QCoro::Task<> UIBloc::_error(const ErrorEvent &event) {
-    emitState(ui::Error(event.message));
+UIBloc::Burst &UIBloc::burstNow() {
+    const QDateTime now = Clock::now();
+    if (!_burst || _burst->last.msecsTo(now) > burstGap.count() || now < _burst->last)
+        _burst = Burst{.id = ++_bursts, .last = now, .texts = {}, .sessionEnded = false};
+    _burst->last = now;
+    return *_burst;
+}
+
+void UIBloc::showBurst() {
+    const Burst &burst = *_burst;
+    if (burst.sessionEnded)
+        emitState(ui::Error(i18n("session_ended"), burst.id, 0));
+    else
+        emitState(ui::Error(burst.texts.first(), burst.id, int(burst.texts.size()) - 1));
     emitState(UIStates{});
+}
+
+QCoro::Task<> UIBloc::_error(const ErrorEvent &event) {
+    Burst &burst = burstNow();
+    if (!burst.texts.contains(event.message))
+        burst.texts.append(event.message);
+    showBurst();
     co_return;
 }
 
 QCoro::Task<> UIBloc::_message(const MessageEvent &event) {
-    emitState(ui::Message(event.message));
+    emitState(ui::Message(event.message, event.lasting == MessageLasting::untilDismissed));
     emitState(UIStates{});
     co_return;
 }
 
-QCoro::Task<> UIBloc::_loginRedirect(const LoginRedirectEvent &) {
+QCoro::Task<> UIBloc::_loginRedirect(const LoginRedirectEvent &event) {
     emitState(ui::LoginRedirect{});
+    if (event.sessionEnded) {
+        burstNow().sessionEnded = true;
+        showBurst();
+        co_return;
+    }
     emitState(UIStates{});
-    co_return;
 }

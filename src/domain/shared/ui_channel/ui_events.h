@@ -21,13 +21,19 @@ public:
     bool operator==(const HideLoadingEvent &) const = default;
 };
 
+// How long a message stays: a confirmation fades by itself; a message about
+// data or money (what an import brought in) stays until the user dismisses it.
+enum class MessageLasting { briefly, untilDismissed };
+
 // An information message, already translated by the sender.
 class MessageEvent : public UIEvents {
 public:
-    explicit MessageEvent(QString message)
-        : message(std::move(message)) {}
+    explicit MessageEvent(QString message, MessageLasting lasting = MessageLasting::briefly)
+        : message(std::move(message))
+        , lasting(lasting) {}
     bool operator==(const MessageEvent &) const = default;
     QString message;
+    MessageLasting lasting;
 };
 
 // An error message, already translated by the sender.
@@ -39,8 +45,13 @@ public:
     QString message;
 };
 
-// The sign-in is lost: go to the login page.
+// The sign-in is lost: go to the login page. `sessionEnded` when the user did
+// not sign out: the channel then says so, in place of the failures it caused.
 class LoginRedirectEvent : public UIEvents {
 public:
+    LoginRedirectEvent() = default;
+    explicit LoginRedirectEvent(bool sessionEnded)
+        : sessionEnded(sessionEnded) {}
     bool operator==(const LoginRedirectEvent &) const = default;
+    bool sessionEnded = false;
 };

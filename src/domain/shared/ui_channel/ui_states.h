@@ -27,14 +27,34 @@ public:
     QString message;
 };
 
+// A failure to show. Failures that come close together (a burst: the server
+// gone under several requests) share `burst`, and the page shows them as one
+// bar, which the latest of them rewrites: `message` is the first failure's
+// text (or why the session ended), `others` counts the other texts the burst
+// had besides it.
 class Error : public TextState {
 public:
-    using TextState::TextState;
+    explicit Error(QString message, quint64 burst = 0, int others = 0)
+        : TextState(std::move(message))
+        , burst(burst)
+        , others(others) {}
+    bool equals(const BlocState &other) const override {
+        const auto &error = static_cast<const Error &>(other);
+        return TextState::equals(other) && error.burst == burst && error.others == others;
+    }
+    quint64 burst;
+    int others;
 };
 
 class Message : public TextState {
 public:
-    using TextState::TextState;
+    explicit Message(QString message, bool lasting = false)
+        : TextState(std::move(message))
+        , lasting(lasting) {}
+    bool equals(const BlocState &other) const override {
+        return TextState::equals(other) && static_cast<const Message &>(other).lasting == lasting;
+    }
+    bool lasting; // stays until dismissed
 };
 
 class LoginRedirect : public UIStates {};

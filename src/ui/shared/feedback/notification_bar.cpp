@@ -1,15 +1,19 @@
 #include "ui/shared/feedback/notification_bar.h"
 
+#include "platform/localization/localization.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -17,6 +21,13 @@ constexpr int dismissDistance = 40; // logical pixels of dragging that send a ba
 
 QColor foregroundOf(NotificationBar::Kind kind) {
     return kind == NotificationBar::Kind::error ? AppTheme::onErrorBar : AppTheme::onMessageBar;
+}
+
+// Screen readers hear a bar as an alert, which they read out when it comes.
+QAccessibleInterface *alertFor(const QString &className, QObject *object) {
+    if (className == QLatin1String("NotificationBar") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+    return nullptr;
 }
 } // namespace
 
@@ -33,15 +44,45 @@ NotificationBar *NotificationBar::displayOver(QWidget *surface, Kind kind, const
     auto *bar = new NotificationBar(window, kind, title, text);
     bar->show();
     bar->raise();
+    restack(window);
     bar->_slide->setDuration(slideInMs);
     bar->_slide->setEasingCurve(QEasingCurve::OutCubic);
-    bar->_slide->setStartValue(QPoint(0, bar->restingY() - bar->height()));
-    bar->_slide->setEndValue(QPoint(0, bar->restingY()));
+    bar->_slide->setStartValue(QPoint(0, bar->_restingY - bar->height()));
+    bar->_slide->setEndValue(QPoint(0, bar->_restingY));
     connect(bar->_slide, &QPropertyAnimation::finished, bar, [bar] {
-        if (!bar->_leaving)
+        if (!bar->_leaving && !bar->_lasting)
             bar->_lifetime.start();
     });
     bar->_slide->start();
+    bar->announce();
+    return bar;
+}
+
+NotificationBar *NotificationBar::report(QWidget *context, quint64 burst, const QString &title,
+                                         const QString &text) {
+    QWidget *window = ScreenUtilities::hostWindow(context);
+    const QList<NotificationBar *> bars = barsOf(window);
+    const auto showing = [&](const std::function<bool(const NotificationBar *)> &same) {
+        for (NotificationBar *bar : bars) {
+            if (!bar->_leaving && bar->_kind == Kind::error && same(bar))
+                return bar;
+        }
+        return static_cast<NotificationBar *>(nullptr);
+    };
+    if (NotificationBar *bar = showing(
+            [burst](const NotificationBar *b) { return burst != 0 && b->_burst == burst; })) {
+        bar->setText(text);
+        return bar;
+    }
+    // The same failure again, later: the bar still up says it once more.
+    NotificationBar *bar =
+        showing([&](const NotificationBar *b) { return b->title() == title && b->text() == text; });
+    if (bar)
+        bar->announce();
+    else
+        bar = displayOver(window, Kind::error, title, text);
+    if (bar)
+        bar->_burst = burst;
     return bar;
 }
 
@@ -51,7 +92,14 @@ NotificationBar::NotificationBar(QWidget *window, Kind kind, const QString &titl
     , _kind(kind)
     , _title(new QLabel(title, this))
     , _text(new QLabel(text, this))
-    , _slide(new QPropertyAnimation(this, "pos", this)) {
+    , _close(new QToolButton(this))
+    , _slide(new QPropertyAnimation(this, "pos", this))
+    , _lasting(kind == Kind::error) {
+    static const bool alertsInstalled = [] {
+        QAccessible::installFactory(alertFor);
+        return true;
+    }();
+    Q_UNUSED(alertsInstalled)
     setObjectName(kind == Kind::error ? QStringLiteral("errorBar") : QStringLiteral("messageBar"));
     setAttribute(Qt::WA_StyledBackground, false);
     const QColor foreground = foregroundOf(kind);
@@ -74,15 +122,28 @@ NotificationBar::NotificationBar(QWidget *window, Kind kind, const QString &titl
     _title->setStyleSheet(color + QStringLiteral(" font-weight: 600; font-size: 16px;"));
     _text->setStyleSheet(color);
 
+    _close->setObjectName(QStringLiteral("dismissButton"));
+    _close->setIcon(
+        SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/close.svg"), foreground, 20));
+    _close->setIconSize(QSize(20, 20));
+    _close->setToolTip(i18n("Close"));
+    _close->setAccessibleName(i18n("Close"));
+    _close->setCursor(Qt::PointingHandCursor);
+    _close->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none;"
+                                         " padding: 6px; border-radius: 16px; }"
+                                         "QToolButton:hover { background: rgba(0, 0, 0, 40); }"));
+    connect(_close, &QToolButton::clicked, this, &NotificationBar::dismiss);
+
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addWidget(_title);
     texts->addWidget(_text);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 14, 16, 14);
+    row->setContentsMargins(16, 14, 10, 14);
     row->setSpacing(14);
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addLayout(texts, 1);
+    row->addWidget(_close, 0, Qt::AlignTop);
 
     _lifetime.setSingleShot(true);
     _lifetime.setInterval(displayMs);
@@ -99,6 +160,28 @@ QString NotificationBar::text() const {
     return _text->text();
 }
 
+void NotificationBar::setText(const QString &text) {
+    if (text == _text->text())
+        return;
+    _text->setText(text);
+    fitWidth();
+    restack(parentWidget());
+    announce();
+}
+
+void NotificationBar::stayUntilDismissed() {
+    _lasting = true;
+    _lifetime.stop();
+}
+
+void NotificationBar::announce() {
+    setAccessibleName(title());
+    setAccessibleDescription(text());
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    Q_EMIT announced(title(), text());
+}
+
 QList<NotificationBar *> NotificationBar::barsOf(QWidget *window) {
     QList<NotificationBar *> bars;
     if (window)
@@ -106,16 +189,20 @@ QList<NotificationBar *> NotificationBar::barsOf(QWidget *window) {
     return bars;
 }
 
-// Below the bars that are already shown and not leaving.
-int NotificationBar::restingY() const {
+void NotificationBar::restack(QWidget *window) {
     int y = 0;
-    for (NotificationBar *other : barsOf(parentWidget())) {
-        if (other == this)
-            break;
-        if (!other->_leaving)
-            y = qMax(y, other->_slide->endValue().toPoint().y() + other->height());
+    for (NotificationBar *bar : barsOf(window)) {
+        if (bar->_leaving)
+            continue;
+        if (bar->_restingY != y) {
+            bar->_restingY = y;
+            if (bar->_slide->state() == QAbstractAnimation::Running)
+                bar->_slide->setEndValue(QPoint(0, y));
+            else if (!bar->_dragging)
+                bar->move(0, y);
+        }
+        y += bar->height();
     }
-    return y;
 }
 
 void NotificationBar::fitWidth() {
@@ -138,11 +225,15 @@ void NotificationBar::dismiss() {
     _slide->setEndValue(away);
     connect(_slide, &QPropertyAnimation::finished, this, &QObject::deleteLater);
     _slide->start();
+    // The bars below close up.
+    restack(parentWidget());
 }
 
 bool NotificationBar::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
         fitWidth();
+        restack(parentWidget());
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -169,8 +260,9 @@ void NotificationBar::mouseReleaseEvent(QMouseEvent *) {
     if (_leaving)
         return;
     _dragging = false;
-    move(_slide->endValue().toPoint()); // back to its place
-    _lifetime.start();
+    move(0, _restingY); // back to its place
+    if (!_lasting)
+        _lifetime.start();
 }
 
 void NotificationBar::paintEvent(QPaintEvent *) {

@@ -6,12 +6,15 @@
 
 class QLabel;
 class QPropertyAnimation;
+class QToolButton;
 
 // A message at the top of the window across its full width: the red error bar
-// and the amber message bar of the UI channel. It slides in over 250 ms, stays 3
-// seconds and slides out over 200 ms; dragging it away in any direction
-// dismisses it at once. Bars shown together stack downwards. The texts are shown
-// as plain text.
+// and the amber message bar of the UI channel. It slides in over 250 ms and
+// slides out over 200 ms. An error, or a message about data or money, stays
+// until the user dismisses it (its close button, or dragging it away in any
+// direction); a confirmation leaves by itself after 3 seconds. Bars shown
+// together stack downwards and close up when one leaves. The texts are shown as
+// plain text, and each new text is announced to screen readers.
 class NotificationBar : public QWidget {
     Q_OBJECT
 public:
@@ -28,19 +31,36 @@ public:
     // view whose dialog covers the window beneath.
     static NotificationBar *displayOver(QWidget *surface, Kind kind, const QString &title,
                                         const QString &text);
+    // An error of the burst `burst` over `context`'s window: the bar already
+    // showing that burst (or, failing that, the same title and text) takes the
+    // text, else a new bar shows it.
+    static NotificationBar *report(QWidget *context, quint64 burst, const QString &title,
+                                   const QString &text);
 
     Kind kind() const { return _kind; }
     QString title() const;
     QString text() const;
-    // Runs from the moment the bar has slid in; at its end the bar leaves.
+    // Replaces the text; a different text is announced again.
+    void setText(const QString &text);
+    // The bar waits for the user instead of leaving by itself.
+    void stayUntilDismissed();
+    bool isLasting() const { return _lasting; }
+    quint64 burst() const { return _burst; }
+    // Runs from the moment a bar that does not last has slid in; at its end the
+    // bar leaves.
     QTimer *lifetime() { return &_lifetime; }
     bool isLeaving() const { return _leaving; }
+    QToolButton *closeButton() const { return _close; }
 
     // Slides the bar out and deletes it.
     void dismiss();
 
     // The bars currently over `window`, oldest first.
     static QList<NotificationBar *> barsOf(QWidget *window);
+
+Q_SIGNALS:
+    // The bar's title and text were told to screen readers, as an alert.
+    void announced(const QString &title, const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,15 +72,21 @@ protected:
 private:
     NotificationBar(QWidget *window, Kind kind, const QString &title, const QString &text);
     void fitWidth();
-    int restingY() const;
+    // Moves the bars of the window that stay to their places, one below the other.
+    static void restack(QWidget *window);
+    void announce();
 
     Kind _kind;
     QLabel *_title;
     QLabel *_text;
+    QToolButton *_close;
     QTimer _lifetime;
     QPropertyAnimation *_slide;
     QPoint _pressAt;
     QPoint _startPos;
+    int _restingY = 0;
+    quint64 _burst = 0;
+    bool _lasting = false;
     bool _dragging = false;
     bool _leaving = false;
 };

@@ -7,6 +7,7 @@
 #include "domain/users/settings_user_bloc.h"
 #include "platform/localization/localization.h"
 #include "records/shared/permissions/route_paths.h"
+#include "server/vault/route_permission.h"
 #include "ui/shared/dialogs/window_close_guard.h"
 #include "ui/shared/dialogs/window_shape.h"
 #include "ui/shared/feedback/progress_circle.h"
@@ -201,7 +202,20 @@ void UserPopUp::build() {
     UserSessionActions::fetchCurrentUser(_context);
 }
 
+bool UserPopUp::offersUserSettings() const {
+    // Only to a role that may open them.
+    if (!_context.hasPage || !_context.hasPage(RoutePaths::user))
+        return false;
+    try {
+        return RoutePermission(_context.vault).checkActionPermission(RoutePaths::user);
+    } catch (...) {
+        return false; // an unreadable vault grants nothing
+    }
+}
+
 void UserPopUp::redraw() {
+    // The fetched user brings the role's grants anew.
+    _entries.at(1)->setVisible(offersUserSettings());
     const CurrentUserModel &user = _context.auth.userData().get();
     const QString nameAndCompany = user.user.name + QStringLiteral(" - ") + user.user.company.name;
     _avatar->setToolTip(nameAndCompany);

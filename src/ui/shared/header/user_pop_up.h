@@ -16,10 +16,10 @@ class QStackedLayout;
 class QToolButton;
 
 // The user's avatar at the right of a page header, which opens the user menu:
-// the user's line (name, company, workstation), the user's own settings and
-// sign-out. It fetches the current user when it is made and again whenever the
-// user's profile state changes, and redraws from the in-memory current user.
-// While a new profile photo uploads it shows a progress circle instead.
+// the user's line (name, company, workstation), the user's own settings (for a
+// role granted their page) and sign-out. It fetches the current user when it is made and again
+// whenever the user's profile state changes, and redraws from the in-memory current user. While a
+// new profile photo uploads it shows a progress circle instead.
 class UserPopUp : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +51,7 @@ private:
     // What every change of the profile state does.
     void build();
     void redraw();
+    bool offersUserSettings() const;
     void installCloseGuard();
     QCoro::Task<> loadPhoto(QString address);
     QPixmap photoPicture() const;

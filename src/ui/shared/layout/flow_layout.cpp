@@ -5,32 +5,9 @@
 #include <algorithm>
 
 FlowLayout::FlowLayout(QWidget *parent, int spacing)
-    : QLayout(parent)
+    : ItemListLayout(parent)
     , _spacing(spacing) {
     setContentsMargins(0, 0, 0, 0);
-}
-
-FlowLayout::~FlowLayout() {
-    while (QLayoutItem *item = takeAt(0))
-        delete item;
-}
-
-void FlowLayout::addItem(QLayoutItem *item) {
-    _items.append(item);
-}
-
-int FlowLayout::count() const {
-    return int(_items.size());
-}
-
-QLayoutItem *FlowLayout::itemAt(int index) const {
-    return _items.value(index);
-}
-
-QLayoutItem *FlowLayout::takeAt(int index) {
-    if (index < 0 || index >= _items.size())
-        return nullptr;
-    return _items.takeAt(index);
 }
 
 int FlowLayout::spacing() const {
@@ -49,19 +26,11 @@ int FlowLayout::heightForWidth(int width) const {
     return arrange(QRect(0, 0, width, 0), false);
 }
 
-QSize FlowLayout::minimumSize() const {
-    QSize size;
-    for (const QLayoutItem *item : _items)
-        size = size.expandedTo(item->minimumSize());
-    const QMargins margins = contentsMargins();
-    return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
-}
-
 QSize FlowLayout::sizeHint() const {
     // One line, as on a wide window.
     int width = 0;
     int height = 0;
-    for (const QLayoutItem *item : _items) {
+    for (const QLayoutItem *item : items()) {
         if (item->isEmpty())
             continue;
         width += (width > 0 ? _spacing : 0) + item->sizeHint().width();
@@ -81,7 +50,7 @@ int FlowLayout::arrange(const QRect &rect, bool place) const {
     int x = inner.x();
     int y = inner.y();
     int lineHeight = 0;
-    for (QLayoutItem *item : _items) {
+    for (QLayoutItem *item : items()) {
         if (item->isEmpty())
             continue;
         // An item wider than the line gets the line's width.

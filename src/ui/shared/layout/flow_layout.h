@@ -1,26 +1,19 @@
 #pragma once
 
-#include <QLayout>
-#include <QList>
+#include "ui/shared/layout/item_list_layout.h"
 
 // Lays its items out left to right and starts a new line where the next one
 // would pass the right edge (chips on a narrow window): as tall as its lines,
 // as narrow as its widest item.
-class FlowLayout : public QLayout {
+class FlowLayout : public ItemListLayout {
 public:
     explicit FlowLayout(QWidget *parent = nullptr, int spacing = 6);
-    ~FlowLayout() override;
 
-    void addItem(QLayoutItem *item) override;
-    int count() const override;
-    QLayoutItem *itemAt(int index) const override;
-    QLayoutItem *takeAt(int index) override;
     int spacing() const override;
 
     Qt::Orientations expandingDirections() const override;
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
-    QSize minimumSize() const override;
     QSize sizeHint() const override;
     void setGeometry(const QRect &rect) override;
 
@@ -28,6 +21,5 @@ private:
     // Places the items in `rect` (or only measures); the height used.
     int arrange(const QRect &rect, bool place) const;
 
-    QList<QLayoutItem *> _items;
     int _spacing;
 };

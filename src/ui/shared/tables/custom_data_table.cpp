@@ -267,9 +267,11 @@ QList<DataColumn> CustomDataTable::narrowColumns(const QList<DataColumn> &declar
     std::array<QList<std::function<QString(int)>>, narrowLines> texts;
     const DataColumn *first = nullptr;
     for (const DataColumn &column : declared) {
-        if (column.narrowLine < 1 || column.narrowLine > narrowLines || !column.text)
+        const std::function<QString(int)> &text =
+            column.narrowText ? column.narrowText : column.text;
+        if (column.narrowLine < 1 || column.narrowLine > narrowLines || !text)
             continue;
-        texts[column.narrowLine - 1].append(column.text);
+        texts[column.narrowLine - 1].append(text);
         if (!first && column.narrowLine == 1)
             first = &column;
     }
@@ -290,7 +292,9 @@ QList<DataColumn> CustomDataTable::narrowColumns(const QList<DataColumn> &declar
                 if (const QString part = text(row); !part.isEmpty())
                     parts << part;
             }
-            lines << parts.join(narrowSeparator);
+            // A line with nothing to say this time takes no room.
+            if (!parts.isEmpty())
+                lines << parts.join(narrowSeparator);
         }
         return lines.join(QLatin1Char('\n'));
     };
@@ -567,8 +571,10 @@ void CustomDataTable::measureContent() {
         if (!measure.content)
             measure.content = textContentWidth(i);
         const int header = measure.header;
-        // A column that keeps its title whole never shortens it.
+        // A column that keeps its title whole never shortens it; the others
+        // break it into two lines first, and cut it short only after that.
         const int compactTitle = columns.at(i).wholeHeader ? header : _header->compactTitleWidth(i);
+        const int wrappedTitle = columns.at(i).wholeHeader ? header : _header->wrappedTitleWidth(i);
         const bool widget = measure.widget;
         const WidgetWidths widgetWidths = measure.widgetWidths;
         const int content = *measure.content;
@@ -582,24 +588,28 @@ void CustomDataTable::measureContent() {
         const int cut = limitedText ? std::min(header, fitted) : fitted;
         const int shown = std::min(cut, widget ? content : capped);
         const int compact = std::min(cut, std::max(shown, compactTitle));
+        const int wrapped = std::min(cut, std::max(shown, wrappedTitle));
         const int readableText = std::min(fitted, std::max(cut, readable));
         const std::array<int, stages> floors{
             // 1. limited texts down to a readable width;
             readableText,
-            // 2. headers wider than what their column shows, while those texts
-            //    stay readable;
+            // 2. headers wider than what their column shows, broken into two
+            //    lines, while those texts stay readable;
+            limitedText ? std::min(readableText, std::max(wrapped, std::min(capped, readable)))
+                        : wrapped,
+            // 3. those headers cut short, while those texts still stay readable;
             limitedText ? std::min(readableText, std::max(compact, std::min(capped, readable)))
                         : compact,
-            // 3. limited texts down to their header;
+            // 4. limited texts down to their header;
             compact,
-            // 4. limited texts down to their shortened title, whatever their
+            // 5. limited texts down to their shortened title, whatever their
             //    content: a few letters are better than scrolling for a few pixels.
             limitedText ? std::min(compact, compactTitle) : compact,
-            // 5. widgets that can give way (texts that end in an ellipsis)
+            // 6. widgets that can give way (texts that end in an ellipsis)
             //    down to the least they take, their title shortened.
             widget ? std::min(compact, std::max(widgetWidths.least, compactTitle))
                    : (limitedText ? std::min(compact, compactTitle) : compact),
-            // 6. texts down to what they show, their titles shortened further:
+            // 7. texts down to what they show, their titles shortened further:
             //    a title cut short is better than scrolling for a few pixels.
             widget ? std::min(compact, std::max(widgetWidths.least, compactTitle))
                    : std::min(compact, shown),
@@ -672,9 +682,11 @@ void CustomDataTable::fitColumns() {
             if (_keepsLetters.at(i))
                 takers.append(i);
         }
-        for (int i = 0; takers.isEmpty() && i < _stretches.size(); ++i) {
-            if (_stretches.at(i))
-                takers.append(i);
+        if (takers.isEmpty()) {
+            for (int i = 0; i < _stretches.size(); ++i) {
+                if (_stretches.at(i))
+                    takers.append(i);
+            }
         }
         if (takers.isEmpty())
             takers.append(int(widths.size()) - 1);

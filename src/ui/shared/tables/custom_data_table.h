@@ -33,8 +33,9 @@ class SortIcon;
 // mouse); widget and unlimited columns take their content's width. Only when
 // that does not fit do limited columns shrink to their content, then their
 // texts further, to about a dozen letters (ending in an ellipsis), then headers
-// wider than their column's content (ending in an ellipsis, the whole title in
-// a tooltip), then the limited texts down to their header's width, then to
+// wider than their column's content (broken into two lines first, then cut
+// short: ending in an ellipsis, the whole title in a tooltip), then the limited
+// texts down to their header's width, then down to
 // their shortened title whatever their content, then short texts' titles
 // further, down to what the texts show, and only when even that does not fit
 // does the horizontal scroll bar appear. A last column of widgets (a
@@ -238,7 +239,7 @@ private:
     QList<bool> _stretches;    // text columns take the spare room
     QList<bool> _keepsLetters; // a column with a readable minimum
     // The widths the columns keep at each stage of giving way, in order.
-    static constexpr int stages = 6;
+    static constexpr int stages = 7;
     std::array<QList<int>, stages> _floors;
     bool _hasWidgetColumns = false;
     bool _pinsLastColumn = true;

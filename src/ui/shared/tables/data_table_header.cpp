@@ -12,6 +12,7 @@
 #include <QToolTip>
 
 #include <limits>
+#include <optional>
 
 namespace {
 constexpr int iconSlot = 30; // the sort control and its margin
@@ -22,6 +23,27 @@ int sortSlot(const QWidget *header) {
 }
 constexpr int titlePadding = 8;
 constexpr int compactLetters = 3;
+
+// The title in two lines, broken at the blank that leaves the longer line
+// shortest; none for a single word.
+std::optional<std::pair<QString, QString>> twoLines(const QString &title,
+                                                    const QFontMetrics &metrics) {
+    std::optional<std::pair<QString, QString>> best;
+    int bestWidth = std::numeric_limits<int>::max();
+    for (qsizetype at = title.indexOf(u' '); at > 0; at = title.indexOf(u' ', at + 1)) {
+        const QString first = title.left(at);
+        const QString second = title.mid(at + 1).trimmed();
+        if (second.isEmpty())
+            continue;
+        const int width =
+            std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (width < bestWidth) {
+            bestWidth = width;
+            best = std::pair{first, second};
+        }
+    }
+    return best;
+}
 } // namespace
 
 DataTableHeader::DataTableHeader(QWidget *parent)
@@ -96,9 +118,46 @@ void DataTableHeader::rebuildSortIcons() {
     placeSortIcons();
 }
 
+QString DataTableHeader::title(int logicalIndex) const {
+    return model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+}
+
+int DataTableHeader::textWidth(const QString &text) const {
+    QFont bold = font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(text);
+}
+
+int DataTableHeader::roomAround(int logicalIndex) const {
+    return std::max(0, titleWidth(logicalIndex) - textWidth(title(logicalIndex)));
+}
+
+int DataTableHeader::wrappedTitleWidth(int logicalIndex) const {
+    QFont bold = font();
+    bold.setBold(true);
+    const auto lines = twoLines(title(logicalIndex), QFontMetrics(bold));
+    const int full = titleWidth(logicalIndex);
+    if (!lines)
+        return full;
+    const int text = std::max(textWidth(lines->first), textWidth(lines->second));
+    return std::min(full, text + roomAround(logicalIndex));
+}
+
+QSize DataTableHeader::sizeHint() const {
+    QSize size = QHeaderView::sizeHint();
+    for (int i = 0; i < count(); ++i) {
+        if (isSectionHidden(i) || sectionSize(i) >= titleWidth(i) ||
+            wrappedTitleWidth(i) >= titleWidth(i))
+            continue;
+        size.setHeight(std::max(size.height(),
+                                QHeaderView::sizeHint().height() + fontMetrics().lineSpacing()));
+        break;
+    }
+    return size;
+}
+
 int DataTableHeader::compactTitleWidth(int logicalIndex) const {
-    const QString title =
-        model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+    const QString title = this->title(logicalIndex);
     const QString compact = title.left(compactLetters) + QChar(0x2026);
     const int full = titleWidth(logicalIndex);
     if (compact.size() >= title.size())
@@ -212,7 +271,17 @@ void DataTableHeader::paintSection(QPainter *painter, const QRect &rect, int log
     style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
     QStyleOptionHeader label = option;
     label.rect = rect.adjusted(titlePadding, 0, sortable ? -sortSlot(this) : -titlePadding, 0);
-    label.text = painter->fontMetrics().elidedText(option.text, Qt::ElideRight, label.rect.width());
+    const QFontMetrics metrics = painter->fontMetrics();
+    const auto lines = metrics.horizontalAdvance(option.text) > label.rect.width()
+                           ? twoLines(option.text, metrics)
+                           : std::nullopt;
+    if (lines) {
+        // Too long for one line: two, each cut short only if even that is too little.
+        label.text = metrics.elidedText(lines->first, Qt::ElideRight, label.rect.width()) + u'\n' +
+                     metrics.elidedText(lines->second, Qt::ElideRight, label.rect.width());
+    } else {
+        label.text = metrics.elidedText(option.text, Qt::ElideRight, label.rect.width());
+    }
     style()->drawControl(QStyle::CE_HeaderLabel, &label, painter, this);
     painter->restore();
 }

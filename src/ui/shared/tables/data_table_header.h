@@ -10,7 +10,8 @@
 class SortIcon;
 
 // The column header of CustomDataTable: bold titles, and a SortIcon at the end
-// of every column that declares a sort key.
+// of every column that declares a sort key. A title too long for its column
+// breaks into two lines before it is cut short.
 class DataTableHeader : public QHeaderView {
     Q_OBJECT
 public:
@@ -36,6 +37,12 @@ public:
     // The least width of a column's title: a few letters, an ellipsis and the
     // sort control.
     int compactTitleWidth(int logicalIndex) const;
+    // The width of a column's title broken into two lines at the blank that
+    // leaves the longer line shortest ("Unit / price"): what a column keeps
+    // before its title is cut short. The one-line width for a single word.
+    int wrappedTitleWidth(int logicalIndex) const;
+    // Two lines high while a column is too narrow for its title on one line.
+    QSize sizeHint() const override;
 
     // The section that stands at `left` (in the header's own coordinates) over
     // the others, with a line on its left edge while they pass under it; -1
@@ -52,6 +59,11 @@ protected:
 
 private:
     QString sortKey(int logicalIndex) const;
+    QString title(int logicalIndex) const;
+    // The title's own width on one line, without the room around it.
+    int textWidth(const QString &text) const;
+    // The width of the title and of what surrounds it (padding, sort control).
+    int roomAround(int logicalIndex) const;
     // The left edge of a section in the header's coordinates, pinned or not.
     int sectionLeft(int logicalIndex) const;
 

@@ -47,6 +47,9 @@ template <typename Row> struct TableColumn {
     // list, where a phone-wide window shows each record in a few lines rather
     // than in squeezed columns; 0: left out of it. See CustomDataTable.
     int narrowLine = 0;
+    // What the narrow form shows for this column, where its cell alone would
+    // not say what it is (an amount without its header); `text` when unset.
+    std::function<QString(const Row &)> narrowText{};
 };
 
 // The same column over row indexes, as the table's model reads it.
@@ -64,6 +67,7 @@ struct DataColumn {
     int minLetters = 0;
     bool wraps = false;
     int narrowLine = 0;
+    std::function<QString(int)> narrowText;
 
     template <typename Row>
     static DataColumn from(const TableColumn<Row> &column,
@@ -80,7 +84,8 @@ struct DataColumn {
                           column.wholeHeader,
                           column.minLetters,
                           column.wraps,
-                          column.narrowLine};
+                          column.narrowLine,
+                          {}};
         if (column.text)
             erased.text = [rows, f = column.text](int row) { return f(rows->at(row)); };
         if (column.tooltip)
@@ -91,6 +96,8 @@ struct DataColumn {
             erased.widget = [rows, f = column.widget](int row, QWidget *parent) {
                 return f(rows->at(row), parent);
             };
+        if (column.narrowText)
+            erased.narrowText = [rows, f = column.narrowText](int row) { return f(rows->at(row)); };
         return erased;
     }
 };

@@ -6,6 +6,7 @@
 #include "ui/shared/themes/placeholder_colour.h"
 #include "ui/shared/themes/theme_controller.h"
 #include "ui/shared/themes/touch_targets.h"
+#include "ui/shared/themes/wheel_guard.h"
 
 #include <QApplication>
 
@@ -93,6 +94,7 @@ QLineEdit[readOnly="true"], QTextEdit[readOnly="true"], QPlainTextEdit[readOnly=
 QLineEdit[hasError="true"], QTextEdit[hasError="true"], QComboBox[hasError="true"] { border-color: %ERROR%; }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBox:focus,
 QDoubleSpinBox:focus, QDateEdit:focus { border: 2px solid %FOCUS%; padding: 9px 11px; }
+QComboBox { combobox-popup: 0; }
 QComboBox::drop-down { border: none; width: 28px; }
 QComboBox::down-arrow { image: url(:/assets/icons/arrow_drop_down.svg); width: 24px; height: 24px; }
 QLineEdit:disabled, QComboBox:disabled, QTextEdit:disabled { color: %DISABLED%; }
@@ -194,4 +196,5 @@ void AppTheme::apply() const {
     PlaceholderColour::install();
     FocusRing::install();
     TouchTargets::install();
+    WheelGuard::install();
 }

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QInputDevice>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -32,12 +33,13 @@ void setSizesOf(QWidget *widget, const QSize &least, const QSize &largest) {
 }
 
 // Parts of a composite control (a spin box's field, a calendar's buttons, a
-// tab bar's arrows), sized by their owner.
+// tab bar's arrows, a field's icons), sized by their owner.
 bool isPart(const QWidget *widget) {
     const QWidget *owner = widget->parentWidget();
-    return owner && (qobject_cast<const QAbstractSpinBox *>(owner) ||
-                     qobject_cast<const QComboBox *>(owner) || owner->inherits("QTabBar") ||
-                     owner->inherits("QCalendarWidget"));
+    return owner &&
+           (qobject_cast<const QAbstractSpinBox *>(owner) ||
+            qobject_cast<const QLineEdit *>(owner) || qobject_cast<const QComboBox *>(owner) ||
+            owner->inherits("QTabBar") || owner->inherits("QCalendarWidget"));
 }
 
 // What a finger presses: buttons of every kind, drop-downs, date fields.
