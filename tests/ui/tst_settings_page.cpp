@@ -176,6 +176,8 @@ private Q_SLOTS:
         QTest::newRow("English, wide") << "en" << 1180 << 2;
         QTest::newRow("Spanish, wide") << "es" << 1180 << 2;
         QTest::newRow("Spanish, small") << "es" << 924 << 2;
+        // A tablet: in rows still, however many its width takes (three at most).
+        QTest::newRow("Spanish, tablet") << "es" << 760 << -1;
         // More than two rows would leave the page no room: a list of them.
         QTest::newRow("English, phone") << "en" << 400 << 0;
         QTest::newRow("Spanish, phone") << "es" << 400 << 0;
@@ -219,6 +221,7 @@ private Q_SLOTS:
         }
         if (rows > 0)
             QCOMPARE(int(tops.size()), rows);
+        QVERIFY(tops.size() <= 3);
         // Below the tabs, the page itself.
         QVERIFY(page->content()->mapTo(&window, QPoint()).y() >=
                 page->tabBar()->mapTo(&window, QPoint()).y() + page->tabBar()->height());

@@ -230,6 +230,28 @@ private Q_SLOTS:
                  (QStringList{"No Client selected", "Please select products"}));
     }
 
+    // A file's path wraps within a phone-wide window: the bar grows to hold
+    // every line, none cut, and still says the text as given.
+    void aLongPathWrapsWithinANarrowWindow() {
+        QWidget window;
+        window.resize(320, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString text = "Pedido_001-002-000000008.pdf was saved in the folder "
+                             "/tmp/KELO_POS_screenshots.BRUERI/Descargas_de_la_caja";
+        NotificationBar *bar = NotificationBar::displayOver(&window, NotificationBar::Kind::message,
+                                                            QStringLiteral("Message"), text);
+        QVERIFY(bar);
+        QTRY_COMPARE(bar->y(), 0);
+        QCOMPARE(bar->width(), window.width());
+        QCOMPARE(bar->text(), text);
+        for (const QLabel *label : bar->findChildren<QLabel *>()) {
+            QVERIFY(bar->rect().contains(label->geometry()));
+            if (label->wordWrap())
+                QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        }
+    }
+
     // Failures apart in time are told apart, one bar below the other; the same
     // failure again is the bar already up. A bar that goes lets the next close up.
     void failuresApartStackAndCloseUpWhenOneGoes() {

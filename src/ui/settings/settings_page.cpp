@@ -6,6 +6,7 @@
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/layout/balanced_rows_layout.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/themes/app_theme.h"
 #include "ui/shell/app_routes.h"
@@ -52,8 +53,8 @@ SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
     const QStringList granted = storedRoleRoutes(context.vault);
     _header = new PageHeader(context, QStringLiteral(":/assets/icons/navigation/settings.svg"),
                              QStringLiteral("Settings"), this);
-    // Every tab in view: as many rows as they need (two on a wide window), or,
-    // where that would be more than two, a list of them.
+    // Every tab in view: as many rows as they need (two on a wide window, three
+    // at most), or on a phone-wide window a list of them.
     _tabBar = new QWidget(this);
     _tabBar->setObjectName(QStringLiteral("settingsTabBar"));
     _rows = new BalancedRowsLayout(_tabBar);
@@ -106,8 +107,9 @@ SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
 
 void SettingsPage::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    // Two rows at most; a narrower window lists the tabs.
-    const bool inRows = _tabs.isEmpty() || _rows->rowsAt(width()) <= 2;
+    // Three rows at most (two on a wide window); a phone-wide window lists the tabs.
+    const bool inRows =
+        _tabs.isEmpty() || _rows->rowsAt(width()) <= (ScreenUtilities::isMobile(this) ? 2 : 3);
     _tabBar->setVisible(inRows && !_tabs.isEmpty());
     _tabList->setVisible(!inRows);
 }

@@ -14,8 +14,8 @@ struct AppContext;
 
 // The frame of every settings page: a page header titled "Settings", one tab
 // per settings page that exists and the stored role grants (in the fixed
-// settings order, all in view: in one or two rows, or as a list on a window too
-// narrow for that), the current one marked, and the route's page (or NoAccess)
+// settings order, all in view: in up to three rows (two on a wide window), or
+// as a list on a phone-wide window), the current one marked, and the route's page (or NoAccess)
 // below. The grants are read once, when the frame is
 // made; every navigation makes a new frame.
 class SettingsPage : public QWidget {

@@ -23,6 +23,18 @@ QColor foregroundOf(NotificationBar::Kind kind) {
     return kind == NotificationBar::Kind::error ? AppTheme::onErrorBar : AppTheme::onMessageBar;
 }
 
+// The text with places to break a line after each folder and underscore: a
+// file's path wraps within a narrow window instead of being cut.
+QString breakable(const QString &text) {
+    QString shown;
+    for (const QChar c : text) {
+        shown += c;
+        if (c == u'/' || c == u'\\' || c == u'_')
+            shown += QChar(0x200B); // a zero-width space
+    }
+    return shown;
+}
+
 // Screen readers hear a bar as an alert, which they read out when it comes.
 QAccessibleInterface *alertFor(const QString &className, QObject *object) {
     if (className == QLatin1String("NotificationBar") && object && object->isWidgetType())
@@ -91,7 +103,8 @@ NotificationBar::NotificationBar(QWidget *window, Kind kind, const QString &titl
     : QWidget(window)
     , _kind(kind)
     , _title(new QLabel(title, this))
-    , _text(new QLabel(text, this))
+    , _text(new QLabel(this))
+    , _plain(text)
     , _close(new QToolButton(this))
     , _slide(new QPropertyAnimation(this, "pos", this))
     , _lasting(kind == Kind::error) {
@@ -119,6 +132,8 @@ NotificationBar::NotificationBar(QWidget *window, Kind kind, const QString &titl
         label->setTextInteractionFlags(Qt::NoTextInteraction);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    _text->setText(breakable(text));
+    _text->setMinimumWidth(1); // it wraps, never widens the bar
     _title->setStyleSheet(color + QStringLiteral(" font-weight: 600; font-size: 16px;"));
     _text->setStyleSheet(color);
 
@@ -157,13 +172,14 @@ QString NotificationBar::title() const {
 }
 
 QString NotificationBar::text() const {
-    return _text->text();
+    return _plain;
 }
 
 void NotificationBar::setText(const QString &text) {
-    if (text == _text->text())
+    if (text == _plain)
         return;
-    _text->setText(text);
+    _plain = text;
+    _text->setText(breakable(text));
     fitWidth();
     restack(parentWidget());
     announce();

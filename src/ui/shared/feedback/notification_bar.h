@@ -79,6 +79,7 @@ private:
     Kind _kind;
     QLabel *_title;
     QLabel *_text;
+    QString _plain; // the text as given, which the label shows with places to break
     QToolButton *_close;
     QTimer _lifetime;
     QPropertyAnimation *_slide;
