@@ -10,6 +10,7 @@
 #include "server/vault/memory_credential_store.h"
 #include "server/vault/vault_error.h"
 #include "server/vault/vault_storage.h"
+#include "slow_credential_store.h"
 #include "test_vault.h"
 
 #include <QFile>
@@ -34,6 +35,18 @@ bool fileHolds(const QByteArray &bytes, const QString &text) {
     for (qsizetype i = 0; i + 1 < utf16Swapped.size(); i += 2)
         std::swap(utf16Swapped[i], utf16Swapped[i + 1]);
     return bytes.contains(text.toUtf8()) || bytes.contains(utf16) || bytes.contains(utf16Swapped);
+}
+
+// A protected store whose later operations answer sooner: each waits fewer
+// turns of the event loop than the one asked before it, so that, left to
+// itself, a later operation overtakes an earlier one.
+std::shared_ptr<SlowCredentialStore> overtakingStore() {
+    return std::make_shared<SlowCredentialStore>(
+        [asked = 0]() mutable { return 12 - (asked++ % 12); });
+}
+
+QCoro::Task<> readInto(DatabaseService vault, TokenModel *read) {
+    *read = co_await vault.getCredentials();
 }
 
 const QStringList userInfoKeys{"photo",
@@ -334,6 +347,40 @@ private Q_SLOTS:
         QCOMPARE(credentials(), TokenModel{});
         QTRY_COMPARE(_vault->storage()->box().keys(), QStringList{"customApiUrl"});
         QVERIFY(_vault->credentials().entries().isEmpty());
+    }
+
+    // The store's operations run one at a time in the order asked: a reading
+    // asked before a new pair's writing gives the old pair whole, one asked after
+    // it the new pair whole, however the store orders its answers.
+    void aReadingSeesThePairWhole() {
+        auto store = overtakingStore();
+        store->entries() = {{"UserToken", "access-1"}, {"UserRefreshToken", "refresh-1"}};
+        _vault->reopenWith(store);
+        TokenModel before;
+        TokenModel after;
+        auto readingBefore = readInto(db(), &before);
+        auto writing = db().setCredentials(TokenModel{"access-2", "refresh-2"});
+        auto readingAfter = readInto(db(), &after);
+        await(std::move(readingAfter));
+        await(std::move(readingBefore));
+        await(std::move(writing));
+        QCOMPARE(before, (TokenModel{"access-1", "refresh-1"}));
+        QCOMPARE(after, (TokenModel{"access-2", "refresh-2"}));
+    }
+
+    // A reading that finds half a pair empties the vault; a pair whose writing
+    // was asked for meanwhile is written after that emptying, and stays.
+    void aPairStoredWhileABrokenPairIsEmptiedStays() {
+        auto store = overtakingStore();
+        store->entries() = {{"UserToken", "access-1"}};
+        _vault->reopenWith(store);
+        TokenModel read;
+        auto reading = readInto(db(), &read);
+        auto writing = db().setCredentials(TokenModel{"access-2", "refresh-2"});
+        await(std::move(writing));
+        await(std::move(reading));
+        QCOMPARE(read, TokenModel{});
+        QCOMPARE(credentials(), (TokenModel{"access-2", "refresh-2"}));
     }
 
     void unreadableProtectedStoreReadsAsSignedOut() {

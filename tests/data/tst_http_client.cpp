@@ -95,6 +95,7 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(_server.start()); }
     void init() {
         _server.clearRequests();
+        _server.setAnnouncesClose(true);
         _settings.setTransferTimeout(30000);
     }
 
@@ -298,6 +299,25 @@ private Q_SLOTS:
                      {received.at(0).peerPort, received.at(1).peerPort, received.at(2).peerPort})
                      .size(),
                  3);
+    }
+
+    // A server may end a write's connection without saying so in its answer. The
+    // next write, sent at once, must not go out on that connection: it would be
+    // lost without reaching the server, since a write is never sent twice. When
+    // the end reaches the client varies, hence the many rounds, each pair of
+    // writes as close together as a call and its token refresh.
+    void writesInARowReachAServerThatClosesSilently() {
+        _server.setAnnouncesClose(false);
+        _server.on("POST", "/create", FakeAnswer::json(200, "1"));
+        constexpr int writes = 60;
+        for (int i = 0; i < writes; ++i) {
+            const HttpOutcome outcome = QCoro::waitFor(
+                HttpClient().send(HttpRequest::json(HttpVerb::Post, _server.url("/create"), "{}")));
+            if (!outcome.succeeded())
+                QFAIL(qPrintable(
+                    QStringLiteral("write %1: %2").arg(i).arg(outcome.failure().reason)));
+        }
+        QCOMPARE(_server.requestsTo("POST", "/create").size(), writes);
     }
 
     void successiveReadsShareAConnection() {

@@ -2,6 +2,7 @@
 #include "fake_server.h"
 #include "sample_records.h"
 #include "server_session.h"
+#include "slow_credential_store.h"
 #include "test_settings.h"
 
 #include "domain/account/auth_bloc.h"
@@ -10,68 +11,38 @@
 #include "platform/registry/locator.h"
 #include "records/account/login_request.h"
 #include "records/account/token_model.h"
+#include "records/shared/identifier_requests.h"
+#include "server/clients/clients_repository.h"
+#include "server/invoices/invoices_repository.h"
+#include "server/network/endpoints.h"
 #include "server/network/network_access.h"
 #include "server/network/request_pipeline.h"
-#include "server/vault/credential_store.h"
+#include "server/orders/orders_repository.h"
 #include "server/vault/database_service.h"
 
-#include <QElapsedTimer>
-#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
-#include <QCoroTimer>
+#include <functional>
 
 // Calls met by 401s in waves, with a vault that answers late, against a server
 // that hands out a new pair on every refresh and takes each refresh token once.
-// Tokens are checked with QVERIFY, so that a failing check prints no token.
+// No outcome depends on time: what must come late is held back by the server
+// until it may go, and the vault's delays are counted in turns of the event
+// loop. Tokens are checked with QVERIFY, so that a failing check prints no token.
 namespace {
 const QString refreshPath = ServerSession::api("/authentication/refreshToken");
 const QString logoutPath = ServerSession::api("/authentication/logout");
 const QString loginPath = ServerSession::api("/authentication/login");
 const QString currentUserPath = ServerSession::api("/authentication/CurrentUser");
 
-// A protected store that is busy: every operation answers after a pause of a
-// few milliseconds, each of its own length, so that answers overtake each other.
-class BusyCredentialStore : public CredentialStore {
-public:
-    QCoro::Task<std::optional<QString>> read(QString key) override {
-        ++_reads;
-        co_await pause();
-        const auto it = _entries.constFind(key);
-        if (it == _entries.cend())
-            co_return std::nullopt;
-        co_return *it;
-    }
-    QCoro::Task<> write(QString key, QString value) override {
-        co_await pause();
-        _entries.insert(key, value);
-    }
-    QCoro::Task<> remove(QString key) override {
-        co_await pause();
-        _entries.remove(key);
-    }
-
-    int reads() const { return _reads; }
-    bool idle() const { return _busy == 0; }
-
-private:
-    QCoro::Task<> pause() {
-        ++_busy;
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.start(int(QRandomGenerator::global()->bounded(1, 6)));
-        co_await timer;
-        --_busy;
-    }
-
-    QHash<QString, QString> _entries;
-    int _reads = 0;
-    int _busy = 0;
-};
+// A bound for what must happen, never reached when the code is right.
+constexpr int liveness = 30000;
 
 // The server's side of the sign-in: one pair in force; a refresh with its refresh
 // token hands out the next pair, any other refresh token is refused.
@@ -102,6 +73,52 @@ QCoro::Task<> noteOutcome(Operation operation, QList<QString> *outcomes) {
 Operation things(const FakeServer &server, const QString &path = QStringLiteral("/things")) {
     return {.url = server.url(path), .errorKey = "things_error"};
 }
+
+QString pathOf(const QString &url) {
+    return QUrl(url).path();
+}
+
+// One kind of operation: where it goes and how a caller runs it.
+struct OperationKind {
+    QByteArray method;
+    std::function<QString()> url;
+    std::function<QCoro::Task<>()> run;
+};
+
+QCoro::Task<> runThings(Operation operation) {
+    co_await RequestPipeline::run<int>(std::move(operation));
+}
+
+QMap<QString, OperationKind> operationKinds(const FakeServer &server) {
+    return {
+        {"a read",
+         {"GET", [&server] { return server.url("/things"); },
+          [&server] { return runThings(things(server)); }}},
+        {"a write",
+         {"POST", [&server] { return server.url("/things/create"); },
+          [&server] {
+              Operation create = things(server, "/things/create");
+              create.verb = HttpVerb::Post;
+              create.body = QByteArray(R"({"name":"x"})");
+              return runThings(create);
+          }}},
+        {"clients: delete",
+         {"POST", [] { return Endpoints::deleteClient(); },
+          [] { return ClientsRepository().delete_(DeleteClientRequest{12}); }}},
+        {"orders: send to the ERP",
+         {"POST", [] { return RequestPipeline::withId(Endpoints::sendToERP(), 34); },
+          [] { return OrdersRepository().sendToERP(34); }}},
+        {"orders: send all to the ERP",
+         {"POST", [] { return Endpoints::sendAllToERP(); },
+          [] { return OrdersRepository().sendAllToERP(); }}},
+        {"invoices: send to the SRI",
+         {"POST", [] { return RequestPipeline::withId(Endpoints::sendToSRIInvoice(), 56); },
+          [] { return InvoicesRepository().sendToSRI(56); }}},
+        {"invoices: send all to the SRI",
+         {"POST", [] { return Endpoints::sendAllToSRIInvoice(); },
+          [] { return InvoicesRepository().sendAllToSRI(); }}},
+    };
+}
 } // namespace
 
 class TestRefreshUnderLoad : public QObject {
@@ -112,7 +129,11 @@ private Q_SLOTS:
         _server.clearRequests();
         _pairs = ServerPairs{};
         _session = std::make_unique<ServerSession>(_server);
-        _store = std::make_shared<BusyCredentialStore>();
+        // A busy vault: every operation answers after a few turns of the event
+        // loop, a number of its own from a fixed sequence, so that calls and
+        // answers of the server interleave with it.
+        _store = std::make_shared<SlowCredentialStore>(
+            [turns = QRandomGenerator(63)]() mutable { return int(turns.bounded(1, 6)); });
         _session->vault().reopenWith(_store);
         QVERIFY(_session->signIn(_server, QStringLiteral("access-1"), QStringLiteral("refresh-1")));
         _server.on("POST", logoutPath, FakeAnswer::json(200, ""));
@@ -130,6 +151,8 @@ private Q_SLOTS:
         });
     }
     void cleanup() {
+        _server.releaseHeld();
+        _server.setAnnouncesClose(true);
         _session.reset();
         // The store's last answers may still be on their way.
         QTRY_VERIFY(_store->idle());
@@ -139,7 +162,8 @@ private Q_SLOTS:
     }
 
     // Each wave expires the access token and sends calls that overlap: some are
-    // refused at once, some only after the refresh has stored the next pair. Every
+    // refused at once, some only after the refresh has stored the next pair (the
+    // server holds their 401 back until the new pair has come back to it). Every
     // call must come back with its answer, each wave with one refresh, and the
     // sign-in must stay.
     void overlappingAndLate401sAreAllReplayed_data() {
@@ -154,23 +178,23 @@ private Q_SLOTS:
         _server.on("GET", "/things", [this](const FakeRequest &request) {
             const bool valid = !_pairs.accessExpired &&
                                request.header("authorization") == "Bearer " + _pairs.access();
-            FakeAnswer answer = valid ? FakeAnswer::json(200, "7") : FakeAnswer::json(401, "");
-            // Some answers come late: their 401 arrives after the refresh that
-            // another call started has stored the next pair.
-            if (request.query == QStringLiteral("late=1"))
-                answer.delayMs = 40;
+            if (valid) {
+                // The new pair is stored and in use: the late refusals may go.
+                QTimer::singleShot(0, &_server, [this] { _server.releaseHeld(); });
+                return FakeAnswer::json(200, "7");
+            }
+            FakeAnswer answer = FakeAnswer::json(401, "");
+            answer.held = _pairs.accessExpired && request.query == QStringLiteral("late=1");
             return answer;
         });
 
         QList<QString> outcomes;
-        QElapsedTimer clock;
-        clock.start();
         for (int wave = 0; wave < waves; ++wave) {
             outcomes.clear();
             _pairs.accessExpired = true;
             for (int i = 0; i < callsPerWave; ++i)
                 noteOutcome(things(_server, i % 3 == 1 ? "/things?late=1" : "/things"), &outcomes);
-            QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), callsPerWave, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), callsPerWave, liveness);
             QCOMPARE(outcomes, QList<QString>(callsPerWave, QStringLiteral("7")));
         }
 
@@ -180,36 +204,78 @@ private Q_SLOTS:
         QVERIFY(_session->storedPair() ==
                 (TokenModel{textOf(_pairs.access()), textOf(_pairs.refresh())}));
         QVERIFY(_session->isAuthenticated());
-        QVERIFY2(clock.elapsed() < 60000, "the waves took far longer than the vault's pauses");
+    }
+
+    // A 401 on any kind of operation is refreshed and replayed, every time, also
+    // when the server ends each write's connection without saying so: the refresh
+    // right after a refused write must reach it all the same.
+    void a401OnEveryKindOfOperationIsRefreshedAndReplayed_data() {
+        QTest::addColumn<QString>("kind");
+        for (const QString &kind : operationKinds(_server).keys())
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+    void a401OnEveryKindOfOperationIsRefreshedAndReplayed() {
+        QFETCH(QString, kind);
+        const OperationKind operation = operationKinds(_server).value(kind);
+        const QString path = pathOf(operation.url());
+        _server.setAnnouncesClose(false);
+        _server.on(operation.method, path, [this](const FakeRequest &request) {
+            const bool valid = !_pairs.accessExpired &&
+                               request.header("authorization") == "Bearer " + _pairs.access();
+            return valid ? FakeAnswer::json(200, "7") : FakeAnswer::json(401, "");
+        });
+
+        constexpr int rounds = 12;
+        for (int round = 1; round <= rounds; ++round) {
+            _pairs.accessExpired = true;
+            try {
+                awaitTask(operation.run());
+            } catch (const RepositoryError &error) {
+                QFAIL(
+                    qPrintable(QStringLiteral("round %1 failed: %2").arg(round).arg(error.text())));
+            }
+            QCOMPARE(_pairs.refreshes, round);
+            const QList<FakeRequest> sent = _server.requestsTo(operation.method, path);
+            QCOMPARE(sent.size(), 2 * round);
+            QVERIFY(sent.last().header("authorization") == "Bearer " + _pairs.access());
+        }
+        QCOMPARE(_pairs.refused, 0);
+        QVERIFY(_server.requestsTo("POST", logoutPath).isEmpty());
+        QVERIFY(_session->storedPair() ==
+                (TokenModel{textOf(_pairs.access()), textOf(_pairs.refresh())}));
+        QVERIFY(_session->isAuthenticated());
     }
 
     // The server takes the refresh and never answers. The calls waiting for it
-    // fail with their own key once the refresh time-out has passed, long before
-    // the exchange's own time-out, and the user is sent to sign in again; that
-    // sign-in and the next refresh do not wait for the stalled one, which may
-    // not undo them when it finally ends.
+    // fail with their own key once the refresh time-out has passed (the
+    // exchange's own time-out is far beyond the test), and the user is sent to
+    // sign in again; that sign-in and the next refresh do not wait for the
+    // stalled one, which may not undo them when it finally ends.
     void aRefreshTheServerNeverAnswersEndsWithinItsTimeOut() {
-        _settings.setTransferTimeout(20000);
+        _settings.setTransferTimeout(3600000);
         _settings.setRefreshTimeout(1000);
         _server.on("POST", refreshPath, FakeAnswer::never());
+        // The five refusals go out together, so that the five calls wait for the
+        // same refresh.
         _server.on("GET", "/things", [this](const FakeRequest &request) {
             if (request.header("authorization") == "Bearer " + _pairs.access())
                 return FakeAnswer::json(200, "7");
-            return FakeAnswer::json(401, "");
+            FakeAnswer refused = FakeAnswer::json(401, "");
+            refused.held = _pairs.number == 0;
+            return refused;
         });
         _pairs.number = 0; // access-1 is refused from now on
 
         QList<QString> failures;
-        QElapsedTimer clock;
-        clock.start();
         for (int i = 0; i < 5; ++i)
             noteOutcome(things(_server), &failures);
-        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 5, 10000);
-        QVERIFY2(clock.elapsed() < 10000, "the calls waited for the exchange's own time-out");
+        QTRY_COMPARE_WITH_TIMEOUT(_server.heldCount(), 5, liveness);
+        _server.releaseHeld();
+        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), 5, liveness);
         QCOMPARE(failures, QList<QString>(5, QStringLiteral("things_error")));
         QCOMPARE(_server.requestsTo("POST", refreshPath).size(), 1);
-        QTRY_VERIFY(!_session->isAuthenticated());
-        QTRY_VERIFY(!_session->storedPair().isNotEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!_session->isAuthenticated(), liveness);
+        QTRY_VERIFY_WITH_TIMEOUT(!_session->storedPair().isNotEmpty(), liveness);
 
         // A new sign-in, while the stalled refresh is still open at the server.
         _pairs.number = 5;
@@ -219,16 +285,14 @@ private Q_SLOTS:
                 return FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser()));
             return FakeAnswer::json(401, "");
         });
-        clock.restart();
         locator.get<AuthBloc>()->add(LoginUser{LoginRequest{"cajero", "clave"}});
-        QTRY_VERIFY_WITH_TIMEOUT(_session->isAuthenticated(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(_session->isAuthenticated(), liveness);
         QVERIFY(_session->storedPair() == (TokenModel{"access-5", "refresh-5"}));
 
         // The new pair's own 401 gets a refresh of its own, which is answered.
         _server.on("POST", refreshPath, FakeAnswer::json(200, pairBody("access-6", "refresh-6")));
         _pairs.number = 6;
         QCOMPARE(awaitTask(RequestPipeline::run<int>(things(_server))), 7);
-        QVERIFY2(clock.elapsed() < 10000, "the sign-in waited for the stalled refresh");
         QCOMPARE(_server.requestsTo("POST", refreshPath).size(), 2);
 
         // The stalled refresh ends at last: it reads the stored pair (two reads),
@@ -237,11 +301,11 @@ private Q_SLOTS:
             return _store->idle() && locator.get<CompanyBloc>()->runningHandlers() == 0 &&
                    locator.get<ParametersBloc>()->runningHandlers() == 0;
         };
-        QTRY_VERIFY(settled());
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), liveness);
         _server.clearRequests();
         const int readsBefore = _store->reads();
         NetworkAccess::endPendingCalls();
-        QTRY_VERIFY(_store->reads() >= readsBefore + 2 && settled());
+        QTRY_VERIFY_WITH_TIMEOUT(_store->reads() >= readsBefore + 2 && settled(), liveness);
         QVERIFY(_session->isAuthenticated());
         QVERIFY(_session->storedPair() == (TokenModel{"access-6", "refresh-6"}));
         QVERIFY(_server.requestsTo("POST", logoutPath).isEmpty());
@@ -251,7 +315,7 @@ private:
     FakeServer _server;
     TestSettings _settings;
     ServerPairs _pairs;
-    std::shared_ptr<BusyCredentialStore> _store;
+    std::shared_ptr<SlowCredentialStore> _store;
     std::unique_ptr<ServerSession> _session;
 };
 

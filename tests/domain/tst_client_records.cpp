@@ -90,7 +90,8 @@ private Q_SLOTS:
         const ClientModel full = decoded(text(client()));
         QCOMPARE(full.seller->name, QStringLiteral("Ana"));
         QCOMPARE(full.secondSeller->sellerKey, QStringLiteral("V6"));
-        QCOMPARE(full.dateOfBirth, std::optional(QDateTime(QDate(1990, 5, 17), QTime(0, 0))));
+        QVERIFY(full.dateOfBirth);
+        QCOMPARE(full.dateOfBirth->dateTime(), QDateTime(QDate(1990, 5, 17), QTime(0, 0)));
         QCOMPARE(decoded(withKey(client(), "discount", "5")).discount, std::optional(5.0));
         QCOMPARE(decoded(withKey(client(), "discount", "5.0")).discount, std::optional(5.0));
         const ClientModel bare = decoded(withKey(client(), "discount", ""));
@@ -116,6 +117,41 @@ private Q_SLOTS:
                             R"("secondEmail":null,"notes":null})"));
         QCOMPARE(Json::encode(SellerModel{5, "Ana", "V5"}),
                  QByteArray(R"({"id":5,"name":"Ana","sellerKey":"V5"})"));
+    }
+
+    // The date goes back to the server as precise as it came, to the microsecond.
+    void theDateKeepsItsMicroseconds_data() {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("microseconds") << "2025-03-31T08:15:30.123456"
+                                      << "2025-03-31T08:15:30.123456";
+        QTest::newRow("milliseconds") << "2025-03-31T08:15:30.123"
+                                      << "2025-03-31T08:15:30.123";
+        QTest::newRow("no fraction") << "2025-03-31T08:15:30"
+                                     << "2025-03-31T08:15:30.000";
+        QTest::newRow("one microsecond") << "2025-03-31T08:15:30.000001"
+                                         << "2025-03-31T08:15:30.000001";
+        QTest::newRow("four digits") << "2025-03-31T08:15:30.1234"
+                                     << "2025-03-31T08:15:30.123400";
+        QTest::newRow("beyond microseconds") << "2025-03-31T08:15:30.1234567"
+                                             << "2025-03-31T08:15:30.123456";
+        QTest::newRow("in UTC") << "2025-03-31T08:15:30.123456Z"
+                                << "2025-03-31T08:15:30.123456Z";
+        QTest::newRow("with an offset") << "2025-03-31T08:15:30.123456-05:00"
+                                        << "2025-03-31T08:15:30.123456-05:00";
+        QTest::newRow("blank for T") << "2025-03-31 08:15:30.123456"
+                                     << "2025-03-31T08:15:30.123456";
+    }
+    void theDateKeepsItsMicroseconds() {
+        QFETCH(QString, read);
+        QFETCH(QString, written);
+        const ClientModel client = decoded(
+            withKey(::client(), "dateOfBirth", QStringLiteral("\"%1\"").arg(read).toUtf8()));
+        QVERIFY(client.dateOfBirth);
+        QCOMPARE(client.dateOfBirth->date(), QDate(2025, 3, 31));
+        const QByteArray sent = Json::encode(client);
+        const QByteArray expected = QStringLiteral("\"dateOfBirth\":\"%1\"").arg(written).toUtf8();
+        QVERIFY2(sent.contains(expected), sent.constData());
     }
 
     void roundTrips() {

@@ -123,6 +123,9 @@ private Q_SLOTS:
                        R"("facturacionElectronicaEcuadorAutoSync":false,)"
                        R"("usersNewWarehouses":[{"userId":"u-1","warehousesIds":[1,3]}],)"
                        R"("cashboxValidation":true,"pricesListName":"","pricesListGroup":""})"));
+        // An empty password is sent too: a server may read the update as the whole record.
+        QVERIFY(Json::encode(UpdateCompanyRequest{})
+                    .contains(R"("wsUser":"","wsPassword":"","orderAutoSync":false)"));
         QCOMPARE(Json::encode(ElectronicSignatureRequest{"firma.p12", "AAE= p12", "pw", {}}),
                  QByteArray(R"({"electronicSignatureName":"firma.p12",)"
                             R"("electronicSignatureFile":"AAE= p12",)"

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 QByteArray methodName(QHttpServerRequest::Method method) {
@@ -108,24 +109,34 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     // that asks for that.
     const bool close = received.header("connection").compare("close", Qt::CaseInsensitive) == 0;
     auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-    auto respond = [this, responder, answer, close, socket = QPointer<QTcpSocket>(socket)] {
+    auto respond = [this, responder, answer, close, announce = _announcesClose,
+                    socket = QPointer<QTcpSocket>(socket)] {
+        if (!socket)
+            return; // the client went away meanwhile
         const auto status = static_cast<QHttpServerResponder::StatusCode>(answer.status);
-        if (!close) {
+        if (!close || !announce)
             responder->write(answer.body, answer.contentType, status);
-            ++_answersSent;
-            return;
-        }
-        responder->write(answer.body,
-                         {{"Content-Type", answer.contentType}, {"Connection", "close"}}, status);
+        else
+            responder->write(answer.body,
+                             {{"Content-Type", answer.contentType}, {"Connection", "close"}},
+                             status);
         ++_answersSent;
-        if (socket)
+        if (close)
             socket->disconnectFromHost();
     };
-    if (answer.delayMs > 0)
+    if (answer.held)
+        _held.append(respond);
+    else if (answer.delayMs > 0)
         QTimer::singleShot(answer.delayMs, this, respond);
     else
         respond();
     return true;
+}
+
+void FakeServer::releaseHeld() {
+    const QList<std::function<void()>> held = std::exchange(_held, {});
+    for (const std::function<void()> &respond : held)
+        respond();
 }
 
 void FakeServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {

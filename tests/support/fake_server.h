@@ -37,6 +37,7 @@ struct FakeAnswer {
     QByteArray contentType = "application/json";
     int delayMs = 0; // answer later, to let calls overlap
     Delivery delivery = Delivery::Answer;
+    bool held = false; // kept back until the test releases it (FakeServer::releaseHeld)
 
     static FakeAnswer json(int status, const QByteArray &body) { return {status, body}; }
     static FakeAnswer text(int status, const QByteArray &body) {
@@ -75,6 +76,15 @@ public:
     // How many answers have been written, the delayed ones once they have gone.
     int answersSent() const { return _answersSent; }
 
+    // Sends the answers kept back so far, in the order they were kept.
+    void releaseHeld();
+    int heldCount() const { return int(_held.size()); }
+
+    // After a request that asks for it, the connection ends; by default the
+    // answer says so ("Connection: close"). HTTP/1.1 lets a server leave that
+    // out: the client must not send on that connection again all the same.
+    void setAnnouncesClose(bool announces) { _announcesClose = announces; }
+
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
@@ -84,4 +94,6 @@ private:
     QList<FakeRequest> _requests;
     quint16 _port = 0;
     int _answersSent = 0;
+    QList<std::function<void()>> _held;
+    bool _announcesClose = true;
 };

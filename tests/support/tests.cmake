@@ -34,6 +34,8 @@ target_sources(kelo_test_support PRIVATE
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raw_exchange.h ${CMAKE_CURRENT_LIST_DIR}/raw_exchange.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/slow_credential_store.h
+    ${CMAKE_CURRENT_LIST_DIR}/slow_credential_store.cpp
     ${CMAKE_CURRENT_LIST_DIR}/awaited.h
     ${CMAKE_CURRENT_LIST_DIR}/gate.h
     ${CMAKE_CURRENT_LIST_DIR}/bloc_recorder.h

@@ -1,9 +1,11 @@
 #include "fake_server.h"
 
 #include <QCoroNetworkReply>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTcpSocket>
 #include <QTest>
 
 namespace {
@@ -22,7 +24,8 @@ QCoro::Task<Reply> send(QNetworkAccessManager &nam, QByteArray method, QString u
     co_await reply;
     reply->deleteLater();
     co_return Reply{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                    reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()};
+                    reply->readAll(),
+                    reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()};
 }
 } // namespace
 
@@ -36,9 +39,9 @@ private Q_SLOTS:
                   FakeAnswer::json(200, R"({"id": 7})"));
         QNetworkAccessManager nam;
 
-        const Reply reply = QCoro::waitFor(
-            send(nam, "POST", server.url(QStringLiteral("/api/v1/orders/create?page=2&query=a%20b")),
-                 R"({"state":"Created"})"));
+        const Reply reply = QCoro::waitFor(send(
+            nam, "POST", server.url(QStringLiteral("/api/v1/orders/create?page=2&query=a%20b")),
+            R"({"state":"Created"})"));
 
         QCOMPARE(reply.status, 200);
         QCOMPARE(reply.body, QByteArray(R"({"id": 7})"));
@@ -58,8 +61,10 @@ private Q_SLOTS:
         server.on("POST", QStringLiteral("/only-post"), FakeAnswer::json(200, "{}"));
         QNetworkAccessManager nam;
 
-        QCOMPARE(QCoro::waitFor(send(nam, "GET", server.url(QStringLiteral("/nowhere")))).status, 404);
-        QCOMPARE(QCoro::waitFor(send(nam, "GET", server.url(QStringLiteral("/only-post")))).status, 404);
+        QCOMPARE(QCoro::waitFor(send(nam, "GET", server.url(QStringLiteral("/nowhere")))).status,
+                 404);
+        QCOMPARE(QCoro::waitFor(send(nam, "GET", server.url(QStringLiteral("/only-post")))).status,
+                 404);
         QCOMPARE(server.requests().size(), 2);
     }
 
@@ -75,14 +80,67 @@ private Q_SLOTS:
         });
         QNetworkAccessManager nam;
 
-        const Reply first = QCoro::waitFor(send(nam, "GET", server.url(QStringLiteral("/count?x=1"))));
-        const Reply second = QCoro::waitFor(send(nam, "GET", server.url(QStringLiteral("/count?x=2"))));
+        const Reply first =
+            QCoro::waitFor(send(nam, "GET", server.url(QStringLiteral("/count?x=1"))));
+        const Reply second =
+            QCoro::waitFor(send(nam, "GET", server.url(QStringLiteral("/count?x=2"))));
 
         QCOMPARE(first.status, 401);
         QCOMPARE(second.status, 200);
         QCOMPARE(second.body, QByteArray("x=2"));
         QVERIFY(second.contentType.startsWith("text/plain"));
         QCOMPARE(server.requestsTo("GET", QStringLiteral("/count")).size(), 2);
+    }
+
+    // A held answer goes out when the test releases it, in the order kept.
+    void heldAnswersGoWhenReleased() {
+        FakeServer server;
+        QVERIFY(server.start());
+        server.on("GET", QStringLiteral("/held"), [](const FakeRequest &request) {
+            FakeAnswer answer = FakeAnswer::text(200, request.query.toUtf8());
+            answer.held = true;
+            return answer;
+        });
+        QNetworkAccessManager nam;
+        QList<QByteArray> answered;
+        auto ask = [&](QString query) -> QCoro::Task<> {
+            answered.append((co_await send(nam, "GET", server.url("/held?" + query))).body);
+        };
+        ask(QStringLiteral("a"));
+        ask(QStringLiteral("b"));
+        QTRY_COMPARE(server.heldCount(), 2);
+        QVERIFY(answered.isEmpty());
+        server.releaseHeld();
+        QTRY_COMPARE(answered, (QList<QByteArray>{"a", "b"}));
+        QCOMPARE(server.heldCount(), 0);
+    }
+
+    // After a request that asks to close, the connection ends; the answer says
+    // so unless the server is told to leave that out.
+    void aClosingAnswerSaysSoUnlessToldNot_data() {
+        QTest::addColumn<bool>("announces");
+        QTest::newRow("announced") << true;
+        QTest::newRow("silent") << false;
+    }
+    void aClosingAnswerSaysSoUnlessToldNot() {
+        QFETCH(bool, announces);
+        FakeServer server;
+        QVERIFY(server.start());
+        server.setAnnouncesClose(announces);
+        server.on("POST", QStringLiteral("/write"), FakeAnswer::json(200, "{}"));
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, server.port());
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write("POST /write HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+                     "Content-Length: 0\r\n\r\n");
+        QByteArray received;
+        QTRY_VERIFY([&] {
+            received += socket.readAll();
+            return socket.state() == QAbstractSocket::UnconnectedState;
+        }());
+        received += socket.readAll();
+        QVERIFY2(received.startsWith("HTTP/1.1 200"), received.constData());
+        QCOMPARE(received.toLower().contains("connection: close"), announces);
     }
 };
 

@@ -209,7 +209,7 @@ private Q_SLOTS:
     }
 
     // What a save sends in each mode: the shown section's fields, the others
-    // as stored; no password that was not typed.
+    // as stored; the stored password when none was typed, in every mode.
     void theRequestOfEachMode_data() {
         QTest::addColumn<QJsonObject>("company");
         QTest::addColumn<QJsonObject>("expected");
@@ -219,7 +219,8 @@ private Q_SLOTS:
             {"creditNoteAutoSync", false},   {"facturacionElectronicaEcuadorAutoSync", true},
             {"cashboxValidation", false},    {"pricesListName", "Lista A"},
             {"pricesListGroup", "G1"},       {"photo", ""},
-            {"webPage", "www.panaderia.ec"}, {"phone", "022345678"}};
+            {"webPage", "www.panaderia.ec"}, {"phone", "022345678"},
+            {"wsPassword", "ws-secret"}};
         QTest::newRow("plain") << merged(plain, {}) << stored;
         QTest::newRow("ERP: its fields and flags as edited")
             << merged(erp, {})
@@ -244,14 +245,14 @@ private Q_SLOTS:
         const QJsonObject sent = saved(form);
         for (auto it = expected.begin(); it != expected.end(); ++it)
             QCOMPARE(sent.value(it.key()), it.value());
-        QVERIFY(!sent.contains("wsPassword"));
+        QCOMPARE(sent.keys().size(), 22);
         // Without a certificate chosen, none is sent.
         QVERIFY(_server.requestsTo("POST", uploadPath).isEmpty());
         QCOMPARE(_ui, (QStringList{"Loading", "Hide", "Message:Company updated successfully"}));
     }
 
-    // A stored password never shows; the field says one is set, and only a
-    // newly typed one is sent.
+    // A stored password never shows; the field says one is set. The stored one
+    // is sent back until a new one is typed, and again once the typing is undone.
     void passwordsAreNeverShownBack() {
         CompanySettingsForm *form = open(companyWith(erp))->form();
         QLineEdit *password = form->erp()->password();
@@ -259,9 +260,12 @@ private Q_SLOTS:
         QCOMPARE(password->placeholderText(),
                  QStringLiteral("A password is set; type a new one to change it"));
         QCOMPARE(password->echoMode(), QLineEdit::Password);
-        QVERIFY(!saved(form).contains("wsPassword"));
+        QCOMPARE(saved(form).value("wsPassword").toString(), QStringLiteral("ws-secret"));
         QTest::keyClicks(password, "nueva-clave");
         QCOMPARE(saved(form).value("wsPassword").toString(), QStringLiteral("nueva-clave"));
+        password->selectAll();
+        QTest::keyClick(password, Qt::Key_Delete);
+        QCOMPARE(saved(form).value("wsPassword").toString(), QStringLiteral("ws-secret"));
     }
 
     // The certificate (.p12 in any case) is sent after the company, only when
@@ -423,7 +427,7 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QCOMPARE(picks, 1);
         QVERIFY(form->picture()->showsChosenFile());
-        QVERIFY(saved(form).value("photo").toString().endsWith(" png"));
+        QVERIFY(saved(form).value("photo").toString().endsWith(" PNG"));
     }
 };
 

@@ -94,7 +94,8 @@ private Q_SLOTS:
         _session.reset();
     }
 
-    // The stored company's mode decides the rows; only the ERP mode has no products.
+    // The stored company's mode decides the rows: products only in the plain
+    // and the electronic-billing modes; a record that names neither has none.
     void rowsFollowTheMode_data() {
         QTest::addColumn<QVariantMap>("company");
         QTest::addColumn<QList<ImportKind>>("kinds");
@@ -107,7 +108,12 @@ private Q_SLOTS:
         QTest::newRow("electronic billing") << company(true, true) << all;
         QTest::newRow("ERP") << company(true, false, "http://erp") << noProducts;
         QTest::newRow("ERP without its address") << company(true, false) << noProducts;
-        QTest::newRow("no stored company") << QVariantMap() << all;
+        QTest::newRow("no stored company") << QVariantMap() << noProducts;
+        QTest::newRow("no integration value")
+            << QVariantMap{{"facturacionElectronicaEcuador", true}, {"wsip", ""}} << noProducts;
+        QTest::newRow("integration not a flag")
+            << QVariantMap{{"integration", "false"}, {"facturacionElectronicaEcuador", false}}
+            << noProducts;
     }
     void rowsFollowTheMode() {
         QFETCH(QVariantMap, company);

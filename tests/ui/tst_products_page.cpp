@@ -631,9 +631,12 @@ private Q_SLOTS:
             << QStringList{}
             << "page=1&brand=Casa%20Ejido&family=Panader%C3%ADa&unit=Unidad&minPrice=5.0&"
                "maxStock=7.25";
-        QTest::newRow("a name no list has is dropped")
+        QTest::newRow("a name no list has is kept as an empty name")
             << "/home/products?brand=Nadie&family=Bebidas%20(par%C3%A1metro)" << QStringList{}
-            << "page=1";
+            << "page=1&brand=&family=";
+        QTest::newRow("a name no list has, then an entry chosen")
+            << "/home/products?brand=Nadie&unit=Nada" << QStringList{"brand=Casa Ejido"}
+            << "page=1&brand=Casa%20Ejido&unit=";
     }
     void filterBuildsTheQuery() {
         QFETCH(QString, route);
@@ -917,7 +920,7 @@ private Q_SLOTS:
 
     // "Save" sends the form's request with its keys in order: the choices by
     // their ids, the warehouse's code as the choice filled it, the numbers as
-    // numbers, the picture as base64 with its lower-case extension, and the
+    // numbers, the picture as base64 with its extension as written, and the
     // tax links; an edit puts the product's id first and keeps what was not
     // changed.
     void saveSendsTheRequestInOrder_data() {
@@ -946,7 +949,7 @@ private Q_SLOTS:
             QCOMPARE(form->stockField()->text(), QStringLiteral("12"));
             QCOMPARE(form->discountField()->text(), QStringLiteral("0"));
             QCOMPARE(form->warehouseCodeField()->text(), QStringLiteral("COC"));
-            QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - %15.00"});
+            QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - % 15.00"});
             retype(form->priceField()->edit(), "2.25");
         } else {
             QCOMPARE(form->discountField()->text(), QStringLiteral("0"));
@@ -976,9 +979,9 @@ private Q_SLOTS:
         }
         QTest::mouseClick(form->taxes()->addButton(), Qt::LeftButton);
         QTRY_VERIFY(taxPicker());
-        QVERIFY(pickerRows().contains("ICE - $0.50"));
+        QVERIFY(pickerRows().contains("ICE - $ 0.50"));
         QTest::mouseClick(
-            taxPicker()->findChildren<QPushButton *>().at(pickerRows().indexOf("ICE - $0.50")),
+            taxPicker()->findChildren<QPushButton *>().at(pickerRows().indexOf("ICE - $ 0.50")),
             Qt::LeftButton);
         QTRY_VERIFY(!taxPicker());
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
@@ -1013,7 +1016,7 @@ private Q_SLOTS:
             QCOMPARE(body.value("warehouseId").toInt(), 4);
             QCOMPARE(body.value("warehouseCode").toString(), QStringLiteral("BOD"));
             QCOMPARE(body.value("photo").toString(),
-                     QString::fromLatin1(png.toBase64()) + QStringLiteral(" png"));
+                     QString::fromLatin1(png.toBase64()) + QStringLiteral(" PNG"));
             QCOMPARE(body.value("disableStockControl").toBool(), true);
         }
         QTRY_VERIFY(!ProductsScreen::dialog());
@@ -1062,12 +1065,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("linked");
         QTest::addColumn<QStringList>("offered"); // empty: refused
         QTest::newRow("none linked")
-            << QList<int>{} << QStringList{"IVA - %15.00", "ICE - $0.50", "IRBPNR - %2.00"};
+            << QList<int>{} << QStringList{"IVA - % 15.00", "ICE - $ 0.50", "IRBPNR - % 2.00"};
         QTest::newRow("one linked")
-            << QList<int>{21} << QStringList{"ICE - $0.50", "IRBPNR - %2.00"};
+            << QList<int>{21} << QStringList{"ICE - $ 0.50", "IRBPNR - % 2.00"};
         QTest::newRow("all linked") << QList<int>{21, 22, 23} << QStringList{};
         QTest::newRow("a link to a tax not listed")
-            << QList<int>{21, 22, 99} << QStringList{"IRBPNR - %2.00"};
+            << QList<int>{21, 22, 99} << QStringList{"IRBPNR - % 2.00"};
     }
     void taxPickerOffersWhatIsNotLinked() {
         QFETCH(QList<int>, linked);
@@ -1089,7 +1092,7 @@ private Q_SLOTS:
         QCOMPARE(form->taxes()->requiredLine()->isVisible(), linked.isEmpty());
         QTest::mouseClick(form->taxes()->addButton(), Qt::LeftButton);
         if (offered.isEmpty()) {
-            QTRY_VERIFY(screen.bars().contains("Every tax is on the product already"));
+            QTRY_VERIFY(screen.bars().contains("Some products have no taxes"));
             QVERIFY(!taxPicker());
             return;
         }
@@ -1152,22 +1155,25 @@ private Q_SLOTS:
         QCOMPARE(body.value("taxes").toArray(), QJsonArray());
         QCOMPARE(body.value("disableStockControl").toBool(), true);
         QCOMPARE(body.value("photo").toString(),
-                 QString::fromLatin1(jpeg.toBase64()) + QStringLiteral(" jpg"));
+                 QString::fromLatin1(jpeg.toBase64()) + QStringLiteral(" JPG"));
         QTRY_VERIFY(screen.bars().contains("Product updated successfully."));
     }
 
     // A chosen file is checked before anything is sent: a PNG, JPG, JPEG or
-    // WEBP picture (extension in any case) of at most 2 MB; anything else says
+    // WEBP picture (extension in any case, sent as written) of at most 2 MB; anything else says
     // why and leaves the form as it was. Closing the source choice cancels.
     void picturesAreCheckedWhenChosen_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("error"); // empty: taken
         QTest::addColumn<QString>("extension");
-        QTest::newRow("png in capitals") << "logo.final.PNG" << samplePng(QSize(8, 8)) << ""
-                                         << "png";
-        QTest::newRow("jpeg") << "foto.JpEg" << sampleJpeg() << ""
-                              << "jpeg";
+        QTest::newRow("png") << "logo.png" << samplePng(QSize(8, 8)) << ""
+                             << "png";
+        QTest::newRow("png in capitals, sent as written")
+            << "logo.final.PNG" << samplePng(QSize(8, 8)) << ""
+            << "PNG";
+        QTest::newRow("jpeg in mixed case") << "foto.JpEg" << sampleJpeg() << ""
+                                            << "JpEg";
         QTest::newRow("gif") << "animado.gif" << samplePng(QSize(8, 8))
                              << "The picture must be a PNG, JPG, JPEG or WEBP file"
                              << "";
@@ -1235,7 +1241,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->refusal()->text(), QStringLiteral("The product already exists"));
         QCOMPARE(form->codeField()->text(), QStringLiteral("BC-001"));
         QCOMPARE(form->nameField()->text(), QStringLiteral("Café doble"));
-        QCOMPARE(form->taxes()->chipTexts(), QStringList{"ICE - $0.50"});
+        QCOMPARE(form->taxes()->chipTexts(), QStringList{"ICE - $ 0.50"});
         QCOMPARE(form->warehouseCodeField()->text(), QStringLiteral("COC"));
         retype(form->codeField()->edit(), "BC-002");
         _server.on("POST", create, FakeAnswer::json(200, "{\"id\":41}"));
@@ -1282,7 +1288,7 @@ private Q_SLOTS:
         QCOMPARE(texts, (QStringList{"BC-001", "", "Café americano", "", "Casa Ejido", "", "", "",
                                      "$ 1.50", "12", "% 0.00", "COC", "Cocina"}));
         QVERIFY(info->taxes());
-        QCOMPARE(info->taxes()->chipTexts(), QStringList{"IVA - %15.00"});
+        QCOMPARE(info->taxes()->chipTexts(), QStringList{"IVA - % 15.00"});
         QVERIFY(!info->taxes()->addButton());
         QStringList shown;
         for (const QToolButton *button : info->actions()->findChildren<QToolButton *>())

@@ -261,7 +261,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("sentExtension"); // empty: nothing sent
         QTest::addColumn<QString>("error");
-        QTest::newRow("a PNG in capitals") << "me.PNG" << onePixelPng << "png"
+        QTest::newRow("a PNG in capitals") << "me.PNG" << onePixelPng << "PNG"
                                            << "";
         QTest::newRow("a GIF") << "me.gif" << QByteArray("GIF89a") << ""
                                << "Error:The picture must be a PNG, JPG, JPEG or WEBP file";

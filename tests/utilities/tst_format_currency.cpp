@@ -1,4 +1,5 @@
 #include "platform/text/format_currency.h"
+#include "records/catalog/tax_label.h"
 
 #include <QTest>
 
@@ -47,6 +48,32 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(FormatCurrency::format(value, QStringLiteral("% ")), text);
+    }
+
+    // A tax's name with its value: tight after the symbol where families show
+    // it, in the tax list's form on the product form.
+    void taxLabels_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("perUnit");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("rate") << "IVA" << 15.0 << false << "IVA - %15.00"
+                              << "IVA - % 15.00";
+        QTest::newRow("amount") << "ICE" << 0.5 << true << "ICE - $0.50"
+                                << "ICE - $ 0.50";
+        QTest::newRow("thousands") << "IRBP" << 1234.5 << true << "IRBP - $1234.50"
+                                   << "IRBP - $ 1,234.50";
+    }
+    void taxLabels() {
+        QFETCH(QString, name);
+        QFETCH(double, value);
+        QFETCH(bool, perUnit);
+        QFETCH(QString, family);
+        QFETCH(QString, product);
+        const TaxModel tax{.type = {.name = name}, .value = value, .useValue = perUnit};
+        QCOMPARE(TaxLabel::of(tax), family);
+        QCOMPARE(TaxLabel::formatted(tax), product);
     }
 
     void notFiniteValues() {

@@ -1,11 +1,12 @@
 #include "domain/imports/import_kind.h"
 
-#include "domain/orders/erp_mode.h"
+#include "domain/company/company_mode.h"
 
 QList<ImportKind> ImportKinds::offered(const QVariantMap &company) {
     QList<ImportKind> kinds{ImportKind::clients, ImportKind::products, ImportKind::families,
                             ImportKind::brands, ImportKind::prices};
-    if (ErpMode::of(company).sendsOrders())
+    const CompanyMode mode = companyModeOf(company);
+    if (mode != CompanyMode::plain && mode != CompanyMode::electronicBilling)
         kinds.removeOne(ImportKind::products);
     return kinds;
 }

@@ -1,4 +1,5 @@
 #include "platform/json/json.h"
+#include "platform/json/precise_date_time.h"
 
 #include "platform/time/clock.h"
 
@@ -396,7 +397,9 @@ QString JsonCodec<QString>::read(const JsonValue &node) {
     return textOf(node);
 }
 
-QDateTime JsonCodec<QDateTime>::read(const JsonValue &node) {
+namespace {
+// An ISO-8601 date text, with the microseconds it gives beyond the milliseconds.
+PreciseDateTime isoDateTime(const JsonValue &node) {
     if (JsonTape::type(node) != '"')
         mismatch("a date text", node);
     QString text = textOf(node).trimmed();
@@ -404,22 +407,45 @@ QDateTime JsonCodec<QDateTime>::read(const JsonValue &node) {
     // wants "T" and at most milliseconds.
     if (text.size() > 10 && text.at(10) == QLatin1Char(' '))
         text[10] = QLatin1Char('T');
+    int microseconds = 0;
     const qsizetype dot = text.indexOf(QLatin1Char('.'), 19);
     if (dot == 19) {
         qsizetype end = dot + 1;
         while (end < text.size() && text.at(end).isDigit())
             ++end;
-        if (end - dot - 1 > 3)
+        if (end - dot - 1 > 3) {
+            const QString beyond = text.mid(dot + 4, std::min<qsizetype>(end - dot - 4, 3));
+            microseconds = beyond.leftJustified(3, QLatin1Char('0')).toInt();
             text.remove(dot + 4, end - dot - 4);
+        }
     }
     const QDateTime value = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!value.isValid())
         throw JsonError("not an ISO-8601 date: " + text.toStdString());
-    return value;
+    return {value, microseconds};
+}
+} // namespace
+
+QDateTime JsonCodec<QDateTime>::read(const JsonValue &node) {
+    return isoDateTime(node).dateTime();
 }
 
 void JsonCodec<QDateTime>::write(JsonOutput &out, const QDateTime &value) {
     out.text(value.toString(Qt::ISODateWithMs));
+}
+
+PreciseDateTime JsonCodec<PreciseDateTime>::read(const JsonValue &node) {
+    return isoDateTime(node);
+}
+
+void JsonCodec<PreciseDateTime>::write(JsonOutput &out, const PreciseDateTime &value) {
+    QString text = value.dateTime().toString(Qt::ISODateWithMs);
+    // The milliseconds end the time, before any zone ("Z", "+05:00").
+    const qsizetype milliseconds = text.indexOf(QLatin1Char('.'), 19);
+    if (value.microseconds() != 0 && milliseconds == 19)
+        text.insert(milliseconds + 4,
+                    QStringLiteral("%1").arg(value.microseconds(), 3, 10, QLatin1Char('0')));
+    out.text(text);
 }
 
 // Lists of the plain types, compiled once for every record that holds one.

@@ -15,3 +15,7 @@ QString TaxLabel::of(const TaxModel &tax) {
 QString TaxLabel::value(const TaxModel &tax) {
     return FormatCurrency::format(tax.value, symbol(tax) + QStringLiteral(" "));
 }
+
+QString TaxLabel::formatted(const TaxModel &tax) {
+    return tax.type.name + QStringLiteral(" - ") + value(tax);
+}

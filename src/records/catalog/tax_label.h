@@ -11,4 +11,7 @@ namespace TaxLabel {
 QString of(const TaxModel &tax);
 // The value column of the tax list: "$ 0.50" or "% 12.00".
 QString value(const TaxModel &tax);
+// The name, " - " and the value as the tax list writes it: "IVA - % 15.00",
+// "IRBP - $ 1,234.50" (the product form's chips and picker).
+QString formatted(const TaxModel &tax);
 } // namespace TaxLabel

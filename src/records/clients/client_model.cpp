@@ -17,7 +17,7 @@ ClientModel ClientModel::fromJson(const JsonReader &json) {
         json.optional<int>("secondSellerId"),
         json.withDefault("secondSeller", SellerModel::noSeller()),
         json.optional<double>("discount"),
-        json.optional<QDateTime>("dateOfBirth"),
+        json.optional<PreciseDateTime>("dateOfBirth"),
         json.optional<QString>("secondEmail"),
         json.optional<QString>("notes"),
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json/json_record.h"
+#include "platform/json/precise_date_time.h"
 #include "records/sellers/seller_model.h"
 
 #include <QDateTime>
@@ -25,9 +26,9 @@ public:
     std::optional<int> sellerId{};
     std::optional<SellerModel> seller{}; // read as the no-seller value when absent
     std::optional<int> secondSellerId{};
-    std::optional<SellerModel> secondSeller{}; // likewise
-    std::optional<double> discount{};          // percent, the document's global discount
-    std::optional<QDateTime> dateOfBirth{};
+    std::optional<SellerModel> secondSeller{};    // likewise
+    std::optional<double> discount{};             // percent, the document's global discount
+    std::optional<PreciseDateTime> dateOfBirth{}; // to the microsecond, as the server wrote it
     std::optional<QString> secondEmail{};
     std::optional<QString> notes{};
 

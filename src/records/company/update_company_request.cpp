@@ -12,11 +12,9 @@ void UpdateCompanyRequest::toJson(JsonWriter &json) const {
         .write("email", email)
         .write("webPage", webPage)
         .write("wsip", wsip)
-        .write("wsUser", wsUser);
-    // Without a new password the key is left out and the server keeps its own.
-    if (wsPassword)
-        json.write("wsPassword", *wsPassword);
-    json.write("orderAutoSync", orderAutoSync)
+        .write("wsUser", wsUser)
+        .write("wsPassword", wsPassword)
+        .write("orderAutoSync", orderAutoSync)
         .write("invoiceAutoSync", invoiceAutoSync)
         .write("creditNoteAutoSync", creditNoteAutoSync)
         .write("photo", photo)

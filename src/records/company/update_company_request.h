@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 // The company settings as the company page saves them. The operating-mode
 // switches, the company's code and its identifier are not sent.
 struct UpdateCompanyRequest {
@@ -23,7 +21,7 @@ struct UpdateCompanyRequest {
     QString webPage{};
     QString wsip{}; // ERP web-service address
     QString wsUser{};
-    std::optional<QString> wsPassword{}; // sent only when a new one was typed
+    QString wsPassword{}; // a newly typed one, or the one stored
     bool orderAutoSync = false;
     bool invoiceAutoSync = false;
     bool creditNoteAutoSync = false;

@@ -159,6 +159,14 @@ QCoro::Task<std::optional<TokenModel>> AuthRepository::refreshToken() {
     }
 }
 
+QCoro::Task<std::optional<TokenModel>> AuthRepository::refreshPair(TokenModel pair) {
+    try {
+        co_return co_await sendRefresh(pair);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
 QCoro::Task<> AuthRepository::endSession(const LogoutRequest &request) {
     try {
         co_await sendLogout(request);
@@ -176,4 +184,9 @@ QCoro::Task<> AuthRepository::logout(const LogoutRequest &request) {
         // A vault that cannot be cleared still leaves the user signed out.
     }
     Session::signOut();
+}
+
+QCoro::Task<> AuthRepository::logoutUnlessChanged(const LogoutRequest &request, quint64 version) {
+    co_await endSession(request);
+    co_await Session::signOutUnlessChanged(version);
 }

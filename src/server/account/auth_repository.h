@@ -18,4 +18,12 @@ public:
     QCoro::Task<std::optional<TokenModel>> refreshToken() override;
     QCoro::Task<> logout(const LogoutRequest &request) override;
     QCoro::Task<> endSession(const LogoutRequest &request) override;
+
+    // A new pair for `pair`, which the caller read when it chose to renew it;
+    // nothing when the server gives none.
+    QCoro::Task<std::optional<TokenModel>> refreshPair(TokenModel pair);
+    // As logout, for a sign-in found lost by the reading at `version` (Session):
+    // the vault and the sign-in state are left alone when another pair has been
+    // stored since.
+    QCoro::Task<> logoutUnlessChanged(const LogoutRequest &request, quint64 version);
 };

@@ -22,22 +22,19 @@ Q_LOGGING_CATEGORY(lcServer, "kelo.server", QtWarningMsg)
 
 namespace {
 struct LaterDelete {
-    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
+    void operator()(QObject *object) const { object->deleteLater(); }
 };
 
 QByteArray methodOf(HttpVerb verb) {
     return verb == HttpVerb::Get ? QByteArrayLiteral("GET") : QByteArrayLiteral("POST");
 }
 
-// A write takes a connection of its own that ends with it: a connection left
-// open by an earlier call may be closing at the server right now, and a write
-// lost that way fails, since it is never sent again by itself. The manager keeps
-// its connections by address and verified peer name, so naming the peer (the
-// host, as it is verified anyway) keeps writes apart from the reads' connections.
+// A write takes a connection of its own that ends with it (on a manager of its
+// own, NetworkAccess::ownManager): a connection left open by an earlier call may
+// be closing at the server right now, and a write lost that way fails, since it
+// is never sent again by itself. The server is asked to close it after answering.
 QNetworkReply *startWrite(QNetworkAccessManager &network, QNetworkRequest request,
                           const std::optional<QByteArray> &data) {
-    request.setPeerVerifyName(request.url().host());
-    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, 0);
     request.setRawHeader("Connection", "close");
     auto *body = new SingleSendBody(data.value_or(QByteArray()));
     request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
@@ -84,11 +81,14 @@ QCoro::Task<HttpOutcome> HttpClient::exchange(const HttpRequest &request) {
 
     QElapsedTimer clock;
     clock.start();
+    // Declared before the reply, so that it goes after it.
+    std::unique_ptr<QNetworkAccessManager, LaterDelete> ownManager;
     std::unique_ptr<QNetworkReply, LaterDelete> reply;
     if (request.verb == HttpVerb::Get) {
         reply.reset(_network->get(networkRequest));
     } else {
-        reply.reset(startWrite(*_network, std::move(networkRequest), request.body));
+        ownManager.reset(NetworkAccess::ownManager());
+        reply.reset(startWrite(*ownManager, std::move(networkRequest), request.body));
     }
 
     // The whole exchange, not only a pause in it: a server that trickles a byte

@@ -16,9 +16,10 @@ class QNetworkAccessManager;
 // failure without one. Failures pass through the error hooks in the order they
 // were added before the caller sees them.
 //
-// Every client sends on the program's one access manager (NetworkAccess), so
+// Every client reads on the program's one access manager (NetworkAccess), so
 // connections and TLS sessions are reused, but an exchange is still its own: its
-// headers, hooks and replay belong to this client. An exchange that has not ended
+// headers, hooks and replay belong to this client. A write goes on a connection
+// of its own, which no other call uses before or after it. An exchange that has not ended
 // within the transfer time-out (ServerSettings) is broken off and fails without a
 // response; so does an answer larger than answerLimit, marked unreadable. A
 // write goes out once: it is never sent again without the caller

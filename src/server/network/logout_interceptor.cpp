@@ -7,27 +7,25 @@
 #include "server/network/http_client.h"
 #include "server/network/server_settings.h"
 #include "server/network/session.h"
+#include "server/vault/database_service.h"
 
 QCoro::Task<HttpOutcome> LogoutInterceptor::onError(const HttpRequest &refresh,
                                                     HttpFailure failure) {
-    TokenModel stored;
+    Session::Reading reading{TokenModel{}, DatabaseService().credentialsVersion()};
     try {
-        stored = co_await Session::credentials();
+        reading = co_await Session::read();
     } catch (...) {
         // Nothing readable: the placeholder goes to the server below.
     }
-    // A whole pair other than the one this refresh sent was stored meanwhile (a
-    // new sign-in while a refresh the program gave up on was still under way):
-    // that sign-in stays.
+    const TokenModel &stored = reading.pair;
+    // A whole pair other than the one this refresh sent was stored meanwhile, or
+    // is being stored now (a new sign-in while a refresh the program gave up on
+    // was still under way): that sign-in stays.
     const std::optional<TokenModel> sent = Json::decode<TokenModel>(refresh.body.value_or(""));
     if (sent && stored.isNotEmpty() && stored != *sent)
         co_return HttpOutcome::failed(std::move(failure));
-    try {
-        co_await Session::clearVault();
-    } catch (...) {
-        // Signing out goes on even when the vault cannot be cleared.
-    }
-    Session::signOut();
+    if (!co_await Session::signOutUnlessChanged(reading.version))
+        co_return HttpOutcome::failed(std::move(failure));
 
     const QString refreshToken = stored.refreshToken.isEmpty()
                                      ? ServerSettings().logoutPlaceholderToken()

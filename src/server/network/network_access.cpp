@@ -34,6 +34,10 @@ QNetworkAccessManager *NetworkAccess::manager() {
     return manager;
 }
 
+QNetworkAccessManager *NetworkAccess::ownManager() {
+    return new QNetworkAccessManager(manager());
+}
+
 void NetworkAccess::endPendingCalls() {
     QNetworkAccessManager *manager = shared();
     if (!manager)
@@ -46,6 +50,7 @@ void NetworkAccess::endPendingCalls() {
         // owned it, or refused) resumes here, and may start another.
         QCoreApplication::sendPostedEvents();
         QList<QPointer<QNetworkReply>> running;
+        // The writes' own managers are children of the shared one.
         for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>()) {
             if (reply->isRunning())
                 running.append(reply);

@@ -9,6 +9,14 @@ class NetworkAccess {
 public:
     static QNetworkAccessManager *manager();
 
+    // A manager of its own for one write, with no connection left by an earlier
+    // call: a connection is kept by its manager, and the shared one may hand a
+    // write the connection that the server is closing after the previous write,
+    // so the write would fail without reaching the server. Its owner deletes it
+    // once the exchange has ended; the shared manager, its parent, deletes it at
+    // the end of the run and sees its exchanges (endPendingCalls).
+    static QNetworkAccessManager *ownManager();
+
     // Breaks off every exchange still under way, so the calls waiting on them end
     // now as calls without an answer, and frees what their ends let go (replies,
     // and state holders whose page has closed). For the end of the run, while the

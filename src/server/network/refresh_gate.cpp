@@ -1,6 +1,5 @@
 #include "server/network/refresh_gate.h"
 
-#include "platform/time/bounded_wait.h"
 #include "records/account/logout_request.h"
 #include "records/account/token_model.h"
 #include "server/account/auth_repository.h"
@@ -58,36 +57,38 @@ Q_SIGNALS:
 // is under way.
 std::shared_ptr<PendingRefresh> inFlight;
 
+// Renews `sent`, the pair read at the refresh's version. The new pair is stored
+// only over the pair it renews: a sign-in or sign-out since then has changed the
+// version at once, even before its write is done, and what it stored stays.
 QCoro::Task<std::optional<TokenModel>> refresh(std::shared_ptr<PendingRefresh> pending,
                                                TokenModel sent) {
-    const std::optional<TokenModel> fresh = co_await AuthRepository().refreshToken();
+    const std::optional<TokenModel> fresh = co_await AuthRepository().refreshPair(sent);
     if (pending->givenUp)
         co_return std::nullopt;
-    if (fresh && fresh->isNotEmpty()) {
-        // Stored only over the pair it renewed: a sign-in or sign-out since then
-        // has changed the version, at once, even before its write is done.
-        if (DatabaseService().credentialsVersion() == pending->version) {
-            try {
-                auto storing = Session::storeCredentials(*fresh);
-                pending->version = DatabaseService().credentialsVersion();
-                co_await std::move(storing);
-            } catch (...) {
-                co_return std::nullopt; // not stored: the call fails, the user stays
-            }
-            co_return fresh;
-        }
-        const TokenModel current = co_await Session::credentials();
-        if (current.isNotEmpty())
-            co_return current; // a new sign-in replaced the pair meanwhile: keep it
+    const bool usable = fresh && fresh->isNotEmpty();
+    // The pair in force, read again when it may have changed since the refresh began.
+    Session::Reading current{sent, pending->version};
+    if (!usable || DatabaseService().credentialsVersion() != pending->version) {
+        current = co_await Session::read();
+        if (pending->givenUp)
+            co_return std::nullopt;
     }
-    // No usable pair: sign out, unless a valid pair was stored meanwhile.
-    const TokenModel current = co_await Session::credentials();
-    if (current.isNotEmpty() && current != sent)
-        co_return current;
-    if (pending->givenUp)
-        co_return std::nullopt;
+    if (current.pair.isNotEmpty() && current.pair != sent)
+        co_return current.pair; // another sign-in's pair, or a newer one: it stays
+    if (usable && current.pair == sent &&
+        DatabaseService().credentialsVersion() == current.version) {
+        try {
+            auto storing = Session::storeCredentials(*fresh);
+            pending->version = DatabaseService().credentialsVersion();
+            co_await std::move(storing);
+        } catch (...) {
+            co_return std::nullopt; // not stored: the call fails, the user stays
+        }
+        co_return fresh;
+    }
+    // No usable pair: sign out, unless a pair is stored while the server is told.
     const LogoutRequest withoutToken{QString()};
-    co_await AuthRepository().logout(withoutToken);
+    co_await AuthRepository().logoutUnlessChanged(withoutToken, current.version);
     co_return std::nullopt;
 }
 
@@ -115,19 +116,6 @@ QCoro::Task<> settle(std::shared_ptr<PendingRefresh> pending, QString rejectedTo
     pending->end(std::move(pair));
 }
 
-// The vault may be what the refresh is stuck on: the user is signed out once it
-// is emptied, or once the time is up, as a sign-in made before the emptying ends
-// would be emptied with it.
-QCoro::Task<> signOutAfterEmptying(std::chrono::milliseconds limit) {
-    auto emptying = Session::clearVault();
-    // The emptying has begun and changed the version: a sign-in made while it
-    // runs changes it again, and is not signed out.
-    const quint64 emptied = DatabaseService().credentialsVersion();
-    co_await finishesWithin(std::move(emptying), limit);
-    if (DatabaseService().credentialsVersion() == emptied)
-        Session::signOut();
-}
-
 // A refresh that has not ended in time: the calls waiting for it fail, and the
 // user is signed out unless the pair has changed since it began.
 void giveUp(const std::shared_ptr<PendingRefresh> &pending) {
@@ -137,10 +125,9 @@ void giveUp(const std::shared_ptr<PendingRefresh> &pending) {
     pending->givenUp = true;
     if (inFlight == pending)
         inFlight.reset();
-    const bool pairUnchanged = DatabaseService().credentialsVersion() == pending->version;
+    const quint64 version = pending->version;
     pending->end(std::nullopt);
-    if (pairUnchanged)
-        auto signingOut = signOutAfterEmptying(ServerSettings().refreshTimeout());
+    auto signingOut = Session::signOutUnlessChanged(version);
 }
 
 std::shared_ptr<PendingRefresh> start(QString rejectedToken, quint64 version) {

@@ -60,10 +60,12 @@ QCoro::Task<std::optional<HttpResponse>> RequestPipeline::exchange(const Operati
     HttpRequest request = HttpRequest::json(operation.verb, operation.url, operation.body);
     switch (operation.access) {
     case Access::Bearer: {
-        const TokenModel tokens = co_await Session::credentials();
+        const Session::Reading stored = co_await Session::read();
+        const TokenModel &tokens = stored.pair;
         if (!tokens.isNotEmpty()) {
+            // A sign-in stored while the server is told stays.
             const LogoutRequest withoutToken{QString()};
-            co_await AuthRepository().logout(withoutToken);
+            co_await AuthRepository().logoutUnlessChanged(withoutToken, stored.version);
             throw RepositoryError::general();
         }
         request.setHeader("Authorization", "Bearer " + tokens.token.toUtf8());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "records/account/token_model.h"
+
+#include <QtGlobal>
+
 #include <QCoroTask>
 
 #include <functional>
-
-class TokenModel;
 
 // The sign-in as the server client sees it: the token pair in the program's
 // vault, and what losing the sign-in means to the rest of the program, which
@@ -12,8 +14,17 @@ class TokenModel;
 // user is sent to the sign-in page).
 class Session {
 public:
+    // A reading of the pair and the vault's credentials version it was read at
+    // (DatabaseService::credentialsVersion): while the version is the same, no
+    // other pair has been asked to be stored and the vault not to be emptied.
+    struct Reading {
+        TokenModel pair;
+        quint64 version = 0;
+    };
+
     // The stored pair; a missing token reads as the empty text.
     static QCoro::Task<TokenModel> credentials();
+    static QCoro::Task<Reading> read();
     static QCoro::Task<> storeCredentials(TokenModel tokens);
     // Empties the vault (all but the server address) and opens it again.
     static QCoro::Task<> clearVault();
@@ -21,4 +32,10 @@ public:
     // handler is set.
     static void signOut();
     static void setSignOutHandler(std::function<void()> handler);
+
+    // Clears the vault and signs out, unless the pair has changed since the
+    // reading at `version` (a sign-in meanwhile stays), and not signing out when
+    // it changes while the vault is being cleared. It waits for the clearing at
+    // most the refresh time-out (ServerSettings). False when it was left alone.
+    static QCoro::Task<bool> signOutUnlessChanged(quint64 version);
 };

@@ -67,6 +67,7 @@ QCoro::Task<> openVault(Storage storage) {
     Box &box = storage->box();
     if (!box.contains(DatabaseService::companyKey))
         co_return;
+    const TurnQueue::Turn turn = co_await storage->credentialTurn();
     for (const QString &key : companyPasswordKeys()) {
         try {
             storage->setSecret(key, co_await storage->credentials().read(key));
@@ -88,8 +89,8 @@ void removeFromBox(VaultStorage &storage, const QString &key) {
     storage.box().flush();
 }
 
-QCoro::Task<> emptyVault(Storage storage) {
-    storage->credentialsChanging();
+// The steps of an emptying, in a turn of the protected store that the caller holds.
+QCoro::Task<> emptyInTurn(Storage storage) {
     std::optional<VaultError> firstFailure;
     const auto keep = [&firstFailure](const VaultError &error) {
         if (!firstFailure)
@@ -124,6 +125,22 @@ QCoro::Task<> emptyVault(Storage storage) {
     }
     if (firstFailure)
         throw *firstFailure;
+}
+
+QCoro::Task<> emptyVault(Storage storage) {
+    storage->credentialsChanging();
+    const TurnQueue::Turn turn = co_await storage->credentialTurn();
+    co_await emptyInTurn(storage);
+}
+
+// Empties the vault in the turn handed over, which ends with the emptying. Nobody
+// awaits it, so a failure can only be reported to the log.
+QCoro::Task<> emptyKeepingTurn(Storage storage, [[maybe_unused]] TurnQueue::Turn turn) {
+    try {
+        co_await emptyInTurn(storage);
+    } catch (const VaultError &error) {
+        qCWarning(lcVault) << error.what();
+    }
 }
 
 QVariant optionalValue(const std::optional<QString> &value) {
@@ -199,6 +216,7 @@ QVariantMap companyInformation(const Company &company) {
 }
 
 QCoro::Task<TokenModel> readCredentials(Storage storage) {
+    TurnQueue::Turn turn = co_await storage->credentialTurn();
     std::optional<QString> token;
     std::optional<QString> refreshToken;
     try {
@@ -210,8 +228,10 @@ QCoro::Task<TokenModel> readCredentials(Storage storage) {
     }
     if (!token || !refreshToken) {
         // Without a whole pair the user is signed out: empty the vault, without
-        // making the caller wait for it.
-        auto emptying = emptyVault(storage);
+        // making the caller wait for it, in this same turn, so that a pair whose
+        // writing was asked for meanwhile is written after the emptying. There
+        // was no pair to change: the version stays, as the reader saw it.
+        auto emptying = emptyKeepingTurn(storage, std::move(turn));
         co_return TokenModel{};
     }
     co_return TokenModel{*token, *refreshToken};
@@ -219,16 +239,18 @@ QCoro::Task<TokenModel> readCredentials(Storage storage) {
 
 QCoro::Task<> writeCredentials(Storage storage, TokenModel tokens) {
     storage->credentialsChanging();
+    const TurnQueue::Turn turn = co_await storage->credentialTurn();
     co_await storage->credentials().write(DatabaseService::userTokenKey, tokens.token);
     co_await storage->credentials().write(DatabaseService::userRefreshTokenKey,
                                           tokens.refreshToken);
 }
 
 // Keeps the protected store in step with a password already held in memory.
-// Nobody awaits it, so a failure can only be reported to the log. The store's
-// operation starts before the first suspension, so operations asked for later
-// (an emptying of the vault) run after it.
+// Nobody awaits it, so a failure can only be reported to the log. Its place in
+// the store's line is taken before the first suspension, so operations asked
+// for later (an emptying of the vault) run after it.
 QCoro::Task<> storePassword(Storage storage, QString key, std::optional<QString> value) {
+    const TurnQueue::Turn turn = co_await storage->credentialTurn();
     try {
         if (value)
             co_await storage->credentials().write(key, *value);

@@ -52,7 +52,11 @@ public:
     // store cannot be read, in which case the vault is emptied (not awaited).
     QCoro::Task<TokenModel> getCredentials();
     QCoro::Task<> setCredentials(const TokenModel &tokens);
-    // Changes as soon as the pair is written or the vault emptied (immediate).
+    // Changes as soon as the pair is written or the vault emptied (immediate);
+    // not by the emptying of a reading that found no whole pair.
+    // The protected store's operations run one at a time in the order asked, so
+    // the version read just before getCredentials is asked names the pair it
+    // gives, until the next change is asked for.
     quint64 credentialsVersion() const;
 
     QVariantMap getUserInformation() const; // immediate; empty when absent

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/vault/turn_queue.h"
+
 #include <QHash>
 #include <QString>
 
@@ -42,12 +44,20 @@ public:
     Box &box();
     bool isOpen() const { return _box != nullptr; }
 
+    // One operation of the protected store at a time, in the order asked: a
+    // reading of the token pair sees the pair whole, as every change asked before
+    // it left it, and no change asked after it. Each DatabaseService operation on
+    // the store takes one turn for all its steps.
+    TurnQueue::Awaiter credentialTurn() { return _credentialTurns.next(); }
+
     std::optional<QString> secret(const QString &key) const;
     void setSecret(const QString &key, const std::optional<QString> &value);
 
     // Counts the writes of the token pair and the emptyings of the vault, from
     // the moment each is asked for: a refresh stores its pair only while the pair
-    // it renewed is still the one in force.
+    // it renewed is still the one in force. Read just before a reading of the pair
+    // is asked for, it names the pair that reading gives: it is the same again
+    // only while no change has been asked for since.
     quint64 credentialsVersion() const { return _credentialsVersion; }
     void credentialsChanging() { ++_credentialsVersion; }
 
@@ -57,4 +67,5 @@ private:
     std::shared_ptr<Box> _box;
     QHash<QString, QString> _secrets;
     quint64 _credentialsVersion = 0;
+    TurnQueue _credentialTurns;
 };

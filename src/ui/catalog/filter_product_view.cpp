@@ -27,15 +27,27 @@ template <typename Record> QList<QPair<int, QString>> entriesOf(const QList<Reco
     return entries;
 }
 
+// The id a picker stands for: its entry's, or the id 0 its address gave it
+// (a name no entry has), kept until an entry is chosen; none when nothing is.
+const char *const unlistedChoice = "unlistedChoice";
+
+std::optional<int> chosenId(const QComboBox *picker) {
+    if (picker->currentIndex() >= 0)
+        return picker->currentData().toInt();
+    if (picker->property(unlistedChoice).toBool())
+        return 0;
+    return std::nullopt;
+}
+
 // The name of the first record with the picker's chosen id; none when nothing
 // is chosen, the empty text when no record has that id.
 template <typename Record>
 std::optional<QString> chosenName(const QComboBox *picker, const QList<Record> &records) {
-    if (picker->currentIndex() < 0)
+    const std::optional<int> id = chosenId(picker);
+    if (!id)
         return std::nullopt;
-    const int id = picker->currentData().toInt();
     for (const Record &record : records) {
-        if (record.id == id)
+        if (record.id == *id)
             return record.name;
     }
     return QString();
@@ -117,13 +129,18 @@ QComboBox *FilterProductView::picker(const QString &hintKey,
         picker->addItem(name, id);
     picker->setCurrentIndex(-1);
     if (chosenName) {
-        // The first entry of that name; a name no entry has leaves nothing chosen.
-        for (int i = 0; i < entries.size(); ++i) {
-            if (entries.at(i).second == *chosenName) {
-                picker->setCurrentIndex(i);
-                break;
-            }
+        // The first entry of that name. A name no entry has is the id 0: the
+        // entry of that id when there is one, otherwise no entry is shown and
+        // "Apply" sends the filter with an empty name.
+        int chosen = -1;
+        for (int i = 0; i < entries.size() && chosen < 0; ++i) {
+            if (entries.at(i).second == *chosenName)
+                chosen = i;
         }
+        if (chosen < 0)
+            chosen = picker->findData(0);
+        picker->setCurrentIndex(chosen);
+        picker->setProperty(unlistedChoice, chosen < 0);
     }
     return picker;
 }

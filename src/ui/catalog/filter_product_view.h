@@ -21,8 +21,10 @@ class QPushButton;
 // the chosen filters alone (search text, family chip and sort are dropped).
 // Brands and units come from the parameter lists; the families from the
 // family list, whose chosen record both fills the picker and names the filter.
-// A bound is any decimal number, not required; the minimum is not compared
-// with the maximum.
+// A name from the address that no entry has is kept as the id 0, which shows
+// no entry (unless one has that id) and goes out as an empty name, until an
+// entry is chosen. A bound is any decimal number, not required; the minimum is
+// not compared with the maximum.
 class FilterProductView : public QWidget {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/validation/form_validator.h"
+#include "records/catalog/tax_label.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QLabel>
@@ -35,10 +36,14 @@ ProductTaxes::ProductTaxes(QList<ProductTaxModel> taxes, QWidget *parent)
 
 void ProductTaxes::pressAdd() {
     if (addable().isEmpty()) {
-        _ui->add(ErrorEvent(i18n("No_more_taxes")));
+        _ui->add(ErrorEvent(i18n("No_tax_products")));
         return;
     }
     openPicker();
+}
+
+QString ProductTaxes::label(const TaxModel &tax) const {
+    return TaxLabel::formatted(tax);
 }
 
 void ProductTaxes::appendLink(const TaxModel &tax) {

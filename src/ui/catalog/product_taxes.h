@@ -25,6 +25,8 @@ public:
 
 protected:
     void pressAdd() override;
+    // With the value as the tax list writes it: "IVA - % 15.00".
+    QString label(const TaxModel &tax) const override;
     int linkCount() const override { return int(_taxes.size()); }
     const TaxModel &linkedTax(int index) const override { return _taxes.at(index).tax; }
     // A new link: id and product 0, the whole tax record.

@@ -88,10 +88,14 @@ void TaxesBlock::removeTax(int taxId) {
     }
 }
 
+QString TaxesBlock::label(const TaxModel &tax) const {
+    return TaxLabel::of(tax);
+}
+
 QStringList TaxesBlock::chipTexts() const {
     QStringList texts;
     for (int i = 0; i < linkCount(); ++i)
-        texts.append(TaxLabel::of(linkedTax(i)));
+        texts.append(label(linkedTax(i)));
     return texts;
 }
 
@@ -111,14 +115,14 @@ void TaxesBlock::rebuild() {
         auto *layout = new QHBoxLayout(chip);
         layout->setContentsMargins(12, 4, _offered ? 6 : 12, 4);
         layout->setSpacing(4);
-        const QString label = TaxLabel::of(tax);
-        layout->addWidget(new WrappingLabel(label, 1, chip));
+        const QString text = label(tax);
+        layout->addWidget(new WrappingLabel(text, 1, chip));
         if (_offered) {
             auto *remove = new QToolButton(chip);
             remove->setObjectName(QStringLiteral("removeTaxButton"));
             remove->setAutoRaise(true);
             remove->setCursor(Qt::PointingHandCursor);
-            remove->setAccessibleName(i18n("Delete") + QStringLiteral(": ") + label);
+            remove->setAccessibleName(i18n("Delete") + QStringLiteral(": ") + text);
             remove->setIcon(SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/cancel.svg"),
                                                     AppTheme::onPrimary, 16));
             connect(remove, &QToolButton::clicked, this,
@@ -141,7 +145,7 @@ void TaxesBlock::openPicker() {
     auto *list = new QVBoxLayout(panel);
     list->setContentsMargins(0, 0, 0, 0);
     for (const TaxModel &tax : addable()) {
-        auto *row = new QPushButton(TaxLabel::of(tax), panel);
+        auto *row = new QPushButton(label(tax), panel);
         row->setProperty("role", QStringLiteral("neutral"));
         row->setCursor(Qt::PointingHandCursor);
         connect(row, &QPushButton::clicked, this, [this, row, tax] {

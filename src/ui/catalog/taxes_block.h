@@ -45,6 +45,9 @@ protected:
     virtual void pressAdd();
     void openPicker();
 
+    // How a tax reads on its chip and in the picker.
+    virtual QString label(const TaxModel &tax) const;
+
     virtual int linkCount() const = 0;
     virtual const TaxModel &linkedTax(int index) const = 0;
     virtual void appendLink(const TaxModel &tax) = 0;

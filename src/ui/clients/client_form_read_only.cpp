@@ -25,7 +25,7 @@ QStringList ClientFormReadOnly::texts(const ClientModel &client) {
     return {
         client.ruc,
         client.name,
-        FormValues::dayMonthYearText(client.dateOfBirth),
+        FormValues::dayMonthYearText(dateTimeOf(client.dateOfBirth)),
         client.city,
         client.address,
         client.phoneNumber,

@@ -46,11 +46,12 @@ QList<TableColumn<ClientModel>> ClientsTable::columns(bool wide) const {
                       .tooltip = [](const ClientModel &c) { return c.name; },
                       .narrowLine = 1};
     if (wide)
-        columns << Column{
-            .header = QStringLiteral("Date of Birth"),
-            .text =
-                [](const ClientModel &c) { return FormValues::dayMonthYearText(c.dateOfBirth); },
-            .sortKey = QStringLiteral("DateOfBirth")};
+        columns << Column{.header = QStringLiteral("Date of Birth"),
+                          .text =
+                              [](const ClientModel &c) {
+                                  return FormValues::dayMonthYearText(dateTimeOf(c.dateOfBirth));
+                              },
+                          .sortKey = QStringLiteral("DateOfBirth")};
     columns << Column{.header = QStringLiteral("City"),
                       .text = [](const ClientModel &c) { return c.city; },
                       .sortKey = QStringLiteral("City"),

@@ -27,7 +27,7 @@ ClientFormValues UpdateClientView::startValues(const ClientModel &client, const 
         .identification = client.ruc,
         .identificationType = FormValidator::identificationTypes(client.ruc, country),
         .name = client.name,
-        .dateOfBirth = FormValues::dayMonthYearText(client.dateOfBirth),
+        .dateOfBirth = FormValues::dayMonthYearText(dateTimeOf(client.dateOfBirth)),
         .city = client.city,
         .address = client.address,
         .phone = client.phoneNumber,

@@ -210,6 +210,9 @@ UpdateCompanyRequest CompanySettingsForm::request() const {
     // What the sections not shown hold is sent as stored.
     request.wsip = text(_stored, "wsip");
     request.wsUser = text(_stored, "wsUser");
+    // The stored password is not shown: it goes back as it is unless a new one
+    // is typed, as a server may read the update as the whole record.
+    request.wsPassword = text(_stored, "wsPassword");
     request.pricesListName = text(_stored, "pricesListName");
     request.pricesListGroup = text(_stored, "pricesListGroup");
     request.orderAutoSync = flag(_stored, "orderAutoSync");

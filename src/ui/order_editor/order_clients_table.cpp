@@ -87,9 +87,10 @@ void OrderClientsTable::show(ClientsStateModel clients) {
         {.header = "Date of Birth",
          .text =
              [languageDates = _rules.languageDates](const ClientModel &c) {
-                 return languageDates ? FormValues::numericDateText(
-                                            c.dateOfBirth, Localization::instance().language())
-                                      : FormValues::dayMonthYearText(c.dateOfBirth);
+                 return languageDates
+                            ? FormValues::numericDateText(dateTimeOf(c.dateOfBirth),
+                                                          Localization::instance().language())
+                            : FormValues::dayMonthYearText(dateTimeOf(c.dateOfBirth));
              }},
         {.header = "City", .text = [](const ClientModel &c) { return c.city; }},
         {.header = "Address", .text = [](const ClientModel &c) { return c.address; }},

@@ -22,8 +22,9 @@ const QStringList &PictureFile::extensions() {
 
 std::optional<PictureFile> PictureFile::read(const QString &path, QString *errorKey) {
     const QFileInfo info(path);
-    const QString extension = info.suffix().toLower();
-    if (!info.fileName().contains(u'.') || !extensions().contains(extension)) {
+    // Checked in any case, sent as written.
+    const QString extension = info.suffix();
+    if (!info.fileName().contains(u'.') || !extensions().contains(extension.toLower())) {
         *errorKey = QStringLiteral("picture_type_error");
         return std::nullopt;
     }

@@ -1,0 +1,36 @@
+#include "slow_credential_store.h"
+
+#include <QCoroTimer>
+
+#include <chrono>
+
+SlowCredentialStore::SlowCredentialStore(std::function<int()> turns)
+    : _turns(std::move(turns)) {
+}
+
+QCoro::Task<std::optional<QString>> SlowCredentialStore::read(QString key) {
+    ++_reads;
+    co_await pause();
+    const auto it = _entries.constFind(key);
+    if (it == _entries.cend())
+        co_return std::nullopt;
+    co_return *it;
+}
+
+QCoro::Task<> SlowCredentialStore::write(QString key, QString value) {
+    co_await pause();
+    _entries.insert(key, value);
+}
+
+QCoro::Task<> SlowCredentialStore::remove(QString key) {
+    co_await pause();
+    _entries.remove(key);
+}
+
+QCoro::Task<> SlowCredentialStore::pause() {
+    ++_busy;
+    const int turns = _turns();
+    for (int i = 0; i < turns; ++i)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    --_busy;
+}
