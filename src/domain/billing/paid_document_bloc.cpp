@@ -9,7 +9,7 @@
 #include "records/invoices/payment_model.h"
 #include "server/vault/database_service.h"
 
-using namespace billing;
+using namespace billed;
 
 template <typename Kind>
 PaidDocumentBloc<Kind>::PaidDocumentBloc(Options options, UIBloc &ui, DatabaseService &vault,

@@ -29,13 +29,12 @@ struct PaymentModel;
 //
 // A kind's holder gives its options and save rule, and its server calls:
 // findSources, prepare, priceLines and pay.
-template <typename Kind>
-class PaidDocumentBloc : public OrderEditorBloc<billing::DraftState<Kind>> {
-    using Editor = OrderEditorBloc<billing::DraftState<Kind>>;
+template <typename Kind> class PaidDocumentBloc : public OrderEditorBloc<billed::DraftState<Kind>> {
+    using Editor = OrderEditorBloc<billed::DraftState<Kind>>;
 
 public:
     using DocumentKind = Kind;
-    using States = billing::PaidDocumentStates<Kind>;
+    using States = billed::PaidDocumentStates<Kind>;
     using Base = typename States::Plain;
     using Model = typename Kind::Draft;
     using Sources = typename Kind::Sources;
@@ -89,13 +88,13 @@ protected:
     QCoro::Task<> convert(std::function<QCoro::Task<Model>()> prepare);
 
 private:
-    QCoro::Task<> _searchSourceEvent(const billing::SearchSourceEvent<Kind> &event);
-    QCoro::Task<> _searchSourcePopupEvent(const billing::SearchSourcePopupEvent<Kind> &event);
-    QCoro::Task<> _addSourceEvent(const billing::AddSourceEvent<Kind> &event);
-    QCoro::Task<> _showCreatePaymentEvent(const billing::ShowCreatePaymentEvent<Kind> &event);
-    QCoro::Task<> _createDocumentEvent(const billing::CreateDocumentEvent<Kind> &event);
-    QCoro::Task<> _paymentsEvent(const billing::PaymentsEvent<Kind> &event);
-    QCoro::Task<> _generateDocumentEvent(const billing::GenerateDocumentEvent<Kind> &event);
+    QCoro::Task<> _searchSourceEvent(const billed::SearchSourceEvent<Kind> &event);
+    QCoro::Task<> _searchSourcePopupEvent(const billed::SearchSourcePopupEvent<Kind> &event);
+    QCoro::Task<> _addSourceEvent(const billed::AddSourceEvent<Kind> &event);
+    QCoro::Task<> _showCreatePaymentEvent(const billed::ShowCreatePaymentEvent<Kind> &event);
+    QCoro::Task<> _createDocumentEvent(const billed::CreateDocumentEvent<Kind> &event);
+    QCoro::Task<> _paymentsEvent(const billed::PaymentsEvent<Kind> &event);
+    QCoro::Task<> _generateDocumentEvent(const billed::GenerateDocumentEvent<Kind> &event);
 
     // A source search: its answer, or nothing when it failed (the plain state
     // is shown) or a later search overtook it.

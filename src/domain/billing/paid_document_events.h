@@ -9,7 +9,7 @@
 // the order editors' own events: the source documents it is made from, its
 // payments and its printed document. `Kind` makes each event the editor's own
 // type; a kind names them in its own namespace (new_invoice::CreateInvoiceEvent...).
-namespace billing {
+namespace billed {
 
 // A search for source documents from the search bar: one hit is made into the
 // document.
@@ -59,4 +59,4 @@ public:
     GenerateTemplateRequest request;
 };
 
-} // namespace billing
+} // namespace billed

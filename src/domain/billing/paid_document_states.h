@@ -8,7 +8,7 @@
 // its way from its source documents (`Kind::Sources`) to its payments and its
 // printed document. A kind names them in its own namespace
 // (new_invoice::InvoiceOrderLoading...).
-namespace billing {
+namespace billed {
 
 // The plain state: show the document as it stands.
 template <typename Kind> using DraftState = order_editor::EditorState<typename Kind::Draft>;
@@ -48,4 +48,4 @@ template <typename Kind> struct PaidDocumentStates {
     using ShowDocument = Signal<Status::ShowDocument>;
 };
 
-} // namespace billing
+} // namespace billed

@@ -20,13 +20,13 @@ using ClearCreditNoteEvent = order_editor::ClearOrderEvent;
 using AddCreditNoteSellerEvent = order_editor::AddOrderSellerEvent;
 using RemoveCreditNoteSellerEvent = order_editor::RemoveOrderSellerEvent;
 
-using SearchCreditNoteInvoiceEvent = billing::SearchSourceEvent<CreditNoteKind>;
-using SearchCreditNoteInvoicePopupEvent = billing::SearchSourcePopupEvent<CreditNoteKind>;
-using AddCreditNoteInvoiceEvent = billing::AddSourceEvent<CreditNoteKind>;
-using ShowCreatePaymentEvent = billing::ShowCreatePaymentEvent<CreditNoteKind>;
+using SearchCreditNoteInvoiceEvent = billed::SearchSourceEvent<CreditNoteKind>;
+using SearchCreditNoteInvoicePopupEvent = billed::SearchSourcePopupEvent<CreditNoteKind>;
+using AddCreditNoteInvoiceEvent = billed::AddSourceEvent<CreditNoteKind>;
+using ShowCreatePaymentEvent = billed::ShowCreatePaymentEvent<CreditNoteKind>;
 // One refund: the first creates the credit note; later ones name it in the
 // request.
-using CreateCreditNoteEvent = billing::CreateDocumentEvent<CreditNoteKind>;
-using CreditNotePaymentsEvent = billing::PaymentsEvent<CreditNoteKind>;
-using GenerateCreditNoteEvent = billing::GenerateDocumentEvent<CreditNoteKind>;
+using CreateCreditNoteEvent = billed::CreateDocumentEvent<CreditNoteKind>;
+using CreditNotePaymentsEvent = billed::PaymentsEvent<CreditNoteKind>;
+using GenerateCreditNoteEvent = billed::GenerateDocumentEvent<CreditNoteKind>;
 } // namespace new_credit_note

@@ -5,7 +5,7 @@
 
 // The plain state of the new-credit-note editor: show the credit note as it
 // stands.
-using NewCreditNoteStates = billing::DraftState<CreditNoteKind>;
+using NewCreditNoteStates = billed::DraftState<CreditNoteKind>;
 
 // The new-credit-note editor's signal states: the order editors' own over the
 // credit note's model, and a billing document's, whose source document is an
@@ -19,7 +19,7 @@ using ClearCreditNoteClient = order_editor::ClearOrderClient<NewCreditNoteStates
 using ClearCreditNoteProduct = order_editor::ClearOrderProduct<NewCreditNoteStates>;
 using RefreshNewCreditNoteState = order_editor::RefreshNewOrderState<NewCreditNoteStates>;
 
-using DocumentStates = billing::PaidDocumentStates<CreditNoteKind>;
+using DocumentStates = billed::PaidDocumentStates<CreditNoteKind>;
 using CreditNoteInvoiceLoading = DocumentStates::SourceLoading;
 using CreditNoteConvertingInvoice = DocumentStates::Converting;
 using ShowSearchCreditNoteInvoice = DocumentStates::SourcesFound;

@@ -22,15 +22,15 @@ using ClearInvoiceEvent = order_editor::ClearOrderEvent;
 using AddInvoiceSellerEvent = order_editor::AddOrderSellerEvent;
 using RemoveInvoiceSellerEvent = order_editor::RemoveOrderSellerEvent;
 
-using SearchInvoiceOrderEvent = billing::SearchSourceEvent<InvoiceKind>;
-using SearchInvoiceOrderPopupEvent = billing::SearchSourcePopupEvent<InvoiceKind>;
-using AddInvoiceOrderEvent = billing::AddSourceEvent<InvoiceKind>;
-using ShowCreatePaymentEvent = billing::ShowCreatePaymentEvent<InvoiceKind>;
+using SearchInvoiceOrderEvent = billed::SearchSourceEvent<InvoiceKind>;
+using SearchInvoiceOrderPopupEvent = billed::SearchSourcePopupEvent<InvoiceKind>;
+using AddInvoiceOrderEvent = billed::AddSourceEvent<InvoiceKind>;
+using ShowCreatePaymentEvent = billed::ShowCreatePaymentEvent<InvoiceKind>;
 // One payment: the first creates the invoice; later ones name it in the
 // request's invoiceHeaderId.
-using CreateInvoiceEvent = billing::CreateDocumentEvent<InvoiceKind>;
-using InvoicePaymentsEvent = billing::PaymentsEvent<InvoiceKind>;
-using GenerateInvoiceEvent = billing::GenerateDocumentEvent<InvoiceKind>;
+using CreateInvoiceEvent = billed::CreateDocumentEvent<InvoiceKind>;
+using InvoicePaymentsEvent = billed::PaymentsEvent<InvoiceKind>;
+using GenerateInvoiceEvent = billed::GenerateDocumentEvent<InvoiceKind>;
 
 // Several orders made into one invoice.
 class AddInvoiceOrdersEvent : public NewInvoiceEvents {

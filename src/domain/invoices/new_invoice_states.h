@@ -4,7 +4,7 @@
 #include "records/invoices/invoice_kind.h"
 
 // The plain state of the new-invoice editor: show the invoice as it stands.
-using NewInvoiceStates = billing::DraftState<InvoiceKind>;
+using NewInvoiceStates = billed::DraftState<InvoiceKind>;
 
 // The new-invoice editor's signal states: the order editors' own over the
 // invoice's model, and a billing document's, whose source documents are orders.
@@ -20,7 +20,7 @@ using ShowSearchInvoiceProductPopup = order_editor::ShowSearchOrderProductPopup<
 using ClearInvoiceProduct = order_editor::ClearOrderProduct<NewInvoiceStates>;
 using RefreshNewInvoiceState = order_editor::RefreshNewOrderState<NewInvoiceStates>;
 
-using DocumentStates = billing::PaidDocumentStates<InvoiceKind>;
+using DocumentStates = billed::PaidDocumentStates<InvoiceKind>;
 using InvoiceOrderLoading = DocumentStates::SourceLoading;
 using InvoiceConvertingOrder = DocumentStates::Converting;
 using ShowSearchInvoiceOrder = DocumentStates::SourcesFound;

@@ -27,11 +27,11 @@ public:
     const typename Kind::Draft &document() const override { return _bloc.model(); }
     Signal current() const override { return signalOf(_bloc.state()); }
     void pay(const typename Kind::Request &request) override {
-        _bloc.add(billing::CreateDocumentEvent<Kind>(request));
+        _bloc.add(billed::CreateDocumentEvent<Kind>(request));
     }
-    void showPayments() override { _bloc.add(billing::PaymentsEvent<Kind>()); }
+    void showPayments() override { _bloc.add(billed::PaymentsEvent<Kind>()); }
     void print(const GenerateTemplateRequest &request) override {
-        _bloc.add(billing::GenerateDocumentEvent<Kind>(request));
+        _bloc.add(billed::GenerateDocumentEvent<Kind>(request));
     }
     void setChecking(bool checking) override {
         if (checking)
