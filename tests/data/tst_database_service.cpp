@@ -383,6 +383,32 @@ private Q_SLOTS:
         QCOMPARE(credentials(), (TokenModel{"access-2", "refresh-2"}));
     }
 
+    // A reading that finds no whole pair has begun emptying the vault (it is
+    // part-way through, between two removals of a slow store) when a sign-in
+    // stores its pair and its user: the emptying removes nothing of them.
+    void anEmptyingRemovesNothingWrittenAfterItBegan() {
+        signIn();
+        auto store = std::make_shared<SlowCredentialStore>([] { return 3; });
+        store->entries() = {{"UserToken", "access-1"}};
+        _vault->reopenWith(store);
+        TokenModel read{"not", "read"};
+        await(readInto(db(), &read));
+        QCOMPARE(read, TokenModel{});
+        QTRY_VERIFY(!store->entries().contains("UserToken"));
+        QVERIFY(!store->idle()); // the emptying goes on
+
+        auto writing = db().setCredentials(TokenModel{"access-2", "refresh-2"});
+        await(std::move(writing));
+        db().setCompanyInformation(sampleUser());
+        db().setUserInformation(sampleUser(), QStringLiteral("Cajero"), {});
+        QTRY_VERIFY(store->idle());
+
+        QCOMPARE(credentials(), (TokenModel{"access-2", "refresh-2"}));
+        QCOMPARE(store->entries().value("UserRefreshToken"), QStringLiteral("refresh-2"));
+        QCOMPARE(db().getUserInformation().value("role"), QVariant("Cajero"));
+        QCOMPARE(db().getCompanyInformation().value("wsPassword"), QVariant("ws-secret"));
+    }
+
     void unreadableProtectedStoreReadsAsSignedOut() {
         signIn();
         _vault->credentials().setFailing(true);
