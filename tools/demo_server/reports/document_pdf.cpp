@@ -59,9 +59,9 @@ QString day(const QString &isoText) {
 }
 
 // "IVA 15%", "ICE 0.36 $".
-QString rate(const DocumentFigures::TaxRow &row) {
-    return QStringLiteral("%1 %2%3").arg(row.typeName(), QString::number(row.value()),
-                                         row.perUnit() ? QStringLiteral(" $")
+QString rate(const TaxRow &tax) {
+    return QStringLiteral("%1 %2%3").arg(tax.typeName(), QString::number(tax.rate()),
+                                         tax.perUnit() ? QStringLiteral(" $")
                                                        : QStringLiteral("%"));
 }
 
@@ -198,17 +198,17 @@ void figuresBlock(Page &page, const DocumentFigures &figures, bool taxDocument,
                   const Labels &label) {
     page.figure(label(SubtotalLabel), figures.subtotal.text());
     page.figure(label(DiscountLabel), (-figures.discount).text());
-    for (const DocumentFigures::TaxRow &row : figures.taxes) {
+    for (const DocumentFigures::TaxFigure &row : figures.taxes) {
         if (!row.isBase())
-            page.figure(rate(row), row.amount.text());
+            page.figure(rate(row.tax), row.amount.text());
     }
     page.figure(label(TotalLabel), figures.total.text(), true);
     if (!taxDocument)
         return;
     page.gap(6);
-    for (const DocumentFigures::TaxRow &row : figures.taxes) {
-        if (!row.perUnit())
-            page.figure(QStringLiteral("%1 %2").arg(label(SubtotalLabel), rate(row)),
+    for (const DocumentFigures::TaxFigure &row : figures.taxes) {
+        if (!row.tax.perUnit())
+            page.figure(QStringLiteral("%1 %2").arg(label(SubtotalLabel), rate(row.tax)),
                         row.base.text());
     }
 }

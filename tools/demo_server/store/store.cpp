@@ -3,6 +3,7 @@
 #include "http/refusal.h"
 #include "store/database.h"
 #include "store/money.h"
+#include "store/stored_row.h"
 #include "store/table_shapes.h"
 
 #include <QFile>
@@ -13,10 +14,6 @@
 #include <QSqlRecord>
 
 namespace {
-qint64 idOf(const QJsonObject &row) {
-    return row.value(QLatin1String("id")).toInteger();
-}
-
 QString bodyOf(const QJsonObject &row) {
     return QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
 }
@@ -288,14 +285,14 @@ qint64 Store::nextId(const QString &table) const {
 }
 
 QString Store::idText(const QString &table, const QJsonObject &row) const {
-    return TableShape::of(table).textIds ? row.value(QLatin1String("id")).toString()
-                                         : QString::number(idOf(row));
+    const StoredRow stored = row;
+    return TableShape::of(table).textIds ? stored.text("id") : QString::number(stored.id());
 }
 
 void Store::write(const QString &table, const QJsonObject &row, bool adding) {
     const TableShape &shape = TableShape::of(table);
-    const QVariant id =
-        shape.textIds ? QVariant(row.value(QLatin1String("id")).toString()) : QVariant(idOf(row));
+    const StoredRow stored = row;
+    const QVariant id = shape.textIds ? QVariant(stored.text("id")) : QVariant(stored.id());
     QStringList names{QStringLiteral("body")};
     QStringList marks{QStringLiteral("?")};
     QVariantList values{bodyOf(row)};

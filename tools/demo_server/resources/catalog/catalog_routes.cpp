@@ -5,6 +5,8 @@
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
+#include "store/rows/product_row.h"
+#include "store/rows/user_row.h"
 #include "store/sql_list.h"
 #include "store/store.h"
 
@@ -14,14 +16,11 @@ namespace {
 const QString rangesTable = QStringLiteral("pricesRange");
 
 // A filter text names a parameter or family by its name or its code.
-bool names(const QJsonValue &record, const std::optional<QString> &wanted) {
+bool names(const StoredRow &record, const std::optional<QString> &wanted) {
     if (!wanted || wanted->isEmpty())
         return true;
-    const QJsonObject object = record.toObject();
-    return object.value(QLatin1String("name")).toString().compare(*wanted, Qt::CaseInsensitive) ==
-               0 ||
-           object.value(QLatin1String("code")).toString().compare(*wanted, Qt::CaseInsensitive) ==
-               0;
+    return record.text("name").compare(*wanted, Qt::CaseInsensitive) == 0 ||
+           record.text("code").compare(*wanted, Qt::CaseInsensitive) == 0;
 }
 
 bool within(double value, const std::optional<double> &low, const std::optional<double> &high) {
@@ -32,18 +31,14 @@ bool within(double value, const std::optional<double> &low, const std::optional<
 // products page's chips browse by. Products without stock control (the
 // dishes made to order) pass every stock bound. The warehouse filter keeps the
 // products of the signed-in user's warehouses.
-bool passes(const QJsonObject &product, const ListQuery &query, const QJsonArray &userWarehouses) {
-    const bool counted = !product.value(QLatin1String("disableStockControl")).toBool();
-    return names(product.value(QLatin1String("family")), query.category) &&
-           names(product.value(QLatin1String("brand")), query.brand) &&
-           names(product.value(QLatin1String("family")), query.family) &&
-           names(product.value(QLatin1String("unitMeasurement")), query.unit) &&
-           within(product.value(QLatin1String("price")).toDouble(), query.minPrice,
-                  query.maxPrice) &&
-           (!counted || within(product.value(QLatin1String("stock")).toDouble(), query.minStock,
-                               query.maxStock)) &&
-           (!query.warehouseFilter ||
-            userWarehouses.contains(product.value(QLatin1String("warehouseId"))));
+bool passes(const ProductRow &product, const ListQuery &query, const QJsonArray &userWarehouses) {
+    return names(product.object("family"), query.category) &&
+           names(product.object("brand"), query.brand) &&
+           names(product.object("family"), query.family) &&
+           names(product.object("unitMeasurement"), query.unit) &&
+           within(product.price(), query.minPrice, query.maxPrice) &&
+           (!product.countsStock() || within(product.stock(), query.minStock, query.maxStock)) &&
+           (!query.warehouseFilter || userWarehouses.contains(product.value("warehouseId")));
 }
 
 const SqlList productsList{
@@ -75,9 +70,9 @@ SqlList::Filter oneOf(const QString &column, const QList<qint64> &ids) {
 // The rows (parameters, families) a filter text names by their name or code, as `names` does.
 QList<qint64> named(const QList<QJsonObject> &rows, const QString &wanted) {
     QList<qint64> ids;
-    for (const QJsonObject &row : rows) {
+    for (const StoredRow row : rows) {
         if (names(row, wanted))
-            ids.append(row.value(QLatin1String("id")).toInteger());
+            ids.append(row.id());
     }
     return ids;
 }
@@ -124,9 +119,9 @@ QList<SqlList::Filter> alsoFound(const Store &store, const ListQuery &query) {
         return {};
     const auto containing = [&wanted](const QList<QJsonObject> &rows) {
         QList<qint64> ids;
-        for (const QJsonObject &row : rows) {
-            if (ListPage::folded(row.value(QLatin1String("name")).toString()).contains(wanted))
-                ids.append(row.value(QLatin1String("id")).toInteger());
+        for (const StoredRow row : rows) {
+            if (ListPage::folded(row.text("name")).contains(wanted))
+                ids.append(row.id());
         }
         return ids;
     };
@@ -141,15 +136,6 @@ QList<SqlList::Filter> alsoFound(const Store &store, const ListQuery &query) {
             found.append(oneOf(column, ids));
     }
     return found;
-}
-
-// The seed names the pictures this server draws by their path; the client
-// fetches a picture by its whole address.
-QJsonObject withPictureAt(const QString &origin, QJsonObject product) {
-    const QString photo = product.value(QLatin1String("photo")).toString();
-    if (photo.startsWith(u'/'))
-        product.insert(QStringLiteral("photo"), origin + photo);
-    return product;
 }
 
 // How the answers build a record of a stored row.
@@ -179,11 +165,12 @@ namespace catalog {
 Reply products(const Resources &r, const Call &call) {
     const Records records(r.store);
     const ListQuery query = ListQuery::read(call.query());
-    const auto user = r.store.findUser(call.userId());
     const QJsonArray userWarehouses =
-        user ? user->value(QLatin1String("warehouseIds")).toArray() : QJsonArray();
+        UserRow(r.store.findUser(call.userId()).value_or(QJsonObject())).warehouseIds();
+    // The seed names the pictures this server draws by their path; the client
+    // fetches a picture by its whole address.
     const auto build = [&](const QJsonObject &stored) {
-        return withPictureAt(call.origin(), records.product(stored));
+        return Records::addressed(records.product(stored), call.origin());
     };
     const QString key = QStringLiteral("products");
     const QString address = QStringLiteral("/api/v1/products");
@@ -207,8 +194,8 @@ Reply products(const Resources &r, const Call &call) {
                                    QStringLiteral("family")});
     }
     QList<qint64> shown;
-    for (const QJsonValue &product : answer.value(QLatin1String("products")).toArray())
-        shown.append(product.toObject().value(QLatin1String("id")).toInteger());
+    for (const QJsonValue &product : answer.value(key).toArray())
+        shown.append(StoredRow(product.toObject()).id());
     answer.insert(QStringLiteral("pricesList"), records.priceRowsOf(shown));
     return Reply::json(answer);
 }

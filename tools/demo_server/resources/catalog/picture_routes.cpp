@@ -5,6 +5,7 @@
 #include "http/refusal.h"
 #include "http/reply.h"
 #include "resources/catalog/catalog_routes.h"
+#include "store/rows/product_row.h"
 #include "store/store.h"
 
 #include <QBuffer>
@@ -27,8 +28,8 @@ QString initials(const QString &name) {
     return letters.isEmpty() ? name.left(1).toUpper() : letters;
 }
 
-QByteArray picture(const QJsonObject &product) {
-    const int family = product.value(QLatin1String("familyId")).toInt();
+QByteArray picture(const ProductRow &product) {
+    const int family = int(product.familyId());
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(QColor::fromHsv((family * 67 + 20) % 360, 110, 225));
     QPainter painter(&image);
@@ -41,8 +42,7 @@ QByteArray picture(const QJsonObject &product) {
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(QColor(40, 40, 40));
-    painter.drawText(image.rect(), Qt::AlignCenter,
-                     initials(product.value(QLatin1String("name")).toString()));
+    painter.drawText(image.rect(), Qt::AlignCenter, initials(product.name()));
     painter.end();
     QByteArray png;
     QBuffer buffer(&png);
@@ -63,15 +63,15 @@ QByteArray mimeType(const QByteArray &bytes) {
 namespace catalog {
 
 Reply productPicture(const Resources &r, const Call &call) {
-    const auto product = r.store.find(QStringLiteral("products"), call.pathId());
-    if (!product || product->value(QLatin1String("photo")).toString().isEmpty())
+    const auto found = r.store.find(QStringLiteral("products"), call.pathId());
+    const ProductRow product = found.value_or(QJsonObject());
+    if (product.photo().isEmpty())
         throw Refusal::notFound(QStringLiteral("There is no such picture."));
     // A picture uploaded with the product, as it came; else the drawn one.
-    const QByteArray kept = QByteArray::fromBase64(
-        product->value(QLatin1String("productPicture")).toString().toLatin1());
+    const QByteArray kept = QByteArray::fromBase64(product.keptPicture().toLatin1());
     if (!kept.isEmpty())
         return Reply{200, kept, mimeType(kept)};
-    return Reply{200, picture(*product), "image/png"};
+    return Reply{200, picture(product), "image/png"};
 }
 
 } // namespace catalog

@@ -1,23 +1,12 @@
 #include "resources/documents/document_figures.h"
 
+#include "store/rows/document_row.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
 namespace {
-QJsonValue field(const QJsonObject &object, const char *key) {
-    return object.value(QLatin1String(key));
-}
-
-bool isTaxOnTax(const QJsonObject &tax) {
-    return field(tax, "taxOnTax").toString() == QLatin1String("TaxOnTax");
-}
-
-double amountOf(const QJsonObject &tax, double quantity, double base) {
-    const double value = field(tax, "value").toDouble();
-    return field(tax, "useValue").toBool() ? value * quantity : (value / 100) * base;
-}
-
 // `value` rounded to `places` decimals, half away from zero on the product.
 double rounded(double value, int places) {
     const double factor = std::pow(10.0, places);
@@ -26,14 +15,14 @@ double rounded(double value, int places) {
 
 // One distinct tax of a document and what its lines add to its row.
 struct Group {
-    QJsonObject tax;
+    TaxRow tax;
     double amount = 0;
     double base = 0;
 };
 
 qsizetype groupOf(QList<Group> &groups, const QJsonObject &tax) {
     for (qsizetype i = 0; i < groups.size(); ++i) {
-        if (groups.at(i).tax == tax)
+        if (groups.at(i).tax.json() == tax)
             return i;
     }
     groups.append({tax});
@@ -78,58 +67,65 @@ QList<qint64> sharedOut(const QList<double> &parts, qint64 total) {
     return cents;
 }
 
-DocumentFigures figuresOf(const QJsonArray &lines, double clientDiscount,
-                          const std::optional<Money> &fixedTotal) {
-    const double share = clientDiscount / 100;
+// What a document's lines add up to before the client's discount: their net
+// amounts, their taxed sum and what each distinct tax charges and on what.
+struct Sums {
     QList<Group> groups;
     double subtotal = 0;
     double sum = 0;
-    for (const QJsonValue &value : lines) {
-        const QJsonObject line = value.toObject();
-        const double quantity = field(line, "quantity").toDouble();
-        const double gross = field(line, "price").toDouble() * quantity;
-        const double net = gross - (field(line, "discountPercent").toDouble() / 100) * gross;
-        subtotal += net;
-        const QJsonArray taxes = field(field(line, "product").toObject(), "taxes").toArray();
-        QList<qsizetype> groupOfTax;
-        for (const QJsonValue &entry : taxes)
-            groupOfTax.append(groupOf(groups, field(entry.toObject(), "tax").toObject()));
-        double ordinary = 0;
-        for (qsizetype i = 0; i < taxes.size(); ++i) {
-            Group &group = groups[groupOfTax.at(i)];
-            if (isTaxOnTax(group.tax))
-                continue;
-            const double amount = amountOf(group.tax, quantity, net);
-            ordinary += amount;
-            group.amount += amount;
-            group.base += net;
-        }
-        const double onTaxBase = net + ordinary;
-        double onTax = 0;
-        for (qsizetype i = 0; i < taxes.size(); ++i) {
-            Group &group = groups[groupOfTax.at(i)];
-            if (!isTaxOnTax(group.tax))
-                continue;
-            const double amount = amountOf(group.tax, quantity, onTaxBase);
-            onTax += amount;
-            group.amount += amount;
-            group.base += onTaxBase;
-        }
-        sum = ((sum + net) + ordinary) + onTax;
+};
+
+// Charges the taxes of one kind (on the net amount, or on the net amount and
+// the other taxes) among a line's `taxes` (indexes of `groups`) on `base`.
+double charge(QList<Group> &groups, const QList<qsizetype> &taxes, bool taxOnTax, double quantity,
+              double base) {
+    double charged = 0;
+    for (const qsizetype index : taxes) {
+        Group &group = groups[index];
+        if (group.tax.isTaxOnTax() != taxOnTax)
+            continue;
+        const double amount = group.tax.amountOn(quantity, base);
+        charged += amount;
+        group.amount += amount;
+        group.base += base;
     }
+    return charged;
+}
+
+void addLine(Sums &sums, const DocumentLineRow &line) {
+    const double quantity = line.quantity();
+    const double gross = line.price() * quantity;
+    const double net = gross - (line.discountPercent() / 100) * gross;
+    sums.subtotal += net;
+    QList<qsizetype> taxes;
+    for (const QJsonValue &entry : line.taxes())
+        taxes.append(groupOf(sums.groups, TaxRow(entry.toObject()).record()));
+    const double ordinary = charge(sums.groups, taxes, false, quantity, net);
+    const double onTax = charge(sums.groups, taxes, true, quantity, net + ordinary);
+    sums.sum = ((sums.sum + net) + ordinary) + onTax;
+}
+
+DocumentFigures figuresOf(const QJsonArray &lines, double clientDiscount,
+                          const std::optional<Money> &fixedTotal) {
+    const double share = clientDiscount / 100;
+    Sums sums;
+    for (const QJsonValue &value : lines)
+        addLine(sums, value.toObject());
+    QList<Group> &groups = sums.groups;
+    const double subtotal = sums.subtotal;
+    double sum = sums.sum;
     // The client's discount comes off the taxed sum.
     sum = sum - share * sum;
     const Money total = fixedTotal.value_or(Money::fromWire(rounded(rounded(sum, 4), 2)));
 
     std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) {
-        return field(field(a.tax, "type").toObject(), "name").toString() <
-               field(field(b.tax, "type").toObject(), "name").toString();
+        return a.tax.typeName() < b.tax.typeName();
     });
     DocumentFigures figures;
     QList<double> parts;
     QList<qsizetype> rowOfPart;
     for (const Group &group : std::as_const(groups)) {
-        DocumentFigures::TaxRow row{
+        DocumentFigures::TaxFigure row{
             group.tax, {}, Money::fromWire(group.base - share * group.base)};
         if (!row.isBase()) {
             parts.append(group.amount - share * group.amount);
@@ -149,21 +145,9 @@ DocumentFigures figuresOf(const QJsonArray &lines, double clientDiscount,
 }
 } // namespace
 
-QString DocumentFigures::TaxRow::typeName() const {
-    return field(field(tax, "type").toObject(), "name").toString();
-}
-
-double DocumentFigures::TaxRow::value() const {
-    return field(tax, "value").toDouble();
-}
-
-bool DocumentFigures::TaxRow::perUnit() const {
-    return field(tax, "useValue").toBool();
-}
-
 Money DocumentFigures::taxTotal() const {
     Money sum;
-    for (const TaxRow &row : taxes)
+    for (const TaxFigure &row : taxes)
         sum += row.amount;
     return sum;
 }
@@ -178,8 +162,8 @@ DocumentFigures DocumentFigures::of(const QJsonArray &lines, double clientDiscou
 
 QJsonObject DocumentFigures::toStored() const {
     QJsonArray rows;
-    for (const TaxRow &row : taxes)
-        rows.append(QJsonObject{{QStringLiteral("tax"), row.tax},
+    for (const TaxFigure &row : taxes)
+        rows.append(QJsonObject{{QStringLiteral("tax"), row.tax.json()},
                                 {QStringLiteral("amount"), row.amount.toStored()},
                                 {QStringLiteral("base"), row.base.toStored()}});
     return {
@@ -191,18 +175,18 @@ QJsonObject DocumentFigures::toStored() const {
 }
 
 std::optional<DocumentFigures> DocumentFigures::stored(const QJsonObject &document) {
-    const QJsonValue kept = field(document, "figures");
-    if (!kept.isObject())
+    const StoredRow row = document;
+    if (!row.value("figures").isObject())
         return std::nullopt;
-    const QJsonObject object = kept.toObject();
+    const QJsonObject object = row.object("figures");
     DocumentFigures figures;
     figures.subtotal = Money::stored(object, "subtotal");
     figures.discount = Money::stored(object, "discount");
     figures.total = Money::stored(object, "total");
-    for (const QJsonValue &value : field(object, "taxes").toArray()) {
-        const QJsonObject row = value.toObject();
-        figures.taxes.append({field(row, "tax").toObject(), Money::stored(row, "amount"),
-                              Money::stored(row, "base")});
+    for (const QJsonValue &value : object.value(QLatin1String("taxes")).toArray()) {
+        const StoredRow kept = value.toObject();
+        figures.taxes.append(
+            {TaxRow(kept.object("tax")), kept.amount("amount"), kept.amount("base")});
     }
     return figures;
 }

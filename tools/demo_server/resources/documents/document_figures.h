@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/money.h"
+#include "store/rows/tax_row.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -27,21 +27,18 @@
 // Computed once, when a document is written, and stored with it: its views
 // and printed documents show what was stored.
 struct DocumentFigures {
-    struct TaxRow {
-        QJsonObject tax; // the tax record as the lines carry it
-        Money amount;    // after the client's discount; 0 for a zero rate
-        Money base;      // what the rate applies to, after the client's discount
+    struct TaxFigure {
+        TaxRow tax;   // the tax record as the lines carry it
+        Money amount; // after the client's discount; 0 for a zero rate
+        Money base;   // what the rate applies to, after the client's discount
 
-        QString typeName() const;
-        double value() const;
-        bool perUnit() const;
         // A zero rate, shown as its base.
-        bool isBase() const { return !perUnit() && value() == 0; }
+        bool isBase() const { return !tax.perUnit() && tax.rate() == 0; }
     };
 
     Money subtotal;
     Money discount;
-    QList<TaxRow> taxes;
+    QList<TaxFigure> taxes;
     Money total;
 
     Money taxTotal() const;

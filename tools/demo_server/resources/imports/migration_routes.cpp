@@ -7,6 +7,7 @@
 #include "http/limits.h"
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
+#include "store/rows/tax_row.h"
 #include "store/store.h"
 
 #include <QDateTime>
@@ -48,10 +49,10 @@ private:
 
 // A code compared exactly, blanks around it ignored.
 RowsByKey::KeyOf code(const char *key, const char *type = nullptr) {
-    return [key, type](const QJsonObject &row) {
-        if (type && row.value(QLatin1String("type")).toString() != QLatin1String(type))
+    return [key, type](const StoredRow &row) {
+        if (type && row.text("type") != QLatin1String(type))
             return QString();
-        return row.value(QLatin1String(key)).toString().trimmed();
+        return row.text(key).trimmed();
     };
 }
 
@@ -63,17 +64,16 @@ QJsonValue linkByCode(const RowsByKey &rows, const QString &code, const QString 
     const auto row = rows.find(code.trimmed());
     if (!row)
         throw Refusal::notFound(QStringLiteral("There is no %1 \"%2\".").arg(what, code));
-    return row->value(QLatin1String("id"));
+    return StoredRow(*row).value("id");
 }
 
 // The taxes by percentage, the first of each; read once per import.
 class TaxesByPercent {
 public:
     explicit TaxesByPercent(const Store &store) {
-        for (const QJsonObject &tax : store.rows(QStringLiteral("taxes"))) {
-            const double value = tax.value(QLatin1String("value")).toDouble();
-            if (!tax.value(QLatin1String("useValue")).toBool() && !_ids.contains(value))
-                _ids.insert(value, tax.value(QLatin1String("id")));
+        for (const TaxRow tax : store.rows(QStringLiteral("taxes"))) {
+            if (!tax.perUnit() && !_ids.contains(tax.rate()))
+                _ids.insert(tax.rate(), tax.value("id"));
         }
     }
     // The tax whose percentage is `value`; none for 0.
@@ -113,7 +113,7 @@ void eachRow(const QList<Fields> &rows, const std::function<QString(const Fields
 void keep(Store &store, const QString &table, QJsonObject row,
           const std::optional<QJsonObject> &existing, RowsByKey &stored) {
     if (existing) {
-        row.insert(QStringLiteral("id"), existing->value(QLatin1String("id")));
+        row.insert(QStringLiteral("id"), StoredRow(*existing).value("id"));
         store.replace(table, row);
     } else {
         row.insert(QStringLiteral("id"), store.insert(table, row));
@@ -135,14 +135,13 @@ Reply families(const Resources &r, const Call &call) {
         call.rows(), [](const Fields &row) { return row.filledText("code").trimmed(); },
         [&](const Fields &row) {
             const auto existing = stored.find(row.filledText("code").trimmed());
+            const StoredRow kept = existing.value_or(QJsonObject());
             QJsonObject family{
                 {QStringLiteral("code"),
                  row.filledText("code", Limits::Length::shortCode).trimmed()},
                 {QStringLiteral("name"), row.filledText("description", Limits::Length::name)},
-                {QStringLiteral("taxIds"),
-                 existing ? existing->value(QLatin1String("taxIds")) : QJsonValue(QJsonArray())},
-                {QStringLiteral("disableStockControl"),
-                 existing && existing->value(QLatin1String("disableStockControl")).toBool()}};
+                {QStringLiteral("taxIds"), kept.list("taxIds")},
+                {QStringLiteral("disableStockControl"), kept.flag("disableStockControl")}};
             keep(r.store, table, family, existing, stored);
         });
     return Reply::done();
@@ -264,10 +263,9 @@ Reply prices(const Resources &r, const Call &call) {
     };
     RowsByKey stored(
         r.store, table,
-        [&](const QJsonObject &range) {
-            return rangeKey(range.value(QLatin1String("warehouseId")),
-                            range.value(QLatin1String("productId")),
-                            range.value(QLatin1String("initialRange")).toDouble());
+        [&](const StoredRow &range) {
+            return rangeKey(range.value("warehouseId"), range.value("productId"),
+                            range.number("initialRange"));
         },
         RowsByKey::Twins::Newest);
     const RowsByKey warehouses(r.store, QStringLiteral("warehouses"), code("code"));

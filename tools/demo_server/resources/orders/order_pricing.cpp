@@ -3,9 +3,9 @@
 #include "resources/shared/records.h"
 #include "store/rows/document_row.h"
 #include "store/rows/order_row.h"
+#include "store/rows/product_row.h"
+#include "store/rows/tax_row.h"
 #include "store/store.h"
-
-#include <cmath>
 
 namespace {
 struct TaxAmounts {
@@ -15,29 +15,18 @@ struct TaxAmounts {
 
 const QLatin1String taxesKey("taxes");
 
-// A tax as a line keeps it, or as its record is: whether it is charged on
-// the other taxes too, and its rate (a percentage, or an amount per unit).
-bool isTaxOnTax(const StoredRow &tax) {
-    return tax.text("taxOnTax") == QLatin1String("TaxOnTax");
-}
-
-double amountOf(const StoredRow &tax, double quantity, double base) {
-    const double value = tax.number("value");
-    if (tax.flag("useValue"))
-        return value * quantity;
-    return (value / 100) * base;
-}
-
 // The taxes of a line on the net amount `net`, ordinary first.
 TaxAmounts taxesOf(const QJsonArray &taxes, double quantity, double net) {
     TaxAmounts amounts;
-    for (const QJsonValue &tax : taxes) {
-        if (!isTaxOnTax(tax.toObject()))
-            amounts.ordinary += amountOf(tax.toObject(), quantity, net);
+    for (const QJsonValue &value : taxes) {
+        const TaxRow tax = value.toObject();
+        if (!tax.isTaxOnTax())
+            amounts.ordinary += tax.amountOn(quantity, net);
     }
-    for (const QJsonValue &tax : taxes) {
-        if (isTaxOnTax(tax.toObject()))
-            amounts.onTax += amountOf(tax.toObject(), quantity, net + amounts.ordinary);
+    for (const QJsonValue &value : taxes) {
+        const TaxRow tax = value.toObject();
+        if (tax.isTaxOnTax())
+            amounts.onTax += tax.amountOn(quantity, net + amounts.ordinary);
     }
     return amounts;
 }
@@ -48,11 +37,11 @@ double net(double quantity, double price, double discountPercent) {
 }
 
 // A tax as a line keeps it, from the tax's record.
-QJsonObject keptTax(const StoredRow &record) {
+QJsonObject keptTax(const TaxRow &record) {
     return {
         {QStringLiteral("taxId"), record.id()},
-        {QStringLiteral("value"), record.number("value")},
-        {QStringLiteral("useValue"), record.flag("useValue")},
+        {QStringLiteral("value"), record.rate()},
+        {QStringLiteral("useValue"), record.perUnit()},
         {QStringLiteral("taxOnTax"), record.text("taxOnTax")},
         {QStringLiteral("tax"), record.json()},
     };
@@ -74,10 +63,11 @@ QJsonObject pricedLine(const Sold &sold, QJsonArray taxes, const QString &wareho
     const TaxAmounts amounts = taxesOf(taxes, quantity, lineNet);
     for (qsizetype i = 0; i < taxes.size(); ++i) {
         QJsonObject tax = taxes.at(i).toObject();
-        const double base = isTaxOnTax(tax) ? lineNet + amounts.ordinary : lineNet;
+        const TaxRow kept = tax;
+        const double base = kept.isTaxOnTax() ? lineNet + amounts.ordinary : lineNet;
         tax.insert(QStringLiteral("id"), sold.lineId * 10 + i + 1);
         tax.insert(QStringLiteral("totalTax"),
-                   Money::fromWire(amountOf(tax, quantity, base)).toStored());
+                   Money::fromWire(kept.amountOn(quantity, base)).toStored());
         taxes.replace(i, tax);
     }
     return {
@@ -99,11 +89,6 @@ QJsonObject pricedLine(const Sold &sold, QJsonArray taxes, const QString &wareho
 }
 } // namespace
 
-double OrderPricing::rounded(double value, int places) {
-    const double scale = std::pow(10.0, places);
-    return std::round(value * scale) / scale;
-}
-
 double OrderPricing::discountOf(const QJsonObject &client) {
     return StoredRow(client).number("discount");
 }
@@ -111,9 +96,9 @@ double OrderPricing::discountOf(const QJsonObject &client) {
 QJsonObject OrderPricing::line(qint64 lineId, qint64 productId, double quantity, double price,
                                double discountPercent, qint64 deliveredCounter,
                                const std::optional<QJsonArray> &keptTaxes) const {
-    const StoredRow product = _store.row(QStringLiteral("products"), productId);
+    const ProductRow product = _store.row(QStringLiteral("products"), productId);
     const std::optional<StoredRow> warehouse =
-        _store.find(QStringLiteral("warehouses"), product.integer("warehouseId"));
+        _store.find(QStringLiteral("warehouses"), product.warehouseId());
 
     // The line keeps the taxes as they were when it was first written.
     QJsonArray taxes;
@@ -121,7 +106,7 @@ QJsonObject OrderPricing::line(qint64 lineId, qint64 productId, double quantity,
         taxes = *keptTaxes;
     } else {
         const Records records(_store);
-        for (const QJsonValue &taxId : product.list("taxIds")) {
+        for (const QJsonValue &taxId : product.taxIds()) {
             if (const auto tax = _store.find(QStringLiteral("taxes"), taxId.toInteger()))
                 taxes.append(keptTax(records.tax(*tax)));
         }
@@ -135,7 +120,7 @@ QJsonObject OrderPricing::repriced(qint64 lineId, const QJsonObject &billed, dou
     const StoredRow product = line.product();
     QJsonArray taxes;
     for (const QJsonValue &linked : product.list("taxes"))
-        taxes.append(keptTax(StoredRow(linked.toObject()).object("tax")));
+        taxes.append(keptTax(TaxRow(linked.toObject()).record()));
     return pricedLine({lineId, product.id(), quantity, line.price(), line.discountPercent(), 0},
                       taxes, product.text("warehouseCode"));
 }
@@ -146,14 +131,15 @@ QJsonArray OrderPricing::asProducts(const QJsonArray &lines) {
         const OrderLineRow line = value.toObject();
         const qint64 productId = line.productId();
         QJsonArray taxes;
-        for (const QJsonValue &kept : line.taxes()) {
-            const qint64 taxId = StoredRow(kept.toObject()).integer("taxId");
+        for (const QJsonValue &value : line.taxes()) {
+            const TaxRow kept = value.toObject();
+            const qint64 taxId = kept.taxId();
             taxes.append(QJsonObject{
                 {QStringLiteral("id"), productId * 1000 + taxId},
                 {QStringLiteral("productId"), productId},
                 {QStringLiteral("product"), QJsonValue::Null},
                 {QStringLiteral("taxId"), taxId},
-                {QStringLiteral("tax"), StoredRow(kept.toObject()).value("tax")},
+                {QStringLiteral("tax"), kept.value("tax")},
             });
         }
         products.append(QJsonObject{
@@ -185,7 +171,7 @@ QJsonObject OrderPricing::withKeptTaxes(QJsonObject order) const {
             QJsonObject kept = taxes.at(t).toObject();
             if (kept.value(QLatin1String("tax")).isObject())
                 continue;
-            const qint64 taxId = kept.value(QLatin1String("taxId")).toInteger();
+            const qint64 taxId = TaxRow(kept).taxId();
             const auto stored = _store.find(QStringLiteral("taxes"), taxId);
             QJsonObject record = stored ? records.tax(*stored)
                                         : QJsonObject{{QStringLiteral("id"), taxId},

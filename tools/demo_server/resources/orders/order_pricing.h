@@ -59,8 +59,6 @@ public:
     // that has none its figures (keeping its total).
     static void completeStored(Store &store);
 
-    static double rounded(double value, int places);
-
 private:
     const Store &_store;
 };

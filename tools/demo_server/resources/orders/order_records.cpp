@@ -3,6 +3,8 @@
 #include "http/limits.h"
 #include "resources/orders/order_pricing.h"
 #include "store/money.h"
+#include "store/rows/document_row.h"
+#include "store/rows/product_row.h"
 #include "store/store.h"
 
 #include <QJsonArray>
@@ -43,7 +45,7 @@ QJsonObject OrderRecords::detail(const OrderRow &order, const OrderLineRow &line
             {QStringLiteral("totalTax"), tax.amount("totalTax").toWire()},
         });
     }
-    const std::optional<StoredRow> product =
+    const std::optional<ProductRow> product =
         _store.find(QStringLiteral("products"), line.productId());
     return {
         {QStringLiteral("id"), lineId},
@@ -125,7 +127,7 @@ QJsonObject OrderRecords::edit(const OrderRow &order, Taxes taxes) const {
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const OrderLineRow line = lines.at(i).toObject();
         const qint64 productId = line.productId();
-        const std::optional<StoredRow> stored = _store.find(QStringLiteral("products"), productId);
+        const std::optional<ProductRow> stored = _store.find(QStringLiteral("products"), productId);
         if (!stored)
             continue;
         productIds.append(productId);
@@ -135,9 +137,9 @@ QJsonObject OrderRecords::edit(const OrderRow &order, Taxes taxes) const {
         product.insert(QStringLiteral("price"), line.price());
         product.insert(QStringLiteral("discount"), line.discountPercent());
         if (taxes == Taxes::AsPriced)
-            product.insert(QStringLiteral("taxes"), StoredRow(keptLines.at(i).toObject())
-                                                        .object("product")
-                                                        .value(QLatin1String("taxes")));
+            product.insert(
+                QStringLiteral("taxes"),
+                StoredRow(DocumentLineRow(keptLines.at(i).toObject()).product()).value("taxes"));
         products.append(QJsonObject{
             {QStringLiteral("product"), product},
             {QStringLiteral("quantity"), line.quantity()},

@@ -4,6 +4,7 @@
 #include "http/reply.h"
 #include "http/uploaded_file.h"
 #include "resources/payments/payments_routes.h"
+#include "resources/shared/records.h"
 #include "store/money.h"
 #include "store/store.h"
 
@@ -31,7 +32,7 @@ QString newKey() {
 
 QString addressOf(const QJsonObject &row, const QString &table) {
     return (table == paymentsTable ? paymentAddress : refundAddress)
-        .arg(row.value(QLatin1String("id")).toInteger())
+        .arg(StoredRow(row).id())
         .arg(row.value(keyKey).toString());
 }
 
@@ -92,10 +93,7 @@ QJsonObject shown(QJsonObject payment, const QString &origin) {
     payment = StoredAmounts::paymentForWire(std::move(payment));
     payment.remove(kept);
     payment.remove(keyKey);
-    const QString photo = payment.value(QLatin1String("photo")).toString();
-    if (photo.startsWith(u'/'))
-        payment.insert(QStringLiteral("photo"), origin + photo);
-    return payment;
+    return Records::addressed(payment, origin);
 }
 
 } // namespace VoucherPictures

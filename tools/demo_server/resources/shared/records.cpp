@@ -156,20 +156,19 @@ QJsonArray Records::linkedTaxes(const QString &owner, qint64 ownerId,
     return taxes;
 }
 
-QJsonObject Records::product(const StoredRow &stored) const {
+QJsonObject Records::product(const ProductRow &stored) const {
     const qint64 productId = stored.id();
     const std::optional<StoredRow> familyRow =
-        _store.find(QStringLiteral("families"), stored.integer("familyId"));
+        _store.find(QStringLiteral("families"), stored.familyId());
     const std::optional<StoredRow> warehouseRow =
-        _store.find(QStringLiteral("warehouses"), stored.integer("warehouseId"));
-    const QJsonArray taxes =
-        linkedTaxes(QStringLiteral("product"), productId, stored.list("taxIds"));
+        _store.find(QStringLiteral("warehouses"), stored.warehouseId());
+    const QJsonArray taxes = linkedTaxes(QStringLiteral("product"), productId, stored.taxIds());
     return {
         {QStringLiteral("id"), productId},
         {QStringLiteral("companyId"), companyId()},
-        {QStringLiteral("code"), stored.text("code")},
+        {QStringLiteral("code"), stored.code()},
         {QStringLiteral("alternateCode"), textOrNull(stored.value("alternateCode"))},
-        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("name"), stored.name()},
         {QStringLiteral("brandId"), integer(stored.value("brandId"))},
         {QStringLiteral("brand"), parameterOrNull(stored.value("brandId"))},
         {QStringLiteral("familyId"), familyRow ? QJsonValue(familyRow->id()) : QJsonValue::Null},
@@ -177,8 +176,8 @@ QJsonObject Records::product(const StoredRow &stored) const {
         {QStringLiteral("unitMeasurementId"), integer(stored.value("unitMeasurementId"))},
         {QStringLiteral("unitMeasurement"), parameterOrNull(stored.value("unitMeasurementId"))},
         {QStringLiteral("size"), real(stored.value("size"))},
-        {QStringLiteral("price"), QJsonValue(stored.number("price"))},
-        {QStringLiteral("stock"), QJsonValue(stored.number("stock"))},
+        {QStringLiteral("price"), QJsonValue(stored.price())},
+        {QStringLiteral("stock"), QJsonValue(stored.stock())},
         {QStringLiteral("discount"), QJsonValue(stored.number("discount"))},
         {QStringLiteral("goodTypeId"), integer(stored.value("goodTypeId"))},
         {QStringLiteral("goodType"), parameterOrNull(stored.value("goodTypeId"))},
@@ -189,7 +188,7 @@ QJsonObject Records::product(const StoredRow &stored) const {
          warehouseRow ? QJsonValue(warehouse(*warehouseRow)) : QJsonValue::Null},
         {QStringLiteral("warehouseCode"), warehouseRow ? warehouseRow->text("code") : QString()},
         {QStringLiteral("taxes"), taxes.isEmpty() ? QJsonValue::Null : QJsonValue(taxes)},
-        {QStringLiteral("disableStockControl"), stored.flag("disableStockControl")},
+        {QStringLiteral("disableStockControl"), !stored.countsStock()},
         {QStringLiteral("scaleValue"), real(stored.value("scaleValue"))},
     };
 }
@@ -252,7 +251,7 @@ QJsonObject Records::priceRange(const StoredRow &stored) const {
     QJsonObject range = priceRow(stored);
     const std::optional<StoredRow> warehouseRow =
         _store.find(QStringLiteral("warehouses"), stored.integer("warehouseId"));
-    const std::optional<StoredRow> productRow =
+    const std::optional<ProductRow> productRow =
         _store.find(QStringLiteral("products"), stored.integer("productId"));
     range.insert(QStringLiteral("warehouse"),
                  warehouseRow ? QJsonValue(warehouse(*warehouseRow)) : QJsonValue::Null);

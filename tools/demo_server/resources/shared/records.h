@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/stored_row.h"
+#include "store/rows/product_row.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -43,7 +43,7 @@ public:
     QJsonObject tax(const StoredRow &stored) const;
     QJsonObject warehouse(const StoredRow &stored) const;
     QJsonObject family(const StoredRow &stored) const;
-    QJsonObject product(const StoredRow &stored) const;
+    QJsonObject product(const ProductRow &stored) const;
     QJsonObject seller(const StoredRow &stored) const;
     QJsonValue sellerOrNull(const QJsonValue &id) const;
     QJsonObject client(const StoredRow &stored) const;

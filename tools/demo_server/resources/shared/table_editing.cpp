@@ -4,6 +4,7 @@
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
 #include "store/store.h"
+#include "store/stored_row.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ bool sameText(const QJsonObject &a, const QJsonObject &b, const QString &key) {
 void refuseDuplicate(const Store &store, const TableEditing &editing, const QJsonObject &row) {
     if (editing.uniqueKeys.isEmpty())
         return;
-    const qint64 id = row.value(QLatin1String("id")).toInteger();
+    const qint64 id = StoredRow(row).id();
     const QString first = editing.uniqueKeys.first();
     const QList<QJsonObject> candidates =
         editing.uniqueColumn.isEmpty()
@@ -24,7 +25,7 @@ void refuseDuplicate(const Store &store, const TableEditing &editing, const QJso
             : store.where(editing.table, editing.uniqueColumn,
                           ListPage::folded(row.value(first).toString().trimmed()));
     for (const QJsonObject &other : candidates) {
-        if (other.value(QLatin1String("id")).toInteger() == id)
+        if (StoredRow(other).id() == id)
             continue;
         if (std::all_of(editing.uniqueKeys.cbegin(), editing.uniqueKeys.cend(),
                         [&](const QString &key) { return sameText(row, other, key); })) {

@@ -9,6 +9,8 @@
 #include "store/rows/document_row.h"
 #include "store/rows/order_row.h"
 #include "store/rows/payment_row.h"
+#include "store/rows/product_row.h"
+#include "store/rows/user_row.h"
 #include "store/store.h"
 
 #include <QDateTime>
@@ -58,7 +60,7 @@ Period requestPeriod(const Fields &body) {
 
 // A product sold in the period: what of it was sold, less what came back.
 struct Sold {
-    QJsonObject product;
+    ProductRow product;
     double units = 0;
     Money sells;
 };
@@ -205,18 +207,17 @@ QJsonArray bestSelling(const Tally &tally, const QString &origin) {
     std::sort(ranked.begin(), ranked.end(), [](const Sold &a, const Sold &b) {
         if (a.sells != b.sells)
             return a.sells > b.sells;
-        return a.product.value(QLatin1String("code")).toString() <
-               b.product.value(QLatin1String("code")).toString();
+        return a.product.code() < b.product.code();
     });
     QJsonArray products;
     for (const Sold &entry : ranked.mid(0, bestSellers)) {
-        const QString photo = entry.product.value(QLatin1String("photo")).toString();
+        const QString photo = entry.product.photo();
         products.append(QJsonObject{
             {QStringLiteral("photo"), photo.isEmpty()          ? QJsonValue()
                                       : photo.startsWith(u'/') ? QJsonValue(origin + photo)
                                                                : QJsonValue(photo)},
-            {QStringLiteral("code"), entry.product.value(QLatin1String("code"))},
-            {QStringLiteral("name"), entry.product.value(QLatin1String("name"))},
+            {QStringLiteral("code"), entry.product.value("code")},
+            {QStringLiteral("name"), entry.product.value("name")},
             {QStringLiteral("units"), entry.units},
             {QStringLiteral("sells"), entry.sells.toWire()},
         });
@@ -284,14 +285,14 @@ Reply usersStats(const Resources &r, const Call &call) {
     QJsonArray companyUsers;
     QHash<QString, QString> names;
     qint64 position = 0;
-    for (const QJsonObject &user : r.store.rows(QStringLiteral("users"))) {
-        const QString id = user.value(QLatin1String("id")).toString();
-        names.insert(id, user.value(QLatin1String("name")).toString());
+    for (const UserRow user : r.store.rows(QStringLiteral("users"))) {
+        const QString id = user.userId();
+        names.insert(id, user.name());
         companyUsers.append(QJsonObject{
             {QStringLiteral("id"), ++position},
             {QStringLiteral("userId"), id},
-            {QStringLiteral("userName"), user.value(QLatin1String("userName"))},
-            {QStringLiteral("name"), user.value(QLatin1String("name"))},
+            {QStringLiteral("userName"), user.value("userName")},
+            {QStringLiteral("name"), user.value("name")},
         });
     }
     // The users asked for, each of whom must be one of the company's.

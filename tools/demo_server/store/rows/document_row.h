@@ -40,6 +40,8 @@ public:
 
     QJsonObject product() const { return object("product"); }
     qint64 productId() const { return StoredRow(product()).id(); }
+    // The product's taxes as billed: link records, each with its "tax" (TaxRow).
+    QJsonArray taxes() const { return StoredRow(product()).list("taxes"); }
     double quantity() const { return number("quantity"); }
     double price() const { return number("price"); }
     double discountPercent() const { return number("discountPercent"); }
