@@ -130,7 +130,7 @@ private Q_SLOTS:
     }
     void textsKeepTheirByteOrderMarks() {
         QFETCH(QString, name);
-        const QByteArray sent = R"({"id":1,"name":")" + name.toUtf8() + R"(","price":0})";
+        const QByteArray sent = "{\"id\":1,\"name\":\"" + name.toUtf8() + "\",\"price\":0}";
         const std::optional<Line> line = Json::decode<Line>(sent);
         QVERIFY(line);
         QCOMPARE(line->name, name);
