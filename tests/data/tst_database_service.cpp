@@ -403,7 +403,7 @@ private Q_SLOTS:
         auto writing = db().setCredentials(TokenModel{"access-2", "refresh-2"});
         await(std::move(writing));
         db().setCompanyInformation(sampleUser());
-        db().setUserInformation(sampleUser(), QStringLiteral("Cajero"), {});
+        db().setUserInformation(sampleUser(), QStringLiteral("Cajero"), {}, _pages);
         QTRY_VERIFY(store->idle());
 
         QCOMPARE(credentials(), (TokenModel{"access-2", "refresh-2"}));
