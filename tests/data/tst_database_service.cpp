@@ -386,21 +386,22 @@ private Q_SLOTS:
         QCOMPARE(credentials(), (TokenModel{"access-2", "refresh-2"}));
     }
 
-    // A reading that finds no whole pair has begun emptying the vault (it is
-    // part-way through, between two removals of a slow store) when a sign-in
-    // stores its pair and its user: the emptying removes nothing of them.
+    // A reading that finds no whole pair has begun emptying the vault (the
+    // store holds it at its first removal) when a sign-in stores its pair and
+    // its user: the emptying removes nothing of them.
     void anEmptyingRemovesNothingWrittenAfterItBegan() {
         signIn();
         auto store = std::make_shared<SlowCredentialStore>([] { return 3; });
         store->entries() = {{"UserToken", "access-1"}};
         _vault->reopenWith(store);
+        store->holdFromNextRemoval();
         TokenModel read{"not", "read"};
         await(readInto(db(), &read));
         QCOMPARE(read, TokenModel{});
-        QTRY_VERIFY(!store->entries().contains("UserToken"));
-        QVERIFY(!store->idle()); // the emptying goes on
+        QVERIFY(store->holding()); // the emptying has begun
 
         auto writing = db().setCredentials(TokenModel{"access-2", "refresh-2"});
+        store->release();
         await(std::move(writing));
         db().setCompanyInformation(sampleUser());
         db().setUserInformation(sampleUser(), QStringLiteral("Cajero"), {}, _pages);

@@ -317,16 +317,16 @@ private Q_SLOTS:
     // for its user with its pair, and stays.
     void aSignInWhileTheVaultEmptiesStays() {
         _store->entries().remove(DatabaseService::userRefreshTokenKey);
+        _store->holdFromNextRemoval();
         FakeAnswer heldLogout = FakeAnswer::json(200, "");
         heldLogout.held = true;
         _server.on("POST", logoutPath, heldLogout);
         _server.on("GET", "/things", FakeAnswer::json(200, "7"));
         QList<QString> outcomes;
         noteOutcome(things(_server), &outcomes);
-        // Part-way through the emptying.
-        QTRY_VERIFY_WITH_TIMEOUT(!_store->entries().contains(DatabaseService::userTokenKey),
-                                 liveness);
-        QVERIFY(!_store->idle());
+        // The emptying has begun: the store holds it at its first removal.
+        QTRY_VERIFY_WITH_TIMEOUT(_store->holding(), liveness);
+        const quint64 before = DatabaseService().credentialsVersion();
 
         _server.on("POST", loginPath, FakeAnswer::json(200, pairBody("access-5", "refresh-5")));
         _server.on("GET", currentUserPath, [](const FakeRequest &request) {
@@ -336,6 +336,9 @@ private Q_SLOTS:
         });
         auto *auth = locator.get<AuthBloc>();
         auth->add(LoginUser{LoginRequest{"cajero", "clave"}});
+        // The sign-in has asked to store its pair: the emptying goes on now.
+        QTRY_VERIFY_WITH_TIMEOUT(DatabaseService().credentialsVersion() != before, liveness);
+        _store->release();
         const auto settled = [this, auth] {
             return _store->idle() && auth->runningHandlers() == 0 &&
                    locator.get<CompanyBloc>()->runningHandlers() == 0 &&
