@@ -47,6 +47,8 @@ target_link_libraries(tst_demo_server_postgres PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_shared_database
     SOURCES tst_demo_server_shared_database.cpp postgres_cluster.h postgres_cluster.cpp)
 target_link_libraries(tst_demo_server_shared_database PRIVATE Qt6::Sql)
+target_include_directories(tst_demo_server_shared_database PRIVATE
+    ${PROJECT_SOURCE_DIR}/tools/demo_server)
 # A request held up, lists and pictures too large, a large import, idle and
 # slow connections.
 kelo_add_demo_server_test(tst_demo_server_stays_up SOURCES tst_demo_server_stays_up.cpp)

@@ -1,6 +1,6 @@
-// The server's own throttle, by its path (its folder is not an include folder).
-#include "../../tools/demo_server/sign_in_throttle.h"
+// The server's own throttle, named from its folder as the server names it.
 #include "demo_server_calls.h"
+#include "http/sign_in_throttle.h"
 #include "postgres_cluster.h"
 
 #include <QJsonArray>

@@ -1,11 +1,10 @@
-// The server's own files, by their path: its folder is not an include folder,
-// as its limits.h would stand for the system's.
-#include "../../tools/demo_server/database.h"
-#include "../../tools/demo_server/database_sessions.h"
-#include "../../tools/demo_server/database_throttle_counts.h"
-#include "../../tools/demo_server/password_hash.h"
-#include "../../tools/demo_server/sign_in_throttle.h"
-#include "../../tools/demo_server/store.h"
+// The server's own files, named from its folder as the server names them.
+#include "http/database_sessions.h"
+#include "http/database_throttle_counts.h"
+#include "http/password_hash.h"
+#include "http/sign_in_throttle.h"
+#include "store/database.h"
+#include "store/store.h"
 
 #include <QPasswordDigestor>
 #include <QTest>

@@ -1,20 +1,20 @@
 // kelo-demo-server: the shop's REST server as the client expects it. A new
 // database starts as an empty shop with one administrator; --demo gives it the
 // sample data of a small café in Quito instead. See --help.
-#include "access_log.h"
-#include "company_mode.h"
-#include "database.h"
-#include "database_sessions.h"
-#include "database_throttle_counts.h"
-#include "new_shop.h"
+#include "http/access_log.h"
+#include "http/database_sessions.h"
+#include "http/database_throttle_counts.h"
+#include "http/rights.h"
+#include "http/sign_in_throttle.h"
+#include "http/stop_signals.h"
 #include "password_prompt.h"
-#include "rights.h"
-#include "routes.h"
+#include "resources/company/company_mode.h"
+#include "resources/routes.h"
 #include "server_options.h"
-#include "sign_in_throttle.h"
-#include "stop_signals.h"
-#include "store.h"
-#include "store_opening.h"
+#include "store/database.h"
+#include "store/new_shop.h"
+#include "store/store.h"
+#include "store/store_opening.h"
 
 #include <QGuiApplication>
 #include <QHostAddress>
@@ -108,7 +108,7 @@ int main(int argc, char *argv[]) {
         ApiServer api(sessions, rights, store);
         api.setTrustedProxies(options->trustedProxies);
         api.setAccessLog(&log);
-        addAllRoutes({api, store, sessions, throttle});
+        addAllRoutes(api, {store, sessions, throttle});
         if (!api.rightsCoverRoutes(&error))
             return fail(error);
         const quint16 listening =

@@ -3,7 +3,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/parameters/parameters_bloc.h"
 #include "platform/registry/locator.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/account/account_paths.h"
 #include "ui/account/confirm_email/confirm_email_page.h"
 #include "ui/account/download_mobile/download_mobile_pos_view.h"
 #include "ui/account/forgot_password/forgot_password_page.h"
@@ -14,7 +14,7 @@
 
 void registerAccount(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addRoutes({
+    features.addSignedOutRoutes({
         Route::of<DownloadMobilePosView>(RoutePaths::mobilePlatformDownload),
         Route::page(RoutePaths::login,
                     [&context](const RouterState &) {

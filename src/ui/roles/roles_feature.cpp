@@ -5,6 +5,8 @@
 #include "domain/roles/roles_permissions_bloc.h"
 #include "domain/roles/users_roles_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/roles/roles_permissions.h"
+#include "records/shared/permissions/feature_pages.h"
 #include "ui/roles/roles_permissions_page.h"
 #include "ui/roles/users_roles_page.h"
 #include "ui/settings/settings_page.h"
@@ -14,7 +16,7 @@
 namespace {
 // The session's own company holder is asked, whichever session it is.
 RoleChangeRefresh refreshOf(const AppContext &context) {
-    return RoleChangeRefresh(context.vault, context.auth.userData(), [] {
+    return RoleChangeRefresh(context.vault, context.pages, context.auth.userData(), [] {
         if (locator.isRegistered<CompanyBloc>())
             locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
     });
@@ -28,25 +30,35 @@ void registerRoles(FeatureRegistry &features) {
     });
     features.addPerSession<UsersRolesBloc>(
         [&context] { return std::make_unique<UsersRolesBloc>(refreshOf(context)); });
-    features.addRoutes({
-        FramedRoute::settings<SettingsPage>(
-            context, RolesPermissionsPage::route, NavigationSettingsItems::rolesPermissions,
-            [&context](const RouterState &) {
-                locator.get<RolesPermissionsBloc>()->add(SearchRolesRoutesEvent{});
-                return PageFactory([&context] {
-                    return std::make_unique<RolesPermissionsPage>(
-                        *locator.get<RolesPermissionsBloc>(), context.ui,
-                        RoutePermission(context.vault));
-                });
-            }),
-        FramedRoute::settings<SettingsPage>(
-            context, UsersRolesPage::route, NavigationSettingsItems::usersRoles,
-            [&context](const RouterState &) {
-                locator.get<UsersRolesBloc>()->add(SearchUserRolesEvent{});
-                return PageFactory([&context] {
-                    return std::make_unique<UsersRolesPage>(*locator.get<UsersRolesBloc>(),
-                                                            RoutePermission(context.vault));
-                });
-            }),
-    });
+    const FeaturePage roles{.path = RolesPermissionsPage::route,
+                            .area = PageArea::settings,
+                            .order = 100,
+                            .label = QStringLiteral("Roles/Permissions"),
+                            .module = QStringLiteral("rolespermissions"),
+                            .actions = {ActionKeys::Roles::create, ActionKeys::Roles::edit,
+                                        ActionKeys::Roles::delete_}};
+    const FeaturePage usersRoles{.path = UsersRolesPage::route,
+                                 .area = PageArea::settings,
+                                 .order = 110,
+                                 .label = QStringLiteral("Users Roles"),
+                                 .module = QStringLiteral("usersroles"),
+                                 .actions = {ActionKeys::RolesUsers::edit}};
+    features.addPage(
+        roles, FramedRoute::settings<SettingsPage>(context, roles, [&context](const RouterState &) {
+            locator.get<RolesPermissionsBloc>()->add(SearchRolesRoutesEvent{});
+            return PageFactory([&context] {
+                return std::make_unique<RolesPermissionsPage>(
+                    *locator.get<RolesPermissionsBloc>(), context.ui,
+                    RoutePermission(context.vault), context.pages.moduleWords());
+            });
+        }));
+    features.addPage(
+        usersRoles,
+        FramedRoute::settings<SettingsPage>(context, usersRoles, [&context](const RouterState &) {
+            locator.get<UsersRolesBloc>()->add(SearchUserRolesEvent{});
+            return PageFactory([&context] {
+                return std::make_unique<UsersRolesPage>(*locator.get<UsersRolesBloc>(),
+                                                        RoutePermission(context.vault));
+            });
+        }));
 }

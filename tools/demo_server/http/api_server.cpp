@@ -1,0 +1,329 @@
+#include "http/api_server.h"
+
+#include "http/access_log.h"
+#include "http/guarded_listener.h"
+#include "http/limits.h"
+#include "http/refusal.h"
+#include "http/rights.h"
+#include "http/sessions.h"
+#include "store/rows/user_row.h"
+#include "store/store.h"
+
+#include <QElapsedTimer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace {
+using Intent = Database::Intent;
+using Failure = DatabaseFailure::Kind;
+
+const QString apiPrefix = QStringLiteral("/api/v1");
+const QString idSuffix = QStringLiteral("/{id}");
+const QString healthPath = QStringLiteral("/health");
+
+// Times a request the database could not serialise runs before it is given up.
+constexpr int attempts = 5;
+
+// "//api/v1/clients/" (an address typed with a final "/") is "/api/v1/clients".
+QString normalised(QString path) {
+    static const QRegularExpression repeated(QStringLiteral("/{2,}"));
+    path.replace(repeated, QStringLiteral("/"));
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    return path;
+}
+
+QString bearerToken(const ReceivedRequest &request) {
+    const QByteArray header = request.value("Authorization");
+    if (!header.startsWith("Bearer "))
+        return {};
+    return QString::fromLatin1(header.mid(7)).trimmed();
+}
+
+void log(const ReceivedRequest &request, const char *what) {
+    std::fprintf(stderr, "kelo-demo-server: %s failed: %s\n", qPrintable(request.url().path()),
+                 what);
+}
+
+Reply unavailable() {
+    return Reply::text(503, QStringLiteral("The database does not answer; try again shortly."));
+}
+} // namespace
+
+ApiServer::ApiServer(Sessions &sessions, const Rights &rights, Store &store, QObject *parent)
+    : QAbstractHttpServer(parent)
+    , _sessions(sessions)
+    , _rights(rights)
+    , _store(store) {
+    _readers.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 8));
+    _writer.setMaxThreadCount(1);
+    _clock.start();
+}
+
+ApiServer::~ApiServer() {
+    // What has not started would never be answered: it is not started.
+    _readers.clear();
+    _readers.waitForDone();
+    // Readers hand requests to the writer until they are done.
+    _writer.clear();
+    _writer.waitForDone();
+}
+
+QString ApiServer::Route::name() const {
+    return QString::fromLatin1(verb) + u' ' + path + (takesId ? idSuffix : QString());
+}
+
+quint16 ApiServer::listen(const QHostAddress &address, quint16 port,
+                          std::chrono::milliseconds timeout) {
+    auto *listener = new GuardedListener(
+        timeout,
+        [this](Connection *connection, const ReceivedRequest &request) {
+            dispatch(connection, request);
+        },
+        this);
+    if (!listener->listen(address, port)) {
+        delete listener;
+        return 0;
+    }
+    bind(listener);
+    return listener->serverPort();
+}
+
+bool ApiServer::rightsCoverRoutes(QString *error) const {
+    QStringList signedIn;
+    for (const Route &route : _routes) {
+        if (route.access == Access::SignedIn)
+            signedIn.append(route.name());
+    }
+    return _rights.covers(signedIn, error);
+}
+
+void ApiServer::add(const QByteArray &verb, const QString &path, Access access, Handler handler) {
+    const bool takesId = path.endsWith(idSuffix);
+    _routes.append({verb, takesId ? path.chopped(idSuffix.size()) : path, takesId, access,
+                    std::move(handler)});
+}
+
+void ApiServer::stop(std::chrono::milliseconds patience, std::function<void()> done) {
+    for (QTcpServer *listener : servers())
+        listener->close();
+    auto once = std::make_shared<std::function<void()>>(std::move(done));
+    _stopped = [once] {
+        if (*once)
+            std::exchange(*once, nullptr)();
+    };
+    QTimer::singleShot(patience, this, _stopped);
+    if (_atWork == 0)
+        _stopped();
+}
+
+bool ApiServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) {
+    if (Connection *connection = Connection::of(socket))
+        connection->take(ReceivedRequest(request));
+    return true;
+}
+
+void ApiServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) {
+    makeResponder(request, socket).write(QHttpServerResponder::StatusCode::NotFound);
+}
+
+void ApiServer::dispatch(Connection *connection, const ReceivedRequest &request) {
+    ++_atWork;
+    const QPointer<Connection> to(connection);
+    auto work = std::make_shared<Work>(Work{request, _clock.nsecsElapsed(), {}, {}});
+    _readers.start([this, to, work] {
+        if (const auto reply = answer(*work, Intent::Read)) {
+            deliver(to, work, *reply);
+            return;
+        }
+        _writer.start([this, to, work] {
+            const auto reply = answer(*work, Intent::Write);
+            deliver(to, work, reply.value_or(Reply::text(500, QStringLiteral("No answer."))));
+        });
+    });
+}
+
+void ApiServer::deliver(const QPointer<Connection> &connection, const std::shared_ptr<Work> &work,
+                        const Reply &reply) {
+    // The connection's socket, and the log, belong to this object's thread.
+    QMetaObject::invokeMethod(
+        this,
+        [this, connection, work, reply] {
+            if (connection)
+                connection->answer(reply);
+            if (_log)
+                _log->write(
+                    work->user, work->request.verb(), work->request.url().path(), reply.status,
+                    std::chrono::microseconds((_clock.nsecsElapsed() - work->receivedAt) / 1000));
+            if (--_atWork == 0 && _stopped)
+                _stopped();
+        },
+        Qt::QueuedConnection);
+}
+
+QString ApiServer::clientAddress(const ReceivedRequest &request) const {
+    const QHostAddress sender = request.remoteAddress();
+    const auto trusted = [this](const QHostAddress &address) {
+        return std::any_of(_trustedProxies.cbegin(), _trustedProxies.cend(),
+                           [&address](const QHostAddress &proxy) {
+                               return proxy.isEqual(address, QHostAddress::TolerantConversion);
+                           });
+    };
+    if (!trusted(sender))
+        return sender.toString();
+    // Each proxy adds the address it heard from at the end: the last one that
+    // is not a trusted proxy is the client, whatever the client wrote before it.
+    QStringList hops;
+    for (const auto &[name, value] : request.headers()) {
+        if (name.compare("X-Forwarded-For", Qt::CaseInsensitive) == 0)
+            hops += QString::fromLatin1(value).split(u',');
+    }
+    for (auto hop = hops.crbegin(); hop != hops.crend(); ++hop) {
+        const QHostAddress address(hop->trimmed());
+        if (address.isNull())
+            break;
+        if (!trusted(address))
+            return address.toString();
+    }
+    return sender.toString();
+}
+
+std::optional<Reply> ApiServer::answer(Work &work, Intent intent) const {
+    const ReceivedRequest &request = work.request;
+    // The listener refuses these before they arrive whole; this is for a body
+    // whose length the head did not say.
+    if (request.body().size() > Limits::maxBodyBytes)
+        return Reply::text(413, QStringLiteral("The request is too large for this server."));
+    QString path = normalised(request.url().path());
+    const QByteArray &verb = request.verb();
+    if (path == healthPath && verb == "GET")
+        return health();
+    if (!path.startsWith(apiPrefix + u'/'))
+        return Reply::text(404, QStringLiteral("There is nothing at %1.").arg(path));
+    path = path.mid(apiPrefix.size());
+
+    for (const Route &route : _routes) {
+        if (route.verb == verb && !route.takesId && route.path == path)
+            return run(route, work, std::nullopt, intent);
+    }
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const QString parent = path.left(slash);
+    for (const Route &route : _routes) {
+        if (route.verb != verb || !route.takesId || route.path != parent)
+            continue;
+        bool whole = false;
+        const qint64 id = path.mid(slash + 1).toLongLong(&whole);
+        if (!whole)
+            return Reply::text(
+                404, QStringLiteral("\"%1\" is not an identifier.").arg(path.mid(slash + 1)));
+        return run(route, work, id, intent);
+    }
+    return Reply::text(
+        404, QStringLiteral("There is no %1 %2.").arg(QString::fromLatin1(verb), apiPrefix + path));
+}
+
+Reply ApiServer::health() const {
+    if (!_store.answers() && !_store.reconnect())
+        return Reply::text(503, QStringLiteral("The database does not answer."));
+    return Reply::json(QJsonObject{{QStringLiteral("database"), QStringLiteral("answers")}});
+}
+
+std::optional<Reply> ApiServer::run(const Route &route, Work &work, std::optional<qint64> id,
+                                    Intent intent) const {
+    const ReceivedRequest &request = work.request;
+    for (int attempt = 1;; ++attempt) {
+        bool committing = false;
+        try {
+            _store.begin(intent);
+            const Reply reply = checkedRun(route, work, id);
+            committing = true;
+            if (reply.status < 400 || reply.keepsWrites)
+                _store.commit();
+            else
+                _store.rollback();
+            return reply;
+        } catch (const DatabaseFailure &failure) {
+            // Nothing of the request is kept, and it is not acknowledged.
+            _store.rollback();
+            switch (failure.kind) {
+            case Failure::NeedsWriting:
+                if (intent == Intent::Read)
+                    return std::nullopt;
+                break;
+            case Failure::Conflict:
+                if (attempt < attempts) {
+                    // Apart, so that the same requests do not meet again.
+                    QThread::msleep(QRandomGenerator::global()->bounded(5u, 20u) * attempt);
+                    continue;
+                }
+                log(request, failure.what());
+                return unavailable();
+            case Failure::Unreachable:
+                // A lost connection is opened again and the request run once
+                // more, unless it was lost while committing: then whether it
+                // was kept is not known, and the client is told to look.
+                if (!committing && attempt == 1 && _store.reconnect())
+                    continue;
+                log(request, failure.what());
+                return unavailable();
+            case Failure::Unkeepable:
+                return Reply::text(
+                    422, QStringLiteral("The request holds a text the database cannot keep."));
+            case Failure::Failed:
+                break;
+            }
+            log(request, failure.what());
+            return Reply::text(500, QStringLiteral("The server could not carry out the request."));
+        } catch (const std::exception &error) {
+            // The store failed (a full disk): nothing of the request is kept,
+            // and it is not acknowledged.
+            _store.rollback();
+            log(request, error.what());
+            return Reply::text(500, QStringLiteral("The server could not carry out the request."));
+        }
+    }
+}
+
+Reply ApiServer::checkedRun(const Route &route, Work &work, std::optional<qint64> id) const {
+    const ReceivedRequest &request = work.request;
+    QString userId;
+    QStringList granted;
+    try {
+        if (route.access == Access::SignedIn) {
+            const auto signedIn = _sessions.userOf(bearerToken(request));
+            if (!signedIn)
+                return Reply::text(
+                    401, QStringLiteral("The access token is missing, wrong or expired."));
+            userId = *signedIn;
+            if (const auto stored = _store.findUser(userId))
+                work.user = UserRow(*stored).userName();
+            // Read at every request, so a changed role applies at once.
+            granted = Rights::grantedTo(_store, userId);
+            if (!_rights.allows(route.name(), granted))
+                return Reply::text(
+                    403, QStringLiteral("Your role does not allow %1 %2.")
+                             .arg(QString::fromLatin1(route.verb),
+                                  apiPrefix + route.path + (route.takesId ? idSuffix : QString())));
+        }
+        return route.handler(
+            Call(request, id, userId, granted, clientAddress(request), &work.memo));
+    } catch (const Refusal &refusal) {
+        Reply reply = Reply::text(refusal.status, refusal.message);
+        reply.keepsWrites = refusal.keepsWrites;
+        return reply;
+    } catch (const DatabaseFailure &) {
+        // The transaction decides: run again, 503, or 500.
+        throw;
+    } catch (const std::exception &error) {
+        log(request, error.what());
+        return Reply::text(500, QStringLiteral("The server could not carry out the request."));
+    }
+}

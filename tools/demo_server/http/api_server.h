@@ -1,0 +1,125 @@
+#pragma once
+
+#include "http/api_call.h"
+#include "http/connection.h"
+#include "http/received_request.h"
+#include "http/reply.h"
+#include "store/database.h"
+
+#include <QAbstractHttpServer>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QThreadPool>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class AccessLog;
+class Rights;
+class Sessions;
+class Store;
+
+// The HTTP side: a table of routes under "/api/v1", each a verb, a path (whose
+// last segment may be "{id}", a whole number) and a handler, and "/health",
+// which says whether the database answers (200) or not (503). A route that
+// needs a sign-in answers 401 unless the request carries "Authorization:
+// Bearer" and an unexpired access token, and 403 unless the user's role grants
+// what the table of rights asks for the route. Each request runs in one
+// transaction of the store, committed before a success is answered and rolled
+// back on a refusal (unless the refusal keeps its writes, as a counted wrong
+// password does). A handler's Refusal becomes its status and text; anything
+// else it throws becomes 500; the server never stops on bad input. Bodies past
+// Limits::maxBodyBytes are refused (413) unread.
+//
+// The thread that accepts connections does no request's work: requests run on
+// worker threads, each with its own connection to the database, and their
+// answers go back to the connection's thread. A request runs first as a
+// reader, side by side with the others; the first time it writes, it starts
+// again on the writer, which runs the writing requests one after the other.
+// A request the database could not serialise runs again; while the database
+// does not answer, requests get 503.
+class ApiServer : public QAbstractHttpServer {
+    Q_OBJECT
+public:
+    enum class Access { Anonymous, SignedIn };
+    using Handler = std::function<Reply(const Call &)>;
+
+    ApiServer(Sessions &sessions, const Rights &rights, Store &store, QObject *parent = nullptr);
+    // Waits for the requests at work.
+    ~ApiServer() override;
+
+    // The reverse proxies whose "X-Forwarded-For" names the client; none by
+    // default, when the client is whoever connects.
+    void setTrustedProxies(QList<QHostAddress> proxies) { _trustedProxies = std::move(proxies); }
+    // Where each request is written down; nowhere by default.
+    void setAccessLog(AccessLog *log) { _log = log; }
+
+    // A route: its verb ("GET", "POST"), its path and who may call it.
+    void add(const QByteArray &verb, const QString &path, Access access, Handler handler);
+
+    // Listens on `address` through a GuardedListener whose connections close
+    // after `timeout` idle; the port, or 0 on failure.
+    quint16 listen(const QHostAddress &address, quint16 port, std::chrono::milliseconds timeout);
+    // Whether the table of rights has a rule for every signed-in route, and no other.
+    bool rightsCoverRoutes(QString *error) const;
+
+    // Stops taking connections and calls `done` once every request taken is
+    // answered (or after `patience`).
+    void stop(std::chrono::milliseconds patience, std::function<void()> done);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    struct Route {
+        QByteArray verb;
+        QString path; // without a final "/{id}"
+        bool takesId = false;
+        Access access = Access::SignedIn;
+        Handler handler;
+
+        // "GET /orders/order/{id}": how the table of rights names it.
+        QString name() const;
+    };
+
+    // A request at work, over its runs: who made it and what it worked out.
+    struct Work {
+        ReceivedRequest request;
+        qint64 receivedAt = 0; // on _clock
+        QString user;          // the signed-in user's name, for the log
+        Call::Memo memo;
+    };
+
+    void dispatch(Connection *connection, const ReceivedRequest &request);
+    // Sends `reply` on the connection's thread and writes the request down.
+    void deliver(const QPointer<Connection> &connection, const std::shared_ptr<Work> &work,
+                 const Reply &reply);
+    // The answer, or nothing when a reading request must run again as a writer.
+    std::optional<Reply> answer(Work &work, Database::Intent intent) const;
+    std::optional<Reply> run(const Route &route, Work &work, std::optional<qint64> id,
+                             Database::Intent intent) const;
+    Reply checkedRun(const Route &route, Work &work, std::optional<qint64> id) const;
+    Reply health() const;
+
+    // The address a request comes from: its sender's, or the client's that a
+    // trusted proxy forwarded it for.
+    QString clientAddress(const ReceivedRequest &request) const;
+
+    Sessions &_sessions;
+    const Rights &_rights;
+    Store &_store;
+    QList<Route> _routes;
+    QList<QHostAddress> _trustedProxies;
+    AccessLog *_log = nullptr;
+    QThreadPool _readers;
+    QThreadPool _writer;
+    QElapsedTimer _clock; // when requests came and were answered, for the log
+    int _atWork = 0;      // requests handed to the workers and not answered yet
+    std::function<void()> _stopped;
+};

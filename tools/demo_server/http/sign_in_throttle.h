@@ -1,0 +1,56 @@
+#pragma once
+
+#include "http/throttle_counts.h"
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+// Slows the anonymous attempts that guess or flood: sign-ins, registrations
+// and password mails. After a few attempts in a row, each further one makes
+// its key wait twice as long as the last before it may try again (up to a
+// quarter of an hour). Failed sign-ins count per user name and address, and
+// per address whatever names it tries; a right password clears only that
+// user's count at that address, so a known account cannot wipe the count of
+// the guesses made at others. Registrations count per address; password mails
+// per address and per e-mail address. A waiting attempt is refused at once
+// (429), before any password is hashed, so a flood costs the server nothing and
+// nobody else waits: nothing here sleeps. The address is the client's own
+// (see Call::address), so tills behind one proxy do not share a count.
+class SignInThrottle {
+public:
+    using Clock = ThrottleCounts::Clock;
+    using Now = std::function<Clock::time_point()>;
+
+    enum class Attempt { SignIn, Registration, PasswordMail };
+
+    explicit SignInThrottle(std::unique_ptr<ThrottleCounts> counts, Now now = &Clock::now);
+
+    // How long `name` (a user name or an e-mail address) from `address` must
+    // still wait before this kind of attempt; zero when it may try.
+    std::chrono::seconds wait(Attempt attempt, const QString &name, const QString &address);
+    // Counts an attempt: a failed sign-in, or any registration or password mail.
+    void count(Attempt attempt, const QString &name, const QString &address);
+    // A right password clears that user's count at that address.
+    void signedIn(const QString &name, const QString &address);
+
+    // Attempts allowed before the waits begin.
+    static constexpr int freePerName = 5;
+    static constexpr int freePerAddress = 20;
+    static constexpr int freeRegistrations = 5;
+    static constexpr int freeMailsPerAddress = 5;
+    static constexpr int freeMailsPerName = 3;
+
+private:
+    struct Key {
+        QString key;
+        int free;
+    };
+    static QList<Key> keysOf(Attempt attempt, const QString &name, const QString &address);
+    std::chrono::seconds left(const QString &key);
+
+    std::unique_ptr<ThrottleCounts> _counts;
+    Now _now;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "resources/documents/document_figures.h"
+#include "store/money.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <utility>
+
+class Store;
+
+// The printed order, invoice or credit note: a one-page A4 PDF drawn with
+// Qt's PDF writer, labelled in the client's language with the labels its
+// print request carries (English where the request has fewer). Its amounts
+// are the document's stored figures, so that the paper reads as the screens
+// do: Subtotal - Discount + the tax rows = Total.
+class DocumentPdf {
+public:
+    enum class Title { order, invoice, creditNote };
+
+    struct Line {
+        QString name = {};
+        double quantity = 0;
+        double price = 0;
+        double discountPercent = 0;
+        Money total = {};
+    };
+
+    struct Document {
+        Title title = Title::order;
+        QString number = {};
+        QString createdAt = {}; // ISO text
+        std::optional<QJsonObject> client = {};
+        QString userId = {};
+        QString comment = {};
+        DocumentFigures figures = {};
+        QList<Line> lines = {};
+        // A credit note: the invoice it corrects.
+        QString correctedNumber = {};
+        QString correctedDate = {};
+        // An invoice's payments or a credit note's refunds: the payment type
+        // as stored ("Cash", "CreditCard"...) and the amount.
+        QList<std::pair<QString, Money>> payments = {};
+    };
+
+    static QByteArray print(const Store &store, const Document &document, const QStringList &labels,
+                            const QString &comment);
+};

@@ -1,0 +1,250 @@
+// Signing in and out, the token refresh, the current user, registration and
+// the account mails (accepted; no mail leaves this server).
+#include "resources/auth/auth_routes.h"
+#include "http/limits.h"
+#include "http/password_hash.h"
+#include "http/refusal.h"
+#include "http/rights.h"
+#include "http/sessions.h"
+#include "http/sign_in_throttle.h"
+#include "resources/shared/records.h"
+#include "store/rows/company_row.h"
+#include "store/rows/role_row.h"
+#include "store/rows/user_row.h"
+#include "store/store.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <QUuid>
+
+namespace {
+using Attempt = SignInThrottle::Attempt;
+const QString usersTable = QStringLiteral("users");
+
+QByteArray randomBytes(int size) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
+
+// The user whose user name or e-mail address this is, in any case.
+std::optional<UserRow> userNamed(const Store &store, const QString &name) {
+    for (const UserRow user : store.rows(usersTable)) {
+        if (user.userName().compare(name, Qt::CaseInsensitive) == 0 ||
+            user.email().compare(name, Qt::CaseInsensitive) == 0)
+            return user;
+    }
+    return std::nullopt;
+}
+
+QJsonObject pairOf(const Sessions::Pair &pair) {
+    return {{QStringLiteral("token"), pair.token},
+            {QStringLiteral("refreshToken"), pair.refreshToken}};
+}
+
+// The user of the "email" of a mailed link whose "token" is the one kept
+// under `tokenKey`; the token is used up.
+QJsonObject linkedUser(const Store &store, const Fields &body, const char *tokenKey) {
+    const auto user = userNamed(store, body.filledText("email", Limits::Length::email));
+    if (!user)
+        throw Refusal::notFound(QStringLiteral("There is no user with that e-mail address."));
+    const QString expected = user->text(tokenKey);
+    if (expected.isEmpty() || body.text("token") != expected)
+        throw Refusal::badInput(QStringLiteral("The link is not valid or was used already."));
+    QJsonObject used = user->json();
+    used.remove(QLatin1String(tokenKey));
+    return used;
+}
+
+// An unknown user and a wrong password get the same answer, after the same
+// work: a password is hashed either way.
+QJsonObject unknownUsersPassword() {
+    static const QJsonObject none = PasswordHash::make(QString());
+    return none;
+}
+
+QString oneTimeToken() {
+    return QString::fromLatin1(
+        randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+}
+
+// Whether `password` is the one `stored` was made from. Worked out before
+// anything is written, once for the request's runs (see Call::remembered).
+bool matches(const Call &call, const QJsonObject &stored, const QString &password) {
+    const QString key = QStringLiteral("matches ") +
+                        QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
+    return call.remembered(key, [&] { return PasswordHash::matches(stored, password); }).toBool();
+}
+
+// A new hash of `password`, made once for the request's runs.
+QJsonObject newPasswordHash(const Call &call, const QString &password) {
+    return call
+        .remembered(QStringLiteral("hash ") + password,
+                    [&] { return QVariant(PasswordHash::make(password)); })
+        .toJsonObject();
+}
+
+// The account a registration asks for; refuses a taken name or address and
+// an unknown company.
+QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
+    const QString userName = body.filledText("username", Limits::Length::userName);
+    const QString email = body.filledText("email", Limits::Length::email);
+    const QString password = body.filledText("password", Limits::Length::password);
+    const QString name = body.filledText("name", Limits::Length::personName);
+    const QString companyCode = body.filledText("companyCode", 60);
+    if (userNamed(store, userName) || userNamed(store, email))
+        throw Refusal(409, QStringLiteral("The user name or e-mail address is taken."));
+    if (companyCode != CompanyRow(store.company()).companyCode())
+        throw Refusal::notFound(QStringLiteral("There is no company %1.").arg(companyCode));
+    return {
+        {QStringLiteral("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
+        {QStringLiteral("userName"), userName},
+        {QStringLiteral("email"), email},
+        {QStringLiteral("name"), name},
+        {QStringLiteral("orderNumber"), QString()},
+        {QStringLiteral("invoiceNumber"), QString()},
+        {QStringLiteral("creditNoteNumber"), QString()},
+        {QStringLiteral("workstation"), body.optionalText("workstation", 60).value_or(QString())},
+        {QStringLiteral("emailConfirmed"), false},
+        {QStringLiteral("confirmationToken"), oneTimeToken()},
+        {QStringLiteral("authorized"), false},
+        {QStringLiteral("roleId"), QJsonValue::Null},
+        {QStringLiteral("warehouseIds"), QJsonArray()},
+        {QStringLiteral("password"), newPasswordHash(call, password)},
+    };
+}
+
+// Refuses (429) an attempt that must still wait.
+void refuseWaiting(SignInThrottle &throttle, SignInThrottle::Attempt attempt, const QString &name,
+                   const QString &address) {
+    if (const auto wait = throttle.wait(attempt, name, address); wait.count() > 0)
+        throw Refusal(429,
+                      QStringLiteral("Too many attempts; try again in %1 s.").arg(wait.count()));
+}
+} // namespace
+
+namespace auth {
+
+Reply signIn(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString name = body.filledText("username", Limits::Length::email);
+    const QString password = body.text("password", Limits::Length::password);
+    refuseWaiting(r.throttle, Attempt::SignIn, name, call.address());
+    const auto user = userNamed(r.store, name);
+    const QJsonObject stored = user ? user->passwordHash() : unknownUsersPassword();
+    const bool right = matches(call, stored, password) && user;
+    const bool authorized = right && user->isAuthorized();
+    // A hash made at an earlier, lower cost is made again at today's.
+    const QJsonObject upgraded = authorized && !PasswordHash::isCurrent(stored)
+                                     ? newPasswordHash(call, password)
+                                     : QJsonObject();
+    // Refused from here on, the request keeps what it counted.
+    if (!right) {
+        r.throttle.count(Attempt::SignIn, name, call.address());
+        throw Refusal(401, QStringLiteral("The user name or the password is not correct."))
+            .keepingWrites();
+    }
+    r.throttle.signedIn(name, call.address());
+    if (!authorized)
+        throw Refusal(401, QStringLiteral("The account waits for an administrator's approval."))
+            .keepingWrites();
+    if (!upgraded.isEmpty()) {
+        QJsonObject changed = user->json();
+        changed.insert(QStringLiteral("password"), upgraded);
+        r.store.replace(usersTable, changed);
+    }
+    return Reply::json(pairOf(r.sessions.open(user->userId())));
+}
+
+Reply refreshToken(const Resources &r, const Call &call) {
+    const auto pair = r.sessions.renew(call.fields().text("refreshToken"));
+    // A replayed token's sign-in stays ended.
+    if (!pair)
+        throw Refusal(401, QStringLiteral("The refresh token is wrong, used or expired."))
+            .keepingWrites();
+    return Reply::json(pairOf(*pair));
+}
+
+// Signing out anywhere ends every sign-in of the user.
+Reply signOut(const Resources &r, const Call &call) {
+    if (const auto user = r.sessions.userOfRefresh(call.fields().text("refreshToken")))
+        r.sessions.endUser(*user);
+    return Reply::done();
+}
+
+Reply currentUser(const Resources &r, const Call &call) {
+    const auto user = r.store.findUser(call.userId());
+    if (!user)
+        throw Refusal::notFound(QStringLiteral("The signed-in user no longer exists."));
+    const std::optional<RoleRow> role =
+        r.store.find(QStringLiteral("roles"), UserRow(*user).integer("roleId"));
+    // The company page shows whether its passwords are set, from this record.
+    const auto secrets = Rights::holdsAny(call.granted(), {QStringLiteral("/settings/company")})
+                             ? Records::Secrets::Given
+                             : Records::Secrets::Left;
+    return Reply::json(QJsonObject{
+        {QStringLiteral("user"),
+         Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
+        {QStringLiteral("role"), role ? role->value("name") : QJsonValue(QString())},
+        {QStringLiteral("roleRoutes"), role ? role->value("routes") : QJsonValue(QJsonArray())},
+        {QStringLiteral("isCashboxClosed"), false},
+    });
+}
+
+// A new account has no role until an administrator grants one, so it cannot
+// sign in before that.
+Reply registerAccount(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    refuseWaiting(r.throttle, Attempt::Registration, QString(), call.address());
+    // Every registration counts, refused or not.
+    const auto count = [&] { r.throttle.count(Attempt::Registration, QString(), call.address()); };
+    QJsonObject user;
+    try {
+        user = newUser(r.store, call, body);
+    } catch (const Refusal &refusal) {
+        count();
+        throw refusal.keepingWrites();
+    }
+    count();
+    r.store.add(usersTable, user);
+    return Reply::done();
+}
+
+Reply confirmEmail(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    QJsonObject user = linkedUser(r.store, body, "confirmationToken");
+    user.insert(QStringLiteral("emailConfirmed"), true);
+    r.store.replace(usersTable, user);
+    return Reply::done();
+}
+
+// The answer is the message to show, the same whether an account has the
+// address or not: it tells nobody which addresses are known.
+Reply forgotPassword(const Resources &r, const Call &call) {
+    const QString email = call.fields().filledText("email", Limits::Length::email);
+    refuseWaiting(r.throttle, Attempt::PasswordMail, email, call.address());
+    r.throttle.count(Attempt::PasswordMail, email, call.address());
+    if (const auto named = userNamed(r.store, email)) {
+        QJsonObject user = named->json();
+        user.insert(QStringLiteral("resetToken"), oneTimeToken());
+        r.store.replace(usersTable, user);
+    }
+    return Reply::json(
+        QStringLiteral("If an account has the address %1, a link to choose a new password "
+                       "was sent to it.")
+            .arg(email));
+}
+
+Reply resetPassword(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    QJsonObject user = linkedUser(r.store, body, "resetToken");
+    user.insert(QStringLiteral("password"),
+                newPasswordHash(call, body.filledText("password", Limits::Length::password)));
+    r.store.replace(usersTable, user);
+    // Whoever held the old password is signed out everywhere.
+    r.sessions.endUser(UserRow(user).userId());
+    return Reply::done();
+}
+
+} // namespace auth

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "resources/shared/table_editing.h"
+
+// The catalog: products, families, taxes, warehouses, parameters and price
+// ranges, their lists and their editing, and the products' pictures.
+namespace catalog {
+
+Reply products(const Resources &r, const Call &call);
+Reply families(const Resources &r, const Call &call);
+Reply searchFamilies(const Resources &r, const Call &call);
+Reply taxes(const Resources &r, const Call &call);
+Reply searchTaxes(const Resources &r, const Call &call);
+Reply warehouses(const Resources &r, const Call &call);
+Reply searchWarehouses(const Resources &r, const Call &call);
+Reply priceRanges(const Resources &r, const Call &call);
+Reply deletePriceRanges(const Resources &r, const Call &call);
+Reply familyTaxesToProducts(const Resources &r, const Call &call);
+extern const TableEditing familiesEditing;
+extern const TableEditing taxesEditing;
+extern const TableEditing warehousesEditing;
+extern const TableEditing parametersEditing;
+extern const TableEditing productsEditing;
+Reply productPicture(const Resources &r, const Call &call);
+
+} // namespace catalog

@@ -1,0 +1,263 @@
+// The company, the users' warehouses, the server address, the company's
+// picture and certificate, and the pulls from an ERP.
+#include "resources/company/company_routes.h"
+#include "http/limits.h"
+#include "http/refusal.h"
+#include "http/rights.h"
+#include "http/uploaded_file.h"
+#include "resources/shared/list_page.h"
+#include "resources/shared/records.h"
+#include "store/rows/company_row.h"
+#include "store/rows/user_row.h"
+#include "store/store.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+// The pages whose holders see every user.
+const QStringList usersKeepers{
+    QStringLiteral("/settings/company"),          QStringLiteral("/settings/usersupdate"),
+    QStringLiteral("/settings/usersroles"),       QStringLiteral("/settings/usersactivation"),
+    QStringLiteral("/settings/rolespermissions"),
+};
+
+// The company's texts the settings form may change, with their longest length.
+struct TextField {
+    const char *key;
+    int length;
+};
+const TextField editableTexts[] = {
+    {"name", 60},
+    {"ruc", 13},
+    {"country", 60},
+    {"state", 60},
+    {"city", 60},
+    {"mainSt", 60},
+    {"sideSt", 60},
+    {"webPage", 250},
+    {"wsip", 250},
+    {"wsUser", 20},
+    {"wsPassword", 30},
+    {"pricesListName", 250},
+    {"pricesListGroup", 250},
+};
+const char *const editableFlags[] = {
+    "orderAutoSync",      "invoiceAutoSync",
+    "creditNoteAutoSync", "facturacionElectronicaEcuadorAutoSync",
+    "cashboxValidation",
+};
+// What the company may clear: its documents, their payments and the drawers.
+const char *const transactionTables[] = {"orders",      "invoices", "payments",
+                                         "creditNotes", "refunds",  "drawers"};
+constexpr qint64 certificateLimit = 64 * 1024;
+
+QString limited(const Fields &body, const char *key, int length) {
+    const QString text = body.text(key);
+    if (text.size() > length)
+        throw Refusal::badInput(
+            QStringLiteral("%1 has more than %2 characters.").arg(QLatin1String(key)).arg(length));
+    return text;
+}
+
+void checkContact(const Fields &body) {
+    static const QRegularExpression email(QStringLiteral(R"(^[^@\s]+@[^@\s]+\.[^@\s]+$)"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    if (body.has("email") && !email.match(limited(body, "email", 60)).hasMatch())
+        throw Refusal::badInput(QStringLiteral("The company needs a valid e-mail address."));
+    if (body.has("phone") && !digits.match(limited(body, "phone", 15)).hasMatch())
+        throw Refusal::badInput(QStringLiteral("The phone number takes digits only."));
+}
+
+// A picture sent as "<base64> <extension>" is kept with the company, which
+// then names its address.
+void keepPicture(const Store &store, QJsonObject &company, const QString &upload) {
+    const QStringList parts = upload.split(u' ');
+    const QString extension = parts.value(1).toLower();
+    if (parts.size() != 2)
+        throw Refusal::badInput(QStringLiteral("photo is not a picture upload."));
+    const QByteArray bytes =
+        UploadedFile::decoded(parts.first(), "photo", UploadedFile::pictureLimit,
+                              QStringLiteral("The picture is larger than 2 MB."));
+    if (!UploadedFile::isPicture(bytes, extension))
+        throw Refusal::badInput(QStringLiteral("The file is not a PNG, JPEG or WEBP picture."));
+    UploadedFile::refuseTooManyPixels(bytes);
+    const qint64 number = CompanyRow(company).photoNumber() + 1;
+    Q_UNUSED(store);
+    company.insert(QStringLiteral("photoNumber"), number);
+    company.insert(QStringLiteral("photoData"), QString::fromLatin1(bytes.toBase64()));
+    company.insert(QStringLiteral("photoType"), extension);
+    company.insert(QStringLiteral("photo"),
+                   QStringLiteral("/api/v1/companypictures/%1").arg(number));
+}
+
+// The grants of "usersNewWarehouses": every user and warehouse must exist.
+QList<QJsonObject> grantedUsers(const Store &store, const Fields &body) {
+    QList<QJsonObject> users;
+    for (const Fields &grant : body.objects("usersNewWarehouses")) {
+        auto user = store.findUser(grant.filledText("userId"));
+        if (!user)
+            throw Refusal::notFound(
+                QStringLiteral("There is no user %1.").arg(grant.text("userId")));
+        QJsonArray ids;
+        for (const QJsonValue &id : grant.list("warehousesIds")) {
+            if (!id.isDouble() || !store.find(QStringLiteral("warehouses"), id.toInteger()))
+                throw Refusal::notFound(
+                    QStringLiteral("There is no warehouse %1.").arg(id.toVariant().toString()));
+            if (!ids.contains(id))
+                ids.append(id.toInteger());
+        }
+        user->insert(QStringLiteral("warehouseIds"), ids);
+        users.append(*user);
+    }
+    return users;
+}
+
+} // namespace
+
+namespace company {
+
+// Every user signs in to the company's record; only those who keep the
+// users or the company see the other users in it.
+Reply usersWarehouses(const Resources &r, const Call &call) {
+    const Records records(r.store);
+    const bool everyone = Rights::holdsAny(call.granted(), usersKeepers);
+    QJsonArray choices;
+    for (const UserRow user : r.store.rows(QStringLiteral("users"))) {
+        if (!everyone && user.userId() != call.userId())
+            continue;
+        const QJsonArray chosen = user.warehouseIds();
+        QJsonArray selected;
+        QJsonArray codes;
+        for (const StoredRow warehouse : r.store.rows(QStringLiteral("warehouses"))) {
+            if (chosen.contains(warehouse.value("id"))) {
+                selected.append(records.warehouse(warehouse));
+                codes.append(warehouse.value("code"));
+            }
+        }
+        choices.append(QJsonObject{
+            {QStringLiteral("user"), records.user(user)},
+            {QStringLiteral("companyWarehouses"),
+             records.all(QStringLiteral("warehouses"),
+                         [&](const QJsonObject &row) { return records.warehouse(row); })},
+            {QStringLiteral("selectedWarehouses"), selected},
+            {QStringLiteral("selectedValues"), codes},
+        });
+    }
+    return Reply::json(QJsonObject{{QStringLiteral("usersSelectedWarehouses"), choices}});
+}
+
+// Only the fields sent change; each is checked before anything is kept.
+Reply update(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    checkContact(body);
+    QJsonObject company = r.store.company();
+    for (const auto &[key, length] : editableTexts) {
+        if (!body.has(key))
+            continue;
+        const QString text = limited(body, key, length);
+        // The program never reads the password back, so it sends it empty
+        // when no new one was typed: the stored one stays.
+        if (text.isEmpty() && qstrcmp(key, "wsPassword") == 0)
+            continue;
+        company.insert(QLatin1String(key), text);
+    }
+    for (const char *key : {"email", "phone"}) {
+        if (body.has(key))
+            company.insert(QLatin1String(key), body.text(key));
+    }
+    for (const char *key : editableFlags) {
+        if (body.has(key))
+            company.insert(QLatin1String(key), body.flag(key, false));
+    }
+    if (const auto photo = body.optionalUpload("photo"); photo && !photo->isEmpty())
+        keepPicture(r.store, company, *photo);
+    const QList<QJsonObject> granted =
+        body.has("usersNewWarehouses") ? grantedUsers(r.store, body) : QList<QJsonObject>();
+    r.store.setCompany(company);
+    for (const QJsonObject &user : granted)
+        r.store.replace(QStringLiteral("users"), user);
+    return Reply::done();
+}
+
+// The certificate the tax authority's documents are signed with: a .p12
+// file (a DER sequence) sent as "<base64> <extension>". The server keeps
+// its name, password and expiry date; without a password the stored one stays.
+Reply uploadSignature(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString name = limited(body, "electronicSignatureName", 250).trimmed();
+    if (name.isEmpty())
+        throw Refusal::badInput(QStringLiteral("The signature needs its file name."));
+    const QStringList parts = body.upload("electronicSignatureFile").split(u' ');
+    if (parts.size() != 2 || parts.at(1).toLower() != QLatin1String("p12"))
+        throw Refusal::badInput(QStringLiteral("The signature must be a .p12 file."));
+    const QByteArray certificate =
+        UploadedFile::decoded(parts.first(), "electronicSignatureFile", certificateLimit,
+                              QStringLiteral("The signature file is larger than 64 kB."));
+    if (certificate.size() < 2 || certificate.at(0) != '\x30')
+        throw Refusal::badInput(QStringLiteral("The file is not a PKCS #12 certificate."));
+    QJsonObject company = r.store.company();
+    company.insert(QStringLiteral("electronicSignatureName"), name);
+    if (body.has("electronicSignaturePassword")) {
+        const QString password = limited(body, "electronicSignaturePassword", 30);
+        if (!password.isEmpty())
+            company.insert(QStringLiteral("electronicSignaturePassword"), password);
+    }
+    if (const auto expiry = body.optionalText("electronicSignatureExpDate")) {
+        const QDateTime day = QDateTime::fromString(*expiry, Qt::ISODate);
+        if (!day.isValid())
+            throw Refusal::badInput(QStringLiteral("electronicSignatureExpDate is not a date."));
+        company.insert(QStringLiteral("electronicSignatureExpDate"), *expiry);
+    } else {
+        company.insert(QStringLiteral("electronicSignatureExpDate"), QJsonValue::Null);
+    }
+    r.store.setCompany(company);
+    return Reply::done();
+}
+
+// Deletes the documents, their payments and the drawers; the catalogue,
+// the clients and the users stay.
+Reply clearTransactions(const Resources &r, const Call &) {
+    for (const char *table : transactionTables)
+        r.store.removeAll(QLatin1String(table));
+    return Reply::done();
+}
+
+// Fetched without a token, as the client loads pictures.
+Reply picture(const Resources &r, const Call &call) {
+    const CompanyRow company = r.store.company();
+    if (company.photoNumber() != call.pathId())
+        throw Refusal::notFound(QStringLiteral("There is no such picture."));
+    return Reply{200, QByteArray::fromBase64(company.photoData().toLatin1()),
+                 UploadedFile::contentType(company.photoType()).toLatin1()};
+}
+
+// This server reaches no ERP: with one configured, a pull of its clients or
+// products finds nothing new.
+Reply erpPull(const Resources &r, const Call &) {
+    if (!CompanyRow(r.store.company()).isErpMode())
+        throw Refusal(406, QStringLiteral("The company has no ERP web service."));
+    return Reply::done();
+}
+
+// The company code identifies the shop; an unknown one answers 500, which
+// the client reads as "company not found".
+Reply updateApiUrl(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString code = body.filledText("companyCode", 60);
+    const QString address = body.filledText("apiUrl", Limits::Length::address);
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() ||
+        (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        throw Refusal::badInput(QStringLiteral("\"apiUrl\" must be an http or https address."));
+    if (code != CompanyRow(r.store.company()).companyCode())
+        throw Refusal(500, QStringLiteral("There is no company %1.").arg(code));
+    QJsonObject company = r.store.company();
+    company.insert(QStringLiteral("apiUrl"), address);
+    r.store.setCompany(company);
+    return Reply::done();
+}
+
+} // namespace company

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "store/rows/tax_row.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What a sales document shows of its amounts, each figure a part of the total
+// it shows: Subtotal - Discount + the tax rows = Total, to the cent.
+//
+// - Subtotal: the lines' net amounts (after their own discounts, which the
+//   lines show).
+// - Discount: the client's discount percent of the subtotal.
+// - One row per distinct tax (equal as records), ordered by the name of its
+//   type: what it yields over the lines, less the client's discount. A zero
+//   rate yields nothing and is shown as the base it applies to, never as a tax.
+// - Total: the lines' nets and taxes less the client's discount of that sum,
+//   to 4 places, then to the cent: the total the client's editors show.
+// Each part is taken to four decimals and their cents are shared out by
+// largest remainder, so that they add up to the total exactly. The client
+// shows its documents by the same rule, worked out the same way.
+//
+// Computed once, when a document is written, and stored with it: its views
+// and printed documents show what was stored.
+struct DocumentFigures {
+    struct TaxFigure {
+        TaxRow tax;   // the tax record as the lines carry it
+        Money amount; // after the client's discount; 0 for a zero rate
+        Money base;   // what the rate applies to, after the client's discount
+
+        // A zero rate, shown as its base.
+        bool isBase() const { return !tax.perUnit() && tax.rate() == 0; }
+    };
+
+    Money subtotal;
+    Money discount;
+    QList<TaxFigure> taxes;
+    Money total;
+
+    Money taxTotal() const;
+
+    // The figures of lines in the form the client reads ("quantity", "price",
+    // "discountPercent", and "product" with its "taxes"), with the client's
+    // discount percent.
+    static DocumentFigures of(const QJsonArray &lines, double clientDiscount);
+    // The same parts shared out over `total` instead of the total of the
+    // lines: a document stored before its figures were, whose total stays.
+    static DocumentFigures of(const QJsonArray &lines, double clientDiscount, Money total);
+
+    QJsonObject toStored() const;
+    // Nothing for a row that keeps no figures.
+    static std::optional<DocumentFigures> stored(const QJsonObject &document);
+    // Writes the figures and the header amounts they give ("subtotal",
+    // "discountTotal", "taxTotal", "total") into a stored document.
+    void storeIn(QJsonObject &document) const;
+};

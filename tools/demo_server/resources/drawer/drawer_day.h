@@ -1,0 +1,83 @@
+#pragma once
+
+#include "store/money.h"
+#include "store/rows/drawer_row.h"
+#include "store/rows/payment_row.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Call;
+class Fields;
+class Store;
+
+// The drawer of one cashier and day as it is counted: what the cashier
+// recorded (the opening amount, the missing and left-over amounts, the cash
+// counted at the closing) and what the day's invoices, payments, credit notes
+// and refunds of that cashier add up to. The balance page and the reports
+// show the same figures.
+namespace drawer {
+
+// One document of the day with its payments (a credit note's refunds), the
+// document in the client's header form.
+struct DayDocument {
+    QJsonObject header;
+    QList<PaymentRow> payments;
+};
+
+struct Day {
+    QString userId;
+    QDate day;
+    QList<DayDocument> documents; // oldest first
+    Money total;
+    Money cancelled;
+    Money creditNotes;
+    QMap<QString, Money> takings; // by payment type
+    QMap<QString, Money> refunds; // by payment type
+    Money opening;
+    Money missing;
+    Money leftOver;
+    bool closed = false;
+    std::optional<Money> counted; // at the closing
+    Money previous;               // what the last closed drawer before the day held
+
+    Money offset() const { return leftOver - missing; }
+    // The cash the drawer should hold: the opening amount, plus the cash
+    // taken in, less the cash given back.
+    Money expected() const {
+        return opening + takings.value(QStringLiteral("Cash")) -
+               refunds.value(QStringLiteral("Cash"));
+    }
+    Money closing() const { return expected() + offset(); }
+    std::optional<Money> difference() const {
+        return counted ? std::optional<Money>(*counted - expected()) : std::nullopt;
+    }
+};
+
+Day countDay(const Store &store, const QString &userId, QDate day);
+
+// The documents a filter keeps, in the order asked ("asc", "desc"): by type,
+// or by the first payment's type when the payment column is sorted.
+QList<DayDocument> chosenDocuments(const Day &day, const std::optional<QString> &documentType,
+                                   const std::optional<QString> &paymentType,
+                                   const std::optional<QString> &orderBy = std::nullopt,
+                                   const std::optional<QString> &paymentOrder = std::nullopt);
+
+// The recorded drawer of a cashier and day, if any.
+std::optional<DrawerRow> drawerOf(const Store &store, const QString &userId, QDate day);
+
+// Whether a role may see another cashier's drawer.
+bool choosesCashier(const QStringList &granted);
+// The cashier whose drawer a request is about: the caller, or the one named,
+// which only a role that chooses cashiers may name.
+QString cashierOf(const Store &store, const Call &call, const std::optional<QString> &named);
+// The day a request names at `key`, as the client wrote it; today when absent.
+QDate requestedDay(const Fields &body, const char *key);
+
+} // namespace drawer

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "resources/routes.h"
+
+// The cash drawer of each cashier and day, and its reports.
+namespace drawer {
+
+Reply balance(const Resources &r, const Call &call);
+Reply saveBalance(const Resources &r, const Call &call);
+Reply closeCashBox(const Resources &r, const Call &call);
+Reply reportPdf(const Resources &r, const Call &call);
+Reply reportSpreadsheet(const Resources &r, const Call &call);
+
+} // namespace drawer

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "http/api_server.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class Sessions;
+class SignInThrottle;
+class Store;
+
+// What a route's handler works with: the data, the sign-ins and the throttle
+// of anonymous attempts.
+struct Resources {
+    Store &store;
+    Sessions &sessions;
+    SignInThrottle &throttle;
+};
+
+using RouteHandler = std::function<Reply(const Resources &, const Call &)>;
+
+// One operation of the server: its verb ("GET", "POST"), its path under
+// "/api/v1" (a last segment "{id}" takes a whole number), whether it needs a
+// sign-in (the permissions a signed-in one asks for are rights.json's rule
+// "VERB path") and its handler, a function of the resource's own folder.
+struct Route {
+    QByteArray verb;
+    QString path;
+    ApiServer::Access access;
+    RouteHandler handler;
+};
+
+// Every route the server answers, in one table (route_table.cpp).
+const QList<Route> &routeTable();
+
+// Adds each route of the table to `api`, its handler given `resources`.
+void addAllRoutes(ApiServer &api, const Resources &resources);

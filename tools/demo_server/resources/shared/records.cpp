@@ -1,0 +1,273 @@
+#include "resources/shared/records.h"
+
+#include <cmath>
+
+namespace {
+const QLatin1String idKey("id");
+} // namespace
+
+QJsonValue Records::companyId() const {
+    return integer(_store.company().value(idKey));
+}
+
+QJsonValue Records::real(const QJsonValue &value) {
+    if (!value.isDouble())
+        return QJsonValue::Null;
+    return QJsonValue(value.toDouble());
+}
+
+QJsonValue Records::integer(const QJsonValue &value) {
+    // Whole numbers past 2^53 are not exact in a real; beyond them (and for
+    // what is not finite) there is no whole number to give.
+    const double number = value.toDouble();
+    if (!value.isDouble() || !std::isfinite(number) || std::fabs(number) >= 9.0e15)
+        return QJsonValue::Null;
+    return QJsonValue(value.toInteger(qint64(number)));
+}
+
+QJsonValue Records::textOrNull(const QJsonValue &value) {
+    return value.isString() ? value : QJsonValue::Null;
+}
+
+QJsonObject Records::company(Secrets secrets) const {
+    const StoredRow c = _store.company();
+    QJsonObject company = c.json();
+    // The kept picture is served at its address, never inside the record.
+    for (const char *kept : {"photoNumber", "photoData", "photoType"})
+        company.remove(QLatin1String(kept));
+    company.insert(QStringLiteral("id"), integer(c.value("id")));
+    for (const char *key :
+         {"phone", "wsip", "wsUser", "city", "country", "mainSt", "sideSt", "state", "webPage",
+          "photo", "electronicSignatureName", "pricesListName", "pricesListGroup"})
+        company.insert(QLatin1String(key), c.text(key));
+    for (const char *key : {"wsPassword", "electronicSignaturePassword"}) {
+        if (secrets == Secrets::Given)
+            company.insert(QLatin1String(key), c.text(key));
+        else
+            company.remove(QLatin1String(key));
+    }
+    company.insert(QStringLiteral("electronicSignatureExpDate"),
+                   textOrNull(c.value("electronicSignatureExpDate")));
+    company.insert(QStringLiteral("apiUrl"), textOrNull(c.value("apiUrl")));
+    company.insert(QStringLiteral("cashboxValidation"), c.flag("cashboxValidation"));
+    return company;
+}
+
+QJsonObject Records::user(const StoredRow &stored, Secrets secrets) const {
+    QJsonObject user;
+    for (const char *key : {"id", "userName", "email", "name", "orderNumber", "invoiceNumber",
+                            "creditNoteNumber", "workstation"})
+        user.insert(QLatin1String(key), stored.text(key));
+    for (const char *key : {"photo", "emissionPointAddress", "printerName"})
+        user.insert(QLatin1String(key), textOrNull(stored.value(key)));
+    for (const char *key : {"autoPrint", "restaurantMode", "disableAutoDocsView", "emailConfirmed"})
+        user.insert(QLatin1String(key), stored.flag(key));
+    user.insert(QStringLiteral("company"), company(secrets));
+    return user;
+}
+
+QJsonObject Records::addressed(QJsonObject record, const QString &origin) {
+    const QString photo = record.value(QLatin1String("photo")).toString();
+    if (photo.startsWith(u'/'))
+        record.insert(QStringLiteral("photo"), origin + photo);
+    if (record.value(QLatin1String("company")).isObject())
+        record.insert(QStringLiteral("company"),
+                      addressed(record.value(QLatin1String("company")).toObject(), origin));
+    return record;
+}
+
+QJsonObject Records::parameter(const StoredRow &stored) const {
+    return {
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("companyId"), companyId()},
+        {QStringLiteral("code"), stored.text("code")},
+        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("type"), stored.text("type")},
+        {QStringLiteral("value"), real(stored.value("value"))},
+        {QStringLiteral("valueStr"), textOrNull(stored.value("valueStr"))},
+    };
+}
+
+QJsonObject Records::asParameter(const StoredRow &stored, const QString &type) const {
+    QJsonObject parameter = stored.json();
+    parameter.insert(QStringLiteral("type"), type);
+    parameter.remove(QStringLiteral("value"));
+    parameter.remove(QStringLiteral("valueStr"));
+    return this->parameter(parameter);
+}
+
+QJsonValue Records::parameterOrNull(const QJsonValue &id) const {
+    if (!id.isDouble())
+        return QJsonValue::Null;
+    const auto stored = _store.find(QStringLiteral("parameters"), id.toInteger());
+    return stored ? QJsonValue(parameter(*stored)) : QJsonValue::Null;
+}
+
+QJsonObject Records::tax(const StoredRow &stored) const {
+    return {
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("type"), parameterOrNull(stored.value("typeId"))},
+        {QStringLiteral("value"), real(stored.value("value"))},
+        {QStringLiteral("taxCode"), integer(stored.value("taxCode"))},
+        {QStringLiteral("percentCode"), integer(stored.value("percentCode"))},
+        {QStringLiteral("taxOnTax"), stored.text("taxOnTax")},
+        {QStringLiteral("useValue"), stored.flag("useValue")},
+    };
+}
+
+QJsonObject Records::warehouse(const StoredRow &stored) const {
+    return {
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("code"), stored.text("code")},
+        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("type"), stored.text("type")},
+        {QStringLiteral("state"), stored.flag("state")},
+        {QStringLiteral("description"), textOrNull(stored.value("description"))},
+    };
+}
+
+QJsonObject Records::family(const StoredRow &stored) const {
+    const qint64 familyId = stored.id();
+    const QJsonArray taxes = linkedTaxes(QStringLiteral("family"), familyId, stored.list("taxIds"));
+    return {
+        {QStringLiteral("id"), familyId},
+        {QStringLiteral("code"), stored.text("code")},
+        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("taxes"), taxes},
+        {QStringLiteral("disableStockControl"), stored.flag("disableStockControl")},
+    };
+}
+
+QJsonArray Records::linkedTaxes(const QString &owner, qint64 ownerId,
+                                const QJsonArray &taxIds) const {
+    QJsonArray taxes;
+    for (const QJsonValue &taxId : taxIds) {
+        const auto tax = _store.find(QStringLiteral("taxes"), taxId.toInteger());
+        if (!tax)
+            continue;
+        taxes.append(QJsonObject{
+            {QStringLiteral("id"), ownerId * 1000 + taxId.toInteger()},
+            {owner + QStringLiteral("Id"), ownerId},
+            {owner, QJsonValue::Null},
+            {QStringLiteral("taxId"), taxId.toInteger()},
+            {QStringLiteral("tax"), this->tax(*tax)},
+        });
+    }
+    return taxes;
+}
+
+QJsonObject Records::product(const ProductRow &stored) const {
+    const qint64 productId = stored.id();
+    const std::optional<StoredRow> familyRow =
+        _store.find(QStringLiteral("families"), stored.familyId());
+    const std::optional<StoredRow> warehouseRow =
+        _store.find(QStringLiteral("warehouses"), stored.warehouseId());
+    const QJsonArray taxes = linkedTaxes(QStringLiteral("product"), productId, stored.taxIds());
+    return {
+        {QStringLiteral("id"), productId},
+        {QStringLiteral("companyId"), companyId()},
+        {QStringLiteral("code"), stored.code()},
+        {QStringLiteral("alternateCode"), textOrNull(stored.value("alternateCode"))},
+        {QStringLiteral("name"), stored.name()},
+        {QStringLiteral("brandId"), integer(stored.value("brandId"))},
+        {QStringLiteral("brand"), parameterOrNull(stored.value("brandId"))},
+        {QStringLiteral("familyId"), familyRow ? QJsonValue(familyRow->id()) : QJsonValue::Null},
+        {QStringLiteral("family"), familyRow ? QJsonValue(family(*familyRow)) : QJsonValue::Null},
+        {QStringLiteral("unitMeasurementId"), integer(stored.value("unitMeasurementId"))},
+        {QStringLiteral("unitMeasurement"), parameterOrNull(stored.value("unitMeasurementId"))},
+        {QStringLiteral("size"), real(stored.value("size"))},
+        {QStringLiteral("price"), QJsonValue(stored.price())},
+        {QStringLiteral("stock"), QJsonValue(stored.stock())},
+        {QStringLiteral("discount"), QJsonValue(stored.number("discount"))},
+        {QStringLiteral("goodTypeId"), integer(stored.value("goodTypeId"))},
+        {QStringLiteral("goodType"), parameterOrNull(stored.value("goodTypeId"))},
+        {QStringLiteral("photo"), textOrNull(stored.value("photo"))},
+        {QStringLiteral("warehouseId"),
+         warehouseRow ? QJsonValue(warehouseRow->id()) : QJsonValue::Null},
+        {QStringLiteral("warehouse"),
+         warehouseRow ? QJsonValue(warehouse(*warehouseRow)) : QJsonValue::Null},
+        {QStringLiteral("warehouseCode"), warehouseRow ? warehouseRow->text("code") : QString()},
+        {QStringLiteral("taxes"), taxes.isEmpty() ? QJsonValue::Null : QJsonValue(taxes)},
+        {QStringLiteral("disableStockControl"), !stored.countsStock()},
+        {QStringLiteral("scaleValue"), real(stored.value("scaleValue"))},
+    };
+}
+
+QJsonObject Records::seller(const StoredRow &stored) const {
+    return {
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("sellerKey"), stored.text("sellerKey")},
+    };
+}
+
+QJsonValue Records::sellerOrNull(const QJsonValue &id) const {
+    if (!id.isDouble())
+        return QJsonValue::Null;
+    const auto stored = _store.find(QStringLiteral("sellers"), id.toInteger());
+    return stored ? QJsonValue(seller(*stored)) : QJsonValue::Null;
+}
+
+QJsonObject Records::client(const StoredRow &stored) const {
+    const QJsonValue seller = sellerOrNull(stored.value("sellerId"));
+    const QJsonValue secondSeller = sellerOrNull(stored.value("secondSellerId"));
+    return {
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("companyId"), companyId()},
+        {QStringLiteral("key"), stored.text("key")},
+        {QStringLiteral("ruc"), stored.text("ruc")},
+        {QStringLiteral("name"), stored.text("name")},
+        {QStringLiteral("address"), stored.text("address")},
+        {QStringLiteral("city"), stored.text("city")},
+        {QStringLiteral("phoneNumber"), stored.text("phoneNumber")},
+        {QStringLiteral("homePhoneNumber"), textOrNull(stored.value("homePhoneNumber"))},
+        {QStringLiteral("email"), stored.text("email")},
+        {QStringLiteral("sellerId"), seller.isNull() ? QJsonValue::Null : seller[idKey]},
+        {QStringLiteral("seller"), seller},
+        {QStringLiteral("secondSellerId"),
+         secondSeller.isNull() ? QJsonValue::Null : secondSeller[idKey]},
+        {QStringLiteral("secondSeller"), secondSeller},
+        {QStringLiteral("discount"), real(stored.value("discount"))},
+        {QStringLiteral("dateOfBirth"), textOrNull(stored.value("dateOfBirth"))},
+        {QStringLiteral("secondEmail"), textOrNull(stored.value("secondEmail"))},
+        {QStringLiteral("notes"), textOrNull(stored.value("notes"))},
+    };
+}
+
+QJsonObject Records::priceRow(const StoredRow &stored) const {
+    return {
+        {QStringLiteral("id"), integer(stored.value("id"))},
+        {QStringLiteral("warehouseId"), integer(stored.value("warehouseId"))},
+        {QStringLiteral("productId"), integer(stored.value("productId"))},
+        {QStringLiteral("taxId"), integer(stored.value("taxId"))},
+        {QStringLiteral("price"), QJsonValue(stored.number("price"))},
+        {QStringLiteral("discount"), QJsonValue(stored.number("discount"))},
+        {QStringLiteral("initialRange"), QJsonValue(stored.number("initialRange"))},
+        {QStringLiteral("finalRange"), QJsonValue(stored.number("finalRange"))},
+    };
+}
+
+QJsonObject Records::priceRange(const StoredRow &stored) const {
+    QJsonObject range = priceRow(stored);
+    const std::optional<StoredRow> warehouseRow =
+        _store.find(QStringLiteral("warehouses"), stored.integer("warehouseId"));
+    const std::optional<ProductRow> productRow =
+        _store.find(QStringLiteral("products"), stored.integer("productId"));
+    range.insert(QStringLiteral("warehouse"),
+                 warehouseRow ? QJsonValue(warehouse(*warehouseRow)) : QJsonValue::Null);
+    const QJsonObject productRecord = productRow ? product(*productRow) : QJsonObject();
+    range.insert(QStringLiteral("product"),
+                 productRow ? QJsonValue(productRecord) : QJsonValue::Null);
+    range.insert(QStringLiteral("taxes"), productRecord.value(QLatin1String("taxes")));
+    range.insert(QStringLiteral("companyId"), companyId());
+    range.insert(QStringLiteral("userId"), stored.text("userId"));
+    return range;
+}
+
+QJsonArray Records::priceRowsOf(const QList<qint64> &productIds) const {
+    QJsonArray rows;
+    for (const StoredRow stored :
+         _store.linkedToAny(QStringLiteral("pricesRange"), QStringLiteral("productId"), productIds))
+        rows.append(priceRow(stored));
+    return rows;
+}

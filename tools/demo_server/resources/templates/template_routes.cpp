@@ -1,0 +1,119 @@
+// The company's document templates: the list, a new template (an HTML file
+// sent as base64 text with its extension), the default switch and the
+// deletion. The preview of a template is a printed document (print_routes).
+#include "resources/templates/template_routes.h"
+#include "http/fields.h"
+#include "http/refusal.h"
+#include "resources/shared/list_page.h"
+#include "store/store.h"
+#include "store/stored_row.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString table = QStringLiteral("templates");
+constexpr qsizetype descriptionLimit = 60;
+constexpr qsizetype fileLimit = 2 * 1024 * 1024;
+
+// What the list shows of a stored template: everything but the file itself.
+QJsonObject shown(QJsonObject row) {
+    row.remove(QStringLiteral("html"));
+    return row;
+}
+
+QString documentType(const Fields &body) {
+    const QString type = body.filledText("type");
+    if (type != QLatin1String("OR") && type != QLatin1String("IN") && type != QLatin1String("CN"))
+        throw Refusal::badInput(QStringLiteral("\"type\" must be OR, IN or CN."));
+    return type;
+}
+
+QString description(const Fields &body) {
+    static const QRegularExpression allowed(QStringLiteral("^[a-zA-Z0-9_ ]+$"));
+    const QString text = body.filledText("description").trimmed();
+    if (text.size() > descriptionLimit || !allowed.match(text).hasMatch())
+        throw Refusal::badInput(QStringLiteral(
+            "\"description\" takes at most 60 letters a to z, digits, \"_\" and blanks."));
+    return text;
+}
+
+// The HTML file of "url": its base64 text, a blank and the extension "html".
+QByteArray htmlFile(const Fields &body) {
+    const QString upload = body.upload("url");
+    const qsizetype blank = upload.lastIndexOf(u' ');
+    if (blank < 0 || upload.mid(blank + 1).compare(QLatin1String("html"), Qt::CaseInsensitive) != 0)
+        throw Refusal::badInput(QStringLiteral("The template must be an HTML file."));
+    const auto decoded = QByteArray::fromBase64Encoding(upload.left(blank).toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.trimmed().isEmpty())
+        throw Refusal::badInput(QStringLiteral("The template file is empty or not base64 text."));
+    if (decoded.decoded.size() > fileLimit)
+        throw Refusal::badInput(QStringLiteral("The template file is larger than 2 MB."));
+    return decoded.decoded;
+}
+
+// One template of a type is the default one: the others of `chosen`'s type lose the flag.
+void keepOneDefault(Store &store, const QJsonObject &chosen) {
+    if (!StoredRow(chosen).flag("byDefault"))
+        return;
+    for (QJsonObject row : store.rows(table)) {
+        if (row.value(QLatin1String("id")) != chosen.value(QLatin1String("id")) &&
+            row.value(QLatin1String("type")) == chosen.value(QLatin1String("type")) &&
+            row.value(QLatin1String("byDefault")).toBool()) {
+            row.insert(QStringLiteral("byDefault"), false);
+            store.replace(table, row);
+        }
+    }
+}
+} // namespace
+
+namespace templates {
+
+Reply search(const Resources &r, const Call &call) {
+    return Reply::json(ListPage::answer(
+        QStringLiteral("templates"), ListPage::built(r.store.rows(table), shown),
+        ListQuery::read(call.query()), QStringLiteral("/api/v1/PrintTemplates/Search"),
+        {QStringLiteral("description"), QStringLiteral("type")}));
+}
+
+Reply create(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    const QString text = description(body);
+    const QString type = documentType(body);
+    const bool byDefault = body.flag("byDefault", false);
+    const QByteArray html = htmlFile(body);
+    const qint64 id = r.store.nextId(table);
+    const QJsonObject row{{QStringLiteral("id"), id},
+                          {QStringLiteral("companyId"), StoredRow(r.store.company()).id()},
+                          {QStringLiteral("description"), text},
+                          {QStringLiteral("type"), type},
+                          {QStringLiteral("byDefault"), byDefault},
+                          {QStringLiteral("url"), QStringLiteral("/templates/%1.html").arg(id)},
+                          {QStringLiteral("html"), QString::fromLatin1(html.toBase64())}};
+    r.store.add(table, row);
+    keepOneDefault(r.store, row);
+    return Reply::done();
+}
+
+Reply update(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    QJsonObject row = r.store.row(table, body.integer("id"));
+    // The switch of a template without a type sends the empty text.
+    const QString type = body.optionalText("type").value_or(QString());
+    if (!type.isEmpty() && type != StoredRow(row).text("type"))
+        throw Refusal::badInput(QStringLiteral("\"type\" is not the template's type."));
+    row.insert(QStringLiteral("byDefault"), body.flag("byDefault", false));
+    r.store.replace(table, row);
+    keepOneDefault(r.store, row);
+    return Reply::done();
+}
+
+Reply remove(const Resources &r, const Call &call) {
+    const qint64 id = call.fields().integer("id");
+    r.store.row(table, id);
+    r.store.remove(table, id);
+    return Reply::done();
+}
+
+} // namespace templates

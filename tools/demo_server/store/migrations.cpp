@@ -1,0 +1,253 @@
+#include "store/migrations.h"
+
+#include "resources/orders/order_pricing.h"
+#include "store/database.h"
+#include "store/money.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+
+namespace {
+// The tables whose rows are only read whole or by identifier.
+QStringList plainTables(const QStringList &names) {
+    QStringList statements;
+    for (const QString &name : names)
+        statements.append(
+            QStringLiteral("CREATE TABLE %1 ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL)")
+                .arg(name));
+    return statements;
+}
+
+QString documentTable(const QString &name) {
+    return QStringLiteral(
+               "CREATE TABLE %1 ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL, "
+               "search_f TEXT, number_f TEXT, running_number BIGINT, state_f TEXT, state TEXT, "
+               "client_name_f TEXT, client_ruc_f TEXT, client_id BIGINT, "
+               "created_at TEXT, total DOUBLE PRECISION)")
+        .arg(name);
+}
+
+QStringList documentIndexes(const QString &name) {
+    QStringList statements;
+    for (const QString &column :
+         {QStringLiteral("number_f"), QStringLiteral("running_number"),
+          QStringLiteral("client_name_f"), QStringLiteral("created_at"), QStringLiteral("total")})
+        statements.append(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%2)").arg(name, column));
+    statements.append(QStringLiteral("CREATE INDEX %1_state ON %1 (state, seq)").arg(name));
+    return statements;
+}
+
+QStringList indexes(const QString &table, const QStringList &columns) {
+    QStringList statements;
+    for (const QString &column : columns)
+        statements.append(QStringLiteral("CREATE INDEX %1_%2 ON %1 (%2)").arg(table, column));
+    return statements;
+}
+
+Migration first() {
+    QStringList s{
+        QStringLiteral("CREATE TABLE company (id BIGINT PRIMARY KEY, body TEXT NOT NULL)"),
+        // The identifiers each row names (see TableShape), by the row's number.
+        QStringLiteral("CREATE TABLE links (tbl TEXT NOT NULL, name TEXT NOT NULL, "
+                       "value BIGINT NOT NULL, seq BIGINT NOT NULL)"),
+        QStringLiteral("CREATE INDEX links_by_value ON links (tbl, name, value)"),
+        QStringLiteral("CREATE INDEX links_by_row ON links (tbl, seq)"),
+        QStringLiteral("CREATE TABLE users ({seq}, id TEXT NOT NULL UNIQUE, body TEXT NOT NULL)"),
+        QStringLiteral(
+            "CREATE TABLE sellers ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL, "
+            "name_f TEXT, key_f TEXT)"),
+        QStringLiteral(
+            "CREATE TABLE products ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL, "
+            "search_f TEXT, code_f TEXT, alternate_f TEXT, name_f TEXT, price DOUBLE PRECISION, "
+            "stock DOUBLE PRECISION, discount DOUBLE PRECISION, uncounted BIGINT, "
+            "brand_id BIGINT, family_id BIGINT, unit_id BIGINT, good_type_id BIGINT, "
+            "warehouse_id BIGINT)"),
+        QStringLiteral(
+            "CREATE TABLE clients ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL, "
+            "search_f TEXT, name_f TEXT, ruc_f TEXT, key_f TEXT, email_f TEXT, city_f TEXT, "
+            "address_f TEXT, phone_f TEXT, birth TEXT, discount DOUBLE PRECISION)"),
+        QStringLiteral("CREATE TABLE orders ({seq}, id BIGINT NOT NULL UNIQUE, body TEXT NOT NULL, "
+                       "number_f TEXT, running_number BIGINT, state_f TEXT, open BIGINT, "
+                       "client_id BIGINT, created_at TEXT, total DOUBLE PRECISION)"),
+        documentTable(QStringLiteral("invoices")),
+        documentTable(QStringLiteral("creditNotes")),
+    };
+    s += plainTables({QStringLiteral("roles"), QStringLiteral("parameters"),
+                      QStringLiteral("taxes"), QStringLiteral("warehouses"),
+                      QStringLiteral("families"), QStringLiteral("pricesRange"),
+                      QStringLiteral("payments"), QStringLiteral("refunds")});
+    s += indexes(QStringLiteral("sellers"), {QStringLiteral("name_f"), QStringLiteral("key_f")});
+    s += indexes(QStringLiteral("products"),
+                 {QStringLiteral("code_f"), QStringLiteral("name_f"), QStringLiteral("price"),
+                  QStringLiteral("stock"), QStringLiteral("family_id")});
+    s += indexes(QStringLiteral("clients"),
+                 {QStringLiteral("name_f"), QStringLiteral("ruc_f"), QStringLiteral("city_f"),
+                  QStringLiteral("address_f"), QStringLiteral("phone_f"), QStringLiteral("birth")});
+    s += indexes(QStringLiteral("orders"),
+                 {QStringLiteral("number_f"), QStringLiteral("running_number"),
+                  QStringLiteral("client_id"), QStringLiteral("created_at"),
+                  QStringLiteral("total")});
+    s.append(QStringLiteral("CREATE INDEX orders_open ON orders (open, seq)"));
+    // A search reads every row's searched texts: from these, not from the rows.
+    for (const QString &table : {QStringLiteral("clients"), QStringLiteral("products"),
+                                 QStringLiteral("invoices"), QStringLiteral("creditNotes")})
+        s.append(QStringLiteral("CREATE INDEX %1_search ON %1 (search_f)").arg(table));
+    s += documentIndexes(QStringLiteral("invoices"));
+    s += documentIndexes(QStringLiteral("creditNotes"));
+    return {1, s};
+}
+
+// An SQLite full-text table over `columns` of `table` that finds any piece of
+// three characters or more, as the search does: the texts are folded already,
+// so it compares them as they are. It keeps no copy of the texts, and
+// triggers keep it in step with the table's rows.
+QStringList textIndex(const QString &table, const QStringList &columns) {
+    const QString index = table + QStringLiteral("_text");
+    const QString names = columns.join(QLatin1String(", "));
+    const auto valuesOf = [&columns](const QString &row) {
+        QStringList values;
+        for (const QString &column : columns)
+            values.append(row + u'.' + column);
+        return values.join(QLatin1String(", "));
+    };
+    QStringList changed;
+    for (const QString &column : columns)
+        changed.append(QStringLiteral("old.%1 IS NOT new.%1").arg(column));
+    const QString insertNew = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (new.seq, %3);")
+                                  .arg(index, names, valuesOf(QStringLiteral("new")));
+    const QString deleteOld =
+        QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', old.seq, %3);")
+            .arg(index, names, valuesOf(QStringLiteral("old")));
+    return {
+        QStringLiteral("CREATE VIRTUAL TABLE %1 USING fts5(%2, content='%3', content_rowid='seq', "
+                       "tokenize='trigram case_sensitive 1')")
+            .arg(index, names, table),
+        QStringLiteral("CREATE TRIGGER %1_added AFTER INSERT ON %2 BEGIN %3 END")
+            .arg(index, table, insertNew),
+        QStringLiteral("CREATE TRIGGER %1_removed AFTER DELETE ON %2 BEGIN %3 END")
+            .arg(index, table, deleteOld),
+        QStringLiteral("CREATE TRIGGER %1_changed AFTER UPDATE OF %2 ON %3 WHEN %4 BEGIN %5 %6 END")
+            .arg(index, names, table, changed.join(QLatin1String(" OR ")), deleteOld, insertNew),
+        QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(index),
+    };
+}
+
+// Searches that find a piece of text without reading every row, and the
+// order list's client kept on each order (as the client is now), so that it
+// sorts and searches by the client's name through indexes of its own. A
+// search that many rows match reads one narrow index, not the rows: each
+// list searches one column (with the state for the documents).
+Migration textSearches() {
+    QStringList s{
+        QStringLiteral("ALTER TABLE orders ADD COLUMN client_name_f TEXT"),
+        QStringLiteral("ALTER TABLE orders ADD COLUMN client_ruc_f TEXT"),
+        QStringLiteral("ALTER TABLE orders ADD COLUMN search_f TEXT"),
+        QStringLiteral("UPDATE orders SET "
+                       "client_name_f = (SELECT c.name_f FROM clients c WHERE c.id = "
+                       "orders.client_id), "
+                       "client_ruc_f = (SELECT c.ruc_f FROM clients c WHERE c.id = "
+                       "orders.client_id)"),
+        QStringLiteral("UPDATE orders SET search_f = COALESCE(number_f, '') || {sep} || "
+                       "COALESCE(client_name_f, '') || {sep} || COALESCE(client_ruc_f, '') || "
+                       "{sep} || COALESCE(state_f, '')"),
+        QStringLiteral("CREATE INDEX orders_search ON orders (search_f)"),
+    };
+    s += indexes(QStringLiteral("orders"),
+                 {QStringLiteral("client_name_f"), QStringLiteral("client_ruc_f")});
+    // The lists of open orders and of the documents in one state search
+    // within them.
+    s.append(QStringLiteral("CREATE INDEX orders_open_search ON orders (open, search_f)"));
+    for (const QString &table : {QStringLiteral("invoices"), QStringLiteral("creditNotes")}) {
+        s.append(QStringLiteral("DROP INDEX %1_search").arg(table));
+        s.append(QStringLiteral("CREATE INDEX %1_search ON %1 (search_f, state_f)").arg(table));
+        s.append(QStringLiteral("CREATE INDEX %1_state_search ON %1 (state, search_f)").arg(table));
+    }
+    QStringList sqlite;
+    for (const QString &table :
+         {QStringLiteral("clients"), QStringLiteral("products"), QStringLiteral("orders")})
+        sqlite += textIndex(table, {QStringLiteral("search_f")});
+    for (const QString &table : {QStringLiteral("invoices"), QStringLiteral("creditNotes")})
+        sqlite += textIndex(table, {QStringLiteral("search_f"), QStringLiteral("state_f")});
+    return {2, s, sqlite};
+}
+
+// The cash drawers: one row per cashier and day, read whole.
+Migration drawers() {
+    return {3, plainTables({QStringLiteral("drawers")})};
+}
+
+// The company's document templates, read whole.
+Migration templates() {
+    return {4, plainTables({QStringLiteral("templates")})};
+}
+// Money in whole cents: the amounts of the stored documents, payments,
+// refunds and drawers, which were numbers with decimals (some below the
+// cent), and the documents' total columns, which the lists sort by. The
+// invoices and credit notes get their figures; an order gets its figures when
+// it is next read or written (they need the catalogue's tax records).
+Migration amountsInCents() {
+    QStringList postgres;
+    for (const QString &table :
+         {QStringLiteral("orders"), QStringLiteral("invoices"), QStringLiteral("creditNotes")})
+        postgres.append(
+            QStringLiteral("ALTER TABLE %1 ALTER COLUMN total TYPE BIGINT USING ROUND(total * 100)")
+                .arg(table));
+    const auto convert = [](Database &database) {
+        for (const QString &table :
+             {QStringLiteral("orders"), QStringLiteral("invoices"), QStringLiteral("creditNotes"),
+              QStringLiteral("payments"), QStringLiteral("refunds"), QStringLiteral("drawers")}) {
+            const bool hasTotal = table == QLatin1String("orders") ||
+                                  table == QLatin1String("invoices") ||
+                                  table == QLatin1String("creditNotes");
+            QList<std::pair<QVariant, QJsonObject>> rows;
+            QSqlQuery &query = database.run(QStringLiteral("SELECT seq, body FROM %1").arg(table));
+            while (query.next())
+                rows.append({query.value(0),
+                             QJsonDocument::fromJson(query.value(1).toString().toUtf8()).object()});
+            query.finish();
+            for (const auto &[seq, body] : rows) {
+                QJsonObject converted = StoredAmounts::fromFile(table, body);
+                // An invoice or a credit note keeps its total and its lines as the
+                // client reads them: its figures are shared out over that total.
+                if (table == QLatin1String("invoices") || table == QLatin1String("creditNotes"))
+                    OrderPricing::documentFiguresOf(converted).storeIn(converted);
+                const QString text =
+                    QString::fromUtf8(QJsonDocument(converted).toJson(QJsonDocument::Compact));
+                if (hasTotal)
+                    database.run(QStringLiteral("UPDATE %1 SET body = ?, total = ? WHERE seq = ?")
+                                     .arg(table),
+                                 {text, Money::stored(converted, "total").inCents(), seq});
+                else
+                    database.run(QStringLiteral("UPDATE %1 SET body = ? WHERE seq = ?").arg(table),
+                                 {text, seq});
+            }
+        }
+    };
+    return {5, {}, {}, postgres, convert};
+}
+
+// The sign-ins and the counts of the throttle, which every server of one
+// database shares. A token is kept as its SHA-256; times are milliseconds
+// since 1970 (UTC).
+Migration signIns() {
+    QStringList s{
+        QStringLiteral("CREATE TABLE sign_in_tokens (token TEXT PRIMARY KEY, "
+                       "refresh BIGINT NOT NULL, user_id TEXT NOT NULL, sign_in TEXT NOT NULL, "
+                       "expires BIGINT NOT NULL, used BIGINT NOT NULL)"),
+        QStringLiteral("CREATE TABLE throttle_counts (name TEXT PRIMARY KEY, "
+                       "attempts BIGINT NOT NULL, last_at BIGINT NOT NULL, "
+                       "until_at BIGINT NOT NULL)"),
+    };
+    s += indexes(QStringLiteral("sign_in_tokens"),
+                 {QStringLiteral("user_id"), QStringLiteral("sign_in"), QStringLiteral("expires")});
+    s += indexes(QStringLiteral("throttle_counts"), {QStringLiteral("last_at")});
+    return {6, s};
+}
+} // namespace
+
+const QList<Migration> &migrations() {
+    static const QList<Migration> steps{first(),     textSearches(),   drawers(),
+                                        templates(), amountsInCents(), signIns()};
+    return steps;
+}

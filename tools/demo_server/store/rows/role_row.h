@@ -1,0 +1,20 @@
+#pragma once
+
+#include "store/stored_row.h"
+
+#include <QStringList>
+
+// A role as stored ("roles"): its name and the permissions it grants (the
+// program's page routes and action keys).
+class RoleRow : public StoredRow {
+public:
+    using StoredRow::StoredRow;
+
+    QString name() const { return text("name"); }
+    QStringList routes() const {
+        QStringList routes;
+        for (const QJsonValue &route : list("routes"))
+            routes.append(route.toString());
+        return routes;
+    }
+};

@@ -1,0 +1,133 @@
+#include "store/sql_list.h"
+
+#include "resources/shared/list_page.h"
+#include "store/store.h"
+
+#include <algorithm>
+
+QString SqlList::wanted(const ListQuery &query) {
+    return query.query ? ListPage::folded(query.query->trimmed()) : QString();
+}
+
+namespace {
+// "t.seq IN (...)" for the rows `seqs` names, its marks rounded up to a few
+// lengths (the rest bound to nothing), so that a search does not make a new
+// statement for each number of rows it finds.
+SqlList::Filter oneOfRows(const QList<qint64> &seqs) {
+    qsizetype marks = 16;
+    while (marks < seqs.size())
+        marks *= 2;
+    QVariantList values;
+    for (qint64 seq : seqs)
+        values.append(seq);
+    values.resize(marks);
+    return {QStringLiteral("t.seq IN (%1)")
+                .arg(QStringList(marks, QStringLiteral("?")).join(QLatin1String(", "))),
+            values};
+}
+
+QString within(const QString &sql) {
+    return QLatin1Char('(') + sql + QLatin1Char(')');
+}
+
+QString whereOf(const QStringList &conditions) {
+    return conditions.isEmpty()
+               ? QString()
+               : QStringLiteral(" WHERE ") + conditions.join(QLatin1String(" AND "));
+}
+} // namespace
+
+std::optional<QList<qint64>> SqlList::foundRows(const Store &store, const QString &sql,
+                                                const QVariantList &values) const {
+    const QList<qint64> seqs =
+        store.numbers(sql + QStringLiteral(" LIMIT %1").arg(foundAtMost), values);
+    if (seqs.size() >= foundAtMost)
+        return std::nullopt;
+    return seqs;
+}
+
+std::optional<QList<qint64>> SqlList::indexed(const Store &store, const QString &text) const {
+    if (textIndex.isEmpty() || !store.indexesText() || text.toUcs4().size() < 3)
+        return std::nullopt;
+    QStringList columns;
+    for (const QString &column : searched)
+        columns.append(column.mid(column.indexOf(u'.') + 1));
+    // The text as one phrase, in those columns only.
+    const QString phrase =
+        QStringLiteral("{%1} : \"%2\"")
+            .arg(columns.join(u' '), QString(text).replace(u'"', QStringLiteral("\"\"")));
+    return foundRows(store, QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?").arg(textIndex),
+                     {phrase});
+}
+
+std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQuery &query,
+                                               const QList<Filter> &filters,
+                                               const QList<Filter> &alsoFound) const {
+    const QString direction = newestFirst ? QStringLiteral("DESC") : QStringLiteral("ASC");
+    QString order = QStringLiteral("t.seq ") + direction;
+    const QString type = query.orderType.value_or(QString());
+    if (query.orderBy && (type == QLatin1String("asc") || type == QLatin1String("desc"))) {
+        const QString key = query.orderBy->toLower();
+        const auto sort = std::find_if(sorts.cbegin(), sorts.cend(),
+                                       [&key](const auto &pair) { return pair.first == key; });
+        if (sort == sorts.cend())
+            return std::nullopt;
+        // Empty values first going up, last going down, as the in-memory sort.
+        const QString nulls = type == QLatin1String("asc") ? QStringLiteral("NULLS FIRST")
+                                                           : QStringLiteral("NULLS LAST");
+        order = QStringLiteral("%1 %2 %3, %4").arg(sort->second, type.toUpper(), nulls, order);
+    }
+
+    QStringList conditions;
+    QVariantList values;
+    for (const Filter &filter : filters) {
+        conditions.append(within(filter.sql));
+        values += filter.values;
+    }
+    const QString text = wanted(query);
+    if (!text.isEmpty()) {
+        // The rows that hold the text, from the text index when it finds
+        // few; else each row's searched columns are read (from their index:
+        // see the migrations). A text most rows hold is counted there, and
+        // its first page found by reading the rows in the list's order.
+        QStringList any;
+        QVariantList anyValues;
+        if (const auto seqs = indexed(store, text)) {
+            const Filter rows = oneOfRows(*seqs);
+            any.append(rows.sql);
+            anyValues += rows.values;
+        } else {
+            for (const QString &column : searched) {
+                any.append(store.containsText().arg(column));
+                anyValues.append(text);
+            }
+        }
+        for (const Filter &filter : alsoFound) {
+            any.append(within(filter.sql));
+            anyValues += filter.values;
+        }
+        conditions.append(within(any.join(QLatin1String(" OR "))));
+        values += anyValues;
+        // Few rows found by reading the columns: one pass finds them all, and
+        // the page reads only those.
+        if (const auto found = foundRows(
+                store, QStringLiteral("SELECT t.seq FROM %1%2").arg(from, whereOf(conditions)),
+                values)) {
+            const Filter rows = oneOfRows(*found);
+            conditions = {rows.sql};
+            values = rows.values;
+        }
+    }
+    const QString where = whereOf(conditions);
+
+    Window window;
+    window.total =
+        store.value(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(from, where), values).toInt();
+    window.page = ListPage::clampedPage(query, window.total);
+    const int size = ListPage::sizeOf(query, window.total);
+    window.rows =
+        store.select(QStringLiteral("SELECT t.body FROM %1%2 ORDER BY %3 LIMIT ? OFFSET ?")
+                         .arg(from, where, order),
+                     values + QVariantList{size, qint64(window.page - 1) * size});
+    return window;
+}

@@ -1,0 +1,477 @@
+#include "store/store.h"
+
+#include "http/refusal.h"
+#include "store/database.h"
+#include "store/money.h"
+#include "store/stored_row.h"
+#include "store/table_shapes.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QString bodyOf(const QJsonObject &row) {
+    return QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
+}
+
+QJsonObject rowOf(const QVariant &body) {
+    return QJsonDocument::fromJson(body.toString().toUtf8()).object();
+}
+
+// Adds the assignments of the joined columns of `shape`; a column `given`
+// holds takes that value instead of the stored one.
+void addJoined(const TableShape &shape, const QHash<QString, QVariant> &given,
+               QStringList &assignments, QVariantList &values) {
+    for (const TableShape::Joined &joined : shape.joined) {
+        QStringList parts;
+        for (const QString &column : joined.columns) {
+            if (!parts.isEmpty()) {
+                parts.append(QStringLiteral("?"));
+                values.append(QString(QChar(TableShape::separator)));
+            }
+            if (given.contains(column)) {
+                parts.append(QStringLiteral("COALESCE(?, '')"));
+                values.append(given.value(column));
+            } else {
+                parts.append(QStringLiteral("COALESCE(%1, '')").arg(column));
+            }
+        }
+        assignments.append(joined.name + QStringLiteral(" = ") + parts.join(QLatin1String(" || ")));
+    }
+}
+
+Refusal missing(const QString &table, const QString &id) {
+    return Refusal::notFound(QStringLiteral("Nothing in %1 has the id %2.").arg(table, id));
+}
+} // namespace
+
+const QStringList &Store::tables() {
+    static const QStringList names = [] {
+        QStringList all;
+        for (const TableShape &shape : TableShape::all())
+            all.append(shape.table);
+        return all;
+    }();
+    return names;
+}
+
+std::optional<QJsonObject> Store::readFile(const QString &path, QString *error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+        *error = QStringLiteral("%1: not a JSON object (%2 at offset %3)")
+                     .arg(path, parseError.errorString())
+                     .arg(parseError.offset);
+        return std::nullopt;
+    }
+    return document.object();
+}
+
+Store::Store(std::unique_ptr<Database> database)
+    : _place(database->place()) {
+    local().database = std::move(database);
+}
+
+// The other threads' connections closed as their threads ended.
+Store::~Store() {
+    _locals.setLocalData(nullptr);
+}
+
+Store::Local &Store::local() const {
+    if (!_locals.hasLocalData())
+        _locals.setLocalData(new Local);
+    return *_locals.localData();
+}
+
+Database &Store::database() const {
+    Local &here = local();
+    if (!here.database) {
+        QString error;
+        here.database = Database::connect(_place, &error);
+        if (!here.database)
+            throw DatabaseFailure(DatabaseFailure::Kind::Unreachable, error.toStdString());
+    }
+    return *here.database;
+}
+
+bool Store::answers() const {
+    try {
+        return database().answers();
+    } catch (const DatabaseFailure &) {
+        return false;
+    }
+}
+
+bool Store::reconnect() {
+    // An SQLite file has no connection to lose (and the first connection to
+    // a database in memory keeps it).
+    if (_place.kind == Database::Kind::Postgres) {
+        Local &here = local();
+        here.company.reset();
+        here.database.reset();
+    }
+    return answers();
+}
+
+bool Store::checkpoint(QString *error) {
+    if (_place.kind != Database::Kind::Sqlite)
+        return true;
+    try {
+        // The first column is 1 when a reader kept the checkpoint from ending.
+        if (database().value(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).toInt() == 0)
+            return true;
+        *error = QStringLiteral("the database's log could not be copied into its file");
+    } catch (const std::exception &failure) {
+        *error = QString::fromStdString(failure.what());
+    }
+    return false;
+}
+
+bool Store::isEmpty() const {
+    return !database().value(QStringLiteral("SELECT COUNT(*) FROM company")).toLongLong();
+}
+
+bool Store::load(const QJsonObject &content, QString *error) {
+    if (!content.value(QLatin1String("company")).isObject()) {
+        *error = QStringLiteral("the data has no \"company\" object");
+        return false;
+    }
+    // Tables that came after the first data files: such a file has none of their rows.
+    static const QStringList later{QStringLiteral("drawers"), QStringLiteral("templates")};
+    for (const QString &table : tables()) {
+        const QJsonValue rows = content.value(table);
+        if (rows.isUndefined() && later.contains(table))
+            continue;
+        if (!rows.isArray()) {
+            *error = QStringLiteral("the data has no \"%1\" list").arg(table);
+            return false;
+        }
+        for (const QJsonValue &row : rows.toArray()) {
+            if (!row.isObject()) {
+                *error = QStringLiteral("\"%1\" holds something that is not an object").arg(table);
+                return false;
+            }
+        }
+    }
+    setCompany(content.value(QLatin1String("company")).toObject());
+    for (const QString &table : tables()) {
+        for (const QJsonValue &row : content.value(table).toArray())
+            add(table, StoredAmounts::fromFile(table, row.toObject()));
+    }
+    return true;
+}
+
+void Store::begin(Database::Intent intent) {
+    // Another thread or server may have changed the company since.
+    local().company.reset();
+    database().begin(intent);
+}
+
+void Store::commit() {
+    database().commit();
+}
+
+void Store::rollback() {
+    Local &here = local();
+    here.company.reset();
+    if (here.database)
+        here.database->rollback();
+}
+
+QJsonObject Store::company() const {
+    std::optional<QJsonObject> &company = local().company;
+    if (!company)
+        company = rowOf(database().value(QStringLiteral("SELECT body FROM company WHERE id = 1")));
+    return *company;
+}
+
+void Store::setCompany(const QJsonObject &company) {
+    local().company = company;
+    database().run(QStringLiteral("DELETE FROM company"));
+    database().run(QStringLiteral("INSERT INTO company (id, body) VALUES (1, ?)"),
+                   {bodyOf(company)});
+}
+
+QList<QJsonObject> Store::select(const QString &sql, const QVariantList &values) const {
+    QSqlQuery &query = database().run(sql, values);
+    QList<QJsonObject> rows;
+    while (query.next())
+        rows.append(rowOf(query.value(0)));
+    query.finish();
+    return rows;
+}
+
+QList<qint64> Store::numbers(const QString &sql, const QVariantList &values) const {
+    QSqlQuery &query = database().run(sql, values);
+    QList<qint64> found;
+    while (query.next())
+        found.append(query.value(0).toLongLong());
+    query.finish();
+    return found;
+}
+
+QVariant Store::value(const QString &sql, const QVariantList &values) const {
+    return database().value(sql, values);
+}
+
+QList<QVariantList> Store::records(const QString &sql, const QVariantList &values) const {
+    QSqlQuery &query = database().run(sql, values);
+    QList<QVariantList> found;
+    while (query.next()) {
+        QVariantList record;
+        for (int column = 0; column < query.record().count(); ++column)
+            record.append(query.value(column));
+        found.append(record);
+    }
+    query.finish();
+    return found;
+}
+
+void Store::change(const QString &sql, const QVariantList &values) {
+    database().run(sql, values).finish();
+}
+
+QString Store::containsText() const {
+    return _place.kind == Database::Kind::Sqlite ? QStringLiteral("instr(%1, ?) > 0")
+                                                 : QStringLiteral("strpos(%1, ?) > 0");
+}
+
+bool Store::indexesText() const {
+    return _place.kind == Database::Kind::Sqlite;
+}
+
+QList<QJsonObject> Store::rows(const QString &table) const {
+    return select(
+        QStringLiteral("SELECT body FROM %1 ORDER BY seq").arg(TableShape::of(table).table), {});
+}
+
+std::optional<QJsonObject> Store::find(const QString &table, qint64 id) const {
+    const QList<QJsonObject> found = select(
+        QStringLiteral("SELECT body FROM %1 WHERE id = ?").arg(TableShape::of(table).table), {id});
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}
+
+QJsonObject Store::row(const QString &table, qint64 id) const {
+    auto found = find(table, id);
+    if (!found)
+        throw missing(table, QString::number(id));
+    return *found;
+}
+
+std::optional<QJsonObject> Store::findUser(const QString &id) const {
+    const QList<QJsonObject> found =
+        select(QStringLiteral("SELECT body FROM users WHERE id = ?"), {id});
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}
+
+qint64 Store::nextId(const QString &table) const {
+    return database()
+               .value(QStringLiteral("SELECT MAX(id) FROM %1").arg(TableShape::of(table).table))
+               .toLongLong() +
+           1;
+}
+
+QString Store::idText(const QString &table, const QJsonObject &row) const {
+    const StoredRow stored = row;
+    return TableShape::of(table).textIds ? stored.text("id") : QString::number(stored.id());
+}
+
+void Store::write(const QString &table, const QJsonObject &row, bool adding) {
+    const TableShape &shape = TableShape::of(table);
+    const StoredRow stored = row;
+    const QVariant id = shape.textIds ? QVariant(stored.text("id")) : QVariant(stored.id());
+    QStringList names{QStringLiteral("body")};
+    QStringList marks{QStringLiteral("?")};
+    QVariantList values{bodyOf(row)};
+    for (const TableShape::Column &column : shape.columns) {
+        names.append(column.name);
+        marks.append(QStringLiteral("?"));
+        values.append(column.value(row));
+    }
+    for (const TableShape::Copied &copied : shape.copied) {
+        names.append(copied.name);
+        marks.append(QStringLiteral("(SELECT s.%1 FROM %2 s WHERE s.id = ?)")
+                         .arg(copied.fromColumn, copied.from));
+        values.append(values.at(names.indexOf(copied.by)));
+    }
+    if (adding) {
+        database().run(
+            QStringLiteral("INSERT INTO %1 (id, %2) VALUES (?, %3)")
+                .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
+            QVariantList{id} + values);
+    } else {
+        QStringList assignments;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            assignments.append(names.at(i) + QStringLiteral(" = ") + marks.at(i));
+        QSqlQuery &query = database().run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+                                              .arg(table, assignments.join(QLatin1String(", "))),
+                                          values + QVariantList{id});
+        if (query.numRowsAffected() == 0)
+            throw missing(table, id.toString());
+    }
+    if (!shape.joined.isEmpty()) {
+        QStringList assignments;
+        QVariantList joinedValues;
+        addJoined(shape, {}, assignments, joinedValues);
+        database().run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
+                           .arg(table, assignments.join(QLatin1String(", "))),
+                       joinedValues + QVariantList{id});
+    }
+    copyToNaming(table, id,
+                 [&](const QString &column) { return values.at(names.indexOf(column)); });
+    if (shape.links.isEmpty())
+        return;
+    const QVariant seq =
+        database().value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(table), {id});
+    if (!adding)
+        database().run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {table, seq});
+    for (const TableShape::Link &link : shape.links) {
+        for (qint64 value : link.values(row))
+            database().run(
+                QStringLiteral("INSERT INTO links (tbl, name, value, seq) VALUES (?, ?, ?, ?)"),
+                {table, link.name, value, seq});
+    }
+}
+
+void Store::copyToNaming(const QString &table, const QVariant &id,
+                         const std::function<QVariant(const QString &column)> &valueOf) {
+    for (const TableShape &shape : TableShape::all()) {
+        QStringList assignments;
+        QStringList differences;
+        QVariantList assigned;
+        QVariantList compared;
+        QHash<QString, QVariant> given;
+        QString by;
+        for (const TableShape::Copied &copied : shape.copied) {
+            if (copied.from != table)
+                continue;
+            by = copied.by;
+            assignments.append(copied.name + QStringLiteral(" = ?"));
+            differences.append(copied.name + QStringLiteral(" IS DISTINCT FROM ?"));
+            const QVariant value = id.isNull() ? QVariant() : valueOf(copied.fromColumn);
+            assigned.append(value);
+            compared.append(value);
+            given.insert(copied.name, value);
+        }
+        if (assignments.isEmpty())
+            continue;
+        addJoined(shape, given, assignments, assigned);
+        // Only the rows whose copy differs are written (a client's other
+        // changes leave its orders as they are).
+        const QString where = id.isNull() ? QStringLiteral("%1 IS NOT NULL").arg(by)
+                                          : QStringLiteral("%1 = ?").arg(by);
+        database().run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 AND (%4)")
+                           .arg(shape.table, assignments.join(QLatin1String(", ")), where,
+                                differences.join(QLatin1String(" OR "))),
+                       assigned + (id.isNull() ? QVariantList() : QVariantList{id}) + compared);
+    }
+}
+
+qint64 Store::insert(const QString &table, QJsonObject row) {
+    const qint64 id = nextId(table);
+    row.insert(QStringLiteral("id"), id);
+    write(table, row, true);
+    return id;
+}
+
+void Store::add(const QString &table, const QJsonObject &row) {
+    write(table, row, true);
+}
+
+void Store::replace(const QString &table, const QJsonObject &row) {
+    write(table, row, false);
+}
+
+void Store::remove(const QString &table, qint64 id) {
+    const QString name = TableShape::of(table).table;
+    const QVariant seq =
+        database().value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(name), {id});
+    if (seq.isNull())
+        throw missing(table, QString::number(id));
+    database().run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {name, seq});
+    database().run(QStringLiteral("DELETE FROM %1 WHERE seq = ?").arg(name), {seq});
+    copyToNaming(name, id, [](const QString &) { return QVariant(); });
+}
+
+void Store::removeAll(const QString &table) {
+    const QString name = TableShape::of(table).table;
+    database().run(QStringLiteral("DELETE FROM links WHERE tbl = ?"), {name});
+    database().run(QStringLiteral("DELETE FROM %1").arg(name));
+    copyToNaming(name, QVariant(), [](const QString &) { return QVariant(); });
+}
+
+QList<QJsonObject> Store::linked(const QString &table, const QString &link, qint64 value) const {
+    return select(QStringLiteral("SELECT t.body FROM %1 t JOIN links l ON l.seq = t.seq "
+                                 "WHERE l.tbl = ? AND l.name = ? AND l.value = ? ORDER BY t.seq")
+                      .arg(TableShape::of(table).table),
+                  {table, link, value});
+}
+
+QList<QJsonObject> Store::linkedToAny(const QString &table, const QString &link,
+                                      const QList<qint64> &values) const {
+    if (values.isEmpty())
+        return {};
+    QVariantList bound{table, link};
+    QStringList marks;
+    for (qint64 value : values) {
+        bound.append(value);
+        marks.append(QStringLiteral("?"));
+    }
+    // A row that names several of the values is read once.
+    return select(
+        QStringLiteral("SELECT t.body FROM %1 t WHERE t.seq IN (SELECT l.seq FROM links l "
+                       "WHERE l.tbl = ? AND l.name = ? AND l.value IN (%2)) ORDER BY t.seq")
+            .arg(TableShape::of(table).table, marks.join(QLatin1String(", "))),
+        bound);
+}
+
+bool Store::isLinked(const QString &table, const QString &link, qint64 value) const {
+    return !database()
+                .value(QStringLiteral("SELECT 1 FROM links WHERE tbl = ? AND name = ? AND "
+                                      "value = ? LIMIT 1"),
+                       {table, link, value})
+                .isNull();
+}
+
+qint64 Store::highestLink(const QString &table, const QString &link) const {
+    return database()
+        .value(QStringLiteral("SELECT MAX(value) FROM links WHERE tbl = ? AND name = ?"),
+               {table, link})
+        .toLongLong();
+}
+
+qint64 Store::highest(const QString &table, const QString &column) const {
+    return database()
+        .value(QStringLiteral("SELECT MAX(%2) FROM %1").arg(TableShape::of(table).table, column))
+        .toLongLong();
+}
+
+QList<QJsonObject> Store::where(const QString &table, const QString &column,
+                                const QVariant &value) const {
+    return select(QStringLiteral("SELECT body FROM %1 WHERE %2 = ? ORDER BY seq")
+                      .arg(TableShape::of(table).table, column),
+                  {value});
+}
+
+std::optional<QJsonObject> Store::latest(const QString &table) const {
+    const QList<QJsonObject> found =
+        select(QStringLiteral("SELECT body FROM %1 ORDER BY seq DESC LIMIT 1")
+                   .arg(TableShape::of(table).table),
+               {});
+    if (found.isEmpty())
+        return std::nullopt;
+    return found.first();
+}

@@ -1,0 +1,213 @@
+#include "store/table_shapes.h"
+
+#include "resources/shared/list_page.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace {
+using Column = TableShape::Column;
+using Link = TableShape::Link;
+
+// The text at `key`, trimmed and folded for searching and sorting; null when it is no text.
+QVariant foldedText(const QJsonValue &value) {
+    return value.isString() ? QVariant(ListPage::folded(value.toString().trimmed())) : QVariant();
+}
+
+Column folded(const QString &name, const char *key) {
+    return {name,
+            [key](const QJsonObject &row) { return foldedText(row.value(QLatin1String(key))); }};
+}
+
+// The text at a key of the embedded record `record`, folded.
+Column foldedIn(const QString &name, const char *record, const char *key) {
+    return {name, [record, key](const QJsonObject &row) {
+                return foldedText(
+                    row.value(QLatin1String(record)).toObject().value(QLatin1String(key)));
+            }};
+}
+
+// The searched texts of a row (at `keys`, "client.name" in an embedded
+// record) in one column, folded and kept apart by a character no one types,
+// so that a search reads one column, not several.
+Column searched(std::initializer_list<const char *> keys) {
+    return {QStringLiteral("search_f"), [all = QList<const char *>(keys)](const QJsonObject &row) {
+                QStringList texts;
+                for (const char *key : all) {
+                    const QStringList path = QString::fromLatin1(key).split(u'.');
+                    QJsonValue value = row;
+                    for (const QString &segment : path)
+                        value = value.toObject().value(segment);
+                    texts.append(foldedText(value).toString());
+                }
+                return QVariant(texts.join(QChar(TableShape::separator)));
+            }};
+}
+
+Column text(const QString &name, const char *key) {
+    return {name, [key](const QJsonObject &row) {
+                const QJsonValue value = row.value(QLatin1String(key));
+                return value.isString() ? QVariant(value.toString()) : QVariant();
+            }};
+}
+
+Column real(const QString &name, const char *key) {
+    return {name, [key](const QJsonObject &row) {
+                const QJsonValue value = row.value(QLatin1String(key));
+                return value.isDouble() ? QVariant(value.toDouble()) : QVariant();
+            }};
+}
+
+Column whole(const QString &name, const char *key) {
+    return {name, [key](const QJsonObject &row) {
+                const QJsonValue value = row.value(QLatin1String(key));
+                const double number = value.toDouble();
+                return value.isDouble() && std::abs(number) < 9.0e15
+                           ? QVariant(value.toInteger(qint64(number)))
+                           : QVariant();
+            }};
+}
+
+Column flag(const QString &name, const char *key) {
+    return {name, [key](const QJsonObject &row) {
+                return QVariant(int(row.value(QLatin1String(key)).toBool()));
+            }};
+}
+
+// The running number at the end of a document number ("001-002-000000103": 103),
+// which the next number follows.
+Column runningNumber(const char *key) {
+    return {QStringLiteral("running_number"), [key](const QJsonObject &row) {
+                static const QRegularExpression trailingDigits(QStringLiteral("(\\d+)$"));
+                const auto match = trailingDigits.match(row.value(QLatin1String(key)).toString());
+                return QVariant(match.hasMatch() ? match.captured(1).toLongLong() : 0);
+            }};
+}
+
+qint64 idOf(const QJsonValue &value) {
+    const double number = value.toDouble();
+    return value.isDouble() && std::abs(number) < 9.0e15 ? value.toInteger(qint64(number)) : 0;
+}
+
+// The identifier at `key`, or each of a list of them.
+Link ids(const char *key) {
+    return {QLatin1String(key), [key](const QJsonObject &row) {
+                const QJsonValue value = row.value(QLatin1String(key));
+                QList<qint64> found;
+                if (value.isArray()) {
+                    for (const QJsonValue &item : value.toArray())
+                        found.append(idOf(item));
+                } else if (value.isDouble()) {
+                    found.append(idOf(value));
+                }
+                return found;
+            }};
+}
+
+// The identifier at `key` of each element of the list `list`.
+Link idsIn(const char *list, const char *key) {
+    return {QStringLiteral("%1.%2").arg(QLatin1String(list), QLatin1String(key)),
+            [list, key](const QJsonObject &row) {
+                QList<qint64> found;
+                for (const QJsonValue &item : row.value(QLatin1String(list)).toArray())
+                    found.append(idOf(item.toObject().value(QLatin1String(key))));
+                return found;
+            }};
+}
+
+Column isOpen() {
+    return {QStringLiteral("open"), [](const QJsonObject &row) {
+                const QString state = row.value(QLatin1String("state")).toString();
+                return QVariant(
+                    int(state == QLatin1String("Active") || state == QLatin1String("Created")));
+            }};
+}
+
+// The columns of the invoice and credit-note lists, which keep their client.
+QList<Column> documentColumns(const char *numberKey) {
+    return {searched({numberKey, "client.name", "client.ruc"}),
+            folded(QStringLiteral("number_f"), numberKey),
+            runningNumber(numberKey),
+            folded(QStringLiteral("state_f"), "state"),
+            text(QStringLiteral("state"), "state"),
+            foldedIn(QStringLiteral("client_name_f"), "client", "name"),
+            foldedIn(QStringLiteral("client_ruc_f"), "client", "ruc"),
+            whole(QStringLiteral("client_id"), "clientId"),
+            text(QStringLiteral("created_at"), "createdAt"),
+            whole(QStringLiteral("total"), "total")};
+}
+} // namespace
+
+const QList<TableShape> &TableShape::all() {
+    static const QList<TableShape> shapes{
+        {QStringLiteral("roles"), false, {}, {}},
+        {QStringLiteral("users"), true, {}, {ids("warehouseIds")}},
+        {QStringLiteral("sellers"),
+         false,
+         {folded(QStringLiteral("name_f"), "name"), folded(QStringLiteral("key_f"), "sellerKey")},
+         {}},
+        {QStringLiteral("parameters"), false, {}, {}},
+        {QStringLiteral("taxes"), false, {}, {ids("typeId")}},
+        {QStringLiteral("warehouses"), false, {}, {}},
+        {QStringLiteral("families"), false, {}, {ids("taxIds")}},
+        {QStringLiteral("products"),
+         false,
+         {searched({"code", "alternateCode", "name"}), folded(QStringLiteral("code_f"), "code"),
+          folded(QStringLiteral("alternate_f"), "alternateCode"),
+          folded(QStringLiteral("name_f"), "name"), real(QStringLiteral("price"), "price"),
+          real(QStringLiteral("stock"), "stock"), real(QStringLiteral("discount"), "discount"),
+          flag(QStringLiteral("uncounted"), "disableStockControl"),
+          whole(QStringLiteral("brand_id"), "brandId"),
+          whole(QStringLiteral("family_id"), "familyId"),
+          whole(QStringLiteral("unit_id"), "unitMeasurementId"),
+          whole(QStringLiteral("good_type_id"), "goodTypeId"),
+          whole(QStringLiteral("warehouse_id"), "warehouseId")},
+         {ids("familyId"), ids("taxIds"), ids("warehouseId"), ids("brandId"),
+          ids("unitMeasurementId"), ids("goodTypeId")}},
+        {QStringLiteral("pricesRange"), false, {}, {ids("productId")}},
+        {QStringLiteral("clients"),
+         false,
+         {searched({"name", "ruc", "key", "email", "city", "phoneNumber"}),
+          folded(QStringLiteral("name_f"), "name"), folded(QStringLiteral("ruc_f"), "ruc"),
+          folded(QStringLiteral("key_f"), "key"), folded(QStringLiteral("email_f"), "email"),
+          folded(QStringLiteral("city_f"), "city"), folded(QStringLiteral("address_f"), "address"),
+          folded(QStringLiteral("phone_f"), "phoneNumber"),
+          text(QStringLiteral("birth"), "dateOfBirth"),
+          real(QStringLiteral("discount"), "discount")},
+         {ids("sellerId"), ids("secondSellerId")}},
+        {QStringLiteral("orders"),
+         false,
+         {folded(QStringLiteral("number_f"), "orderNumber"), runningNumber("orderNumber"),
+          folded(QStringLiteral("state_f"), "state"), isOpen(),
+          whole(QStringLiteral("client_id"), "clientId"),
+          text(QStringLiteral("created_at"), "createdAt"), whole(QStringLiteral("total"), "total")},
+         {ids("clientId"), ids("sellerId"), ids("secondSellerId"), idsIn("lines", "id"),
+          idsIn("lines", "productId")},
+         // The list shows the client as it is now, and sorts and searches by it.
+         {{QStringLiteral("client_name_f"), QStringLiteral("clients"), QStringLiteral("name_f"),
+           QStringLiteral("client_id")},
+          {QStringLiteral("client_ruc_f"), QStringLiteral("clients"), QStringLiteral("ruc_f"),
+           QStringLiteral("client_id")}},
+         {{QStringLiteral("search_f"),
+           {QStringLiteral("number_f"), QStringLiteral("client_name_f"),
+            QStringLiteral("client_ruc_f"), QStringLiteral("state_f")}}}},
+        {QStringLiteral("invoices"), false, documentColumns("invoiceNumber"), {}},
+        {QStringLiteral("payments"), false, {}, {ids("invoiceHeaderId")}},
+        {QStringLiteral("creditNotes"), false, documentColumns("creditNoteNumber"), {}},
+        {QStringLiteral("refunds"), false, {}, {ids("creditNoteHeaderId"), ids("invoiceHeaderId")}},
+        // One per cashier and day: what the cashier recorded in the drawer.
+        {QStringLiteral("drawers"), false, {}, {}},
+        {QStringLiteral("templates"), false, {}, {}},
+    };
+    return shapes;
+}
+
+const TableShape &TableShape::of(const QString &table) {
+    for (const TableShape &shape : all()) {
+        if (shape.table == table)
+            return shape;
+    }
+    throw std::logic_error("no table " + table.toStdString());
+}
