@@ -8,4 +8,5 @@
 
 void registerFeatures(FeatureRegistry &features) {
     KELO_REGISTER_EACH_FEATURE(features)
+    features.checkUses();
 }

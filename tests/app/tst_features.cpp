@@ -345,6 +345,29 @@ private Q_SLOTS:
         QCOMPARE(features.signedOutPaths(), signedOut);
     }
 
+    // A feature names the other features' holders its rows use: the program's
+    // are all registered by some feature, a handle reads the current session's
+    // instance, and a program where none registers a used holder is refused.
+    void aUsedHolderIsOneAFeatureRegisters() {
+        struct Unregistered {};
+        Locator registry;
+        FeatureRegistry features(TestContext::of(locator), &registry);
+        registerFeatures(features);
+        const SessionHolder<ClientsBloc> clients = features.uses<ClientsBloc>();
+        const ClientsBloc *first = clients.get();
+        QCOMPARE(first, registry.get<ClientsBloc>());
+        registry.endSession();
+        QVERIFY(clients.get() != first);
+        QCOMPARE(clients.get(), registry.get<ClientsBloc>());
+
+        const SessionHolder<Unregistered> missing = features.uses<Unregistered>();
+        QVERIFY(!missing.registered());
+        QVERIFY_THROWS_EXCEPTION(FeatureConflict, features.checkUses());
+        features.addPerSession<Unregistered>();
+        features.checkUses();
+        QVERIFY(missing.registered());
+    }
+
     // The router's rows are the features' rows, each path once.
     void theRouterHasEveryFeaturesRowsOnce() {
         TestContext::of(locator);

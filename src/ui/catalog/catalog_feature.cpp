@@ -27,6 +27,7 @@ namespace {
 // warehouses, with the full tax and warehouse lists the forms pick from.
 void registerCatalogSettings(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    const SessionHolder<ParametersBloc> parameters = features.uses<ParametersBloc>();
     features.addPerSession<TaxesBloc>();
     features.addPerSession<WarehousesBloc>();
     features.addPerSession<SettingsFamiliesBloc>(
@@ -63,18 +64,18 @@ void registerCatalogSettings(FeatureRegistry &features) {
                             .module = QStringLiteral("taxes"),
                             .actions = {ActionKeys::Taxes::create, ActionKeys::Taxes::edit,
                                         ActionKeys::Taxes::delete_}};
-    features.addPage(
-        taxes,
-        FramedRoute::settings<SettingsPage>(context, taxes, [&context](const RouterState &state) {
-            const ListQuery query = ListQuery::read(state);
-            locator.get<SettingsTaxesBloc>()->add(SearchTaxesEvent(query.record()));
-            locator.get<ParametersBloc>()->add(FetchParameters());
-            return PageFactory([&context, query] {
-                return std::make_unique<TaxesPage>(*locator.get<SettingsTaxesBloc>(),
-                                                   *locator.get<ParametersBloc>(), context.ui,
-                                                   RoutePermission(context.vault), query);
-            });
-        }));
+    features.addPage(taxes, FramedRoute::settings<SettingsPage>(
+                                context, taxes, [&context, parameters](const RouterState &state) {
+                                    const ListQuery query = ListQuery::read(state);
+                                    locator.get<SettingsTaxesBloc>()->add(
+                                        SearchTaxesEvent(query.record()));
+                                    parameters->add(FetchParameters());
+                                    return PageFactory([&context, parameters, query] {
+                                        return std::make_unique<TaxesPage>(
+                                            *locator.get<SettingsTaxesBloc>(), *parameters,
+                                            context.ui, RoutePermission(context.vault), query);
+                                    });
+                                }));
     const FeaturePage warehouses{.path = WarehousesPage::route,
                                  .area = PageArea::settings,
                                  .order = 60,
@@ -99,6 +100,7 @@ void registerCatalogSettings(FeatureRegistry &features) {
 
 void registerCatalog(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    const SessionHolder<ParametersBloc> parameters = features.uses<ParametersBloc>();
     // The prices file goes to the holder of the session that is current when
     // the import starts.
     PricesRangePage::PricesImport importPrices = [&context](QWidget *page) {
@@ -124,23 +126,23 @@ void registerCatalog(FeatureRegistry &features) {
                     ActionKeys::Products::edit, ActionKeys::Products::view,
                     ActionKeys::Products::delete_, ActionKeys::Products::order,
                     ActionKeys::Products::invoice}};
-    features.addPage(products,
-                     FramedRoute::home(context, products, [&context](const RouterState &state) {
-                         const ProductListQuery query = ProductListQuery::read(state);
-                         // The filter's and the form's brands, units and families, the
-                         // chips' families, and the form's taxes and warehouses.
-                         locator.get<ParametersBloc>()->add(FetchParameters());
-                         locator.get<FamiliesBloc>()->add(FetchFamilies());
-                         locator.get<TaxesBloc>()->add(FetchTaxes());
-                         locator.get<WarehousesBloc>()->add(FetchWarehouses());
-                         locator.get<ProductsBloc>()->add(SearchProductEvent(query.record()));
-                         return PageFactory([&context, query] {
-                             return std::make_unique<ProductsPage>(
-                                 context, *locator.get<ProductsBloc>(),
-                                 *locator.get<FamiliesBloc>(), *locator.get<ParametersBloc>(),
-                                 *locator.get<TaxesBloc>(), *locator.get<WarehousesBloc>(), query);
-                         });
-                     }));
+    features.addPage(
+        products,
+        FramedRoute::home(context, products, [&context, parameters](const RouterState &state) {
+            const ProductListQuery query = ProductListQuery::read(state);
+            // The filter's and the form's brands, units and families, the
+            // chips' families, and the form's taxes and warehouses.
+            parameters->add(FetchParameters());
+            locator.get<FamiliesBloc>()->add(FetchFamilies());
+            locator.get<TaxesBloc>()->add(FetchTaxes());
+            locator.get<WarehousesBloc>()->add(FetchWarehouses());
+            locator.get<ProductsBloc>()->add(SearchProductEvent(query.record()));
+            return PageFactory([&context, parameters, query] {
+                return std::make_unique<ProductsPage>(
+                    context, *locator.get<ProductsBloc>(), *locator.get<FamiliesBloc>(),
+                    *parameters, *locator.get<TaxesBloc>(), *locator.get<WarehousesBloc>(), query);
+            });
+        }));
     const FeaturePage pricesRange{.path = PricesRangePage::route,
                                   .order = 40,
                                   .label = QStringLiteral("Prices Range"),

@@ -10,6 +10,7 @@
 
 void registerClients(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    const SessionHolder<SellersBloc> sellers = features.uses<SellersBloc>();
     features.addPerSession<ClientsBloc>(
         [&context] { return std::make_unique<ClientsBloc>(context.ui); });
     const FeaturePage clients{.path = ClientsPage::route,
@@ -22,16 +23,16 @@ void registerClients(FeatureRegistry &features) {
                                           ActionKeys::Clients::view, ActionKeys::Clients::delete_,
                                           ActionKeys::Clients::order,
                                           ActionKeys::Clients::invoice}};
-    features.addPage(
-        clients, FramedRoute::list<ClientsPage>(
-                     context, clients,
-                     [](const ListQuery &query) {
-                         locator.get<ClientsBloc>()->add(SearchClientEvent(query.record()));
-                         // The client form's seller pickers read this list.
-                         locator.get<SellersBloc>()->add(FetchSellers());
-                     },
-                     [&context](const ListQuery &query) {
-                         return std::make_unique<ClientsPage>(context, *locator.get<ClientsBloc>(),
-                                                              *locator.get<SellersBloc>(), query);
-                     }));
+    features.addPage(clients,
+                     FramedRoute::list<ClientsPage>(
+                         context, clients,
+                         [sellers](const ListQuery &query) {
+                             locator.get<ClientsBloc>()->add(SearchClientEvent(query.record()));
+                             // The client form's seller pickers read this list.
+                             sellers->add(FetchSellers());
+                         },
+                         [&context, sellers](const ListQuery &query) {
+                             return std::make_unique<ClientsPage>(
+                                 context, *locator.get<ClientsBloc>(), *sellers, query);
+                         }));
 }

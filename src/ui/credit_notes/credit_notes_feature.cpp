@@ -13,6 +13,9 @@
 
 void registerCreditNotes(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    // The editors' pickers.
+    const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
+    const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
     features.addPerSession<CreditNotesBloc>(
         [&context] { return std::make_unique<CreditNotesBloc>(context.ui); });
     const FeaturePage list{.path = CreditNotesPage::route,
@@ -37,9 +40,9 @@ void registerCreditNotes(FeatureRegistry &features) {
                                }));
     features.addPage(view,
                      FramedRoute::documentView<ViewCreditNotePage>(context, view, "creditNoteId"));
-    features.addPage(create, FramedRoute::home(context, create, [&context](const RouterState &) {
-                         SellersBloc &sellers = *locator.get<SellersBloc>();
-                         ClientsBloc &clients = *locator.get<ClientsBloc>();
+    features.addPage(create, FramedRoute::home(context, create, [=, &context](const RouterState &) {
+                         SellersBloc &sellers = *sellerList;
+                         ClientsBloc &clients = *clientList;
                          sellers.add(FetchSellers());
                          return PageFactory([&context, &sellers, &clients] {
                              return std::make_unique<NewCreditNotePage>(context, sellers, clients);

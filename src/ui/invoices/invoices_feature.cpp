@@ -13,6 +13,9 @@
 
 void registerInvoices(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    // The editors' pickers.
+    const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
+    const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
     features.addPerSession<InvoicesBloc>(
         [&context] { return std::make_unique<InvoicesBloc>(context.ui); });
     const FeaturePage list{.path = InvoicesPage::route,
@@ -37,9 +40,9 @@ void registerInvoices(FeatureRegistry &features) {
     features.addPage(view, FramedRoute::documentView<ViewInvoicePage>(context, view, "invoiceId"));
     // As the new order's: texts to search, taken as they came.
     features.addPage(
-        create, FramedRoute::home(context, create, [&context](const RouterState &state) {
-            SellersBloc &sellers = *locator.get<SellersBloc>();
-            ClientsBloc &clients = *locator.get<ClientsBloc>();
+        create, FramedRoute::home(context, create, [=, &context](const RouterState &state) {
+            SellersBloc &sellers = *sellerList;
+            ClientsBloc &clients = *clientList;
             sellers.add(FetchSellers());
             const auto client = state.queryParameter("clientId");
             const auto product = state.queryParameter("productId");

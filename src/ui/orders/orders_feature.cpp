@@ -15,6 +15,9 @@
 
 void registerOrders(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    // The editors' pickers.
+    const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
+    const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
     features.addPerSession<OrdersBloc>(
         [&context] { return std::make_unique<OrdersBloc>(context.ui); });
     const FeaturePage orders{.path = OrdersPage::route,
@@ -43,9 +46,9 @@ void registerOrders(FeatureRegistry &features) {
     // "clientId" carries a client's identification and "productId" a product
     // code, both taken as texts.
     features.addPage(
-        newOrder, FramedRoute::home(context, newOrder, [&context](const RouterState &state) {
-            SellersBloc &sellers = *locator.get<SellersBloc>();
-            ClientsBloc &clients = *locator.get<ClientsBloc>();
+        newOrder, FramedRoute::home(context, newOrder, [=, &context](const RouterState &state) {
+            SellersBloc &sellers = *sellerList;
+            ClientsBloc &clients = *clientList;
             sellers.add(FetchSellers());
             const auto client = state.queryParameter("clientId");
             const auto product = state.queryParameter("productId");
@@ -56,9 +59,9 @@ void registerOrders(FeatureRegistry &features) {
     // An "orderId" that is not a whole number names no order: the not-found
     // panel, whatever the role may open.
     features.addPage(
-        editOrder, Route::page(EditOrderPage::route, [&context](const RouterState &state) {
-            SellersBloc &sellers = *locator.get<SellersBloc>();
-            ClientsBloc &clients = *locator.get<ClientsBloc>();
+        editOrder, Route::page(EditOrderPage::route, [=, &context](const RouterState &state) {
+            SellersBloc &sellers = *sellerList;
+            ClientsBloc &clients = *clientList;
             sellers.add(FetchSellers());
             const std::optional<int> orderId = state.queryInt("orderId");
             std::unique_ptr<QWidget> content;

@@ -15,21 +15,23 @@
 
 namespace {
 // The session's own company holder is asked, whichever session it is.
-RoleChangeRefresh refreshOf(const AppContext &context) {
-    return RoleChangeRefresh(context.vault, context.pages, context.auth.userData(), [] {
-        if (locator.isRegistered<CompanyBloc>())
-            locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
+RoleChangeRefresh refreshOf(const AppContext &context, SessionHolder<CompanyBloc> company) {
+    return RoleChangeRefresh(context.vault, context.pages, context.auth.userData(), [company] {
+        if (company.registered())
+            company->add(GetCompanyDataEvent{});
     });
 }
 } // namespace
 
 void registerRoles(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<RolesPermissionsBloc>([&context] {
-        return std::make_unique<RolesPermissionsBloc>(context.ui, refreshOf(context));
+    const SessionHolder<CompanyBloc> company = features.uses<CompanyBloc>();
+    features.addPerSession<RolesPermissionsBloc>([&context, company] {
+        return std::make_unique<RolesPermissionsBloc>(context.ui, refreshOf(context, company));
     });
-    features.addPerSession<UsersRolesBloc>(
-        [&context] { return std::make_unique<UsersRolesBloc>(refreshOf(context)); });
+    features.addPerSession<UsersRolesBloc>([&context, company] {
+        return std::make_unique<UsersRolesBloc>(refreshOf(context, company));
+    });
     const FeaturePage roles{.path = RolesPermissionsPage::route,
                             .area = PageArea::settings,
                             .order = 100,

@@ -40,8 +40,19 @@ void FeatureRegistry::checkFree(const std::vector<Route> &routes) const {
         taken.insert(route.path);
     for (const Route &route : routes) {
         if (taken.contains(route.path))
-            throw FeatureConflict(
-                QStringLiteral("%1 has two rows").arg(route.path).toStdString());
+            throw FeatureConflict(QStringLiteral("%1 has two rows").arg(route.path).toStdString());
         taken.insert(route.path);
+    }
+}
+
+void FeatureRegistry::checkUses() const {
+    if (!_holders)
+        return;
+    for (const std::type_index used : _used) {
+        if (!_holders->isPerSession(used))
+            throw FeatureConflict(
+                QStringLiteral("no feature registers the holder %1 that a feature uses")
+                    .arg(QString::fromLatin1(used.name()))
+                    .toStdString());
     }
 }

@@ -9,7 +9,26 @@
 
 #include <functional>
 #include <memory>
+#include <typeindex>
 #include <vector>
+
+// A state holder of the signed-in session as a feature's rows and makers reach
+// it: each reading gives the current session's instance (made at its first
+// reading in the session, FeatureRegistry::addPerSession).
+template <typename Holder> class SessionHolder {
+public:
+    explicit SessionHolder(const Locator &holders)
+        : _holders(&holders) {}
+
+    Holder &operator*() const { return *get(); }
+    Holder *operator->() const { return get(); }
+    Holder *get() const { return _holders->get<Holder>(); }
+    // Whether it is registered at all (a test's registry may lack it).
+    bool registered() const { return _holders->isRegistered<Holder>(); }
+
+private:
+    const Locator *_holders;
+};
 
 // What a feature adds to the program, declared once in its registration
 // function, register<Feature>(FeatureRegistry &), beside its pages
@@ -19,6 +38,11 @@
 // and the state holders it keeps for a signed-in session. The rail, the
 // settings tabs, the permission list, the sign-in rule, the roles editor's
 // modules and the router's table are all derived from what is registered here.
+//
+// A feature reaches another feature's holders only through the typed handles
+// of uses<Holder>(), which name the dependency in its registration; start-up
+// refuses a program where a used holder is registered by no feature
+// (checkUses), before anything is shown.
 //
 // Start-up registers every feature once, into the registry it keeps for the
 // run; the rows make their pages with the run's context, which lives as long as
@@ -51,6 +75,14 @@ public:
         if (_holders)
             _holders->registerPerSession<Holder>(std::move(make));
     }
+    // A holder another feature registers, which this feature's rows use.
+    template <typename Holder> SessionHolder<Holder> uses() {
+        _used.emplace_back(typeid(Holder));
+        return SessionHolder<Holder>(holders());
+    }
+    // Throws FeatureConflict when a feature uses a holder that no feature
+    // registered in the holders' registry (nothing to check without one).
+    void checkUses() const;
 
     const std::vector<Route> &routes() const { return _routes; }
     const FeaturePages &pages() const { return _pages; }
@@ -61,9 +93,12 @@ public:
 
 private:
     void checkFree(const std::vector<Route> &routes) const;
+    // Where the handles read: the holders' registry, or the program's.
+    const Locator &holders() const { return _holders ? *_holders : locator; }
 
     const AppContext &_context;
     Locator *_holders;
+    std::vector<std::type_index> _used;
     std::vector<Route> _routes;
     FeaturePages _pages;
     QStringList _signedOut;
