@@ -183,7 +183,7 @@ std::optional<DocumentFigures> DocumentFigures::stored(const QJsonObject &docume
     figures.subtotal = Money::stored(object, "subtotal");
     figures.discount = Money::stored(object, "discount");
     figures.total = Money::stored(object, "total");
-    for (const QJsonValue &value : object.value(QLatin1String("taxes")).toArray()) {
+    for (const QJsonValue &value : StoredRow(object).list("taxes")) {
         const StoredRow kept = value.toObject();
         figures.taxes.append(
             {TaxRow(kept.object("tax")), kept.amount("amount"), kept.amount("base")});

@@ -169,7 +169,7 @@ QJsonObject OrderPricing::withKeptTaxes(QJsonObject order) const {
         QJsonArray taxes = OrderLineRow(line).taxes();
         for (qsizetype t = 0; t < taxes.size(); ++t) {
             QJsonObject kept = taxes.at(t).toObject();
-            if (kept.value(QLatin1String("tax")).isObject())
+            if (TaxRow(kept).value("tax").isObject())
                 continue;
             const qint64 taxId = TaxRow(kept).taxId();
             const auto stored = _store.find(QStringLiteral("taxes"), taxId);
@@ -179,7 +179,7 @@ QJsonObject OrderPricing::withKeptTaxes(QJsonObject order) const {
                                                       {QStringLiteral("taxCode"), 0},
                                                       {QStringLiteral("percentCode"), 0}};
             for (const char *key : {"value", "useValue", "taxOnTax"})
-                record.insert(QLatin1String(key), kept.value(QLatin1String(key)));
+                record.insert(QLatin1String(key), TaxRow(kept).value(key));
             kept.insert(QStringLiteral("tax"), record);
             taxes.replace(t, kept);
         }
@@ -192,7 +192,7 @@ QJsonObject OrderPricing::withKeptTaxes(QJsonObject order) const {
 
 double OrderPricing::clientDiscountOf(const QJsonObject &order) const {
     if (order.contains(QLatin1String("clientDiscount")))
-        return order.value(QLatin1String("clientDiscount")).toDouble();
+        return OrderRow(order).number("clientDiscount");
     const auto client = _store.find(QStringLiteral("clients"), OrderRow(order).clientId());
     return client ? discountOf(*client) : 0;
 }
