@@ -5,9 +5,9 @@
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
+#include "resources/shared/sql_list.h"
 #include "store/rows/product_row.h"
 #include "store/rows/user_row.h"
-#include "store/sql_list.h"
 #include "store/store.h"
 
 #include <QJsonArray>

@@ -5,7 +5,7 @@
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
-#include "store/sql_list.h"
+#include "resources/shared/sql_list.h"
 #include "store/store.h"
 #include "store/stored_row.h"
 

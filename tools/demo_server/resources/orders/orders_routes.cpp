@@ -8,8 +8,8 @@
 #include "resources/orders/order_records.h"
 #include "resources/orders/order_states.h"
 #include "resources/shared/list_page.h"
+#include "resources/shared/sql_list.h"
 #include "store/rows/order_row.h"
-#include "store/sql_list.h"
 #include "store/store.h"
 
 #include <QDateTime>

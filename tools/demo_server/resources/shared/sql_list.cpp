@@ -1,4 +1,4 @@
-#include "store/sql_list.h"
+#include "resources/shared/sql_list.h"
 
 #include "resources/shared/list_page.h"
 #include "store/store.h"

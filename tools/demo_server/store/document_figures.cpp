@@ -1,4 +1,4 @@
-#include "resources/documents/document_figures.h"
+#include "store/document_figures.h"
 
 #include "store/rows/document_row.h"
 
