@@ -191,6 +191,13 @@ std::optional<DocumentFigures> DocumentFigures::stored(const QJsonObject &docume
     return figures;
 }
 
+DocumentFigures DocumentFigures::ofDocument(const QJsonObject &document) {
+    if (const auto kept = stored(document))
+        return *kept;
+    const DocumentRow row = document;
+    return of(row.products(), StoredRow(row.client()).number("discount"), row.total());
+}
+
 void DocumentFigures::storeIn(QJsonObject &document) const {
     document.insert(QStringLiteral("figures"), toStored());
     document.insert(QStringLiteral("subtotal"), subtotal.toStored());

@@ -205,13 +205,6 @@ DocumentFigures OrderPricing::figuresOf(const QJsonObject &order) const {
                                OrderRow(order).total());
 }
 
-DocumentFigures OrderPricing::documentFiguresOf(const QJsonObject &document) {
-    if (const auto stored = DocumentFigures::stored(document))
-        return *stored;
-    const DocumentRow stored = document;
-    return DocumentFigures::of(stored.products(), discountOf(stored.client()), stored.total());
-}
-
 void OrderPricing::completeStored(Store &store) {
     // An invoice or a credit note of a file keeps its total; its parts are
     // shared out over it.
@@ -219,7 +212,7 @@ void OrderPricing::completeStored(Store &store) {
         for (QJsonObject document : store.rows(table)) {
             if (document.contains(QLatin1String("figures")))
                 continue;
-            documentFiguresOf(document).storeIn(document);
+            DocumentFigures::ofDocument(document).storeIn(document);
             store.replace(table, document);
         }
     }
