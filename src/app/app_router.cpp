@@ -1,6 +1,5 @@
 #include "app/app_router.h"
 
-#include "app/features.h"
 #include "app/route_redirect.h"
 #include "platform/registry/locator.h"
 #include "ui/shared/navigation/router.h"
@@ -8,9 +7,7 @@
 #include "ui/shell/framed_route.h"
 
 std::vector<Route> AppRouter::routes() {
-    FeatureRegistry features(*locator.get<AppContext>());
-    registerFeatures(features);
-    return features.routes();
+    return locator.get<FeatureRegistry>()->routes();
 }
 
 Router *AppRouter::create(QWidget *parent) {

@@ -2,6 +2,9 @@
 
 class FeatureRegistry;
 
-// Registers every feature of the program: its pages' rows and the state
-// holders of a signed-in session. A new feature adds its one call here.
+// Registers every feature of the program: each folder with a
+// ui/<name>/<name>_feature.h has its register<Name>() called, in the order of
+// the folders' names. A feature's declarations do not depend on that order.
+// Throws FeatureConflict when two declarations clash or a feature uses a holder
+// that none registers.
 void registerFeatures(FeatureRegistry &features);

@@ -3,24 +3,27 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "platform/registry/locator.h"
+#include "records/account/account_paths.h"
+#include "records/shared/permissions/feature_pages.h"
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/database_service.h"
-#include "server/vault/route_permission.h"
 #include "ui/shared/screen/screen_utilities.h"
+#include "ui/shell/feature_registry.h"
 
-const QStringList &RouteRedirect::publicRoutes() {
-    static const QStringList routes = {
-        RoutePaths::mobilePlatformDownload, RoutePaths::login,          RoutePaths::register_,
-        RoutePaths::confirmEmail,           RoutePaths::forgotPassword, RoutePaths::resetPassword,
-    };
-    return routes;
+namespace {
+const FeatureRegistry &program() {
+    return *locator.get<FeatureRegistry>();
+}
+} // namespace
+
+QStringList RouteRedirect::publicRoutes() {
+    return program().signedOutPaths();
 }
 
-const QStringList &RouteRedirect::protectedRoutes() {
-    static const QStringList routes =
-        QStringList{RoutePaths::root, RoutePaths::home} + RoutePermission::homeRoutes() +
-        RoutePermission::documentRoutes() + RoutePermission::settingsRoutes();
-    return routes;
+QStringList RouteRedirect::protectedRoutes() {
+    const FeaturePages &pages = program().pages();
+    return QStringList{RoutePaths::root, RoutePaths::home} + pages.paths(PageArea::home) +
+           pages.paths(PageArea::document) + pages.paths(PageArea::settings);
 }
 
 std::optional<QString> RouteRedirect::target(const QString &path, bool isAuthenticated) {

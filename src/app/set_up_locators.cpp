@@ -6,6 +6,7 @@
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
+#include "records/shared/permissions/feature_pages.h"
 #include "platform/registry/locator.h"
 #include "server/network/session.h"
 #include "server/vault/database_service.h"
@@ -34,17 +35,22 @@ void setUpLocators() {
     // registry releases in reverse order.
     UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
     DatabaseService *vault = locator.registerSingleton(std::make_unique<DatabaseService>());
-    AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>(*ui, *vault));
+    // The features' pages are known once every feature has registered, before
+    // anything reads them.
+    FeaturePages *declared = locator.registerSingleton(std::make_unique<FeaturePages>());
+    AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>(*ui, *vault, *declared));
     // The company's data belongs to the session the sign-in opens.
     auth->setReloadCompany([] { locator.get<CompanyBloc>()->add(GetCompanyDataEvent{}); });
-    // The paths with a page are known once every feature has registered.
     auto pages = std::make_shared<QStringList>();
     const AppContext *context = locator.registerSingleton(std::make_unique<AppContext>(AppContext{
         *vault, *ui, *auth, []() -> SettingsUserBloc & { return *locator.get<SettingsUserBloc>(); },
-        [pages](const QString &path) { return pages->contains(path); }}));
-    FeatureRegistry features(*context, &locator);
-    registerFeatures(features);
-    *pages = features.pagePaths();
+        [pages](const QString &path) { return pages->contains(path); }, *declared}));
+    // Registered once, for the run: the router takes its rows from here.
+    FeatureRegistry *features =
+        locator.registerSingleton(std::make_unique<FeatureRegistry>(*context, &locator));
+    registerFeatures(*features);
+    *pages = features->pagePaths();
+    *declared = features->pages();
     endSessionsAtSignOut(auth);
     // A call without a complete token pair, or a failed refresh, signs the user out.
     Session::setSignOutHandler([] {

@@ -11,6 +11,7 @@
 #include "server/vault/vault_error.h"
 #include "server/vault/vault_storage.h"
 #include "slow_credential_store.h"
+#include "test_context.h"
 #include "test_vault.h"
 
 #include <QFile>
@@ -72,6 +73,8 @@ class TestDatabaseService : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestVault> _vault;
+    // The permissions the program knows, which the vault keeps of a grant.
+    const FeaturePages _pages = TestContext::programPages();
 
     DatabaseService db() const { return DatabaseService(_vault->storage()); }
     void await(QCoro::Task<> task) { awaitTask(std::move(task)); }
@@ -82,7 +85,7 @@ private:
         await(db().setCredentials(TokenModel{"access-123", "refresh-456"}));
         db().setCompanyInformation(sampleUser());
         db().setUserInformation(sampleUser(), QStringLiteral("Cajero"),
-                                {QStringLiteral("/home/orders")});
+                                {QStringLiteral("/home/orders")}, _pages);
         db().setKitchenFamily(QStringLiteral("Bebidas"));
         db().setCustomApiUrl(QStringLiteral("https://pos.example.ec"));
         db().setProductsInPricesList({});
@@ -116,7 +119,7 @@ private Q_SLOTS:
     void userInformationHasItsSeventeenEntries() {
         db().setUserInformation(
             sampleUser(), QStringLiteral("Cajero"),
-            {QStringLiteral("Action/orders/delete"), QStringLiteral("/home/orders")});
+            {QStringLiteral("Action/orders/delete"), QStringLiteral("/home/orders")}, _pages);
         const QVariantMap info = db().getUserInformation();
         QCOMPARE(QSet<QString>(info.keyBegin(), info.keyEnd()),
                  QSet<QString>(userInfoKeys.cbegin(), userInfoKeys.cend()));
@@ -145,7 +148,7 @@ private Q_SLOTS:
         user.photo.reset();
         user.emissionPointAddress.reset();
         user.printerName.reset();
-        db().setUserInformation(user, QStringLiteral("Cajero"), {});
+        db().setUserInformation(user, QStringLiteral("Cajero"), {}, _pages);
         _vault->reopen();
         const QVariantMap info = DatabaseService().getUserInformation();
         for (const char *key : {"photo", "emissionPointAddress", "printerName"}) {
@@ -172,7 +175,7 @@ private Q_SLOTS:
     void roleRoutesKeepTheKnownGrantsInTheFixedOrder() {
         QFETCH(QStringList, granted);
         QFETCH(QStringList, stored);
-        db().setUserInformation(sampleUser(), QStringLiteral("Cajero"), granted);
+        db().setUserInformation(sampleUser(), QStringLiteral("Cajero"), granted, _pages);
         QCOMPARE(db().getUserInformation().value("roleRoutes").toStringList(), stored);
         _vault->reopen();
         QCOMPARE(DatabaseService().getUserInformation().value("roleRoutes").toStringList(), stored);

@@ -9,6 +9,7 @@
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
 #include "records/account/token_model.h"
+#include "records/shared/permissions/feature_pages.h"
 #include "server/vault/database_service.h"
 #include "server/vault/memory_credential_store.h"
 
@@ -309,7 +310,7 @@ private Q_SLOTS:
     // its channel.
     void aHolderUsesTheChannelAndCallbackItIsGiven() {
         UIBloc channel;
-        AuthBloc auth(channel, *locator.get<DatabaseService>());
+        AuthBloc auth(channel, *locator.get<DatabaseService>(), *locator.get<FeaturePages>());
         int reloads = 0;
         auth.setReloadCompany([&reloads] { ++reloads; });
         QSignalSpy channelEvents(&channel, &BlocBase::eventAdded);

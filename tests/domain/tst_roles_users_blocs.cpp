@@ -2,6 +2,7 @@
 #include "sample_answers.h"
 #include "sample_records.h"
 #include "server_session.h"
+#include "test_context.h"
 
 #include "domain/roles/roles_permissions_bloc.h"
 #include "domain/roles/users_roles_bloc.h"
@@ -49,7 +50,7 @@ QStringList paths(const QList<AppRouteModel> &routes) {
 
 // Every permission the program knows, as the server lists them.
 QList<AppRouteModel> everyPermission() {
-    return routes(RoutePermission::knownPermissions());
+    return routes(TestContext::programPages().permissions());
 }
 
 QByteArray rolesAnswer(int roles) {
@@ -148,7 +149,9 @@ private Q_SLOTS:
     void offeredActionsFollowTheModulesHeld() {
         QFETCH(QStringList, held);
         QFETCH(QStringList, offered);
-        QCOMPARE(paths(RoleModules::offeredActions(routes(held), everyPermission())), offered);
+        QCOMPARE(paths(RoleModules::offeredActions(TestContext::programPages().moduleWords(),
+                                                   routes(held), everyPermission())),
+                 offered);
     }
 
     // After a change: the change, the signed-in user, the vault rewritten, the
@@ -203,8 +206,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("update refused")
             << updateRolePath << FakeAnswer::json(500, "") << "Error:Error processing the request";
-        QTest::newRow("update of a role gone")
-            << updateRolePath << FakeAnswer::json(404, "") << "Error:The requested record was not found";
+        QTest::newRow("update of a role gone") << updateRolePath << FakeAnswer::json(404, "")
+                                               << "Error:The requested record was not found";
         QTest::newRow("create refused with the server's words")
             << createRolePath << FakeAnswer::text(422, "Taken") << "Error:Taken";
     }
@@ -321,8 +324,8 @@ private Q_SLOTS:
         QTRY_COMPARE(_server.requestsTo("GET", currentUserPath).size(), 2);
         QCOMPARE(recorder.states(), QStringList{"Saved:User updated successfully"});
         QCOMPARE(recorder.ui(),
-                 (QStringList{"Loading", "Hide", "Message:User updated successfully",
-                              "Loading", "Hide", "Message:User updated successfully"}));
+                 (QStringList{"Loading", "Hide", "Message:User updated successfully", "Loading",
+                              "Hide", "Message:User updated successfully"}));
         recorder.end();
     }
 
@@ -333,8 +336,7 @@ private Q_SLOTS:
         recorder.bloc()->add(UpdateUserPhotoEvent(UpdateUserPhotoRequest{"ana", "iVBO", "png"}));
         recorder.settle();
         QCOMPARE(recorder.states(), (QStringList{"Uploading", "Ready"}));
-        QCOMPARE(recorder.ui(),
-                 (QStringList{"Loading", "Hide", "Error:Errornot_found_error"}));
+        QCOMPARE(recorder.ui(), (QStringList{"Loading", "Hide", "Error:Errornot_found_error"}));
         recorder.end();
     }
 };

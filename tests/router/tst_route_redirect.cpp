@@ -34,7 +34,8 @@ private:
     }
 
     static void grant(const QStringList &routes) {
-        locator.get<DatabaseService>()->setUserInformation(UserModel{}, "Admin", routes);
+        locator.get<DatabaseService>()->setUserInformation(UserModel{}, "Admin", routes,
+                                                           TestContext::of(locator).pages);
     }
 
 private Q_SLOTS:
@@ -51,11 +52,16 @@ private Q_SLOTS:
         const auto keep = std::optional<QString>();
         const auto login = std::optional<QString>("/login");
         const auto welcome = std::optional<QString>("/");
-        for (const QString &path : RouteRedirect::publicRoutes()) {
+        // The lists come from the program's registered features.
+        TestContext::of(locator);
+        const QStringList publicRoutes = RouteRedirect::publicRoutes();
+        const QStringList protectedRoutes = RouteRedirect::protectedRoutes();
+        locator.reset();
+        for (const QString &path : publicRoutes) {
             QTest::addRow("in %s", qPrintable(path)) << path << true << welcome;
             QTest::addRow("out %s", qPrintable(path)) << path << false << keep;
         }
-        for (const QString &path : RouteRedirect::protectedRoutes()) {
+        for (const QString &path : protectedRoutes) {
             QTest::addRow("in %s", qPrintable(path)) << path << true << keep;
             QTest::addRow("out %s", qPrintable(path)) << path << false << login;
         }

@@ -45,14 +45,18 @@ private:
 // Stands in for the settings tab page of the administration feature.
 class TabPage : public QWidget {
 public:
-    TabPage(const AppContext &, QWidget *content, NavigationSettingsItems tab)
+    TabPage(const AppContext &, QWidget *content, QString tab)
         : content(content)
-        , tab(tab) {
+        , tab(std::move(tab)) {
         (new QVBoxLayout(this))->addWidget(content);
     }
     QWidget *content;
-    NavigationSettingsItems tab;
+    QString tab;
 };
+
+FeaturePage settingsTab(const QString &path) {
+    return {.path = path, .area = PageArea::settings};
+}
 
 QString labelText(QWidget *widget) {
     auto *label = qobject_cast<QLabel *>(widget);
@@ -77,11 +81,10 @@ private:
                                    "/settings/templates", "/settings/user"};
         std::erase_if(routes, [&](const Route &route) { return standIns.contains(route.path); });
         routes.push_back(FramedRoute::settingsEntry<TabPage>(
-            TestContext::of(locator), "/settings", NavigationSettingsItems::settings,
+            TestContext::of(locator), settingsTab("/settings"),
             [] { return std::make_unique<QLabel>("general"); }));
         routes.push_back(FramedRoute::settings<TabPage>(
-            TestContext::of(locator), "/settings/taxes", NavigationSettingsItems::taxes,
-            [](const RouterState &state) {
+            TestContext::of(locator), settingsTab("/settings/taxes"), [](const RouterState &state) {
                 const ListQuery query = ListQuery::read(state);
                 locator.get<SearchBloc>()->add(SearchEvent(query.record()));
                 return PageFactory([query] {
@@ -90,11 +93,10 @@ private:
                                                         .arg(query.query.value_or("-")));
                 });
             }));
-        for (const auto &[path, tab] :
-             {std::pair{"/settings/company", NavigationSettingsItems::company},
-              std::pair{"/settings/templates", NavigationSettingsItems::templates}}) {
+        for (const char *path : {"/settings/company", "/settings/templates"}) {
             routes.push_back(FramedRoute::settings<TabPage>(
-                TestContext::of(locator), path, tab, [path = QString(path)](const RouterState &) {
+                TestContext::of(locator), settingsTab(path),
+                [path = QString(path)](const RouterState &) {
                     return PageFactory([path] { return std::make_unique<QLabel>(path); });
                 }));
         }
@@ -222,10 +224,10 @@ private Q_SLOTS:
         QVERIFY(_search->received.isEmpty());
         auto *frame = qobject_cast<HomePage *>(router->currentPage());
         QVERIFY(frame);
-        QCOMPARE(frame->current(), NavigationItems::settings);
+        QCOMPARE(frame->current(), QStringLiteral("/settings"));
         auto *tabs = dynamic_cast<TabPage *>(frame->content());
         QVERIFY(tabs);
-        QCOMPARE(tabs->tab, NavigationSettingsItems::taxes);
+        QCOMPARE(tabs->tab, QStringLiteral("/settings/taxes"));
         if (shown)
             QCOMPARE(labelText(tabs->content), QStringLiteral("taxes 2 iva"));
         else
@@ -292,10 +294,10 @@ private Q_SLOTS:
         }
         auto *frame = qobject_cast<HomePage *>(router->currentPage());
         QVERIFY(frame);
-        QCOMPARE(frame->current(), NavigationItems::settings);
+        QCOMPARE(frame->current(), QStringLiteral("/settings"));
         auto *tabs = dynamic_cast<TabPage *>(frame->content());
         QVERIFY(tabs);
-        QCOMPARE(tabs->tab, NavigationSettingsItems::settings);
+        QCOMPARE(tabs->tab, QStringLiteral("/settings"));
         QCOMPARE(labelText(tabs->content), QStringLiteral("general"));
     }
 };

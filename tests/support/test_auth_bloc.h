@@ -5,6 +5,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/shared/permissions/feature_pages.h"
 #include "server/vault/database_service.h"
 
 #include <memory>
@@ -17,10 +18,12 @@ public:
 
     void setAuthenticated(bool isAuthenticated) { emitState(AuthStates(isAuthenticated)); }
 
-    // Over the registry's UI channel and vault, each registered first when missing.
+    // Over the registry's UI channel, vault and declared pages, each registered
+    // first when missing.
     static TestAuthBloc *registerIn(Locator &registry) {
         auto *bloc = new TestAuthBloc(registeredIn<UIBloc>(registry),
-                                      registeredIn<DatabaseService>(registry));
+                                      registeredIn<DatabaseService>(registry),
+                                      registeredIn<FeaturePages>(registry));
         registry.registerSingleton<AuthBloc>(std::unique_ptr<AuthBloc>(bloc));
         return bloc;
     }

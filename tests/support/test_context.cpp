@@ -7,14 +7,22 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/shared/permissions/feature_pages.h"
 #include "server/vault/database_service.h"
 #include "ui/shell/feature_registry.h"
 
 #include <memory>
 
-const AppContext &TestContext::of(Locator &registry) {
+FeaturePages TestContext::programPages() {
+    Locator registry;
+    return of(registry).pages;
+}
+
+const AppContext &TestContext::of(Locator &registry,
+                                  const std::function<void(FeatureRegistry &)> &more) {
     if (registry.isRegistered<AppContext>())
         return *registry.get<AppContext>();
+    FeaturePages &declared = registeredIn<FeaturePages>(registry);
     if (!registry.isRegistered<AuthBloc>())
         TestAuthBloc::registerIn(registry);
     registeredIn<SettingsUserBloc>(registry);
@@ -24,9 +32,15 @@ const AppContext &TestContext::of(Locator &registry) {
         registeredIn<DatabaseService>(registry), registeredIn<UIBloc>(registry),
         *registry.get<AuthBloc>(),
         [&registry]() -> SettingsUserBloc & { return *registry.get<SettingsUserBloc>(); },
-        [pages](const QString &path) { return pages->contains(path); }}));
-    FeatureRegistry rows(context);
-    registerFeatures(rows);
-    *pages = rows.pagePaths();
+        [pages](const QString &path) { return pages->contains(path); }, declared}));
+    // The program's rows, without its session holders: a test registers the
+    // holders it needs.
+    FeatureRegistry &features =
+        *registry.registerSingleton(std::make_unique<FeatureRegistry>(context));
+    registerFeatures(features);
+    if (more)
+        more(features);
+    *pages = features.pagePaths();
+    declared = features.pages();
     return context;
 }

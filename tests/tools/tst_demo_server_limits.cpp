@@ -1,7 +1,7 @@
 #include "demo_server_process.h"
 #include "raw_exchange.h"
 
-#include "server/vault/route_permission.h"
+#include "test_context.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -289,7 +289,7 @@ private Q_SLOTS:
         for (const QJsonValue &permission :
              QJsonDocument::fromJson(file.readAll()).object().value("permissions").toArray())
             listed.append(permission.toString());
-        QCOMPARE(listed, RoutePermission::knownPermissions());
+        QCOMPARE(listed, TestContext::programPages().permissions());
     }
 
     // Broken company settings and certificates are refused whole: the stored

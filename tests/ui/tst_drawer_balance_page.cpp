@@ -1,3 +1,4 @@
+#include "records/drawer/drawer_permissions.h"
 #include "sample_documents.h"
 #include "sample_drawer.h"
 #include "signed_in_screen.h"
@@ -7,7 +8,6 @@
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
-#include "records/shared/permissions/action_keys.h"
 #include "ui/drawer/cash_balance_panels.h"
 #include "ui/drawer/close_cash_box_view.h"
 #include "ui/drawer/drawer_balance_main_view.h"

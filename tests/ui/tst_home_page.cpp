@@ -71,7 +71,7 @@ private:
         std::vector<Route> routes = AppRouter::routes();
         routes.insert(
             routes.begin(),
-            FramedRoute::home(TestContext::of(locator), "/home/orders", NavigationItems::orders,
+            FramedRoute::home(TestContext::of(locator), FeaturePage{.path = "/home/orders"},
                               [this](const RouterState &state) -> PageFactory {
                                   ++_started;
                                   const QString query = state.queryText("query");
@@ -153,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         QFETCH(QString, settingsTarget);
         _vault->storeUser("Seller", granted);
-        HomePage page(TestContext::of(locator), new QLabel("content"), NavigationItems::orders);
+        HomePage page(TestContext::of(locator), new QLabel("content"), "/home/orders");
         page.resize(1280, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -167,7 +167,7 @@ private Q_SLOTS:
 
     void entriesStand15PixelsApart() {
         _vault->storeUser("Seller", {"/home/clients", "/home/orders", "/home/chefview"});
-        HomePage page(TestContext::of(locator), new QLabel("content"), NavigationItems::orders);
+        HomePage page(TestContext::of(locator), new QLabel("content"), "/home/orders");
         page.resize(1280, 800);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
@@ -186,22 +186,22 @@ private Q_SLOTS:
 
     void theCurrentEntryIsSelected_data() {
         QTest::addColumn<QStringList>("granted");
-        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("current");
         QTest::addColumn<QStringList>("selectedTips");
-        QTest::newRow("orders") << allHome << int(NavigationItems::orders) << QStringList{"Orders"};
+        QTest::newRow("orders") << allHome << QString("/home/orders") << QStringList{"Orders"};
         QTest::newRow("entry not granted") << QStringList{"/home/clients", "/home/orders/create"}
-                                           << int(NavigationItems::orders) << QStringList{};
-        QTest::newRow("settings") << (allHome + QStringList{"/settings"})
-                                  << int(NavigationItems::settings) << QStringList{"Settings"};
+                                           << QString("/home/orders") << QStringList{};
+        QTest::newRow("settings") << (allHome + QStringList{"/settings"}) << QString("/settings")
+                                  << QStringList{"Settings"};
         QTest::newRow("settings without a settings route")
-            << allHome << int(NavigationItems::settings) << QStringList{"Settings"};
+            << allHome << QString("/settings") << QStringList{"Settings"};
     }
     void theCurrentEntryIsSelected() {
         QFETCH(QStringList, granted);
-        QFETCH(int, current);
+        QFETCH(QString, current);
         QFETCH(QStringList, selectedTips);
         _vault->storeUser("Seller", granted);
-        HomePage page(TestContext::of(locator), new QLabel("content"), NavigationItems(current));
+        HomePage page(TestContext::of(locator), new QLabel("content"), current);
         QCOMPARE(selected(page.rail()), selectedTips);
     }
 
@@ -260,7 +260,7 @@ private Q_SLOTS:
             router->go(location);
             auto *frame = qobject_cast<HomePage *>(router->currentPage());
             QVERIFY2(frame, location);
-            QCOMPARE(frame->current(), NavigationItems::none);
+            QCOMPARE(frame->current(), QString());
             QCOMPARE(tooltips(frame->rail()->entryButtons()), QStringList{"Orders"});
             auto *error = qobject_cast<ErrorPage *>(frame->content());
             QVERIFY(error);
@@ -360,7 +360,7 @@ private Q_SLOTS:
         QCOMPARE(_started, 1); // whatever the outcome
         auto *frame = qobject_cast<HomePage *>(router->currentPage());
         QVERIFY(frame);
-        QCOMPARE(frame->current(), NavigationItems::orders);
+        QCOMPARE(frame->current(), "/home/orders");
         if (shown) {
             auto *label = qobject_cast<QLabel *>(frame->content());
             QVERIFY(label);
@@ -397,7 +397,7 @@ private Q_SLOTS:
     }
 
     void noStoredUserLeavesTheRailEmpty() {
-        HomePage page(TestContext::of(locator), new QLabel("content"), NavigationItems::dashboard);
+        HomePage page(TestContext::of(locator), new QLabel("content"), "/home/dashboard");
         QVERIFY(page.userInformation().isEmpty());
         QVERIFY(page.rail()->entryButtons().isEmpty());
         QVERIFY(page.rail()->settingsTarget().isEmpty());

@@ -2,6 +2,7 @@
 #include "sample_records.h"
 #include "server_session.h"
 #include "signed_in_screen.h"
+#include "test_context.h"
 #include "ui_channel_words.h"
 
 #include "domain/roles/roles_permissions_bloc.h"
@@ -106,8 +107,8 @@ private:
         auto &bloc = *locator.get<RolesPermissionsBloc>();
         bloc.add(SearchRolesRoutesEvent{});
         settle();
-        return show(
-            new RolesPermissionsPage(bloc, *locator.get<UIBloc>(), RoutePermission(_vault)));
+        return show(new RolesPermissionsPage(bloc, *locator.get<UIBloc>(), RoutePermission(_vault),
+                                             TestContext::programPages().moduleWords()));
     }
 
 private Q_SLOTS:

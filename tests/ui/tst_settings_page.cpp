@@ -127,7 +127,7 @@ private Q_SLOTS:
 
     void showsTheGrantedTabsWithTheCurrentOneMarked_data() {
         QTest::addColumn<QStringList>("granted");
-        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("current");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<QStringList>("shownWithEveryPage");
@@ -135,32 +135,31 @@ private Q_SLOTS:
             << QStringList{"/home/orders",          "/settings",
                            "/settings/taxes",       "/settings/sellers",
                            "/settings/usersupdate", "Action/sellers/edit"}
-            << int(NavigationSettingsItems::sellers)
+            << QString("/settings/sellers")
             << QStringList{"General", "Taxes", "Sellers", "Users Information Update"}
             << QStringList{"Sellers"}
             << QStringList{"General", "Taxes", "Sellers", "Users Information Update"};
         QTest::newRow("current not granted")
             << QStringList{"/settings/company", "/settings/templates"}
-            << int(NavigationSettingsItems::sellers) << QStringList{"Company", "Templates"}
-            << QStringList{} << QStringList{"Company", "Templates"};
-        QTest::newRow("no settings route")
-            << QStringList{"/home/orders"} << int(NavigationSettingsItems::settings)
-            << QStringList{} << QStringList{} << QStringList{};
+            << QString("/settings/sellers") << QStringList{"Company", "Templates"} << QStringList{}
+            << QStringList{"Company", "Templates"};
+        QTest::newRow("no settings route") << QStringList{"/home/orders"} << QString("/settings")
+                                           << QStringList{} << QStringList{} << QStringList{};
     }
     void showsTheGrantedTabsWithTheCurrentOneMarked() {
         QFETCH(QStringList, granted);
-        QFETCH(int, current);
+        QFETCH(QString, current);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, selected);
         QFETCH(QStringList, shownWithEveryPage);
         _session->vault().storeUser("Admin", granted);
         auto *content = new QLabel("content");
-        SettingsPage page(TestContext::of(locator), content, NavigationSettingsItems(current));
+        SettingsPage page(TestContext::of(locator), content, current);
         QCOMPARE(page.header()->title()->text(), QStringLiteral("Settings"));
         QCOMPARE(labels(page), shown);
         // Were every page there, each granted one would have its tab, in order.
         SettingsPage all(contextWithPages([](const QString &) { return true; }),
-                         new QLabel("content"), NavigationSettingsItems(current));
+                         new QLabel("content"), current);
         QCOMPARE(labels(all), shownWithEveryPage);
         QCOMPARE(marked(page), selected);
         QCOMPARE(page.content(), content);
@@ -187,12 +186,13 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(int, rows);
         Localization::instance().init(nullptr, language);
-        _session->vault().storeUser("Admin", RoutePermission::settingsRoutes());
+        _session->vault().storeUser("Admin",
+                                    TestContext::of(locator).pages.paths(PageArea::settings));
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         auto *page = new SettingsPage(contextWithPages([](const QString &) { return true; }),
-                                      new QLabel("content"), NavigationSettingsItems::templates);
+                                      new QLabel("content"), QStringLiteral("/settings/templates"));
         layout->addWidget(page);
         window.resize(width, 800);
         window.show();
@@ -239,7 +239,7 @@ private Q_SLOTS:
         // Two tabs fit any window: the list shows where all of them would not.
         _session->vault().storeUser(
             "Admin", width > 600 ? QStringList{"/settings/taxes", "/settings/sellers"}
-                                 : RoutePermission::settingsRoutes());
+                                 : TestContext::of(locator).pages.paths(PageArea::settings));
         // Both pages exist here.
         const AppContext &context =
             contextWithPages([](const QString &path) { return path.startsWith("/settings/"); });
@@ -248,12 +248,11 @@ private Q_SLOTS:
         std::erase_if(routes, [](const Route &route) {
             return route.path == "/settings/taxes" || route.path == "/settings/sellers";
         });
-        for (const auto &[path, tab] :
-             {std::pair{"/settings/taxes", NavigationSettingsItems::taxes},
-              std::pair{"/settings/sellers", NavigationSettingsItems::sellers}}) {
+        for (const char *path : {"/settings/taxes", "/settings/sellers"}) {
             const QString text = QString::fromLatin1(path);
             routes.push_back(FramedRoute::settings<SettingsPage>(
-                context, text, tab, [text](const RouterState &) -> PageFactory {
+                context, FeaturePage{.path = text, .area = PageArea::settings},
+                [text](const RouterState &) -> PageFactory {
                     return [text] { return std::make_unique<QLabel>(text); };
                 }));
         }

@@ -1,4 +1,6 @@
 #include "missing_plugins.h"
+#include "records/shared/permissions/route_paths.h"
+#include "records/statistics/statistics_permissions.h"
 #include "sample_statistics.h"
 #include "signed_in_screen.h"
 
@@ -8,7 +10,6 @@
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
-#include "records/shared/permissions/action_keys.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/statistics/dashboard_figures_view.h"

@@ -379,7 +379,7 @@ private Q_SLOTS:
         QTest::addColumn<PageFactory>("make");
         QTest::newRow("home frame") << PageFactory([] {
             return new HomePage(TestContext::of(locator), new QLabel(QStringLiteral("content")),
-                                NavigationItems::orders);
+                                QStringLiteral("/home/orders"));
         });
         // The sign-in never happens here: no parameter lists to fetch.
         QTest::newRow("login") << PageFactory(

@@ -1,9 +1,22 @@
-#include "records/shared/permissions/action_keys.h"
+#include "records/catalog/catalog_permissions.h"
+#include "records/clients/clients_permissions.h"
+#include "records/company/company_permissions.h"
+#include "records/credit_notes/credit_notes_permissions.h"
+#include "records/drawer/drawer_permissions.h"
+#include "records/invoices/invoices_permissions.h"
+#include "records/kitchen/kitchen_permissions.h"
+#include "records/orders/orders_permissions.h"
+#include "records/parameters/parameters_permissions.h"
+#include "records/roles/roles_permissions.h"
+#include "records/sellers/sellers_permissions.h"
 #include "records/shared/permissions/route_paths.h"
+#include "records/statistics/statistics_permissions.h"
+#include "records/templates/templates_permissions.h"
+#include "records/users/users_permissions.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
-#include "ui/shell/app_routes.h"
 
+#include "test_context.h"
 #include "test_vault.h"
 
 #include <QTest>
@@ -104,6 +117,8 @@ class TestRoutePermission : public QObject {
 private:
     std::unique_ptr<TestVault> _vault;
     DatabaseService _programVault;
+    // What the program's features declare.
+    const FeaturePages _pages = TestContext::programPages();
 
     // The checks over the program's vault, which the test vault stands in for.
     RoutePermission grants() const { return RoutePermission(_programVault); }
@@ -113,29 +128,29 @@ private Q_SLOTS:
     void cleanup() { _vault.reset(); }
 
     void fixedListHasItsGroupsInOrder() {
-        const QStringList &all = RoutePermission::knownPermissions();
+        const QStringList all = _pages.permissions();
         QCOMPARE(all.size(), 73);
-        QCOMPARE(RoutePermission::homeRoutes().size(), 9);
-        QCOMPARE(RoutePermission::documentRoutes().size(), 7);
-        QCOMPARE(RoutePermission::settingsRoutes().size(), 13);
-        QCOMPARE(RoutePermission::actionKeys().size(), 44);
-        QCOMPARE(all.mid(0, 9), RoutePermission::homeRoutes());
-        QCOMPARE(all.mid(9, 7), RoutePermission::documentRoutes());
-        QCOMPARE(all.mid(16, 13), RoutePermission::settingsRoutes());
-        QCOMPARE(all.mid(29), RoutePermission::actionKeys());
+        QCOMPARE(_pages.paths(PageArea::home).size(), 9);
+        QCOMPARE(_pages.paths(PageArea::document).size(), 7);
+        QCOMPARE(_pages.paths(PageArea::settings).size(), 13);
+        QCOMPARE(_pages.actionKeys().size(), 44);
+        QCOMPARE(all.mid(0, 9), _pages.paths(PageArea::home));
+        QCOMPARE(all.mid(9, 7), _pages.paths(PageArea::document));
+        QCOMPARE(all.mid(16, 13), _pages.paths(PageArea::settings));
+        QCOMPARE(all.mid(29), _pages.actionKeys());
         QCOMPARE(QSet<QString>(all.cbegin(), all.cend()).size(), 73);
     }
 
     void fixedListTexts() {
-        QCOMPARE(RoutePermission::homeRoutes(),
+        QCOMPARE(_pages.paths(PageArea::home),
                  (QStringList{"/home/dashboard", "/home/clients", "/home/products",
                               "/home/pricesrange", "/home/orders", "/home/invoices",
                               "/home/creditnotes", "/home/drawerbalance", "/home/chefview"}));
-        QCOMPARE(RoutePermission::documentRoutes(),
+        QCOMPARE(_pages.paths(PageArea::document),
                  (QStringList{"/home/orders/create", "/home/orders/edit", "/home/orders/view",
                               "/home/invoices/create", "/home/invoices/view",
                               "/home/creditnotes/create", "/home/creditnotes/view"}));
-        QCOMPARE(RoutePermission::settingsRoutes(),
+        QCOMPARE(_pages.paths(PageArea::settings),
                  (QStringList{"/settings", "/settings/families", "/settings/taxes",
                               "/settings/sellers", "/settings/parameters", "/settings/warehouses",
                               "/settings/user", "/settings/company", "/settings/templates",
@@ -185,7 +200,7 @@ private Q_SLOTS:
                                   "Action/roles/edit",
                                   "Action/roles/delete",
                                   "Action/rolesUsers/edit"};
-        QCOMPARE(RoutePermission::actionKeys(), actions);
+        QCOMPARE(_pages.actionKeys(), actions);
     }
 
     // A typo in a name would silently hide a page or a button: each named
@@ -197,26 +212,48 @@ private Q_SLOTS:
     }
     void namedPermissionsAreTheFixedList() {
         QFETCH(QString, text);
-        QVERIFY(RoutePermission::knownPermissions().contains(text));
+        QVERIFY(_pages.permissions().contains(text));
     }
     void everyPermissionHasAName() {
         QStringList named;
         for (const Named &entry : namedPermissions())
             named << entry.text;
-        QCOMPARE(named, RoutePermission::knownPermissions());
+        QCOMPARE(named, _pages.permissions());
     }
 
-    void appRoutesNumberTheRailAndTheTabs() {
-        QCOMPARE(AppRoutes::homeEnumToRoute().size(), 9);
-        QCOMPARE(AppRoutes::homeEnumToRoute().value(0), QStringLiteral("/home/dashboard"));
-        QCOMPARE(AppRoutes::homeEnumToRoute().value(3), QStringLiteral("/home/pricesrange"));
-        QCOMPARE(AppRoutes::homeEnumToRoute().value(8), QStringLiteral("/home/chefview"));
-        QCOMPARE(AppRoutes::settingsEnumToRoute().size(), 13);
-        QCOMPARE(AppRoutes::settingsEnumToRoute().value(0), QStringLiteral("/settings"));
-        QCOMPARE(AppRoutes::settingsEnumToRoute().value(9),
-                 QStringLiteral("/settings/rolespermissions"));
-        QCOMPARE(AppRoutes::settingsEnumToRoute().value(12),
-                 QStringLiteral("/settings/usersupdate"));
+    // The rail's entries and the settings tabs, with their labels and where
+    // each leads, in the order users know.
+    void theRailAndTheTabsAreTheDeclaredPagesInOrder() {
+        QStringList rail;
+        for (const FeaturePage &page : _pages.pages(PageArea::home))
+            rail << page.label + u' ' + page.icon + u' ' + page.target();
+        QCOMPARE(rail, (QStringList{"Dashboard dashboard /home/dashboard",
+                                    "Clients people /home/clients/?page=1",
+                                    "Products assignment /home/products?page=1",
+                                    "Prices Range price_change /home/pricesrange",
+                                    "Orders shopping_bag /home/orders",
+                                    "Invoices shopping_cart /home/invoices",
+                                    "Credit Notes invoice /home/creditnotes",
+                                    "Drawer_Balance inbox_trays /home/drawerbalance",
+                                    "Kitchen kitchen /home/chefview"}));
+        QStringList tabs;
+        for (const FeaturePage &page : _pages.pages(PageArea::settings))
+            tabs << page.label;
+        QCOMPARE(tabs,
+                 (QStringList{"General", "Families", "Taxes", "Sellers", "Parameters", "Warehouses",
+                              "User", "company", "Templates", "Roles/Permissions", "Users Roles",
+                              "Users Activation", "Users Information Update"}));
+        for (const FeaturePage &page : _pages.pages(PageArea::document))
+            QVERIFY2(page.path.startsWith(page.under + u'/'), qPrintable(page.path));
+    }
+
+    // The roles editor's module words, in their fixed order.
+    void theModuleWordsAreTheDeclaredOnes() {
+        QCOMPARE(_pages.moduleWords(),
+                 (QStringList{"dashboard", "clients", "products", "orders", "invoices",
+                              "creditnotes", "drawerbalance", "chefview", "families", "taxes",
+                              "sellers", "parameters", "warehouses", "user", "company", "templates",
+                              "rolespermissions", "usersroles"}));
     }
 
     void filterGranted_data() {
@@ -233,14 +270,13 @@ private Q_SLOTS:
                            "Action/clients/edit"}
             << QStringList{"/home/orders", "Action/clients/edit"};
         QTest::newRow("nothing granted") << QStringList{} << QStringList{};
-        QTest::newRow("everything granted")
-            << RoutePermission::knownPermissions() << RoutePermission::knownPermissions();
+        QTest::newRow("everything granted") << _pages.permissions() << _pages.permissions();
     }
 
     void filterGranted() {
         QFETCH(QStringList, granted);
         QFETCH(QStringList, kept);
-        QCOMPARE(RoutePermission::filterGranted(granted), kept);
+        QCOMPARE(_pages.filterGranted(granted), kept);
     }
 
     // The page after a sign-in (and "/home"): the first granted page the
@@ -319,7 +355,7 @@ private Q_SLOTS:
 
     void emptyGrantsAllowNothing() {
         _vault->storeUser(QStringLiteral("Cashier"), {});
-        for (const QString &permission : RoutePermission::knownPermissions()) {
+        for (const QString &permission : _pages.permissions()) {
             QVERIFY(!grants().checkRoutePermission(QStringLiteral("Cashier"), permission));
             QVERIFY(!grants().checkActionPermission(permission));
         }

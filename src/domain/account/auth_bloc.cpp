@@ -60,11 +60,12 @@ QCoro::Task<> pause(std::chrono::milliseconds delay) {
 }
 } // namespace
 
-AuthBloc::AuthBloc(UIBloc &ui, DatabaseService &vault,
+AuthBloc::AuthBloc(UIBloc &ui, DatabaseService &vault, const FeaturePages &known,
                    std::shared_ptr<AuthRepositoryInterface> repository)
     : Bloc(AuthStates(false))
     , _ui(ui)
     , _vault(vault)
+    , _known(known)
     , _repository(std::move(repository)) {
     on(&AuthBloc::_registerUser);
     on(&AuthBloc::_confirmEmail);
@@ -80,7 +81,7 @@ AuthBloc::AuthBloc(UIBloc &ui, DatabaseService &vault,
 
 void AuthBloc::storeUser(const CurrentUserModel &current) {
     _vault.setCompanyInformation(current.user);
-    _vault.setUserInformation(current.user, current.role, current.roleRoutes);
+    _vault.setUserInformation(current.user, current.role, current.roleRoutes, _known);
 }
 
 QCoro::Task<> AuthBloc::forgetSignIn() {

@@ -15,6 +15,7 @@
 #include <memory>
 
 class DatabaseService;
+class FeaturePages;
 class UIBloc;
 
 class AuthEvents {};
@@ -180,8 +181,9 @@ public:
     // How long the message of a changed server shows before the program ends.
     static constexpr std::chrono::milliseconds restartDelay{1500};
 
+    // The vault keeps the signed-in user's grants that `known` holds.
     AuthBloc(
-        UIBloc &ui, DatabaseService &vault,
+        UIBloc &ui, DatabaseService &vault, const FeaturePages &known,
         std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
 
     // The in-memory current user ("userData") for the whole run.
@@ -221,6 +223,7 @@ private:
 
     UIBloc &_ui;
     DatabaseService &_vault;
+    const FeaturePages &_known;
     std::shared_ptr<AuthRepositoryInterface> _repository;
     CurrentUserData _userData;
     std::function<void()> _quit;

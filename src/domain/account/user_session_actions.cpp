@@ -29,7 +29,8 @@ UserSessionActions::fetchCurrentUser(const AppContext &context,
         const CurrentUserModel current = co_await repository->currentUser();
         // Stored first: what the change below redraws reads the role's grants.
         context.vault.setCompanyInformation(current.user);
-        context.vault.setUserInformation(current.user, current.role, current.roleRoutes);
+        context.vault.setUserInformation(current.user, current.role, current.roleRoutes,
+                                         context.pages);
         context.auth.userData().set(current);
         co_return;
     } catch (const RepositoryError &error) {

@@ -1,7 +1,8 @@
 #include "domain/payments/payment_kind.h"
 
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/credit_notes/credit_notes_permissions.h"
+#include "records/invoices/invoices_permissions.h"
 #include "server/credit_notes/credit_notes_repository.h"
 #include "server/invoices/invoices_repository.h"
 

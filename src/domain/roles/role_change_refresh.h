@@ -9,6 +9,7 @@
 
 class CurrentUserData;
 class DatabaseService;
+class FeaturePages;
 
 // What follows a change to the roles or to a user's role: the signed-in user
 // is fetched again, the vault's company and user entries (role and granted
@@ -16,8 +17,10 @@ class DatabaseService;
 // apply the new grants, and the company's data is asked for again.
 class RoleChangeRefresh {
 public:
+    // The vault keeps the grants that `known` holds.
     RoleChangeRefresh(
-        DatabaseService &vault, CurrentUserData &userData, std::function<void()> reloadCompany,
+        DatabaseService &vault, const FeaturePages &known, CurrentUserData &userData,
+        std::function<void()> reloadCompany,
         std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
 
     // Throws RepositoryError (or the vault's error) when a step fails; the steps
@@ -26,6 +29,7 @@ public:
 
 private:
     DatabaseService &_vault;
+    const FeaturePages &_known;
     CurrentUserData &_userData;
     std::function<void()> _reloadCompany;
     std::shared_ptr<AuthRepositoryInterface> _repository;

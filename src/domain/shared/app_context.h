@@ -6,14 +6,16 @@
 
 class AuthBloc;
 class DatabaseService;
+class FeaturePages;
 class SettingsUserBloc;
 class UIBloc;
 
 // The services of the whole run that a feature's pages and state holders are
 // handed when they are made (by the feature's registration, ui/<feature>/
 // <feature>_feature.cpp): the local vault, the UI event channel and the
-// account-access state with the in-memory current user. A page passes on to
-// its views and widgets only what each needs.
+// account-access state with the in-memory current user, and the features'
+// declared pages. A page passes on to its views and widgets only what each
+// needs.
 struct AppContext {
     DatabaseService &vault;
     UIBloc &ui;
@@ -25,4 +27,7 @@ struct AppContext {
     // The rail and the settings tabs offer only such pages, so that nothing
     // leads to a page that does not exist yet.
     std::function<bool(const QString &path)> hasPage;
+    // The pages the features declared: the rail's entries, the settings tabs
+    // and the permission list, in their order.
+    const FeaturePages &pages;
 };

@@ -3,29 +3,15 @@
 #include <algorithm>
 
 namespace RoleModules {
-const QStringList &words() {
-    static const QStringList list{
-        QStringLiteral("dashboard"),        QStringLiteral("clients"),
-        QStringLiteral("products"),         QStringLiteral("orders"),
-        QStringLiteral("invoices"),         QStringLiteral("creditnotes"),
-        QStringLiteral("drawerbalance"),    QStringLiteral("chefview"),
-        QStringLiteral("families"),         QStringLiteral("taxes"),
-        QStringLiteral("sellers"),          QStringLiteral("parameters"),
-        QStringLiteral("warehouses"),       QStringLiteral("user"),
-        QStringLiteral("company"),          QStringLiteral("templates"),
-        QStringLiteral("rolespermissions"), QStringLiteral("usersroles"),
-    };
-    return list;
-}
-
 bool isAction(const QString &route) {
     return route.startsWith(QLatin1String("Action"));
 }
 
-QList<AppRouteModel> offeredActions(const QList<AppRouteModel> &roleRoutes,
+QList<AppRouteModel> offeredActions(const QStringList &words,
+                                    const QList<AppRouteModel> &roleRoutes,
                                     const QList<AppRouteModel> &appRoutes) {
     QStringList held;
-    for (const QString &word : words()) {
+    for (const QString &word : words) {
         const bool named =
             std::any_of(roleRoutes.begin(), roleRoutes.end(), [&word](const AppRouteModel &r) {
                 return r.route.contains(word, Qt::CaseSensitive);

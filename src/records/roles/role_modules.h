@@ -6,19 +6,18 @@
 #include <QStringList>
 
 // How the permission editor ties action keys to the page routes a role holds:
-// a fixed list of module words, each matching every permission string that
-// contains it (case-sensitive). A role is offered the actions of the modules
-// its stored permissions name, pages and actions alike.
+// module words (the pages declare them, FeaturePages::moduleWords), each
+// matching every permission string that contains it (case-sensitive). A role
+// is offered the actions of the modules its stored permissions name, pages and
+// actions alike.
 namespace RoleModules {
-// The module words, in their fixed order.
-const QStringList &words();
-
 // Whether `route` is an action key ("Action/...") rather than a page route.
 bool isAction(const QString &route);
 
-// The entries of `appRoutes` that are action keys and contain a word that
-// some permission of `roleRoutes` contains, in the order of `appRoutes`.
-QList<AppRouteModel> offeredActions(const QList<AppRouteModel> &roleRoutes,
+// The entries of `appRoutes` that are action keys and contain one of `words`
+// that some permission of `roleRoutes` contains, in the order of `appRoutes`.
+QList<AppRouteModel> offeredActions(const QStringList &words,
+                                    const QList<AppRouteModel> &roleRoutes,
                                     const QList<AppRouteModel> &appRoutes);
 
 // The page routes of `routes`, or its action keys, in their order.

@@ -4,9 +4,9 @@
 #include "records/account/token_model.h"
 #include "records/account/user_model.h"
 #include "records/catalog/product_model.h"
+#include "records/shared/permissions/feature_pages.h"
 #include "server/vault/box.h"
 #include "server/vault/credential_store.h"
-#include "server/vault/route_permission.h"
 #include "server/vault/vault_error.h"
 #include "server/vault/vault_storage.h"
 
@@ -160,7 +160,7 @@ std::optional<QString> password(const QString &value) {
 }
 
 QVariantMap userInformation(const UserModel &user, const QString &role,
-                            const QStringList &grantedRoutes) {
+                            const QStringList &grantedRoutes, const FeaturePages &known) {
     return {
         {QStringLiteral("photo"), optionalValue(user.photo)},
         {QStringLiteral("name"), user.name},
@@ -178,7 +178,7 @@ QVariantMap userInformation(const UserModel &user, const QString &role,
         {QStringLiteral("restaurantMode"), user.restaurantMode},
         {QStringLiteral("disableAutoDocsView"), user.disableAutoDocsView},
         {QStringLiteral("printerName"), optionalValue(user.printerName)},
-        {QStringLiteral("roleRoutes"), RoutePermission::filterGranted(grantedRoutes)},
+        {QStringLiteral("roleRoutes"), known.filterGranted(grantedRoutes)},
     };
 }
 
@@ -312,8 +312,9 @@ QVariantMap DatabaseService::getCompanyInformation() const {
 }
 
 void DatabaseService::setUserInformation(const UserModel &user, const QString &role,
-                                         const QStringList &grantedRoutes) {
-    storage()->box().put(userInfoKey, userInformation(user, role, grantedRoutes));
+                                         const QStringList &grantedRoutes,
+                                         const FeaturePages &known) {
+    storage()->box().put(userInfoKey, userInformation(user, role, grantedRoutes, known));
 }
 
 void DatabaseService::setCompanyInformation(const UserModel &user) {

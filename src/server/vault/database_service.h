@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class FeaturePages;
 class ProductModel;
 class TokenModel;
 class UserModel;
@@ -60,8 +61,10 @@ public:
     quint64 credentialsVersion() const;
 
     QVariantMap getUserInformation() const; // immediate; empty when absent
+    // "roleRoutes" keeps the granted permissions that `known` holds, in its
+    // fixed order, each once.
     void setUserInformation(const UserModel &user, const QString &role,
-                            const QStringList &grantedRoutes);
+                            const QStringList &grantedRoutes, const FeaturePages &known);
 
     QVariantMap getCompanyInformation() const; // immediate; empty when absent
     // Replaces "Company" from the user's company; its two passwords go to the

@@ -8,29 +8,19 @@
 
 class DatabaseService;
 
-// The permissions the program knows, and the two questions asked of the signed-in
-// user's grants: may this user open this page, and use this button or filter.
+// The two questions asked of the signed-in user's grants: may this user open
+// this page, and use this button or filter.
 //
-// The fixed list below is the whole vocabulary: the server may grant more, but
-// only what is listed here is kept (in the vault's "roleRoutes", in this order),
-// and its order decides the page that opens after sign-in and the order of the
-// navigation rail. Checks compare texts exactly, case included, and read the
-// vault at every call, so a change of the grants applies to the next check.
+// The vault keeps only the permissions the program knows, in their fixed order
+// (FeaturePages::permissions, which the features' declarations make), so the
+// first granted page is the one that opens after sign-in. Checks compare texts
+// exactly, case included, and read the vault at every call, so a change of the
+// grants applies to the next check.
 class RoutePermission {
 public:
     // The checks read `vault`.
     explicit RoutePermission(const DatabaseService &vault)
         : _vault(&vault) {}
-
-    static const QStringList &homeRoutes();     // 9 pages of the home layout
-    static const QStringList &documentRoutes(); // 7 document editors and viewers
-    static const QStringList &settingsRoutes(); // 13 settings pages
-    static const QStringList &actionKeys();     // 44 "Action/<module>/<action>" keys
-    // All 73, in the order of the four groups above.
-    static const QStringList &knownPermissions();
-
-    // The known permissions that `granted` contains, in the fixed order, each once.
-    static QStringList filterGranted(const QStringList &granted);
 
     // The page a signed-in user lands on: the first granted path the program
     // has a page for (`hasPage`), or "/" (the welcome page) when there is none.

@@ -2,8 +2,7 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/parameters/parameters_bloc.h"
-#include "platform/registry/locator.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/account/account_paths.h"
 #include "ui/account/confirm_email/confirm_email_page.h"
 #include "ui/account/download_mobile/download_mobile_pos_view.h"
 #include "ui/account/forgot_password/forgot_password_page.h"
@@ -14,14 +13,15 @@
 
 void registerAccount(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addRoutes({
+    const SessionHolder<ParametersBloc> parameters = features.uses<ParametersBloc>();
+    features.addSignedOutRoutes({
         Route::of<DownloadMobilePosView>(RoutePaths::mobilePlatformDownload),
         Route::page(RoutePaths::login,
-                    [&context](const RouterState &) {
+                    [&context, parameters](const RouterState &) {
                         // The lists belong to the session that the sign-in opens,
                         // so they are looked up when it has.
                         return std::make_unique<LoginPage>(
-                            context, [] { locator.get<ParametersBloc>()->add(FetchParameters{}); });
+                            context, [parameters] { parameters->add(FetchParameters{}); });
                     }),
         Route::page(RoutePaths::register_,
                     [&context](const RouterState &) {

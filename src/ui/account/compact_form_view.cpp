@@ -1,7 +1,7 @@
 #include "ui/account/compact_form_view.h"
 
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/navigation/router.h"

@@ -10,6 +10,7 @@
 #include "domain/catalog/warehouses_bloc.h"
 #include "domain/parameters/parameters_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/catalog/catalog_permissions.h"
 #include "ui/catalog/families_page.h"
 #include "ui/catalog/prices_range_page.h"
 #include "ui/catalog/products_page.h"
@@ -26,6 +27,7 @@ namespace {
 // warehouses, with the full tax and warehouse lists the forms pick from.
 void registerCatalogSettings(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    const SessionHolder<ParametersBloc> parameters = features.uses<ParametersBloc>();
     features.addPerSession<TaxesBloc>();
     features.addPerSession<WarehousesBloc>();
     features.addPerSession<SettingsFamiliesBloc>(
@@ -34,10 +36,18 @@ void registerCatalogSettings(FeatureRegistry &features) {
         [&context] { return std::make_unique<SettingsTaxesBloc>(context.ui); });
     features.addPerSession<SettingsWarehouseBloc>(
         [&context] { return std::make_unique<SettingsWarehouseBloc>(context.ui); });
-    features.addRoutes({
+    const FeaturePage families{.path = FamiliesPage::route,
+                               .area = PageArea::settings,
+                               .order = 20,
+                               .label = QStringLiteral("Families"),
+                               .module = QStringLiteral("families"),
+                               .actions = {ActionKeys::Families::create, ActionKeys::Families::edit,
+                                           ActionKeys::Families::delete_,
+                                           ActionKeys::Families::productTaxes}};
+    features.addPage(
+        families,
         FramedRoute::settings<SettingsPage>(
-            context, FamiliesPage::route, NavigationSettingsItems::families,
-            [&context](const RouterState &state) {
+            context, families, [&context](const RouterState &state) {
                 const ListQuery query = ListQuery::read(state);
                 locator.get<SettingsFamiliesBloc>()->add(SearchFamiliesEvent(query.record()));
                 locator.get<TaxesBloc>()->add(FetchTaxes());
@@ -46,36 +56,51 @@ void registerCatalogSettings(FeatureRegistry &features) {
                                                           *locator.get<TaxesBloc>(), context.ui,
                                                           RoutePermission(context.vault), query);
                 });
-            }),
-        FramedRoute::settings<SettingsPage>(
-            context, TaxesPage::route, NavigationSettingsItems::taxes,
-            [&context](const RouterState &state) {
-                const ListQuery query = ListQuery::read(state);
-                locator.get<SettingsTaxesBloc>()->add(SearchTaxesEvent(query.record()));
-                locator.get<ParametersBloc>()->add(FetchParameters());
-                return PageFactory([&context, query] {
-                    return std::make_unique<TaxesPage>(*locator.get<SettingsTaxesBloc>(),
-                                                       *locator.get<ParametersBloc>(), context.ui,
-                                                       RoutePermission(context.vault), query);
-                });
-            }),
-        FramedRoute::settings<SettingsPage>(
-            context, WarehousesPage::route, NavigationSettingsItems::warehouses,
-            [&context](const RouterState &state) {
-                const ListQuery query = ListQuery::read(state);
-                locator.get<SettingsWarehouseBloc>()->add(SearchWarehousesEvent(query.record()));
-                return PageFactory([&context, query] {
-                    return std::make_unique<WarehousesPage>(*locator.get<SettingsWarehouseBloc>(),
-                                                            context.ui,
-                                                            RoutePermission(context.vault), query);
-                });
-            }),
-    });
+            }));
+    const FeaturePage taxes{.path = TaxesPage::route,
+                            .area = PageArea::settings,
+                            .order = 30,
+                            .label = QStringLiteral("Taxes"),
+                            .module = QStringLiteral("taxes"),
+                            .actions = {ActionKeys::Taxes::create, ActionKeys::Taxes::edit,
+                                        ActionKeys::Taxes::delete_}};
+    features.addPage(taxes, FramedRoute::settings<SettingsPage>(
+                                context, taxes, [&context, parameters](const RouterState &state) {
+                                    const ListQuery query = ListQuery::read(state);
+                                    locator.get<SettingsTaxesBloc>()->add(
+                                        SearchTaxesEvent(query.record()));
+                                    parameters->add(FetchParameters());
+                                    return PageFactory([&context, parameters, query] {
+                                        return std::make_unique<TaxesPage>(
+                                            *locator.get<SettingsTaxesBloc>(), *parameters,
+                                            context.ui, RoutePermission(context.vault), query);
+                                    });
+                                }));
+    const FeaturePage warehouses{.path = WarehousesPage::route,
+                                 .area = PageArea::settings,
+                                 .order = 60,
+                                 .label = QStringLiteral("Warehouses"),
+                                 .module = QStringLiteral("warehouses"),
+                                 .actions = {ActionKeys::Warehouses::create,
+                                             ActionKeys::Warehouses::edit,
+                                             ActionKeys::Warehouses::delete_}};
+    features.addPage(warehouses, FramedRoute::settings<SettingsPage>(
+                                     context, warehouses, [&context](const RouterState &state) {
+                                         const ListQuery query = ListQuery::read(state);
+                                         locator.get<SettingsWarehouseBloc>()->add(
+                                             SearchWarehousesEvent(query.record()));
+                                         return PageFactory([&context, query] {
+                                             return std::make_unique<WarehousesPage>(
+                                                 *locator.get<SettingsWarehouseBloc>(), context.ui,
+                                                 RoutePermission(context.vault), query);
+                                         });
+                                     }));
 }
 } // namespace
 
 void registerCatalog(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    const SessionHolder<ParametersBloc> parameters = features.uses<ParametersBloc>();
     // The prices file goes to the holder of the session that is current when
     // the import starts.
     PricesRangePage::PricesImport importPrices = [&context](QWidget *page) {
@@ -90,35 +115,47 @@ void registerCatalog(FeatureRegistry &features) {
             locator.get<PricesRangeBloc>()->add(SearchPricesRangeEvent(PricesRangeRequest{}));
         });
     });
-    features.addRoutes({
-        FramedRoute::home(context, ProductsPage::route, NavigationItems::products,
-                          [&context](const RouterState &state) {
-                              const ProductListQuery query = ProductListQuery::read(state);
-                              // The filter's and the form's brands, units and families, the
-                              // chips' families, and the form's taxes and warehouses.
-                              locator.get<ParametersBloc>()->add(FetchParameters());
-                              locator.get<FamiliesBloc>()->add(FetchFamilies());
-                              locator.get<TaxesBloc>()->add(FetchTaxes());
-                              locator.get<WarehousesBloc>()->add(FetchWarehouses());
-                              locator.get<ProductsBloc>()->add(SearchProductEvent(query.record()));
-                              return PageFactory([&context, query] {
-                                  return std::make_unique<ProductsPage>(
-                                      context, *locator.get<ProductsBloc>(),
-                                      *locator.get<FamiliesBloc>(), *locator.get<ParametersBloc>(),
-                                      *locator.get<TaxesBloc>(), *locator.get<WarehousesBloc>(),
-                                      query);
-                              });
-                          }),
-        FramedRoute::home(context, PricesRangePage::route, NavigationItems::pricesRange,
-                          [&context, importPrices](const RouterState &) {
-                              // Every visit shows every range, whatever was searched before.
-                              locator.get<PricesRangeBloc>()->add(
-                                  SearchPricesRangeEvent(PricesRangeRequest{}));
-                              return PageFactory([&context, importPrices] {
-                                  return std::make_unique<PricesRangePage>(
-                                      context, *locator.get<PricesRangeBloc>(), importPrices);
-                              });
-                          }),
-    });
+    const FeaturePage products{
+        .path = ProductsPage::route,
+        .order = 30,
+        .label = QStringLiteral("Products"),
+        .icon = QStringLiteral("assignment"),
+        .location = ProductsPage::route + QStringLiteral("?page=1"),
+        .module = QStringLiteral("products"),
+        .actions = {ActionKeys::Products::create, ActionKeys::Products::filter,
+                    ActionKeys::Products::edit, ActionKeys::Products::view,
+                    ActionKeys::Products::delete_, ActionKeys::Products::order,
+                    ActionKeys::Products::invoice}};
+    features.addPage(
+        products,
+        FramedRoute::home(context, products, [&context, parameters](const RouterState &state) {
+            const ProductListQuery query = ProductListQuery::read(state);
+            // The filter's and the form's brands, units and families, the
+            // chips' families, and the form's taxes and warehouses.
+            parameters->add(FetchParameters());
+            locator.get<FamiliesBloc>()->add(FetchFamilies());
+            locator.get<TaxesBloc>()->add(FetchTaxes());
+            locator.get<WarehousesBloc>()->add(FetchWarehouses());
+            locator.get<ProductsBloc>()->add(SearchProductEvent(query.record()));
+            return PageFactory([&context, parameters, query] {
+                return std::make_unique<ProductsPage>(
+                    context, *locator.get<ProductsBloc>(), *locator.get<FamiliesBloc>(),
+                    *parameters, *locator.get<TaxesBloc>(), *locator.get<WarehousesBloc>(), query);
+            });
+        }));
+    const FeaturePage pricesRange{.path = PricesRangePage::route,
+                                  .order = 40,
+                                  .label = QStringLiteral("Prices Range"),
+                                  .icon = QStringLiteral("price_change")};
+    features.addPage(
+        pricesRange,
+        FramedRoute::home(context, pricesRange, [&context, importPrices](const RouterState &) {
+            // Every visit shows every range, whatever was searched before.
+            locator.get<PricesRangeBloc>()->add(SearchPricesRangeEvent(PricesRangeRequest{}));
+            return PageFactory([&context, importPrices] {
+                return std::make_unique<PricesRangePage>(context, *locator.get<PricesRangeBloc>(),
+                                                         importPrices);
+            });
+        }));
     registerCatalogSettings(features);
 }

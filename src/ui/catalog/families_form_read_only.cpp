@@ -1,7 +1,7 @@
 #include "ui/catalog/families_form_read_only.h"
 
 #include "domain/catalog/settings_families_bloc.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/catalog/catalog_permissions.h"
 #include "ui/catalog/families_taxes.h"
 #include "ui/shared/forms/toggle_icon.h"
 #include "ui/shared/lists/record_dialog.h"

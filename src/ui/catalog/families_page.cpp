@@ -2,7 +2,7 @@
 
 #include "domain/catalog/taxes_bloc.h"
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/catalog/catalog_permissions.h"
 #include "ui/catalog/families_form.h"
 #include "ui/catalog/families_form_read_only.h"
 #include "ui/shared/lists/delete_confirmation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/shared/permissions/route_paths.h"
+#include "records/catalog/catalog_permissions.h"
 #include "server/vault/route_permission.h"
 
 #include <QWidget>

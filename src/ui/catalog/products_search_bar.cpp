@@ -1,8 +1,7 @@
 #include "ui/catalog/products_search_bar.h"
 
 #include "domain/catalog/products_bloc.h"
-#include "records/shared/permissions/action_keys.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/catalog/catalog_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/lists/record_actions.h"
 

@@ -3,7 +3,7 @@
 #include "domain/catalog/settings_taxes_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/catalog/catalog_permissions.h"
 #include "ui/catalog/taxes_form.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/lists/record_view_actions.h"

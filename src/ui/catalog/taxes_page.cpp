@@ -2,8 +2,8 @@
 
 #include "domain/parameters/parameters_bloc.h"
 #include "platform/localization/localization.h"
+#include "records/catalog/catalog_permissions.h"
 #include "records/catalog/tax_label.h"
-#include "records/shared/permissions/action_keys.h"
 #include "ui/catalog/taxes_form.h"
 #include "ui/catalog/taxes_form_read_only.h"
 #include "ui/shared/lists/delete_confirmation.h"

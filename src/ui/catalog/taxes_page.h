@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/catalog/settings_taxes_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/catalog/catalog_permissions.h"
 #include "server/vault/route_permission.h"
 
 #include <QWidget>

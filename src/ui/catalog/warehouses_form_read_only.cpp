@@ -2,7 +2,7 @@
 
 #include "domain/catalog/settings_warehouse_bloc.h"
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/catalog/catalog_permissions.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/lists/record_view_actions.h"
 #include "ui/shared/lists/record_view_body.h"

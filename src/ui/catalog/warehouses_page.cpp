@@ -1,7 +1,7 @@
 #include "ui/catalog/warehouses_page.h"
 
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/catalog/catalog_permissions.h"
 #include "ui/catalog/warehouses_form.h"
 #include "ui/catalog/warehouses_form_read_only.h"
 #include "ui/shared/lists/delete_confirmation.h"

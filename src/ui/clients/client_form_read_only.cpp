@@ -3,7 +3,7 @@
 #include "domain/clients/clients_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/clients/clients_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/forms/form_rows.h"
 #include "ui/shared/lists/record_dialog.h"

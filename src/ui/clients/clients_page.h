@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/clients/clients_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/clients/clients_permissions.h"
 #include "ui/clients/client_dialog_context.h"
 
 #include <QWidget>

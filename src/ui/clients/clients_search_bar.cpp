@@ -1,8 +1,7 @@
 #include "ui/clients/clients_search_bar.h"
 
 #include "domain/clients/clients_bloc.h"
-#include "records/shared/permissions/action_keys.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/clients/clients_permissions.h"
 #include "server/vault/route_permission.h"
 
 ClientsSearchBar::ClientsSearchBar(const std::optional<QString> &query, ClientsBloc &bloc,

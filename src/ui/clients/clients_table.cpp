@@ -2,8 +2,9 @@
 
 #include "domain/clients/clients_bloc.h"
 #include "platform/text/form_values.h"
-#include "records/shared/permissions/action_keys.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/clients/clients_permissions.h"
+#include "records/invoices/invoices_permissions.h"
+#include "records/orders/orders_permissions.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/icon_actions.h"

@@ -15,30 +15,39 @@
 
 void registerCompany(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    // The pulls and the imports fill the lists of these holders.
+    const SessionHolder<ClientsBloc> clients = features.uses<ClientsBloc>();
+    const SessionHolder<ProductsBloc> products = features.uses<ProductsBloc>();
+    const SessionHolder<SettingsFamiliesBloc> families = features.uses<SettingsFamiliesBloc>();
+    const SessionHolder<SettingsParametersBloc> parameters =
+        features.uses<SettingsParametersBloc>();
     features.addPerSession<CompanyBloc>(
         [&context] { return std::make_unique<CompanyBloc>(context.ui); });
-    features.addRoutes({
+    const FeaturePage tab{.path = CompanySettingsPage::route,
+                          .area = PageArea::settings,
+                          .order = 80,
+                          .label = QStringLiteral("company"),
+                          .module = QStringLiteral("company")};
+    features.addPage(
+        tab,
         FramedRoute::settings<SettingsPage>(
-            context, CompanySettingsPage::route, NavigationSettingsItems::company,
-            [&context](const RouterState &) {
+            context, tab, [&context, clients, products, families, parameters](const RouterState &) {
                 locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
-                return PageFactory([&context] {
+                return PageFactory([&context, clients, products, families, parameters] {
                     // The pulls reach the holders of the session that is current
                     // when pressed.
                     CompanySettingsForm::Pulls pulls{
-                        [] { locator.get<ClientsBloc>()->add(MigrateClientsFromKELOERPEvent{}); },
-                        [] { locator.get<ProductsBloc>()->add(MigrateProductsFromKELOERPEvent{}); },
+                        [clients] { clients->add(MigrateClientsFromKELOERPEvent{}); },
+                        [products] { products->add(MigrateProductsFromKELOERPEvent{}); },
                     };
                     // The imports the company's mode allows, to this session's holders.
-                    auto *imports = new ImportRows(
-                        context.vault.getCompanyInformation(), context.ui,
-                        ImportHolders{locator.get<ClientsBloc>(), locator.get<ProductsBloc>(),
-                                      locator.get<SettingsFamiliesBloc>(),
-                                      locator.get<SettingsParametersBloc>()});
+                    auto *imports =
+                        new ImportRows(context.vault.getCompanyInformation(), context.ui,
+                                       ImportHolders{clients.get(), products.get(), families.get(),
+                                                     parameters.get()});
                     return std::make_unique<CompanySettingsPage>(
                         context.vault, *locator.get<CompanyBloc>(), context.ui, std::move(pulls),
                         imports);
                 });
-            }),
-    });
+            }));
 }

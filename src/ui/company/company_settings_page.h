@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/company/company_permissions.h"
 #include "ui/company/company_settings_form.h"
 
 #include <QWidget>
@@ -15,7 +16,7 @@ class UIBloc;
 class CompanySettingsPage : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/settings/company");
+    static inline const QString &route = RoutePaths::company;
     static constexpr int maxWidth = 500;
 
     // `importRows` (nullable) is placed under "migrations".

@@ -4,6 +4,7 @@
 #include "domain/credit_notes/credit_notes_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/credit_notes/credit_notes_permissions.h"
 #include "ui/credit_notes/credit_notes_page.h"
 #include "ui/credit_notes/new_credit_note_page.h"
 #include "ui/credit_notes/view_credit_note_page.h"
@@ -12,29 +13,39 @@
 
 void registerCreditNotes(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    // The editors' pickers.
+    const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
+    const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
     features.addPerSession<CreditNotesBloc>(
         [&context] { return std::make_unique<CreditNotesBloc>(context.ui); });
-    features.addRoutes({
-        FramedRoute::list<CreditNotesPage>(
-            context, NavigationItems::creditNotes,
-            [](const ListQuery &query) {
-                locator.get<CreditNotesBloc>()->add(SearchCreditNoteEvent(query.record()));
-            },
-            [&context](const ListQuery &query) {
-                return std::make_unique<CreditNotesPage>(context, *locator.get<CreditNotesBloc>(),
-                                                         query);
-            }),
-        FramedRoute::documentView<ViewCreditNotePage>(context, NavigationItems::creditNotes,
-                                                      "creditNoteId"),
-        FramedRoute::home(context, NewCreditNotePage::route, NavigationItems::creditNotes,
-                          [&context](const RouterState &) {
-                              SellersBloc &sellers = *locator.get<SellersBloc>();
-                              ClientsBloc &clients = *locator.get<ClientsBloc>();
-                              sellers.add(FetchSellers());
-                              return PageFactory([&context, &sellers, &clients] {
-                                  return std::make_unique<NewCreditNotePage>(context, sellers,
-                                                                             clients);
-                              });
-                          }),
-    });
+    const FeaturePage list{.path = CreditNotesPage::route,
+                           .order = 70,
+                           .label = QStringLiteral("Credit Notes"),
+                           .icon = QStringLiteral("invoice"),
+                           .module = QStringLiteral("creditnotes"),
+                           .actions = {ActionKeys::CreditNotes::cancel}};
+    const FeaturePage create =
+        FeaturePage::document(NewCreditNotePage::route, 60, CreditNotesPage::route);
+    const FeaturePage view =
+        FeaturePage::document(ViewCreditNotePage::route, 70, CreditNotesPage::route);
+    features.addPage(list, FramedRoute::list<CreditNotesPage>(
+                               context, list,
+                               [](const ListQuery &query) {
+                                   locator.get<CreditNotesBloc>()->add(
+                                       SearchCreditNoteEvent(query.record()));
+                               },
+                               [&context](const ListQuery &query) {
+                                   return std::make_unique<CreditNotesPage>(
+                                       context, *locator.get<CreditNotesBloc>(), query);
+                               }));
+    features.addPage(view,
+                     FramedRoute::documentView<ViewCreditNotePage>(context, view, "creditNoteId"));
+    features.addPage(create, FramedRoute::home(context, create, [=, &context](const RouterState &) {
+                         SellersBloc &sellers = *sellerList;
+                         ClientsBloc &clients = *clientList;
+                         sellers.add(FetchSellers());
+                         return PageFactory([&context, &sellers, &clients] {
+                             return std::make_unique<NewCreditNotePage>(context, sellers, clients);
+                         });
+                     }));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/credit_notes/credit_notes_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/credit_notes/credit_notes_permissions.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/credit_notes/credit_notes_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/navigation/router.h"
 

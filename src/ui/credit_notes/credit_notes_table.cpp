@@ -1,8 +1,7 @@
 #include "ui/credit_notes/credit_notes_table.h"
 
 #include "domain/credit_notes/credit_notes_bloc.h"
-#include "records/shared/permissions/action_keys.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/credit_notes/credit_notes_permissions.h"
 
 namespace credit_notes {
 

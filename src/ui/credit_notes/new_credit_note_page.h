@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/credit_notes/new_credit_note_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/credit_notes/credit_notes_permissions.h"
 #include "ui/order_editor/document_editor_page.h"
 
 #include <QString>

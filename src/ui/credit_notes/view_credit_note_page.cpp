@@ -4,6 +4,7 @@
 #include "domain/shared/app_context.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
+#include "records/credit_notes/credit_notes_permissions.h"
 #include "ui/credit_notes/credit_note_not_found.h"
 
 ViewCreditNotePage::ViewCreditNotePage(const AppContext &context,

@@ -1,7 +1,7 @@
 #include "ui/drawer/drawer_balance_main_view.h"
 
 #include "domain/drawer/drawer_balance_bloc.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/drawer/drawer_permissions.h"
 #include "ui/drawer/cash_balance_panels.h"
 #include "ui/drawer/drawer_amount_boxes.h"
 #include "ui/drawer/drawer_documents.h"

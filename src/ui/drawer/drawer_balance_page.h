@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/drawer/drawer_balance_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/drawer/drawer_permissions.h"
 #include "ui/drawer/drawer_view_context.h"
 
 #include <QWidget>

@@ -2,6 +2,7 @@
 
 #include "domain/drawer/drawer_balance_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/drawer/drawer_permissions.h"
 #include "ui/drawer/drawer_balance_page.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
@@ -10,17 +11,23 @@ void registerDrawer(FeatureRegistry &features) {
     const AppContext &context = features.context();
     features.addPerSession<DrawerBalanceBloc>(
         [&context] { return std::make_unique<DrawerBalanceBloc>(context.ui); });
-    features.addRoutes({
-        // Every visit loads page 1 of the drawer the server chooses (today's,
-        // the signed-in user's).
-        FramedRoute::home(context, DrawerBalancePage::route, NavigationItems::drawerBalance,
-                          [&context](const RouterState &) {
-                              locator.get<DrawerBalanceBloc>()->add(
-                                  GetDrawerBalanceEvent(DrawerBalanceBloc::firstPage()));
-                              return PageFactory([&context] {
-                                  return std::make_unique<DrawerBalancePage>(
-                                      context, *locator.get<DrawerBalanceBloc>());
-                              });
-                          }),
-    });
+    const FeaturePage drawer{.path = DrawerBalancePage::route,
+                             .order = 80,
+                             .label = QStringLiteral("Drawer_Balance"),
+                             .icon = QStringLiteral("inbox_trays"),
+                             .module = QStringLiteral("drawerbalance"),
+                             .actions = {ActionKeys::DrawerBalance::userFilter,
+                                         ActionKeys::DrawerBalance::documentFilter,
+                                         ActionKeys::DrawerBalance::pdfExport,
+                                         ActionKeys::DrawerBalance::excelExport}};
+    // Every visit loads page 1 of the drawer the server chooses (today's, the
+    // signed-in user's).
+    features.addPage(drawer, FramedRoute::home(context, drawer, [&context](const RouterState &) {
+                         locator.get<DrawerBalanceBloc>()->add(
+                             GetDrawerBalanceEvent(DrawerBalanceBloc::firstPage()));
+                         return PageFactory([&context] {
+                             return std::make_unique<DrawerBalancePage>(
+                                 context, *locator.get<DrawerBalanceBloc>());
+                         });
+                     }));
 }

@@ -4,7 +4,7 @@
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/drawer/drawer_permissions.h"
 #include "ui/shared/dialogs/date_picker_popup.h"
 #include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/pictures/themed_icon.h"

@@ -4,6 +4,7 @@
 #include "domain/invoices/invoices_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/invoices/invoices_permissions.h"
 #include "ui/invoices/invoices_page.h"
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/invoices/view_invoice_page.h"
@@ -12,30 +13,41 @@
 
 void registerInvoices(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    // The editors' pickers.
+    const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
+    const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
     features.addPerSession<InvoicesBloc>(
         [&context] { return std::make_unique<InvoicesBloc>(context.ui); });
-    features.addRoutes({
-        FramedRoute::list<InvoicesPage>(
-            context, NavigationItems::invoices,
-            [](const ListQuery &query) {
-                locator.get<InvoicesBloc>()->add(SearchInvoiceEvent(query.record()));
-            },
-            [&context](const ListQuery &query) {
-                return std::make_unique<InvoicesPage>(context, *locator.get<InvoicesBloc>(), query);
-            }),
-        FramedRoute::documentView<ViewInvoicePage>(context, NavigationItems::invoices, "invoiceId"),
-        // As the new order's: texts to search, taken as they came.
-        FramedRoute::home(context, NewInvoicePage::route, NavigationItems::invoices,
-                          [&context](const RouterState &state) {
-                              SellersBloc &sellers = *locator.get<SellersBloc>();
-                              ClientsBloc &clients = *locator.get<ClientsBloc>();
-                              sellers.add(FetchSellers());
-                              const auto client = state.queryParameter("clientId");
-                              const auto product = state.queryParameter("productId");
-                              return PageFactory([&context, &sellers, &clients, client, product] {
-                                  return std::make_unique<NewInvoicePage>(context, sellers, clients,
-                                                                          client, product);
-                              });
-                          }),
-    });
+    const FeaturePage list{.path = InvoicesPage::route,
+                           .order = 60,
+                           .label = QStringLiteral("Invoices"),
+                           .icon = QStringLiteral("shopping_cart"),
+                           .module = QStringLiteral("invoices"),
+                           .actions = {ActionKeys::Invoices::cancel}};
+    const FeaturePage create =
+        FeaturePage::document(NewInvoicePage::route, 40, InvoicesPage::route);
+    const FeaturePage view = FeaturePage::document(ViewInvoicePage::route, 50, InvoicesPage::route);
+    features.addPage(list,
+                     FramedRoute::list<InvoicesPage>(
+                         context, list,
+                         [](const ListQuery &query) {
+                             locator.get<InvoicesBloc>()->add(SearchInvoiceEvent(query.record()));
+                         },
+                         [&context](const ListQuery &query) {
+                             return std::make_unique<InvoicesPage>(
+                                 context, *locator.get<InvoicesBloc>(), query);
+                         }));
+    features.addPage(view, FramedRoute::documentView<ViewInvoicePage>(context, view, "invoiceId"));
+    // As the new order's: texts to search, taken as they came.
+    features.addPage(
+        create, FramedRoute::home(context, create, [=, &context](const RouterState &state) {
+            SellersBloc &sellers = *sellerList;
+            ClientsBloc &clients = *clientList;
+            sellers.add(FetchSellers());
+            const auto client = state.queryParameter("clientId");
+            const auto product = state.queryParameter("productId");
+            return PageFactory([&context, &sellers, &clients, client, product] {
+                return std::make_unique<NewInvoicePage>(context, sellers, clients, client, product);
+            });
+        }));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/invoices/invoices_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/invoices/invoices_permissions.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 #include "domain/invoices/invoices_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/invoices/invoices_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/navigation/router.h"
 

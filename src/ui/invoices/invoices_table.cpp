@@ -1,8 +1,7 @@
 #include "ui/invoices/invoices_table.h"
 
 #include "domain/invoices/invoices_bloc.h"
-#include "records/shared/permissions/action_keys.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/invoices/invoices_permissions.h"
 
 namespace invoices {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/invoices/new_invoice_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/invoices/invoices_permissions.h"
 #include "ui/order_editor/document_editor_page.h"
 
 #include <QString>

@@ -4,6 +4,7 @@
 #include "domain/shared/app_context.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
+#include "records/invoices/invoices_permissions.h"
 #include "ui/invoices/invoice_not_found.h"
 
 ViewInvoicePage::ViewInvoicePage(const AppContext &context, std::optional<qint64> invoiceId,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/invoices/view_invoice_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/invoices/invoices_permissions.h"
 #include "ui/documents/document_view_page.h"
 
 #include <optional>

@@ -10,17 +10,19 @@ void registerKitchen(FeatureRegistry &features) {
     const AppContext &context = features.context();
     features.addPerSession<KitchenBloc>(
         [&context] { return std::make_unique<KitchenBloc>(context.ui); });
-    features.addRoutes({
-        // Opening the board always shows every family; the stored family
-        // returns with the first refresh.
-        FramedRoute::home(context, KitchenPage::route, NavigationItems::chefView,
-                          [&context](const RouterState &) {
-                              locator.get<KitchenBloc>()->add(
-                                  FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
-                              return PageFactory([&context] {
-                                  return std::make_unique<KitchenPage>(context,
-                                                                       *locator.get<KitchenBloc>());
-                              });
-                          }),
-    });
+    const FeaturePage board{.path = KitchenPage::route,
+                            .order = 90,
+                            .label = QStringLiteral("Kitchen"),
+                            .icon = QStringLiteral("kitchen"),
+                            .module = QStringLiteral("chefview")};
+    // Opening the board always shows every family; the stored family returns
+    // with the first refresh.
+    features.addPage(board, FramedRoute::home(context, board, [&context](const RouterState &) {
+                         locator.get<KitchenBloc>()->add(
+                             FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
+                         return PageFactory([&context] {
+                             return std::make_unique<KitchenPage>(context,
+                                                                  *locator.get<KitchenBloc>());
+                         });
+                     }));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/kitchen/kitchen_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/kitchen/kitchen_permissions.h"
 #include "ui/kitchen/kitchen_board_timings.h"
 
 #include <QWidget>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/orders/edit_order_bloc.h"
+#include "records/orders/orders_permissions.h"
 #include "ui/order_editor/editor_services.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ class OrderEditorMainView;
 class EditOrderPage : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/home/orders/edit");
+    static inline const QString &route = RoutePaths::editOrder;
 
     // The seller picker offers the sellers of `sellers`.
     EditOrderPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/orders/new_order_bloc.h"
+#include "records/orders/orders_permissions.h"
 #include "ui/order_editor/editor_services.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ struct AppContext;
 class NewOrderPage : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/home/orders/create");
+    static inline const QString &route = RoutePaths::createOrder;
     static inline const QString ordersRoute = QStringLiteral("/home/orders");
 
     // The client's identification and the product code to start from; the

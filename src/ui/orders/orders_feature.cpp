@@ -4,6 +4,7 @@
 #include "domain/orders/orders_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/orders/orders_permissions.h"
 #include "ui/order_editor/order_not_found.h"
 #include "ui/orders/edit_order_page.h"
 #include "ui/orders/new_order_page.h"
@@ -14,53 +15,65 @@
 
 void registerOrders(FeatureRegistry &features) {
     const AppContext &context = features.context();
+    // The editors' pickers.
+    const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
+    const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
     features.addPerSession<OrdersBloc>(
         [&context] { return std::make_unique<OrdersBloc>(context.ui); });
-    features.addRoutes({
-        FramedRoute::list<OrdersPage>(
-            context, NavigationItems::orders,
-            [](const ListQuery &query) {
-                locator.get<OrdersBloc>()->add(SearchOrderEvent(query.record()));
-            },
-            [&context](const ListQuery &query) {
-                return std::make_unique<OrdersPage>(context, *locator.get<OrdersBloc>(), query);
-            }),
-        FramedRoute::documentView<ViewOrderPage>(context, NavigationItems::orders, "orderId"),
-        // "clientId" carries a client's identification and "productId" a product
-        // code, both taken as texts.
-        FramedRoute::home(context, NewOrderPage::route, NavigationItems::orders,
-                          [&context](const RouterState &state) {
-                              SellersBloc &sellers = *locator.get<SellersBloc>();
-                              ClientsBloc &clients = *locator.get<ClientsBloc>();
-                              sellers.add(FetchSellers());
-                              const auto client = state.queryParameter("clientId");
-                              const auto product = state.queryParameter("productId");
-                              return PageFactory([&context, &sellers, &clients, client, product] {
-                                  return std::make_unique<NewOrderPage>(context, sellers, clients,
-                                                                        client, product);
-                              });
-                          }),
-        // An "orderId" that is not a whole number names no order: the not-found
-        // panel, whatever the role may open.
-        Route::page(EditOrderPage::route,
-                    [&context](const RouterState &state) {
-                        SellersBloc &sellers = *locator.get<SellersBloc>();
-                        ClientsBloc &clients = *locator.get<ClientsBloc>();
-                        sellers.add(FetchSellers());
-                        const std::optional<int> orderId = state.queryInt("orderId");
-                        std::unique_ptr<QWidget> content;
-                        if (orderId) {
-                            content = FramedRoute::grantedOrNoAccess(
-                                context, FramedRoute::storedRole(context), EditOrderPage::route,
-                                [&context, &sellers, &clients, id = *orderId] {
-                                    return std::make_unique<EditOrderPage>(context, sellers,
-                                                                           clients, id);
-                                });
-                        } else {
-                            content = std::make_unique<order_editor::OrderNotFound>();
-                        }
-                        return FramedRoute::inHomeFrame(context, std::move(content),
-                                                        NavigationItems::orders);
-                    }),
-    });
+    const FeaturePage orders{.path = OrdersPage::route,
+                             .order = 50,
+                             .label = QStringLiteral("Orders"),
+                             .icon = QStringLiteral("shopping_bag"),
+                             .module = QStringLiteral("orders"),
+                             .actions = {ActionKeys::Orders::delete_}};
+    const FeaturePage newOrder = FeaturePage::document(NewOrderPage::route, 10, OrdersPage::route);
+    const FeaturePage editOrder =
+        FeaturePage::document(EditOrderPage::route, 20, OrdersPage::route);
+    const FeaturePage viewOrder =
+        FeaturePage::document(ViewOrderPage::route, 30, OrdersPage::route);
+    features.addPage(orders,
+                     FramedRoute::list<OrdersPage>(
+                         context, orders,
+                         [](const ListQuery &query) {
+                             locator.get<OrdersBloc>()->add(SearchOrderEvent(query.record()));
+                         },
+                         [&context](const ListQuery &query) {
+                             return std::make_unique<OrdersPage>(context,
+                                                                 *locator.get<OrdersBloc>(), query);
+                         }));
+    features.addPage(viewOrder,
+                     FramedRoute::documentView<ViewOrderPage>(context, viewOrder, "orderId"));
+    // "clientId" carries a client's identification and "productId" a product
+    // code, both taken as texts.
+    features.addPage(
+        newOrder, FramedRoute::home(context, newOrder, [=, &context](const RouterState &state) {
+            SellersBloc &sellers = *sellerList;
+            ClientsBloc &clients = *clientList;
+            sellers.add(FetchSellers());
+            const auto client = state.queryParameter("clientId");
+            const auto product = state.queryParameter("productId");
+            return PageFactory([&context, &sellers, &clients, client, product] {
+                return std::make_unique<NewOrderPage>(context, sellers, clients, client, product);
+            });
+        }));
+    // An "orderId" that is not a whole number names no order: the not-found
+    // panel, whatever the role may open.
+    features.addPage(
+        editOrder, Route::page(EditOrderPage::route, [=, &context](const RouterState &state) {
+            SellersBloc &sellers = *sellerList;
+            ClientsBloc &clients = *clientList;
+            sellers.add(FetchSellers());
+            const std::optional<int> orderId = state.queryInt("orderId");
+            std::unique_ptr<QWidget> content;
+            if (orderId) {
+                content = FramedRoute::grantedOrNoAccess(
+                    context, FramedRoute::storedRole(context), EditOrderPage::route,
+                    [&context, &sellers, &clients, id = *orderId] {
+                        return std::make_unique<EditOrderPage>(context, sellers, clients, id);
+                    });
+            } else {
+                content = std::make_unique<order_editor::OrderNotFound>();
+            }
+            return FramedRoute::inHomeFrame(context, std::move(content), OrdersPage::route);
+        }));
 }

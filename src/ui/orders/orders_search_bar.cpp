@@ -2,7 +2,7 @@
 
 #include "domain/orders/order_number_check.h"
 #include "domain/orders/orders_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/orders/orders_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/navigation/router.h"
 

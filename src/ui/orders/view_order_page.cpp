@@ -4,6 +4,7 @@
 #include "domain/shared/app_context.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
+#include "records/orders/orders_permissions.h"
 #include "ui/order_editor/order_not_found.h"
 #include "ui/orders/orders_table.h"
 #include "ui/shared/navigation/router.h"

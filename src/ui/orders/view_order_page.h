@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/orders/view_order_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/orders/orders_permissions.h"
 #include "ui/documents/document_view_page.h"
 
 #include <optional>

@@ -3,6 +3,7 @@
 #include "domain/parameters/parameters_bloc.h"
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/parameters/parameters_permissions.h"
 #include "ui/parameters/parameters_page.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shell/feature_registry.h"
@@ -13,17 +14,22 @@ void registerParameters(FeatureRegistry &features) {
     features.addPerSession<ParametersBloc>();
     features.addPerSession<SettingsParametersBloc>(
         [&context] { return std::make_unique<SettingsParametersBloc>(context.ui); });
-    features.addRoutes({
-        FramedRoute::settings<SettingsPage>(
-            context, ParametersPage::route, NavigationSettingsItems::parameters,
-            [&context](const RouterState &state) {
-                const ListQuery query = ListQuery::read(state);
-                locator.get<SettingsParametersBloc>()->add(SearchParametersEvent(query.record()));
-                return PageFactory([&context, query] {
-                    return std::make_unique<ParametersPage>(*locator.get<SettingsParametersBloc>(),
-                                                            context.ui,
-                                                            RoutePermission(context.vault), query);
-                });
-            }),
-    });
+    const FeaturePage tab{.path = ParametersPage::route,
+                          .area = PageArea::settings,
+                          .order = 50,
+                          .label = QStringLiteral("Parameters"),
+                          .module = QStringLiteral("parameters"),
+                          .actions = {ActionKeys::Parameters::create, ActionKeys::Parameters::edit,
+                                      ActionKeys::Parameters::delete_}};
+    features.addPage(
+        tab,
+        FramedRoute::settings<SettingsPage>(context, tab, [&context](const RouterState &state) {
+            const ListQuery query = ListQuery::read(state);
+            locator.get<SettingsParametersBloc>()->add(SearchParametersEvent(query.record()));
+            return PageFactory([&context, query] {
+                return std::make_unique<ParametersPage>(*locator.get<SettingsParametersBloc>(),
+                                                        context.ui, RoutePermission(context.vault),
+                                                        query);
+            });
+        }));
 }

@@ -2,7 +2,7 @@
 
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/parameters/parameters_permissions.h"
 #include "ui/parameters/parameters_form.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/lists/record_view_actions.h"

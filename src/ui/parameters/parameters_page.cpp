@@ -1,7 +1,7 @@
 #include "ui/parameters/parameters_page.h"
 
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/parameters/parameters_permissions.h"
 #include "ui/parameters/parameters_form.h"
 #include "ui/parameters/parameters_form_read_only.h"
 #include "ui/shared/lists/delete_confirmation.h"

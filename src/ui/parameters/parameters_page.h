@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/parameters/settings_parameters_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/parameters/parameters_permissions.h"
 #include "server/vault/route_permission.h"
 
 #include <QWidget>

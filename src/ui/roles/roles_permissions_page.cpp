@@ -3,7 +3,7 @@
 #include "domain/roles/roles_permissions_bloc.h"
 #include "platform/localization/localization.h"
 #include "records/roles/role_modules.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/roles/roles_permissions.h"
 #include "ui/roles/create_role_form.h"
 #include "ui/roles/role_modules_actions.h"
 #include "ui/shared/feedback/loading_widget.h"
@@ -39,10 +39,12 @@ QFrame *divider(QWidget *parent) {
 } // namespace
 
 RolesPermissionsPage::RolesPermissionsPage(RolesPermissionsBloc &bloc, UIBloc &ui,
-                                           const RoutePermission &grants, QWidget *parent)
+                                           const RoutePermission &grants, QStringList moduleWords,
+                                           QWidget *parent)
     : QWidget(parent)
     , _bloc(bloc)
     , _grants(grants)
+    , _moduleWords(std::move(moduleWords))
     , _stack(new QStackedLayout(this))
     , _loading(new LoadingWidget(this))
     , _scroll(new QScrollArea(this)) {
@@ -133,7 +135,7 @@ void RolesPermissionsPage::showTable(const RolesPermissionsStateModel &model) {
         auto *editor = new RoleModulesActions(
             entry.role,
             {offeredPages, RoleModules::pages(entry.routes),
-             RoleModules::offeredActions(entry.routes, model.appRoutes),
+             RoleModules::offeredActions(_moduleWords, entry.routes, model.appRoutes),
              RoleModules::actions(entry.routes)},
             editable,
             [this](const AppRoleModel &role, const QList<AppRouteModel> &routes) {

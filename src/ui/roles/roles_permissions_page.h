@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/roles/roles_permissions.h"
 #include "records/roles/roles_permissions_state_model.h"
 #include "server/vault/route_permission.h"
 
@@ -19,14 +20,15 @@ class UIBloc;
 // editor (RoleModulesActions) and a delete icon, and above them the button
 // that creates a role. Each control shows only with its action key
 // ("Action/roles/create", "/edit", "/delete"). While the holder works, the
-// loading indicator stands in the table's place.
+// loading indicator stands in the table's place. The editors offer a role the
+// actions of the module words its permissions name.
 class RolesPermissionsPage : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/settings/rolespermissions");
+    static inline const QString &route = RoutePaths::rolesPermissions;
 
     RolesPermissionsPage(RolesPermissionsBloc &bloc, UIBloc &ui, const RoutePermission &grants,
-                         QWidget *parent = nullptr);
+                         QStringList moduleWords, QWidget *parent = nullptr);
 
     bool isLoading() const;
     QToolButton *createButton() const { return _create; }
@@ -44,6 +46,7 @@ private:
 
     RolesPermissionsBloc &_bloc;
     RoutePermission _grants;
+    QStringList _moduleWords;
     QStackedLayout *_stack;
     QWidget *_loading;
     QScrollArea *_scroll;

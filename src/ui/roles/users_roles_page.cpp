@@ -2,7 +2,7 @@
 
 #include "domain/roles/users_roles_bloc.h"
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/roles/roles_permissions.h"
 #include "server/vault/route_permission.h"
 
 #include <QComboBox>

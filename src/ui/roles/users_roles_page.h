@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/roles/roles_permissions.h"
 #include "ui/users/user_list_page.h"
 
 class RoutePermission;
@@ -11,7 +12,7 @@ class UsersRolesBloc;
 class UsersRolesPage : public UserListPage {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/settings/usersroles");
+    static inline const QString &route = RoutePaths::usersRoles;
 
     UsersRolesPage(UsersRolesBloc &bloc, const RoutePermission &grants, QWidget *parent = nullptr);
 };

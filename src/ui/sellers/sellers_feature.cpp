@@ -3,6 +3,7 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/sellers/sellers_permissions.h"
 #include "ui/sellers/sellers_page.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shared/navigation/list_query.h"
@@ -14,17 +15,22 @@ void registerSellers(FeatureRegistry &features) {
     features.addPerSession<SellersBloc>();
     features.addPerSession<SettingsSellersBloc>(
         [&context] { return std::make_unique<SettingsSellersBloc>(context.ui); });
-    features.addRoutes({
-        FramedRoute::settings<SettingsPage>(
-            context, SellersPage::route, NavigationSettingsItems::sellers,
-            [&context](const RouterState &state) {
-                const ListQuery query = ListQuery::read(state);
-                locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(query.record()));
-                return PageFactory([&context, query] {
-                    return std::make_unique<SellersPage>(*locator.get<SettingsSellersBloc>(),
-                                                         context.ui, RoutePermission(context.vault),
-                                                         query);
-                });
-            }),
-    });
+    const FeaturePage tab{.path = SellersPage::route,
+                          .area = PageArea::settings,
+                          .order = 40,
+                          .label = QStringLiteral("Sellers"),
+                          .module = QStringLiteral("sellers"),
+                          .actions = {ActionKeys::Sellers::create, ActionKeys::Sellers::edit,
+                                      ActionKeys::Sellers::delete_}};
+    features.addPage(
+        tab,
+        FramedRoute::settings<SettingsPage>(context, tab, [&context](const RouterState &state) {
+            const ListQuery query = ListQuery::read(state);
+            locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(query.record()));
+            return PageFactory([&context, query] {
+                return std::make_unique<SellersPage>(*locator.get<SettingsSellersBloc>(),
+                                                     context.ui, RoutePermission(context.vault),
+                                                     query);
+            });
+        }));
 }

@@ -1,7 +1,7 @@
 #include "ui/sellers/sellers_form_read_only.h"
 
 #include "domain/sellers/settings_sellers_bloc.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/sellers/sellers_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/forms/form_rows.h"
 #include "ui/shared/lists/record_dialog.h"

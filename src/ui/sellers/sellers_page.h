@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/sellers/settings_sellers_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/sellers/sellers_permissions.h"
 #include "server/vault/route_permission.h"
 
 #include <QWidget>

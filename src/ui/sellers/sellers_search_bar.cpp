@@ -1,8 +1,7 @@
 #include "ui/sellers/sellers_search_bar.h"
 
 #include "domain/sellers/settings_sellers_bloc.h"
-#include "records/shared/permissions/action_keys.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/sellers/sellers_permissions.h"
 #include "server/vault/route_permission.h"
 
 SellersSearchBar::SellersSearchBar(const std::optional<QString> &query, SettingsSellersBloc &bloc,

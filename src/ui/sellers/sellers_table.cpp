@@ -1,7 +1,7 @@
 #include "ui/sellers/sellers_table.h"
 
 #include "domain/sellers/settings_sellers_bloc.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/sellers/sellers_permissions.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/pictures/icon_actions.h"
 

@@ -8,9 +8,12 @@
 
 void registerSettings(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addRoutes({
-        FramedRoute::settingsEntry<SettingsPage>(
-            context, RoutePaths::settings, NavigationSettingsItems::settings,
-            [&context] { return std::make_unique<GeneralSettingsPage>(context.auth); }),
-    });
+    const FeaturePage general{.path = RoutePaths::settings,
+                              .area = PageArea::settings,
+                              .order = 10,
+                              .label = QStringLiteral("General")};
+    features.addPage(general,
+                     FramedRoute::settingsEntry<SettingsPage>(context, general, [&context] {
+                         return std::make_unique<GeneralSettingsPage>(context.auth);
+                     }));
 }

@@ -2,6 +2,7 @@
 
 #include "domain/shared/app_context.h"
 #include "platform/localization/localization.h"
+#include "records/shared/permissions/feature_pages.h"
 #include "server/vault/database_service.h"
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/layout/balanced_rows_layout.h"
@@ -9,7 +10,6 @@
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/themes/app_theme.h"
-#include "ui/shell/app_routes.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,23 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-// Tab labels (translation keys), by NavigationSettingsItems value.
-const char *const labels[] = {
-    "General",
-    "Families",
-    "Taxes",
-    "Sellers",
-    "Parameters",
-    "Warehouses",
-    "User",
-    "company",
-    "Templates",
-    "Roles/Permissions",
-    "Users Roles",
-    "Users Activation",
-    "Users Information Update",
-};
-
 QStringList storedRoleRoutes(const DatabaseService &vault) {
     try {
         return vault.getUserInformation().value(QStringLiteral("roleRoutes")).toStringList();
@@ -44,8 +27,8 @@ QStringList storedRoleRoutes(const DatabaseService &vault) {
 }
 } // namespace
 
-SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
-                           NavigationSettingsItems current, QWidget *parent)
+SettingsPage::SettingsPage(const AppContext &context, QWidget *content, const QString &current,
+                           QWidget *parent)
     : QWidget(parent)
     , _content(content) {
     // Read before the header exists: its user menu may sign out (and empty the
@@ -64,23 +47,19 @@ SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
     _tabList->setPlaceholderText(i18n("Settings"));
     _tabList->hide();
 
-    // The stored grants list the settings routes in the fixed order already;
-    // keeping their order keeps the tabs in it. A tab is offered only when its
-    // page exists.
-    const QMap<int, QString> &routes = AppRoutes::settingsEnumToRoute();
-    for (const QString &route : granted) {
-        if (!context.hasPage || !context.hasPage(route))
+    // The declared tabs in their order; a tab is offered only when its page
+    // exists and is granted.
+    QString currentLabel;
+    for (const FeaturePage &tab : context.pages.pages(PageArea::settings)) {
+        if (tab.path == current)
+            currentLabel = i18n(tab.label);
+        if (!granted.contains(tab.path) || !context.hasPage || !context.hasPage(tab.path))
             continue;
-        for (auto it = routes.cbegin(); it != routes.cend(); ++it) {
-            if (it.value() != route)
-                continue;
-            const auto item = NavigationSettingsItems(it.key());
-            _tabs.append(tabButton(item, route, item == current));
-            _rows->addWidget(_tabs.last());
-            _tabList->addItem(_tabs.last()->text(), route);
-            if (item == current)
-                _tabList->setCurrentIndex(_tabList->count() - 1);
-        }
+        _tabs.append(tabButton(tab.label, tab.path, tab.path == current));
+        _rows->addWidget(_tabs.last());
+        _tabList->addItem(_tabs.last()->text(), tab.path);
+        if (tab.path == current)
+            _tabList->setCurrentIndex(_tabList->count() - 1);
     }
     if (_tabList->currentData().toString().isEmpty())
         _tabList->setCurrentIndex(-1);
@@ -90,7 +69,7 @@ SettingsPage::SettingsPage(const AppContext &context, QWidget *content,
             Router::go(this, route);
     });
 
-    CustomDataTable::nameUnnamed(_content, i18n(labels[int(current)]));
+    CustomDataTable::nameUnnamed(_content, currentLabel);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -114,10 +93,9 @@ void SettingsPage::resizeEvent(QResizeEvent *event) {
     _tabList->setVisible(!inRows);
 }
 
-QToolButton *SettingsPage::tabButton(NavigationSettingsItems item, const QString &route,
-                                     bool current) {
+QToolButton *SettingsPage::tabButton(const QString &label, const QString &route, bool current) {
     auto *tab = new QToolButton(this);
-    tab->setText(i18n(labels[int(item)]));
+    tab->setText(i18n(label));
     tab->setToolButtonStyle(Qt::ToolButtonTextOnly);
     tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     tab->setMinimumHeight(40);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/shell/navigation_items.h"
-
 #include <QList>
 #include <QStringList>
 #include <QWidget>
@@ -21,7 +19,8 @@ struct AppContext;
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
-    SettingsPage(const AppContext &context, QWidget *content, NavigationSettingsItems current,
+    // The tab of the page at `current` is marked.
+    SettingsPage(const AppContext &context, QWidget *content, const QString &current,
                  QWidget *parent = nullptr);
 
     PageHeader *header() const { return _header; }
@@ -35,7 +34,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QToolButton *tabButton(NavigationSettingsItems item, const QString &route, bool current);
+    QToolButton *tabButton(const QString &label, const QString &route, bool current);
 
     PageHeader *_header = nullptr;
     QList<QToolButton *> _tabs;

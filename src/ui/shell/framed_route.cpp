@@ -8,14 +8,13 @@
 #include "ui/shell/error_page.h"
 #include "ui/shell/home_page.h"
 
-Route FramedRoute::home(const AppContext &context, QString path, NavigationItems entry,
-                        Start start) {
-    return Route::page(
-        path, [&context, path, entry, start = std::move(start)](const RouterState &state) {
-            const PageFactory page = start(state);
-            return inHomeFrame(context, grantedOrNoAccess(context, storedRole(context), path, page),
-                               entry);
-        });
+Route FramedRoute::home(const AppContext &context, const FeaturePage &page, Start start) {
+    return Route::page(page.path, [&context, path = page.path, entry = page.railEntry(),
+                                   start = std::move(start)](const RouterState &state) {
+        const PageFactory page = start(state);
+        return inHomeFrame(context, grantedOrNoAccess(context, storedRole(context), path, page),
+                           entry);
+    });
 }
 
 PageBuilder FramedRoute::errorPage(const AppContext &context) {
@@ -25,7 +24,7 @@ PageBuilder FramedRoute::errorPage(const AppContext &context) {
             return std::make_unique<ErrorPage>();
         auto page = std::make_unique<ErrorPage>(new PageHeader(
             context, QStringLiteral(":/assets/icons/error.svg"), QStringLiteral("Error")));
-        return inHomeFrame(context, std::move(page), NavigationItems::none);
+        return inHomeFrame(context, std::move(page), QString());
     };
 }
 
@@ -50,9 +49,8 @@ std::unique_ptr<QWidget> FramedRoute::noAccess() {
 }
 
 std::unique_ptr<QWidget> FramedRoute::inHomeFrame(const AppContext &context,
-                                                  std::unique_ptr<QWidget> content,
-                                                  NavigationItems entry) {
-    return std::make_unique<HomePage>(context, content.release(), entry);
+                                                  std::unique_ptr<QWidget> content, QString entry) {
+    return std::make_unique<HomePage>(context, content.release(), std::move(entry));
 }
 
 QString FramedRoute::storedRole(const AppContext &context) {

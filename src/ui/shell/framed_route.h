@@ -1,9 +1,10 @@
 #pragma once
 
 #include "domain/shared/app_context.h"
+#include "records/shared/permissions/feature_page.h"
+#include "records/shared/permissions/route_paths.h"
 #include "ui/shared/navigation/list_query.h"
 #include "ui/shared/navigation/route.h"
-#include "ui/shell/navigation_items.h"
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,8 @@ using PageFactory = std::function<std::unique_ptr<QWidget>()>;
 // The pieces of the rows of the home and settings areas, whose builders all run
 // the same steps: read the query, post the page's first events, test the
 // permission, make the page or NoAccess, and frame it with the rail entry current.
+// A row is made for its declared page (FeaturePage): its path is the page's,
+// the permission tested, and the page names its rail entry or tab.
 //
 // Both areas test the role stored in the vault, so only the stored grants decide;
 // a settings page does not depend on whether a page header has fetched the
@@ -24,21 +27,21 @@ public:
     // Reads the query, posts the page's first events and returns the page's maker.
     using Start = std::function<PageFactory(const RouterState &)>;
 
-    // A row of the home area. `start` reads the query and posts the page's first
-    // events (before the permission test, whatever its outcome) and returns the
-    // maker of the page. The page is made only when the stored role grants `path`,
-    // otherwise NoAccess stands in its place; either sits in the home frame with
-    // `entry` current.
-    static Route home(const AppContext &context, QString path, NavigationItems entry, Start start);
+    // A row of the home area (a home or document page). `start` reads the query
+    // and posts the page's first events (before the permission test, whatever
+    // its outcome) and returns the maker of the page. The page is made only when
+    // the stored role grants its path, otherwise NoAccess stands in its place;
+    // either sits in the home frame with the page's rail entry current.
+    static Route home(const AppContext &context, const FeaturePage &page, Start start);
 
-    // The home row of the list page `Page` at Page::route: reads the list query
-    // ("page", "orderBy", "orderType", "query"), hands it to `search`, which
-    // posts the page's search, and has `make` make the page at that query.
+    // The home row of the list page `Page`: reads the list query ("page",
+    // "orderBy", "orderType", "query"), hands it to `search`, which posts the
+    // page's search, and has `make` make the page at that query.
     template <typename Page>
-    static Route list(const AppContext &context, NavigationItems entry,
+    static Route list(const AppContext &context, const FeaturePage &page,
                       std::function<void(const ListQuery &)> search,
                       std::function<std::unique_ptr<Page>(const ListQuery &)> make) {
-        return home(context, Page::route, entry,
+        return home(context, page,
                     [search = std::move(search), make = std::move(make)](const RouterState &state) {
                         const ListQuery query = ListQuery::read(state);
                         search(query);
@@ -46,48 +49,46 @@ public:
                     });
     }
 
-    // The home row of the stored-document view `Page` at Page::route, made for
-    // the document that the query's `idKey` numbers. Without a number the view
-    // asks for document 0, which the server does not know.
+    // The home row of the stored-document view `Page`, made for the document
+    // that the query's `idKey` numbers. Without a number the view asks for
+    // document 0, which the server does not know.
     template <typename Page>
-    static Route documentView(const AppContext &context, NavigationItems entry, QString idKey) {
-        return home(context, Page::route, entry,
-                    [&context, idKey = std::move(idKey)](const RouterState &state) {
-                        const std::optional<int> id = state.queryInt(idKey);
-                        return PageFactory([&context, id] {
-                            return std::make_unique<Page>(context, id ? std::optional<qint64>(*id)
-                                                                      : std::nullopt);
-                        });
-                    });
+    static Route documentView(const AppContext &context, const FeaturePage &page, QString idKey) {
+        return home(context, page, [&context, idKey = std::move(idKey)](const RouterState &state) {
+            const std::optional<int> id = state.queryInt(idKey);
+            return PageFactory([&context, id] {
+                return std::make_unique<Page>(context,
+                                              id ? std::optional<qint64>(*id) : std::nullopt);
+            });
+        });
     }
 
     // A row of the settings area: as home(), but the page (or NoAccess) sits in
     // the settings tab page `TabPage`, made from (context, content, tab) with
-    // `tab` marked, inside the home frame with the settings entry current.
+    // the page's tab marked, inside the home frame with the settings entry current.
     template <typename TabPage>
-    static Route settings(const AppContext &context, QString path, NavigationSettingsItems tab,
-                          Start start) {
-        return Route::page(
-            path, [&context, path, tab, start = std::move(start)](const RouterState &state) {
-                const PageFactory page = start(state);
-                return inSettingsFrame<TabPage>(
-                    context, grantedOrNoAccess(context, storedRole(context), path, page), tab);
-            });
+    static Route settings(const AppContext &context, const FeaturePage &page, Start start) {
+        return Route::page(page.path, [&context, path = page.path,
+                                       start = std::move(start)](const RouterState &state) {
+            const PageFactory made = start(state);
+            return inSettingsFrame<TabPage>(
+                context, grantedOrNoAccess(context, storedRole(context), path, made), path);
+        });
     }
 
-    // The row of the general settings page at `path`: it posts nothing; when the
-    // stored role grants `path` the page sits in both frames, otherwise NoAccess
+    // The row of the general settings page: it posts nothing; when the stored
+    // role grants its path the page sits in both frames, otherwise NoAccess
     // alone fills the window.
     template <typename TabPage>
-    static Route settingsEntry(const AppContext &context, QString path, NavigationSettingsItems tab,
+    static Route settingsEntry(const AppContext &context, const FeaturePage &declared,
                                PageFactory page) {
-        return Route::page(
-            path, [&context, path, tab, page = std::move(page)](const RouterState &) {
-                std::unique_ptr<QWidget> content =
-                    page && isGranted(context, storedRole(context), path) ? page() : nullptr;
-                return content ? inSettingsFrame<TabPage>(context, std::move(content), tab)
-                               : noAccess();
-            });
+        return Route::page(declared.path, [&context, path = declared.path,
+                                           page = std::move(page)](const RouterState &) {
+            std::unique_ptr<QWidget> content =
+                page && isGranted(context, storedRole(context), path) ? page() : nullptr;
+            return content ? inSettingsFrame<TabPage>(context, std::move(content), path)
+                           : noAccess();
+        });
     }
 
     // The error page, for every location without a page: for a signed-in user
@@ -102,16 +103,18 @@ public:
     static bool isGranted(const AppContext &context, const QString &role,
                           const QString &permissionPath);
     static std::unique_ptr<QWidget> noAccess();
-    // `content` in a new home frame with `entry` current.
-    static std::unique_ptr<QWidget>
-    inHomeFrame(const AppContext &context, std::unique_ptr<QWidget> content, NavigationItems entry);
-    // `content` in a new settings tab page with `tab` marked, in a new home frame.
+    // `content` in a new home frame with the rail entry `entry` current (a home
+    // page's path, "/settings" for the settings button, empty for none).
+    static std::unique_ptr<QWidget> inHomeFrame(const AppContext &context,
+                                                std::unique_ptr<QWidget> content, QString entry);
+    // `content` in a new settings tab page with the tab of the page at `tab`
+    // marked, in a new home frame.
     template <typename TabPage>
     static std::unique_ptr<QWidget> inSettingsFrame(const AppContext &context,
-                                                    std::unique_ptr<QWidget> content,
-                                                    NavigationSettingsItems tab) {
-        return inHomeFrame(context, std::make_unique<TabPage>(context, content.release(), tab),
-                           NavigationItems::settings);
+                                                    std::unique_ptr<QWidget> content, QString tab) {
+        return inHomeFrame(context,
+                           std::make_unique<TabPage>(context, content.release(), std::move(tab)),
+                           RoutePaths::settings);
     }
     // The role of the stored user information, which both areas test.
     static QString storedRole(const AppContext &context);

@@ -1,8 +1,10 @@
 #include "ui/shell/home_page.h"
 
 #include "domain/shared/app_context.h"
+#include "platform/localization/localization.h"
+#include "records/shared/permissions/feature_pages.h"
+#include "records/shared/permissions/route_paths.h"
 #include "server/vault/database_service.h"
-#include "server/vault/route_permission.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/keys/shortcut_sheet.h"
@@ -12,6 +14,14 @@
 #include <QHBoxLayout>
 
 namespace {
+// The translated name of the rail entry `entry`; empty for none.
+QString entryLabel(const FeaturePages &pages, const QString &entry) {
+    if (entry == RoutePaths::settings)
+        return i18n("Settings");
+    const FeaturePage *page = pages.find(entry);
+    return page ? i18n(page->label) : QString();
+}
+
 QVariantMap storedUserInformation(const DatabaseService &vault) {
     try {
         return vault.getUserInformation();
@@ -22,27 +32,34 @@ QVariantMap storedUserInformation(const DatabaseService &vault) {
 }
 } // namespace
 
-HomePage::HomePage(const AppContext &context, QWidget *content, NavigationItems current,
-                   QWidget *parent)
+HomePage::HomePage(const AppContext &context, QWidget *content, QString current, QWidget *parent)
     : QWidget(parent)
     , _userInformation(storedUserInformation(context.vault))
     , _grantedRoutes(_userInformation.value(QStringLiteral("roleRoutes")).toStringList())
-    , _current(current)
+    , _current(std::move(current))
     , _content(content) {
     // Only pages that exist are offered: a granted page the program does not
     // have yet would be a dead end.
+    const auto offered = [&context, this](const FeaturePage &page) {
+        return _grantedRoutes.contains(page.path) && context.hasPage && context.hasPage(page.path);
+    };
+    QList<FeaturePage> permitted;
+    for (const FeaturePage &page : context.pages.pages(PageArea::home)) {
+        if (offered(page)) {
+            permitted.append(page);
+            _permittedHomeRoutes.append(page.path);
+        }
+    }
     QString settingsTarget;
-    for (const QString &route : _grantedRoutes) {
-        if (!context.hasPage || !context.hasPage(route))
-            continue;
-        if (RoutePermission::homeRoutes().contains(route))
-            _permittedHomeRoutes.append(route);
-        if (settingsTarget.isEmpty() && RoutePermission::settingsRoutes().contains(route))
-            settingsTarget = route;
+    for (const FeaturePage &page : context.pages.pages(PageArea::settings)) {
+        if (offered(page)) {
+            settingsTarget = page.path;
+            break;
+        }
     }
     setAutoFillBackground(true);
-    _rail = new NavigationRail(_permittedHomeRoutes, settingsTarget, current, this);
-    CustomDataTable::nameUnnamed(_content, NavigationRail::labelOf(current));
+    _rail = new NavigationRail(permitted, settingsTarget, _current, this);
+    CustomDataTable::nameUnnamed(_content, entryLabel(context.pages, _current));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(5, 15, 5, 15);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/shell/navigation_items.h"
-
 #include <QStringList>
 #include <QVariantMap>
 #include <QWidget>
@@ -19,26 +17,27 @@ class HomePage : public QWidget {
     Q_OBJECT
 public:
     // Takes `content` (the route's page, or NoAccess) as its own; reads the
-    // stored user from `context`'s vault and listens to its UI channel.
-    HomePage(const AppContext &context, QWidget *content, NavigationItems current,
+    // stored user from `context`'s vault and listens to its UI channel. The rail
+    // entry `current` is selected: a home page's path, "/settings" for the
+    // settings button, empty for none.
+    HomePage(const AppContext &context, QWidget *content, QString current,
              QWidget *parent = nullptr);
 
     QWidget *content() const { return _content; }
     NavigationRail *rail() const { return _rail; }
-    NavigationItems current() const { return _current; }
+    const QString &current() const { return _current; }
 
     const QVariantMap &userInformation() const { return _userInformation; }
     // The stored "roleRoutes": route paths and action keys.
     const QStringList &grantedRoutes() const { return _grantedRoutes; }
-    // The granted home pages that the program has, in the granted list's order
-    // (the vault keeps it in the fixed order of the pages).
+    // The granted home pages that the program has, in the rail's order.
     const QStringList &permittedHomeRoutes() const { return _permittedHomeRoutes; }
 
 private:
     QVariantMap _userInformation;
     QStringList _grantedRoutes;
     QStringList _permittedHomeRoutes;
-    NavigationItems _current;
+    QString _current;
     QWidget *_content;
     NavigationRail *_rail;
 };

@@ -5,7 +5,6 @@
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
-#include "ui/shell/app_routes.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -13,31 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-struct Entry {
-    const char *label; // translation key
-    const char *icon;
-    QString location;
-};
-
-// By NavigationItems value.
-const Entry entries[] = {
-    {"Dashboard", "dashboard", RoutePaths::dashboard},
-    {"Clients", "people", RoutePaths::clients + QStringLiteral("/?page=1")},
-    {"Products", "assignment", RoutePaths::products + QStringLiteral("?page=1")},
-    {"Prices Range", "price_change", RoutePaths::pricesRange},
-    {"Orders", "shopping_bag", RoutePaths::orders},
-    {"Invoices", "shopping_cart", RoutePaths::invoices},
-    {"Credit Notes", "invoice", RoutePaths::creditNotes},
-    {"Drawer_Balance", "inbox_trays", RoutePaths::drawerBalance},
-    {"Kitchen", "kitchen", RoutePaths::chefView},
-    {"Settings", "settings", {}},
-};
-
-const Entry &entryOf(NavigationItems item) {
-    static const Entry nothing{"", "", {}}; // NavigationItems::none
-    return item == NavigationItems::none ? nothing : entries[int(item)];
-}
-
 constexpr int iconSize = 24;
 constexpr int buttonMargin = 8;
 constexpr int buttonSize = iconSize + 2 * buttonMargin;
@@ -53,8 +27,8 @@ const char *railStyle = R"(
 )";
 } // namespace
 
-NavigationRail::NavigationRail(const QStringList &permittedHomeRoutes,
-                               const QString &settingsTarget, NavigationItems current,
+NavigationRail::NavigationRail(const QList<FeaturePage> &permittedHomePages,
+                               const QString &settingsTarget, const QString &current,
                                QWidget *parent)
     : QFrame(parent)
     , _settingsTarget(settingsTarget) {
@@ -74,16 +48,12 @@ NavigationRail::NavigationRail(const QStringList &permittedHomeRoutes,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addStretch();
-    const QMap<int, QString> &homeRoutes = AppRoutes::homeEnumToRoute();
-    for (const QString &route : permittedHomeRoutes) {
-        for (auto it = homeRoutes.cbegin(); it != homeRoutes.cend(); ++it) {
-            if (it.value() != route)
-                continue;
-            if (!_entries.isEmpty())
-                column->addSpacing(gap);
-            _entries.append(entryButton(NavigationItems(it.key()), current));
-            column->addWidget(_entries.last(), 0, Qt::AlignHCenter);
-        }
+    for (const FeaturePage &page : permittedHomePages) {
+        if (!_entries.isEmpty())
+            column->addSpacing(gap);
+        _entries.append(entryButton(page.label, page.icon, page.path == current,
+                                    [target = page.target()] { return target; }));
+        column->addWidget(_entries.last(), 0, Qt::AlignHCenter);
     }
     column->addStretch();
 
@@ -95,7 +65,8 @@ NavigationRail::NavigationRail(const QStringList &permittedHomeRoutes,
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // too narrow; the wheel scrolls
 
-    _settings = entryButton(NavigationItems::settings, current);
+    _settings = entryButton(QStringLiteral("Settings"), QStringLiteral("settings"),
+                            current == RoutePaths::settings, [this] { return _settingsTarget; });
     _settings->setVisible(!_settingsTarget.isEmpty());
 
     auto *layout = new QVBoxLayout(this);
@@ -108,34 +79,23 @@ NavigationRail::NavigationRail(const QStringList &permittedHomeRoutes,
     layout->addWidget(_settings, 0, Qt::AlignHCenter);
 }
 
-QString NavigationRail::labelOf(NavigationItems item) {
-    const char *label = entryOf(item).label;
-    return *label ? i18n(label) : QString();
-}
-
-QString NavigationRail::locationOf(NavigationItems item) {
-    return entryOf(item).location;
-}
-
-QToolButton *NavigationRail::entryButton(NavigationItems item, NavigationItems current) {
-    const Entry &entry = entryOf(item);
-    const bool selected = item == current;
+QToolButton *NavigationRail::entryButton(const QString &label, const QString &icon, bool selected,
+                                         std::function<QString()> target) {
     auto *button = new QToolButton(this);
     button->setFixedSize(buttonSize, buttonSize);
     button->setIconSize(QSize(iconSize, iconSize));
-    button->setIcon(SvgPictures::tintedIcon(
-        QStringLiteral(":/assets/icons/navigation/%1.svg").arg(QLatin1String(entry.icon)),
-        selected ? AppTheme::primary : AppTheme::onPrimary, iconSize));
+    button->setIcon(
+        SvgPictures::tintedIcon(QStringLiteral(":/assets/icons/navigation/%1.svg").arg(icon),
+                                selected ? AppTheme::primary : AppTheme::onPrimary, iconSize));
     button->setProperty("selected", selected);
-    button->setToolTip(i18n(entry.label));
-    button->setAccessibleName(i18n(entry.label));
+    button->setToolTip(i18n(label));
+    button->setAccessibleName(i18n(label));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::TabFocus);
-    connect(button, &QToolButton::clicked, this, [this, item] {
-        const QString target =
-            item == NavigationItems::settings ? _settingsTarget : locationOf(item);
-        if (!target.isEmpty())
-            Router::go(this, target);
+    connect(button, &QToolButton::clicked, this, [this, target = std::move(target)] {
+        const QString location = target();
+        if (!location.isEmpty())
+            Router::go(this, location);
     });
     return button;
 }

@@ -3,8 +3,8 @@
 #include "domain/statistics/dashboard_admin_bloc.h"
 #include "domain/statistics/dashboard_bloc.h"
 #include "platform/registry/locator.h"
-#include "records/shared/permissions/action_keys.h"
 #include "records/shared/permissions/route_paths.h"
+#include "records/statistics/statistics_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
@@ -18,27 +18,29 @@ void registerStatistics(FeatureRegistry &features) {
         [&context] { return std::make_unique<DashboardBloc>(context.ui); });
     features.addPerSession<DashboardAdminBloc>(
         [&context] { return std::make_unique<DashboardAdminBloc>(context.ui); });
-    features.addRoutes({
-        Route::of<DashboardPage>(RoutePaths::root),
-        // The user filter decides both the fetch and the page, read once from
-        // the stored grants, so the two always agree. Without dates (and users)
-        // the server chooses the period.
-        FramedRoute::home(context, RoutePaths::dashboard, NavigationItems::dashboard,
-                          [&context](const RouterState &) {
-                              const bool admin =
-                                  RoutePermission(context.vault)
-                                      .checkActionPermission(ActionKeys::Dashboard::userFilter);
-                              if (admin)
-                                  locator.get<DashboardAdminBloc>()->add(GetMonthStatsAdmin{});
-                              else
-                                  locator.get<DashboardBloc>()->add(GetMonthStats{});
-                              return PageFactory([&context, admin]() -> std::unique_ptr<QWidget> {
-                                  if (admin)
-                                      return std::make_unique<StatsDashboardPageAdmin>(
-                                          context, *locator.get<DashboardAdminBloc>());
-                                  return std::make_unique<StatsDashboardPage>(
-                                      context, *locator.get<DashboardBloc>());
-                              });
-                          }),
-    });
+    features.addRoutes({Route::of<DashboardPage>(RoutePaths::root)});
+    const FeaturePage dashboard{.path = RoutePaths::dashboard,
+                                .order = 10,
+                                .label = QStringLiteral("Dashboard"),
+                                .icon = QStringLiteral("dashboard"),
+                                .module = QStringLiteral("dashboard"),
+                                .actions = {ActionKeys::Dashboard::userFilter}};
+    // The user filter decides both the fetch and the page, read once from the
+    // stored grants, so the two always agree. Without dates (and users) the
+    // server chooses the period.
+    features.addPage(
+        dashboard, FramedRoute::home(context, dashboard, [&context](const RouterState &) {
+            const bool admin = RoutePermission(context.vault)
+                                   .checkActionPermission(ActionKeys::Dashboard::userFilter);
+            if (admin)
+                locator.get<DashboardAdminBloc>()->add(GetMonthStatsAdmin{});
+            else
+                locator.get<DashboardBloc>()->add(GetMonthStats{});
+            return PageFactory([&context, admin]() -> std::unique_ptr<QWidget> {
+                if (admin)
+                    return std::make_unique<StatsDashboardPageAdmin>(
+                        context, *locator.get<DashboardAdminBloc>());
+                return std::make_unique<StatsDashboardPage>(context, *locator.get<DashboardBloc>());
+            });
+        }));
 }

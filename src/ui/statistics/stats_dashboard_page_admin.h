@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/statistics/dashboard_admin_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/statistics/statistics_permissions.h"
 #include "ui/statistics/dashboard_page_frame.h"
 
 class DatabaseService;

@@ -3,6 +3,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/templates/settings_templates_bloc.h"
 #include "platform/registry/locator.h"
+#include "records/templates/templates_permissions.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shared/navigation/list_query.h"
 #include "ui/shell/feature_registry.h"
@@ -14,17 +15,22 @@ void registerTemplates(FeatureRegistry &features) {
     features.addPerSession<SettingsTemplatesBloc>([&context] {
         return std::make_unique<SettingsTemplatesBloc>(context.ui, context.auth.userData());
     });
-    features.addRoutes({
-        FramedRoute::settings<SettingsPage>(
-            context, TemplatesPage::route, NavigationSettingsItems::templates,
-            [&context](const RouterState &state) {
-                const ListQuery query = ListQuery::read(state);
-                locator.get<SettingsTemplatesBloc>()->add(SearchTemplatesEvent(query.record()));
-                return PageFactory([&context, query] {
-                    return std::make_unique<TemplatesPage>(*locator.get<SettingsTemplatesBloc>(),
-                                                           context, RoutePermission(context.vault),
-                                                           query);
-                });
-            }),
-    });
+    const FeaturePage tab{.path = TemplatesPage::route,
+                          .area = PageArea::settings,
+                          .order = 90,
+                          .label = QStringLiteral("Templates"),
+                          .module = QStringLiteral("templates"),
+                          .actions = {ActionKeys::Templates::create, ActionKeys::Templates::view,
+                                      ActionKeys::Templates::delete_}};
+    features.addPage(
+        tab,
+        FramedRoute::settings<SettingsPage>(context, tab, [&context](const RouterState &state) {
+            const ListQuery query = ListQuery::read(state);
+            locator.get<SettingsTemplatesBloc>()->add(SearchTemplatesEvent(query.record()));
+            return PageFactory([&context, query] {
+                return std::make_unique<TemplatesPage>(*locator.get<SettingsTemplatesBloc>(),
+                                                       context, RoutePermission(context.vault),
+                                                       query);
+            });
+        }));
 }

@@ -3,7 +3,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/action_keys.h"
+#include "records/templates/templates_permissions.h"
 #include "ui/documents/show_document.h"
 #include "ui/shared/forms/toggle_icon.h"
 #include "ui/shared/lists/delete_confirmation.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/templates/settings_templates_bloc.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/templates/templates_permissions.h"
 #include "server/vault/route_permission.h"
 
 #include <QWidget>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/users/users_permissions.h"
 #include "ui/users/user_list_page.h"
 
 class UsersUpdateBloc;
@@ -11,7 +12,7 @@ class UserModel;
 class UserUpdatePage : public UserListPage {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/settings/usersupdate");
+    static inline const QString &route = RoutePaths::usersUpdate;
 
     explicit UserUpdatePage(UsersUpdateBloc &bloc, QWidget *parent = nullptr);
 

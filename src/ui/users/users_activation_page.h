@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/users/users_permissions.h"
 #include "ui/users/user_list_page.h"
 
 class UsersActivationBloc;
@@ -9,7 +10,7 @@ class UsersActivationBloc;
 class UsersActivationPage : public UserListPage {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/settings/usersactivation");
+    static inline const QString &route = RoutePaths::usersActivation;
 
     explicit UsersActivationPage(UsersActivationBloc &bloc, QWidget *parent = nullptr);
 };

@@ -24,38 +24,45 @@ void registerUsers(FeatureRegistry &features) {
         [&context] { return std::make_unique<UsersActivationBloc>(context.ui); });
     features.addPerSession<UsersUpdateBloc>(
         [&context] { return std::make_unique<UsersUpdateBloc>(context.ui); });
-    features.addRoutes({
-        FramedRoute::settings<SettingsPage>(
-            context, UsersPage::route, NavigationSettingsItems::users,
-            [&context](const RouterState &) {
-                return PageFactory([&context] {
-                    // The in-memory user names the picture's owner; before the
-                    // header's first fetch, the stored user does.
-                    QString userName = context.auth.userData().get().user.userName;
-                    if (userName.isEmpty())
-                        userName = context.vault.getUserInformation()
-                                       .value(QStringLiteral("userName"))
-                                       .toString();
-                    return std::make_unique<UsersPage>(
-                        context.vault, userName, *locator.get<SettingsUserBloc>(), context.ui);
-                });
-            }),
-        FramedRoute::settings<SettingsPage>(
-            context, UsersActivationPage::route, NavigationSettingsItems::usersActivation,
-            [](const RouterState &) {
-                locator.get<UsersActivationBloc>()->add(GetUserStatusEvent{});
-                return PageFactory([] {
-                    return std::make_unique<UsersActivationPage>(
-                        *locator.get<UsersActivationBloc>());
-                });
-            }),
-        FramedRoute::settings<SettingsPage>(
-            context, UserUpdatePage::route, NavigationSettingsItems::usersUpdate,
-            [](const RouterState &) {
-                locator.get<UsersUpdateBloc>()->add(GetUsersEvent{});
-                return PageFactory([] {
-                    return std::make_unique<UserUpdatePage>(*locator.get<UsersUpdateBloc>());
-                });
-            }),
-    });
+    const FeaturePage user{.path = UsersPage::route,
+                           .area = PageArea::settings,
+                           .order = 70,
+                           .label = QStringLiteral("User"),
+                           .module = QStringLiteral("user")};
+    const FeaturePage activation{.path = UsersActivationPage::route,
+                                 .area = PageArea::settings,
+                                 .order = 120,
+                                 .label = QStringLiteral("Users Activation")};
+    const FeaturePage update{.path = UserUpdatePage::route,
+                             .area = PageArea::settings,
+                             .order = 130,
+                             .label = QStringLiteral("Users Information Update")};
+    features.addPage(
+        user, FramedRoute::settings<SettingsPage>(context, user, [&context](const RouterState &) {
+            return PageFactory([&context] {
+                // The in-memory user names the picture's owner; before the
+                // header's first fetch, the stored user does.
+                QString userName = context.auth.userData().get().user.userName;
+                if (userName.isEmpty())
+                    userName = context.vault.getUserInformation()
+                                   .value(QStringLiteral("userName"))
+                                   .toString();
+                return std::make_unique<UsersPage>(context.vault, userName,
+                                                   *locator.get<SettingsUserBloc>(), context.ui);
+            });
+        }));
+    features.addPage(
+        activation,
+        FramedRoute::settings<SettingsPage>(context, activation, [](const RouterState &) {
+            locator.get<UsersActivationBloc>()->add(GetUserStatusEvent{});
+            return PageFactory([] {
+                return std::make_unique<UsersActivationPage>(*locator.get<UsersActivationBloc>());
+            });
+        }));
+    features.addPage(
+        update, FramedRoute::settings<SettingsPage>(context, update, [](const RouterState &) {
+            locator.get<UsersUpdateBloc>()->add(GetUsersEvent{});
+            return PageFactory(
+                [] { return std::make_unique<UserUpdatePage>(*locator.get<UsersUpdateBloc>()); });
+        }));
 }

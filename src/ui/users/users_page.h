@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/users/users_permissions.h"
+
 #include <QWidget>
 
 class DatabaseService;
@@ -16,7 +18,7 @@ class UserPicture;
 class UsersPage : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString route = QStringLiteral("/settings/user");
+    static inline const QString &route = RoutePaths::user;
     static constexpr int maxWidth = 500;
 
     // `userName` names the user whose picture is sent (the in-memory current user).

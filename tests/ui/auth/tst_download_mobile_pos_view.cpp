@@ -8,6 +8,7 @@
 #include "ui/shared/navigation/router.h"
 
 #include "program_window.h"
+#include "registered.h"
 #include "test_context.h"
 #include "test_vault.h"
 
@@ -40,7 +41,8 @@ private Q_SLOTS:
         _vault = std::make_unique<TestVault>();
         UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
         DatabaseService *vault = locator.registerSingleton(std::make_unique<DatabaseService>());
-        locator.registerSingleton(std::make_unique<AuthBloc>(*ui, *vault));
+        locator.registerSingleton(
+            std::make_unique<AuthBloc>(*ui, *vault, registeredIn<FeaturePages>(locator)));
         TestContext::of(locator);
     }
     void cleanup() {

@@ -10,6 +10,7 @@
 #include "server/vault/memory_credential_store.h"
 #include "server_session.h"
 
+#include "registered.h"
 #include "test_context.h"
 #include "test_vault.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
@@ -264,7 +265,8 @@ private Q_SLOTS:
         UIBloc *ui = locator.registerSingleton<UIBloc>(std::make_unique<UIBloc>());
         DatabaseService *registered =
             locator.registerSingleton<DatabaseService>(std::make_unique<DatabaseService>());
-        locator.registerSingleton<AuthBloc>(std::make_unique<AuthBloc>(*ui, *registered));
+        locator.registerSingleton<AuthBloc>(
+            std::make_unique<AuthBloc>(*ui, *registered, registeredIn<FeaturePages>(locator)));
         auto *profile = new TestSettingsUserBloc;
         locator.registerSingleton<SettingsUserBloc>(std::unique_ptr<SettingsUserBloc>(profile));
         {

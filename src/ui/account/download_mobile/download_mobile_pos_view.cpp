@@ -1,7 +1,7 @@
 #include "ui/account/download_mobile/download_mobile_pos_view.h"
 
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/shared/layout/text_link.h"
 #include "ui/shared/navigation/router.h"

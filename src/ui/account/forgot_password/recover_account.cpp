@@ -2,7 +2,7 @@
 
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/shared/feedback/notification_bar.h"
 #include "ui/shared/forms/form_text_field.h"

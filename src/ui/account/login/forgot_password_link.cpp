@@ -1,7 +1,7 @@
 #include "ui/account/login/forgot_password_link.h"
 
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/account/account_paths.h"
 #include "ui/shared/navigation/router.h"
 
 ForgotPasswordLink::ForgotPasswordLink(QWidget *parent)

@@ -2,7 +2,7 @@
 
 #include "platform/localization/localization.h"
 #include "platform/time/app_constants.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/account/account_paths.h"
 #include "ui/account/login/forgot_password_link.h"
 #include "ui/account/login/login_form.h"
 #include "ui/shared/forms/form_text_field.h"

@@ -1,7 +1,7 @@
 #include "ui/account/register/confirm_account_dialog.h"
 
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/shared/layout/text_link.h"
 #include "ui/shared/navigation/router.h"

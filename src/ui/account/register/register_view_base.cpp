@@ -1,7 +1,7 @@
 #include "ui/account/register/register_view_base.h"
 
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
 #include "ui/account/register/register_form.h"
 #include "ui/shared/forms/column_form_text_field.h"

@@ -1,7 +1,7 @@
 #include "ui/shared/feedback/ui_listener_widgets.h"
 
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/account/account_paths.h"
 #include "ui/shared/dialogs/loading_dialog.h"
 #include "ui/shared/feedback/notification_bar.h"
 #include "ui/shared/navigation/router.h"

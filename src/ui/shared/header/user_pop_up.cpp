@@ -6,7 +6,7 @@
 #include "domain/shared/app_context.h"
 #include "domain/users/settings_user_bloc.h"
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "records/users/users_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/dialogs/window_close_guard.h"
 #include "ui/shared/dialogs/window_shape.h"
