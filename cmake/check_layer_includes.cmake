@@ -1,8 +1,12 @@
 # cmake -DLAYER=<layer> -DSOURCE_ROOT=<src> -DSOURCES_FILE=<list> -DRULES_FILE=<rules>
 #       -P check_layer_includes.cmake
 # Fails when a source of LAYER includes a header of the program that its layer
-# may not include (see layer_rules.cmake). Includes that name no file under
-# SOURCE_ROOT (Qt, the standard library, generated files) are not checked.
+# may not include (see layer_rules.cmake). Each include, quoted or in angle
+# brackets, is found as the compiler finds it: a quoted one first beside the
+# including file, then under SOURCE_ROOT; "." and ".." are resolved, so
+# "../server/x.h" and "server/vault/../network/x.h" are judged by the file they
+# name. Includes that name no file under SOURCE_ROOT (Qt, the standard library,
+# generated files) are not checked.
 cmake_minimum_required(VERSION 3.25)
 include(${RULES_FILE})
 file(READ ${SOURCES_FILE} sources)
@@ -11,13 +15,41 @@ if(NOT allowed)
     message(FATAL_ERROR "layer check: unknown layer '${LAYER}'")
 endif()
 
+cmake_path(SET root NORMALIZE "${SOURCE_ROOT}/")
+
+# resolve(<out> <directory> <written>): the path under SOURCE_ROOT of the file
+# that <written>, looked up from <directory>, names; empty when it names none.
+function(resolve out directory written)
+    cmake_path(ABSOLUTE_PATH written BASE_DIRECTORY "${directory}" NORMALIZE
+               OUTPUT_VARIABLE file)
+    set(${out} "" PARENT_SCOPE)
+    if(EXISTS "${file}" AND NOT IS_DIRECTORY "${file}")
+        string(FIND "${file}" "${root}" at)
+        if(at EQUAL 0)
+            file(RELATIVE_PATH relative "${root}" "${file}")
+            set(${out} "${relative}" PARENT_SCOPE)
+        endif()
+    endif()
+endfunction()
+
+set(include_line "^[ \t]*#[ \t]*include[ \t]*([<\"])([^\">]+)[\">]")
 set(failures "")
 foreach(source IN LISTS sources)
-    file(RELATIVE_PATH relative ${SOURCE_ROOT} ${source})
-    file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    file(RELATIVE_PATH relative ${root} ${source})
+    cmake_path(GET source PARENT_PATH beside)
+    file(STRINGS ${source} lines REGEX "${include_line}")
     foreach(line IN LISTS lines)
-        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" header "${line}")
-        if(NOT EXISTS ${SOURCE_ROOT}/${header})
+        string(REGEX MATCH "${include_line}" matched "${line}")
+        set(opening "${CMAKE_MATCH_1}")
+        set(written "${CMAKE_MATCH_2}")
+        set(header "")
+        if(opening STREQUAL "\"")
+            resolve(header "${beside}" "${written}")
+        endif()
+        if(NOT header)
+            resolve(header "${root}" "${written}")
+        endif()
+        if(NOT header)
             continue()
         endif()
         if("${relative} ${header}" IN_LIST exceptions)
@@ -39,7 +71,11 @@ foreach(source IN LISTS sources)
             endforeach()
         endif()
         if(NOT permitted)
-            string(APPEND failures "\n  ${relative} includes ${header}")
+            set(as_written "")
+            if(NOT written STREQUAL header)
+                set(as_written " (written \"${written}\")")
+            endif()
+            string(APPEND failures "\n  ${relative} includes ${header}${as_written}")
         endif()
     endforeach()
 endforeach()

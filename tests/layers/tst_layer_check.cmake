@@ -41,6 +41,19 @@ check(view_calls_the_server ui "ui/view.h;ui/view_calling_the_server.cpp"
       "ui/view_calling_the_server.cpp includes server/network/request.h")
 check(view_reads_the_registry ui "ui/view_reading_the_registry.cpp"
       "ui/view_reading_the_registry.cpp includes platform/registry/locator.h")
+# Includes are judged by the file they name, however they are written.
+check(relative_includes_within_the_rules ui "ui/view_with_relative_includes.cpp" PASS)
+check(record_includes_a_view_in_brackets records "records/record_reading_a_view_in_brackets.cpp"
+      "records/record_reading_a_view_in_brackets.cpp includes ui/view.h")
+check(view_climbs_to_the_server ui "ui/view_climbing_to_the_server.cpp"
+      "ui/view_climbing_to_the_server.cpp includes server/network/request.h (written \"../server/network/request.h\")")
+check(view_reaches_the_server_through_the_vault ui "ui/view_through_the_vault.cpp"
+      "ui/view_through_the_vault.cpp includes server/network/request.h")
+check(view_reaches_the_server_through_the_vault_in_brackets ui
+      "ui/view_through_the_vault_in_brackets.cpp"
+      "ui/view_through_the_vault_in_brackets.cpp includes server/network/request.h")
+check(view_climbs_to_the_registry ui "ui/clients/view_climbing_to_the_registry.cpp"
+      "ui/clients/view_climbing_to_the_registry.cpp includes platform/registry/locator.h")
 # The plugins see only the interfaces they implement, and nothing sees them.
 check(a_plugin_implements_an_interface plugins "plugins/part.h;plugins/part.cpp" PASS)
 check(plugin_reads_a_view plugins "plugins/part_reading_a_view.cpp"
