@@ -20,7 +20,7 @@ template <typename Holder> QString orderEditorWord(const typename Holder::StateP
     case S::ClientsFound:
         return QStringLiteral("Clients(%1)")
             .arg(static_cast<const order_editor::ShowSearchOrderClient<Base> &>(*state)
-                     .clients()
+                     .result()
                      .clients.size());
     case S::ClientsPopup:
         return "ClientsPopup";
@@ -33,7 +33,7 @@ template <typename Holder> QString orderEditorWord(const typename Holder::StateP
     case S::ProductsFound:
         return QStringLiteral("Products(%1)")
             .arg(static_cast<const order_editor::ShowSearchOrderProduct<Base> &>(*state)
-                     .products()
+                     .result()
                      .products.size());
     case S::ProductsPopup:
         return "ProductsPopup";

@@ -6,8 +6,6 @@
 #include "records/invoices/payment_model.h"
 #include "records/shared/identifier_requests.h"
 
-using namespace new_credit_note;
-
 namespace {
 NewCreditNoteBloc::Options options() {
     return {.clientSearchCompleteList = false,
@@ -29,26 +27,9 @@ NewCreditNoteBloc::NewCreditNoteBloc(UIBloc &ui, DatabaseService &vault, Current
                                      std::shared_ptr<CreditNotesRepositoryInterfaces> creditNotes,
                                      std::shared_ptr<InvoicesRepositoryInterfaces> invoices,
                                      OrderEditorRepositories repositories)
-    : PaidDocumentBloc(options(), NewCreditNoteStateModel{}, ui, vault, user,
-                       std::move(repositories))
+    : PaidDocumentBloc(options(), ui, vault, user, std::move(repositories))
     , _creditNotes(std::move(creditNotes))
     , _invoices(std::move(invoices)) {
-    on(&NewCreditNoteBloc::_searchCreditNoteInvoiceEvent);
-    on(&NewCreditNoteBloc::_addCreditNoteInvoiceEvent);
-    on(&NewCreditNoteBloc::_createCreditNoteEvent);
-    on(&NewCreditNoteBloc::_showCreatePaymentEvent);
-    on(&NewCreditNoteBloc::_creditNotesPayment);
-    on(&NewCreditNoteBloc::_generateInvoiceEvent);
-    on(&NewCreditNoteBloc::_searchCreditNoteInvoicePopupEvent);
-}
-
-NewCreditNoteBloc::SellerSlots
-NewCreditNoteBloc::slotsOf(const NewCreditNoteStateModel &model) const {
-    return slotsOfList(model.sellers);
-}
-
-void NewCreditNoteBloc::setSlots(NewCreditNoteStateModel &model, const SellerSlots &sellers) const {
-    model.sellers = listOfSlots(sellers);
 }
 
 NewCreditNoteStateModel NewCreditNoteBloc::sameOrder(const NewCreditNoteStateModel &current) const {
@@ -78,68 +59,24 @@ bool NewCreditNoteBloc::save() {
         ui().add(ErrorEvent(i18n("Please select products")));
         return false;
     }
-    return openPayment([this] { add(ShowCreatePaymentEvent()); });
+    return openPayment();
 }
 
-QCoro::Task<std::optional<InvoiceStateModel>> NewCreditNoteBloc::searchInvoices(QString query) {
-    const PaginationMetadataModel search =
-        PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = query});
-    return searchSources<InvoiceStateModel>(
-        [invoices = _invoices, search] { return invoices->completedInvoices(search); });
+QCoro::Task<InvoiceStateModel> NewCreditNoteBloc::findSources(PaginationMetadataModel search) {
+    co_return co_await _invoices->completedInvoices(search);
 }
 
-QCoro::Task<>
-NewCreditNoteBloc::_searchCreditNoteInvoiceEvent(const SearchCreditNoteInvoiceEvent &event) {
-    const std::optional<InvoiceStateModel> found = co_await searchInvoices(event.query);
-    if (!found)
-        co_return;
-    if (found->invoices.size() == 1) {
-        add(AddCreditNoteInvoiceEvent(found->invoices.first().invoice.id));
-    } else {
-        _foundInvoices = *found;
-        emitState(ShowSearchCreditNoteInvoice(model(), *found));
-    }
+QCoro::Task<NewCreditNoteStateModel> NewCreditNoteBloc::prepare(qint64 invoiceId) {
+    const GenerateFromInvoiceRequest request{invoiceId};
+    co_return co_await _creditNotes->generateFromInvoice(request);
 }
 
-QCoro::Task<> NewCreditNoteBloc::_searchCreditNoteInvoicePopupEvent(
-    const SearchCreditNoteInvoicePopupEvent &event) {
-    const std::optional<InvoiceStateModel> found = co_await searchInvoices(event.query);
-    if (!found)
-        co_return;
-    _foundInvoices = *found;
-    emitState(ShowSearchCreditNoteInvoicePopup(model(), *found));
+QCoro::Task<PaymentModel> NewCreditNoteBloc::pay(CreateCreditNoteRequest request) {
+    co_return co_await _creditNotes->create(request);
 }
 
-QCoro::Task<>
-NewCreditNoteBloc::_addCreditNoteInvoiceEvent(const AddCreditNoteInvoiceEvent &event) {
-    const GenerateFromInvoiceRequest request{event.invoiceId};
-    return convert(
-        [creditNotes = _creditNotes, request] { return creditNotes->generateFromInvoice(request); },
-        [](NewCreditNoteStateModel &creditNote, const QList<ProductModel> &) {
-            // A credit note returns what the invoice billed: each
-            // line keeps its unit price and discount, today's
-            // ranges do not price it again, and its total and the
-            // discount it is sent with follow what is shown.
-            for (OrderProductModel &line : creditNote.products)
-                line = OrderLines::billed(line, line.quantity);
-        });
-}
-
-QCoro::Task<> NewCreditNoteBloc::_showCreatePaymentEvent(const ShowCreatePaymentEvent &) {
-    return showPayment();
-}
-
-QCoro::Task<> NewCreditNoteBloc::_creditNotesPayment(const CreditNotePaymentsEvent &) {
-    return showPayments();
-}
-
-QCoro::Task<> NewCreditNoteBloc::_createCreditNoteEvent(const CreateCreditNoteEvent &event) {
-    const CreateCreditNoteRequest request = event.request;
-    return recordPayment(
-        [creditNotes = _creditNotes, request] { return creditNotes->create(request); },
-        QStringLiteral("Error creating credit note"));
-}
-
-QCoro::Task<> NewCreditNoteBloc::_generateInvoiceEvent(const GenerateCreditNoteEvent &event) {
-    return print(event.request, QStringLiteral("Error Generating Credit Note"));
+void NewCreditNoteBloc::priceLines(NewCreditNoteStateModel &creditNote,
+                                   const QList<ProductModel> &) const {
+    for (OrderProductModel &line : creditNote.products)
+        line = OrderLines::billed(line, line.quantity);
 }

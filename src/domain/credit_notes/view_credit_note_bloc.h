@@ -8,9 +8,7 @@
 // One stored credit note, read-only, with its refunds and its printed
 // document, which is named after the credit note's own number. Each visit to
 // the credit-note view makes its own and closes it when the page leaves.
-class ViewCreditNoteBloc
-    : public DocumentViewBloc<ViewCreditNoteStates, LoadingCreditNote, CreditNoteNotFound,
-                              CreditNoteErrorPage, ShowViewCreditNote> {
+class ViewCreditNoteBloc : public DocumentViewBloc<ViewCreditNoteStateModel> {
 public:
     // What "Print" shows when the document cannot be had (not translated).
     static inline const QString printErrorText =

@@ -1,23 +1,10 @@
 #pragma once
 
+#include "domain/documents/document_view_events.h"
+#include "records/credit_notes/view_credit_note_state_model.h"
 #include "records/shared/search_requests.h"
-#include "records/templates/generate_template_request.h"
 
-// What the credit-note view asks of its ViewCreditNoteBloc.
-class ViewCreditNoteEvents {};
-
-// Loads the credit note to show.
-class FetchCreditNote : public ViewCreditNoteEvents {
-public:
-    explicit FetchCreditNote(SearchCreditNoteRequest request)
-        : request(request) {}
-    SearchCreditNoteRequest request;
-};
-
-// "Print": the credit note's document from the server.
-class GenerateTemplateCreditNoteEvent : public ViewCreditNoteEvents {
-public:
-    explicit GenerateTemplateCreditNoteEvent(GenerateTemplateRequest request)
-        : request(std::move(request)) {}
-    GenerateTemplateRequest request;
-};
+// What the credit-note view asks of its ViewCreditNoteBloc: the credit note to
+// show, and "Print".
+using FetchCreditNote = FetchDocumentEvent<SearchCreditNoteRequest>;
+using GenerateTemplateCreditNoteEvent = PrintDocumentEvent<ViewCreditNoteStateModel>;

@@ -15,10 +15,9 @@
 #include <typeinfo>
 
 // The state holder of a read-only view of one stored document (order,
-// invoice, credit note). A feature derives from it with its five state
-// classes (the plain state, a ModelState over the view's model, and the
-// loading, not-found, error and one-shot document states derived from it) and
-// declares in its constructor how the document is fetched and printed:
+// invoice, credit note) over the view's model `M` and its states
+// (DocumentViewStates). A feature derives from it and declares in its
+// constructor how the document is fetched and printed:
 //
 //     ViewInvoiceBloc::ViewInvoiceBloc(UIBloc &ui, CurrentUserData &user, ...)
 //         : DocumentViewBloc(ViewInvoiceStateModel::empty(), printErrorText, ui, user, ...) {
@@ -39,15 +38,18 @@
 //   in the one-shot state, followed at once by the plain state; the overlay
 //   stays open beneath the document view, which closes it. A failure closes
 //   the overlay and shows the (untranslated) print error.
-template <typename States, typename Loading, typename NotFound, typename ErrorPage, typename Show>
-class DocumentViewBloc : public Bloc<States>, public StoredDocument {
+template <typename M>
+class DocumentViewBloc : public Bloc<DocumentViewState<M>>, public StoredDocument {
+    using States = DocumentViewState<M>;
+    using Family = DocumentViewStates<M>;
+
 public:
-    using Model = typename States::Model;
+    using Model = M;
     using StatePtr = typename Bloc<States>::StatePtr;
-    using LoadingState = Loading;
-    using NotFoundState = NotFound;
-    using ErrorState = ErrorPage;
-    using ShowState = Show;
+    using LoadingState = typename Family::Loading;
+    using NotFoundState = typename Family::NotFound;
+    using ErrorState = typename Family::Error;
+    using ShowState = typename Family::Printed;
 
     const Model &model() const { return this->state()->model; }
 
@@ -154,7 +156,7 @@ private:
     template <typename Event>
     QCoro::Task<> fetchDocument(std::function<QCoro::Task<Model>(Event)> fetch, Event event) {
         const Model current = model();
-        this->emitState(Loading(current));
+        this->emitState(LoadingState(current));
         std::optional<Model> found;
         QString failure;
         try {
@@ -164,9 +166,9 @@ private:
         }
         if (!found) {
             if (failure == QLatin1String("not_found_error"))
-                this->emitState(NotFound(current));
+                this->emitState(NotFoundState(current));
             else
-                this->emitState(ErrorPage(current));
+                this->emitState(ErrorState(current));
             co_return;
         }
         this->emitState(States(*found));
@@ -198,7 +200,7 @@ private:
         }
         shown.pdfFile = document->pdf;
         shown.fileName = document->name;
-        this->emitState(Show(shown));
+        this->emitState(ShowState(shown));
         this->emitState(States(shown));
     }
 

@@ -1,14 +1,8 @@
 #include "domain/invoices/invoices_bloc.h"
 
-using namespace invoices;
-
 InvoicesBloc::InvoicesBloc(UIBloc &ui, std::shared_ptr<InvoicesRepositoryInterfaces> repository)
-    : ListBloc(InvoiceStateModel::initial(), ui) {
+    : BilledDocumentsBloc(ui, repository) {
     const auto invoices = std::move(repository);
-    searches<SearchInvoiceEvent>(
-        [invoices](const PaginationMetadataModel &page) { return invoices->invoices(page); });
-    opensDialog<ShowCancelInvoice>(&ShowCancelInvoiceEvent::invoice);
-    opensDialog<ShowErrorErpState>(&ShowErrorERPEvent::error);
     writes<CancelInvoiceEvent>(
         [invoices](const CancelInvoiceEvent &event) { return invoices->cancel(event.request); },
         QStringLiteral("Invoice canceled successfully"),
@@ -17,18 +11,10 @@ InvoicesBloc::InvoicesBloc(UIBloc &ui, std::shared_ptr<InvoicesRepositoryInterfa
                 return cancelFailureText(failure, id, rows);
             };
         });
-    writes<SendToSRIEvent>(
-        [invoices](const SendToSRIEvent &event) { return invoices->sendToSRI(event.id); },
-        QStringLiteral("Invoice sent successfully"),
-        ListFailure::fixed(QStringLiteral("Error sending invoice")));
-    writes<SendToERPEvent>(
-        [invoices](const SendToERPEvent &event) { return invoices->sendToERP(event.id); },
-        QStringLiteral("Invoice sent successfully"),
-        ListFailure::fixed(QStringLiteral("Error sending invoice")));
     writes<SendAllToSRIEvent>(
         [invoices](const SendAllToSRIEvent &) { return invoices->sendAllToSRI(); },
         QStringLiteral("Invoices sent successfully"),
-        ListFailure::fixed(QStringLiteral("Error sending invoice")));
+        ListFailure::fixed(InvoiceKind::sendErrorKey));
 }
 
 QString InvoicesBloc::cancelFailureText(const QString &failureText, qint64 id,

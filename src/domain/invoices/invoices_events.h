@@ -1,74 +1,24 @@
 #pragma once
 
-#include "records/invoices/invoice_model.h"
-#include "records/shared/identifier_requests.h"
-#include "records/shared/pagination_metadata_model.h"
+#include "domain/billing/billed_documents_events.h"
+#include "records/invoices/invoice_kind.h"
 
-#include <QString>
-
-// What the invoices page, its tables and its dialogs ask of InvoicesBloc. The
-// identifier in them is always the id of the row's invoice header.
-class InvoicesEvents {};
-
-// One page of the invoice list: page number, sort and search text all come
-// from the record.
-class SearchInvoiceEvent : public InvoicesEvents {
-public:
-    explicit SearchInvoiceEvent(PaginationMetadataModel metadata)
-        : metadata(std::move(metadata)) {}
-    PaginationMetadataModel metadata;
-};
-
-// Asks for the invalidate confirmation of a row.
-class ShowCancelInvoiceEvent : public InvoicesEvents {
-public:
-    explicit ShowCancelInvoiceEvent(InvoiceModel invoice)
-        : invoice(std::move(invoice)) {}
-    InvoiceModel invoice;
-};
-
-// Invalidates an invoice: the server's cancel of invoices.
-class CancelInvoiceEvent : public InvoicesEvents {
-public:
-    explicit CancelInvoiceEvent(CancelInvoiceRequest request)
-        : request(request) {}
-    CancelInvoiceRequest request;
-};
-
-// Passes every pending invoice on to the tax authority in one request.
-class SendAllToSRIEvent : public InvoicesEvents {};
+// What the invoices page, its tables and its dialogs ask of InvoicesBloc: the
+// events of a list of billed documents, as the invoice's.
+using InvoicesEvents = billed::DocumentsEvents<InvoiceKind>;
+using SearchInvoiceEvent = billed::SearchDocumentsEvent<InvoiceKind>;
+using ShowCancelInvoiceEvent = billed::ShowCancelDocumentEvent<InvoiceKind>;
+using CancelInvoiceEvent = billed::CancelDocumentEvent<InvoiceKind>;
+using SendAllToSRIEvent = billed::SendAllToSRIEvent<InvoiceKind>;
 
 // Declared with the list's events; nothing posts it.
 class ShowInvoiceInfoEvent : public InvoicesEvents {};
 
 // The order and credit-note lists have events of these names too.
 namespace invoices {
-
-// Passes one invoice on to the tax authority (SRI).
-class SendToSRIEvent : public InvoicesEvents {
-public:
-    explicit SendToSRIEvent(qint64 id)
-        : id(id) {}
-    qint64 id;
-};
-
-// Passes one invoice on to the ERP.
-class SendToERPEvent : public InvoicesEvents {
-public:
-    explicit SendToERPEvent(qint64 id)
-        : id(id) {}
-    qint64 id;
-};
-
+using SendToSRIEvent = billed::SendToSRIEvent<InvoiceKind>;
+using SendToERPEvent = billed::SendToERPEvent<InvoiceKind>;
 // Declared with the list's events; nothing posts it.
-class SendAllToERPEvent : public InvoicesEvents {};
-
-// Asks for the dialog of the ERP's report on a row (empty when it has none).
-class ShowErrorERPEvent : public InvoicesEvents {
-public:
-    explicit ShowErrorERPEvent(QString error)
-        : error(std::move(error)) {}
-    QString error;
-};
-
+using SendAllToERPEvent = billed::SendAllToERPEvent<InvoiceKind>;
+using ShowErrorERPEvent = billed::ShowErrorERPEvent<InvoiceKind>;
 } // namespace invoices

@@ -1,46 +1,16 @@
 #pragma once
 
-#include "domain/shared/list/list_states.h"
-#include "platform/bloc/bloc.h"
-#include "records/invoices/invoice_model.h"
-#include "records/invoices/invoice_state_model.h"
+#include "domain/billing/billed_documents_states.h"
+#include "records/invoices/invoice_kind.h"
 
-#include <QString>
-
-// Every state of InvoicesBloc carries the page of invoices on show; the plain
-// InvoicesStates means "show the list".
-class InvoicesStates : public ListState<InvoiceStateModel> {
-public:
-    using ListState::ListState;
-};
-
-// A search is under way: the page shows the loading indicator.
-class LoadingInvoices : public ListLoading<InvoicesStates> {
-public:
-    using ListLoading::ListLoading;
-};
-
-// A change succeeded; the text is translated already.
-class InvoicesMessage : public ListMessage<InvoicesStates> {
-public:
-    using ListMessage::ListMessage;
-};
-
-// One-shot: opens the invalidate confirmation of the row; followed at once by
-// InvoicesStates.
-class ShowCancelInvoice : public ListDialogState<InvoicesStates, InvoiceModel> {
-public:
-    using ListDialogState::ListDialogState;
-};
+// The states of InvoicesBloc: those of a list of billed documents, as the
+// invoice's. The plain InvoicesStates means "show the list".
+using InvoicesStates = billed::DocumentsStates<InvoiceKind>;
+using LoadingInvoices = billed::LoadingDocuments<InvoiceKind>;
+using InvoicesMessage = billed::DocumentsMessage<InvoiceKind>;
+using ShowCancelInvoice = billed::ShowCancelDocument<InvoiceKind>;
 
 // The order and credit-note lists have a state of this name too.
 namespace invoices {
-
-// One-shot: opens the ERP's report; `record` is the report as the server keeps
-// it. Followed at once by InvoicesStates.
-class ShowErrorErpState : public ListDialogState<InvoicesStates, QString> {
-public:
-    using ListDialogState::ListDialogState;
-};
-
+using ShowErrorErpState = billed::ShowErrorErpState<InvoiceKind>;
 } // namespace invoices

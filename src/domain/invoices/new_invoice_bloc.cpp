@@ -33,25 +33,10 @@ NewInvoiceBloc::NewInvoiceBloc(UIBloc &ui, DatabaseService &vault, CurrentUserDa
                                std::shared_ptr<InvoicesRepositoryInterfaces> invoices,
                                std::shared_ptr<OrdersRepositoryInterface> orders,
                                OrderEditorRepositories repositories)
-    : PaidDocumentBloc(options(), NewInvoiceStateModel{}, ui, vault, user, std::move(repositories))
+    : PaidDocumentBloc(options(), ui, vault, user, std::move(repositories))
     , _invoices(std::move(invoices))
     , _orders(std::move(orders)) {
-    on(&NewInvoiceBloc::_searchInvoiceOrderEvent);
-    on(&NewInvoiceBloc::_addInvoiceOrderEvent);
     on(&NewInvoiceBloc::_addInvoiceOrdersEvent);
-    on(&NewInvoiceBloc::_createInvoiceEvent);
-    on(&NewInvoiceBloc::_showCreatePaymentEvent);
-    on(&NewInvoiceBloc::_invoicePayments);
-    on(&NewInvoiceBloc::_generateInvoiceEvent);
-    on(&NewInvoiceBloc::_searchInvoiceOrderPopupEvent);
-}
-
-NewInvoiceBloc::SellerSlots NewInvoiceBloc::slotsOf(const NewInvoiceStateModel &model) const {
-    return slotsOfList(model.sellers);
-}
-
-void NewInvoiceBloc::setSlots(NewInvoiceStateModel &model, const SellerSlots &sellers) const {
-    model.sellers = listOfSlots(sellers);
 }
 
 NewInvoiceStateModel NewInvoiceBloc::sameOrder(const NewInvoiceStateModel &current) const {
@@ -77,76 +62,31 @@ bool NewInvoiceBloc::save() {
         ui().add(ErrorEvent(i18n("No_tax_products")));
         return false;
     }
-    return openPayment([this] { add(ShowCreatePaymentEvent()); });
+    return openPayment();
 }
 
-QCoro::Task<std::optional<OrdersStateModel>> NewInvoiceBloc::searchOrders(QString query) {
-    const PaginationMetadataModel search =
-        PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = query});
-    return searchSources<OrdersStateModel>(
-        [orders = _orders, search] { return orders->invoiceSearch(search); });
+QCoro::Task<OrdersStateModel> NewInvoiceBloc::findSources(PaginationMetadataModel search) {
+    co_return co_await _orders->invoiceSearch(search);
 }
 
-QCoro::Task<> NewInvoiceBloc::_searchInvoiceOrderEvent(const SearchInvoiceOrderEvent &event) {
-    const std::optional<OrdersStateModel> found = co_await searchOrders(event.query);
-    if (!found)
-        co_return;
-    if (found->orders.size() == 1) {
-        add(AddInvoiceOrderEvent(found->orders.first().order.id));
-    } else {
-        _foundOrders = *found;
-        emitState(ShowSearchInvoiceOrder(model(), *found));
-    }
+QCoro::Task<NewInvoiceStateModel> NewInvoiceBloc::prepare(qint64 orderId) {
+    const GenerateFromOrderRequest request{orderId};
+    co_return co_await _invoices->generateFromOrder(request);
 }
 
-QCoro::Task<>
-NewInvoiceBloc::_searchInvoiceOrderPopupEvent(const SearchInvoiceOrderPopupEvent &event) {
-    const std::optional<OrdersStateModel> found = co_await searchOrders(event.query);
-    if (!found)
-        co_return;
-    _foundOrders = *found;
-    emitState(ShowSearchInvoiceOrderPopup(model(), *found));
+QCoro::Task<PaymentModel> NewInvoiceBloc::pay(CreateInvoiceRequest request) {
+    co_return co_await _invoices->create(request);
 }
 
-QCoro::Task<> NewInvoiceBloc::_addInvoiceOrderEvent(const AddInvoiceOrderEvent &event) {
-    const GenerateFromOrderRequest request{event.orderId};
-    return convertOrders(
-        [invoices = _invoices, request] { return invoices->generateFromOrder(request); });
+void NewInvoiceBloc::priceLines(NewInvoiceStateModel &invoice,
+                                const QList<ProductModel> &copies) const {
+    if (!copies.isEmpty())
+        OrderLines::reprice(invoice.products, *invoice.pricesList, copies,
+                            OrderLines::Reprice::Change);
 }
 
 QCoro::Task<> NewInvoiceBloc::_addInvoiceOrdersEvent(const AddInvoiceOrdersEvent &event) {
-    const GenerateFromOrdersRequest request = event.request;
-    return convertOrders(
-        [invoices = _invoices, request] { return invoices->generateFromOrders(request); });
-}
-
-QCoro::Task<>
-NewInvoiceBloc::convertOrders(std::function<QCoro::Task<NewInvoiceStateModel>()> prepare) {
-    return convert(std::move(prepare),
-                   [](NewInvoiceStateModel &invoice, const QList<ProductModel> &copies) {
-                       // Each repriced line keeps its total and its shown
-                       // discount in step with the price and discount it will
-                       // be sent with.
-                       if (!copies.isEmpty())
-                           OrderLines::reprice(invoice.products, *invoice.pricesList, copies,
-                                               OrderLines::Reprice::Change);
-                   });
-}
-
-QCoro::Task<> NewInvoiceBloc::_showCreatePaymentEvent(const ShowCreatePaymentEvent &) {
-    return showPayment();
-}
-
-QCoro::Task<> NewInvoiceBloc::_invoicePayments(const InvoicePaymentsEvent &) {
-    return showPayments();
-}
-
-QCoro::Task<> NewInvoiceBloc::_createInvoiceEvent(const CreateInvoiceEvent &event) {
-    const CreateInvoiceRequest request = event.request;
-    return recordPayment([invoices = _invoices, request] { return invoices->create(request); },
-                         QStringLiteral("Error creating invoice"));
-}
-
-QCoro::Task<> NewInvoiceBloc::_generateInvoiceEvent(const GenerateInvoiceEvent &event) {
-    return print(event.request, QStringLiteral("Error Generating Invoice"));
+    return convert([invoices = _invoices, request = event.request] {
+        return invoices->generateFromOrders(request);
+    });
 }

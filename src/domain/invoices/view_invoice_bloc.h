@@ -8,8 +8,7 @@
 // One stored invoice, read-only, with its payments and its printed document,
 // which is named after the invoice's own number. Each visit to the invoice
 // view makes its own and closes it when the page leaves.
-class ViewInvoiceBloc : public DocumentViewBloc<ViewInvoiceStates, LoadingInvoice, InvoiceNotFound,
-                                                InvoiceErrorPage, ShowViewInvoice> {
+class ViewInvoiceBloc : public DocumentViewBloc<ViewInvoiceStateModel> {
 public:
     // What "Print" shows when the document cannot be had (not translated).
     static inline const QString printErrorText =

@@ -7,11 +7,10 @@
 
 #include <type_traits>
 
-// The states both order editors emit, over the editor's own plain state
-// (`Base`, an EditorState of its model): each carries the editor's model and
-// its status, which the views read; the subclass only adds the value of a
-// signal that carries one. A feature names them with aliases in its namespace
-// (new_order::ShowOrder...).
+// The states every order editor emits, over the editor's own plain state
+// (`Base`, an EditorState of its model): each is the plain state with a status,
+// which the views read, and a search's result where it carries one. A feature
+// names them with aliases in its namespace (new_order::ShowOrder...).
 namespace order_editor {
 
 // What an editor's state tells its views: the plain state, or the signal it
@@ -52,7 +51,8 @@ template <typename M> using EditorState = StatusState<M, EditorStatus, EditorSta
 
 template <typename Base> using ModelOf = std::remove_cvref_t<decltype(std::declval<Base>().model)>;
 
-// A signal state that carries one more value besides the model.
+// A signal state that carries one more value besides the model: a search's
+// result.
 template <typename Base, EditorStatus S, typename Value> class StateWith : public Base {
 public:
     StateWith(ModelOf<Base> model, Value value)
@@ -61,96 +61,50 @@ public:
     bool equals(const BlocState &other) const override {
         return Base::equals(other) && static_cast<const StateWith &>(other).value == value;
     }
+    const Value &result() const { return value; }
     Value value;
 };
 
 // A client search is running.
-template <typename Base>
-class OrderClientLoading : public WithStatus<Base, EditorStatus::ClientLoading> {
-public:
-    using WithStatus<Base, EditorStatus::ClientLoading>::WithStatus;
-};
+template <typename Base> using OrderClientLoading = WithStatus<Base, EditorStatus::ClientLoading>;
 
 // Open the client pop-up with these clients.
 template <typename Base>
-class ShowSearchOrderClient
-    : public StateWith<Base, EditorStatus::ClientsFound, ClientsStateModel> {
-public:
-    using StateWith<Base, EditorStatus::ClientsFound, ClientsStateModel>::StateWith;
-    const ClientsStateModel &clients() const { return this->value; }
-};
+using ShowSearchOrderClient = StateWith<Base, EditorStatus::ClientsFound, ClientsStateModel>;
 
 // The client pop-up's own search has new results.
 template <typename Base>
-class ShowSearchOrderClientPopup
-    : public StateWith<Base, EditorStatus::ClientsPopup, ClientsStateModel> {
-public:
-    using StateWith<Base, EditorStatus::ClientsPopup, ClientsStateModel>::StateWith;
-    const ClientsStateModel &clients() const { return this->value; }
-};
+using ShowSearchOrderClientPopup = StateWith<Base, EditorStatus::ClientsPopup, ClientsStateModel>;
 
 // A client was chosen: the search bar empties its client field.
-template <typename Base>
-class ClearOrderClient : public WithStatus<Base, EditorStatus::ClientChosen> {
-public:
-    using WithStatus<Base, EditorStatus::ClientChosen>::WithStatus;
-};
+template <typename Base> using ClearOrderClient = WithStatus<Base, EditorStatus::ClientChosen>;
 
 // Open the create-client dialog with the model's typed identification.
-template <typename Base> class ShowAddClient : public WithStatus<Base, EditorStatus::AddClient> {
-public:
-    using WithStatus<Base, EditorStatus::AddClient>::WithStatus;
-};
+template <typename Base> using ShowAddClient = WithStatus<Base, EditorStatus::AddClient>;
 
 // A product search is running.
-template <typename Base>
-class OrderProductLoading : public WithStatus<Base, EditorStatus::ProductLoading> {
-public:
-    using WithStatus<Base, EditorStatus::ProductLoading>::WithStatus;
-};
+template <typename Base> using OrderProductLoading = WithStatus<Base, EditorStatus::ProductLoading>;
 
 // Open the product pop-up with these products.
 template <typename Base>
-class ShowSearchOrderProduct
-    : public StateWith<Base, EditorStatus::ProductsFound, ProductsStateModel> {
-public:
-    using StateWith<Base, EditorStatus::ProductsFound, ProductsStateModel>::StateWith;
-    const ProductsStateModel &products() const { return this->value; }
-};
+using ShowSearchOrderProduct = StateWith<Base, EditorStatus::ProductsFound, ProductsStateModel>;
 
 // The product pop-up's own search has new results.
 template <typename Base>
-class ShowSearchOrderProductPopup
-    : public StateWith<Base, EditorStatus::ProductsPopup, ProductsStateModel> {
-public:
-    using StateWith<Base, EditorStatus::ProductsPopup, ProductsStateModel>::StateWith;
-    const ProductsStateModel &products() const { return this->value; }
-};
+using ShowSearchOrderProductPopup =
+    StateWith<Base, EditorStatus::ProductsPopup, ProductsStateModel>;
 
 // A line was added or changed: the search bar empties its product code field.
-template <typename Base>
-class ClearOrderProduct : public WithStatus<Base, EditorStatus::LineChanged> {
-public:
-    using WithStatus<Base, EditorStatus::LineChanged>::WithStatus;
-};
+template <typename Base> using ClearOrderProduct = WithStatus<Base, EditorStatus::LineChanged>;
 
 // The sellers changed.
 template <typename Base>
-class RefreshNewOrderState : public WithStatus<Base, EditorStatus::SellersChanged> {
-public:
-    using WithStatus<Base, EditorStatus::SellersChanged>::WithStatus;
-};
+using RefreshNewOrderState = WithStatus<Base, EditorStatus::SellersChanged>;
 
 // Open the document view for the model's printed order.
-template <typename Base> class ShowOrder : public WithStatus<Base, EditorStatus::ShowOrder> {
-public:
-    using WithStatus<Base, EditorStatus::ShowOrder>::WithStatus;
-};
+template <typename Base> using ShowOrder = WithStatus<Base, EditorStatus::ShowOrder>;
 
 // The order was saved: go to the order list.
-template <typename Base> class RedirectOnSuccess : public WithStatus<Base, EditorStatus::Redirect> {
-public:
-    using WithStatus<Base, EditorStatus::Redirect>::WithStatus;
-};
+template <typename Base> using RedirectOnSuccess = WithStatus<Base, EditorStatus::Redirect>;
 
 } // namespace order_editor

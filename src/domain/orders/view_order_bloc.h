@@ -8,9 +8,7 @@
 // One stored order, read-only, and its printed document, which is named after
 // the user's next order number. Each visit to the order view makes its own and
 // closes it when the page leaves.
-class ViewOrderBloc
-    : public DocumentViewBloc<ViewOrderStates, view_order::LoadingOrder, view_order::OrderNotFound,
-                              view_order::OrderErrorPage, view_order::ShowViewOrder> {
+class ViewOrderBloc : public DocumentViewBloc<ViewOrderStateModel> {
 public:
     // What "Print" shows when the document cannot be had (not translated).
     static inline const QString printErrorText = QStringLiteral("Error Generating Order Template");

@@ -1,28 +1,13 @@
 #pragma once
 
+#include "domain/documents/document_view_events.h"
+#include "records/orders/view_order_state_model.h"
 #include "records/shared/search_requests.h"
-#include "records/templates/generate_template_request.h"
 
-// What the order view asks of its ViewOrderBloc. The order-editing editor has
-// events of the same names, so these live in the view's namespace.
+// What the order view asks of its ViewOrderBloc: the order to show, and
+// "Print". The order-editing editor has events of the same names, so these
+// live in the view's namespace.
 namespace view_order {
-
-class ViewOrderEvents {};
-
-// Loads the order to show.
-class FetchOrder : public ViewOrderEvents {
-public:
-    explicit FetchOrder(SearchOrderRequest request)
-        : request(request) {}
-    SearchOrderRequest request;
-};
-
-// "Print": the order's document from the server.
-class GenerateTemplateOrderEvent : public ViewOrderEvents {
-public:
-    explicit GenerateTemplateOrderEvent(GenerateTemplateRequest request)
-        : request(std::move(request)) {}
-    GenerateTemplateRequest request;
-};
-
+using FetchOrder = FetchDocumentEvent<SearchOrderRequest>;
+using GenerateTemplateOrderEvent = PrintDocumentEvent<ViewOrderStateModel>;
 } // namespace view_order

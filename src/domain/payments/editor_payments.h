@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/billing/paid_document_events.h"
 #include "domain/payments/payment_holder.h"
 
 #include <QObject>
@@ -8,31 +9,29 @@
 #include <typeinfo>
 #include <utility>
 
-// The payment dialog's view of an editor page's state holder (a new invoice's
-// or a new credit note's): its document and its payment states, and the events
-// the payment views post to it. `Names` names the holder's types: `Holder`
-// (the document's PaymentHolder), `Bloc`, `Document`, `Request`, `Plain`, the
-// payment states of the editor's DocumentStates and the three events `Pay`,
-// `ShowPayments` and `Print`.
-template <typename Names> class EditorPayments : public Names::Holder {
+// The payment dialog's view of a billing document editor's state holder (a
+// new invoice's or a new credit note's): its document and its payment states,
+// and the events the payment views post to it. `Holder` is the document's
+// PaymentHolder.
+template <typename Bloc, typename Holder> class EditorPayments : public Holder {
 public:
-    using Bloc = typename Names::Bloc;
+    using Kind = typename Bloc::DocumentKind;
     using Signal = PaymentHolder::Signal;
 
     // `holderArgs` are those of the document's PaymentHolder.
     template <typename... HolderArgs>
     explicit EditorPayments(Bloc &bloc, HolderArgs &&...holderArgs)
-        : Names::Holder(std::forward<HolderArgs>(holderArgs)...)
+        : Holder(std::forward<HolderArgs>(holderArgs)...)
         , _bloc(bloc) {}
 
-    const typename Names::Document &document() const override { return _bloc.model(); }
+    const typename Kind::Draft &document() const override { return _bloc.model(); }
     Signal current() const override { return signalOf(_bloc.state()); }
-    void pay(const typename Names::Request &request) override {
-        _bloc.add(typename Names::Pay(request));
+    void pay(const typename Kind::Request &request) override {
+        _bloc.add(billed::CreateDocumentEvent<Kind>(request));
     }
-    void showPayments() override { _bloc.add(typename Names::ShowPayments()); }
+    void showPayments() override { _bloc.add(billed::PaymentsEvent<Kind>()); }
     void print(const GenerateTemplateRequest &request) override {
-        _bloc.add(typename Names::Print(request));
+        _bloc.add(billed::GenerateDocumentEvent<Kind>(request));
     }
     void setChecking(bool checking) override {
         if (checking)

@@ -1,39 +1,22 @@
 #pragma once
 
-#include "records/shared/identifier_requests.h"
-#include "records/shared/search_requests.h"
+#include "records/credit_notes/credit_note_kind.h"
+#include "server/billing/billed_documents_repository.h"
 
-#include <QList>
-
-#include <QCoroTask>
-
-struct CreateCreditNoteRequest;
-class CreditNoteStateModel;
-class NewCreditNoteStateModel;
-class PaginationMetadataModel;
-struct PaymentModel;
-class ViewCreditNoteStateModel;
-
-// The credit notes on the server. Every operation fails by throwing
-// RepositoryError with one text.
-class CreditNotesRepositoryInterfaces {
+// The credit notes on the server: the operations every billed document has,
+// and the credit note's own. Every operation fails by throwing RepositoryError
+// with one text.
+class CreditNotesRepositoryInterfaces : public BilledDocumentsRepository<CreditNoteKind> {
 public:
-    virtual ~CreditNotesRepositoryInterfaces() = default;
-
     // One page of the credit-note list.
-    virtual QCoro::Task<CreditNoteStateModel>
-    creditNotes(const PaginationMetadataModel &metadata) = 0;
-    virtual QCoro::Task<ViewCreditNoteStateModel>
-    creditNote(const SearchCreditNoteRequest &request) = 0;
+    QCoro::Task<CreditNoteStateModel> creditNotes(const PaginationMetadataModel &metadata) {
+        return list(metadata);
+    }
+    QCoro::Task<ViewCreditNoteStateModel> creditNote(const SearchCreditNoteRequest &request) {
+        return document(request);
+    }
     // A new credit note drawn up from an invoice.
     virtual QCoro::Task<NewCreditNoteStateModel>
     generateFromInvoice(const GenerateFromInvoiceRequest &request) = 0;
-    // The refund state; its invoiceHeaderId names the new credit note.
-    virtual QCoro::Task<PaymentModel> create(const CreateCreditNoteRequest &request) = 0;
-    virtual QCoro::Task<PaymentModel> checkPayment(qint64 creditNoteId) = 0;
-    virtual QCoro::Task<QList<PaymentModel>> getPayments() = 0;
-    virtual QCoro::Task<> sendToSRI(qint64 creditNoteId) = 0;
     virtual QCoro::Task<> sendAllToERP() = 0;
-    virtual QCoro::Task<> sendToERP(qint64 creditNoteId) = 0;
-    virtual QCoro::Task<> cancel(const CancelCreditNoteRequest &request) = 0;
 };

@@ -1,20 +1,27 @@
 #include "server/invoices/invoices_repository.h"
 
-#include "records/invoices/create_invoice_request.h"
 #include "records/invoices/generate_from_orders_request.h"
-#include "records/invoices/invoice_state_model.h"
-#include "records/invoices/new_invoice_state_model.h"
-#include "records/invoices/payment_model.h"
-#include "records/invoices/view_invoice_state_model.h"
 #include "server/network/endpoints.h"
-#include "server/network/request_pipeline.h"
 
-QCoro::Task<InvoiceStateModel>
-InvoicesRepository::invoices(const PaginationMetadataModel &metadata) {
-    return RequestPipeline::run<InvoiceStateModel>({
-        .url = RequestPipeline::withQuery(Endpoints::invoices(), metadata),
-        .errorKey = "get_invoices_error",
-    });
+InvoicesRepository::InvoicesRepository()
+    : BilledDocumentsRequests({
+          .list = &Endpoints::invoices,
+          .document = &Endpoints::getInvoice,
+          .create = &Endpoints::createInvoice,
+          .checkPayment = &Endpoints::checkPayment,
+          .payments = &Endpoints::getPayments,
+          .sendToSRI = &Endpoints::sendToSRIInvoice,
+          .sendToERP = &Endpoints::sendToERPInvoice,
+          .cancel = &Endpoints::cancelInvoice,
+          .listError = "get_invoices_error",
+          .documentError = "get_invoice_error",
+          .createError = "create_invoice_error",
+          .paymentError = "get_invoice_error",
+          .sriError = "send_invoice_sri_error",
+          .erpError = "send_invoice_error",
+          .cancelError = "delete_invoice_error",
+          .cancelStatuses = {{406, "Related Document"}},
+      }) {
 }
 
 QCoro::Task<InvoiceStateModel>
@@ -22,23 +29,6 @@ InvoicesRepository::completedInvoices(const PaginationMetadataModel &metadata) {
     return RequestPipeline::run<InvoiceStateModel>({
         .url = RequestPipeline::withQuery(Endpoints::getCompletedInvoices(), metadata),
         .errorKey = "get_invoices_error",
-    });
-}
-
-QCoro::Task<ViewInvoiceStateModel>
-InvoicesRepository::invoice(const SearchInvoiceRequest &request) {
-    return RequestPipeline::run<ViewInvoiceStateModel>({
-        .url = RequestPipeline::withId(Endpoints::getInvoice(), request.id),
-        .errorKey = "get_invoice_error",
-    });
-}
-
-QCoro::Task<PaymentModel> InvoicesRepository::create(const CreateInvoiceRequest &request) {
-    return RequestPipeline::run<PaymentModel>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::createInvoice(),
-        .body = Json::encode(request),
-        .errorKey = "create_invoice_error",
     });
 }
 
@@ -60,50 +50,6 @@ InvoicesRepository::generateFromOrder(const GenerateFromOrderRequest &request) {
     });
 }
 
-QCoro::Task<PaymentModel> InvoicesRepository::checkPayment(qint64 invoiceId) {
-    return RequestPipeline::run<PaymentModel>({
-        .url = RequestPipeline::withId(Endpoints::checkPayment(), invoiceId),
-        .errorKey = "get_invoice_error",
-    });
-}
-
-QCoro::Task<QList<PaymentModel>> InvoicesRepository::getPayments() {
-    return RequestPipeline::run<QList<PaymentModel>>({
-        .url = Endpoints::getPayments(),
-        .errorKey = "get_invoice_error",
-    });
-}
-
 QCoro::Task<> InvoicesRepository::sendAllToSRI() {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::sendAllToSRIInvoice(),
-        .errorKey = "send_all_invoice_sri_error",
-    });
-}
-
-QCoro::Task<> InvoicesRepository::sendToSRI(qint64 invoiceId) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = RequestPipeline::withId(Endpoints::sendToSRIInvoice(), invoiceId),
-        .errorKey = "send_invoice_sri_error",
-    });
-}
-
-QCoro::Task<> InvoicesRepository::sendToERP(qint64 invoiceId) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = RequestPipeline::withId(Endpoints::sendToERPInvoice(), invoiceId),
-        .errorKey = "send_invoice_error",
-    });
-}
-
-QCoro::Task<> InvoicesRepository::cancel(const CancelInvoiceRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::cancelInvoice(),
-        .body = Json::encode(request),
-        .errorKey = "delete_invoice_error",
-        .statuses = {{406, "Related Document"}},
-    });
+    return post(Endpoints::sendAllToSRIInvoice(), "send_all_invoice_sri_error");
 }

@@ -2,22 +2,17 @@
 
 #include "server/invoices/invoices_repository_interfaces.h"
 
-// The "/invoices" resource.
-class InvoicesRepository : public InvoicesRepositoryInterfaces {
+// The "/invoices" resource. An invoice that other documents depend on (406)
+// fails to be invalidated with "Related Document".
+class InvoicesRepository : public BilledDocumentsRequests<InvoicesRepositoryInterfaces> {
 public:
-    QCoro::Task<InvoiceStateModel> invoices(const PaginationMetadataModel &metadata) override;
+    InvoicesRepository();
+
     QCoro::Task<InvoiceStateModel>
     completedInvoices(const PaginationMetadataModel &metadata) override;
-    QCoro::Task<ViewInvoiceStateModel> invoice(const SearchInvoiceRequest &request) override;
-    QCoro::Task<PaymentModel> create(const CreateInvoiceRequest &request) override;
     QCoro::Task<NewInvoiceStateModel>
     generateFromOrders(const GenerateFromOrdersRequest &request) override;
     QCoro::Task<NewInvoiceStateModel>
     generateFromOrder(const GenerateFromOrderRequest &request) override;
-    QCoro::Task<PaymentModel> checkPayment(qint64 invoiceId) override;
-    QCoro::Task<QList<PaymentModel>> getPayments() override;
     QCoro::Task<> sendAllToSRI() override;
-    QCoro::Task<> sendToSRI(qint64 invoiceId) override;
-    QCoro::Task<> sendToERP(qint64 invoiceId) override;
-    QCoro::Task<> cancel(const CancelInvoiceRequest &request) override;
 };

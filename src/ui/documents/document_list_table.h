@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/billing/billed_documents_bloc.h"
 #include "domain/invoices/invoice_list_mode.h"
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
@@ -36,14 +37,15 @@
 //   sent yet; there the number carries the SRI status dot and a completed
 //   document's state its colour.
 //
-// A tap on a row opens the document's view. `Kind` names the row, its header,
-// the texts, the links, the requests and the stored mode of one kind of
-// document.
+// A tap on a row opens the document's view. `Kind` names the kind of document
+// (`Documents`), the rows' headers, the texts, the links and the stored mode of
+// one kind of document; the rows' requests go to its list holder.
 template <typename Kind> class DocumentListTable {
 public:
-    using Row = typename Kind::Row;
-    using Model = typename Kind::Model;
-    using Bloc = typename Kind::Bloc;
+    using Documents = typename Kind::Documents;
+    using Row = typename Documents::Row;
+    using Model = typename Documents::Page;
+    using Bloc = BilledDocumentsBloc<Documents>;
 
     static constexpr int wideWindow = 1024;
 
@@ -99,7 +101,7 @@ private:
 };
 
 template <typename Kind>
-QList<TableColumn<typename Kind::Row>>
+QList<TableColumn<typename Kind::Documents::Row>>
 DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
     using Column = TableColumn<Row>;
     const QStringList &keys = Row::attributes();
@@ -178,34 +180,40 @@ QWidget *DocumentListTable<Kind>::actions(const Row &row, const InvoiceListMode 
         state != invalidatedState &&
         (table != InvoiceListMode::Table::electronicBilling || !row.sendToSRI);
     if (mayInvalidate)
-        offered << IconAction{.tooltip = QStringLiteral("Invalidate"),
-                              .iconPath = QStringLiteral(":/assets/icons/block.svg"),
-                              .color = ActionColors::redAccent(),
-                              .actionKey = Kind::cancelKey(),
-                              .onPressed = [bloc, row] { Kind::invalidate(bloc, row); },
-                              .name = QStringLiteral("invalidateButton")};
+        offered << IconAction{
+            .tooltip = QStringLiteral("Invalidate"),
+            .iconPath = QStringLiteral(":/assets/icons/block.svg"),
+            .color = ActionColors::redAccent(),
+            .actionKey = Kind::cancelKey(),
+            .onPressed = [bloc,
+                          row] { bloc->add(billed::ShowCancelDocumentEvent<Documents>(row)); },
+            .name = QStringLiteral("invalidateButton")};
     if (table == InvoiceListMode::Table::erp) {
         if (mode.sendsToErp() && state != completedState)
-            offered << IconAction{.tooltip = QStringLiteral("Send to ERP"),
-                                  .iconPath = QStringLiteral(":/assets/icons/send.svg"),
-                                  .color = ActionColors::primary(),
-                                  .onPressed = [bloc, id] { Kind::sendToErp(bloc, id); },
-                                  .name = QStringLiteral("sendErpButton")};
-        if (row.errorErp)
             offered << IconAction{
-                .tooltip = QStringLiteral("Error"),
-                .iconPath = QStringLiteral(":/assets/icons/error.svg"),
-                .color = ActionColors::redAccent(),
-                .onPressed = [bloc, error = *row.errorErp] { Kind::showError(bloc, error); },
-                .name = QStringLiteral("errorButton")};
+                .tooltip = QStringLiteral("Send to ERP"),
+                .iconPath = QStringLiteral(":/assets/icons/send.svg"),
+                .color = ActionColors::primary(),
+                .onPressed = [bloc, id] { bloc->add(billed::SendToERPEvent<Documents>(id)); },
+                .name = QStringLiteral("sendErpButton")};
+        if (row.errorErp)
+            offered << IconAction{.tooltip = QStringLiteral("Error"),
+                                  .iconPath = QStringLiteral(":/assets/icons/error.svg"),
+                                  .color = ActionColors::redAccent(),
+                                  .onPressed =
+                                      [bloc, error = *row.errorErp] {
+                                          bloc->add(billed::ShowErrorERPEvent<Documents>(error));
+                                      },
+                                  .name = QStringLiteral("errorButton")};
     }
     if (table == InvoiceListMode::Table::electronicBilling && !row.sendToSRI &&
         state == completedState)
-        offered << IconAction{.tooltip = QStringLiteral("Sent To SRI"),
-                              .iconPath = QStringLiteral(":/assets/icons/send.svg"),
-                              .color = ActionColors::primary(),
-                              .onPressed = [bloc, id] { Kind::sendToSri(bloc, id); },
-                              .name = QStringLiteral("sendSriButton")};
+        offered << IconAction{
+            .tooltip = QStringLiteral("Sent To SRI"),
+            .iconPath = QStringLiteral(":/assets/icons/send.svg"),
+            .color = ActionColors::primary(),
+            .onPressed = [bloc, id] { bloc->add(billed::SendToSRIEvent<Documents>(id)); },
+            .name = QStringLiteral("sendSriButton")};
     return IconActions::centredRow(offered, _grants, actionIconSize, actionSpacing, mostActions,
                                    parent);
 }

@@ -1,26 +1,23 @@
 #pragma once
 
 #include "domain/invoices/invoice_list_mode.h"
-#include "records/invoices/invoice_model.h"
-#include "records/invoices/invoice_state_model.h"
+#include "records/invoices/invoice_kind.h"
 #include "ui/documents/document_list_table.h"
 
 #include <QList>
 #include <QString>
 
-class InvoicesBloc;
-
 // The invoice screens have line tables of this name too.
 namespace invoices {
 
-// The invoice list's rows, texts, links and requests for DocumentListTable.
+// The invoice list's rows, texts, links and stored mode for DocumentListTable.
 struct InvoiceListKind {
-    using Row = InvoiceModel;
-    using Model = InvoiceStateModel;
-    using Bloc = InvoicesBloc;
+    using Documents = InvoiceKind;
+    using Row = Documents::Row;
 
     static const InvoiceHeaderModel &header(const Row &row) { return row.invoice; }
-    static const QList<Row> &rows(const Model &model) { return model.invoices; }
+    static const QList<Row> &rows(const Documents::Page &page) { return page.invoices; }
+
     static QString numberHeader() { return QStringLiteral("Invoice Number"); }
     // "/home/invoices/view?invoiceId=<id>".
     static QString viewLink(qint64 invoiceId);
@@ -28,10 +25,6 @@ struct InvoiceListKind {
     static InvoiceListMode mode(const DatabaseService &vault) {
         return InvoiceListMode::stored(vault);
     }
-    static void invalidate(Bloc *bloc, const Row &row);
-    static void sendToErp(Bloc *bloc, qint64 id);
-    static void sendToSri(Bloc *bloc, qint64 id);
-    static void showError(Bloc *bloc, const QString &error);
 };
 
 // The invoice list on the invoices page.

@@ -67,7 +67,7 @@ void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
         order_editor::EditorPageAnswers::closeSearchPopups(this);
         order_editor::SearchOrderProductsView::open(
             this, _bloc.get(), services(),
-            static_cast<const ShowSearchInvoiceProduct &>(*state).products(),
+            static_cast<const ShowSearchInvoiceProduct &>(*state).result(),
             order_editor::OrderProductsTable::invoiceRules());
         break;
     default:

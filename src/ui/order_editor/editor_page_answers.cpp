@@ -55,14 +55,14 @@ void EditorPageAnswers::answer(QWidget *page, OrderEditorBloc<Base> *bloc,
         closeSearchPopups(page);
         SearchOrderClientView::open(
             page, bloc, services.user,
-            static_cast<const ShowSearchOrderClient<Base> &>(state).clients(),
+            static_cast<const ShowSearchOrderClient<Base> &>(state).result(),
             typedIdentification(model), false, clientRules);
         break;
     case OrderEditor::Signal::ProductsFound:
         closeSearchPopups(page);
         SearchOrderProductsView::open(
             page, bloc, services,
-            static_cast<const ShowSearchOrderProduct<Base> &>(state).products());
+            static_cast<const ShowSearchOrderProduct<Base> &>(state).result());
         break;
     case OrderEditor::Signal::AddClient: {
         // The dialog may outlive the page: its form posts only to a holder

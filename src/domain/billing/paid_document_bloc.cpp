@@ -1,0 +1,189 @@
+#include "domain/billing/paid_document_bloc.h"
+
+#include "domain/order_editor/order_document.h"
+#include "domain/order_editor/order_lines.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "records/credit_notes/credit_note_kind.h"
+#include "records/invoices/invoice_kind.h"
+#include "records/invoices/payment_model.h"
+#include "server/vault/database_service.h"
+
+using namespace billed;
+
+template <typename Kind>
+PaidDocumentBloc<Kind>::PaidDocumentBloc(Options options, UIBloc &ui, DatabaseService &vault,
+                                         CurrentUserData &user,
+                                         OrderEditorRepositories repositories)
+    : Editor(std::move(options), Model{}, ui, vault, user, std::move(repositories)) {
+    this->on(&PaidDocumentBloc::_searchSourceEvent);
+    this->on(&PaidDocumentBloc::_addSourceEvent);
+    this->on(&PaidDocumentBloc::_createDocumentEvent);
+    this->on(&PaidDocumentBloc::_showCreatePaymentEvent);
+    this->on(&PaidDocumentBloc::_paymentsEvent);
+    this->on(&PaidDocumentBloc::_generateDocumentEvent);
+    this->on(&PaidDocumentBloc::_searchSourcePopupEvent);
+}
+
+template <typename Kind> bool PaidDocumentBloc<Kind>::openPayment() {
+    // A second press before the dialog opened would open a second dialog.
+    if (!canSave())
+        return false;
+    _opening = true;
+    this->add(ShowCreatePaymentEvent<Kind>());
+    return true;
+}
+
+template <typename Kind>
+QCoro::Task<std::optional<typename Kind::Sources>>
+PaidDocumentBloc<Kind>::searchSources(QString query) {
+    const PaginationMetadataModel search =
+        PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = query});
+    const quint64 ticket = _sourceSearches.start();
+    this->emitState(typename States::SourceLoading(this->model()));
+    std::optional<Sources> found;
+    try {
+        found = co_await findSources(search);
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed() || !_sourceSearches.isLatest(ticket))
+        co_return std::nullopt;
+    if (!found)
+        this->emitState(Base(this->model()));
+    co_return found;
+}
+
+template <typename Kind>
+QCoro::Task<> PaidDocumentBloc<Kind>::_searchSourceEvent(const SearchSourceEvent<Kind> &event) {
+    const std::optional<Sources> found = co_await searchSources(event.query);
+    if (!found)
+        co_return;
+    if (const std::optional<qint64> only = Kind::onlySource(*found)) {
+        this->add(AddSourceEvent<Kind>(*only));
+    } else {
+        _foundSources = *found;
+        this->emitState(typename States::SourcesFound(this->model(), *found));
+    }
+}
+
+template <typename Kind>
+QCoro::Task<>
+PaidDocumentBloc<Kind>::_searchSourcePopupEvent(const SearchSourcePopupEvent<Kind> &event) {
+    const std::optional<Sources> found = co_await searchSources(event.query);
+    if (!found)
+        co_return;
+    _foundSources = *found;
+    this->emitState(typename States::SourcesPopup(this->model(), *found));
+}
+
+template <typename Kind>
+QCoro::Task<> PaidDocumentBloc<Kind>::_addSourceEvent(const AddSourceEvent<Kind> &event) {
+    return convert([this, id = event.sourceId] { return prepare(id); });
+}
+
+template <typename Kind>
+QCoro::Task<> PaidDocumentBloc<Kind>::convert(std::function<QCoro::Task<Model>()> prepare) {
+    const quint64 ticket = _conversions.start();
+    this->emitState(typename States::Converting(this->model()));
+    std::optional<Model> prepared;
+    try {
+        prepared = co_await prepare();
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed() || !_conversions.isLatest(ticket))
+        co_return;
+    if (!prepared) {
+        this->emitState(Base(this->model()));
+        co_return;
+    }
+    try {
+        co_await this->vault().deleteProductsInPricesList();
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed() || !_conversions.isLatest(ticket))
+        co_return;
+    QList<ProductModel> copies;
+    if (!prepared->products.isEmpty() && prepared->pricesList) {
+        copies = OrderLines::rangedProducts(prepared->products, *prepared->pricesList);
+        this->vault().setProductsInPricesList(copies);
+    }
+    priceLines(*prepared, copies);
+    this->emitState(Base(*prepared));
+}
+
+template <typename Kind>
+QCoro::Task<>
+PaidDocumentBloc<Kind>::_showCreatePaymentEvent(const ShowCreatePaymentEvent<Kind> &) {
+    _opening = false;
+    const Model current = this->model();
+    this->emitState(typename States::ShowCreatePayment(current));
+    this->emitState(Base(current));
+    co_return;
+}
+
+template <typename Kind>
+QCoro::Task<> PaidDocumentBloc<Kind>::_paymentsEvent(const PaymentsEvent<Kind> &) {
+    const Model current = this->model();
+    this->emitState(typename States::Payments(current));
+    this->emitState(Base(current));
+    co_return;
+}
+
+template <typename Kind>
+QCoro::Task<> PaidDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentEvent<Kind> &event) {
+    // Only one at a time: two under way could both create the document.
+    if (_creating)
+        co_return;
+    _creating = true;
+    const Model before = this->model();
+    this->emitState(typename States::CheckingPayments(before));
+    std::optional<PaymentModel> payment;
+    try {
+        payment = co_await pay(event.request);
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed())
+        co_return;
+    _creating = false;
+    if (!payment) {
+        this->ui().add(ErrorEvent(i18n(Kind::createErrorKey)));
+        this->emitStateAlways(Base(before));
+        co_return;
+    }
+    // The identifier is in the model before any view reacts to the payment.
+    Model paid = this->model();
+    paid.invoiceHeaderId = payment->invoiceHeaderId;
+    this->emitState(typename States::CheckPayments(paid));
+    this->emitState(typename States::Paid(paid));
+    this->emitState(typename States::DisableExit(paid));
+    this->emitState(Base(paid));
+}
+
+template <typename Kind>
+QCoro::Task<>
+PaidDocumentBloc<Kind>::_generateDocumentEvent(const GenerateDocumentEvent<Kind> &event) {
+    const Model before = this->model();
+    this->ui().add(LoadingEvent());
+    std::optional<OrderDocument> document;
+    try {
+        document = co_await OrderDocument::fetch(this->documents(), this->user(), event.request);
+    } catch (const std::exception &) {
+    }
+    if (this->isClosed())
+        co_return;
+    if (!document) {
+        this->ui().add(HideLoadingEvent());
+        this->ui().add(ErrorEvent(i18n(Kind::printErrorKey)));
+        this->emitStateAlways(Base(before));
+        co_return;
+    }
+    // The overlay stays open beneath the document view, which closes it.
+    Model printed = this->model();
+    printed.pdfFile = document->pdf;
+    printed.fileName = document->name;
+    this->emitState(typename States::ShowDocument(printed));
+    this->emitState(Base(printed));
+}
+
+template class PaidDocumentBloc<InvoiceKind>;
+template class PaidDocumentBloc<CreditNoteKind>;

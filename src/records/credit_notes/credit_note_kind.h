@@ -1,0 +1,43 @@
+#pragma once
+
+#include "records/credit_notes/create_credit_note_request.h"
+#include "records/credit_notes/credit_note_state_model.h"
+#include "records/credit_notes/new_credit_note_state_model.h"
+#include "records/credit_notes/view_credit_note_state_model.h"
+#include "records/invoices/invoice_state_model.h"
+#include "records/shared/identifier_requests.h"
+#include "records/shared/search_requests.h"
+
+#include <QString>
+
+#include <optional>
+
+// The credit note as a kind of billing document: made from one completed
+// invoice and refunded to the client. The billing document's holders,
+// repositories and pages read here what differs from an invoice.
+struct CreditNoteKind {
+    using Draft = NewCreditNoteStateModel;         // the credit note being made
+    using Sources = InvoiceStateModel;             // a search for the invoice it is made from
+    using Request = CreateCreditNoteRequest;       // one refund
+    using Row = CreditNoteModel;                   // one row of the list
+    using Page = CreditNoteStateModel;             // one page of the list
+    using View = ViewCreditNoteStateModel;         // one stored credit note
+    using Search = SearchCreditNoteRequest;        // which stored credit note
+    using CancelRequest = CancelCreditNoteRequest; // which credit note to invalidate
+
+    // The invoice a search found when it found exactly one.
+    static std::optional<qint64> onlySource(const Sources &found) {
+        if (found.invoices.size() != 1)
+            return std::nullopt;
+        return found.invoices.first().invoice.id;
+    }
+
+    // Translation keys: a refund, or the printed credit note, failed.
+    static inline const QString createErrorKey = QStringLiteral("Error creating credit note");
+    static inline const QString printErrorKey = QStringLiteral("Error Generating Credit Note");
+    // Translation keys of the list's sends: one sent to the tax authority or
+    // to the ERP, or a send failed.
+    static inline const QString sriSentKey = QStringLiteral("Credit Note sent successfully");
+    static inline const QString erpSentKey = QStringLiteral("credit note sent successfully");
+    static inline const QString sendErrorKey = QStringLiteral("Error sending credit note");
+};

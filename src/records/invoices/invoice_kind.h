@@ -1,0 +1,43 @@
+#pragma once
+
+#include "records/invoices/create_invoice_request.h"
+#include "records/invoices/invoice_state_model.h"
+#include "records/invoices/new_invoice_state_model.h"
+#include "records/invoices/view_invoice_state_model.h"
+#include "records/orders/orders_state_model.h"
+#include "records/shared/identifier_requests.h"
+#include "records/shared/search_requests.h"
+
+#include <QString>
+
+#include <optional>
+
+// The invoice as a kind of billing document: made from orders and paid by the
+// client. The billing document's holders, repositories and pages read here
+// what differs from a credit note.
+struct InvoiceKind {
+    using Draft = NewInvoiceStateModel;         // the invoice being made
+    using Sources = OrdersStateModel;           // a search for the orders it is made from
+    using Request = CreateInvoiceRequest;       // one payment
+    using Row = InvoiceModel;                   // one row of the list
+    using Page = InvoiceStateModel;             // one page of the list
+    using View = ViewInvoiceStateModel;         // one stored invoice
+    using Search = SearchInvoiceRequest;        // which stored invoice
+    using CancelRequest = CancelInvoiceRequest; // which invoice to invalidate
+
+    // The order a search found when it found exactly one.
+    static std::optional<qint64> onlySource(const Sources &found) {
+        if (found.orders.size() != 1)
+            return std::nullopt;
+        return found.orders.first().order.id;
+    }
+
+    // Translation keys: a payment, or the printed invoice, failed.
+    static inline const QString createErrorKey = QStringLiteral("Error creating invoice");
+    static inline const QString printErrorKey = QStringLiteral("Error Generating Invoice");
+    // Translation keys of the list's sends: one sent to the tax authority or
+    // to the ERP, or a send failed.
+    static inline const QString sriSentKey = QStringLiteral("Invoice sent successfully");
+    static inline const QString erpSentKey = sriSentKey;
+    static inline const QString sendErrorKey = QStringLiteral("Error sending invoice");
+};
