@@ -20,6 +20,10 @@ set(allowed_plugins  ui/shared/plugins plugins)
 set(registry_header platform/registry/locator.h)
 set(registry_layers app)
 set(registry_files "^ui/[a-z_]+/[a-z_]+_feature\\.cpp$" "^ui/shell/feature_registry\\.h$")
+# A feature's registration also builds its holders' repositories, which the
+# holders know by their interfaces: it, and no view, includes a repository.
+set(registration_files "^ui/[a-z_]+/[a-z_]+_feature\\.cpp$")
+set(repository_headers "^server/[a-z_]+/[a-z_]+_repository\\.h$")
 
 # Single includes allowed against the rules above, as "<file> <header>".
 set(exceptions

@@ -386,6 +386,33 @@ private Q_SLOTS:
         QCOMPARE(credentials(), (TokenModel{"access-2", "refresh-2"}));
     }
 
+    // A reading that finds no whole pair has begun emptying the vault (the
+    // store holds it at its first removal) when a sign-in stores its pair and
+    // its user: the emptying removes nothing of them.
+    void anEmptyingRemovesNothingWrittenAfterItBegan() {
+        signIn();
+        auto store = std::make_shared<SlowCredentialStore>([] { return 3; });
+        store->entries() = {{"UserToken", "access-1"}};
+        _vault->reopenWith(store);
+        store->holdFromNextRemoval();
+        TokenModel read{"not", "read"};
+        await(readInto(db(), &read));
+        QCOMPARE(read, TokenModel{});
+        QVERIFY(store->holding()); // the emptying has begun
+
+        auto writing = db().setCredentials(TokenModel{"access-2", "refresh-2"});
+        store->release();
+        await(std::move(writing));
+        db().setCompanyInformation(sampleUser());
+        db().setUserInformation(sampleUser(), QStringLiteral("Cajero"), {}, _pages);
+        QTRY_VERIFY(store->idle());
+
+        QCOMPARE(credentials(), (TokenModel{"access-2", "refresh-2"}));
+        QCOMPARE(store->entries().value("UserRefreshToken"), QStringLiteral("refresh-2"));
+        QCOMPARE(db().getUserInformation().value("role"), QVariant("Cajero"));
+        QCOMPARE(db().getCompanyInformation().value("wsPassword"), QVariant("ws-secret"));
+    }
+
     void unreadableProtectedStoreReadsAsSignedOut() {
         signIn();
         _vault->credentials().setFailing(true);

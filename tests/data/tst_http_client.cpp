@@ -6,11 +6,13 @@
 #include "server/network/http_client.h"
 #include "server/network/network_access.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 
 namespace {
 // Records what it saw and settles the call as it was told to.
@@ -41,6 +43,43 @@ private:
     Action _action;
     QList<int> *_seen;
 };
+
+// A fake server on a thread of its own: it goes on serving while the test's
+// thread, the program's, is busy.
+class ServerThread {
+public:
+    ServerThread() {
+        _server->moveToThread(&_thread);
+        _thread.start();
+    }
+    ~ServerThread() {
+        QMetaObject::invokeMethod(
+            _server, [server = _server] { delete server; }, Qt::BlockingQueuedConnection);
+        _thread.quit();
+        _thread.wait();
+    }
+    // Sets it up on its thread; false when it could not listen.
+    bool start(const QByteArray &method, const QString &path, const FakeAnswer &answer) {
+        bool started = false;
+        QMetaObject::invokeMethod(
+            _server,
+            [&] {
+                _server->on(method, path, answer);
+                started = _server->start();
+            },
+            Qt::BlockingQueuedConnection);
+        return started;
+    }
+    FakeServer &server() { return *_server; }
+
+private:
+    QThread _thread;
+    FakeServer *_server = new FakeServer;
+};
+
+QCoro::Task<> outcomeInto(std::optional<HttpOutcome> *outcome, HttpRequest request) {
+    *outcome = co_await HttpClient().send(std::move(request));
+}
 
 // Sends `request` and keeps its outcome; `held` lives as long as the call.
 QCoro::Task<> sendInto(QList<HttpOutcome> *outcomes, HttpRequest request,
@@ -334,15 +373,22 @@ private Q_SLOTS:
 
     // A server that accepts and never answers: the call ends on the time-out
     // as a failure without a response.
+    // The time-out is the whole exchange's: a server that sends its answer a
+    // byte at a time is as stuck as one that says nothing.
     void aSilentServerTimesOut_data() {
         QTest::addColumn<int>("verb");
-        QTest::newRow("GET") << int(HttpVerb::Get);
-        QTest::newRow("POST") << int(HttpVerb::Post);
+        QTest::addColumn<FakeAnswer>("answer");
+        const FakeAnswer trickling = FakeAnswer::trickle(QByteArray(10000, ' '), 20);
+        QTest::newRow("GET") << int(HttpVerb::Get) << FakeAnswer::never();
+        QTest::newRow("POST") << int(HttpVerb::Post) << FakeAnswer::never();
+        QTest::newRow("GET, trickling") << int(HttpVerb::Get) << trickling;
+        QTest::newRow("POST, trickling") << int(HttpVerb::Post) << trickling;
     }
     void aSilentServerTimesOut() {
         QFETCH(int, verb);
+        QFETCH(FakeAnswer, answer);
         _settings.setTransferTimeout(300);
-        _server.on(verb == int(HttpVerb::Get) ? "GET" : "POST", "/stall", FakeAnswer::never());
+        _server.on(verb == int(HttpVerb::Get) ? "GET" : "POST", "/stall", answer);
 
         QElapsedTimer clock;
         clock.start();
@@ -352,7 +398,8 @@ private Q_SLOTS:
 
         QVERIFY(!outcome.succeeded());
         QVERIFY(!outcome.failure().response);
-        QVERIFY(!outcome.failure().reason.isEmpty());
+        QCOMPARE(outcome.failure().reason,
+                 QStringLiteral("The server did not answer within 0.3 s"));
         QVERIFY(clock.elapsed() >= 250);
         QCOMPARE(_server.requests().size(), 1);
     }
@@ -365,6 +412,45 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(
                     HttpClient().send(HttpRequest::json(HttpVerb::Get, _server.url("/late"))))
                     .succeeded());
+    }
+
+    // An answer that does not end (here: four times the limit, so that a client
+    // that never stops still ends) is broken off once the limit is read, and is
+    // read no further ahead than the network layer's read buffer: also while
+    // the program is too busy to take it, the server can write no more than the
+    // connection holds.
+    void aStreamIsBrokenOffAtTheLimit_data() {
+        QTest::addColumn<bool>("busy");
+        QTest::newRow("taken as it comes") << false;
+        QTest::newRow("the program busy while the server writes") << true;
+    }
+    void aStreamIsBrokenOffAtTheLimit() {
+        QFETCH(bool, busy);
+        constexpr qint64 limit = HttpClient::answerLimit;
+        ServerThread streaming;
+        QVERIFY(streaming.start("GET", "/stream",
+                                FakeAnswer::stream(QByteArray(64 << 10, ' '), 4 * limit)));
+        const FakeServer &server = streaming.server();
+
+        std::optional<HttpOutcome> outcome;
+        auto call = outcomeInto(&outcome, HttpRequest::json(HttpVerb::Get, server.url("/stream")));
+        if (busy) {
+            QTRY_VERIFY(server.streamedBytes() > 0);
+            // The program's thread runs nothing for a while (bounded: a client that
+            // reads without a limit lets the server write twice the limit at once).
+            const QDeadlineTimer pause(1500);
+            while (!pause.hasExpired() && server.streamedBytes() < 2 * limit)
+                QThread::yieldCurrentThread();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 60000);
+
+        QVERIFY(!outcome->succeeded());
+        QVERIFY(outcome->failure().unreadable);
+        QCOMPARE(outcome->failure().reason,
+                 QStringLiteral("The server's answer is larger than 32 MB"));
+        // The limit, the read buffer, and what the connection's buffers hold.
+        const qint64 streamed = server.streamedBytes();
+        QVERIFY2(streamed < limit + (16 << 20), qPrintable(QString::number(streamed)));
     }
 
     // At the end of the run, calls still waiting for an answer end at once as

@@ -311,6 +311,52 @@ private Q_SLOTS:
         QVERIFY(_server.requestsTo("POST", logoutPath).isEmpty());
     }
 
+    // The vault lost half its pair: the next call finds no whole pair, starts
+    // emptying the vault (the store is slow) and tells the server, without a
+    // token. A sign-in made while the emptying runs is stored after it, asks
+    // for its user with its pair, and stays.
+    void aSignInWhileTheVaultEmptiesStays() {
+        _store->entries().remove(DatabaseService::userRefreshTokenKey);
+        _store->holdFromNextRemoval();
+        FakeAnswer heldLogout = FakeAnswer::json(200, "");
+        heldLogout.held = true;
+        _server.on("POST", logoutPath, heldLogout);
+        _server.on("GET", "/things", FakeAnswer::json(200, "7"));
+        QList<QString> outcomes;
+        noteOutcome(things(_server), &outcomes);
+        // The emptying has begun: the store holds it at its first removal.
+        QTRY_VERIFY_WITH_TIMEOUT(_store->holding(), liveness);
+        const quint64 before = DatabaseService().credentialsVersion();
+
+        _server.on("POST", loginPath, FakeAnswer::json(200, pairBody("access-5", "refresh-5")));
+        _server.on("GET", currentUserPath, [](const FakeRequest &request) {
+            if (request.header("authorization") == "Bearer access-5")
+                return FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser()));
+            return FakeAnswer::json(401, "");
+        });
+        auto *auth = locator.get<AuthBloc>();
+        auth->add(LoginUser{LoginRequest{"cajero", "clave"}});
+        // The sign-in has asked to store its pair: the emptying goes on now.
+        QTRY_VERIFY_WITH_TIMEOUT(DatabaseService().credentialsVersion() != before, liveness);
+        _store->release();
+        const auto settled = [this, auth] {
+            return _store->idle() && auth->runningHandlers() == 0 &&
+                   locator.get<CompanyBloc>()->runningHandlers() == 0 &&
+                   locator.get<ParametersBloc>()->runningHandlers() == 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!_server.requestsTo("GET", currentUserPath).isEmpty() && settled(),
+                                 liveness);
+        // The call that found no pair hears from the server only now.
+        _server.releaseHeld();
+        QTRY_COMPARE_WITH_TIMEOUT(outcomes.size(), 1, liveness);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), liveness);
+
+        QVERIFY(_session->isAuthenticated());
+        QVERIFY(_session->storedPair() == (TokenModel{"access-5", "refresh-5"}));
+        QVERIFY(!DatabaseService().getUserInformation().isEmpty());
+        QCOMPARE(_server.requestsTo("POST", logoutPath).size(), 1);
+    }
+
 private:
     FakeServer _server;
     TestSettings _settings;

@@ -35,6 +35,9 @@ check(lower_layers_only domain "domain/holder.h;server/network/request.h;records
 check(views_read_the_vault ui "ui/view.h" PASS)
 check(the_application_reads_the_registry app "app/start.cpp" PASS)
 check(a_features_registration_reads_the_registry ui "ui/clients/clients_feature.cpp" PASS)
+check(a_features_registration_builds_its_repository ui "ui/sellers/sellers_feature.cpp" PASS)
+check(view_builds_a_repository ui "ui/view_building_a_repository.cpp"
+      "ui/view_building_a_repository.cpp includes server/sellers/sellers_repository.h")
 check(record_includes_a_view records "records/record.h;records/record_reading_a_view.cpp"
       "records/record_reading_a_view.cpp includes ui/view.h")
 check(view_calls_the_server ui "ui/view.h;ui/view_calling_the_server.cpp"

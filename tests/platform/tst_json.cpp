@@ -118,6 +118,25 @@ private Q_SLOTS:
         QVERIFY(line->taxes.isEmpty());
     }
 
+    // A text is kept as it was sent, a byte-order mark included wherever it
+    // stands, and written back the same.
+    void textsKeepTheirByteOrderMarks_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("first") << QStringLiteral("\uFEFFCafé");
+        QTest::newRow("two first") << QStringLiteral("\uFEFF\uFEFFx");
+        QTest::newRow("the whole text") << QStringLiteral("\uFEFF");
+        QTest::newRow("inside") << QStringLiteral("Caf\uFEFFé");
+        QTest::newRow("last") << QStringLiteral("Café\uFEFF");
+    }
+    void textsKeepTheirByteOrderMarks() {
+        QFETCH(QString, name);
+        const QByteArray sent = "{\"id\":1,\"name\":\"" + name.toUtf8() + "\",\"price\":0}";
+        const std::optional<Line> line = Json::decode<Line>(sent);
+        QVERIFY(line);
+        QCOMPARE(line->name, name);
+        QVERIFY(Json::encode(*line).contains(name.toUtf8()));
+    }
+
     void writerKeepsDeclarationOrderAndNulls() {
         const Line line{3, QStringLiteral("Ñandú"), 1.5, std::nullopt, true, {1, 2}, std::nullopt};
         QCOMPARE(Json::encode(line),

@@ -1,6 +1,7 @@
 #include "app/app_router.h"
 #include "app/route_redirect.h"
 #include "records/account/user_model.h"
+#include "server/network/network_access.h"
 #include "server/vault/database_service.h"
 #include "ui/account/confirm_email/confirm_email_page.h"
 #include "ui/account/login/login_page.h"
@@ -43,7 +44,12 @@ private Q_SLOTS:
         _auth = TestAuthBloc::registerIn(locator);
         TestContext::of(locator);
     }
-    void cleanup() { locator.reset(); }
+    void cleanup() {
+        // The page header's fetch of the current user may still be waiting for
+        // the server: it ends here, while the registry it reports to is there.
+        NetworkAccess::endPendingCalls();
+        locator.reset();
+    }
 
     void theRuleForEveryPath_data() {
         QTest::addColumn<QString>("path");

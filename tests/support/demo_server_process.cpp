@@ -2,6 +2,12 @@
 
 #include <QDeadlineTimer>
 
+#if defined(Q_OS_LINUX)
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+#endif
+
 DemoServerProcess::DemoServerProcess(QStringList arguments, Shop shop, QStringList launcher)
     : _arguments(std::move(arguments))
     , _shop(shop)
@@ -9,6 +15,15 @@ DemoServerProcess::DemoServerProcess(QStringList arguments, Shop shop, QStringLi
     // A new shop's start explains itself on the standard error, which its tests read.
     if (shop == Shop::Sample)
         _process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+#if defined(Q_OS_LINUX)
+    // A test ended without its destructors (killed at its time-out) takes its
+    // server along: a server left running would hold the test runner's output.
+    _process.setChildProcessModifier([parent = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) // the test ended before the line above
+            ::_exit(1);
+    });
+#endif
 }
 
 DemoServerProcess::~DemoServerProcess() {

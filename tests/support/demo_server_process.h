@@ -8,7 +8,8 @@
 // KELO_DEMO_SERVER) in a process of its own, for tests against the sample shop
 // (--demo) or, when asked, a new shop. It takes a free port and says its
 // address on its first line; it writes no access log unless the arguments
-// ask; it is stopped when the object goes. `launcher`, when given, is the
+// ask; it is stopped when the object goes, or (on Linux) when the test's process
+// ends without that, killed. `launcher`, when given, is the
 // command (with its arguments) the server runs under, such as prlimit with a
 // lower limit.
 class DemoServerProcess {

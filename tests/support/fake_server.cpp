@@ -96,6 +96,12 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
         break;
     case FakeAnswer::Delivery::Never:
         return true;
+    case FakeAnswer::Delivery::Stream:
+        stream(socket, answer);
+        return true;
+    case FakeAnswer::Delivery::Trickle:
+        trickle(socket, answer);
+        return true;
     case FakeAnswer::Delivery::CloseConnection:
         // After the server has finished with the request it is reading.
         QTimer::singleShot(0, socket, [socket = QPointer<QTcpSocket>(socket)] {
@@ -131,6 +137,40 @@ bool FakeServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *so
     else
         respond();
     return true;
+}
+
+void FakeServer::stream(QTcpSocket *socket, const FakeAnswer &answer) {
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + answer.contentType +
+                  "\r\nTransfer-Encoding: chunked\r\n\r\n");
+    const QByteArray chunk =
+        QByteArray::number(answer.body.size(), 16) + "\r\n" + answer.body + "\r\n";
+    auto left = std::make_shared<qint64>(answer.streamLength);
+    // Written as the socket empties: what the client has not read stays in the
+    // connection, not in this server.
+    const auto topUp = [this, socket, chunk, left, size = answer.body.size()] {
+        while (*left > 0 && socket->bytesToWrite() < 4 * chunk.size()) {
+            socket->write(chunk);
+            *left -= size;
+            _streamed += size;
+            if (*left <= 0)
+                socket->write("0\r\n\r\n");
+        }
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
+}
+
+void FakeServer::trickle(QTcpSocket *socket, const FakeAnswer &answer) {
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + answer.contentType +
+                  "\r\nContent-Length: " + QByteArray::number(answer.body.size()) + "\r\n\r\n");
+    auto *timer = new QTimer(socket);
+    connect(timer, &QTimer::timeout, socket,
+            [socket, timer, body = answer.body, sent = 0]() mutable {
+                socket->write(body.mid(sent++, 1));
+                if (sent >= body.size())
+                    timer->stop();
+            });
+    timer->start(answer.delayMs);
 }
 
 void FakeServer::releaseHeld() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <utility>
@@ -29,8 +30,10 @@ struct FakeRequest {
 // What the fake server answers.
 struct FakeAnswer {
     // How the answer goes out: as it should, not at all while the connection
-    // stays open, or not at all with the connection closed.
-    enum class Delivery { Answer, Never, CloseConnection };
+    // stays open, not at all with the connection closed, as a stream of chunks
+    // that the client's reading paces (`body` repeated up to `streamLength`
+    // bytes), or one byte of the body every `delayMs`.
+    enum class Delivery { Answer, Never, CloseConnection, Stream, Trickle };
 
     int status = 200;
     QByteArray body;
@@ -38,6 +41,7 @@ struct FakeAnswer {
     int delayMs = 0; // answer later, to let calls overlap
     Delivery delivery = Delivery::Answer;
     bool held = false; // kept back until the test releases it (FakeServer::releaseHeld)
+    qint64 streamLength = 0;
 
     static FakeAnswer json(int status, const QByteArray &body) { return {status, body}; }
     static FakeAnswer text(int status, const QByteArray &body) {
@@ -47,6 +51,15 @@ struct FakeAnswer {
     static FakeAnswer never() { return {0, {}, {}, 0, Delivery::Never}; }
     // A server that reads the request and closes the connection without an answer.
     static FakeAnswer closeConnection() { return {0, {}, {}, 0, Delivery::CloseConnection}; }
+    // A 200 answer whose body comes one byte every `everyMs`.
+    static FakeAnswer trickle(const QByteArray &body, int everyMs) {
+        return {200, body, "application/json", everyMs, Delivery::Trickle};
+    }
+    // A 200 answer in chunks, of no announced length: `piece` again and again,
+    // up to `length` bytes, each written once the client has taken the last.
+    static FakeAnswer stream(const QByteArray &piece, qint64 length) {
+        return {200, piece, "application/json", 0, Delivery::Stream, false, length};
+    }
 };
 // For table tests' columns.
 Q_DECLARE_METATYPE(FakeAnswer)
@@ -76,6 +89,9 @@ public:
     // How many answers have been written, the delayed ones once they have gone.
     int answersSent() const { return _answersSent; }
 
+    // The bytes of streamed answers written so far (any thread may ask).
+    qint64 streamedBytes() const { return _streamed; }
+
     // Sends the answers kept back so far, in the order they were kept.
     void releaseHeld();
     int heldCount() const { return int(_held.size()); }
@@ -86,6 +102,8 @@ public:
     void setAnnouncesClose(bool announces) { _announcesClose = announces; }
 
 protected:
+    void stream(QTcpSocket *socket, const FakeAnswer &answer);
+    void trickle(QTcpSocket *socket, const FakeAnswer &answer);
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
@@ -96,4 +114,5 @@ private:
     int _answersSent = 0;
     QList<std::function<void()>> _held;
     bool _announcesClose = true;
+    std::atomic<qint64> _streamed = 0;
 };

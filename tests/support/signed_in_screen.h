@@ -25,7 +25,8 @@ public:
     // `server` must be started.
     SignedInScreen(FakeServer &server, const QStringList &grants,
                    const QString &country = QStringLiteral("Ecuador"));
-    ~SignedInScreen();
+    // Virtual: a test may hold any of its kinds of screen through this one.
+    virtual ~SignedInScreen();
     SignedInScreen(const SignedInScreen &) = delete;
     SignedInScreen &operator=(const SignedInScreen &) = delete;
 

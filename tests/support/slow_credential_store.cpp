@@ -1,8 +1,10 @@
 #include "slow_credential_store.h"
 
+#include <QCoroSignal>
 #include <QCoroTimer>
 
 #include <chrono>
+#include <utility>
 
 SlowCredentialStore::SlowCredentialStore(std::function<int()> turns)
     : _turns(std::move(turns)) {
@@ -23,6 +25,8 @@ QCoro::Task<> SlowCredentialStore::write(QString key, QString value) {
 }
 
 QCoro::Task<> SlowCredentialStore::remove(QString key) {
+    if (std::exchange(_holdAtRemoval, false))
+        _holding = true;
     co_await pause();
     _entries.remove(key);
 }
@@ -32,5 +36,12 @@ QCoro::Task<> SlowCredentialStore::pause() {
     const int turns = _turns();
     for (int i = 0; i < turns; ++i)
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    if (_holding)
+        co_await qCoro(&_released, &Gate::opened);
     --_busy;
+}
+
+void SlowCredentialStore::release() {
+    _holding = false;
+    _released.openSoon();
 }

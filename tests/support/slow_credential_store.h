@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gate.h"
+
 #include "server/vault/credential_store.h"
 
 #include <QHash>
@@ -24,6 +26,12 @@ public:
     // No operation is waiting for its answer.
     bool idle() const { return _busy == 0; }
 
+    // From the next removal asked for, no operation answers until release():
+    // a test then knows that whatever removes entries is part-way through.
+    void holdFromNextRemoval() { _holdAtRemoval = true; }
+    bool holding() const { return _holding; }
+    void release();
+
 private:
     QCoro::Task<> pause();
 
@@ -31,4 +39,7 @@ private:
     QHash<QString, QString> _entries;
     int _reads = 0;
     int _busy = 0;
+    bool _holdAtRemoval = false;
+    bool _holding = false;
+    Gate _released;
 };

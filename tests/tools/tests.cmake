@@ -75,3 +75,13 @@ kelo_add_demo_server_test(tst_demo_server_start SOURCES tst_demo_server_start.cp
 target_link_libraries(tst_demo_server_start PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_rules SOURCES tst_demo_server_rules.cpp)
 kelo_add_demo_server_test(tst_money_day_demo SOURCES tst_money_day_demo.cpp)
+# A demo server outlives no test: a test killed at its time-out (here a small
+# program that starts a server and waits) takes its server along.
+add_executable(demo_server_holder ${CMAKE_CURRENT_LIST_DIR}/demo_server_holder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../support/demo_server_process.cpp)
+target_include_directories(demo_server_holder PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support)
+target_link_libraries(demo_server_holder PRIVATE Qt6::Core)
+kelo_add_demo_server_test(tst_demo_server_process SOURCES tst_demo_server_process.cpp)
+add_dependencies(tst_demo_server_process demo_server_holder)
+target_compile_definitions(tst_demo_server_process PRIVATE
+    KELO_DEMO_SERVER_HOLDER="$<TARGET_FILE:demo_server_holder>")

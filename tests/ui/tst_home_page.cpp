@@ -8,7 +8,10 @@
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
+#include "server/clients/clients_repository.h"
+#include "server/kitchen/kitchen_repository.h"
 #include "server/network/network_access.h"
+#include "server/sellers/sellers_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/account/login/login_page.h"
 #include "ui/shared/feedback/no_access.h"
@@ -99,12 +102,15 @@ private Q_SLOTS:
         _auth = TestAuthBloc::registerIn(locator);
         _auth->setAuthenticated(true);
         // The holders that the rows of the home pages post to.
-        locator.registerSingleton(std::make_unique<ClientsBloc>(*ui));
+        locator.registerSingleton(
+            std::make_unique<ClientsBloc>(*ui, std::make_shared<ClientsRepository>()));
         locator.registerSingleton(std::make_unique<InvoicesBloc>(*ui));
         locator.registerSingleton(std::make_unique<CreditNotesBloc>(*ui));
-        locator.registerSingleton(std::make_unique<SellersBloc>());
+        locator.registerSingleton(
+            std::make_unique<SellersBloc>(std::make_shared<SellersRepository>()));
         locator.registerSingleton(std::make_unique<SettingsSellersBloc>(*ui));
-        locator.registerSingleton(std::make_unique<KitchenBloc>(*ui));
+        locator.registerSingleton(
+            std::make_unique<KitchenBloc>(*ui, std::make_shared<KitchenRepository>()));
         // The page header's.
         locator.registerSingleton(std::make_unique<SettingsUserBloc>());
         TestContext::of(locator);

@@ -8,6 +8,8 @@
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "server/catalog/products_repository.h"
+#include "server/clients/clients_repository.h"
 #include "ui/imports/data_import.h"
 #include "ui/imports/import_rows.h"
 #include "ui/shared/files/file_helper.h"
@@ -236,8 +238,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
         int priceSearches = 0;
-        ClientsBloc clients(ui());
-        ProductsBloc products(ui(), [&priceSearches] { ++priceSearches; });
+        ClientsBloc clients(ui(), std::make_shared<ClientsRepository>());
+        ProductsBloc products(
+            ui(), [&priceSearches] { ++priceSearches; }, std::make_shared<ProductsRepository>());
         SettingsFamiliesBloc families(ui());
         SettingsParametersBloc parameters(ui());
         _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, "{}"));
@@ -281,7 +284,7 @@ private Q_SLOTS:
     void refusedFiles() {
         QFETCH(QByteArray, file);
         QFETCH(QString, error);
-        ProductsBloc products(ui(), {});
+        ProductsBloc products(ui(), {}, std::make_shared<ProductsRepository>());
         const QString picked = writeFile(QStringLiteral("prices.txt"), file);
         FileHelper files(&ui(),
                          [picked](const QStringList &) -> QCoro::Task<std::optional<QString>> {
@@ -297,7 +300,8 @@ private Q_SLOTS:
 
     // The holders may have ended with the session while the file was read.
     void holderGoneSendsNothing() {
-        auto products = std::make_unique<ProductsBloc>(ui(), std::function<void()>());
+        auto products = std::make_unique<ProductsBloc>(ui(), std::function<void()>(),
+                                                       std::make_shared<ProductsRepository>());
         const QString picked =
             writeFile(QStringLiteral("late.csv"), "w;p;price;d;t;f;t\nW1;P1;1;0;0;1;2\n");
         ProductsBloc *holder = products.get();

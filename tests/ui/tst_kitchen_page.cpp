@@ -566,9 +566,10 @@ private Q_SLOTS:
                      qPrintable(text->text()));
     }
 
-    // On a phone held upright the board fits the window: every card and its
-    // delivery buttons lie within it, and nothing scrolls sideways, with the
-    // numbers as the shop writes them and orders taken on another day.
+    // On a phone held upright the board fits the window: every family button
+    // (in as many lines as they take), every card and its delivery buttons lie
+    // whole within it, and nothing scrolls sideways, with the numbers as the
+    // shop writes them and orders taken on another day.
     void phoneWideBoardFits_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("number");
@@ -585,15 +586,30 @@ private Q_SLOTS:
         const auto english = speaking(language);
         KitchenScreen screen(_server);
         // Taken on a past day: the card shows the day with the time.
-        screen.answerBoard(
-            board({order(21, number, {line(31, "Pan de yuca", 1), line(32, "Café", 2, 1, 2)}),
-                   order(22, number, {line(33, "Jugo de naranja", 1, 0, 3)})}));
+        screen.answerBoard(board(
+            {order(21, number, {line(31, "Pan de yuca", 1), line(32, "Café", 2, 1, 2)}),
+             order(22, number, {line(33, "Jugo de naranja", 1, 0, 3)})},
+            {}, {"Bebidas calientes", "Bebidas frías", "Panadería", "Platos fuertes", "Postres"}));
         screen.resize(QSize(400, 800));
         KitchenPage *page = screen.open();
         QTRY_VERIFY(qobject_cast<KitchenMainViewMobile *>(page->board()));
         QScrollArea *scroll = page->board()->scrollArea();
         QWidget *shown = scroll->viewport();
         QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
+        const QList<QPushButton *> families = page->board()->families()->buttons();
+        QCOMPARE(families.size(), 5);
+        for (const QPushButton *family : families) {
+            QTRY_VERIFY(family->isVisible());
+            const QRect place(family->mapTo(shown, QPoint(0, 0)), family->size());
+            QVERIFY2(place.left() >= 0 && place.right() < shown->width() &&
+                         family->width() >= family->sizeHint().width() &&
+                         family->visibleRegion().boundingRect() == family->rect(),
+                     qPrintable(QStringLiteral("%1 at %2..%3 in %4")
+                                    .arg(family->text())
+                                    .arg(place.left())
+                                    .arg(place.right())
+                                    .arg(shown->width())));
+        }
         QCOMPARE(page->board()->cards().size(), 2);
         for (OrderCard *card : page->board()->cards()) {
             const int left = card->mapTo(shown, QPoint(0, 0)).x();

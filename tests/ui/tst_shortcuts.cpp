@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -512,6 +513,32 @@ private Q_SLOTS:
         QTRY_VERIFY(frame.isNull());
         QCOMPARE(screen.content<NewOrderPage>(), page);
         QCOMPARE(screen.router()->location(), NewOrderPage::route);
+    }
+
+    // The keyboard alone adds a seller: F6 opens the picker with its first
+    // seller highlighted, Down highlights the next, Enter adds that one and
+    // closes the picker.
+    void sellerPickedWithTheKeys() {
+        NewOrderScreen screen(_server);
+        _server.on("GET", ServerSession::api("/sellers"),
+                   FakeAnswer::json(200, SampleClients::sellers(
+                                             {SampleClients::ana(), SampleClients::pedro()})));
+        NewOrderPage *page = screen.open(0, false);
+        QVERIFY(page);
+        QTRY_VERIFY(page->mainView()->searchBar()->addSellerButton()->isEnabled());
+        press(screen.window(), Qt::Key_F6);
+        order_editor::OrderSellerDialog *picker = nullptr;
+        QTRY_VERIFY((picker = SignedInScreen::dialogView<order_editor::OrderSellerDialog>()));
+        QListWidget *list = picker->list();
+        QTRY_COMPARE(list->count(), 2);
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(0)});
+        press(screen.window(), Qt::Key_Down);
+        QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(1)});
+        press(screen.window(), Qt::Key_Return);
+        QTRY_VERIFY(!SignedInScreen::dialogView<order_editor::OrderSellerDialog>());
+        screen.settle();
+        QCOMPARE(page->bloc()->model().sellers, QList<SellerModel>{SampleClients::pedro()});
     }
 
     // One press, one document: F10 pressed again while the order is being

@@ -7,14 +7,14 @@
 #include "http/rights.h"
 #include "http/sign_in_throttle.h"
 #include "http/stop_signals.h"
+#include "new_shop.h"
 #include "password_prompt.h"
 #include "resources/company/company_mode.h"
 #include "resources/routes.h"
 #include "server_options.h"
 #include "store/database.h"
-#include "store/new_shop.h"
 #include "store/store.h"
-#include "store/store_opening.h"
+#include "store_opening.h"
 
 #include <QGuiApplication>
 #include <QHostAddress>

@@ -27,6 +27,7 @@
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/payments/create_payment_form.h"
 #include "ui/payments/create_payment_view.h"
+#include "ui/payments/payment_history.h"
 #include "ui/payments/payment_method_view.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/feedback/loading_widget.h"
@@ -81,6 +82,10 @@ QDate sampleDrawerDay() {
 }
 const QString sampleCashier = QStringLiteral("José Luis");
 const QString payableInvoice = QStringLiteral("/home/invoices/create");
+// A bottle of water for a sample client: a new invoice at every visit.
+const QString saleOfWater =
+    QStringLiteral("/home/invoices/create?clientId=0957536451&productId=BF-004");
+const QString newCreditNotePage = QStringLiteral("/home/creditnotes/create");
 
 QTextStream &err() {
     static QTextStream stream(stderr);
@@ -350,7 +355,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
          }},
         // A sample invoice typed into the invoice field becomes the credit
         // note: its client, sellers and lines as billed; one line is lowered.
-        {"new-credit-note", "/home/creditnotes/create",
+        {"new-credit-note", newCreditNotePage,
          [](ScreenTour &tour) {
              QWidget *page = tour.currentPage();
              auto *field = page ? page->findChild<QLineEdit *>("orderField") : nullptr;
@@ -376,10 +381,10 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              tour.settle();
              return true;
          }},
-        {"credit-note-clients", "/home/creditnotes/create",
+        {"credit-note-clients", newCreditNotePage,
          [](ScreenTour &tour) { return tour.openOrderPopup("clientSearchButton"); }},
         // Part of an invoice number that several completed invoices share.
-        {"credit-note-invoices", "/home/creditnotes/create",
+        {"credit-note-invoices", newCreditNotePage,
          [](ScreenTour &tour) {
              QWidget *page = tour.currentPage();
              auto *field = page ? page->findChild<QLineEdit *>("orderField") : nullptr;
@@ -504,21 +509,20 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"payment-card", payableInvoice,
          [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::CreditCard); }},
         // A bottle of water sold to a sample client, paid in cash, and the payment history.
-        {"payment-history", "/home/invoices/create?clientId=0957536451&productId=BF-004",
+        {"payment-history", saleOfWater,
          [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::Cash, true); }},
         // The same, half paid in cash: the dialog stays, with what was paid and what is left.
-        {"payment-after-part", "/home/invoices/create?clientId=0957536451&productId=BF-004",
-         &ScreenTour::payPart},
+        {"payment-after-part", saleOfWater, &ScreenTour::payPart},
         // A sample invoice paid half in cash, half by transfer, made into a
-        // credit note in the refund dialog; refunded in cash for the history.
-        {"refund-cash", "/home/creditnotes/create",
+        // credit note in the refund dialog.
+        {"refund-cash", newCreditNotePage,
          [](ScreenTour &tour) { return tour.openRefund(PaymentMethod::Cash); }},
-        {"refund-transfer", "/home/creditnotes/create",
+        {"refund-transfer", newCreditNotePage,
          [](ScreenTour &tour) { return tour.openRefund(PaymentMethod::WireTransfer); }},
-        {"refund-card", "/home/creditnotes/create",
+        {"refund-card", newCreditNotePage,
          [](ScreenTour &tour) { return tour.openRefund(PaymentMethod::CreditCard); }},
-        {"refund-history", "/home/creditnotes/create",
-         [](ScreenTour &tour) { return tour.openRefund(PaymentMethod::Cash, true); }},
+        // A sale made just before, refunded in full in cash: the history.
+        {"refund-history", saleOfWater, &ScreenTour::refundNewSale},
     };
 }
 
@@ -910,7 +914,7 @@ bool ScreenTour::openPayment(PaymentMethod method, bool payAll) {
     return payOn(page, method, payAll);
 }
 
-bool ScreenTour::openRefund(PaymentMethod method, bool payAll) {
+bool ScreenTour::openRefund(PaymentMethod method, bool payAll, const QString &invoiceNumber) {
     NewCreditNotePage *page = nullptr;
     QLineEdit *field = nullptr;
     if (!QTest::qWaitFor(
@@ -921,8 +925,7 @@ bool ScreenTour::openRefund(PaymentMethod method, bool payAll) {
             },
             waitLimitMs))
         return fail(QStringLiteral("no invoice field on the new credit note"));
-    // Paid half in cash, half by transfer: any method refunds it.
-    QTest::keyClicks(field, QStringLiteral("001-002-000000103"));
+    QTest::keyClicks(field, invoiceNumber);
     QTest::keyClick(field, Qt::Key_Return); // the field searches on Enter
     if (!QTest::qWaitFor(
             [page] { return page->bloc() && !page->bloc()->model().products.isEmpty(); },
@@ -930,6 +933,22 @@ bool ScreenTour::openRefund(PaymentMethod method, bool payAll) {
         return fail(QStringLiteral("the new credit note got no line"));
     settle();
     return payOn(page, method, payAll);
+}
+
+bool ScreenTour::refundNewSale() {
+    if (!openPayment(PaymentMethod::Cash, true))
+        return false;
+    auto *history = topDialog() ? topDialog()->findChild<PaymentHistory *>() : nullptr;
+    if (!history || history->payments().isEmpty())
+        return fail(QStringLiteral("the sale's payment is not listed"));
+    const QString number = history->payments().first().invoiceNumber;
+    if (!closeDialogs())
+        return fail(QStringLiteral("the sale's payment dialog would not close"));
+    _window->router()->go(newCreditNotePage);
+    settle();
+    if (!QTest::qWaitFor([this] { return !loading(currentPage()); }, waitLimitMs))
+        return fail(QStringLiteral("the new credit note kept loading"));
+    return openRefund(PaymentMethod::Cash, true, number);
 }
 
 CreatePaymentForm *ScreenTour::pressPay(QWidget *page) {

@@ -69,9 +69,16 @@ public:
     // `method`'s view in the payment dialog. With `payAll`, on the invoice of
     // the location's product, pays the whole so that the history shows.
     bool openPayment(PaymentMethod method, bool payAll = false);
-    // The refund dialog of a sample invoice made into a new credit note, the
+    // The refund dialog of invoice `invoiceNumber` (a sample invoice paid half
+    // in cash, half by transfer, by default) made into a new credit note, the
     // same way.
-    bool openRefund(PaymentMethod method, bool payAll = false);
+    bool openRefund(PaymentMethod method, bool payAll = false,
+                    const QString &invoiceNumber = QStringLiteral("001-002-000000103"));
+    // On the invoice of the location's product: pays it all in cash, then
+    // refunds that invoice in full in cash, so that the refunds' history
+    // shows. An invoice credited in full takes no second credit note: each
+    // visit refunds a sale of its own.
+    bool refundNewSale();
     // On the invoice of the location's product: pays half of it in cash; the
     // dialog then shows what was paid and what is left.
     bool payPart();

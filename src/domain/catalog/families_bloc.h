@@ -3,7 +3,7 @@
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "records/catalog/families_state_model.h"
-#include "server/catalog/families_repository.h"
+#include "server/catalog/families_repository_interface.h"
 
 #include <memory>
 
@@ -21,8 +21,7 @@ public:
 // leaves it empty, without a word to the user.
 class FamiliesBloc : public Bloc<FamiliesStates> {
 public:
-    explicit FamiliesBloc(std::shared_ptr<FamiliesRepositoryInterface> repository =
-                              std::make_shared<FamiliesRepository>());
+    explicit FamiliesBloc(std::shared_ptr<FamiliesRepositoryInterface> repository);
 
     const QList<FamilyModel> &families() const { return state()->model.families; }
 

@@ -3,7 +3,7 @@
 #include "domain/catalog/products_events.h"
 #include "domain/catalog/products_states.h"
 #include "domain/shared/list/list_bloc.h"
-#include "server/catalog/products_repository.h"
+#include "server/catalog/products_repository_interface.h"
 
 #include <functional>
 #include <memory>
@@ -21,8 +21,7 @@
 class ProductsBloc : public ListBloc<ProductsStates, LoadingProducts, ProductsMessage> {
 public:
     ProductsBloc(UIBloc &ui, std::function<void()> refreshPriceRanges,
-                 std::shared_ptr<ProductsRepositoryInterface> repository =
-                     std::make_shared<ProductsRepository>());
+                 std::shared_ptr<ProductsRepositoryInterface> repository);
 
 private:
     QCoro::Task<> _migrateProductsFromKELOERPEvent(const MigrateProductsFromKELOERPEvent &event);

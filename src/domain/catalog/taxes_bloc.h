@@ -3,7 +3,7 @@
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "records/catalog/taxes_state_model.h"
-#include "server/catalog/taxes_repository.h"
+#include "server/catalog/taxes_repository_interface.h"
 
 #include <memory>
 
@@ -20,8 +20,7 @@ public:
 // forms. A failed fetch leaves the list empty, without a word to the user.
 class TaxesBloc : public Bloc<TaxesStates> {
 public:
-    explicit TaxesBloc(
-        std::shared_ptr<TaxesRepositoryInterface> repository = std::make_shared<TaxesRepository>());
+    explicit TaxesBloc(std::shared_ptr<TaxesRepositoryInterface> repository);
 
     const QList<TaxModel> &taxes() const { return state()->model.taxes; }
 

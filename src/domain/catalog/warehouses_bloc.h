@@ -3,7 +3,7 @@
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "records/catalog/warehouses_state_model.h"
-#include "server/catalog/warehouses_repository.h"
+#include "server/catalog/warehouses_repository_interface.h"
 
 #include <memory>
 
@@ -20,8 +20,7 @@ public:
 // failed fetch leaves the list empty, without a word to the user.
 class WarehousesBloc : public Bloc<WarehousesStates> {
 public:
-    explicit WarehousesBloc(std::shared_ptr<WarehousesRepositoryInterface> repository =
-                                std::make_shared<WarehousesRepository>());
+    explicit WarehousesBloc(std::shared_ptr<WarehousesRepositoryInterface> repository);
 
     const QList<WarehouseModel> &warehouses() const { return state()->model.warehouses; }
 

@@ -3,7 +3,7 @@
 #include "domain/clients/clients_events.h"
 #include "domain/clients/clients_states.h"
 #include "domain/shared/list/list_bloc.h"
-#include "server/clients/clients_repository.h"
+#include "server/clients/clients_repository_interface.h"
 
 #include <memory>
 
@@ -16,8 +16,7 @@
 // The two imports report without a search.
 class ClientsBloc : public ListBloc<ClientsStates, LoadingClients, ClientsMessage> {
 public:
-    explicit ClientsBloc(UIBloc &ui, std::shared_ptr<ClientsRepositoryInterface> repository =
-                                         std::make_shared<ClientsRepository>());
+    explicit ClientsBloc(UIBloc &ui, std::shared_ptr<ClientsRepositoryInterface> repository);
 
 private:
     QCoro::Task<> _migrateClientsFromKELOERPEvent(const MigrateClientsFromKELOERPEvent &event);

@@ -4,7 +4,7 @@
 #include "domain/drawer/drawer_balance_states.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
-#include "server/drawer/drawer_balance_repository.h"
+#include "server/drawer/drawer_balance_repository_interface.h"
 
 #include <memory>
 
@@ -20,8 +20,7 @@ class UIBloc;
 class DrawerBalanceBloc : public Bloc<DrawerBalanceStates> {
 public:
     explicit DrawerBalanceBloc(UIBloc &ui,
-                               std::shared_ptr<DrawerBalanceRepositoryInterface> repository =
-                                   std::make_shared<DrawerBalanceRepository>());
+                               std::shared_ptr<DrawerBalanceRepositoryInterface> repository);
 
     const DrawerBalanceStateModel &model() const { return state()->model; }
     // Whether a drawer came from the server in this session.

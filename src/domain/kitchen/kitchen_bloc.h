@@ -4,7 +4,7 @@
 #include "domain/kitchen/kitchen_states.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
-#include "server/kitchen/kitchen_repository.h"
+#include "server/kitchen/kitchen_repository_interfaces.h"
 
 #include <chrono>
 #include <memory>
@@ -27,9 +27,7 @@ public:
     // How long a tap can be undone, at its real length (run through Clock::scaled).
     static constexpr std::chrono::milliseconds undoWindow{5000};
 
-    explicit KitchenBloc(UIBloc &ui,
-                         std::shared_ptr<KitchenRepositoryInterfaces> repository =
-                             std::make_shared<KitchenRepository>(),
+    explicit KitchenBloc(UIBloc &ui, std::shared_ptr<KitchenRepositoryInterfaces> repository,
                          std::chrono::milliseconds undo = undoWindow);
 
     const KitchenStateModel &model() const { return state()->model; }

@@ -3,7 +3,7 @@
 #include "domain/orders/orders_events.h"
 #include "domain/orders/orders_states.h"
 #include "domain/shared/list/list_bloc.h"
-#include "server/orders/orders_repository.h"
+#include "server/orders/orders_repository_interface.h"
 
 #include <memory>
 
@@ -17,6 +17,5 @@
 // list again.
 class OrdersBloc : public ListBloc<OrdersStates, orders::LoadingOrders, OrdersMessage> {
 public:
-    explicit OrdersBloc(UIBloc &ui, std::shared_ptr<OrdersRepositoryInterface> repository =
-                                        std::make_shared<OrdersRepository>());
+    explicit OrdersBloc(UIBloc &ui, std::shared_ptr<OrdersRepositoryInterface> repository);
 };

@@ -2,7 +2,7 @@
 
 #include "platform/bloc/bloc.h"
 #include "records/parameters/parameters_state_model.h"
-#include "server/parameters/parameters_repository.h"
+#include "server/parameters/parameters_repository_interface.h"
 
 #include <memory>
 
@@ -21,8 +21,7 @@ public:
 // failed fetch leaves six empty lists, without a word.
 class ParametersBloc : public Bloc<ParametersStates> {
 public:
-    explicit ParametersBloc(std::shared_ptr<ParametersRepositoryInterface> repository =
-                                std::make_shared<ParametersRepository>());
+    explicit ParametersBloc(std::shared_ptr<ParametersRepositoryInterface> repository);
 
     const ParametersStateModel &model() const { return state()->model; }
 

@@ -3,7 +3,7 @@
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "records/sellers/seller_state_model.h"
-#include "server/sellers/sellers_repository.h"
+#include "server/sellers/sellers_repository_interface.h"
 
 #include <memory>
 
@@ -21,8 +21,7 @@ public:
 // fetch leaves it empty.
 class SellersBloc : public Bloc<SellersStates> {
 public:
-    explicit SellersBloc(std::shared_ptr<SellersRepositoryInterface> repository =
-                             std::make_shared<SellersRepository>());
+    explicit SellersBloc(std::shared_ptr<SellersRepositoryInterface> repository);
 
     const QList<SellerModel> &sellers() const { return state()->model.sellers; }
 

@@ -2,7 +2,7 @@
 
 #include "domain/statistics/dashboard_events.h"
 #include "domain/statistics/statistics_bloc.h"
-#include "server/statistics/dashboard_repository.h"
+#include "server/statistics/dashboard_repository_interface.h"
 
 #include <memory>
 
@@ -12,8 +12,7 @@ class DashboardAdminBloc
     : public StatisticsBloc<DashboardAdminStates, statistics::LoadingStatsAdmin> {
 public:
     explicit DashboardAdminBloc(UIBloc &ui,
-                                std::shared_ptr<DashboardRepositoryInterface> repository =
-                                    std::make_shared<DashboardRepository>());
+                                std::shared_ptr<DashboardRepositoryInterface> repository);
 
     // The user ids of the latest fetch asked for: the choice the period panel
     // shows, so that the screen and the next request agree.

@@ -2,7 +2,7 @@
 
 #include "domain/statistics/dashboard_events.h"
 #include "domain/statistics/statistics_bloc.h"
-#include "server/statistics/dashboard_repository.h"
+#include "server/statistics/dashboard_repository_interface.h"
 
 #include <memory>
 
@@ -11,8 +11,7 @@
 // that starts and ends when it was made.
 class DashboardBloc : public StatisticsBloc<DashboardStates, statistics::LoadingStats> {
 public:
-    explicit DashboardBloc(UIBloc &ui, std::shared_ptr<DashboardRepositoryInterface> repository =
-                                           std::make_shared<DashboardRepository>());
+    explicit DashboardBloc(UIBloc &ui, std::shared_ptr<DashboardRepositoryInterface> repository);
 
 private:
     QCoro::Task<> _getMonthStats(const GetMonthStats &event);

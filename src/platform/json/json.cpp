@@ -4,6 +4,7 @@
 #include "platform/time/clock.h"
 
 #include <QAbstractEventDispatcher>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <nlohmann/json.hpp>
@@ -270,6 +271,12 @@ double realOf(const JsonValue &node) {
 
 QString textOf(const JsonValue &node) {
     const std::string_view text = JsonTape::text(node);
+    // QString::fromUtf8 drops a leading byte-order mark: a text that begins with
+    // one keeps it, as it was sent.
+    if (text.starts_with("\xEF\xBB\xBF")) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decoder(QByteArrayView(text.data(), qsizetype(text.size())));
+    }
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 

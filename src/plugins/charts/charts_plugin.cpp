@@ -20,7 +20,6 @@ void colourAxis(QAbstractAxis *axis, const ColumnChart &colours) {
 QWidget *ChartsPlugin::createColumnChart(const ColumnChart &content,
                                          std::function<void(bool over, int index)> hovered,
                                          QWidget *parent) {
-    auto *view = new QChartView(parent);
     auto *chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->legend()->hide();
@@ -51,10 +50,11 @@ QWidget *ChartsPlugin::createColumnChart(const ColumnChart &content,
     chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(categories);
     series->attachAxis(values);
+    // Made with its chart: a view made without one makes its own, which a
+    // later setChart() would leave to nobody.
+    auto *view = new QChartView(chart, parent);
     if (hovered)
         connect(set, &QBarSet::hovered, view, std::move(hovered));
-
-    view->setChart(chart);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumHeight(content.minimumHeight);
     view->setStyleSheet(QStringLiteral("background: transparent;"));

@@ -104,20 +104,37 @@ QCoro::Task<HttpOutcome> HttpClient::exchange(const HttpRequest &request) {
         network->abort();
     });
     deadline->start(timeout);
-    // An answer past the limit is broken off as soon as its length is known or
-    // reached, before it fills the memory.
+    // The answer is taken as it arrives and counted: one past the limit is broken
+    // off there, before it fills the memory. The network layer reads no further
+    // ahead of this than its read buffer, so a program too busy to take the data
+    // holds no more than that either; an answer that announces a larger length
+    // is broken off before it is read.
+    reply->setReadBufferSize(readAhead);
+    QByteArray body;
     bool tooLarge = false;
+    const auto take = [&body, &tooLarge, network = reply.get()] {
+        body += network->readAll();
+        if (body.size() > answerLimit) {
+            tooLarge = true;
+            network->abort();
+        }
+    };
+    const QMetaObject::Connection reading =
+        QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), take);
     const QMetaObject::Connection sizeCheck =
         QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
-                         [&tooLarge, network = reply.get()](qint64 received, qint64 total) {
-                             if (received > answerLimit || total > answerLimit) {
+                         [&tooLarge, network = reply.get()](qint64, qint64 total) {
+                             if (total > answerLimit) {
                                  tooLarge = true;
                                  network->abort();
                              }
                          });
     co_await reply.get();
     deadline->stop();
+    QObject::disconnect(reading);
     QObject::disconnect(sizeCheck);
+    if (!tooLarge)
+        take();
 
     const QByteArray method = methodOf(request.verb);
     if (tooLarge) {
@@ -140,7 +157,7 @@ QCoro::Task<HttpOutcome> HttpClient::exchange(const HttpRequest &request) {
         co_return HttpOutcome::failed(HttpFailure{std::nullopt, reason});
     }
 
-    HttpResponse response{status.toInt(), reply->readAll(), reply->rawHeader("Content-Type")};
+    HttpResponse response{status.toInt(), std::move(body), reply->rawHeader("Content-Type")};
     qCInfo(lcServer).noquote().nospace()
         << method << ' ' << url.path() << ' ' << response.status << ' ' << clock.elapsed() << " ms";
     if (response.status >= 200 && response.status <= 299)

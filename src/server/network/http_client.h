@@ -40,6 +40,8 @@ public:
     // in base64 takes a few megabytes), and reading one costs time and memory in
     // proportion to its size.
     static constexpr qint64 answerLimit = qint64(32) << 20;
+    // How far the network layer reads ahead of the answer taken so far.
+    static constexpr qint64 readAhead = qint64(1) << 20;
 
 private:
     QCoro::Task<HttpOutcome> exchange(const HttpRequest &request);

@@ -11,6 +11,10 @@
 #include "domain/parameters/parameters_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/catalog/catalog_permissions.h"
+#include "server/catalog/families_repository.h"
+#include "server/catalog/products_repository.h"
+#include "server/catalog/taxes_repository.h"
+#include "server/catalog/warehouses_repository.h"
 #include "ui/catalog/families_page.h"
 #include "ui/catalog/prices_range_page.h"
 #include "ui/catalog/products_page.h"
@@ -28,8 +32,10 @@ namespace {
 void registerCatalogSettings(FeatureRegistry &features) {
     const AppContext &context = features.context();
     const SessionHolder<ParametersBloc> parameters = features.uses<ParametersBloc>();
-    features.addPerSession<TaxesBloc>();
-    features.addPerSession<WarehousesBloc>();
+    features.addPerSession<TaxesBloc>(
+        [] { return std::make_unique<TaxesBloc>(std::make_shared<TaxesRepository>()); });
+    features.addPerSession<WarehousesBloc>(
+        [] { return std::make_unique<WarehousesBloc>(std::make_shared<WarehousesRepository>()); });
     features.addPerSession<SettingsFamiliesBloc>(
         [&context] { return std::make_unique<SettingsFamiliesBloc>(context.ui); });
     features.addPerSession<SettingsTaxesBloc>(
@@ -107,13 +113,17 @@ void registerCatalog(FeatureRegistry &features) {
         startImport(ImportKind::prices, page, context.ui,
                     ImportHolders{.products = locator.get<ProductsBloc>()});
     };
-    features.addPerSession<FamiliesBloc>();
+    features.addPerSession<FamiliesBloc>(
+        [] { return std::make_unique<FamiliesBloc>(std::make_shared<FamiliesRepository>()); });
     features.addPerSession<PricesRangeBloc>(
         [&context] { return std::make_unique<PricesRangeBloc>(context.ui); });
     features.addPerSession<ProductsBloc>([&context] {
-        return std::make_unique<ProductsBloc>(context.ui, [] {
-            locator.get<PricesRangeBloc>()->add(SearchPricesRangeEvent(PricesRangeRequest{}));
-        });
+        return std::make_unique<ProductsBloc>(
+            context.ui,
+            [] {
+                locator.get<PricesRangeBloc>()->add(SearchPricesRangeEvent(PricesRangeRequest{}));
+            },
+            std::make_shared<ProductsRepository>());
     });
     const FeaturePage products{
         .path = ProductsPage::route,

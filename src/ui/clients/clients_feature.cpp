@@ -4,6 +4,7 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/clients/clients_permissions.h"
+#include "server/clients/clients_repository.h"
 #include "ui/clients/clients_page.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
@@ -11,8 +12,9 @@
 void registerClients(FeatureRegistry &features) {
     const AppContext &context = features.context();
     const SessionHolder<SellersBloc> sellers = features.uses<SellersBloc>();
-    features.addPerSession<ClientsBloc>(
-        [&context] { return std::make_unique<ClientsBloc>(context.ui); });
+    features.addPerSession<ClientsBloc>([&context] {
+        return std::make_unique<ClientsBloc>(context.ui, std::make_shared<ClientsRepository>());
+    });
     const FeaturePage clients{.path = ClientsPage::route,
                               .order = 20,
                               .label = QStringLiteral("Clients"),

@@ -3,14 +3,17 @@
 #include "domain/drawer/drawer_balance_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/drawer/drawer_permissions.h"
+#include "server/drawer/drawer_balance_repository.h"
 #include "ui/drawer/drawer_balance_page.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
 
 void registerDrawer(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<DrawerBalanceBloc>(
-        [&context] { return std::make_unique<DrawerBalanceBloc>(context.ui); });
+    features.addPerSession<DrawerBalanceBloc>([&context] {
+        return std::make_unique<DrawerBalanceBloc>(context.ui,
+                                                   std::make_shared<DrawerBalanceRepository>());
+    });
     const FeaturePage drawer{.path = DrawerBalancePage::route,
                              .order = 80,
                              .label = QStringLiteral("Drawer_Balance"),

@@ -2,14 +2,16 @@
 
 #include "domain/kitchen/kitchen_bloc.h"
 #include "platform/registry/locator.h"
+#include "server/kitchen/kitchen_repository.h"
 #include "ui/kitchen/kitchen_page.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
 
 void registerKitchen(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<KitchenBloc>(
-        [&context] { return std::make_unique<KitchenBloc>(context.ui); });
+    features.addPerSession<KitchenBloc>([&context] {
+        return std::make_unique<KitchenBloc>(context.ui, std::make_shared<KitchenRepository>());
+    });
     const FeaturePage board{.path = KitchenPage::route,
                             .order = 90,
                             .label = QStringLiteral("Kitchen"),

@@ -2,11 +2,10 @@
 
 #include "domain/kitchen/kitchen_bloc.h"
 #include "server/vault/database_service.h"
+#include "ui/shared/layout/flow_layout.h"
 #include "ui/shared/themes/app_theme.h"
 
-#include <QBoxLayout>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace {
 // The theme's pairs of a main and a plain button: white on the light blue or
@@ -22,23 +21,10 @@ QString buttonStyle(bool applied) {
 
 KitchenProductsFamilies::KitchenProductsFamilies(KitchenBloc &bloc, DatabaseService &vault,
                                                  QWidget *parent)
-    : QScrollArea(parent)
+    : QWidget(parent)
     , _bloc(bloc)
     , _vault(vault)
-    , _row(new QWidget)
-    , _layout(new QHBoxLayout(_row)) {
-    _layout->setContentsMargins(0, 0, 0, 0);
-    _layout->setSpacing(10);
-    _layout->addStretch();
-    setWidget(_row);
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFixedHeight(rowHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    viewport()->setAutoFillBackground(false);
-    _row->setAutoFillBackground(false);
+    , _layout(new FlowLayout(this, 10)) {
 }
 
 void KitchenProductsFamilies::showFamilies(const std::optional<QList<FamilyModel>> &families,
@@ -47,16 +33,14 @@ void KitchenProductsFamilies::showFamilies(const std::optional<QList<FamilyModel
         delete button;
     _buttons.clear();
     for (const FamilyModel &family : families.value_or(QList<FamilyModel>())) {
-        auto *button = new QPushButton(family.name, _row);
-        // As tall as the row, less the scroll bar when the families overflow it.
-        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-        button->setMinimumHeight(0);
+        auto *button = new QPushButton(family.name, this);
+        button->setFixedHeight(rowHeight);
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(buttonStyle(applied == family.name));
         connect(button, &QPushButton::clicked, this, [this, name = family.name, applied] {
             _bloc.add(FetchOrdersEvent(choose(_vault, name, applied)));
         });
-        _layout->insertWidget(_layout->count() - 1, button);
+        _layout->addWidget(button);
         _buttons.append(button);
     }
 }

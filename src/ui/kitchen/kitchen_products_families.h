@@ -4,30 +4,30 @@
 #include "records/kitchen/kitchen_order_request.h"
 
 #include <QList>
-#include <QScrollArea>
+#include <QWidget>
 
 #include <optional>
 
 class DatabaseService;
+class FlowLayout;
 class KitchenBloc;
-class QHBoxLayout;
 class QPushButton;
 
-// The row of family buttons above the kitchen board: one rounded button per
-// family the server offers, in its order, the applied family in the primary
+// The family buttons above the kitchen board: one rounded button per family
+// the server offers, in its order, in as many lines as the width needs (none
+// hides sideways on a phone-wide window), the applied family in the primary
 // colour and the others in the plain button colour. A tap narrows the board to that family and
 // keeps the choice in the vault for the periodic refresh; a tap on the applied family shows every
 // family again.
-class KitchenProductsFamilies : public QScrollArea {
+class KitchenProductsFamilies : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int rowHeight = 40;
+    static constexpr int rowHeight = 40; // a button's
 
     // A tap asks `bloc` for the board; the choice is kept in `vault`.
     KitchenProductsFamilies(KitchenBloc &bloc, DatabaseService &vault, QWidget *parent = nullptr);
 
-    // Shows these families with `applied` highlighted; the row keeps its
-    // sideways scroll when the families change.
+    // Shows these families with `applied` highlighted.
     void showFamilies(const std::optional<QList<FamilyModel>> &families,
                       const std::optional<QString> &applied);
     QList<QPushButton *> buttons() const { return _buttons; }
@@ -41,7 +41,6 @@ public:
 private:
     KitchenBloc &_bloc;
     DatabaseService &_vault;
-    QWidget *_row;
-    QHBoxLayout *_layout;
+    FlowLayout *_layout;
     QList<QPushButton *> _buttons;
 };

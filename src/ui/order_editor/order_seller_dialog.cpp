@@ -10,6 +10,7 @@
 #include "ui/shared/lists/record_dialog.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include <algorithm>
@@ -31,20 +32,36 @@ OrderSellerDialog::OrderSellerDialog(OrderEditor *editor, SellersBloc &sellers,
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(_list, 0, Qt::AlignHCenter);
-    connect(_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
-        const QList<SellerModel> &sellers = _sellers.sellers();
-        const int id = item->data(Qt::UserRole).toInt();
-        const auto found = std::find_if(sellers.begin(), sellers.end(),
-                                        [id](const SellerModel &s) { return s.id == id; });
-        if (found == sellers.end())
-            return;
-        const SellerModel chosen = *found;
-        OrderEditor *editor = _editor;
-        RecordDialog::closeDialogOf(this);
-        editor->holder().add(AddOrderSellerEvent(chosen));
-    });
+    connect(_list, &QListWidget::itemClicked, this, &OrderSellerDialog::pick);
+    // Enter picks the highlighted seller, as in the other pickers.
+    _list->installEventFilter(this);
     _sellers.listen(this, [this](const auto &) { rebuild(); });
     rebuild();
+}
+
+bool OrderSellerDialog::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == _list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        QListWidgetItem *current = _list->currentItem();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current && current->isSelected()) {
+            pick(current);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OrderSellerDialog::pick(QListWidgetItem *item) {
+    const QList<SellerModel> &sellers = _sellers.sellers();
+    const int id = item->data(Qt::UserRole).toInt();
+    const auto found = std::find_if(sellers.begin(), sellers.end(),
+                                    [id](const SellerModel &s) { return s.id == id; });
+    if (found == sellers.end())
+        return;
+    const SellerModel chosen = *found;
+    OrderEditor *editor = _editor;
+    RecordDialog::closeDialogOf(this);
+    editor->holder().add(AddOrderSellerEvent(chosen));
 }
 
 void OrderSellerDialog::rebuild() {
@@ -58,6 +75,9 @@ void OrderSellerDialog::rebuild() {
         auto *item = new QListWidgetItem(seller.name, _list);
         item->setData(Qt::UserRole, seller.id);
     }
+    // The first seller is highlighted: Enter picks it, the arrows move on.
+    if (_list->count() > 0)
+        _list->setCurrentRow(0);
 }
 
 void OrderSellerDialog::open(QWidget *context, OrderEditor *editor,

@@ -8,11 +8,13 @@
 
 class OrderEditor;
 class QListWidget;
+class QListWidgetItem;
 
 namespace order_editor {
 
 // The seller picker of an order editor: every seller of the company but those
-// already on the order; a tap adds the seller and closes the dialog.
+// already on the order; a tap, or Enter on the highlighted one, adds the
+// seller and closes the dialog.
 class OrderSellerDialog : public QWidget {
     Q_OBJECT
 public:
@@ -29,8 +31,12 @@ public:
 
     QListWidget *list() const { return _list; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void rebuild();
+    void pick(QListWidgetItem *item);
 
     OrderEditor *_editor;
     SellersBloc &_sellers;

@@ -5,6 +5,7 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/orders/orders_permissions.h"
+#include "server/orders/orders_repository.h"
 #include "ui/order_editor/order_not_found.h"
 #include "ui/orders/edit_order_page.h"
 #include "ui/orders/new_order_page.h"
@@ -18,8 +19,9 @@ void registerOrders(FeatureRegistry &features) {
     // The editors' pickers.
     const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
     const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
-    features.addPerSession<OrdersBloc>(
-        [&context] { return std::make_unique<OrdersBloc>(context.ui); });
+    features.addPerSession<OrdersBloc>([&context] {
+        return std::make_unique<OrdersBloc>(context.ui, std::make_shared<OrdersRepository>());
+    });
     const FeaturePage orders{.path = OrdersPage::route,
                              .order = 50,
                              .label = QStringLiteral("Orders"),

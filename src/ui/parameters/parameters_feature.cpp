@@ -4,6 +4,7 @@
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/parameters/parameters_permissions.h"
+#include "server/parameters/parameters_repository.h"
 #include "ui/parameters/parameters_page.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shell/feature_registry.h"
@@ -11,7 +12,8 @@
 
 void registerParameters(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<ParametersBloc>();
+    features.addPerSession<ParametersBloc>(
+        [] { return std::make_unique<ParametersBloc>(std::make_shared<ParametersRepository>()); });
     features.addPerSession<SettingsParametersBloc>(
         [&context] { return std::make_unique<SettingsParametersBloc>(context.ui); });
     const FeaturePage tab{.path = ParametersPage::route,

@@ -71,6 +71,8 @@ PaymentHistory::PaymentHistory(const PaymentKind &kind, qint64 documentId,
     auto *title = new QLabel(_kind.text(PaymentKind::Word::History), this);
     title->setObjectName(QStringLiteral("historyTitle"));
     title->setAlignment(Qt::AlignCenter);
+    // "Historial de devoluciones" is wider than a phone-wide dialog.
+    title->setWordWrap(true);
     title->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16pt;"));
     column->addWidget(title);
 

@@ -4,6 +4,7 @@
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/sellers/sellers_permissions.h"
+#include "server/sellers/sellers_repository.h"
 #include "ui/sellers/sellers_page.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shared/navigation/list_query.h"
@@ -12,7 +13,8 @@
 
 void registerSellers(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<SellersBloc>();
+    features.addPerSession<SellersBloc>(
+        [] { return std::make_unique<SellersBloc>(std::make_shared<SellersRepository>()); });
     features.addPerSession<SettingsSellersBloc>(
         [&context] { return std::make_unique<SettingsSellersBloc>(context.ui); });
     const FeaturePage tab{.path = SellersPage::route,

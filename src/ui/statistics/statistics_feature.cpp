@@ -5,6 +5,7 @@
 #include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
 #include "records/statistics/statistics_permissions.h"
+#include "server/statistics/dashboard_repository.h"
 #include "server/vault/route_permission.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
@@ -14,10 +15,13 @@
 
 void registerStatistics(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<DashboardBloc>(
-        [&context] { return std::make_unique<DashboardBloc>(context.ui); });
-    features.addPerSession<DashboardAdminBloc>(
-        [&context] { return std::make_unique<DashboardAdminBloc>(context.ui); });
+    features.addPerSession<DashboardBloc>([&context] {
+        return std::make_unique<DashboardBloc>(context.ui, std::make_shared<DashboardRepository>());
+    });
+    features.addPerSession<DashboardAdminBloc>([&context] {
+        return std::make_unique<DashboardAdminBloc>(context.ui,
+                                                    std::make_shared<DashboardRepository>());
+    });
     features.addRoutes({Route::of<DashboardPage>(RoutePaths::root)});
     const FeaturePage dashboard{.path = RoutePaths::dashboard,
                                 .order = 10,

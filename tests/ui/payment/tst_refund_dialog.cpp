@@ -28,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -244,6 +246,57 @@ private Q_SLOTS:
         QCOMPARE(_holder->printed.first().creditNoteId, std::optional<qint64>(creditNoteId));
         QCOMPARE(_holder->printed.first().type, QStringLiteral("CN"));
         QVERIFY(!_holder->printed.first().invoiceId);
+    }
+
+    // Refunded in full, the history's title and the figures above it read
+    // whole within the dialog at every window size, in both languages, also
+    // on a phone-wide window so short that the dialog scrolls (its bar takes
+    // some of the width): nothing runs past the dialog's side.
+    void historyReadsWholeInTheDialog_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("window");
+        for (const QString language : {"en", "es"}) {
+            for (const QSize window :
+                 {QSize(1280, 800), QSize(1024, 768), QSize(400, 800), QSize(400, 600)})
+                QTest::addRow("%s at %dx%d", qPrintable(language), window.width(), window.height())
+                    << language << window;
+        }
+    }
+    void historyReadsWholeInTheDialog() {
+        QFETCH(QString, language);
+        QFETCH(QSize, window);
+        Localization::instance().init(nullptr, language);
+        _page->resize(window);
+        CreatePaymentView *view = open(12.3456);
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        QSignalSpy history(view->form(), &CreatePaymentForm::historyShown);
+        QTest::mouseClick(chosen(view, PaymentMethod::Cash)->payButton(), Qt::LeftButton);
+        QVERIFY(history.wait(5000));
+        Localization::instance().init(nullptr, QStringLiteral("en"));
+        QWidget *viewport = view->bodyScroll()->viewport();
+        auto *title = view->form()->history()->findChild<QLabel *>("historyTitle");
+        QVERIFY(title);
+        QTRY_VERIFY(title->isVisible());
+        // The labels whose text runs past their own box or the dialog's side.
+        const auto cut = [view, viewport, title] {
+            QStringList texts;
+            const QList<QLabel *> labels =
+                QList<QLabel *>{title} + view->form()->summary()->findChildren<QLabel *>();
+            for (const QLabel *label : labels) {
+                if (!label->isVisible() || label->text().isEmpty())
+                    continue;
+                const QRect box = label->contentsRect();
+                const QRect needed = label->fontMetrics().boundingRect(
+                    box, int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
+                    label->text());
+                const QRect inDialog(label->mapTo(viewport, QPoint(0, 0)), label->size());
+                if (!box.contains(needed) || inDialog.left() < 0 ||
+                    inDialog.right() >= viewport->width())
+                    texts << label->text();
+            }
+            return texts;
+        };
+        QTRY_COMPARE(cut(), QStringList());
     }
 
     // A refund recorded whose state cannot be read: what was paid out is

@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointingDevice>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -613,7 +614,8 @@ private Q_SLOTS:
         QTRY_COMPARE(box->height(), boxHeight);
 
         // With a touch screen, wide windows too.
-        QTest::createTouchDevice();
+        // The test's to delete: nothing frees it otherwise.
+        const std::unique_ptr<QPointingDevice> touch(QTest::createTouchDevice());
         QVERIFY(TouchTargets::hasTouchScreen());
         auto *shownLater = new QToolButton(&window);
         shownLater->setFixedSize(24, 24);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/documents/document_figures.h"
+#include "store/document_figures.h"
 #include "store/money.h"
 
 #include <QByteArray>

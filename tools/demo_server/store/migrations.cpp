@@ -1,7 +1,7 @@
 #include "store/migrations.h"
 
-#include "resources/orders/order_pricing.h"
 #include "store/database.h"
+#include "store/document_figures.h"
 #include "store/money.h"
 
 #include <QJsonDocument>
@@ -211,7 +211,7 @@ Migration amountsInCents() {
                 // An invoice or a credit note keeps its total and its lines as the
                 // client reads them: its figures are shared out over that total.
                 if (table == QLatin1String("invoices") || table == QLatin1String("creditNotes"))
-                    OrderPricing::documentFiguresOf(converted).storeIn(converted);
+                    DocumentFigures::ofDocument(converted).storeIn(converted);
                 const QString text =
                     QString::fromUtf8(QJsonDocument(converted).toJson(QJsonDocument::Compact));
                 if (hasTotal)

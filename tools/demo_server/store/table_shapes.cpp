@@ -1,7 +1,5 @@
 #include "store/table_shapes.h"
 
-#include "resources/shared/list_page.h"
-
 #include <QJsonArray>
 #include <QRegularExpression>
 
@@ -13,10 +11,10 @@ using Link = TableShape::Link;
 
 // The text at `key`, trimmed and folded for searching and sorting; null when it is no text.
 QVariant foldedText(const QJsonValue &value) {
-    return value.isString() ? QVariant(ListPage::folded(value.toString().trimmed())) : QVariant();
+    return value.isString() ? QVariant(TableShape::folded(value.toString().trimmed())) : QVariant();
 }
 
-Column folded(const QString &name, const char *key) {
+Column foldedColumn(const QString &name, const char *key) {
     return {name,
             [key](const QJsonObject &row) { return foldedText(row.value(QLatin1String(key))); }};
 }
@@ -128,9 +126,9 @@ Column isOpen() {
 // The columns of the invoice and credit-note lists, which keep their client.
 QList<Column> documentColumns(const char *numberKey) {
     return {searched({numberKey, "client.name", "client.ruc"}),
-            folded(QStringLiteral("number_f"), numberKey),
+            foldedColumn(QStringLiteral("number_f"), numberKey),
             runningNumber(numberKey),
-            folded(QStringLiteral("state_f"), "state"),
+            foldedColumn(QStringLiteral("state_f"), "state"),
             text(QStringLiteral("state"), "state"),
             foldedIn(QStringLiteral("client_name_f"), "client", "name"),
             foldedIn(QStringLiteral("client_ruc_f"), "client", "ruc"),
@@ -146,7 +144,8 @@ const QList<TableShape> &TableShape::all() {
         {QStringLiteral("users"), true, {}, {ids("warehouseIds")}},
         {QStringLiteral("sellers"),
          false,
-         {folded(QStringLiteral("name_f"), "name"), folded(QStringLiteral("key_f"), "sellerKey")},
+         {foldedColumn(QStringLiteral("name_f"), "name"),
+          foldedColumn(QStringLiteral("key_f"), "sellerKey")},
          {}},
         {QStringLiteral("parameters"), false, {}, {}},
         {QStringLiteral("taxes"), false, {}, {ids("typeId")}},
@@ -154,9 +153,10 @@ const QList<TableShape> &TableShape::all() {
         {QStringLiteral("families"), false, {}, {ids("taxIds")}},
         {QStringLiteral("products"),
          false,
-         {searched({"code", "alternateCode", "name"}), folded(QStringLiteral("code_f"), "code"),
-          folded(QStringLiteral("alternate_f"), "alternateCode"),
-          folded(QStringLiteral("name_f"), "name"), real(QStringLiteral("price"), "price"),
+         {searched({"code", "alternateCode", "name"}),
+          foldedColumn(QStringLiteral("code_f"), "code"),
+          foldedColumn(QStringLiteral("alternate_f"), "alternateCode"),
+          foldedColumn(QStringLiteral("name_f"), "name"), real(QStringLiteral("price"), "price"),
           real(QStringLiteral("stock"), "stock"), real(QStringLiteral("discount"), "discount"),
           flag(QStringLiteral("uncounted"), "disableStockControl"),
           whole(QStringLiteral("brand_id"), "brandId"),
@@ -170,17 +170,20 @@ const QList<TableShape> &TableShape::all() {
         {QStringLiteral("clients"),
          false,
          {searched({"name", "ruc", "key", "email", "city", "phoneNumber"}),
-          folded(QStringLiteral("name_f"), "name"), folded(QStringLiteral("ruc_f"), "ruc"),
-          folded(QStringLiteral("key_f"), "key"), folded(QStringLiteral("email_f"), "email"),
-          folded(QStringLiteral("city_f"), "city"), folded(QStringLiteral("address_f"), "address"),
-          folded(QStringLiteral("phone_f"), "phoneNumber"),
+          foldedColumn(QStringLiteral("name_f"), "name"),
+          foldedColumn(QStringLiteral("ruc_f"), "ruc"),
+          foldedColumn(QStringLiteral("key_f"), "key"),
+          foldedColumn(QStringLiteral("email_f"), "email"),
+          foldedColumn(QStringLiteral("city_f"), "city"),
+          foldedColumn(QStringLiteral("address_f"), "address"),
+          foldedColumn(QStringLiteral("phone_f"), "phoneNumber"),
           text(QStringLiteral("birth"), "dateOfBirth"),
           real(QStringLiteral("discount"), "discount")},
          {ids("sellerId"), ids("secondSellerId")}},
         {QStringLiteral("orders"),
          false,
-         {folded(QStringLiteral("number_f"), "orderNumber"), runningNumber("orderNumber"),
-          folded(QStringLiteral("state_f"), "state"), isOpen(),
+         {foldedColumn(QStringLiteral("number_f"), "orderNumber"), runningNumber("orderNumber"),
+          foldedColumn(QStringLiteral("state_f"), "state"), isOpen(),
           whole(QStringLiteral("client_id"), "clientId"),
           text(QStringLiteral("created_at"), "createdAt"), whole(QStringLiteral("total"), "total")},
          {ids("clientId"), ids("sellerId"), ids("secondSellerId"), idsIn("lines", "id"),
@@ -210,4 +213,15 @@ const TableShape &TableShape::of(const QString &table) {
             return shape;
     }
     throw std::logic_error("no table " + table.toStdString());
+}
+
+QString TableShape::folded(const QString &text) {
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString plain;
+    plain.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            plain += c;
+    }
+    return plain.toCaseFolded();
 }

@@ -53,4 +53,6 @@ struct TableShape {
     // The shape of every table of the seed file, in its order.
     static const QList<TableShape> &all();
     static const TableShape &of(const QString &table);
+    // A text as the search and sort columns keep it: lower case, accents removed.
+    static QString folded(const QString &text);
 };

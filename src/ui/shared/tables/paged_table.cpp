@@ -52,6 +52,7 @@ void PagedTable::showPagination(const PaginationMetadataModel &metadata) {
     _stripLayout->insertWidget(1, _pagination);
     // Its buttons may grow as they are shown (TouchTargets): the strip follows.
     _pagination->installEventFilter(this);
+    _watchedBar = _pagination.data();
     _placeholder->hide();
     _strip->show();
     fitStrip();
@@ -68,7 +69,7 @@ void PagedTable::fitStrip() {
 
 bool PagedTable::eventFilter(QObject *watched, QEvent *event) {
     if ((watched == _strip->viewport() && event->type() == QEvent::Resize) ||
-        (watched == _pagination && event->type() == QEvent::LayoutRequest))
+        (watched == _watchedBar.data() && event->type() == QEvent::LayoutRequest))
         fitStrip();
     return QWidget::eventFilter(watched, event);
 }

@@ -56,6 +56,10 @@ private:
     QScrollArea *_strip;
     QHBoxLayout *_stripLayout;
     QPointer<NumberPagination> _pagination;
+    // The same bar, for the event filter: a plain object compares without
+    // reading it as a NumberPagination, which it no longer is while it is being
+    // destroyed (its children leave it then, past the filter).
+    QPointer<QObject> _watchedBar;
     QWidget *_placeholder;
     std::optional<ListNavigation> _navigation;
 };

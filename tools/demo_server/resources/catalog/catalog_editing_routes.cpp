@@ -9,6 +9,7 @@
 #include "resources/shared/records.h"
 #include "resources/shared/table_editing.h"
 #include "store/store.h"
+#include "store/stored_row.h"
 
 #include <QJsonArray>
 
@@ -59,8 +60,8 @@ qint64 taxType(const Store &store, const Fields &body) {
     const qint64 typeId = body.integer("typeId");
     if (typeId == 0)
         throw Refusal::badInput(QStringLiteral("A tax needs its type (\"typeId\")."));
-    const QJsonObject type = store.row(QStringLiteral("parameters"), typeId);
-    if (type.value(QLatin1String("type")).toString() != QLatin1String("tax"))
+    const StoredRow type = store.row(QStringLiteral("parameters"), typeId);
+    if (type.text("type") != QLatin1String("tax"))
         throw Refusal::badInput(
             QStringLiteral("Parameter %1 is not a tax type.").arg(QString::number(typeId)));
     return typeId;
@@ -88,9 +89,8 @@ QString parameterType(const Store &store, const Fields &body, qint64 id) {
     if (!parameterTypes.contains(type))
         throw Refusal::badInput(QStringLiteral("\"%1\" is not a parameter type.").arg(type));
     if (type.startsWith(QLatin1String("seller_"))) {
-        for (const QJsonObject &other : store.rows(QStringLiteral("parameters"))) {
-            if (other.value(QLatin1String("type")).toString() == type &&
-                other.value(QLatin1String("id")).toInteger() != id)
+        for (const StoredRow other : store.rows(QStringLiteral("parameters"))) {
+            if (other.text("type") == type && other.id() != id)
                 throw Refusal(406,
                               QStringLiteral("The company has a %1 parameter already.").arg(type));
         }
@@ -117,7 +117,7 @@ namespace catalog {
 Reply familyTaxesToProducts(const Resources &r, const Call &call) {
     const qint64 id = call.fields().integer("id");
     const QJsonValue taxIds =
-        r.store.row(QStringLiteral("families"), id).value(QLatin1String("taxIds"));
+        StoredRow(r.store.row(QStringLiteral("families"), id)).value("taxIds");
     const QString products = QStringLiteral("products");
     for (QJsonObject product : r.store.linked(products, QStringLiteral("familyId"), id)) {
         product.insert(QStringLiteral("taxIds"), taxIds);

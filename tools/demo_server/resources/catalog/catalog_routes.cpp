@@ -5,10 +5,11 @@
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
+#include "resources/shared/sql_list.h"
 #include "store/rows/product_row.h"
 #include "store/rows/user_row.h"
-#include "store/sql_list.h"
 #include "store/store.h"
+#include "store/table_shapes.h"
 
 #include <QJsonArray>
 
@@ -120,7 +121,7 @@ QList<SqlList::Filter> alsoFound(const Store &store, const ListQuery &query) {
     const auto containing = [&wanted](const QList<QJsonObject> &rows) {
         QList<qint64> ids;
         for (const StoredRow row : rows) {
-            if (ListPage::folded(row.text("name")).contains(wanted))
+            if (TableShape::folded(row.text("name")).contains(wanted))
                 ids.append(row.id());
         }
         return ids;

@@ -5,9 +5,10 @@
 #include "http/refusal.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
-#include "store/sql_list.h"
+#include "resources/shared/sql_list.h"
 #include "store/store.h"
 #include "store/stored_row.h"
+#include "store/table_shapes.h"
 
 #include <QDateTime>
 
@@ -79,7 +80,7 @@ void refuseDuplicate(const Store &store, const QJsonObject &client) {
     const QString ruc = StoredRow(client).text("ruc").trimmed();
     // The folded column narrows the search; the comparison stays exact.
     for (const QJsonObject &other :
-         store.where(clientsTable, QStringLiteral("ruc_f"), ListPage::folded(ruc))) {
+         store.where(clientsTable, QStringLiteral("ruc_f"), TableShape::folded(ruc))) {
         if (StoredRow(other).id() != StoredRow(client).id() &&
             StoredRow(other).text("ruc").trimmed() == ruc)
             throw Refusal(406,

@@ -3,8 +3,8 @@
 #include "resources/payments/voucher_pictures.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
+#include "resources/shared/sql_list.h"
 #include "store/money.h"
-#include "store/sql_list.h"
 #include "store/store.h"
 #include "store/stored_row.h"
 

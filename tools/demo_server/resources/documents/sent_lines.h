@@ -1,7 +1,7 @@
 #pragma once
 
 #include "http/fields.h"
-#include "resources/documents/document_figures.h"
+#include "store/document_figures.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -100,11 +100,11 @@ void countRecorded(const Store &store, drawer::Day &counted) {
 }
 
 QString createdAt(const drawer::DayDocument &document) {
-    return document.header.value(QLatin1String("createdAt")).toString();
+    return StoredRow(document.header).text("createdAt");
 }
 
 QString typeOf(const drawer::DayDocument &document) {
-    return document.header.value(QLatin1String("type")).toString();
+    return StoredRow(document.header).text("type");
 }
 
 QString firstPaymentType(const drawer::DayDocument &document) {

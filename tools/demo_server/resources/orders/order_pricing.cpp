@@ -169,7 +169,7 @@ QJsonObject OrderPricing::withKeptTaxes(QJsonObject order) const {
         QJsonArray taxes = OrderLineRow(line).taxes();
         for (qsizetype t = 0; t < taxes.size(); ++t) {
             QJsonObject kept = taxes.at(t).toObject();
-            if (kept.value(QLatin1String("tax")).isObject())
+            if (TaxRow(kept).value("tax").isObject())
                 continue;
             const qint64 taxId = TaxRow(kept).taxId();
             const auto stored = _store.find(QStringLiteral("taxes"), taxId);
@@ -179,7 +179,7 @@ QJsonObject OrderPricing::withKeptTaxes(QJsonObject order) const {
                                                       {QStringLiteral("taxCode"), 0},
                                                       {QStringLiteral("percentCode"), 0}};
             for (const char *key : {"value", "useValue", "taxOnTax"})
-                record.insert(QLatin1String(key), kept.value(QLatin1String(key)));
+                record.insert(QLatin1String(key), TaxRow(kept).value(key));
             kept.insert(QStringLiteral("tax"), record);
             taxes.replace(t, kept);
         }
@@ -192,7 +192,7 @@ QJsonObject OrderPricing::withKeptTaxes(QJsonObject order) const {
 
 double OrderPricing::clientDiscountOf(const QJsonObject &order) const {
     if (order.contains(QLatin1String("clientDiscount")))
-        return order.value(QLatin1String("clientDiscount")).toDouble();
+        return OrderRow(order).number("clientDiscount");
     const auto client = _store.find(QStringLiteral("clients"), OrderRow(order).clientId());
     return client ? discountOf(*client) : 0;
 }
@@ -205,13 +205,6 @@ DocumentFigures OrderPricing::figuresOf(const QJsonObject &order) const {
                                OrderRow(order).total());
 }
 
-DocumentFigures OrderPricing::documentFiguresOf(const QJsonObject &document) {
-    if (const auto stored = DocumentFigures::stored(document))
-        return *stored;
-    const DocumentRow stored = document;
-    return DocumentFigures::of(stored.products(), discountOf(stored.client()), stored.total());
-}
-
 void OrderPricing::completeStored(Store &store) {
     // An invoice or a credit note of a file keeps its total; its parts are
     // shared out over it.
@@ -219,7 +212,7 @@ void OrderPricing::completeStored(Store &store) {
         for (QJsonObject document : store.rows(table)) {
             if (document.contains(QLatin1String("figures")))
                 continue;
-            documentFiguresOf(document).storeIn(document);
+            DocumentFigures::ofDocument(document).storeIn(document);
             store.replace(table, document);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resources/documents/document_figures.h"
+#include "store/document_figures.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -51,9 +51,6 @@ public:
     // The figures of a stored order: as stored, or for one stored before its
     // figures were, worked out from its lines and shared out over its total.
     DocumentFigures figuresOf(const QJsonObject &order) const;
-    // The figures of a stored invoice or credit note, likewise, from its
-    // lines as the client reads them and its client's discount.
-    static DocumentFigures documentFiguresOf(const QJsonObject &document);
     // Prices the stored orders whose lines have no amounts yet (a seed's, as
     // it is loaded), and gives every stored order, invoice and credit note
     // that has none its figures (keeping its total).

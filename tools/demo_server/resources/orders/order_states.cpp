@@ -2,14 +2,15 @@
 
 #include "http/refusal.h"
 #include "http/rights.h"
+#include "store/rows/order_row.h"
 
 namespace OrderStates {
 
 void update(QJsonObject &order, const QString &asked, const QStringList &granted) {
-    const QString state = order.value(QLatin1String("state")).toString();
+    const QString state = OrderRow(order).state();
     if (asked.isEmpty() || asked == state || asked == created)
         return;
-    const QString number = order.value(QLatin1String("orderNumber")).toString();
+    const QString number = OrderRow(order).orderNumber();
     // What an update may do, and the permission each move needs.
     struct Move {
         QString from;

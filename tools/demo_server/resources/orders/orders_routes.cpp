@@ -8,7 +8,8 @@
 #include "resources/orders/order_records.h"
 #include "resources/orders/order_states.h"
 #include "resources/shared/list_page.h"
-#include "store/sql_list.h"
+#include "resources/shared/sql_list.h"
+#include "store/rows/order_row.h"
 #include "store/store.h"
 
 #include <QDateTime>
@@ -155,7 +156,7 @@ Reply create(const Resources &r, const Call &call) {
     const qint64 id = r.store.insert(ordersTable, order);
     // The printed order is named after the user's last order number.
     if (auto user = r.store.findUser(call.userId())) {
-        user->insert(QStringLiteral("orderNumber"), order.value(QLatin1String("orderNumber")));
+        user->insert(QStringLiteral("orderNumber"), OrderRow(order).value("orderNumber"));
         r.store.replace(QStringLiteral("users"), *user);
     }
     return Reply::json(id);

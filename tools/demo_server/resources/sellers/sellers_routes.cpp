@@ -5,8 +5,8 @@
 #include "http/limits.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
+#include "resources/shared/sql_list.h"
 #include "resources/shared/table_editing.h"
-#include "store/sql_list.h"
 #include "store/store.h"
 
 #include <QJsonArray>

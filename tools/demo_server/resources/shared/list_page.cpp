@@ -1,6 +1,7 @@
 #include "resources/shared/list_page.h"
 
 #include "resources/shared/records.h"
+#include "store/table_shapes.h"
 
 #include <QJsonArray>
 #include <QJsonValue>
@@ -48,7 +49,7 @@ int compare(const QJsonValue &a, const QJsonValue &b) {
         return a.toDouble() < b.toDouble() ? -1 : (a.toDouble() > b.toDouble() ? 1 : 0);
     if (a.isBool() && b.isBool())
         return int(a.toBool()) - int(b.toBool());
-    return ListPage::folded(textOf(a)).localeAwareCompare(ListPage::folded(textOf(b)));
+    return TableShape::folded(textOf(a)).localeAwareCompare(TableShape::folded(textOf(b)));
 }
 
 QJsonValue pageUrl(const QString &baseUrl, int page) {
@@ -56,26 +57,15 @@ QJsonValue pageUrl(const QString &baseUrl, int page) {
 }
 } // namespace
 
-QString ListPage::folded(const QString &text) {
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString plain;
-    plain.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            plain += c;
-    }
-    return plain.toCaseFolded();
-}
-
 QList<QJsonObject> ListPage::matching(const QList<QJsonObject> &rows, const QString &text,
                                       const QStringList &paths) {
-    const QString wanted = folded(text.trimmed());
+    const QString wanted = TableShape::folded(text.trimmed());
     if (wanted.isEmpty())
         return rows;
     QList<QJsonObject> found;
     for (const QJsonObject &row : rows) {
         const bool hit = std::any_of(paths.cbegin(), paths.cend(), [&](const QString &path) {
-            return folded(textOf(valueAt(row, path))).contains(wanted);
+            return TableShape::folded(textOf(valueAt(row, path))).contains(wanted);
         });
         if (hit)
             found.append(row);

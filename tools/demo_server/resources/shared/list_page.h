@@ -55,6 +55,4 @@ public:
     // an embedded record by its name) in "orderType" ("asc", "desc"; anything
     // else leaves the order as it is).
     static void sort(QList<QJsonObject> &rows, const ListQuery &query);
-    // Text folded for searching: lower case, accents removed.
-    static QString folded(const QString &text);
 };

@@ -258,7 +258,7 @@ QJsonObject Records::priceRange(const StoredRow &stored) const {
     const QJsonObject productRecord = productRow ? product(*productRow) : QJsonObject();
     range.insert(QStringLiteral("product"),
                  productRow ? QJsonValue(productRecord) : QJsonValue::Null);
-    range.insert(QStringLiteral("taxes"), productRecord.value(QLatin1String("taxes")));
+    range.insert(QStringLiteral("taxes"), StoredRow(productRecord).value("taxes"));
     range.insert(QStringLiteral("companyId"), companyId());
     range.insert(QStringLiteral("userId"), stored.text("userId"));
     return range;

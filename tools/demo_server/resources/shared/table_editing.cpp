@@ -5,6 +5,7 @@
 #include "resources/shared/list_page.h"
 #include "store/store.h"
 #include "store/stored_row.h"
+#include "store/table_shapes.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void refuseDuplicate(const Store &store, const TableEditing &editing, const QJso
         editing.uniqueColumn.isEmpty()
             ? store.rows(editing.table)
             : store.where(editing.table, editing.uniqueColumn,
-                          ListPage::folded(row.value(first).toString().trimmed()));
+                          TableShape::folded(row.value(first).toString().trimmed()));
     for (const QJsonObject &other : candidates) {
         if (StoredRow(other).id() == id)
             continue;

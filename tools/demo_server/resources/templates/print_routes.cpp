@@ -54,7 +54,7 @@ DocumentPdf::Document taxDocument(const Store &store, const DocumentRow &stored,
         .client = stored.client(),
         .userId = stored.userId(),
         .comment = stored.comment(),
-        .figures = OrderPricing::documentFiguresOf(stored.json()),
+        .figures = DocumentFigures::ofDocument(stored.json()),
     };
     for (const QJsonValue &value : stored.products()) {
         const DocumentLineRow line = value.toObject();

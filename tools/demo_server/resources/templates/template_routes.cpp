@@ -54,13 +54,13 @@ QByteArray htmlFile(const Fields &body) {
 }
 
 // One template of a type is the default one: the others of `chosen`'s type lose the flag.
-void keepOneDefault(Store &store, const QJsonObject &chosen) {
-    if (!StoredRow(chosen).flag("byDefault"))
+void keepOneDefault(Store &store, const StoredRow &chosen) {
+    if (!chosen.flag("byDefault"))
         return;
     for (QJsonObject row : store.rows(table)) {
-        if (row.value(QLatin1String("id")) != chosen.value(QLatin1String("id")) &&
-            row.value(QLatin1String("type")) == chosen.value(QLatin1String("type")) &&
-            row.value(QLatin1String("byDefault")).toBool()) {
+        const StoredRow other = row;
+        if (other.value("id") != chosen.value("id") &&
+            other.value("type") == chosen.value("type") && other.flag("byDefault")) {
             row.insert(QStringLiteral("byDefault"), false);
             store.replace(table, row);
         }

@@ -54,6 +54,10 @@ struct DocumentFigures {
     QJsonObject toStored() const;
     // Nothing for a row that keeps no figures.
     static std::optional<DocumentFigures> stored(const QJsonObject &document);
+    // The figures of a stored invoice or credit note: as stored, or for one
+    // stored before its figures were, worked out from its lines and its
+    // client's discount and shared out over its total.
+    static DocumentFigures ofDocument(const QJsonObject &document);
     // Writes the figures and the header amounts they give ("subtotal",
     // "discountTotal", "taxTotal", "total") into a stored document.
     void storeIn(QJsonObject &document) const;

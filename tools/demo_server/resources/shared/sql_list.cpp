@@ -1,12 +1,13 @@
-#include "store/sql_list.h"
+#include "resources/shared/sql_list.h"
 
 #include "resources/shared/list_page.h"
 #include "store/store.h"
+#include "store/table_shapes.h"
 
 #include <algorithm>
 
 QString SqlList::wanted(const ListQuery &query) {
-    return query.query ? ListPage::folded(query.query->trimmed()) : QString();
+    return query.query ? TableShape::folded(query.query->trimmed()) : QString();
 }
 
 namespace {

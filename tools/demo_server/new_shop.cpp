@@ -1,4 +1,4 @@
-#include "store/new_shop.h"
+#include "new_shop.h"
 
 #include "http/password_hash.h"
 #include "http/rights.h"

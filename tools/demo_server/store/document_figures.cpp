@@ -1,4 +1,4 @@
-#include "resources/documents/document_figures.h"
+#include "store/document_figures.h"
 
 #include "store/rows/document_row.h"
 
@@ -183,12 +183,19 @@ std::optional<DocumentFigures> DocumentFigures::stored(const QJsonObject &docume
     figures.subtotal = Money::stored(object, "subtotal");
     figures.discount = Money::stored(object, "discount");
     figures.total = Money::stored(object, "total");
-    for (const QJsonValue &value : object.value(QLatin1String("taxes")).toArray()) {
+    for (const QJsonValue &value : StoredRow(object).list("taxes")) {
         const StoredRow kept = value.toObject();
         figures.taxes.append(
             {TaxRow(kept.object("tax")), kept.amount("amount"), kept.amount("base")});
     }
     return figures;
+}
+
+DocumentFigures DocumentFigures::ofDocument(const QJsonObject &document) {
+    if (const auto kept = stored(document))
+        return *kept;
+    const DocumentRow row = document;
+    return of(row.products(), StoredRow(row.client()).number("discount"), row.total());
 }
 
 void DocumentFigures::storeIn(QJsonObject &document) const {

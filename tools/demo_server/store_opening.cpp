@@ -1,10 +1,10 @@
-#include "store/store_opening.h"
+#include "store_opening.h"
 
 #include "http/refusal.h"
+#include "new_shop.h"
 #include "resources/orders/order_pricing.h"
 #include "resources/payments/voucher_pictures.h"
 #include "store/database.h"
-#include "store/new_shop.h"
 #include "store/sample_dates.h"
 #include "store/store.h"
 
