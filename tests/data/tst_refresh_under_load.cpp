@@ -14,6 +14,7 @@
 #include "records/shared/identifier_requests.h"
 #include "server/clients/clients_repository.h"
 #include "server/invoices/invoices_repository.h"
+#include "server/network/api_call.h"
 #include "server/network/endpoints.h"
 #include "server/network/network_access.h"
 #include "server/network/request_pipeline.h"
@@ -103,19 +104,19 @@ QMap<QString, OperationKind> operationKinds(const FakeServer &server) {
               return runThings(create);
           }}},
         {"clients: delete",
-         {"POST", [] { return Endpoints::deleteClient(); },
+         {"POST", [] { return Endpoints::url(api("POST /clients/delete")); },
           [] { return ClientsRepository().delete_(DeleteClientRequest{12}); }}},
         {"orders: send to the ERP",
-         {"POST", [] { return RequestPipeline::withId(Endpoints::sendToERP(), 34); },
+         {"POST", [] { return apiCall(api("POST /orders/send/{id}"), 34).url; },
           [] { return OrdersRepository().sendToERP(34); }}},
         {"orders: send all to the ERP",
-         {"POST", [] { return Endpoints::sendAllToERP(); },
+         {"POST", [] { return Endpoints::url(api("POST /orders/sendAll")); },
           [] { return OrdersRepository().sendAllToERP(); }}},
         {"invoices: send to the SRI",
-         {"POST", [] { return RequestPipeline::withId(Endpoints::sendToSRIInvoice(), 56); },
+         {"POST", [] { return apiCall(api("POST /invoices/SendSRI/{id}"), 56).url; },
           [] { return InvoicesRepository().sendToSRI(56); }}},
         {"invoices: send all to the SRI",
-         {"POST", [] { return Endpoints::sendAllToSRIInvoice(); },
+         {"POST", [] { return Endpoints::url(api("POST /invoices/SendAllFacturacionSRI")); },
           [] { return InvoicesRepository().sendAllToSRI(); }}},
     };
 }

@@ -259,7 +259,7 @@ private Q_SLOTS:
         RequestPipeline::useAccount(std::make_shared<ServerAccount>(vault));
         _server.on("GET", ServerSession::api("/orders"), FakeAnswer::json(200, "[]"));
 
-        QCOMPARE(failureOf<void>({.url = Endpoints::orders()}), QString());
+        QCOMPARE(failureOf<void>({.url = Endpoints::url(api("GET /orders"))}), QString());
         const auto calls = _server.requestsTo("GET", ServerSession::api("/orders"));
         QCOMPARE(calls.size(), 1);
         QVERIFY(calls.first().header("authorization") == "Bearer access-2");

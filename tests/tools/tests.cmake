@@ -85,3 +85,11 @@ kelo_add_demo_server_test(tst_demo_server_process SOURCES tst_demo_server_proces
 add_dependencies(tst_demo_server_process demo_server_holder)
 target_compile_definitions(tst_demo_server_process PRIVATE
     KELO_DEMO_SERVER_HOLDER="$<TARGET_FILE:demo_server_holder>")
+# The table of operations against the server's routes and rights. Like the
+# test above, it links the server's parts and none of the program's.
+add_executable(tst_contract ${CMAKE_CURRENT_LIST_DIR}/tst_contract.cpp)
+target_link_libraries(tst_contract PRIVATE kelo_demo_server_core Qt6::Test)
+target_compile_definitions(tst_contract PRIVATE
+    KELO_DEMO_RIGHTS="${PROJECT_SOURCE_DIR}/tools/demo_server/rights.json")
+add_test(NAME tst_contract COMMAND tst_contract)
+set_tests_properties(tst_contract PROPERTIES ENVIRONMENT "${kelo_test_environment}" TIMEOUT 60)

@@ -11,142 +11,98 @@
 #include "records/account/update_api_url_request.h"
 #include "records/users/update_user_photo_request.h"
 #include "records/users/update_user_request.h"
+#include "server/network/api_call.h"
 #include "server/network/endpoints.h"
 #include "server/network/request_pipeline.h"
 #include "server/network/session.h"
 
 QCoro::Task<std::optional<TokenModel>> AuthRepository::login(const LoginRequest &request) {
-    return RequestPipeline::run<std::optional<TokenModel>>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::login(),
-        .body = Json::encode(request),
-        .errorKey = "login_error",
-        .statuses = {{400, "validation_error"},
-                     {401, FailureText::serverText()},
-                     {404, "user_not_found"}},
-        .access = Access::Anonymous,
-        .success = Success::EmptyOnOther2xx,
-    });
+    return RequestPipeline::run<std::optional<TokenModel>>(
+        apiCall(api("POST /authentication/login"), {.body = Json::encode(request),
+                                                    .statuses = {{400, "validation_error"},
+                                                                 {401, FailureText::serverText()},
+                                                                 {404, "user_not_found"}},
+                                                    .success = Success::EmptyOnOther2xx}));
 }
 
 QCoro::Task<> AuthRepository::register_(const RegisterUserRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::register_(),
-        .body = Json::encode(request),
-        .errorKey = "register_error",
-        .statuses = {{409, "User_already_exists"}},
-        .otherStatuses = "server_error",
-        .access = Access::Anonymous,
-        .success = Success::Any2xx,
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /authentication/register"), {.body = Json::encode(request),
+                                                       .statuses = {{409, "User_already_exists"}},
+                                                       .otherStatuses = "server_error",
+                                                       .success = Success::Any2xx}));
 }
 
 QCoro::Task<> AuthRepository::confirmEmail(const ConfirmEmailRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::confirmEmail(),
-        .body = Json::encode(request),
-        .errorKey = "error_validating_user",
-        .statuses = {{404, "user_not_found"}},
-        .access = Access::Anonymous,
-        .success = Success::Any2xx,
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /authentication/ConfirmEmail"), {.body = Json::encode(request),
+                                                           .statuses = {{404, "user_not_found"}},
+                                                           .success = Success::Any2xx}));
 }
 
 QCoro::Task<QString> AuthRepository::forgotPassword(const ForgotPasswordRequest &request) {
-    return RequestPipeline::run<QString>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::forgotPassword(),
-        .body = Json::encode(request),
-        .errorKey = "register_error",
-        .otherStatuses = "server_error",
-        .access = Access::Anonymous,
-    });
+    return RequestPipeline::run<QString>(
+        apiCall(api("POST /authentication/ForgotPassword"),
+                {.body = Json::encode(request), .otherStatuses = "server_error"}));
 }
 
 QCoro::Task<> AuthRepository::resetPassword(const ResetPasswordRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::resetPassword(),
-        .body = Json::encode(request),
-        .errorKey = "register_error",
-        .otherStatuses = "server_error",
-        .access = Access::Anonymous,
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /authentication/ResetPassword"),
+                {.body = Json::encode(request), .otherStatuses = "server_error"}));
 }
 
 QCoro::Task<> AuthRepository::updateEndpointUrl(const UpdateApiUrlRequest &request) {
+    constexpr const ApiOperation &operation = api("POST /companies/updateApiUrl");
+    Operation call = apiCall(operation, {.body = Json::encode(request),
+                                         .statuses = {{500, "company_not_found"}},
+                                         .otherStatuses = "server_error",
+                                         .noResponse = "invalid_web_service"});
     // The address as the user typed it: the stored one is changed only after
     // this call has succeeded.
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = request.apiUrl + QStringLiteral("/api/v1/companies/updateApiUrl"),
-        .body = Json::encode(request),
-        .errorKey = "register_error",
-        .statuses = {{500, "company_not_found"}},
-        .otherStatuses = "server_error",
-        .noResponse = "invalid_web_service",
-        .access = Access::Anonymous,
-    });
+    call.url = Endpoints::url(request.apiUrl, operation);
+    return RequestPipeline::run<void>(std::move(call));
 }
 
 QCoro::Task<CurrentUserModel> AuthRepository::currentUser() {
     // The server's own words for every unmapped status; the callers show them as they are.
-    return RequestPipeline::run<CurrentUserModel>({
-        .url = Endpoints::currentUser(),
-        .otherStatuses = FailureText::serverText(),
-        .noResponse = FailureText::failureText(),
-        .otherSuccess = FailureText::serverText(),
-        .undecodable = FailureText::failureText(),
-    });
+    return RequestPipeline::run<CurrentUserModel>(apiCall(
+        api("GET /authentication/CurrentUser"), {.otherStatuses = FailureText::serverText(),
+                                                 .noResponse = FailureText::failureText(),
+                                                 .otherSuccess = FailureText::serverText(),
+                                                 .undecodable = FailureText::failureText()}));
 }
 
 // The two updates name a user in their body, so they go out signed in like every
 // other call of a signed-in user.
 QCoro::Task<> AuthRepository::updateUser(const UpdateUserRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::updateUser(),
-        .body = Json::encode(request),
-        .errorKey = "register_error",
-        .statuses = {{406, FailureText::serverText()}},
-        .otherStatuses = "server_error",
-        .success = Success::Any2xx,
-    });
+    return RequestPipeline::run<void>(apiCall(api("POST /authentication/UpdateUser"),
+                                              {.body = Json::encode(request),
+                                               .statuses = {{406, FailureText::serverText()}},
+                                               .otherStatuses = "server_error",
+                                               .success = Success::Any2xx}));
 }
 
 QCoro::Task<> AuthRepository::updateUserPhoto(const UpdateUserPhotoRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::updateUserPhoto(),
-        .body = Json::encode(request),
-        .errorKey = "register_error",
-        .otherStatuses = "server_error",
-        .success = Success::Any2xx,
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /authentication/UpdateUserPhoto"), {.body = Json::encode(request),
+                                                              .otherStatuses = "server_error",
+                                                              .success = Success::Any2xx}));
 }
 
 // The two exchanges under refreshToken and logout, declared outside the
 // coroutines that await them (see "Coroutines" in docs/ARCHITECTURE.md).
 namespace {
 QCoro::Task<std::optional<TokenModel>> sendRefresh(const TokenModel &stored) {
-    return RequestPipeline::run<std::optional<TokenModel>>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::refreshToken(),
-        .body = Json::encode(stored),
-        .access = Access::TokenRefresh,
-        .success = Success::EmptyOnOther2xx,
-    });
+    return RequestPipeline::run<std::optional<TokenModel>>(
+        apiCall(api("POST /authentication/refreshToken"), {.body = Json::encode(stored),
+                                                           .access = Access::TokenRefresh,
+                                                           .success = Success::EmptyOnOther2xx}));
 }
 
 QCoro::Task<> sendLogout(const LogoutRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::logout(),
-        .body = Json::encode(request),
-        .access = Access::Anonymous,
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /authentication/logout"), {.body = Json::encode(request)}));
 }
 } // namespace
 

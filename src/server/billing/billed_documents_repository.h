@@ -2,6 +2,7 @@
 
 #include "records/invoices/payment_model.h"
 #include "records/shared/pagination_metadata_model.h"
+#include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
 
 #include <QList>
@@ -9,15 +10,10 @@
 
 #include <QCoroTask>
 
-// Where the operations one kind of billed document shares go on the server,
-// each endpoint read when it is called (the server's address may change), and
-// the failure key of each.
+// The server's operations that one kind of billed document shares.
 struct BilledDocumentRoutes {
-    using Endpoint = QString (*)();
-
-    Endpoint list, document, create, checkPayment, payments, sendToSRI, sendToERP, cancel;
-    const char *listError, *documentError, *createError, *paymentError, *sriError, *erpError,
-        *cancelError;
+    const ApiOperation &list, &document, &create, &checkPayment, &payments, &sendToSRI, &sendToERP,
+        &cancel;
     // The statuses an invalidation maps to texts of its own.
     QList<StatusText> cancelStatuses = {};
 };
@@ -55,61 +51,30 @@ public:
         : _routes(std::move(routes)) {}
 
     QCoro::Task<typename Kind::Page> list(const PaginationMetadataModel &metadata) override {
-        return RequestPipeline::run<typename Kind::Page>({
-            .url = RequestPipeline::withQuery(_routes.list(), metadata),
-            .errorKey = _routes.listError,
-        });
+        return RequestPipeline::run<typename Kind::Page>(apiCall(_routes.list, metadata));
     }
     QCoro::Task<typename Kind::View> document(const typename Kind::Search &request) override {
-        return RequestPipeline::run<typename Kind::View>({
-            .url = RequestPipeline::withId(_routes.document(), request.id),
-            .errorKey = _routes.documentError,
-        });
+        return RequestPipeline::run<typename Kind::View>(apiCall(_routes.document, request.id));
     }
     QCoro::Task<PaymentModel> create(const typename Kind::Request &request) override {
-        return RequestPipeline::run<PaymentModel>({
-            .verb = HttpVerb::Post,
-            .url = _routes.create(),
-            .body = Json::encode(request),
-            .errorKey = _routes.createError,
-        });
+        return RequestPipeline::run<PaymentModel>(
+            apiCall(_routes.create, {.body = Json::encode(request)}));
     }
     QCoro::Task<PaymentModel> checkPayment(qint64 documentId) override {
-        return RequestPipeline::run<PaymentModel>({
-            .url = RequestPipeline::withId(_routes.checkPayment(), documentId),
-            .errorKey = _routes.paymentError,
-        });
+        return RequestPipeline::run<PaymentModel>(apiCall(_routes.checkPayment, documentId));
     }
     QCoro::Task<QList<PaymentModel>> getPayments() override {
-        return RequestPipeline::run<QList<PaymentModel>>({
-            .url = _routes.payments(),
-            .errorKey = _routes.paymentError,
-        });
+        return RequestPipeline::run<QList<PaymentModel>>(apiCall(_routes.payments));
     }
     QCoro::Task<> sendToSRI(qint64 documentId) override {
-        return post(RequestPipeline::withId(_routes.sendToSRI(), documentId), _routes.sriError);
+        return RequestPipeline::run<void>(apiCall(_routes.sendToSRI, documentId));
     }
     QCoro::Task<> sendToERP(qint64 documentId) override {
-        return post(RequestPipeline::withId(_routes.sendToERP(), documentId), _routes.erpError);
+        return RequestPipeline::run<void>(apiCall(_routes.sendToERP, documentId));
     }
     QCoro::Task<> cancel(const typename Kind::CancelRequest &request) override {
-        return RequestPipeline::run<void>({
-            .verb = HttpVerb::Post,
-            .url = _routes.cancel(),
-            .body = Json::encode(request),
-            .errorKey = _routes.cancelError,
-            .statuses = _routes.cancelStatuses,
-        });
-    }
-
-protected:
-    // A POST without a body that answers nothing (the sends of a whole list too).
-    static QCoro::Task<> post(QString url, QString errorKey) {
-        return RequestPipeline::run<void>({
-            .verb = HttpVerb::Post,
-            .url = std::move(url),
-            .errorKey = std::move(errorKey),
-        });
+        return RequestPipeline::run<void>(apiCall(
+            _routes.cancel, {.body = Json::encode(request), .statuses = _routes.cancelStatuses}));
     }
 
 private:

@@ -5,66 +5,40 @@
 #include "records/catalog/migrate_product_request.h"
 #include "records/catalog/products_state_model.h"
 #include "records/catalog/update_product_request.h"
-#include "server/network/endpoints.h"
+#include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<ProductsStateModel>
 ProductsRepository::products(const PaginationMetadataModel &metadata) {
-    return RequestPipeline::run<ProductsStateModel>({
-        .url = RequestPipeline::withListQuery(Endpoints::products(), metadata),
-        .errorKey = "get_products_error",
-    });
+    return RequestPipeline::run<ProductsStateModel>(apiCall(api("GET /products"), metadata));
 }
 
 QCoro::Task<> ProductsRepository::create(const CreateProductRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::createProduct(),
-        .body = Json::encode(request),
-        .errorKey = "create_product_error",
-        .statuses = {{406, "The product already exists"}},
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /products/create"), {.body = Json::encode(request),
+                                               .statuses = {{406, "The product already exists"}}}));
 }
 
 QCoro::Task<> ProductsRepository::update(const UpdateProductRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::updateProduct(),
-        .body = Json::encode(request),
-        .errorKey = "update_product_error",
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /products/update"), {.body = Json::encode(request)}));
 }
 
 QCoro::Task<> ProductsRepository::delete_(const DeleteProductRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::deleteProduct(),
-        .body = Json::encode(request),
-        .errorKey = "delete_product_error",
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /products/delete"), {.body = Json::encode(request)}));
 }
 
 QCoro::Task<> ProductsRepository::migrateProducts(const QList<MigrateProductRequest> &products) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::migrateProducts(),
-        .body = Json::encode(products),
-        .errorKey = "migrate_products_error",
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /products/migrateproducts"), {.body = Json::encode(products)}));
 }
 
 QCoro::Task<> ProductsRepository::migratePrices(const QList<MigratePricesRequest> &prices) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::migratePrices(),
-        .body = Json::encode(prices),
-        .errorKey = "migrate_prices_error",
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /products/MigratePrices"), {.body = Json::encode(prices)}));
 }
 
 QCoro::Task<> ProductsRepository::migrateProductsFromKELOERP() {
-    return RequestPipeline::run<void>({
-        .url = Endpoints::migrateProductsFromKELOERP(),
-        .errorKey = "migrate_products_kelo_error",
-    });
+    return RequestPipeline::run<void>(apiCall(api("GET /products/KELOProducts")));
 }

@@ -5,57 +5,33 @@
 #include "records/drawer/drawer_balance_state_model.h"
 #include "records/drawer/generate_report_request.h"
 #include "records/drawer/save_balance_request.h"
-#include "server/network/endpoints.h"
+#include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
-
-namespace {
-const char *const drawerKey = "get_client_error";
-}
 
 QCoro::Task<DrawerBalanceStateModel>
 DrawerBalanceRepository::getBalance(const DrawerBalanceRequest &request) {
-    return RequestPipeline::run<DrawerBalanceStateModel>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::getDrawerBalance(),
-        .body = Json::encode(request),
-        .errorKey = drawerKey,
-    });
+    return RequestPipeline::run<DrawerBalanceStateModel>(
+        apiCall(api("POST /DrawerBalance/GetBalance"), {.body = Json::encode(request)}));
 }
 
 QCoro::Task<> DrawerBalanceRepository::saveBalance(const SaveBalanceRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::saveDrawerBalance(),
-        .body = Json::encode(request),
-        .errorKey = drawerKey,
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /DrawerBalance/SaveBalance"), {.body = Json::encode(request)}));
 }
 
 QCoro::Task<> DrawerBalanceRepository::closeCashBox(const CloseCashBoxRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::closeDrawerBalance(),
-        .body = Json::encode(request),
-        .errorKey = drawerKey,
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /DrawerBalance/CloseCashBox"), {.body = Json::encode(request)}));
 }
 
 QCoro::Task<QString>
 DrawerBalanceRepository::generateReportPdf(const GenerateReportRequest &request) {
-    return RequestPipeline::run<QString>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::getReportPdf(),
-        .body = Json::encode(request),
-        .errorKey = drawerKey,
-    });
+    return RequestPipeline::run<QString>(
+        apiCall(api("POST /DrawerBalance/ReportPDF"), {.body = Json::encode(request)}));
 }
 
 QCoro::Task<QString>
 DrawerBalanceRepository::generateReportExcel(const GenerateReportRequest &request) {
-    return RequestPipeline::run<QString>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::getReportExcel(),
-        .body = Json::encode(request),
-        .errorKey = drawerKey,
-    });
+    return RequestPipeline::run<QString>(
+        apiCall(api("POST /DrawerBalance/ReportEXCEL"), {.body = Json::encode(request)}));
 }

@@ -3,7 +3,7 @@
 #include "platform/json/json_record.h"
 #include "records/account/logout_request.h"
 #include "records/account/token_model.h"
-#include "server/network/endpoints.h"
+#include "server/network/api_call.h"
 #include "server/network/http_client.h"
 #include "server/network/request_pipeline.h"
 #include "server/network/server_account.h"
@@ -32,8 +32,9 @@ QCoro::Task<HttpOutcome> LogoutInterceptor::onError(const HttpRequest &refresh,
                                      ? ServerSettings().logoutPlaceholderToken()
                                      : stored.refreshToken;
     const LogoutRequest body{refreshToken};
-    HttpRequest request =
-        HttpRequest::json(HttpVerb::Post, Endpoints::logout(), Json::encode(body));
+    const Operation logoutCall =
+        apiCall(api("POST /authentication/logout"), {.body = Json::encode(body)});
+    HttpRequest request = HttpRequest::json(logoutCall.verb, logoutCall.url, logoutCall.body);
     HttpClient client;
     const HttpOutcome logout = co_await client.send(std::move(request));
     if (logout.succeeded())

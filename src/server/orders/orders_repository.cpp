@@ -4,76 +4,49 @@
 #include "records/orders/edit_order_state_model.h"
 #include "records/orders/orders_state_model.h"
 #include "records/orders/update_order_request.h"
-#include "server/network/endpoints.h"
+#include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<OrdersStateModel> OrdersRepository::orders(const PaginationMetadataModel &metadata) {
-    return RequestPipeline::run<OrdersStateModel>({
-        .url = RequestPipeline::withQuery(Endpoints::orders(), metadata),
-        .errorKey = "get_orders_error",
-    });
+    return RequestPipeline::run<OrdersStateModel>(apiCall(api("GET /orders"), metadata));
 }
 
 QCoro::Task<OrdersStateModel>
 OrdersRepository::invoiceSearch(const PaginationMetadataModel &metadata) {
-    return RequestPipeline::run<OrdersStateModel>({
-        .url = RequestPipeline::withQuery(Endpoints::invoiceSearch(), metadata),
-        .errorKey = "get_orders_error",
-    });
+    return RequestPipeline::run<OrdersStateModel>(
+        apiCall(api("GET /orders/invoiceSearch"), metadata));
 }
 
 QCoro::Task<EditOrderStateModel> OrdersRepository::order(const SearchOrderRequest &request) {
-    return RequestPipeline::run<EditOrderStateModel>({
-        .url = RequestPipeline::withId(Endpoints::getOrder(), request.id),
-        .errorKey = "get_order_error",
-    });
+    return RequestPipeline::run<EditOrderStateModel>(
+        apiCall(api("GET /orders/order/{id}"), request.id));
 }
 
 QCoro::Task<qint64> OrdersRepository::create(const CreateOrderRequest &request) {
-    return RequestPipeline::run<qint64>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::createOrder(),
-        .body = Json::encode(request),
-        .errorKey = "create_order_error",
-    });
+    return RequestPipeline::run<qint64>(
+        apiCall(api("POST /orders/create"), {.body = Json::encode(request)}));
 }
 
 QCoro::Task<> OrdersRepository::update(const UpdateOrderRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::updateOrder(),
-        .body = Json::encode(request),
-        .errorKey = "update_order_error",
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /orders/update"), {.body = Json::encode(request)}));
 }
 
 QCoro::Task<> OrdersRepository::delete_(const DeleteOrderRequest &request) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::deleteOrder(),
-        .body = Json::encode(request),
-        .errorKey = "delete_order_error",
-    });
+    return RequestPipeline::run<void>(
+        apiCall(api("POST /orders/delete"), {.body = Json::encode(request)}));
 }
 
 QCoro::Task<> OrdersRepository::sendToERP(qint64 orderId) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = RequestPipeline::withId(Endpoints::sendToERP(), orderId),
-        .errorKey = "send_order_error",
-    });
+    return RequestPipeline::run<void>(apiCall(api("POST /orders/send/{id}"), orderId));
 }
 
 QCoro::Task<> OrdersRepository::sendAllToERP() {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::sendAllToERP(),
-        .errorKey = "send_all_order_error",
-    });
+    return RequestPipeline::run<void>(apiCall(api("POST /orders/sendAll")));
 }
 
 // Its callers show the answer, or the failure, as it stands.
 QCoro::Task<QString> OrdersRepository::checkOrderInvoiceNumber() {
     return RequestPipeline::run<QString>(
-        RequestPipeline::withServerWords({.url = Endpoints::checkOrderInvoiceNumber()}));
+        RequestPipeline::withServerWords(apiCall(api("GET /parameters/CheckOrderInvoiceNumber"))));
 }

@@ -23,6 +23,8 @@ public:
     // a rule, every rule a route, and each rule names known permissions only.
     bool covers(const QStringList &routes, QString *error) const;
 
+    // Each signed-in route's permissions, by its name "VERB path".
+    const QHash<QString, QStringList> &rules() const { return _routes; }
     // The permissions there are, in their order (the roles page offers them).
     const QStringList &permissions() const { return _permissions; }
     // The built-in table's permissions.

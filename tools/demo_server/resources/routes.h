@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/api_operations.h"
 #include "http/api_server.h"
 
 #include <QByteArray>
@@ -22,14 +23,17 @@ struct Resources {
 
 using RouteHandler = std::function<Reply(const Resources &, const Call &)>;
 
-// One operation of the server: its verb ("GET", "POST"), its path under
-// "/api/v1" (a last segment "{id}" takes a whole number), whether it needs a
-// sign-in (the permissions a signed-in one asks for are rights.json's rule
-// "VERB path") and its handler, a function of the resource's own folder.
+// One operation of the server: its row of the table the program shares
+// (contract/api_operations.h: its verb, its path under "/api/v1", a last
+// segment "{id}" taking a whole number, and whether it needs a sign-in; the
+// permissions a signed-in one asks for are rights.json's rule "VERB path") and
+// its handler, a function of the resource's own folder.
 struct Route {
-    QByteArray verb;
-    QString path;
-    ApiServer::Access access;
+    Route(const ApiOperation &operation, RouteHandler handler)
+        : operation(&operation)
+        , handler(std::move(handler)) {}
+
+    const ApiOperation *operation;
     RouteHandler handler;
 };
 
@@ -37,4 +41,4 @@ struct Route {
 const QList<Route> &routeTable();
 
 // Adds each route of the table to `api`, its handler given `resources`.
-void addAllRoutes(ApiServer &api, const Resources &resources);
+void addAllRoutes(ApiServer &server, const Resources &resources);
