@@ -174,6 +174,8 @@ private Q_SLOTS:
         page.currentPage = 3;
         constexpr HttpVerb get = HttpVerb::Get;
         constexpr HttpVerb post = HttpVerb::Post;
+        // The flags a page query always carries follow the page.
+        const QString flags = "&warehouseFilter=false&completeProductsList=false&isInvoice=false";
         QTest::newRow("identifier")
             << apiCall(api("GET /orders/order/{id}"), 42) << get << "/orders/order/42"
             << "get_order_error" << Access::Bearer;
@@ -184,10 +186,10 @@ private Q_SLOTS:
                                     << post << "/products/MigratePrices"
                                     << "migrate_prices_error" << Access::Bearer;
         QTest::newRow("document list")
-            << apiCall(api("GET /orders"), page) << get << "/orders?page=3"
+            << apiCall(api("GET /orders"), page) << get << "/orders?page=3" + flags
             << "get_orders_error" << Access::Bearer;
         QTest::newRow("other list")
-            << apiCall(api("GET /taxes/search"), page) << get << "/taxes/search/?page=3"
+            << apiCall(api("GET /taxes/search"), page) << get << "/taxes/search/?page=3" + flags
             << "get_tax_error" << Access::Bearer;
         QTest::newRow("anonymous") << apiCall(api("POST /authentication/login"), {.body = "{}"})
                                    << post << "/authentication/login"
