@@ -6,3 +6,44 @@ add_test(NAME tst_layer_check
             -DFIXTURE=${CMAKE_CURRENT_LIST_DIR}/fixture/src
             -DWORK=${CMAKE_CURRENT_BINARY_DIR}/layer_check
             -P ${CMAKE_CURRENT_LIST_DIR}/tst_layer_check.cmake)
+
+# A forbidden include does not compile. Each probe is one source that includes
+# one header of the program, compiled (on demand, not by the usual build) with
+# the links of the library it stands for, so that it sees what that library's
+# files see. A forbidden probe passes only when the compiler cannot find the
+# header; an allowed one must compile, so that a broken build passes nothing.
+# kelo_include_probe(<name> <ALLOWED|FORBIDDEN> <header> <libraries>...)
+set(kelo_include_probes "")
+function(kelo_include_probe name expect header)
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/include_probes/${name}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+    add_library(include_probe_${name} OBJECT EXCLUDE_FROM_ALL ${source})
+    target_link_libraries(include_probe_${name} PRIVATE ${ARGN})
+    set_target_properties(include_probe_${name} PROPERTIES AUTOMOC OFF)
+    set(kelo_include_probes "${kelo_include_probes}${name}|${expect}|${header}\n" PARENT_SCOPE)
+endfunction()
+
+kelo_include_probe(domain_sees_server ALLOWED server/network/repository_error.h kelo_domain)
+kelo_include_probe(ui_sees_domain ALLOWED domain/shared/app_context.h kelo_ui)
+kelo_include_probe(plugin_sees_its_interface ALLOWED ui/shared/plugins/chart_tools.h
+                   kelo_plugin_api)
+kelo_include_probe(platform_sees_records FORBIDDEN records/shared/search_requests.h kelo_platform)
+kelo_include_probe(records_see_server FORBIDDEN server/network/repository_error.h kelo_records)
+kelo_include_probe(server_sees_domain FORBIDDEN domain/shared/app_context.h kelo_server)
+kelo_include_probe(domain_sees_ui FORBIDDEN ui/shared/plugins/plugin_loader.h kelo_domain)
+kelo_include_probe(ui_sees_app FORBIDDEN app/route_redirect.h kelo_ui)
+kelo_include_probe(ui_sees_a_plugin FORBIDDEN plugins/charts/charts_plugin.h kelo_ui)
+kelo_include_probe(plugin_sees_a_view FORBIDDEN ui/shared/plugins/plugin_loader.h
+                   kelo_plugin_api)
+
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/include_probes/probes.txt
+     CONTENT "${kelo_include_probes}")
+add_test(NAME tst_forbidden_includes
+    COMMAND ${CMAKE_COMMAND}
+            -DBUILD_DIR=${CMAKE_BINARY_DIR}
+            -DCONFIG=$<CONFIG>
+            -DSOURCE_ROOT=${PROJECT_SOURCE_DIR}/src
+            -DPROBES=${CMAKE_CURRENT_BINARY_DIR}/include_probes/probes.txt
+            -P ${CMAKE_CURRENT_LIST_DIR}/tst_forbidden_includes.cmake)
+# The probes are built in the build folder, one build at a time.
+set_tests_properties(tst_forbidden_includes PROPERTIES RESOURCE_LOCK build_folder TIMEOUT 300)

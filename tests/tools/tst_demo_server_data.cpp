@@ -82,6 +82,24 @@ class TestDemoServerData : public QObject {
 private:
     QTemporaryDir _folder;
 
+    // The sample shop's content; empty when it cannot be read.
+    static QJsonObject sampleShop() {
+        QFile seed(QStringLiteral(KELO_DEMO_SEED));
+        if (!seed.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(seed.readAll()).object();
+    }
+
+    // `content` written as a data file of the earlier kind (one JSON document)
+    // named `name`; its path, or nothing when it cannot be written.
+    QString earlierDataFile(const QString &name, const QJsonObject &content) const {
+        const QString path = _folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(content).toJson()) < 0)
+            return {};
+        return path;
+    }
+
 private Q_SLOTS:
     void initTestCase() { QVERIFY(_folder.isValid()); }
 
@@ -300,17 +318,13 @@ private Q_SLOTS:
     }
 
     void anEarlierDataFileBecomesTheDatabase() {
-        QFile seed(QStringLiteral(KELO_DEMO_SEED));
-        QVERIFY(seed.open(QIODevice::ReadOnly));
-        QJsonObject content = QJsonDocument::fromJson(seed.readAll()).object();
+        QJsonObject content = sampleShop();
+        QVERIFY(!content.isEmpty());
         QJsonObject company = content["company"].toObject();
         company["name"] = QStringLiteral("Cafetería de Antes");
         content["company"] = company;
-        const QString data = _folder.filePath(QStringLiteral("earlier.json"));
-        QFile earlier(data);
-        QVERIFY(earlier.open(QIODevice::WriteOnly));
-        earlier.write(QJsonDocument(content).toJson());
-        earlier.close();
+        const QString data = earlierDataFile(QStringLiteral("earlier.json"), content);
+        QVERIFY(!data.isEmpty());
 
         DemoServerProcess server({QStringLiteral("--data"), data});
         QVERIFY(server.start());
@@ -319,6 +333,30 @@ private Q_SLOTS:
         const QJsonObject user = me.json();
         QCOMPARE(user["user"]["company"]["name"].toString(), QStringLiteral("Cafetería de Antes"));
         QVERIFY(QFile::exists(data + QStringLiteral(".json-backup")));
+    }
+
+    // An order of the file sold a product that the file does not hold: the
+    // server does not start, and says which.
+    void anEarlierDataFileNamingWhatIsNotThereIsRefused() {
+        QJsonObject content = sampleShop();
+        QVERIFY(!content.isEmpty());
+        QJsonArray orders = content["orders"].toArray();
+        QJsonObject order = orders.first().toObject();
+        QJsonArray lines = order["lines"].toArray();
+        QJsonObject line = lines.first().toObject();
+        line["productId"] = 987654;
+        lines.replace(0, line);
+        order["lines"] = lines;
+        orders.replace(0, order);
+        content["orders"] = orders;
+        const QString data = earlierDataFile(QStringLiteral("unknown-product.json"), content);
+        QVERIFY(!data.isEmpty());
+
+        DemoServerProcess server({QStringLiteral("--data"), data}, DemoServerProcess::Shop::New);
+        QVERIFY(!server.start());
+        QVERIFY2(server.errors().contains(QStringLiteral(
+                     "an order names what is not there: Nothing in products has the id 987654.")),
+                 qPrintable(server.errors()));
     }
 };
 

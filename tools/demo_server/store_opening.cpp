@@ -5,6 +5,7 @@
 #include "resources/orders/order_pricing.h"
 #include "resources/payments/voucher_pictures.h"
 #include "store/database.h"
+#include "store/missing_row.h"
 #include "store/sample_dates.h"
 #include "store/store.h"
 
@@ -23,6 +24,11 @@ bool holdsJson(const QString &path) {
 }
 
 bool fill(Store &store, const QJsonObject &content, const QString &source, QString *error) {
+    const auto namesWhatIsNotThere = [&](const QString &what) {
+        store.rollback();
+        *error = QStringLiteral("%1: an order names what is not there: %2").arg(source, what);
+        return false;
+    };
     store.begin();
     try {
         // Another server starting on the same database may have filled it
@@ -38,10 +44,9 @@ bool fill(Store &store, const QJsonObject &content, const QString &source, QStri
         OrderPricing::completeStored(store);
         store.commit();
     } catch (const Refusal &refusal) {
-        store.rollback();
-        *error =
-            QStringLiteral("%1: an order names what is not there: %2").arg(source, refusal.message);
-        return false;
+        return namesWhatIsNotThere(refusal.message);
+    } catch (const MissingRow &missing) {
+        return namesWhatIsNotThere(missing.message);
     } catch (const std::exception &failure) {
         store.rollback();
         *error = QStringLiteral("%1: %2").arg(source, QString::fromStdString(failure.what()));

@@ -29,8 +29,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <QToolButton>
 #include <QWidgetAction>
+#include <memory>
 
 namespace {
 const QString currentUserPath = QStringLiteral("/api/v1/authentication/CurrentUser");
@@ -83,6 +85,11 @@ private:
 
     void answerCurrentUser() {
         server.on("GET", currentUserPath, FakeAnswer::json(200, SampleRecords::text(sampleUser)));
+    }
+    void answerLogoutAfter(int milliseconds) {
+        FakeAnswer late = FakeAnswer::json(200, "{}");
+        late.delayMs = milliseconds;
+        server.on("POST", logoutPath, late);
     }
     int currentUserRequests() const {
         return int(server.requestsTo("GET", currentUserPath).size());
@@ -335,9 +342,7 @@ private Q_SLOTS:
     void quitDoesNotWaitLongForAnUnansweringServer() {
         ServerSession session(server);
         session.storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
-        FakeAnswer late = FakeAnswer::json(200, "{}");
-        late.delayMs = 8000;
-        server.on("POST", logoutPath, late);
+        answerLogoutAfter(8000);
         HeaderWindow shown(1200);
         QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
         WindowCloseGuard *guard = WindowCloseGuard::find(&shown.window);
@@ -363,6 +368,21 @@ private Q_SLOTS:
         QTRY_VERIFY(!shown.window.isVisible());
         QCOMPARE(server.requestsTo("POST", logoutPath).size(), 1);
         QVERIFY(session.vault().credentials().entries().isEmpty());
+    }
+
+    // The window is destroyed while the server is still to answer: the sign-out
+    // ends all the same and calls back into nothing.
+    void aWindowGoneWhileSigningOutIsLeftAlone() {
+        ServerSession session(server);
+        session.storePair(QStringLiteral("access-3"), QStringLiteral("refresh-3"));
+        answerLogoutAfter(300);
+        auto shown = std::make_unique<HeaderWindow>(500);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown->window));
+        shown->window.close();
+        QVERIFY(WindowCloseGuard::find(&shown->window)->isSigningOut());
+        shown.reset();
+        QTRY_COMPARE(server.requestsTo("POST", logoutPath).size(), 1);
+        QTRY_VERIFY(session.vault().credentials().entries().isEmpty());
     }
 
     void questionStaysOnceAskedWhenTheWindowNarrows() {

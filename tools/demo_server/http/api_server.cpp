@@ -6,6 +6,7 @@
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "http/sessions.h"
+#include "store/missing_row.h"
 #include "store/rows/user_row.h"
 #include "store/store.h"
 
@@ -319,6 +320,8 @@ Reply ApiServer::checkedRun(const Route &route, Work &work, std::optional<qint64
         Reply reply = Reply::text(refusal.status, refusal.message);
         reply.keepsWrites = refusal.keepsWrites;
         return reply;
+    } catch (const MissingRow &missing) {
+        return Reply::text(404, missing.message);
     } catch (const DatabaseFailure &) {
         // The transaction decides: run again, 503, or 500.
         throw;

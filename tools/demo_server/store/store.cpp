@@ -1,7 +1,7 @@
 #include "store/store.h"
 
-#include "http/refusal.h"
 #include "store/database.h"
+#include "store/missing_row.h"
 #include "store/money.h"
 #include "store/stored_row.h"
 #include "store/table_shapes.h"
@@ -44,9 +44,6 @@ void addJoined(const TableShape &shape, const QHash<QString, QVariant> &given,
     }
 }
 
-Refusal missing(const QString &table, const QString &id) {
-    return Refusal::notFound(QStringLiteral("Nothing in %1 has the id %2.").arg(table, id));
-}
 } // namespace
 
 const QStringList &Store::tables() {
@@ -265,7 +262,7 @@ std::optional<QJsonObject> Store::find(const QString &table, qint64 id) const {
 QJsonObject Store::row(const QString &table, qint64 id) const {
     auto found = find(table, id);
     if (!found)
-        throw missing(table, QString::number(id));
+        throw MissingRow(table, QString::number(id));
     return *found;
 }
 
@@ -320,7 +317,7 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
                                               .arg(table, assignments.join(QLatin1String(", "))),
                                           values + QVariantList{id});
         if (query.numRowsAffected() == 0)
-            throw missing(table, id.toString());
+            throw MissingRow(table, id.toString());
     }
     if (!shape.joined.isEmpty()) {
         QStringList assignments;
@@ -400,7 +397,7 @@ void Store::remove(const QString &table, qint64 id) {
     const QVariant seq =
         database().value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(name), {id});
     if (seq.isNull())
-        throw missing(table, QString::number(id));
+        throw MissingRow(table, QString::number(id));
     database().run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {name, seq});
     database().run(QStringLiteral("DELETE FROM %1 WHERE seq = ?").arg(name), {seq});
     copyToNaming(name, id, [](const QString &) { return QVariant(); });

@@ -54,7 +54,7 @@ public:
 
     // Every row of a table, oldest first (for the small tables).
     QList<QJsonObject> rows(const QString &table) const;
-    // The row with this whole-number "id"; refuses (404) when there is none.
+    // The row with this whole-number "id"; throws MissingRow when there is none.
     QJsonObject row(const QString &table, qint64 id) const;
     std::optional<QJsonObject> find(const QString &table, qint64 id) const;
     // Users have text identifiers.
@@ -63,8 +63,9 @@ public:
     qint64 insert(const QString &table, QJsonObject row);
     // Adds a row under its own "id" (a user's text one).
     void add(const QString &table, const QJsonObject &row);
-    // Replaces the row that has the same "id"; refuses (404) when there is none.
+    // Replaces the row that has the same "id"; throws MissingRow when there is none.
     void replace(const QString &table, const QJsonObject &row);
+    // Throws MissingRow when there is no such row.
     void remove(const QString &table, qint64 id);
     void removeAll(const QString &table);
     // The next free identifier of a table.

@@ -10,6 +10,8 @@
 #include "server/network/repository_error.h"
 #include "server/vault/database_service.h"
 
+#include <QPointer>
+
 #include <exception>
 
 namespace {
@@ -62,4 +64,14 @@ UserSessionActions::signOutBeforeClosing(const AppContext &context, std::chrono:
     } catch (...) {
         // Closing goes on; the vault reports its own trouble on the next start.
     }
+}
+
+void UserSessionActions::startSignOutBeforeClosing(const AppContext &context, QObject *receiver,
+                                                   std::function<void()> done) {
+    [](const AppContext &context, QPointer<QObject> receiver,
+       std::function<void()> done) -> QCoro::Task<> {
+        co_await signOutBeforeClosing(context);
+        if (receiver)
+            done();
+    }(context, receiver, std::move(done));
 }

@@ -5,8 +5,10 @@
 #include <QCoroTask>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
+class QObject;
 struct AppContext;
 
 // What a page header's user menu does with the signed-in session.
@@ -28,4 +30,8 @@ public:
     static QCoro::Task<> signOutBeforeClosing(
         const AppContext &context, std::chrono::milliseconds limit = closingLimit,
         std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
+    // Starts signOutBeforeClosing and calls `done` once it has ended, unless
+    // `receiver` is gone by then: a window waits for the call, not on it.
+    static void startSignOutBeforeClosing(const AppContext &context, QObject *receiver,
+                                          std::function<void()> done);
 };

@@ -83,13 +83,11 @@ void WindowCloseGuard::askToQuit() {
     dialog->open();
 }
 
-QCoro::Task<> WindowCloseGuard::signOutAndClose() {
+void WindowCloseGuard::signOutAndClose() {
     _signingOut = true;
-    const QPointer<WindowCloseGuard> self(this);
-    co_await UserSessionActions::signOutBeforeClosing(_context);
-    if (!self)
-        co_return;
-    _signingOut = false;
-    _mayClose = true;
-    _window->close();
+    UserSessionActions::startSignOutBeforeClosing(_context, this, [this] {
+        _signingOut = false;
+        _mayClose = true;
+        _window->close();
+    });
 }

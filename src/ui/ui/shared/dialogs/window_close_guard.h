@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoroTask>
 #include <QDialog>
 #include <QList>
 #include <QObject>
@@ -41,7 +40,7 @@ private:
 
     bool hasHeader();
     void askToQuit();
-    QCoro::Task<> signOutAndClose();
+    void signOutAndClose();
 
     QWidget *_window;
     const AppContext &_context;
