@@ -201,7 +201,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("restarts"),
                             QStringLiteral("SELECT MAX(version) FROM schema_version"), &why)
                      .toInt(),
-                 6); // the last step keeps the sign-ins and the throttle's counts
+                 7); // the last step keeps the dashboard's figures beside the rows
 
         DemoServerProcess again({QStringLiteral("--data"), data});
         QVERIFY(again.start());
