@@ -172,9 +172,9 @@ int main(int argc, char *argv[]) {
     QNetworkAccessManager network;
     for (qsizetype s = 0; s < arguments.size(); ++s) {
         QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Its access log (standard error, as older servers write it) is not wanted.
+        process.setStandardErrorFile(QProcess::nullDevice());
         process.start(arguments.at(s), {QStringLiteral("--port"), QStringLiteral("0"),
-                                        QStringLiteral("--access-log"), QStringLiteral("none"),
                                         QStringLiteral("--seed"), seed, QStringLiteral("--data"),
                                         folder.filePath(QStringLiteral("shop%1.db").arg(s))});
         if (!process.waitForStarted() || !process.waitForReadyRead(900000))

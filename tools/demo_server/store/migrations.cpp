@@ -277,23 +277,29 @@ Migration figures() {
                {QStringLiteral("credit_note_id BIGINT"), QStringLiteral("payment_type TEXT"),
                 QStringLiteral("paid BIGINT")});
     s += QStringList{
+        // Each line with what picks it: whether its document counts, the
+        // document's user and moment (an invoice's date, a credit note's making).
         QStringLiteral("CREATE TABLE document_lines (tbl TEXT NOT NULL, seq BIGINT NOT NULL, "
                        "product_id BIGINT NOT NULL, quantity DOUBLE PRECISION NOT NULL, "
-                       "total BIGINT NOT NULL)"),
+                       "total BIGINT NOT NULL, live BIGINT, user_id TEXT, moment_ms BIGINT)"),
         QStringLiteral("CREATE INDEX document_lines_by_row ON document_lines (tbl, seq)"),
-        // A period's invoices, theirs alone or of some users, with what is summed.
+        // The indexes hold what is summed, so that a period's sums read them alone.
+        QStringLiteral("CREATE INDEX document_lines_figures ON document_lines "
+                       "(tbl, live, moment_ms, user_id, product_id, quantity, total, seq)"),
         QStringLiteral("CREATE INDEX invoices_figures ON invoices "
-                       "(live, dated_ms, user_id, client_id, total)"),
+                       "(live, dated_ms, user_id, client_id, total, id)"),
         // A client's first invoice.
         QStringLiteral(
             "CREATE INDEX invoices_client_first ON invoices (client_id, live, dated_ms)"),
-        QStringLiteral("CREATE INDEX creditNotes_figures ON creditNotes (created_ms, user_id)"),
+        QStringLiteral("CREATE INDEX creditNotes_figures ON creditNotes (created_ms, user_id, id)"),
         QStringLiteral("CREATE INDEX orders_figures ON orders (live, created_ms, user_id, total)"),
         // A cashier's documents of a day.
         QStringLiteral("CREATE INDEX invoices_day ON invoices (user_id, created_ms)"),
         QStringLiteral("CREATE INDEX creditNotes_day ON creditNotes (user_id, created_ms)"),
-        QStringLiteral("CREATE INDEX payments_invoice ON payments (invoice_id)"),
-        QStringLiteral("CREATE INDEX refunds_credit_note ON refunds (credit_note_id)"),
+        QStringLiteral(
+            "CREATE INDEX payments_invoice ON payments (invoice_id, payment_type, paid)"),
+        QStringLiteral(
+            "CREATE INDEX refunds_credit_note ON refunds (credit_note_id, payment_type, paid)"),
     };
     const auto fill = [](Database &database) {
         const QStringList added{QStringLiteral("user_id"),      QStringLiteral("live"),

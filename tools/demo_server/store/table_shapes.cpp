@@ -169,15 +169,21 @@ QList<Column> documentColumns(const char *numberKey) {
 }
 
 // A document's lines as the dashboard sums them: the product, the units and
-// the line's total in cents.
-TableShape::Items documentLines() {
+// the line's total in cents, with what the dashboard picks them by (whether
+// the document counts, its user and its moment at `momentKey`).
+TableShape::Items documentLines(const char *momentKey) {
     return {QStringLiteral("document_lines"),
-            {QStringLiteral("product_id"), QStringLiteral("quantity"), QStringLiteral("total")},
-            [](const QJsonObject &row) {
+            {QStringLiteral("product_id"), QStringLiteral("quantity"), QStringLiteral("total"),
+             QStringLiteral("live"), QStringLiteral("user_id"), QStringLiteral("moment_ms")},
+            [momentKey](const QJsonObject &row) {
+                const QVariant live = liveUnless("Invalidated").value(row);
+                const QVariant user = text({}, "userId").value(row);
+                const QVariant at = moment({}, momentKey).value(row);
                 QList<QVariantList> lines;
                 for (const QJsonValue &value : DocumentRow(row).products()) {
                     const DocumentLineRow line = value.toObject();
-                    lines.append({line.productId(), line.quantity(), line.total().inCents()});
+                    lines.append({line.productId(), line.quantity(), line.total().inCents(), live,
+                                  user, at});
                 }
                 return lines;
             }};
@@ -257,7 +263,7 @@ const QList<TableShape> &TableShape::all() {
          {},
          {},
          {},
-         documentLines()},
+         documentLines("invoiceDate")},
         {QStringLiteral("payments"),
          false,
          paymentColumns(QStringLiteral("invoice_id"), "invoiceHeaderId"),
@@ -268,7 +274,7 @@ const QList<TableShape> &TableShape::all() {
          {},
          {},
          {},
-         documentLines()},
+         documentLines("createdAt")},
         {QStringLiteral("refunds"),
          false,
          paymentColumns(QStringLiteral("credit_note_id"), "creditNoteHeaderId"),

@@ -173,13 +173,16 @@ void countNewClients(const Store &store, const Period &period, const QSet<QStrin
     }
 }
 
-// The units and amounts of the lines of `table`'s documents that `within` keeps.
-QList<QVariantList> linesBySale(const Store &store, const QString &table, const Within &within) {
+// The units and amounts of the lines of `table`'s documents that count, in
+// the period, by the users, by product.
+QList<QVariantList> linesBySale(const Store &store, const QString &table, const Period &period,
+                                const QSet<QString> &users) {
+    const Within within(QStringLiteral("moment_ms"), period, users);
     return store.records(
-        QStringLiteral("SELECT l.product_id, SUM(l.quantity), CAST(SUM(l.total) AS BIGINT), "
-                       "MAX(l.seq) FROM %1 t JOIN document_lines l ON l.tbl = ? AND l.seq = t.seq "
-                       "WHERE t.live = 1 AND %2 GROUP BY l.product_id")
-            .arg(table, within.where),
+        QStringLiteral("SELECT t.product_id, SUM(t.quantity), CAST(SUM(t.total) AS BIGINT), "
+                       "MAX(t.seq) FROM document_lines t WHERE t.tbl = ? AND t.live = 1 AND %1 "
+                       "GROUP BY t.product_id")
+            .arg(within.where),
         QVariantList{table} + within.values);
 }
 
@@ -203,8 +206,7 @@ ProductRow soldAs(const Store &store, const Sold &sold) {
 void rankProducts(const Store &store, const Period &period, const QSet<QString> &users,
                   Figures &figures) {
     QHash<qint64, Sold> sold;
-    for (const QVariantList &row : linesBySale(store, QStringLiteral("invoices"),
-                                               Within(QStringLiteral("dated_ms"), period, users))) {
+    for (const QVariantList &row : linesBySale(store, QStringLiteral("invoices"), period, users)) {
         Sold &entry = sold[row.at(0).toLongLong()];
         entry.id = row.at(0).toLongLong();
         entry.units = row.at(1).toDouble();
@@ -212,8 +214,7 @@ void rankProducts(const Store &store, const Period &period, const QSet<QString> 
         entry.newestSeq = row.at(3).toLongLong();
     }
     for (const QVariantList &row :
-         linesBySale(store, QStringLiteral("creditNotes"),
-                     Within(QStringLiteral("created_ms"), period, users))) {
+         linesBySale(store, QStringLiteral("creditNotes"), period, users)) {
         const auto entry = sold.find(row.at(0).toLongLong());
         if (entry == sold.end())
             continue;
