@@ -85,6 +85,7 @@ kelo_add_demo_server_test(tst_demo_server_start SOURCES tst_demo_server_start.cp
 target_link_libraries(tst_demo_server_start PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_rules SOURCES tst_demo_server_rules.cpp)
 kelo_add_demo_server_test(tst_money_day_demo SOURCES tst_money_day_demo.cpp)
+kelo_add_demo_server_test(tst_demo_server_import_parts SOURCES tst_demo_server_import_parts.cpp)
 # A demo server outlives no test: a test killed at its time-out (here a small
 # program that starts a server and waits) takes its server along.
 add_executable(demo_server_holder ${CMAKE_CURRENT_LIST_DIR}/demo_server_holder.cpp

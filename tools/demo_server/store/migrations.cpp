@@ -337,10 +337,20 @@ Migration figures() {
     return {7, s, {}, {}, fill};
 }
 
+// The parts of an import sent in parts (ImportParts), kept until its last.
+Migration importParts() {
+    return {8,
+            {QStringLiteral("CREATE TABLE import_parts (import_id TEXT NOT NULL, "
+                            "user_id TEXT NOT NULL, kind TEXT NOT NULL, part BIGINT NOT NULL, "
+                            "body TEXT NOT NULL, row_count BIGINT NOT NULL, "
+                            "kept_at BIGINT NOT NULL, "
+                            "PRIMARY KEY (import_id, user_id, kind, part))"),
+             QStringLiteral("CREATE INDEX import_parts_kept_at ON import_parts (kept_at)")}};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
     static const QList<Migration> steps{first(),          textSearches(), drawers(), templates(),
-                                        amountsInCents(), signIns(),      figures()};
+                                        amountsInCents(), signIns(),      figures(), importParts()};
     return steps;
 }
