@@ -122,7 +122,7 @@ private Q_SLOTS:
         QList<MigrateClientRequest> rows(12001, {.key = "0912345678", .name = "Pedro Mora"});
         server().on("POST", api("/clients/migrateclients"), [](const FakeRequest &request) {
             return request.query.contains("part=2&")
-                       ? FakeAnswer::json(422, R"("Row 5001: \"ruc\" is missing.")")
+                       ? FakeAnswer::json(422, "\"Row 5001: the name is missing.\"")
                        : FakeAnswer::json(200, "null");
         });
         QVERIFY(!failureOf(completes([rows] {

@@ -425,8 +425,12 @@ private Q_SLOTS:
                  0);
         auto upgrading = Database::connect(place, &error);
         QVERIFY2(upgrading, qPrintable(error));
+        // The step that keeps the figures beside the rows (7) fills them in.
+        const auto step = std::find_if(migrations().cbegin(), migrations().cend(),
+                                       [](const Migration &m) { return m.version == 7; });
+        QVERIFY(step != migrations().cend() && step->convert);
         upgrading->begin();
-        migrations().last().convert(*upgrading);
+        step->convert(*upgrading);
         upgrading->commit();
         QCOMPARE(compact(statistics::dashboardFigures(*store, year, {}, origin)),
                  compact(referenceFigures(*store, year, {})));

@@ -47,11 +47,12 @@ private:
             *text = answer.text();
         return answer.status;
     }
-    // How many stored clients a search for the imports' city finds.
+    // How many stored clients a search for the imports' names finds.
     int imported() {
-        return rawExchange("GET", _server.api("/clients?page=1&query=por%20partes"), {}, _token)
-            .json()["metadata"]["totalCount"]
-            .toInt();
+        const QJsonObject page =
+            rawExchange("GET", _server.api("/clients?page=1&query=por%20partes"), {}, _token)
+                .json();
+        return page["metadata"]["totalCount"].toInt();
     }
 
 private Q_SLOTS:
