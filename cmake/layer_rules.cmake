@@ -1,6 +1,6 @@
 # What each layer may include, read by check_layer_includes.cmake.
 #
-# A file under src/<layer>/ may include headers of the layers listed for it.
+# A file under src/<layer>/<layer>/ may include headers of the layers listed for it.
 set(allowed_platform platform)
 set(allowed_records  platform records)
 set(allowed_server   platform records server)
@@ -10,7 +10,7 @@ set(allowed_domain   platform records server domain)
 # loader, is listed below.)
 set(allowed_ui       platform records server/vault domain ui)
 set(allowed_app      platform records server domain ui app)
-# The plugins (src/plugins) are views too, loaded on first use: they see only
+# The plugins (src/plugins/plugins) are views too, loaded on first use: they see only
 # the interfaces they implement, and no layer may include them.
 set(allowed_plugins  ui/shared/plugins plugins)
 

@@ -17,9 +17,10 @@ set(kelo_plugin_folder ${CMAKE_BINARY_DIR})
 # kelo_plugin_code(<target> <STATIC|MODULE> <sources>...)
 function(kelo_plugin_code target type)
     set(sources ${ARGN})
-    list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/plugins/)
+    list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/plugins/plugins/)
     add_library(${target} ${type} ${sources})
-    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/plugins)
+    target_link_libraries(${target} PUBLIC kelo_plugin_api)
     set_target_properties(${target} PROPERTIES
         POSITION_INDEPENDENT_CODE ON
         CXX_VISIBILITY_PRESET hidden
@@ -47,7 +48,7 @@ target_link_libraries(kelo_charts PRIVATE Qt6::Widgets Qt6::Charts)
 
 # Whatever runs the program's pages needs the plugins built.
 add_dependencies(kelo_app kelo_documents kelo_charts)
-set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/ui/shared/plugins/plugin_loader.cpp
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/ui/ui/shared/plugins/plugin_loader.cpp
     PROPERTIES COMPILE_DEFINITIONS
         "KELO_DOCUMENTS_PLUGIN_FILE=\"$<TARGET_FILE_NAME:kelo_documents>\";KELO_CHARTS_PLUGIN_FILE=\"$<TARGET_FILE_NAME:kelo_charts>\";KELO_PLUGIN_BUILD_FOLDER=\"${kelo_plugin_folder}\"")
 

@@ -8,10 +8,15 @@ cmake_minimum_required(VERSION 3.25)
 set(failures "")
 
 # check(<name> <layer> <files> <expected: PASS or the text the failure must name>)
+# Files are named as they are included: "ui/view.h" is fixture/src/ui/ui/view.h.
 function(check name layer files expected)
     set(list_file ${WORK}/${name}.txt)
-    list(TRANSFORM files PREPEND ${FIXTURE}/)
-    file(WRITE ${list_file} "${files}")
+    set(paths "")
+    foreach(file IN LISTS files)
+        string(REGEX MATCH "^[^/]+" layer_folder "${file}")
+        list(APPEND paths "${FIXTURE}/${layer_folder}/${file}")
+    endforeach()
+    file(WRITE ${list_file} "${paths}")
     execute_process(
         COMMAND ${CMAKE_COMMAND} -DLAYER=${layer} -DSOURCE_ROOT=${FIXTURE}
                 -DSOURCES_FILE=${list_file} -DRULES_FILE=${RULES} -P ${CHECKER}
