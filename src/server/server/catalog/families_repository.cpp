@@ -5,6 +5,7 @@
 #include "records/catalog/migrate_family_request.h"
 #include "records/catalog/settings_family_state_model.h"
 #include "server/network/endpoints.h"
+#include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<FamiliesStateModel> FamiliesRepository::fetchFamilies() {
@@ -62,10 +63,11 @@ FamiliesRepository::updateProductTaxes(const UpdateFamilyProductsTaxesRequest &r
 }
 
 QCoro::Task<> FamiliesRepository::migrateFamilies(const QList<MigrateFamilyRequest> &families) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::migrateFamilies(),
-        .body = Json::encode(families),
-        .errorKey = "migrate_families_error",
-    });
+    return ImportUpload::sendRows(
+        {
+            .verb = HttpVerb::Post,
+            .url = Endpoints::migrateFamilies(),
+            .errorKey = "migrate_families_error",
+        },
+        families);
 }

@@ -6,6 +6,7 @@
 #include "records/catalog/products_state_model.h"
 #include "records/catalog/update_product_request.h"
 #include "server/network/endpoints.h"
+#include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<ProductsStateModel>
@@ -45,21 +46,23 @@ QCoro::Task<> ProductsRepository::delete_(const DeleteProductRequest &request) {
 }
 
 QCoro::Task<> ProductsRepository::migrateProducts(const QList<MigrateProductRequest> &products) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::migrateProducts(),
-        .body = Json::encode(products),
-        .errorKey = "migrate_products_error",
-    });
+    return ImportUpload::sendRows(
+        {
+            .verb = HttpVerb::Post,
+            .url = Endpoints::migrateProducts(),
+            .errorKey = "migrate_products_error",
+        },
+        products);
 }
 
 QCoro::Task<> ProductsRepository::migratePrices(const QList<MigratePricesRequest> &prices) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::migratePrices(),
-        .body = Json::encode(prices),
-        .errorKey = "migrate_prices_error",
-    });
+    return ImportUpload::sendRows(
+        {
+            .verb = HttpVerb::Post,
+            .url = Endpoints::migratePrices(),
+            .errorKey = "migrate_prices_error",
+        },
+        prices);
 }
 
 QCoro::Task<> ProductsRepository::migrateProductsFromKELOERP() {

@@ -6,6 +6,7 @@
 #include "records/clients/migrate_client_request.h"
 #include "records/clients/update_client_request.h"
 #include "server/network/endpoints.h"
+#include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<ClientsStateModel> ClientsRepository::clients(const PaginationMetadataModel &metadata) {
@@ -45,12 +46,13 @@ QCoro::Task<> ClientsRepository::delete_(const DeleteClientRequest &request) {
 }
 
 QCoro::Task<> ClientsRepository::migrateClients(const QList<MigrateClientRequest> &clients) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::migrateClients(),
-        .body = Json::encode(clients),
-        .errorKey = "migrate_clients_error",
-    });
+    return ImportUpload::sendRows(
+        {
+            .verb = HttpVerb::Post,
+            .url = Endpoints::migrateClients(),
+            .errorKey = "migrate_clients_error",
+        },
+        clients);
 }
 
 QCoro::Task<> ClientsRepository::migrateClientsFromKELOERP() {

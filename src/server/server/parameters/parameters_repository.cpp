@@ -4,6 +4,7 @@
 #include "records/parameters/parameters_state_model.h"
 #include "records/parameters/settings_parameters_state_model.h"
 #include "server/network/endpoints.h"
+#include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<ParametersStateModel> ParametersRepository::fetchParameters() {
@@ -51,12 +52,13 @@ QCoro::Task<> ParametersRepository::delete_(const DeleteParameterRequest &reques
 
 QCoro::Task<>
 ParametersRepository::migrateParameters(const QList<MigrateParameterRequest> &parameters) {
-    return RequestPipeline::run<void>({
-        .verb = HttpVerb::Post,
-        .url = Endpoints::migrateParameters(),
-        .body = Json::encode(parameters),
-        .errorKey = "migrate_parameters_error",
-    });
+    return ImportUpload::sendRows(
+        {
+            .verb = HttpVerb::Post,
+            .url = Endpoints::migrateParameters(),
+            .errorKey = "migrate_parameters_error",
+        },
+        parameters);
 }
 
 // These two reads have no key of their own.
