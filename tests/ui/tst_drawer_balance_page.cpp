@@ -1,7 +1,6 @@
 #include "records/drawer/drawer_permissions.h"
 #include "sample_documents.h"
 #include "sample_drawer.h"
-#include "sample_records.h"
 #include "signed_in_screen.h"
 #include "table_reading.h"
 
@@ -203,35 +202,6 @@ private Q_SLOTS:
         }
         QCOMPARE(view->closeButton() != nullptr, close);
         QCOMPARE(view->offset() != nullptr, offset);
-    }
-
-    // The server writes the caller's own drawer, whatever drawer is shown: on
-    // another user's, the amounts are read-only and there is nothing to close.
-    void anotherUsersDrawerOffersNoWrite_data() {
-        QTest::addColumn<double>("cashBalance");
-        QTest::newRow("not opened") << 0.0;
-        QTest::newRow("opened, with sales") << 150.0;
-    }
-    void anotherUsersDrawerOffersNoWrite() {
-        QFETCH(double, cashBalance);
-        QJsonObject cashier = SampleRecords::user();
-        cashier["id"] = "u-2";
-        cashier["userName"] = "jorge";
-        DrawerScreen screen(_server, {{"user", cashier},
-                                      {"selectedUser", "u-2"},
-                                      {"cashBalance", cashBalance},
-                                      {"total", 480.75}});
-        DrawerBalanceMainView *view = screen.view();
-        QVERIFY(view);
-        QVERIFY(view->cashBalance());
-        QVERIFY(!view->cashBalance()->saveButton());
-        QVERIFY(!view->cashBalance()->field()->edit()->isEnabled());
-        QVERIFY(!view->closeButton());
-        QVERIFY(view->offset());
-        QVERIFY(!view->offset()->saveMissingButton());
-        QVERIFY(!view->offset()->saveLeftOverButton());
-        QVERIFY(!view->offset()->missingField()->edit()->isEnabled());
-        QVERIFY(!view->offset()->leftOverField()->edit()->isEnabled());
     }
 
     // Save sends only amounts that read as decimals; any other text shows the

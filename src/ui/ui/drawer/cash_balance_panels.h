@@ -15,15 +15,12 @@ class FormTextField;
 // message and sends nothing. A pressed button stays disabled until the page
 // shows the outcome (a reload, or the drawer given back after a failure).
 
-// A panel built not `writable` (another user's drawer) shows its amounts in
-// disabled fields, without Save.
-
 // The opening amount: editable while none was saved (it is 0). An amount other
 // than 0 is kept for the day once saved, so Save asks first, naming it.
 class CashBalance : public QFrame {
     Q_OBJECT
 public:
-    CashBalance(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc, bool writable,
+    CashBalance(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc,
                 QWidget *parent = nullptr);
 
     FormTextField *field() const { return _field; }
@@ -45,12 +42,12 @@ private:
 class CashBalanceOffset : public QFrame {
     Q_OBJECT
 public:
-    CashBalanceOffset(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc, bool writable,
+    CashBalanceOffset(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc,
                       QWidget *parent = nullptr);
 
     FormTextField *missingField() const { return _missing; }
     FormTextField *leftOverField() const { return _leftOver; }
-    QPushButton *saveMissingButton() const { return _saveMissing; } // null when not writable
+    QPushButton *saveMissingButton() const { return _saveMissing; }
     QPushButton *saveLeftOverButton() const { return _saveLeftOver; }
 
 private:
@@ -60,8 +57,8 @@ private:
     DrawerBalanceBloc &_bloc;
     FormTextField *_missing;
     FormTextField *_leftOver;
-    QPushButton *_saveMissing = nullptr;
-    QPushButton *_saveLeftOver = nullptr;
+    QPushButton *_saveMissing;
+    QPushButton *_saveLeftOver;
 };
 
 // The closing cash the server computed, read-only.

@@ -26,7 +26,7 @@ DrawerBalancePage::DrawerBalancePage(const AppContext &context, DrawerBalanceBlo
     : QWidget(parent)
     , _context(context)
     , _bloc(bloc)
-    , _views{bloc, RoutePermission(context.vault), context.auth.userData().get().user.id}
+    , _views{bloc, RoutePermission(context.vault)}
     , _header(new PageHeader(context, QStringLiteral(":/assets/icons/navigation/inbox_trays.svg"),
                              QStringLiteral("Drawer_Balance"), this))
     , _layout(new QVBoxLayout(this))

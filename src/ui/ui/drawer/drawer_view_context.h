@@ -8,18 +8,11 @@
 
 class DrawerBalanceBloc;
 
-// What the cash drawer's views share: the session's holder they post to, the
-// stored grants their buttons check, and who is signed in.
+// What the cash drawer's views share: the session's holder they post to and the
+// stored grants their buttons check.
 struct DrawerViewContext {
     DrawerBalanceBloc &bloc;
     RoutePermission grants;
-    // The signed-in user's identifier. The drawer's writes always reach the
-    // caller's own drawer on the server, so they are offered only on it.
-    QString signedInUser{};
-
-    bool ownsDrawerOf(const QString &userId) const {
-        return !signedInUser.isEmpty() && userId == signedInUser;
-    }
 };
 
 // The user chosen in the user drop-down since the view was built; none until a
