@@ -17,6 +17,7 @@
 #include "records/roles/app_route_model.h"
 #include "records/roles/role_modules.h"
 #include "records/shared/permissions/feature_pages.h"
+#include "server/network/network_access.h"
 #include "server/vault/database_service.h"
 #include "ui/account/account_feature.h"
 #include "ui/catalog/catalog_feature.h"
@@ -111,7 +112,12 @@ Q_DECLARE_METATYPE(Declaration)
 class TestFeatures : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { locator.reset(); }
+    void cleanup() {
+        // A page header's fetch of the current user may still be waiting for
+        // the server: it ends here, while the registry it reports to is there.
+        NetworkAccess::endPendingCalls();
+        locator.reset();
+    }
 
     void theRunsInstancesAreKeptAndTheFeaturesHoldersPerSession() {
         setUpLocators();

@@ -7,8 +7,14 @@
 #include "records/clients/migrate_client_request.h"
 #include "records/clients/update_client_request.h"
 #include "server/clients/clients_repository.h"
+#include "server/network/import_upload.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
+#include <QUrlQuery>
+
+#include <algorithm>
 
 using namespace SampleAnswers;
 
@@ -80,6 +86,79 @@ protected:
     }
 
 private Q_SLOTS:
+    // A long import goes in parts of one import, in order, each once the
+    // one before was taken; the rows arrive whole and in their order.
+    void aLongImportGoesInParts() {
+        QList<MigrateClientRequest> rows;
+        for (int i = 0; i < 12001; ++i)
+            rows.append({.key = QString::number(1700000000 + i), .name = "Cliente"});
+        server().on("POST", api("/clients/migrateclients"), FakeAnswer::json(200, "null"));
+        QCOMPARE(failureOf(completes([rows] { return ClientsRepository().migrateClients(rows); })),
+                 QString());
+        const QList<FakeRequest> sent = server().requestsTo("POST", api("/clients/migrateclients"));
+        QCOMPARE(sent.size(), 3);
+        QStringList keys;
+        QString importId;
+        for (qsizetype i = 0; i < sent.size(); ++i) {
+            const QUrlQuery query(sent.at(i).query);
+            if (i == 0)
+                importId = query.queryItemValue("importId");
+            QVERIFY(!importId.isEmpty());
+            QCOMPARE(query.queryItemValue("importId"), importId);
+            QCOMPARE(query.queryItemValue("part"), QString::number(i + 1));
+            QCOMPARE(query.queryItemValue("parts"), QStringLiteral("3"));
+            QVERIFY(sent.at(i).body.size() <= ImportUpload::partBytes);
+            for (const QJsonValue &row : QJsonDocument::fromJson(sent.at(i).body).array())
+                keys.append(row["key"].toString());
+        }
+        QCOMPARE(keys.size(), rows.size());
+        QCOMPARE(keys.first(), QStringLiteral("1700000000"));
+        QCOMPARE(keys.last(), QStringLiteral("1700012000"));
+        QVERIFY(std::is_sorted(keys.cbegin(), keys.cend()));
+    }
+
+    // A part refused fails the import, and no later part is sent.
+    void aRefusedPartStopsTheImport() {
+        QList<MigrateClientRequest> rows(12001, {.key = "0912345678", .name = "Pedro Mora"});
+        server().on("POST", api("/clients/migrateclients"), [](const FakeRequest &request) {
+            return request.query.contains("part=2&")
+                       ? FakeAnswer::json(422, "\"Row 5001: the name is missing.\"")
+                       : FakeAnswer::json(200, "null");
+        });
+        QVERIFY(!failureOf(completes([rows] {
+                     return ClientsRepository().migrateClients(rows);
+                 })).isEmpty());
+        QCOMPARE(server().requestsTo("POST", api("/clients/migrateclients")).size(), 2);
+    }
+
+    // Parts are bounded by their bytes too: long rows make more, smaller parts.
+    void partsAreBoundedByBytes_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("rowBytes");
+        QTest::addColumn<int>("parts");
+        QTest::newRow("none") << 0 << 10 << 1;
+        QTest::newRow("a few short rows") << 3 << 10 << 1;
+        QTest::newRow("a part's rows exactly") << 5000 << 10 << 1;
+        QTest::newRow("one row more") << 5001 << 10 << 2;
+        QTest::newRow("long rows") << 100 << 100000 << 10;
+        QTest::newRow("a row longer than a part") << 2 << 2000000 << 2;
+    }
+    void partsAreBoundedByBytes() {
+        QFETCH(int, rows);
+        QFETCH(int, rowBytes);
+        QFETCH(int, parts);
+        const QList<QByteArray> encoded(rows, QByteArray(rowBytes, 'x'));
+        const QList<QByteArray> made = ImportUpload::parts(encoded);
+        QCOMPARE(made.size(), parts);
+        qsizetype carried = 0;
+        for (const QByteArray &part : made) {
+            QVERIFY(part.startsWith('[') && part.endsWith(']'));
+            carried += part.count('x');
+            QVERIFY(part.size() <= ImportUpload::partBytes || part.count(',') == 0);
+        }
+        QCOMPARE(carried, qsizetype(rows) * rowBytes);
+    }
+
     // The server's refusal may come as JSON text too; it is shown without quotes.
     void refusedDeletionGivesTheServersText() {
         server().on("POST", api("/clients/delete"),

@@ -186,7 +186,8 @@ private Q_SLOTS:
             std::nullopt, std::nullopt, QStringList{"u-2"}, QStringList{"Ana"}}));
         settle();
         QCOMPARE(states, (QStringList{"Loading(30)", "NotCurrent(30)"}));
-        QCOMPARE(_recorder.ui(), QStringList{"Error:" + i18n("get_stats_error")});
+        // The error bar's message goes through the UI channel's own queue.
+        QTRY_COMPARE(_recorder.ui(), QStringList{"Error:" + i18n("get_stats_error")});
         // What the user chose last stays chosen, ready to try again.
         QCOMPARE(admin->chosenUsers(), QStringList{"u-2"});
     }

@@ -1,6 +1,7 @@
 #include "demo_program.h"
 
 #include "await_task.h"
+#include "test_time.h"
 
 #include "app/app_startup.h"
 #include "app/my_app.h"
@@ -75,5 +76,5 @@ bool DemoProgram::signIn(const QString &user, const QString &password) {
     QTest::keyClicks(login->form()->password()->edit(), password);
     QTest::mouseClick(login->view()->logInButton(), Qt::LeftButton);
     return QTest::qWaitFor([this] { return router()->location() != QStringLiteral("/login"); },
-                           10000);
+                           scaledWait(10000));
 }

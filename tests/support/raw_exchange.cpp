@@ -1,4 +1,5 @@
 #include "raw_exchange.h"
+#include "test_time.h"
 
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -24,7 +25,7 @@ RawAnswer rawExchange(const QByteArray &verb, const QString &url, const QByteArr
     std::unique_ptr<QNetworkReply> reply(verb == "GET" ? network.get(request)
                                                        : network.post(request, body));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
-    if (!reply->isFinished() && !finished.wait(10000))
+    if (!reply->isFinished() && !finished.wait(scaledWait(10000)))
         qWarning("no answer from %s", qPrintable(url));
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
 }

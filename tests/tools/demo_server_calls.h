@@ -8,12 +8,41 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // What the tests of the demo server's own answers share: bodies, a sign-in,
 // and text as its searches and sorts compare it.
 namespace DemoServerCalls {
 inline QByteArray json(const QJsonObject &object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+// The SQLite statements that take a database back to before the step that
+// keeps the dashboard's and the drawer's figures beside the rows (step 7) and
+// the import parts' step after it, as an earlier server left it.
+inline QStringList beforeTheFiguresStep() {
+    QStringList statements{
+        QStringLiteral("DROP TABLE document_lines"),
+        QStringLiteral("DROP TABLE import_parts"),
+        QStringLiteral("DELETE FROM schema_version WHERE version >= 7"),
+    };
+    for (const char *index :
+         {"invoices_figures", "invoices_client_first", "creditNotes_figures", "orders_figures",
+          "invoices_day", "creditNotes_day", "payments_invoice", "refunds_credit_note"})
+        statements.append(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index)));
+    const QList<std::pair<const char *, QStringList>> added{
+        {"invoices", {"user_id", "live", "created_ms", "dated_ms"}},
+        {"creditNotes", {"user_id", "live", "created_ms"}},
+        {"orders", {"user_id", "live", "created_ms"}},
+        {"payments", {"invoice_id", "payment_type", "paid"}},
+        {"refunds", {"credit_note_id", "payment_type", "paid"}},
+    };
+    for (const auto &[table, columns] : added) {
+        for (const QString &column : columns)
+            statements.append(
+                QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QLatin1String(table), column));
+    }
+    return statements;
 }
 
 // The access token of a sign-in as `user`; empty when refused.

@@ -68,6 +68,16 @@ target_link_libraries(tst_demo_server_sign_ins PRIVATE kelo_demo_server_core Qt6
 add_test(NAME tst_demo_server_sign_ins COMMAND tst_demo_server_sign_ins)
 set_tests_properties(tst_demo_server_sign_ins PROPERTIES
     ENVIRONMENT "${kelo_test_environment}" TIMEOUT 120)
+# The dashboard's and the drawer's sums against every row counted, on SQLite
+# and on a throw-away PostgreSQL cluster, in the shop's time zone.
+add_executable(tst_demo_server_figures ${CMAKE_CURRENT_LIST_DIR}/tst_demo_server_figures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/postgres_cluster.h ${CMAKE_CURRENT_LIST_DIR}/postgres_cluster.cpp)
+target_link_libraries(tst_demo_server_figures PRIVATE kelo_demo_server_core Qt6::Sql Qt6::Network Qt6::Test)
+target_compile_definitions(tst_demo_server_figures PRIVATE
+    KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
+add_test(NAME tst_demo_server_figures COMMAND tst_demo_server_figures)
+set_tests_properties(tst_demo_server_figures PROPERTIES
+    ENVIRONMENT "${kelo_test_environment};TZ=America/Guayaquil" TIMEOUT 120)
 kelo_add_demo_server_test(tst_demo_server_access SOURCES tst_demo_server_access.cpp)
 target_compile_definitions(tst_demo_server_access PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
@@ -75,6 +85,7 @@ kelo_add_demo_server_test(tst_demo_server_start SOURCES tst_demo_server_start.cp
 target_link_libraries(tst_demo_server_start PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_rules SOURCES tst_demo_server_rules.cpp)
 kelo_add_demo_server_test(tst_money_day_demo SOURCES tst_money_day_demo.cpp)
+kelo_add_demo_server_test(tst_demo_server_import_parts SOURCES tst_demo_server_import_parts.cpp)
 # A demo server outlives no test: a test killed at its time-out (here a small
 # program that starts a server and waits) takes its server along.
 add_executable(demo_server_holder ${CMAKE_CURRENT_LIST_DIR}/demo_server_holder.cpp

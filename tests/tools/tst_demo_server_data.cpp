@@ -12,6 +12,7 @@
 #include <QNetworkReply>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -258,6 +259,8 @@ private Q_SLOTS:
             QVERIFY(database.open());
             {
                 QSqlQuery query(database);
+                for (const QString &statement : DemoServerCalls::beforeTheFiguresStep())
+                    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
                 QVERIFY(query.exec("DELETE FROM schema_version WHERE version >= 5"));
                 // Step 6 made the sign-ins' tables.
                 QVERIFY(query.exec("DROP TABLE sign_in_tokens"));

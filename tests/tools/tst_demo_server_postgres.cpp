@@ -201,7 +201,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("restarts"),
                             QStringLiteral("SELECT MAX(version) FROM schema_version"), &why)
                      .toInt(),
-                 6); // the last step keeps the sign-ins and the throttle's counts
+                 8); // the last step keeps the parts of an import sent in parts
 
         DemoServerProcess again({QStringLiteral("--data"), data});
         QVERIFY(again.start());

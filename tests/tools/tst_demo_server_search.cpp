@@ -317,6 +317,8 @@ private Q_SLOTS:
                         QVERIFY2(query.exec(QString::fromLatin1(step).arg(table)),
                                  qPrintable(query.lastError().text()));
                 }
+                for (const QString &statement : DemoServerCalls::beforeTheFiguresStep())
+                    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
                 for (const char *statement :
                      {"DROP INDEX orders_client_name_f", "DROP INDEX orders_client_ruc_f",
                       "DROP INDEX orders_search", "DROP INDEX orders_open_search",

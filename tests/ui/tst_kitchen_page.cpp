@@ -1,6 +1,7 @@
 #include "sample_kitchen.h"
 #include "signed_in_screen.h"
 #include "table_reading.h"
+#include "test_time.h"
 
 #include "domain/kitchen/kitchen_bloc.h"
 #include "platform/localization/localization.h"
@@ -507,7 +508,7 @@ private Q_SLOTS:
         orders[0] = order(100, "100", {line(200, "Empanada", 3, 1)}); // one served elsewhere
         orders.append(order(120, "120", {line(220, "Bolón", 1)}));
         screen.answerBoard(board(orders));
-        QTRY_COMPARE(view->cards().size(), 25);
+        QTRY_COMPARE_WITH_TIMEOUT(view->cards().size(), 25, scaledWait(5000));
         QTRY_VERIFY(view->cards().first()->table()->isVisible());
         QTRY_VERIFY(view->cards().last()->table()->isVisible());
         QCOMPARE(page->board(), view);

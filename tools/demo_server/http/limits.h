@@ -21,8 +21,11 @@ constexpr qint64 maxPicturePixels = 25'000'000;
 // The items of one list of a request body: an order's lines, the orders an
 // invoice gathers, the identifiers a change names.
 constexpr qsizetype maxListItems = 1'000;
-// The rows of one import.
+// The rows of one import, or of one part of an import sent in parts, and of
+// all its parts together, and how many parts it may have.
 constexpr qsizetype maxImportRows = 20'000;
+constexpr qsizetype maxImportTotalRows = 100'000;
+constexpr qsizetype maxImportParts = 200;
 // A request body; a longer one is refused (413) before it is read whole.
 constexpr qint64 maxBodyBytes = 4 * 1024 * 1024;
 // The header lines of one request.

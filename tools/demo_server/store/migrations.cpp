@@ -3,12 +3,24 @@
 #include "store/database.h"
 #include "store/document_figures.h"
 #include "store/money.h"
+#include "store/table_shapes.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
 
 namespace {
+// Every row of a table: its number and its JSON.
+QList<std::pair<QVariant, QJsonObject>> storedRows(Database &database, const QString &table) {
+    QList<std::pair<QVariant, QJsonObject>> rows;
+    QSqlQuery &query = database.run(QStringLiteral("SELECT seq, body FROM %1").arg(table));
+    while (query.next())
+        rows.append(
+            {query.value(0), QJsonDocument::fromJson(query.value(1).toString().toUtf8()).object()});
+    query.finish();
+    return rows;
+}
+
 // The tables whose rows are only read whole or by identifier.
 QStringList plainTables(const QStringList &names) {
     QStringList statements;
@@ -200,12 +212,7 @@ Migration amountsInCents() {
             const bool hasTotal = table == QLatin1String("orders") ||
                                   table == QLatin1String("invoices") ||
                                   table == QLatin1String("creditNotes");
-            QList<std::pair<QVariant, QJsonObject>> rows;
-            QSqlQuery &query = database.run(QStringLiteral("SELECT seq, body FROM %1").arg(table));
-            while (query.next())
-                rows.append({query.value(0),
-                             QJsonDocument::fromJson(query.value(1).toString().toUtf8()).object()});
-            query.finish();
+            const QList<std::pair<QVariant, QJsonObject>> rows = storedRows(database, table);
             for (const auto &[seq, body] : rows) {
                 QJsonObject converted = StoredAmounts::fromFile(table, body);
                 // An invoice or a credit note keeps its total and its lines as the
@@ -244,10 +251,106 @@ Migration signIns() {
     s += indexes(QStringLiteral("throttle_counts"), {QStringLiteral("last_at")});
     return {6, s};
 }
+
+// What the dashboard and the drawer sum, beside each row, so that a period's
+// or a day's figures are read through indexes instead of from every stored
+// row: the documents' and orders' user, moment (in milliseconds since 1970)
+// and whether they count; the payments' and refunds' document, type and
+// amount; and the documents' lines in a table of their own. The stored rows
+// give them their values.
+Migration figures() {
+    QStringList s;
+    const auto addColumns = [&s](const QString &table, const QStringList &columns) {
+        for (const QString &column : columns)
+            s.append(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, column));
+    };
+    const QStringList counted{QStringLiteral("user_id TEXT"), QStringLiteral("live BIGINT"),
+                              QStringLiteral("created_ms BIGINT")};
+    addColumns(QStringLiteral("invoices"),
+               counted + QStringList{QStringLiteral("dated_ms BIGINT")});
+    addColumns(QStringLiteral("creditNotes"), counted);
+    addColumns(QStringLiteral("orders"), counted);
+    addColumns(QStringLiteral("payments"),
+               {QStringLiteral("invoice_id BIGINT"), QStringLiteral("payment_type TEXT"),
+                QStringLiteral("paid BIGINT")});
+    addColumns(QStringLiteral("refunds"),
+               {QStringLiteral("credit_note_id BIGINT"), QStringLiteral("payment_type TEXT"),
+                QStringLiteral("paid BIGINT")});
+    s += QStringList{
+        // Each line with what picks it: whether its document counts, the
+        // document's user and moment (an invoice's date, a credit note's making).
+        QStringLiteral("CREATE TABLE document_lines (tbl TEXT NOT NULL, seq BIGINT NOT NULL, "
+                       "product_id BIGINT NOT NULL, quantity DOUBLE PRECISION NOT NULL, "
+                       "total BIGINT NOT NULL, live BIGINT, user_id TEXT, moment_ms BIGINT)"),
+        QStringLiteral("CREATE INDEX document_lines_by_row ON document_lines (tbl, seq)"),
+        // The indexes hold what is summed, so that a period's sums read them alone.
+        QStringLiteral("CREATE INDEX document_lines_figures ON document_lines "
+                       "(tbl, live, moment_ms, user_id, product_id, quantity, total, seq)"),
+        QStringLiteral("CREATE INDEX invoices_figures ON invoices "
+                       "(live, dated_ms, user_id, client_id, total, id)"),
+        // A client's first invoice.
+        QStringLiteral(
+            "CREATE INDEX invoices_client_first ON invoices (client_id, live, dated_ms)"),
+        QStringLiteral("CREATE INDEX creditNotes_figures ON creditNotes (created_ms, user_id, id)"),
+        QStringLiteral("CREATE INDEX orders_figures ON orders (live, created_ms, user_id, total)"),
+        // A cashier's documents of a day.
+        QStringLiteral("CREATE INDEX invoices_day ON invoices (user_id, created_ms)"),
+        QStringLiteral("CREATE INDEX creditNotes_day ON creditNotes (user_id, created_ms)"),
+        QStringLiteral(
+            "CREATE INDEX payments_invoice ON payments (invoice_id, payment_type, paid)"),
+        QStringLiteral(
+            "CREATE INDEX refunds_credit_note ON refunds (credit_note_id, payment_type, paid)"),
+    };
+    const auto fill = [](Database &database) {
+        const QStringList added{QStringLiteral("user_id"),      QStringLiteral("live"),
+                                QStringLiteral("created_ms"),   QStringLiteral("dated_ms"),
+                                QStringLiteral("invoice_id"),   QStringLiteral("credit_note_id"),
+                                QStringLiteral("payment_type"), QStringLiteral("paid")};
+        for (const QString &table :
+             {QStringLiteral("invoices"), QStringLiteral("creditNotes"), QStringLiteral("orders"),
+              QStringLiteral("payments"), QStringLiteral("refunds")}) {
+            const TableShape &shape = TableShape::of(table);
+            QList<const TableShape::Column *> columns;
+            QStringList assignments;
+            for (const TableShape::Column &column : shape.columns) {
+                if (added.contains(column.name)) {
+                    columns.append(&column);
+                    assignments.append(column.name + QStringLiteral(" = ?"));
+                }
+            }
+            const QList<std::pair<QVariant, QJsonObject>> rows = storedRows(database, table);
+            const QString update = QStringLiteral("UPDATE %1 SET %2 WHERE seq = ?")
+                                       .arg(table, assignments.join(QLatin1String(", ")));
+            const QString insertItem = shape.items ? shape.items->insert() : QString();
+            for (const auto &[seq, body] : rows) {
+                QVariantList values;
+                for (const TableShape::Column *column : columns)
+                    values.append(column->value(body));
+                database.run(update, values + QVariantList{seq});
+                if (!shape.items)
+                    continue;
+                for (const QVariantList &item : shape.items->rows(body))
+                    database.run(insertItem, QVariantList{table, seq} + item);
+            }
+        }
+    };
+    return {7, s, {}, {}, fill};
+}
+
+// The parts of an import sent in parts (ImportParts), kept until its last.
+Migration importParts() {
+    return {8,
+            {QStringLiteral("CREATE TABLE import_parts (import_id TEXT NOT NULL, "
+                            "user_id TEXT NOT NULL, kind TEXT NOT NULL, part BIGINT NOT NULL, "
+                            "body TEXT NOT NULL, row_count BIGINT NOT NULL, "
+                            "kept_at BIGINT NOT NULL, "
+                            "PRIMARY KEY (import_id, user_id, kind, part))"),
+             QStringLiteral("CREATE INDEX import_parts_kept_at ON import_parts (kept_at)")}};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
-    static const QList<Migration> steps{first(),     textSearches(),   drawers(),
-                                        templates(), amountsInCents(), signIns()};
+    static const QList<Migration> steps{first(),          textSearches(), drawers(), templates(),
+                                        amountsInCents(), signIns(),      figures(), importParts()};
     return steps;
 }

@@ -329,18 +329,35 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
     }
     copyToNaming(table, id,
                  [&](const QString &column) { return values.at(names.indexOf(column)); });
-    if (shape.links.isEmpty())
+    if (shape.links.isEmpty() && !shape.items)
         return;
     const QVariant seq =
         database().value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(table), {id});
     if (!adding)
-        database().run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {table, seq});
+        removeBeside(shape, seq);
     for (const TableShape::Link &link : shape.links) {
         for (qint64 value : link.values(row))
             database().run(
                 QStringLiteral("INSERT INTO links (tbl, name, value, seq) VALUES (?, ?, ?, ?)"),
                 {table, link.name, value, seq});
     }
+    if (shape.items) {
+        const QString insertItem = shape.items->insert();
+        for (const QVariantList &item : shape.items->rows(row))
+            database().run(insertItem, QVariantList{table, seq} + item);
+    }
+}
+
+void Store::removeBeside(const TableShape &shape, const QVariant &seq) {
+    const QString where =
+        seq.isNull() ? QStringLiteral("tbl = ?") : QStringLiteral("tbl = ? AND seq = ?");
+    const QVariantList values =
+        seq.isNull() ? QVariantList{shape.table} : QVariantList{shape.table, seq};
+    if (!shape.links.isEmpty())
+        database().run(QStringLiteral("DELETE FROM links WHERE %1").arg(where), values);
+    if (shape.items)
+        database().run(QStringLiteral("DELETE FROM %1 WHERE %2").arg(shape.items->table, where),
+                       values);
 }
 
 void Store::copyToNaming(const QString &table, const QVariant &id,
@@ -398,14 +415,14 @@ void Store::remove(const QString &table, qint64 id) {
         database().value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(name), {id});
     if (seq.isNull())
         throw MissingRow(table, QString::number(id));
-    database().run(QStringLiteral("DELETE FROM links WHERE tbl = ? AND seq = ?"), {name, seq});
+    removeBeside(TableShape::of(table), seq);
     database().run(QStringLiteral("DELETE FROM %1 WHERE seq = ?").arg(name), {seq});
     copyToNaming(name, id, [](const QString &) { return QVariant(); });
 }
 
 void Store::removeAll(const QString &table) {
     const QString name = TableShape::of(table).table;
-    database().run(QStringLiteral("DELETE FROM links WHERE tbl = ?"), {name});
+    removeBeside(TableShape::of(table), QVariant());
     database().run(QStringLiteral("DELETE FROM %1").arg(name));
     copyToNaming(name, QVariant(), [](const QString &) { return QVariant(); });
 }

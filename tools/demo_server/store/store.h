@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+struct TableShape;
+
 // Everything the server knows: the company and one table of JSON rows per
 // resource, in the shape of the seed file, kept in a database (Database).
 // Each request runs in one transaction (begin, then commit or rollback), so a
@@ -111,6 +113,9 @@ private:
     void copyToNaming(const QString &table, const QVariant &id,
                       const std::function<QVariant(const QString &column)> &valueOf);
     QString idText(const QString &table, const QJsonObject &row) const;
+    // Removes what is kept beside the row `seq` of a table (its links and
+    // items); a null `seq` stands for every row.
+    void removeBeside(const TableShape &shape, const QVariant &seq);
 
     struct Local {
         std::unique_ptr<Database> database;

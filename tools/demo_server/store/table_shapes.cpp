@@ -1,5 +1,9 @@
 #include "store/table_shapes.h"
 
+#include "store/money.h"
+#include "store/rows/document_row.h"
+
+#include <QDateTime>
 #include <QJsonArray>
 #include <QRegularExpression>
 
@@ -74,6 +78,30 @@ Column flag(const QString &name, const char *key) {
             }};
 }
 
+// A moment written as an ISO text, in milliseconds since 1970 (UTC), so that
+// a day of the shop's clock is a range of them; null when it is no moment.
+Column moment(const QString &name, const char *key) {
+    return {name, [key](const QJsonObject &row) {
+                const QDateTime at = QDateTime::fromString(row.value(QLatin1String(key)).toString(),
+                                                           Qt::ISODateWithMs);
+                return at.isValid() ? QVariant(at.toMSecsSinceEpoch()) : QVariant();
+            }};
+}
+
+Column cents(const QString &name, const char *key) {
+    return {name,
+            [key](const QJsonObject &row) { return QVariant(Money::stored(row, key).inCents()); }};
+}
+
+// 1 unless the row's state is `dropped` (a cancelled order, a voided document):
+// whether the row counts in the figures.
+Column liveUnless(const char *dropped) {
+    return {QStringLiteral("live"), [dropped](const QJsonObject &row) {
+                return QVariant(
+                    int(row.value(QLatin1String("state")).toString() != QLatin1String(dropped)));
+            }};
+}
+
 // The running number at the end of a document number ("001-002-000000103": 103),
 // which the next number follows.
 Column runningNumber(const char *key) {
@@ -134,7 +162,38 @@ QList<Column> documentColumns(const char *numberKey) {
             foldedIn(QStringLiteral("client_ruc_f"), "client", "ruc"),
             whole(QStringLiteral("client_id"), "clientId"),
             text(QStringLiteral("created_at"), "createdAt"),
-            whole(QStringLiteral("total"), "total")};
+            whole(QStringLiteral("total"), "total"),
+            text(QStringLiteral("user_id"), "userId"),
+            liveUnless("Invalidated"),
+            moment(QStringLiteral("created_ms"), "createdAt")};
+}
+
+// A document's lines as the dashboard sums them: the product, the units and
+// the line's total in cents, with what the dashboard picks them by (whether
+// the document counts, its user and its moment at `momentKey`).
+TableShape::Items documentLines(const char *momentKey) {
+    return {QStringLiteral("document_lines"),
+            {QStringLiteral("product_id"), QStringLiteral("quantity"), QStringLiteral("total"),
+             QStringLiteral("live"), QStringLiteral("user_id"), QStringLiteral("moment_ms")},
+            [momentKey](const QJsonObject &row) {
+                const QVariant live = liveUnless("Invalidated").value(row);
+                const QVariant user = text({}, "userId").value(row);
+                const QVariant at = moment({}, momentKey).value(row);
+                QList<QVariantList> lines;
+                for (const QJsonValue &value : DocumentRow(row).products()) {
+                    const DocumentLineRow line = value.toObject();
+                    lines.append({line.productId(), line.quantity(), line.total().inCents(), live,
+                                  user, at});
+                }
+                return lines;
+            }};
+}
+
+// A payment's (or refund's) document, type and amount paid, which the
+// dashboard sums by type.
+QList<Column> paymentColumns(const QString &documentColumn, const char *documentKey) {
+    return {whole(documentColumn, documentKey), text(QStringLiteral("payment_type"), "paymentType"),
+            cents(QStringLiteral("paid"), "valuePaid")};
 }
 } // namespace
 
@@ -185,7 +244,9 @@ const QList<TableShape> &TableShape::all() {
          {foldedColumn(QStringLiteral("number_f"), "orderNumber"), runningNumber("orderNumber"),
           foldedColumn(QStringLiteral("state_f"), "state"), isOpen(),
           whole(QStringLiteral("client_id"), "clientId"),
-          text(QStringLiteral("created_at"), "createdAt"), whole(QStringLiteral("total"), "total")},
+          text(QStringLiteral("created_at"), "createdAt"), whole(QStringLiteral("total"), "total"),
+          text(QStringLiteral("user_id"), "userId"), liveUnless("Cancelled"),
+          moment(QStringLiteral("created_ms"), "createdAt")},
          {ids("clientId"), ids("sellerId"), ids("secondSellerId"), idsIn("lines", "id"),
           idsIn("lines", "productId")},
          // The list shows the client as it is now, and sorts and searches by it.
@@ -196,15 +257,39 @@ const QList<TableShape> &TableShape::all() {
          {{QStringLiteral("search_f"),
            {QStringLiteral("number_f"), QStringLiteral("client_name_f"),
             QStringLiteral("client_ruc_f"), QStringLiteral("state_f")}}}},
-        {QStringLiteral("invoices"), false, documentColumns("invoiceNumber"), {}},
-        {QStringLiteral("payments"), false, {}, {ids("invoiceHeaderId")}},
-        {QStringLiteral("creditNotes"), false, documentColumns("creditNoteNumber"), {}},
-        {QStringLiteral("refunds"), false, {}, {ids("creditNoteHeaderId"), ids("invoiceHeaderId")}},
+        {QStringLiteral("invoices"),
+         false,
+         documentColumns("invoiceNumber") << moment(QStringLiteral("dated_ms"), "invoiceDate"),
+         {},
+         {},
+         {},
+         documentLines("invoiceDate")},
+        {QStringLiteral("payments"),
+         false,
+         paymentColumns(QStringLiteral("invoice_id"), "invoiceHeaderId"),
+         {ids("invoiceHeaderId")}},
+        {QStringLiteral("creditNotes"),
+         false,
+         documentColumns("creditNoteNumber"),
+         {},
+         {},
+         {},
+         documentLines("createdAt")},
+        {QStringLiteral("refunds"),
+         false,
+         paymentColumns(QStringLiteral("credit_note_id"), "creditNoteHeaderId"),
+         {ids("creditNoteHeaderId"), ids("invoiceHeaderId")}},
         // One per cashier and day: what the cashier recorded in the drawer.
         {QStringLiteral("drawers"), false, {}, {}},
         {QStringLiteral("templates"), false, {}, {}},
     };
     return shapes;
+}
+
+QString TableShape::Items::insert() const {
+    return QStringLiteral("INSERT INTO %1 (tbl, seq, %2) VALUES (?, ?%3)")
+        .arg(table, columns.join(QLatin1String(", ")),
+             QStringLiteral(", ?").repeated(columns.size()));
 }
 
 const TableShape &TableShape::of(const QString &table) {

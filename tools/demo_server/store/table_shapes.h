@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 // What the database keeps beside each stored row (the row itself is JSON):
 // columns derived from it, for the lists to search and sort in SQL, and links,
@@ -43,12 +44,24 @@ struct TableShape {
     // A character no one types, between the texts a search column joins.
     static constexpr char16_t separator = 0x1f;
 
+    // Rows of a table of their own, one per element of a list of the row (a
+    // document's lines), written and removed with the row and found by its
+    // number ("seq"): what the dashboard sums by product.
+    struct Items {
+        QString table;
+        QStringList columns;
+        std::function<QList<QVariantList>(const QJsonObject &row)> rows;
+        // The statement that adds one: the row's table and number, then `columns`.
+        QString insert() const;
+    };
+
     QString table;
     bool textIds = false; // users have text identifiers
     QList<Column> columns;
     QList<Link> links;
     QList<Copied> copied = {};
     QList<Joined> joined = {};
+    std::optional<Items> items = {};
 
     // The shape of every table of the seed file, in its order.
     static const QList<TableShape> &all();

@@ -5,6 +5,7 @@
 #include "records/catalog/migrate_family_request.h"
 #include "records/catalog/settings_family_state_model.h"
 #include "server/network/api_call.h"
+#include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<FamiliesStateModel> FamiliesRepository::fetchFamilies() {
@@ -41,6 +42,5 @@ FamiliesRepository::updateProductTaxes(const UpdateFamilyProductsTaxesRequest &r
 }
 
 QCoro::Task<> FamiliesRepository::migrateFamilies(const QList<MigrateFamilyRequest> &families) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /families/migrateFamilies"), {.body = Json::encode(families)}));
+    return ImportUpload::sendRows(api("POST /families/migrateFamilies"), families);
 }

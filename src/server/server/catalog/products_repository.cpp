@@ -6,6 +6,7 @@
 #include "records/catalog/products_state_model.h"
 #include "records/catalog/update_product_request.h"
 #include "server/network/api_call.h"
+#include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<ProductsStateModel>
@@ -30,13 +31,11 @@ QCoro::Task<> ProductsRepository::delete_(const DeleteProductRequest &request) {
 }
 
 QCoro::Task<> ProductsRepository::migrateProducts(const QList<MigrateProductRequest> &products) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /products/migrateproducts"), {.body = Json::encode(products)}));
+    return ImportUpload::sendRows(api("POST /products/migrateproducts"), products);
 }
 
 QCoro::Task<> ProductsRepository::migratePrices(const QList<MigratePricesRequest> &prices) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /products/MigratePrices"), {.body = Json::encode(prices)}));
+    return ImportUpload::sendRows(api("POST /products/MigratePrices"), prices);
 }
 
 QCoro::Task<> ProductsRepository::migrateProductsFromKELOERP() {

@@ -6,6 +6,7 @@
 #include "records/clients/migrate_client_request.h"
 #include "records/clients/update_client_request.h"
 #include "server/network/api_call.h"
+#include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<ClientsStateModel> ClientsRepository::clients(const PaginationMetadataModel &metadata) {
@@ -30,8 +31,7 @@ QCoro::Task<> ClientsRepository::delete_(const DeleteClientRequest &request) {
 }
 
 QCoro::Task<> ClientsRepository::migrateClients(const QList<MigrateClientRequest> &clients) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /clients/migrateclients"), {.body = Json::encode(clients)}));
+    return ImportUpload::sendRows(api("POST /clients/migrateclients"), clients);
 }
 
 QCoro::Task<> ClientsRepository::migrateClientsFromKELOERP() {

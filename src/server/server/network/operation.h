@@ -29,16 +29,12 @@ enum class Success {
     EmptyOnOther2xx // 201 to 299 complete with an empty result (no token pair...)
 };
 
-// One repository operation, declared field by field (in this order) and run by
-// RequestPipeline::run<Result>():
+// One repository operation, made by apiCall() from a row of the shared table
+// and run by RequestPipeline::run<Result>():
 //
 //   QCoro::Task<int> OrdersRepository::create(const CreateOrderRequest &request) {
-//       return RequestPipeline::run<int>({
-//           .verb = HttpVerb::Post,
-//           .url = Endpoints::createOrder(),
-//           .body = Json::encode(request),
-//           .errorKey = "create_order_error",
-//       });
+//       return RequestPipeline::run<int>(
+//           apiCall(api("POST /orders/create"), {.body = Json::encode(request)}));
 //   }
 //
 // Failures become one text, tested in this order: a status of `statuses`; 404

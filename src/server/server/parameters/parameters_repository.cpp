@@ -4,6 +4,7 @@
 #include "records/parameters/parameters_state_model.h"
 #include "records/parameters/settings_parameters_state_model.h"
 #include "server/network/api_call.h"
+#include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
 QCoro::Task<ParametersStateModel> ParametersRepository::fetchParameters() {
@@ -34,8 +35,7 @@ QCoro::Task<> ParametersRepository::delete_(const DeleteParameterRequest &reques
 
 QCoro::Task<>
 ParametersRepository::migrateParameters(const QList<MigrateParameterRequest> &parameters) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /parameters/migrateParameters"), {.body = Json::encode(parameters)}));
+    return ImportUpload::sendRows(api("POST /parameters/migrateParameters"), parameters);
 }
 
 // These two reads have no key of their own.

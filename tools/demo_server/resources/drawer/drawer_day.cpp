@@ -8,17 +8,15 @@
 #include "store/rows/document_row.h"
 #include "store/store.h"
 
+#include <QHash>
+#include <QJsonDocument>
+
 #include <algorithm>
 
 namespace {
 const QString drawersTable = QStringLiteral("drawers");
 const QString userFilter = QStringLiteral("Action/drawerbalance/userFilter");
 const QString invalidated = QStringLiteral("Invalidated");
-
-// The day of the shop's clock on which a stored moment (in UTC) fell.
-QDate dayOf(const QString &isoText) {
-    return QDateTime::fromString(isoText, Qt::ISODate).toLocalTime().date();
-}
 
 // A document of the day in the client's header form, with its client.
 QJsonObject header(const Store &store, const DocumentRow &stored, const QString &number,
@@ -28,31 +26,45 @@ QJsonObject header(const Store &store, const DocumentRow &stored, const QString 
     return header;
 }
 
-// The documents of `table` the cashier made that day.
-QList<DocumentRow> madeOn(const Store &store, const QString &table, const QString &userId,
-                          QDate day) {
-    QList<DocumentRow> made;
-    for (const DocumentRow document : store.rows(table)) {
-        if (document.userId() == userId && dayOf(document.createdAt()) == day)
-            made.append(document);
-    }
-    return made;
+// The condition on a cashier's documents (alias t) of a day, and its values.
+const QString ofTheDay = QStringLiteral("t.user_id = ? AND t.created_ms >= ? AND t.created_ms < ?");
+QVariantList theDay(const QString &userId, QDate day) {
+    return {userId, day.startOfDay().toMSecsSinceEpoch(),
+            day.addDays(1).startOfDay().toMSecsSinceEpoch()};
 }
 
-QList<PaymentRow> paymentsOf(const Store &store, const QString &table, const QString &link,
-                             qint64 documentId) {
-    QList<PaymentRow> payments;
-    for (const QJsonObject &payment : store.linked(table, link, documentId))
-        payments.append(payment);
-    return payments;
+// The documents of `table` the cashier made that day, oldest first, and their
+// payments (`payments`, which name their document in `column`), by document.
+struct Made {
+    QList<DocumentRow> documents;
+    QHash<qint64, QList<PaymentRow>> payments;
+};
+
+Made madeOn(const Store &store, const QString &table, const QString &payments,
+            const QString &column, const drawer::Day &counted) {
+    Made made;
+    const QVariantList day = theDay(counted.userId, counted.day);
+    for (const QJsonObject &document : store.select(
+             QStringLiteral("SELECT t.body FROM %1 t WHERE %2 ORDER BY t.seq").arg(table, ofTheDay),
+             day))
+        made.documents.append(document);
+    const QList<QVariantList> rows = store.records(
+        QStringLiteral("SELECT p.%2, p.body FROM %1 p JOIN %3 t ON t.id = p.%2 WHERE %4 "
+                       "ORDER BY p.seq")
+            .arg(payments, column, table, ofTheDay),
+        day);
+    for (const QVariantList &row : rows)
+        made.payments[row.at(0).toLongLong()].append(
+            QJsonDocument::fromJson(row.at(1).toString().toUtf8()).object());
+    return made;
 }
 
 // The invoices: a cancelled one took nothing in.
 void countInvoices(const Store &store, drawer::Day &counted) {
-    for (const DocumentRow &invoice :
-         madeOn(store, QStringLiteral("invoices"), counted.userId, counted.day)) {
-        const QList<PaymentRow> payments = paymentsOf(
-            store, QStringLiteral("payments"), QStringLiteral("invoiceHeaderId"), invoice.id());
+    const Made made = madeOn(store, QStringLiteral("invoices"), QStringLiteral("payments"),
+                             QStringLiteral("invoice_id"), counted);
+    for (const DocumentRow &invoice : made.documents) {
+        const QList<PaymentRow> payments = made.payments.value(invoice.id());
         counted.total += invoice.total();
         if (invoice.state() == invalidated) {
             counted.cancelled += invoice.total();
@@ -66,10 +78,10 @@ void countInvoices(const Store &store, drawer::Day &counted) {
 }
 
 void countCreditNotes(const Store &store, drawer::Day &counted) {
-    for (const DocumentRow &note :
-         madeOn(store, QStringLiteral("creditNotes"), counted.userId, counted.day)) {
-        const QList<PaymentRow> refunds = paymentsOf(
-            store, QStringLiteral("refunds"), QStringLiteral("creditNoteHeaderId"), note.id());
+    const Made made = madeOn(store, QStringLiteral("creditNotes"), QStringLiteral("refunds"),
+                             QStringLiteral("credit_note_id"), counted);
+    for (const DocumentRow &note : made.documents) {
+        const QList<PaymentRow> refunds = made.payments.value(note.id());
         counted.creditNotes += note.total();
         for (const PaymentRow &refund : refunds)
             counted.refunds[refund.paymentType()] += refund.kept();

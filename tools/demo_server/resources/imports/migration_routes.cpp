@@ -2,10 +2,12 @@
 // each a JSON array of rows. Rows name their links by code; an unknown code,
 // a bad number or a row repeated in the list refuses the whole list, so a
 // broken list stores nothing (each request runs in one transaction). A row
-// whose code is stored already replaces that row.
+// whose code is stored already replaces that row. A large list comes in parts
+// (ImportParts), imported together with the last.
 #include "resources/imports/migration_routes.h"
 #include "http/limits.h"
 #include "http/refusal.h"
+#include "resources/imports/import_parts.h"
 #include "resources/shared/list_page.h"
 #include "store/rows/tax_row.h"
 #include "store/store.h"
@@ -129,10 +131,14 @@ QJsonValue orNull(const std::optional<double> &value) {
 namespace imports {
 
 Reply families(const Resources &r, const Call &call) {
+    const std::optional<QList<Fields>> rows =
+        ImportParts::gather(r.store, call, QStringLiteral("families"));
+    if (!rows) // a part kept for the last
+        return Reply::done();
     const QString table = QStringLiteral("families");
     RowsByKey stored(r.store, table, code("code"));
     eachRow(
-        call.rows(), [](const Fields &row) { return row.filledText("code").trimmed(); },
+        *rows, [](const Fields &row) { return row.filledText("code").trimmed(); },
         [&](const Fields &row) {
             const auto existing = stored.find(row.filledText("code").trimmed());
             const StoredRow kept = existing.value_or(QJsonObject());
@@ -148,10 +154,14 @@ Reply families(const Resources &r, const Call &call) {
 }
 
 Reply brands(const Resources &r, const Call &call) {
+    const std::optional<QList<Fields>> rows =
+        ImportParts::gather(r.store, call, QStringLiteral("brands"));
+    if (!rows) // a part kept for the last
+        return Reply::done();
     const QString table = QStringLiteral("parameters");
     RowsByKey stored(r.store, table, code("code", "brand"));
     eachRow(
-        call.rows(),
+        *rows,
         [](const Fields &row) { return row.filledText("type") + '/' + row.filledText("code"); },
         [&](const Fields &row) {
             const QString type = row.filledText("type");
@@ -172,6 +182,10 @@ Reply brands(const Resources &r, const Call &call) {
 }
 
 Reply clients(const Resources &r, const Call &call) {
+    const std::optional<QList<Fields>> rows =
+        ImportParts::gather(r.store, call, QStringLiteral("clients"));
+    if (!rows) // a part kept for the last
+        return Reply::done();
     const QString table = QStringLiteral("clients");
     RowsByKey stored(r.store, table, code("ruc"));
     const RowsByKey sellers(r.store, QStringLiteral("sellers"), code("sellerKey"));
@@ -180,7 +194,7 @@ Reply clients(const Resources &r, const Call &call) {
                           QStringLiteral("seller"));
     };
     eachRow(
-        call.rows(), [](const Fields &row) { return row.filledText("ruc").trimmed(); },
+        *rows, [](const Fields &row) { return row.filledText("ruc").trimmed(); },
         [&](const Fields &row) {
             const auto birth = row.optionalText("dateOfBirth");
             if (birth && !QDateTime::fromString(*birth, Qt::ISODateWithMs).isValid())
@@ -212,6 +226,10 @@ Reply clients(const Resources &r, const Call &call) {
 }
 
 Reply products(const Resources &r, const Call &call) {
+    const std::optional<QList<Fields>> rows =
+        ImportParts::gather(r.store, call, QStringLiteral("products"));
+    if (!rows) // a part kept for the last
+        return Reply::done();
     const QString table = QStringLiteral("products");
     const QString parameters = QStringLiteral("parameters");
     RowsByKey stored(r.store, table, code("code"));
@@ -221,7 +239,7 @@ Reply products(const Resources &r, const Call &call) {
     const RowsByKey warehouses(r.store, QStringLiteral("warehouses"), code("code"));
     const TaxesByPercent taxes(r.store);
     eachRow(
-        call.rows(), [](const Fields &row) { return row.filledText("code").trimmed(); },
+        *rows, [](const Fields &row) { return row.filledText("code").trimmed(); },
         [&](const Fields &row) {
             const auto existing = stored.find(row.filledText("code").trimmed());
             const QJsonValue tax = taxes.find(row.number("tax", 0, 100));
@@ -253,8 +271,11 @@ Reply products(const Resources &r, const Call &call) {
 }
 
 Reply prices(const Resources &r, const Call &call) {
+    const std::optional<QList<Fields>> rows =
+        ImportParts::gather(r.store, call, QStringLiteral("prices"));
+    if (!rows) // a part kept for the last
+        return Reply::done();
     const QString table = QStringLiteral("pricesRange");
-    const QList<Fields> rows = call.rows();
     const auto rangeKey = [](const QJsonValue &warehouse, const QJsonValue &product, double from) {
         return QStringLiteral("%1/%2/%3")
             .arg(warehouse.toInteger())
@@ -272,7 +293,7 @@ Reply prices(const Resources &r, const Call &call) {
     const RowsByKey products(r.store, QStringLiteral("products"), code("code"));
     const TaxesByPercent taxes(r.store);
     eachRow(
-        rows,
+        *rows,
         [](const Fields &row) {
             return row.filledText("warehouseCode") + '/' + row.filledText("productCode") + '/' +
                    QString::number(row.number("initialRange"));

@@ -1,0 +1,49 @@
+#include "server/network/import_upload.h"
+
+#include "server/network/api_call.h"
+#include "server/network/request_pipeline.h"
+
+#include <QUuid>
+
+namespace ImportUpload {
+
+QList<QByteArray> parts(const QList<QByteArray> &rows, qsizetype maxRows, qsizetype maxBytes) {
+    QList<QByteArray> made;
+    QByteArray part = "[";
+    qsizetype inPart = 0;
+    for (const QByteArray &row : rows) {
+        // A row larger than a part goes alone.
+        if (inPart > 0 && (inPart == maxRows || part.size() + row.size() + 2 > maxBytes)) {
+            made.append(part + ']');
+            part = "[";
+            inPart = 0;
+        }
+        if (inPart > 0)
+            part += ',';
+        part += row;
+        ++inPart;
+    }
+    made.append(part + ']');
+    return made;
+}
+
+QCoro::Task<> send(const ApiOperation &operation, QList<QByteArray> parts) {
+    // The operation is built before the co_await: GCC 12 destroys a braced
+    // temporary inside a co_await expression twice.
+    if (parts.size() == 1) {
+        Operation whole = apiCall(operation, {.body = parts.first()});
+        co_await RequestPipeline::run<void>(std::move(whole));
+        co_return;
+    }
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        Operation part = apiCall(operation, {.body = parts.at(i)});
+        part.url = QStringLiteral("%1?importId=%2&part=%3&parts=%4")
+                       .arg(part.url, id)
+                       .arg(i + 1)
+                       .arg(parts.size());
+        co_await RequestPipeline::run<void>(std::move(part));
+    }
+}
+
+} // namespace ImportUpload
