@@ -185,6 +185,37 @@ private Q_SLOTS:
         QCOMPARE(empty["total"].toDouble(), 0.0);
     }
 
+    // The program decodes whose drawer the answer is: the page offers the
+    // writes by that user's identifier.
+    void theAnswerDecodesWithItsUser_data() {
+        QTest::addColumn<QString>("caller");
+        QTest::addColumn<QJsonValue>("selected");
+        QTest::addColumn<QString>("userName");
+        QTest::newRow("the cashier's own") << "cajero" << QJsonValue(QJsonValue::Null) << "cajero";
+        QTest::newRow("the administrator's own")
+            << "admin" << QJsonValue(QJsonValue::Null) << "admin";
+        QTest::newRow("the cashier's, chosen by the administrator")
+            << "admin" << QJsonValue(cashierId) << "cajero";
+    }
+    void theAnswerDecodesWithItsUser() {
+        QFETCH(QString, caller);
+        QFETCH(QJsonValue, selected);
+        QFETCH(QString, userName);
+        QJsonObject asked = QJsonDocument::fromJson(firstPage).object();
+        asked["selectedUser"] = selected;
+        const RawAnswer answer = post(caller, "/DrawerBalance/GetBalance", json(asked));
+        QCOMPARE(answer.status, 200);
+        const std::optional<DrawerBalanceStateModel> drawer =
+            Json::decode<DrawerBalanceStateModel>(answer.body);
+        QVERIFY(drawer);
+        QCOMPARE(drawer->user.userName, userName);
+        QVERIFY(!drawer->user.id.isEmpty());
+        QCOMPARE(drawer->user.id, answer.json()["user"]["id"].toString());
+        QCOMPARE(drawer->selectedUser, std::optional<QString>(drawer->user.id));
+        if (selected.isString())
+            QCOMPARE(drawer->user.id, cashierId);
+    }
+
     // Whoever may choose sees the users and any one's drawer.
     void theAdministratorChoosesTheCashier() {
         QJsonObject asked = QJsonDocument::fromJson(firstPage).object();

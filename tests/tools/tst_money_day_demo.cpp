@@ -253,11 +253,13 @@ private Q_SLOTS:
 
     void theDrawerOpensAtTwentyDollars() {
         go(DrawerBalancePage::route);
-        QTRY_VERIFY_WITH_TIMEOUT(shown<DrawerBalancePage>(router()) &&
-                                     shown<DrawerBalancePage>(router())->mainView(),
-                                 10000);
-        CashBalance *opening = shown<DrawerBalancePage>(router())->mainView()->cashBalance();
-        QVERIFY(opening && opening->saveButton());
+        // The cashier's own drawer of today, once loaded, offers its opening.
+        CashBalance *opening = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown<DrawerBalancePage>(router()) && shown<DrawerBalancePage>(router())->mainView() &&
+                (opening = shown<DrawerBalancePage>(router())->mainView()->cashBalance()) &&
+                opening->saveButton(),
+            10000);
         opening->field()->edit()->clear();
         QTest::keyClicks(opening->field()->edit(), QStringLiteral("20.00"));
         QTest::mouseClick(opening->saveButton(), Qt::LeftButton);

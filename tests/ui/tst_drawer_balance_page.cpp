@@ -1,9 +1,11 @@
 #include "records/drawer/drawer_permissions.h"
 #include "sample_documents.h"
 #include "sample_drawer.h"
+#include "sample_records.h"
 #include "signed_in_screen.h"
 #include "table_reading.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/drawer/drawer_balance_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
@@ -77,7 +79,10 @@ public:
         settle();
     }
 
-    void answer(const QJsonObject &changes) {
+    // Today's drawer unless `changes` names the day: a save writes today's.
+    void answer(QJsonObject changes) {
+        if (!changes.contains("date"))
+            changes["date"] = Clock::today().startOfDay().toString(Qt::ISODate);
         _server.on("POST", balancePath, FakeAnswer::json(200, SampleDrawer::body(changes)));
     }
     DrawerBalancePage *page() const { return content<DrawerBalancePage>(); }
@@ -202,6 +207,73 @@ private Q_SLOTS:
         }
         QCOMPARE(view->closeButton() != nullptr, close);
         QCOMPARE(view->offset() != nullptr, offset);
+    }
+
+    // The server saves the caller's own drawer of today and closes the caller's
+    // drawer of the day sent: a write is offered only where it lands, so
+    // another user's drawer, or an earlier day's, is never changed in its place.
+    void writesOfferedWhereTheyLand_data() {
+        QTest::addColumn<bool>("own");
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<double>("cashBalance");
+        QTest::addColumn<bool>("saves");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("own, today, not opened") << true << 0 << 0.0 << true << false;
+        QTest::newRow("own, today, opened") << true << 0 << 150.0 << true << true;
+        QTest::newRow("own, earlier day, not opened") << true << 3 << 0.0 << false << false;
+        QTest::newRow("own, earlier day, opened") << true << 1 << 150.0 << false << true;
+        QTest::newRow("another's, today, not opened") << false << 0 << 0.0 << false << false;
+        QTest::newRow("another's, today, opened") << false << 0 << 150.0 << false << false;
+        QTest::newRow("another's, earlier day") << false << 2 << 150.0 << false << false;
+    }
+    void writesOfferedWhereTheyLand() {
+        QFETCH(bool, own);
+        QFETCH(int, daysAgo);
+        QFETCH(double, cashBalance);
+        QFETCH(bool, saves);
+        QFETCH(bool, close);
+        QJsonObject cashier = SampleRecords::user();
+        if (!own) {
+            cashier["id"] = "u-2";
+            cashier["userName"] = "jorge";
+        }
+        const QString day = Clock::today().addDays(-daysAgo).startOfDay().toString(Qt::ISODate);
+        DrawerScreen screen(_server, {{"user", cashier},
+                                      {"selectedUser", cashier["id"]},
+                                      {"date", day},
+                                      {"cashBalance", cashBalance},
+                                      {"total", 480.75}});
+        DrawerBalanceMainView *view = screen.view();
+        QVERIFY(view);
+        QVERIFY(view->cashBalance());
+        QCOMPARE(view->cashBalance()->saveButton() != nullptr, saves && cashBalance == 0);
+        QCOMPARE(view->cashBalance()->field()->edit()->isEnabled(), saves && cashBalance == 0);
+        QCOMPARE(view->closeButton() != nullptr, close);
+        QVERIFY(view->offset());
+        QCOMPARE(view->offset()->saveMissingButton() != nullptr, saves);
+        QCOMPARE(view->offset()->saveLeftOverButton() != nullptr, saves);
+        QCOMPARE(view->offset()->missingField()->edit()->isEnabled(), saves);
+        QCOMPARE(view->offset()->leftOverField()->edit()->isEnabled(), saves);
+        // The amounts are shown all the same.
+        QCOMPARE(view->cashBalance()->field()->text(), cashBalance == 0 ? "0.0" : "150.0");
+    }
+
+    // The page may be built before the current user is known (the page
+    // header's fetch fills it): it offers no write until then, and the
+    // writes of the user's own drawer once the user is known.
+    void writesFollowTheSignedInUser() {
+        DrawerScreen screen(_server, {{"cashBalance", 150.0}, {"total", 480.75}});
+        CurrentUserData &signedIn = locator.get<AuthBloc>()->userData();
+        const CurrentUserModel known = signedIn.get();
+        QVERIFY(screen.view() && screen.view()->closeButton());
+
+        signedIn.set(CurrentUserModel::empty());
+        QTRY_VERIFY(screen.view() && !screen.view()->closeButton());
+        QVERIFY(!screen.view()->offset()->saveMissingButton());
+
+        signedIn.set(known);
+        QTRY_VERIFY(screen.view() && screen.view()->closeButton());
+        QVERIFY(screen.view()->offset()->saveMissingButton());
     }
 
     // Save sends only amounts that read as decimals; any other text shows the
@@ -474,8 +546,10 @@ private Q_SLOTS:
         metadata["orderBy"] = orderBy;
         metadata["orderType"] = orderType;
         metadata["currentPage"] = 2;
-        DrawerScreen screen(
-            _server, {{"metadata", metadata}, {"paymentOrder", "kept"}, {"documentType", "IN"}});
+        DrawerScreen screen(_server, {{"metadata", metadata},
+                                      {"paymentOrder", "kept"},
+                                      {"documentType", "IN"},
+                                      {"date", "2026-11-05T00:00:00"}});
         CustomDataTable *table = screen.view()->documents()->table();
         QCOMPARE(table->sortIcon(2)->kind(), shown);
         QCOMPARE(table->sortIcon(5)->kind(), shown);
@@ -617,7 +691,7 @@ private Q_SLOTS:
     // Cancelling the picker keeps the day shown and used; a picked day is used
     // by Search without loading anything before it.
     void datePicker() {
-        DrawerScreen screen(_server);
+        DrawerScreen screen(_server, {{"date", "2026-11-05T00:00:00"}});
         DrawerPeriod *period = screen.view()->period();
         QCOMPARE(period->dateField()->text(), QStringLiteral("05/11/2026"));
         QTest::mouseClick(period->dateField(), Qt::LeftButton);

@@ -83,7 +83,7 @@ void DrawerWrites::giveBack(QWidget *view) {
 }
 
 CashBalance::CashBalance(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc,
-                         QWidget *parent)
+                         bool writable, QWidget *parent)
     : QFrame(parent)
     , _model(model)
     , _bloc(bloc)
@@ -92,7 +92,7 @@ CashBalance::CashBalance(const DrawerBalanceStateModel &model, DrawerBalanceBloc
     setObjectName(QStringLiteral("CashBalance"));
     asCard(this);
     // Read from the holder when built: an opening amount, once saved, is kept.
-    const bool canSave = bloc.model().cashBalance == 0;
+    const bool canSave = writable && bloc.model().cashBalance == 0;
     _field->edit()->setEnabled(canSave);
     if (canSave) {
         _save = writeButton("saveCashBalance", this);
@@ -127,16 +127,23 @@ void CashBalance::save() {
 }
 
 CashBalanceOffset::CashBalanceOffset(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc,
-                                     QWidget *parent)
+                                     bool writable, QWidget *parent)
     : QFrame(parent)
     , _model(model)
     , _bloc(bloc)
     , _missing(amountField(QStringLiteral("Missing"), model.missing, "missing", this))
-    , _leftOver(amountField(QStringLiteral("LeftOver"), model.leftOver, "leftOver", this))
-    , _saveMissing(writeButton("saveMissing", this))
-    , _saveLeftOver(writeButton("saveLeftOver", this)) {
+    , _leftOver(amountField(QStringLiteral("LeftOver"), model.leftOver, "leftOver", this)) {
     setObjectName(QStringLiteral("CashBalanceOffset"));
     asCard(this);
+    if (writable) {
+        _saveMissing = writeButton("saveMissing", this);
+        _saveLeftOver = writeButton("saveLeftOver", this);
+        connect(_saveMissing, &QPushButton::clicked, this, &CashBalanceOffset::save);
+        connect(_saveLeftOver, &QPushButton::clicked, this, &CashBalanceOffset::save);
+    } else {
+        _missing->edit()->setEnabled(false);
+        _leftOver->edit()->setEnabled(false);
+    }
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 8, 12, 8);
     QLabel *missing = label(QStringLiteral("Missing"), this);
@@ -146,8 +153,6 @@ CashBalanceOffset::CashBalanceOffset(const DrawerBalanceStateModel &model, Drawe
     leftOver->setMinimumWidth(labels);
     layout->addLayout(fieldRow(missing, _missing, _saveMissing));
     layout->addLayout(fieldRow(leftOver, _leftOver, _saveLeftOver));
-    connect(_saveMissing, &QPushButton::clicked, this, &CashBalanceOffset::save);
-    connect(_saveLeftOver, &QPushButton::clicked, this, &CashBalanceOffset::save);
 }
 
 void CashBalanceOffset::save() {

@@ -15,12 +15,16 @@ class FormTextField;
 // message and sends nothing. A pressed button stays disabled until the page
 // shows the outcome (a reload, or the drawer given back after a failure).
 
+// A panel built not `writable` (a drawer the server's save does not write:
+// another user's, or an earlier day) shows its amounts in disabled fields,
+// without Save.
+
 // The opening amount: editable while none was saved (it is 0). An amount other
 // than 0 is kept for the day once saved, so Save asks first, naming it.
 class CashBalance : public QFrame {
     Q_OBJECT
 public:
-    CashBalance(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc,
+    CashBalance(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc, bool writable,
                 QWidget *parent = nullptr);
 
     FormTextField *field() const { return _field; }
@@ -42,12 +46,12 @@ private:
 class CashBalanceOffset : public QFrame {
     Q_OBJECT
 public:
-    CashBalanceOffset(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc,
+    CashBalanceOffset(const DrawerBalanceStateModel &model, DrawerBalanceBloc &bloc, bool writable,
                       QWidget *parent = nullptr);
 
     FormTextField *missingField() const { return _missing; }
     FormTextField *leftOverField() const { return _leftOver; }
-    QPushButton *saveMissingButton() const { return _saveMissing; }
+    QPushButton *saveMissingButton() const { return _saveMissing; } // null when not writable
     QPushButton *saveLeftOverButton() const { return _saveLeftOver; }
 
 private:
@@ -57,8 +61,8 @@ private:
     DrawerBalanceBloc &_bloc;
     FormTextField *_missing;
     FormTextField *_leftOver;
-    QPushButton *_saveMissing;
-    QPushButton *_saveLeftOver;
+    QPushButton *_saveMissing = nullptr;
+    QPushButton *_saveLeftOver = nullptr;
 };
 
 // The closing cash the server computed, read-only.

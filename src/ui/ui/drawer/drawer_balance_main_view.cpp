@@ -43,25 +43,27 @@ DrawerBalanceMainView::Panels DrawerBalanceMainView::makePanels(QWidget *content
     _period = new DrawerPeriod(_context, model, _chosenUser, _builtOneRow, content);
     panels.period = _period;
 
+    // Writes are offered only where the server puts them (DrawerViewContext).
+    const bool saves = _context.savesLandOn(model);
     // The cash block reads the holder's drawer, as the opening panel does.
     const DrawerBalanceStateModel &current = _context.bloc.model();
     if (current.cashBalance == 0) {
-        _cashBalance = new CashBalance(model, _context.bloc, content);
+        _cashBalance = new CashBalance(model, _context.bloc, saves, content);
         panels.cashBlock = _cashBalance;
     } else if (!current.isClosed) {
         auto *block = new QWidget(content);
         auto *column = new QVBoxLayout(block);
         column->setContentsMargins(0, 0, 0, 0);
-        if (current.total != 0) {
+        if (_context.closesLandOn(model) && current.total != 0) {
             _close = new CloseDrawerBalance(model, _context.bloc, block);
             column->addWidget(_close, 0, Qt::AlignLeft);
         }
-        _cashBalance = new CashBalance(model, _context.bloc, block);
+        _cashBalance = new CashBalance(model, _context.bloc, saves, block);
         column->addWidget(_cashBalance);
         panels.cashBlock = block;
     }
     if (!model.isClosed) {
-        _offset = new CashBalanceOffset(model, _context.bloc, content);
+        _offset = new CashBalanceOffset(model, _context.bloc, saves, content);
         panels.offset = _offset;
     }
     panels.closingCash = new CashBalanceClosingCash(model, content);
