@@ -40,7 +40,10 @@ public:
         throw RepositoryError(QStringLiteral("Client in use"));
         co_return;
     }
-    QCoro::Task<> migrateClients(const QList<MigrateClientRequest> &) override { co_return; }
+    QCoro::Task<> migrateClients(const QList<MigrateClientRequest> &,
+                                 ImportUpload::ImportWatch) override {
+        co_return;
+    }
     QCoro::Task<> migrateClientsFromKELOERP() override { co_return; }
 
     QList<qint64> deleted;

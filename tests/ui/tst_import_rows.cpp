@@ -5,6 +5,7 @@
 #include "domain/catalog/products_bloc.h"
 #include "domain/catalog/settings_families_bloc.h"
 #include "domain/clients/clients_bloc.h"
+#include "domain/imports/import_progress.h"
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
@@ -19,10 +20,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrlQuery>
 
 // The import rows of the company settings, and one import from the picked
 // file to the request its holder sends, against the fake server.
@@ -263,6 +266,81 @@ private Q_SLOTS:
         // What came in is about the shop's data: the message stays until read.
         QCOMPARE(_lasting, QList<bool>{true});
         QCOMPARE(priceSearches, kind == ImportKind::prices ? 1 : 0);
+    }
+
+    // The bar under the rows follows the parts the server took, from the
+    // hand-over to 100 %; a refused part hides it and says where the import
+    // stopped, and nothing after it is sent.
+    void progressFollowsTheParts_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("refusedPart"); // 0: none
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<QString>("stopped");
+        QTest::newRow("one part") << 3 << 0
+                                  << QStringList{"Sending the rows…", "0 of 1 parts sent",
+                                                 "1 of 1 parts sent"}
+                                  << 1 << QString();
+        QTest::newRow("three parts")
+            << 12001 << 0
+            << QStringList{"Sending the rows…", "0 of 3 parts sent", "1 of 3 parts sent",
+                           "2 of 3 parts sent", "3 of 3 parts sent"}
+            << 3 << QString();
+        QTest::newRow("the second of three refused")
+            << 12001 << 2
+            << QStringList{"Sending the rows…", "0 of 3 parts sent", "1 of 3 parts sent"} << 2
+            << "The import stopped at part 2 of 3: nothing was imported.";
+        QTest::newRow("a single part refused")
+            << 3 << 1 << QStringList{"Sending the rows…", "0 of 1 parts sent"} << 1
+            << "The import stopped at part 1 of 1: nothing was imported.";
+    }
+    void progressFollowsTheParts() {
+        QFETCH(int, rows);
+        QFETCH(int, refusedPart);
+        QFETCH(QStringList, shown);
+        QFETCH(int, requests);
+        QFETCH(QString, stopped);
+        QByteArray file = "key;ruc;name;address;city;phone;email;seller;second;discount;birth\n";
+        for (int i = 0; i < rows; ++i)
+            file += "K" + QByteArray::number(i) + ";0912345678;Ana;;Loja;072;a@b.ec;S1;;5;\n";
+        const QString picked = writeFile(QStringLiteral("clients.csv"), file);
+        const QString path = ServerSession::api("/clients/migrateclients");
+        _server.on("POST", path, [refusedPart](const FakeRequest &request) {
+            const QUrlQuery query(request.query);
+            const int part = query.hasQueryItem("part") ? query.queryItemValue("part").toInt() : 1;
+            return part == refusedPart ? FakeAnswer::json(422, "\"Row 5001: no name.\"")
+                                       : FakeAnswer::json(200, "null");
+        });
+        ClientsBloc clients(ui(), std::make_shared<ClientsRepository>());
+        ImportRows screen(company(false, false), ui(), {.clients = &clients}, nullptr,
+                          [picked](const QStringList &) -> QCoro::Task<std::optional<QString>> {
+                              co_return picked;
+                          });
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QVERIFY(!screen.progressBar()->isVisible());
+        QStringList seen;
+        auto *progress = screen.findChild<ImportProgress *>();
+        QVERIFY(progress);
+        connect(progress, &ImportProgress::changed, this, [&seen, &screen] {
+            if (screen.progressBar()->isVisible())
+                seen << screen.progressBar()->text();
+        });
+        QTest::mouseClick(screen.button(ImportKind::clients), Qt::LeftButton);
+        QTRY_VERIFY(screen.button(ImportKind::clients)->isEnabled());
+        settle({&clients});
+        QCOMPARE(seen, shown);
+        QCOMPARE(_server.requestsTo("POST", path).size(), requests);
+        if (stopped.isEmpty()) {
+            QVERIFY(screen.progressBar()->isVisible());
+            QCOMPARE(screen.progressBar()->value(), 100);
+            QVERIFY(!screen.progressFailure()->isVisible());
+        } else {
+            QVERIFY(!screen.progressBar()->isVisible());
+            QVERIFY(screen.progressFailure()->isVisible());
+            QCOMPARE(screen.progressFailure()->text(), stopped);
+            QVERIFY2(_ui.contains("Error:Error importing clients"), qPrintable(_ui.join(", ")));
+        }
     }
 
     // A file that cannot be read whole sends nothing and says why.

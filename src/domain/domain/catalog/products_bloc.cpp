@@ -51,8 +51,8 @@ ProductsBloc::_migrateProductsFromKELOERPEvent(const MigrateProductsFromKELOERPE
 
 QCoro::Task<> ProductsBloc::_migrateProductsEvent(const MigrateProductsEvent &event) {
     const ProductsStateModel current = model();
-    const Call import = [products = _repository, rows = event.request] {
-        return products->migrateProducts(rows);
+    const Call import = [products = _repository, rows = event.request, watch = event.watch] {
+        return products->migrateProducts(rows, watch);
     };
     if (!co_await withOverlay(import, productsFailure))
         co_return;
@@ -67,8 +67,8 @@ QCoro::Task<> ProductsBloc::_migrateProductsEvent(const MigrateProductsEvent &ev
 
 QCoro::Task<> ProductsBloc::_migratePricesEvent(const MigratePricesEvent &event) {
     const ProductsStateModel current = model();
-    const Call import = [products = _repository, rows = event.request] {
-        return products->migratePrices(rows);
+    const Call import = [products = _repository, rows = event.request, watch = event.watch] {
+        return products->migratePrices(rows, watch);
     };
     if (!co_await withOverlay(import, ListFailure::fixed(QStringLiteral("Error migrating prices"))))
         co_return;

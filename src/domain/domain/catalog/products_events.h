@@ -7,6 +7,7 @@
 #include "records/catalog/update_product_request.h"
 #include "records/shared/identifier_requests.h"
 #include "records/shared/pagination_metadata_model.h"
+#include "server/network/import_upload.h"
 
 #include <QList>
 
@@ -74,20 +75,26 @@ public:
 // Asks the server to pull the product catalogue from the ERP.
 class MigrateProductsFromKELOERPEvent : public ProductsEvents {};
 
-// The rows of a product import file.
+// The rows of a product import file; `watch` follows their parts.
 class MigrateProductsEvent : public ProductsEvents {
 public:
-    explicit MigrateProductsEvent(QList<MigrateProductRequest> request)
-        : request(std::move(request)) {}
+    explicit MigrateProductsEvent(QList<MigrateProductRequest> request,
+                                  ImportUpload::ImportWatch watch = {})
+        : request(std::move(request))
+        , watch(std::move(watch)) {}
     bool operator==(const MigrateProductsEvent &) const = default;
     QList<MigrateProductRequest> request;
+    ImportUpload::ImportWatch watch;
 };
 
-// The rows of a price import file.
+// The rows of a price import file; `watch` follows their parts.
 class MigratePricesEvent : public ProductsEvents {
 public:
-    explicit MigratePricesEvent(QList<MigratePricesRequest> request)
-        : request(std::move(request)) {}
+    explicit MigratePricesEvent(QList<MigratePricesRequest> request,
+                                ImportUpload::ImportWatch watch = {})
+        : request(std::move(request))
+        , watch(std::move(watch)) {}
     bool operator==(const MigratePricesEvent &) const = default;
     QList<MigratePricesRequest> request;
+    ImportUpload::ImportWatch watch;
 };

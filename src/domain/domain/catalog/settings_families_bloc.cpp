@@ -36,7 +36,7 @@ SettingsFamiliesBloc::SettingsFamiliesBloc(UIBloc &ui,
         ListFailure::fixed(QStringLiteral("Error updating Products")));
     writesFromElsewhere<MigrateFamiliesEvent>(
         [families](const MigrateFamiliesEvent &event) {
-            return families->migrateFamilies(event.request);
+            return families->migrateFamilies(event.request, event.watch);
         },
         [](const MigrateFamiliesEvent &event) {
             return i18n(QStringLiteral("families_imported"),

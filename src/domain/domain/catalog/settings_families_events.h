@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/imports/import_rows_event.h"
 #include "domain/shared/list/list_events.h"
 #include "records/catalog/family_model.h"
 #include "records/catalog/family_requests.h"
@@ -21,5 +22,5 @@ using AskFamilyTaxesEvent = ListRecordEvent<struct AskFamilyTaxesTag, FamilyMode
 // Gives the family's stored taxes to every product of the family.
 using UpdateFamilyTaxesEvent =
     ListWriteEvent<struct UpdateFamilyTaxesTag, UpdateFamilyProductsTaxesRequest>;
-// The families of an import file, sent as one list.
-using MigrateFamiliesEvent = ListWriteEvent<struct MigrateFamiliesTag, QList<MigrateFamilyRequest>>;
+// The families of an import file.
+using MigrateFamiliesEvent = ImportRowsEvent<struct MigrateFamiliesTag, MigrateFamilyRequest>;

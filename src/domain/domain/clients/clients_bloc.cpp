@@ -46,8 +46,8 @@ QCoro::Task<> ClientsBloc::_migrateClientsFromKELOERPEvent(const MigrateClientsF
 
 QCoro::Task<> ClientsBloc::_migrateClientsEvent(const MigrateClientsEvent &event) {
     const ClientsStateModel current = model();
-    const Call import = [clients = _repository, rows = event.request] {
-        return clients->migrateClients(rows);
+    const Call import = [clients = _repository, rows = event.request, watch = event.watch] {
+        return clients->migrateClients(rows, watch);
     };
     if (!co_await withOverlay(import, migrationFailure))
         co_return;

@@ -6,6 +6,7 @@
 #include "records/clients/update_client_request.h"
 #include "records/shared/identifier_requests.h"
 #include "records/shared/pagination_metadata_model.h"
+#include "server/network/import_upload.h"
 
 #include <QList>
 
@@ -73,10 +74,13 @@ public:
 // Asks the server to pull the clients from the ERP.
 class MigrateClientsFromKELOERPEvent : public ClientsEvents {};
 
-// The rows of a client import file.
+// The rows of a client import file; `watch` follows their parts.
 class MigrateClientsEvent : public ClientsEvents {
 public:
-    explicit MigrateClientsEvent(QList<MigrateClientRequest> request)
-        : request(std::move(request)) {}
+    explicit MigrateClientsEvent(QList<MigrateClientRequest> request,
+                                 ImportUpload::ImportWatch watch = {})
+        : request(std::move(request))
+        , watch(std::move(watch)) {}
     QList<MigrateClientRequest> request;
+    ImportUpload::ImportWatch watch;
 };

@@ -60,7 +60,7 @@ SettingsParametersBloc::SettingsParametersBloc(
         ListFailure::fixed(QStringLiteral("Error deleting parameter")));
     writesFromElsewhere<MigrateParametersEvent>(
         [parameters](const MigrateParametersEvent &event) {
-            return parameters->migrateParameters(event.request);
+            return parameters->migrateParameters(event.request, event.watch);
         },
         [](const MigrateParametersEvent &event) {
             return i18n(QStringLiteral("brands_imported"), {QString::number(event.request.size())});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/imports/import_rows_event.h"
 #include "domain/shared/list/list_events.h"
 #include "records/parameters/parameter_model.h"
 #include "records/parameters/parameter_requests.h"
@@ -14,6 +15,6 @@ using ShowDeleteParameterEvent = ListRecordEvent<struct ShowDeleteParameterTag, 
 using CreateParameterEvent = ListWriteEvent<struct CreateParameterTag, CreateParameterRequest>;
 using UpdateParameterEvent = ListWriteEvent<struct UpdateParameterTag, UpdateParameterRequest>;
 using DeleteParameterEvent = ListWriteEvent<struct DeleteParameterTag, DeleteParameterRequest>;
-// The brands of an import file, sent as one list.
+// The brands of an import file.
 using MigrateParametersEvent =
-    ListWriteEvent<struct MigrateParametersTag, QList<MigrateParameterRequest>>;
+    ImportRowsEvent<struct MigrateParametersTag, MigrateParameterRequest>;

@@ -41,6 +41,8 @@ FamiliesRepository::updateProductTaxes(const UpdateFamilyProductsTaxesRequest &r
         apiCall(api("POST /families/updateProducts"), {.body = Json::encode(request)}));
 }
 
-QCoro::Task<> FamiliesRepository::migrateFamilies(const QList<MigrateFamilyRequest> &families) {
-    return ImportUpload::sendRows(api("POST /families/migrateFamilies"), families);
+QCoro::Task<> FamiliesRepository::migrateFamilies(const QList<MigrateFamilyRequest> &families,
+                                                  ImportUpload::ImportWatch watch) {
+    return ImportUpload::sendRows(api("POST /families/migrateFamilies"), families,
+                                  std::move(watch));
 }

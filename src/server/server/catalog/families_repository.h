@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/catalog/families_repository_interface.h"
+#include "server/network/import_upload.h"
 
 // The "/families" resource.
 class FamiliesRepository : public FamiliesRepositoryInterface {
@@ -12,5 +13,6 @@ public:
     QCoro::Task<> update(const UpdateFamilyRequest &request) override;
     QCoro::Task<> delete_(const DeleteFamilyRequest &request) override;
     QCoro::Task<> updateProductTaxes(const UpdateFamilyProductsTaxesRequest &request) override;
-    QCoro::Task<> migrateFamilies(const QList<MigrateFamilyRequest> &families) override;
+    QCoro::Task<> migrateFamilies(const QList<MigrateFamilyRequest> &families,
+                                  ImportUpload::ImportWatch watch = {}) override;
 };

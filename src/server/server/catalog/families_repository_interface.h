@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/shared/identifier_requests.h"
+#include "server/network/import_upload.h"
 
 #include <QList>
 
@@ -30,5 +31,6 @@ public:
     // Applies the family's taxes to all of its products.
     virtual QCoro::Task<> updateProductTaxes(const UpdateFamilyProductsTaxesRequest &request) = 0;
     // The rows of a family import file, all in one request.
-    virtual QCoro::Task<> migrateFamilies(const QList<MigrateFamilyRequest> &families) = 0;
+    virtual QCoro::Task<> migrateFamilies(const QList<MigrateFamilyRequest> &families,
+                                          ImportUpload::ImportWatch watch = {}) = 0;
 };

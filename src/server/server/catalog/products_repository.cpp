@@ -30,12 +30,15 @@ QCoro::Task<> ProductsRepository::delete_(const DeleteProductRequest &request) {
         apiCall(api("POST /products/delete"), {.body = Json::encode(request)}));
 }
 
-QCoro::Task<> ProductsRepository::migrateProducts(const QList<MigrateProductRequest> &products) {
-    return ImportUpload::sendRows(api("POST /products/migrateproducts"), products);
+QCoro::Task<> ProductsRepository::migrateProducts(const QList<MigrateProductRequest> &products,
+                                                  ImportUpload::ImportWatch watch) {
+    return ImportUpload::sendRows(api("POST /products/migrateproducts"), products,
+                                  std::move(watch));
 }
 
-QCoro::Task<> ProductsRepository::migratePrices(const QList<MigratePricesRequest> &prices) {
-    return ImportUpload::sendRows(api("POST /products/MigratePrices"), prices);
+QCoro::Task<> ProductsRepository::migratePrices(const QList<MigratePricesRequest> &prices,
+                                                ImportUpload::ImportWatch watch) {
+    return ImportUpload::sendRows(api("POST /products/MigratePrices"), prices, std::move(watch));
 }
 
 QCoro::Task<> ProductsRepository::migrateProductsFromKELOERP() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/shared/identifier_requests.h"
+#include "server/network/import_upload.h"
 
 #include <QList>
 
@@ -25,8 +26,10 @@ public:
     virtual QCoro::Task<> update(const UpdateProductRequest &request) = 0;
     virtual QCoro::Task<> delete_(const DeleteProductRequest &request) = 0;
     // The rows of a product or price import file, all in one request.
-    virtual QCoro::Task<> migrateProducts(const QList<MigrateProductRequest> &products) = 0;
-    virtual QCoro::Task<> migratePrices(const QList<MigratePricesRequest> &prices) = 0;
+    virtual QCoro::Task<> migrateProducts(const QList<MigrateProductRequest> &products,
+                                          ImportUpload::ImportWatch watch = {}) = 0;
+    virtual QCoro::Task<> migratePrices(const QList<MigratePricesRequest> &prices,
+                                        ImportUpload::ImportWatch watch = {}) = 0;
     // Asks the server to pull the catalogue from the ERP.
     virtual QCoro::Task<> migrateProductsFromKELOERP() = 0;
 };

@@ -30,8 +30,9 @@ QCoro::Task<> ClientsRepository::delete_(const DeleteClientRequest &request) {
                 {.body = Json::encode(request), .statuses = {{409, FailureText::serverText()}}}));
 }
 
-QCoro::Task<> ClientsRepository::migrateClients(const QList<MigrateClientRequest> &clients) {
-    return ImportUpload::sendRows(api("POST /clients/migrateclients"), clients);
+QCoro::Task<> ClientsRepository::migrateClients(const QList<MigrateClientRequest> &clients,
+                                                ImportUpload::ImportWatch watch) {
+    return ImportUpload::sendRows(api("POST /clients/migrateclients"), clients, std::move(watch));
 }
 
 QCoro::Task<> ClientsRepository::migrateClientsFromKELOERP() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/shared/identifier_requests.h"
+#include "server/network/import_upload.h"
 
 #include <QList>
 
@@ -27,7 +28,8 @@ public:
     // A refusal (409) fails with the server's own words.
     virtual QCoro::Task<> delete_(const DeleteClientRequest &request) = 0;
     // The rows of a client import file, all in one request.
-    virtual QCoro::Task<> migrateClients(const QList<MigrateClientRequest> &clients) = 0;
+    virtual QCoro::Task<> migrateClients(const QList<MigrateClientRequest> &clients,
+                                         ImportUpload::ImportWatch watch = {}) = 0;
     // Asks the server to pull the clients from the ERP.
     virtual QCoro::Task<> migrateClientsFromKELOERP() = 0;
 };

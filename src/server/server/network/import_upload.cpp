@@ -27,22 +27,28 @@ QList<QByteArray> parts(const QList<QByteArray> &rows, qsizetype maxRows, qsizet
     return made;
 }
 
-QCoro::Task<> send(const ApiOperation &operation, QList<QByteArray> parts) {
-    // The operation is built before the co_await: GCC 12 destroys a braced
-    // temporary inside a co_await expression twice.
-    if (parts.size() == 1) {
-        Operation whole = apiCall(operation, {.body = parts.first()});
-        co_await RequestPipeline::run<void>(std::move(whole));
-        co_return;
-    }
+QCoro::Task<> send(const ApiOperation &operation, QList<QByteArray> parts, ImportWatch watch) {
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (watch.partSent)
+        watch.partSent(0, parts.size());
     for (qsizetype i = 0; i < parts.size(); ++i) {
+        // The operation is built before the co_await: GCC 12 destroys a braced
+        // temporary inside a co_await expression twice.
         Operation part = apiCall(operation, {.body = parts.at(i)});
-        part.url = QStringLiteral("%1?importId=%2&part=%3&parts=%4")
-                       .arg(part.url, id)
-                       .arg(i + 1)
-                       .arg(parts.size());
-        co_await RequestPipeline::run<void>(std::move(part));
+        if (parts.size() > 1)
+            part.url = QStringLiteral("%1?importId=%2&part=%3&parts=%4")
+                           .arg(part.url, id)
+                           .arg(i + 1)
+                           .arg(parts.size());
+        try {
+            co_await RequestPipeline::run<void>(std::move(part));
+        } catch (...) {
+            if (watch.failed)
+                watch.failed();
+            throw;
+        }
+        if (watch.partSent)
+            watch.partSent(i + 1, parts.size());
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QCoroTask>
 #include <QList>
 
+#include <functional>
+
 // An import's rows on their way to the server. Rows that fit in one part go
 // in one request, a plain list as ever; more go in parts of at most
 // `partRows` rows and `partBytes` bytes of JSON, named by one import id, their
@@ -14,6 +16,18 @@
 // once the server took the one before. The server keeps the parts and imports
 // them all with the last, whole or not at all: a part refused fails the import.
 namespace ImportUpload {
+
+// Who follows one import on its way: told the parts before the first is sent
+// (0 of `parts`; a plain list is one part) and after each part the server took
+// (`sent` of `parts`), or once when a part is refused or gets no answer (the
+// call then fails as ever). It is no part of the rows' value: any two compare
+// equal.
+struct ImportWatch {
+    std::function<void(qsizetype sent, qsizetype parts)> partSent{};
+    std::function<void()> failed{};
+
+    bool operator==(const ImportWatch &) const { return true; }
+};
 
 inline constexpr qsizetype partRows = 5000;
 inline constexpr qsizetype partBytes = 1024 * 1024;
@@ -23,15 +37,16 @@ QList<QByteArray> parts(const QList<QByteArray> &rows, qsizetype maxRows = partR
                         qsizetype maxBytes = partBytes);
 
 // Sends each of `parts` as the body of `operation`, a row of the shared table.
-QCoro::Task<> send(const ApiOperation &operation, QList<QByteArray> parts);
+QCoro::Task<> send(const ApiOperation &operation, QList<QByteArray> parts, ImportWatch watch = {});
 
 template <typename Row>
-QCoro::Task<> sendRows(const ApiOperation &operation, const QList<Row> &rows) {
+QCoro::Task<> sendRows(const ApiOperation &operation, const QList<Row> &rows,
+                       ImportWatch watch = {}) {
     QList<QByteArray> encoded;
     encoded.reserve(rows.size());
     for (const Row &row : rows)
         encoded.append(Json::encode(row));
-    return send(operation, parts(encoded));
+    return send(operation, parts(encoded), std::move(watch));
 }
 
 } // namespace ImportUpload

@@ -34,8 +34,10 @@ QCoro::Task<> ParametersRepository::delete_(const DeleteParameterRequest &reques
 }
 
 QCoro::Task<>
-ParametersRepository::migrateParameters(const QList<MigrateParameterRequest> &parameters) {
-    return ImportUpload::sendRows(api("POST /parameters/migrateParameters"), parameters);
+ParametersRepository::migrateParameters(const QList<MigrateParameterRequest> &parameters,
+                                        ImportUpload::ImportWatch watch) {
+    return ImportUpload::sendRows(api("POST /parameters/migrateParameters"), parameters,
+                                  std::move(watch));
 }
 
 // These two reads have no key of their own.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/network/import_upload.h"
 #include "server/parameters/parameters_repository_interface.h"
 
 // The "/parameters" resource (its order-number check belongs to OrdersRepository).
@@ -11,7 +12,8 @@ public:
     QCoro::Task<> create(const CreateParameterRequest &request) override;
     QCoro::Task<> update(const UpdateParameterRequest &request) override;
     QCoro::Task<> delete_(const DeleteParameterRequest &request) override;
-    QCoro::Task<> migrateParameters(const QList<MigrateParameterRequest> &parameters) override;
+    QCoro::Task<> migrateParameters(const QList<MigrateParameterRequest> &parameters,
+                                    ImportUpload::ImportWatch watch = {}) override;
     QCoro::Task<QList<ParameterModel>> checkSellers() override;
     QCoro::Task<QList<ParameterModel>> getCreditcards() override;
 };

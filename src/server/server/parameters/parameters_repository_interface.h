@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/shared/identifier_requests.h"
+#include "server/network/import_upload.h"
 
 #include <QList>
 
@@ -29,7 +30,8 @@ public:
     virtual QCoro::Task<> update(const UpdateParameterRequest &request) = 0;
     virtual QCoro::Task<> delete_(const DeleteParameterRequest &request) = 0;
     // The rows of a brand import file, all in one request.
-    virtual QCoro::Task<> migrateParameters(const QList<MigrateParameterRequest> &parameters) = 0;
+    virtual QCoro::Task<> migrateParameters(const QList<MigrateParameterRequest> &parameters,
+                                            ImportUpload::ImportWatch watch = {}) = 0;
     // The seller parameters, which name the two seller pickers. These two reads
     // fail with the server's own words on any status but 404 and 422, and with
     // the reason itself when no answer came or it did not decode.

@@ -3,6 +3,7 @@
 #include "domain/catalog/products_bloc.h"
 #include "domain/catalog/settings_families_bloc.h"
 #include "domain/clients/clients_bloc.h"
+#include "domain/imports/import_progress.h"
 #include "domain/imports/import_reader.h"
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
@@ -16,10 +17,10 @@ const QStringList importExtensions{QStringLiteral("csv"), QStringLiteral("txt")}
 
 // Posts `Event` with the rows to `holder`; false when the page handed in none.
 template <typename Event, typename Holder, typename Rows>
-bool post(Holder *holder, const Rows &rows) {
+bool post(Holder *holder, const Rows &rows, const ImportUpload::ImportWatch &watch) {
     if (!holder)
         return false;
-    holder->add(Event(rows));
+    holder->add(Event(rows, watch));
     return true;
 }
 
@@ -44,7 +45,7 @@ struct GuardedHolders {
 } // namespace
 
 bool DataImport::handOver(ImportKind kind, const ImportResult &result, UIBloc &ui,
-                          const ImportHolders &holders) {
+                          const ImportHolders &holders, ImportProgress *progress) {
     const auto refuse = [&ui](const QString &text) {
         ui.add(HideLoadingEvent{});
         ui.add(ErrorEvent(text));
@@ -54,53 +55,61 @@ bool DataImport::handOver(ImportKind kind, const ImportResult &result, UIBloc &u
         return refuse(result.failure->text());
     if (result.rowCount() == 0)
         return refuse(i18n("File CSV/TXT not supported. Verify the correct format"));
+    const ImportUpload::ImportWatch watch =
+        progress ? progress->watch() : ImportUpload::ImportWatch{};
     bool posted = false;
     switch (kind) {
     case ImportKind::clients:
-        posted = post<MigrateClientsEvent>(holders.clients,
-                                           std::get<QList<MigrateClientRequest>>(result.rows));
+        posted = post<MigrateClientsEvent>(
+            holders.clients, std::get<QList<MigrateClientRequest>>(result.rows), watch);
         break;
     case ImportKind::products:
-        posted = post<MigrateProductsEvent>(holders.products,
-                                            std::get<QList<MigrateProductRequest>>(result.rows));
+        posted = post<MigrateProductsEvent>(
+            holders.products, std::get<QList<MigrateProductRequest>>(result.rows), watch);
         break;
     case ImportKind::families:
-        posted = post<MigrateFamiliesEvent>(holders.families,
-                                            std::get<QList<MigrateFamilyRequest>>(result.rows));
+        posted = post<MigrateFamiliesEvent>(
+            holders.families, std::get<QList<MigrateFamilyRequest>>(result.rows), watch);
         break;
     case ImportKind::brands:
         posted = post<MigrateParametersEvent>(
-            holders.parameters, std::get<QList<MigrateParameterRequest>>(result.rows));
+            holders.parameters, std::get<QList<MigrateParameterRequest>>(result.rows), watch);
         break;
     case ImportKind::prices:
-        posted = post<MigratePricesEvent>(holders.products,
-                                          std::get<QList<MigratePricesRequest>>(result.rows));
+        posted = post<MigratePricesEvent>(
+            holders.products, std::get<QList<MigratePricesRequest>>(result.rows), watch);
         break;
     }
     if (!posted) // the session ended meanwhile: nothing is left to take the rows
         ui.add(HideLoadingEvent{});
+    else if (progress)
+        progress->start();
     return posted;
 }
 
 QCoro::Task<bool> DataImport::run(ImportKind kind, FileHelper &files, UIBloc &ui,
-                                  ImportHolders holders) {
+                                  ImportHolders holders, ImportProgress *progress) {
     const GuardedHolders guarded(holders);
+    const QPointer<ImportProgress> followed(progress); // its page may close meanwhile
     const std::optional<QByteArray> bytes =
         co_await files.readBytesPlatform(importExtensions, ImportReader::maxFileBytes);
     if (!bytes)
         co_return false; // the user has been told why
-    co_return handOver(kind, ImportReader::read(kind, *bytes), ui, guarded.current());
+    co_return handOver(kind, ImportReader::read(kind, *bytes), ui, guarded.current(),
+                       followed.data());
 }
 
 void startImport(ImportKind kind, QWidget *parent, UIBloc &ui, ImportHolders holders,
-                 std::function<void()> done, FileHelper::FilePicker picker) {
+                 std::function<void()> done, FileHelper::FilePicker picker,
+                 ImportProgress *progress) {
     [](ImportKind kind, UIBloc &ui, ImportHolders holders, std::function<void()> done,
-       FileHelper::FilePicker picker) -> QCoro::Task<> {
+       FileHelper::FilePicker picker,
+       ImportProgress *progress) -> QCoro::Task<> {
         FileHelper files(&ui, std::move(picker));
-        co_await DataImport::run(kind, files, ui, holders);
+        co_await DataImport::run(kind, files, ui, holders, progress);
         if (done)
             done();
     }(kind, ui, holders, std::move(done),
-                                      picker ? std::move(picker)
-                                             : FileHelper::dialogPicker(parent));
+                                 picker ? std::move(picker) : FileHelper::dialogPicker(parent),
+                                 progress);
 }

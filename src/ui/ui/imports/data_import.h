@@ -8,6 +8,7 @@
 #include <functional>
 
 class ClientsBloc;
+class ImportProgress;
 class ProductsBloc;
 class QWidget;
 class SettingsFamiliesBloc;
@@ -28,9 +29,11 @@ struct ImportHolders {
 // One import: the user picks a file above `parent` (through `picker`, the
 // platform's dialog when none is given), it is read and its rows are handed to
 // their holder, which sends them; `done` is called when the import has handed
-// over or stopped (the holder's request may still run).
+// over or stopped (the holder's request may still run). `progress`, when
+// given, follows the rows' parts from the hand-over on.
 void startImport(ImportKind kind, QWidget *parent, UIBloc &ui, ImportHolders holders,
-                 std::function<void()> done = {}, FileHelper::FilePicker picker = {});
+                 std::function<void()> done = {}, FileHelper::FilePicker picker = {},
+                 ImportProgress *progress = nullptr);
 
 // The steps of an import, with the file picking handed in.
 class DataImport {
@@ -38,9 +41,10 @@ public:
     // Picks and reads the file through `files`, then hands over; true when the
     // rows went to their holder.
     static QCoro::Task<bool> run(ImportKind kind, FileHelper &files, UIBloc &ui,
-                                 ImportHolders holders);
+                                 ImportHolders holders, ImportProgress *progress = nullptr);
     // With the loading overlay open: posts the rows to their holder, whose
     // request closes it, or closes it and tells the user why nothing is sent.
+    // `progress` (may be null) is started and handed the sending's reports.
     static bool handOver(ImportKind kind, const ImportResult &result, UIBloc &ui,
-                         const ImportHolders &holders);
+                         const ImportHolders &holders, ImportProgress *progress = nullptr);
 };

@@ -1,10 +1,12 @@
 #include "ui/imports/import_rows.h"
 
+#include "domain/imports/import_progress.h"
 #include "platform/localization/localization.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -13,7 +15,10 @@ ImportRows::ImportRows(const QVariantMap &company, UIBloc &ui, ImportHolders hol
     : QWidget(parent)
     , _ui(ui)
     , _holders(holders)
-    , _picker(std::move(picker)) {
+    , _picker(std::move(picker))
+    , _progress(new ImportProgress(this))
+    , _bar(new QProgressBar(this))
+    , _failure(new QLabel(this)) {
     auto *rows = new QVBoxLayout(this);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(12);
@@ -44,6 +49,18 @@ ImportRows::ImportRows(const QVariantMap &company, UIBloc &ui, ImportHolders hol
         rows->addWidget(row);
         _buttons.insert(kind, button);
     }
+    _bar->setObjectName(QStringLiteral("importProgress"));
+    _bar->setRange(0, 100);
+    _bar->setTextVisible(true);
+    _bar->hide();
+    _failure->setObjectName(QStringLiteral("importStopped"));
+    _failure->setTextFormat(Qt::PlainText);
+    _failure->setWordWrap(true);
+    _failure->setProperty("textStyle", QStringLiteral("strong"));
+    _failure->hide();
+    rows->addWidget(_bar);
+    rows->addWidget(_failure);
+    connect(_progress, &ImportProgress::changed, this, &ImportRows::showProgress);
 }
 
 void ImportRows::start(ImportKind kind) {
@@ -54,10 +71,29 @@ void ImportRows::start(ImportKind kind) {
             if (self) // the page may have closed meanwhile
                 self->setWaiting(false);
         },
-        _picker);
+        _picker, _progress);
 }
 
 void ImportRows::setWaiting(bool waiting) {
     for (QPushButton *button : std::as_const(_buttons))
         button->setEnabled(!waiting);
+}
+
+void ImportRows::showProgress() {
+    using Stage = ImportProgress::Stage;
+    const Stage stage = _progress->stage();
+    _bar->setVisible(stage == Stage::sending || stage == Stage::done);
+    _failure->setVisible(stage == Stage::failed);
+    if (stage == Stage::failed) {
+        // The server imports the parts with the last one, whole or not at all.
+        _failure->setText(
+            i18n(QStringLiteral("import_stopped"),
+                 {QString::number(_progress->sent() + 1), QString::number(_progress->parts())}));
+        return;
+    }
+    _bar->setValue(_progress->percent());
+    _bar->setFormat(_progress->parts() == 0 ? i18n("import_sending")
+                                            : i18n(QStringLiteral("import_parts_sent"),
+                                                   {QString::number(_progress->sent()),
+                                                    QString::number(_progress->parts())}));
 }
