@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVERIFY(drawer);
         QCOMPARE(drawer->user.userName, userName);
         QVERIFY(!drawer->user.id.isEmpty());
-        QCOMPARE(drawer->user.id, answer.json()["user"]["id"].toString());
+        QCOMPARE(drawer->user.id, answer.json().value("user").toObject().value("id").toString());
         QCOMPARE(drawer->selectedUser, std::optional<QString>(drawer->user.id));
         if (selected.isString())
             QCOMPARE(drawer->user.id, cashierId);

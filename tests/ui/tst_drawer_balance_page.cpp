@@ -255,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(view->offset()->missingField()->edit()->isEnabled(), saves);
         QCOMPARE(view->offset()->leftOverField()->edit()->isEnabled(), saves);
         // The amounts are shown all the same.
-        QCOMPARE(view->cashBalance()->field()->text(), cashBalance == 0 ? "0.0" : "150.0");
+        QCOMPARE(view->cashBalance()->field()->text(), cashBalance == 0 ? "0" : "150");
     }
 
     // The page may be built before the current user is known (the page
@@ -420,10 +420,12 @@ private Q_SLOTS:
     void closingAsksForTheCashCounted() {
         QFETCH(QString, typed);
         QFETCH(QJsonValue, counted);
+        // An earlier day still open: the close names the day it closes.
         DrawerScreen screen(_server, {{"drawerBalanceRefunds",
                                        QJsonArray{QJsonObject{{"paymentCode", "Cash"},
                                                               {"description", "Cash refund"},
-                                                              {"value", 12.25}}}}});
+                                                              {"value", 12.25}}}},
+                                      {"date", "2026-11-05T00:00:00"}});
         _server.on("POST", closePath, FakeAnswer::json(200, ""));
         screen.click(screen.view()->closeButton());
         CloseCashBoxView *asked = SignedInScreen::dialogView<CloseCashBoxView>();

@@ -39,10 +39,13 @@ QVariantMap company(bool integration, bool electronicBilling, const QString &wsi
             {"wsip", wsip}};
 }
 
+// The rows' labels, without the text of a stopped import.
 QStringList labelsOf(const ImportRows &rows) {
     QStringList labels;
-    for (const QLabel *label : rows.findChildren<QLabel *>())
-        labels << label->text();
+    for (const QLabel *label : rows.findChildren<QLabel *>()) {
+        if (label != rows.progressFailure())
+            labels << label->text();
+    }
     return labels;
 }
 

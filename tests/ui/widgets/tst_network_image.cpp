@@ -1,4 +1,5 @@
 #include "ui/shared/pictures/network_image.h"
+#include "ui/shared/pictures/picture_loader.h"
 
 #include "fake_server.h"
 #include "sample_picture.h"
@@ -54,6 +55,37 @@ private Q_SLOTS:
         QCOMPARE(image.size(), QSize(4, 3));
         QCOMPARE(image.pixelColor(1, 1), QColor(Qt::red));
         QVERIFY(server.requests().first().header("Authorization").isNull());
+    }
+
+    // The loader keeps the pictures that fit in its bytes: the one asked for
+    // least recently goes, and is fetched again when asked for once more.
+    void theLoaderKeepsWhatFits() {
+        const QByteArray png = samplePng(QSize(8, 8), Qt::blue);
+        for (const char *path : {"/k1.png", "/k2.png", "/k3.png"})
+            server.on("GET", QString::fromLatin1(path), FakeAnswer{200, png, "image/png"});
+        const qsizetype one = QImage::fromData(png).sizeInBytes();
+        PictureLoader loader(nullptr, 2 * one + one / 2);
+        int handed = 0;
+        const auto ask = [&](const char *path) {
+            return loader.load(server.url(path), &owner, [&handed](const QImage &picture) {
+                if (!picture.isNull())
+                    ++handed;
+            });
+        };
+        QVERIFY(ask("/k1.png") && ask("/k2.png"));
+        QTRY_COMPARE(handed, 2);
+        QVERIFY(ask("/k1.png"));
+        QCOMPARE(handed, 3); // kept: handed at once
+        QVERIFY(ask("/k3.png"));
+        QTRY_COMPARE(handed, 4);
+        QCOMPARE(loader.kept(), 2);
+        QCOMPARE(loader.fetches(), 3);
+        QVERIFY(ask("/k1.png"));
+        QCOMPARE(handed, 5);
+        QVERIFY(ask("/k2.png")); // the least recently asked for went
+        QTRY_COMPARE(handed, 6);
+        QCOMPARE(loader.fetches(), 4);
+        QCOMPARE(server.requestsTo("GET", "/k2.png").size(), 2);
     }
 
     void failuresGiveNoPicture_data() {

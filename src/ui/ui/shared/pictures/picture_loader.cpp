@@ -4,8 +4,9 @@
 
 #include <QCoroTask>
 
-PictureLoader::PictureLoader(QObject *parent)
-    : QObject(parent) {
+PictureLoader::PictureLoader(QObject *parent, qsizetype kept)
+    : QObject(parent)
+    , _arrived(kept) {
 }
 
 std::optional<QUrl> PictureLoader::webAddress(const QString &address) {
@@ -22,14 +23,14 @@ bool PictureLoader::load(const QString &address, QObject *context, Ready ready) 
     if (!url)
         return false;
     const QString key = url->toString(QUrl::FullyEncoded);
-    const bool known = _entries.contains(key);
-    Entry &entry = _entries[key];
-    if (entry.arrived) {
-        ready(entry.picture);
+    if (const QImage *kept = _arrived.object(key)) {
+        const QImage picture = *kept; // `ready` may ask for more, which may drop this one
+        ready(picture);
         return true;
     }
-    entry.waiting.append(Waiting{context, std::move(ready)});
-    if (!known)
+    const bool underWay = _waiting.contains(key);
+    _waiting[key].append(Waiting{context, std::move(ready)});
+    if (!underWay)
         fetch(*url);
     return true;
 }
@@ -44,10 +45,9 @@ void PictureLoader::fetch(const QUrl &url) {
 }
 
 void PictureLoader::arrived(const QString &key, const QImage &picture) {
-    Entry &entry = _entries[key];
-    entry.arrived = true;
-    entry.picture = picture;
-    const QList<Waiting> waiting = std::exchange(entry.waiting, {});
+    // A picture larger than all that is kept is handed on, not kept.
+    _arrived.insert(key, new QImage(picture), std::max<qsizetype>(1, picture.sizeInBytes()));
+    const QList<Waiting> waiting = _waiting.take(key);
     for (const Waiting &view : waiting) {
         if (view.context)
             view.ready(picture);
