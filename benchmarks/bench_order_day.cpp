@@ -1,0 +1,180 @@
+// A waiter's day in the running program against the demo server: orders made
+// one after another on the new-order page as at the till (the client's
+// identification typed, a product tapped among the restaurant's picture tiles,
+// Save, the order's document shown and left). The heap in use is read after
+// the first order and after every fiftieth; once the pages have been visited it
+// must stay flat.
+//   build-release/benchmarks/bench_order_day build-release/kelo-demo-server [orders]
+#include "demo_program.h"
+#include "heap_in_use.h"
+
+#include "app/my_app.h"
+#include "domain/orders/new_order_bloc.h"
+#include "platform/time/clock.h"
+#include "ui/documents/show_document.h"
+#include "ui/order_editor/order_details.h"
+#include "ui/order_editor/order_editor_main_view.h"
+#include "ui/order_editor/order_products_table_mosaic.h"
+#include "ui/order_editor/orders_buttons.h"
+#include "ui/order_editor/popup_search_field.h"
+#include "ui/order_editor/product_tile.h"
+#include "ui/order_editor/search_bar.h"
+#include "ui/orders/new_order_page.h"
+#include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/navigation/router.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextStream>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace {
+using namespace order_editor;
+
+constexpr int patience = 20000; // ms for any one step on a loaded machine
+const QStringList clients{QStringLiteral("1739879730"), QStringLiteral("0957536451"),
+                          QStringLiteral("0121884472")};
+
+template <typename T> T *shownIn(QWidget *window) {
+    return window ? window->findChild<T *>() : nullptr;
+}
+
+// The resident set in kB (Linux); -1 elsewhere.
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+bool failed(const char *what) {
+    std::fprintf(stderr, "bench_order_day: %s\n", what);
+    return false;
+}
+
+// One order through the page, as a waiter makes it; false, saying where, when
+// a step does not come.
+bool makeOrder(DemoProgram &program, int number) {
+    Router *router = program.router();
+    router->go(QStringLiteral("/home/orders/create"));
+    NewOrderPage *page = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                page = shownIn<NewOrderPage>(program.window());
+                return page && page->bloc() && page->mainView() && page->isVisible();
+            },
+            patience))
+        return failed("the new-order page did not come");
+    NewOrderBloc *bloc = page->bloc();
+    SearchBar *bar = page->mainView()->searchBar();
+
+    const QString client = clients.at(number % clients.size());
+    QTest::keyClicks(bar->clientField()->edit(), client);
+    if (!QTest::qWaitFor([&] { return bloc->model().client.ruc == client; }, patience))
+        return failed("the client was not taken");
+
+    QTest::keyClicks(bar->productField()->edit(), QStringLiteral("BC-00"));
+    QTest::keyClick(bar->productField()->edit(), Qt::Key_Return);
+    OrderProductsTableMosaic *mosaic = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                mosaic = shownIn<OrderProductsTableMosaic>(program.window());
+                return mosaic && mosaic->isVisible() && !mosaic->tiles().isEmpty();
+            },
+            patience))
+        return failed("the product tiles did not come");
+    const QList<ProductTile *> tiles = mosaic->tiles();
+    QTest::mouseClick(tiles.at(number % tiles.size()), Qt::LeftButton);
+    if (!QTest::qWaitFor([&] { return bloc->model().products.size() == 1; }, patience))
+        return failed("the product was not added");
+    QTest::keyClick(mosaic->searchField()->field()->edit(), Qt::Key_Escape);
+    if (!QTest::qWaitFor([&] { return !shownIn<OrderProductsTableMosaic>(program.window()); },
+                         patience))
+        return failed("the product tiles did not close");
+
+    QTest::mouseClick(page->mainView()->details()->buttons()->saveButton(), Qt::LeftButton);
+    ShowDocument *document = nullptr;
+    if (!QTest::qWaitFor(
+            [&] {
+                document = shownIn<ShowDocument>(program.window());
+                return document && document->isVisible() && document->backButton();
+            },
+            patience))
+        return failed("the order's document was not shown");
+    QTest::mouseClick(document->backButton(), Qt::LeftButton);
+    if (!QTest::qWaitFor(
+            [&] {
+                return router->location() == QStringLiteral("/home/orders") &&
+                       !shownIn<ShowDocument>(program.window());
+            },
+            patience))
+        return failed("the document was not left for the orders");
+    return true;
+}
+
+// Lets what was closed go (deferred deletions) before reading the heap.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+} // namespace
+
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_order_day <kelo-demo-server> [orders]\n");
+        return 2;
+    }
+    qputenv("KELO_DEMO_SERVER", argv[1]);
+    // The debounces and fades at a fiftieth of their length, as in the tests:
+    // what is measured is what stays behind, not the pauses.
+    Clock::setTimeScale(1.0 / 50);
+    const int orders = argc > 2 ? std::atoi(argv[2]) : 500;
+
+    DemoProgram program;
+    if (!program.start()) {
+        failed("the program did not start");
+        return 1;
+    }
+    if (!program.signIn(QStringLiteral("mesero"), QStringLiteral("Mesero-2026"))) {
+        failed("the waiter could not sign in");
+        return 1;
+    }
+
+    QTextStream out(stdout);
+    out << "orders\theap in use (kB)\tresident (kB)\tms per order\n";
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    int since = 0;
+    for (int number = 1; number <= orders; ++number) {
+        if (!makeOrder(program, number))
+            return 1;
+        ++since;
+        if (number == 1 || number % 50 == 0 || number == orders) {
+            settle();
+            const qint64 now = clock.elapsed();
+            const std::optional<std::size_t> heap = heapInUse();
+            out << number << '\t' << (heap ? QString::number(*heap / 1024) : QStringLiteral("-"))
+                << '\t' << residentKb() << '\t' << (now - last) / since << Qt::endl;
+            last = now;
+            since = 0;
+        }
+    }
+    program.finish();
+    return 0;
+}
