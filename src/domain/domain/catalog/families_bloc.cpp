@@ -10,7 +10,7 @@ QCoro::Task<> FamiliesBloc::_fetchFamilies(const FetchFamilies &) {
     const quint64 ticket = _fetches.start();
     FamiliesStateModel fetched = FamiliesStateModel::empty();
     try {
-        fetched = co_await _repository->fetchFamilies();
+        fetched = co_await _repository->all();
     } catch (const std::exception &) {
         // No loading state and no message: the family choices simply offer none.
     }

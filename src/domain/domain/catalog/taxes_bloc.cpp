@@ -10,7 +10,7 @@ QCoro::Task<> TaxesBloc::_fetchTaxes(const FetchTaxes &) {
     const quint64 ticket = _fetches.start();
     TaxesStateModel fetched = TaxesStateModel::empty();
     try {
-        fetched = co_await _repository->fetchTaxes();
+        fetched = co_await _repository->all();
     } catch (const std::exception &) {
         // No loading state and no message: the pickers simply offer none.
     }

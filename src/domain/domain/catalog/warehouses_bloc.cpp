@@ -10,7 +10,7 @@ QCoro::Task<> WarehousesBloc::_fetchWarehouses(const FetchWarehouses &) {
     const quint64 ticket = _fetches.start();
     WarehousesStateModel fetched = WarehousesStateModel::empty();
     try {
-        fetched = co_await _repository->fetchWarehouses();
+        fetched = co_await _repository->all();
     } catch (const std::exception &) {
         // No loading state and no message: the product dialogs offer none.
     }

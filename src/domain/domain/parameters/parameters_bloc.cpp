@@ -12,7 +12,7 @@ QCoro::Task<> ParametersBloc::_fetchParameters(const FetchParameters &) {
     const quint64 fetch = ++_fetches;
     ParametersStateModel fetched = ParametersStateModel::empty();
     try {
-        fetched = co_await _repository->fetchParameters();
+        fetched = co_await _repository->all();
     } catch (const std::exception &) {
         // No loading dialog and no message: the pickers simply offer nothing.
     }

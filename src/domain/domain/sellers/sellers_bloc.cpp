@@ -10,7 +10,7 @@ QCoro::Task<> SellersBloc::_fetchSellers(const FetchSellers &) {
     const quint64 ticket = _fetches.start();
     SellerStateModel fetched = SellerStateModel::empty();
     try {
-        fetched = co_await _repository->fetchSellers();
+        fetched = co_await _repository->all();
     } catch (const std::exception &) {
         // No loading overlay and no message: the pickers simply offer nobody.
     }
