@@ -99,10 +99,10 @@ private Q_SLOTS:
             R"({"id":4,"page":1,"note":null,"price":0.5,"income":"7","codes":[]})");
         QVERIFY(row);
         QCOMPARE(row->page, std::optional<int>(1));
-        QCOMPARE(row->note, std::nullopt);
+        QVERIFY(!row->note);
         QCOMPARE(row->active, true); // the table's fallback, not the member's
         QCOMPARE(row->income, 7.0);
-        QCOMPARE(row->codes, std::nullopt); // the record's own rule
+        QVERIFY(!row->codes); // the record's own rule
         QCOMPARE(row->extra.refund, 0.0);
     }
 
