@@ -44,19 +44,6 @@ FamiliesForm::FamiliesForm(SettingsFamiliesBloc &bloc, Taxes taxes,
     column->addStretch(1);
 }
 
-CustomDialogDesktop *FamiliesForm::openCreate(QWidget *opener, SettingsFamiliesBloc &bloc,
-                                              Taxes taxes) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Family"),
-                                       new FamiliesForm(bloc, std::move(taxes), std::nullopt),
-                                       opener);
-}
-
-CustomDialogDesktop *FamiliesForm::openUpdate(QWidget *opener, SettingsFamiliesBloc &bloc,
-                                              Taxes taxes, const FamilyModel &family) {
-    return RecordDialog::openSidePanel(QStringLiteral("Edit Family"),
-                                       new FamiliesForm(bloc, std::move(taxes), family), opener);
-}
-
 void FamiliesForm::save() {
     const bool codeValid = _code->validate();
     const bool nameValid = _name->validate();

@@ -93,19 +93,6 @@ QString TaxesForm::valueLabel(bool useValue) {
            (useValue ? QStringLiteral("$") : QStringLiteral("%")) + QStringLiteral(")");
 }
 
-CustomDialogDesktop *TaxesForm::openCreate(QWidget *opener, SettingsTaxesBloc &bloc,
-                                           const QList<ParameterModel> &types) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Tax"),
-                                       new TaxesForm(bloc, types, std::nullopt), opener);
-}
-
-CustomDialogDesktop *TaxesForm::openUpdate(QWidget *opener, SettingsTaxesBloc &bloc,
-                                           const QList<ParameterModel> &types,
-                                           const TaxModel &tax) {
-    return RecordDialog::openSidePanel(QStringLiteral("Tax"), new TaxesForm(bloc, types, tax),
-                                       opener);
-}
-
 void TaxesForm::save() {
     bool valid = _type->validate();
     for (FormTextField *field : {_value, _taxCode, _percentCode})

@@ -41,17 +41,6 @@ WarehousesForm::WarehousesForm(SettingsWarehouseBloc &bloc,
     column->addStretch(1);
 }
 
-CustomDialogDesktop *WarehousesForm::openCreate(QWidget *opener, SettingsWarehouseBloc &bloc) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Warehouse"),
-                                       new WarehousesForm(bloc, std::nullopt), opener);
-}
-
-CustomDialogDesktop *WarehousesForm::openUpdate(QWidget *opener, SettingsWarehouseBloc &bloc,
-                                                const WarehouseModel &warehouse) {
-    return RecordDialog::openSidePanel(QStringLiteral("Edit Warehouse"),
-                                       new WarehousesForm(bloc, warehouse), opener);
-}
-
 void WarehousesForm::save() {
     bool valid = true;
     for (FormTextField *field : {_code, _name, _type})

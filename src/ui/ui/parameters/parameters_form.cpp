@@ -144,13 +144,3 @@ void ParametersForm::save() {
         RecordDialog::submit(this, _bloc, CreateParameterEvent(request));
 }
 
-CustomDialogDesktop *ParametersForm::openCreate(QWidget *opener, SettingsParametersBloc &bloc) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Parameter"),
-                                       new ParametersForm(bloc, std::nullopt), opener);
-}
-
-CustomDialogDesktop *ParametersForm::openUpdate(QWidget *opener, SettingsParametersBloc &bloc,
-                                                const ParameterModel &parameter) {
-    return RecordDialog::openSidePanel(QStringLiteral("Edit Parameter"),
-                                       new ParametersForm(bloc, parameter), opener);
-}

@@ -81,11 +81,6 @@ TemplatesForm::TemplatesForm(SettingsTemplatesBloc &bloc, UIBloc &ui, QWidget *p
     column->addStretch(1);
 }
 
-CustomDialogDesktop *TemplatesForm::open(QWidget *opener, SettingsTemplatesBloc &bloc, UIBloc &ui) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Template"),
-                                       new TemplatesForm(bloc, ui), opener);
-}
-
 void TemplatesForm::pickFile() {
     QPointer<TemplatesForm> self(this);
     _picker(this, [self](const QString &path) {
