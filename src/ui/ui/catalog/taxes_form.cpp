@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString taxOnTax = QStringLiteral("TaxOnTax");
@@ -69,7 +68,7 @@ TaxesForm::TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types
     _save = RecordFields::saveButton(this);
     connect(_save, &QPushButton::clicked, this, &TaxesForm::save);
 
-    auto *rows = new FormRows(this);
+    auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Type"), true), _type, FormRows::Width::Long);
     rows->addRow(_valueLabel, _value, FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Tax Code"), true), _taxCode,
@@ -81,11 +80,6 @@ TaxesForm::TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types
     rows->addRow(FormRows::label(QStringLiteral("Use Value"), false), _useValue,
                  FormRows::Width::Short);
     rows->addActions(_save);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(rows);
-    column->addStretch(1);
 }
 
 QString TaxesForm::valueLabel(bool useValue) {

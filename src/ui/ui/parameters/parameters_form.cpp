@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString productScale = QStringLiteral("product_scale");
@@ -83,7 +82,7 @@ ParametersForm::ParametersForm(SettingsParametersBloc &bloc,
     _save = RecordFields::saveButton(this);
     connect(_save, &QPushButton::clicked, this, &ParametersForm::save);
 
-    auto *rows = new FormRows(this);
+    auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Code"), true), _code, FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Description"), true), _name,
                  FormRows::Width::Long);
@@ -94,10 +93,6 @@ ParametersForm::ParametersForm(SettingsParametersBloc &bloc,
     rows->addRow(_valueLabel, _value, FormRows::Width::Long);
     rows->addActions(_save);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(rows);
-    column->addStretch(1);
     setType(shown.type);
 }
 
@@ -143,4 +138,3 @@ void ParametersForm::save() {
     else
         RecordDialog::submit(this, _bloc, CreateParameterEvent(request));
 }
-
