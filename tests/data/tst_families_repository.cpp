@@ -22,21 +22,20 @@ protected:
         const FamilyModel panes = decoded<FamilyModel>(family());
         const QList<MigrateFamilyRequest> rows{{"F-BEB", "Bebidas"}};
         return {
-            {.name = "fetchFamilies",
+            {.name = "all",
              .method = "GET",
              .path = "/families",
              .answer = FakeAnswer::json(200, object({{"families", list({family()})}})),
-             .run = yields([] { return FamiliesRepository().fetchFamilies(); },
-                           FamiliesStateModel{{panes}}),
+             .run = yields([] { return FamiliesRepository().all(); }, FamiliesStateModel{{panes}}),
              .ownKey = "get_family_error",
              .decodes = true},
-            {.name = "families",
+            {.name = "list",
              .method = "GET",
              .path = "/families/search/",
              .query = listQuery(),
              .answer = FakeAnswer::json(200, page("families", family())),
              .run = yields(
-                 [] { return FamiliesRepository().families(listArgument()); },
+                 [] { return FamiliesRepository().list(listArgument()); },
                  SettingsFamilyStateModel{{panes}, decoded<PaginationMetadataModel>(metadata())}),
              .ownKey = "get_family_error",
              .decodes = true},

@@ -30,19 +30,19 @@ protected:
         const QList<ParameterModel> sellerTags{one("seller_1"), one("seller_2")};
         const QList<MigrateParameterRequest> brands{{"M-02", "Supan", "brand", {}}};
         return {
-            {.name = "fetchParameters",
+            {.name = "all",
              .method = "GET",
              .path = "/parameters",
              .answer = FakeAnswer::json(200, parameterGroups()),
-             .run = yields([] { return ParametersRepository().fetchParameters(); }, grouped),
+             .run = yields([] { return ParametersRepository().all(); }, grouped),
              .ownKey = "get_parameters_error",
              .decodes = true},
-            {.name = "parameters",
+            {.name = "list",
              .method = "GET",
              .path = "/parameters/search/",
              .query = listQuery(),
              .answer = FakeAnswer::json(200, page("parameters", parameter("brand"))),
-             .run = yields([] { return ParametersRepository().parameters(listArgument()); },
+             .run = yields([] { return ParametersRepository().list(listArgument()); },
                            SettingsParametersStateModel{
                                {one("brand")}, decoded<PaginationMetadataModel>(metadata())}),
              .ownKey = "get_parameter_error",
@@ -117,7 +117,7 @@ private Q_SLOTS:
     void everyGroupIsRequired() {
         QFETCH(QByteArray, body);
         server().on("GET", api("/parameters"), FakeAnswer::json(200, body));
-        QCOMPARE(failureOf(completes([] { return ParametersRepository().fetchParameters(); })),
+        QCOMPARE(failureOf(completes([] { return ParametersRepository().all(); })),
                  QStringLiteral("get_parameters_error"));
     }
 

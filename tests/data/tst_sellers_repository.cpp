@@ -16,21 +16,20 @@ protected:
     QList<OperationCase> operations() const override {
         const SellerModel luis = decoded<SellerModel>(seller());
         return {
-            {.name = "fetchSellers",
+            {.name = "all",
              .method = "GET",
              .path = "/sellers",
              .answer = FakeAnswer::json(200, object({{"sellers", list({seller()})}})),
-             .run = yields([] { return SellersRepository().fetchSellers(); },
-                           SellerStateModel{{luis}}),
+             .run = yields([] { return SellersRepository().all(); }, SellerStateModel{{luis}}),
              .ownKey = "get_sellers_error",
              .decodes = true},
-            {.name = "sellers",
+            {.name = "list",
              .method = "GET",
              .path = "/sellers/search/",
              .query = listQuery(),
              .answer = FakeAnswer::json(200, page("sellers", seller())),
              .run = yields(
-                 [] { return SellersRepository().sellers(listArgument()); },
+                 [] { return SellersRepository().list(listArgument()); },
                  SettingsSellerStateModel{{luis}, decoded<PaginationMetadataModel>(metadata())}),
              .ownKey = "get_sellers_error",
              .decodes = true},

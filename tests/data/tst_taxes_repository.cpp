@@ -20,20 +20,20 @@ protected:
     QList<OperationCase> operations() const override {
         const TaxModel iva = decoded<TaxModel>(tax());
         return {
-            {.name = "fetchTaxes",
+            {.name = "all",
              .method = "GET",
              .path = "/taxes",
              .answer = FakeAnswer::json(200, object({{"taxes", list({tax()})}})),
-             .run = yields([] { return TaxesRepository().fetchTaxes(); }, TaxesStateModel{{iva}}),
+             .run = yields([] { return TaxesRepository().all(); }, TaxesStateModel{{iva}}),
              .ownKey = "get_taxes_error",
              .decodes = true},
-            {.name = "taxes",
+            {.name = "list",
              .method = "GET",
              .path = "/taxes/search/",
              .query = listQuery(),
              .answer = FakeAnswer::json(200, page("taxes", tax())),
              .run = yields(
-                 [] { return TaxesRepository().taxes(listArgument()); },
+                 [] { return TaxesRepository().list(listArgument()); },
                  SettingsTaxesStateModel{{iva}, decoded<PaginationMetadataModel>(metadata())}),
              .ownKey = "get_tax_error",
              .decodes = true},

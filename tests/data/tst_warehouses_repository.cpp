@@ -20,20 +20,20 @@ protected:
     QList<OperationCase> operations() const override {
         const WarehouseModel bodega = decoded<WarehouseModel>(warehouse());
         return {
-            {.name = "fetchWarehouses",
+            {.name = "all",
              .method = "GET",
              .path = "/warehouses",
              .answer = FakeAnswer::json(200, object({{"warehouses", list({warehouse()})}})),
-             .run = yields([] { return WarehousesRepository().fetchWarehouses(); },
+             .run = yields([] { return WarehousesRepository().all(); },
                            WarehousesStateModel{{bodega}}),
              .ownKey = "get_warehouse_error",
              .decodes = true},
-            {.name = "warehouses",
+            {.name = "list",
              .method = "GET",
              .path = "/warehouses/search/",
              .query = listQuery(),
              .answer = FakeAnswer::json(200, page("warehouses", warehouse())),
-             .run = yields([] { return WarehousesRepository().warehouses(listArgument()); },
+             .run = yields([] { return WarehousesRepository().list(listArgument()); },
                            SettingsWarehousesStateModel{
                                {bodega}, decoded<PaginationMetadataModel>(metadata())}),
              .ownKey = "get_warehouse_error",

@@ -125,12 +125,12 @@ private Q_SLOTS:
         const ProductsStateModel products = awaitTask(ProductsRepository().products(everything));
         QCOMPARE(products.products.size(), 40);
         QVERIFY(products.pricesList && !products.pricesList->isEmpty());
-        QCOMPARE(awaitTask(FamiliesRepository().fetchFamilies()).families.size(), 5);
-        QCOMPARE(awaitTask(TaxesRepository().fetchTaxes()).taxes.size(), 3);
-        QCOMPARE(awaitTask(WarehousesRepository().fetchWarehouses()).warehouses.size(), 2);
-        QCOMPARE(awaitTask(SellersRepository().fetchSellers()).sellers.size(), 3);
+        QCOMPARE(awaitTask(FamiliesRepository().all()).families.size(), 5);
+        QCOMPARE(awaitTask(TaxesRepository().all()).taxes.size(), 3);
+        QCOMPARE(awaitTask(WarehousesRepository().all()).warehouses.size(), 2);
+        QCOMPARE(awaitTask(SellersRepository().all()).sellers.size(), 3);
         QCOMPARE(awaitTask(ParametersRepository().checkSellers()).size(), 2);
-        QVERIFY(!awaitTask(ParametersRepository().fetchParameters()).brand.isEmpty());
+        QVERIFY(!awaitTask(ParametersRepository().all()).brand.isEmpty());
         const PricesRangeRequest bread{QStringLiteral("pan de yuca")};
         QCOMPARE(awaitTask(PricesRangeRepository().searchPricesRange(bread)).pricesRange.size(), 2);
         QCOMPARE(awaitTask(CompanyRepository().getCompanyInfo()).usersSelectedWarehouses.size(), 4);
@@ -217,9 +217,8 @@ private Q_SLOTS:
     // time under its code (406) or with a file that is not a picture (422),
     // edited without a new picture (the stored one stays) and deleted.
     void aProductTravelsWithItsPictureAndTaxes() {
-        const QList<TaxModel> taxes = awaitTask(TaxesRepository().fetchTaxes()).taxes;
-        const QList<WarehouseModel> warehouses =
-            awaitTask(WarehousesRepository().fetchWarehouses()).warehouses;
+        const QList<TaxModel> taxes = awaitTask(TaxesRepository().all()).taxes;
+        const QList<WarehouseModel> warehouses = awaitTask(WarehousesRepository().all()).warehouses;
         QVERIFY(taxes.size() >= 2 && !warehouses.isEmpty());
         const QByteArray png = samplePng(QSize(12, 8), Qt::magenta);
         CreateProductRequest product{

@@ -21,17 +21,23 @@
 #include "resources/users/users_routes.h"
 
 namespace {
-using Edit = Reply (TableEditing::*)(const Resources &, const Call &) const;
+template <typename Resource>
+using Operation = Reply (Resource::*)(const Resources &, const Call &) const;
 
-// One of the usual edits of a table (TableEditing).
-RouteHandler edit(const TableEditing &editing, Edit operation) {
-    return [&editing, operation](const Resources &r, const Call &call) {
-        return (editing.*operation)(r, call);
+// An operation of a resource described by data: the usual edits of a table
+// (TableEditing), the routes the billed documents share (BilledDocuments).
+template <typename Resource>
+RouteHandler of(const Resource &resource, Operation<Resource> operation) {
+    return [&resource, operation](const Resources &r, const Call &call) {
+        return (resource.*operation)(r, call);
     };
 }
-constexpr Edit creating = &TableEditing::create;
-constexpr Edit updating = &TableEditing::update;
-constexpr Edit removing = &TableEditing::remove;
+RouteHandler edit(const TableEditing &editing, Operation<TableEditing> operation) {
+    return of(editing, operation);
+}
+constexpr Operation<TableEditing> creating = &TableEditing::create;
+constexpr Operation<TableEditing> updating = &TableEditing::update;
+constexpr Operation<TableEditing> removing = &TableEditing::remove;
 } // namespace
 
 const QList<Route> &routeTable() {
@@ -105,21 +111,22 @@ const QList<Route> &routeTable() {
         {api("POST /orders/send/{id}"), orders::send},
         {api("POST /orders/sendAll"), orders::sendAll},
 
-        {api("GET /invoices"), invoices::list},
-        {api("GET /invoices/invoice/{id}"), invoices::one},
-        {api("POST /invoices/cancel"), invoices::cancel},
-        {api("POST /invoices/SendSRI/{id}"), invoices::sendToSri},
+        {api("GET /invoices"), of(invoices::billed, &BilledDocuments::list)},
+        {api("GET /invoices/invoice/{id}"), of(invoices::billed, &BilledDocuments::one)},
+        {api("POST /invoices/cancel"), of(invoices::billed, &BilledDocuments::cancel)},
+        {api("POST /invoices/SendSRI/{id}"), of(invoices::billed, &BilledDocuments::sendToSri)},
         {api("POST /invoices/SendAllFacturacionSRI"), invoices::sendAllToSri},
-        {api("POST /invoices/send/{id}"), invoices::send},
+        {api("POST /invoices/send/{id}"), of(invoices::billed, &BilledDocuments::send)},
         {api("GET /invoices/generateFromOrder/{id}"), invoices::fromOrder},
         {api("POST /invoices/generateFromOrders"), invoices::fromOrders},
         {api("POST /invoices/create"), invoices::pay},
 
-        {api("GET /creditnotes"), credit_notes::list},
-        {api("GET /creditnotes/creditnote/{id}"), credit_notes::one},
-        {api("POST /creditnotes/cancel"), credit_notes::cancel},
-        {api("POST /creditnotes/SendSRI/{id}"), credit_notes::sendToSri},
-        {api("POST /creditnotes/send/{id}"), credit_notes::send},
+        {api("GET /creditnotes"), of(credit_notes::billed, &BilledDocuments::list)},
+        {api("GET /creditnotes/creditnote/{id}"), of(credit_notes::billed, &BilledDocuments::one)},
+        {api("POST /creditnotes/cancel"), of(credit_notes::billed, &BilledDocuments::cancel)},
+        {api("POST /creditnotes/SendSRI/{id}"),
+         of(credit_notes::billed, &BilledDocuments::sendToSri)},
+        {api("POST /creditnotes/send/{id}"), of(credit_notes::billed, &BilledDocuments::send)},
         {api("POST /creditnotes/sendAll"), credit_notes::sendAll},
         {api("GET /invoices/completed"), credit_notes::completedInvoices},
         {api("GET /creditnotes/generateFromInvoice/{id}"), credit_notes::fromInvoice},

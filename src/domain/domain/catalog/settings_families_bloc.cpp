@@ -10,7 +10,7 @@ SettingsFamiliesBloc::SettingsFamiliesBloc(UIBloc &ui,
     , _products(std::move(products)) {
     const auto families = std::move(repository);
     searches<SearchFamiliesEvent>(
-        [families](const PaginationMetadataModel &page) { return families->families(page); });
+        [families](const PaginationMetadataModel &page) { return families->list(page); });
     opensDialog<ShowFamilyInfo>(&ShowFamilyInfoEvent::record);
     opensDialog<ShowCreateFamily, ShowCreateFamilyEvent>();
     opensDialog<ShowUpdateFamily>(&ShowUpdateFamilyEvent::record);

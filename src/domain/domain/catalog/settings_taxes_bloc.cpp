@@ -5,7 +5,7 @@ SettingsTaxesBloc::SettingsTaxesBloc(UIBloc &ui,
     : ListBloc(SettingsTaxesStateModel::empty(), ui) {
     const auto taxes = std::move(repository);
     searches<SearchTaxesEvent>(
-        [taxes](const PaginationMetadataModel &page) { return taxes->taxes(page); });
+        [taxes](const PaginationMetadataModel &page) { return taxes->list(page); });
     opensDialog<ShowTaxInfo>(&ShowTaxInfoEvent::record);
     opensDialog<ShowCreateTax, ShowCreateTaxEvent>();
     opensDialog<ShowUpdateTax>(&ShowUpdateTaxEvent::record);

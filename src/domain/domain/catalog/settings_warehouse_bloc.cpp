@@ -5,7 +5,7 @@ SettingsWarehouseBloc::SettingsWarehouseBloc(
     : ListBloc(SettingsWarehousesStateModel::empty(), ui) {
     const auto warehouses = std::move(repository);
     searches<SearchWarehousesEvent>(
-        [warehouses](const PaginationMetadataModel &page) { return warehouses->warehouses(page); });
+        [warehouses](const PaginationMetadataModel &page) { return warehouses->list(page); });
     opensDialog<ShowWarehouseInfo>(&ShowWarehouseInfoEvent::record);
     opensDialog<ShowCreateWarehouse, ShowCreateWarehouseEvent>();
     opensDialog<ShowUpdateWarehouse>(&ShowUpdateWarehouseEvent::record);

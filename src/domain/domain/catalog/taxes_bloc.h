@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/bloc/bloc.h"
-#include "platform/bloc/latest_request.h"
+#include "domain/shared/list/choices_bloc.h"
 #include "records/catalog/taxes_state_model.h"
 #include "server/catalog/taxes_repository_interface.h"
 
@@ -11,23 +10,13 @@ class TaxesEvents {};
 // Fetches every tax of the company again.
 class FetchTaxes : public TaxesEvents {};
 
-class TaxesStates : public ModelState<TaxesStateModel> {
-public:
-    using ModelState::ModelState;
-};
+using TaxesStates = ModelState<TaxesStateModel>;
 
 // Every tax of the company, for the tax pickers of the family and product
 // forms. A failed fetch leaves the list empty, without a word to the user.
-class TaxesBloc : public Bloc<TaxesStates> {
+class TaxesBloc : public ChoicesBloc<TaxesStates, FetchTaxes, TaxesRepositoryInterface> {
 public:
-    explicit TaxesBloc(std::shared_ptr<TaxesRepositoryInterface> repository);
+    using ChoicesBloc::ChoicesBloc;
 
     const QList<TaxModel> &taxes() const { return state()->model.taxes; }
-
-private:
-    QCoro::Task<> _fetchTaxes(const FetchTaxes &event);
-
-    std::shared_ptr<TaxesRepositoryInterface> _repository;
-    // Two fetches may overlap (the page entered twice): the later one is shown.
-    LatestRequest _fetches;
 };

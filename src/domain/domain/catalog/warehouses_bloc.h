@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/bloc/bloc.h"
-#include "platform/bloc/latest_request.h"
+#include "domain/shared/list/choices_bloc.h"
 #include "records/catalog/warehouses_state_model.h"
 #include "server/catalog/warehouses_repository_interface.h"
 
@@ -11,23 +10,14 @@ class WarehousesEvents {};
 // Fetches every warehouse of the company again.
 class FetchWarehouses : public WarehousesEvents {};
 
-class WarehousesStates : public ModelState<WarehousesStateModel> {
-public:
-    using ModelState::ModelState;
-};
+using WarehousesStates = ModelState<WarehousesStateModel>;
 
 // Every warehouse of the company, active or not, for the product dialogs. A
 // failed fetch leaves the list empty, without a word to the user.
-class WarehousesBloc : public Bloc<WarehousesStates> {
+class WarehousesBloc
+    : public ChoicesBloc<WarehousesStates, FetchWarehouses, WarehousesRepositoryInterface> {
 public:
-    explicit WarehousesBloc(std::shared_ptr<WarehousesRepositoryInterface> repository);
+    using ChoicesBloc::ChoicesBloc;
 
     const QList<WarehouseModel> &warehouses() const { return state()->model.warehouses; }
-
-private:
-    QCoro::Task<> _fetchWarehouses(const FetchWarehouses &event);
-
-    std::shared_ptr<WarehousesRepositoryInterface> _repository;
-    // Two fetches may overlap (the page entered twice): the later one is shown.
-    LatestRequest _fetches;
 };

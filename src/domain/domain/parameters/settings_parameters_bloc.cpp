@@ -31,7 +31,7 @@ SettingsParametersBloc::SettingsParametersBloc(
     : ListBloc(SettingsParametersStateModel::empty(), ui) {
     const auto parameters = std::move(repository);
     searches<SearchParametersEvent>(
-        [parameters](const PaginationMetadataModel &page) { return parameters->parameters(page); });
+        [parameters](const PaginationMetadataModel &page) { return parameters->list(page); });
     opensDialog<ShowParameterInfo>(&ShowParameterInfoEvent::record);
     opensDialog<ShowCreateParameter, ShowCreateParameterEvent>();
     opensDialog<ShowUpdateParameter>(&ShowUpdateParameterEvent::record);

@@ -5,7 +5,7 @@ SettingsSellersBloc::SettingsSellersBloc(UIBloc &ui,
     : ListBloc(SettingsSellerStateModel::empty(), ui) {
     const auto sellers = std::move(repository);
     searches<SearchSellersEvent>(
-        [sellers](const PaginationMetadataModel &page) { return sellers->sellers(page); });
+        [sellers](const PaginationMetadataModel &page) { return sellers->list(page); });
     opensDialog<ShowSellerInfo>(&ShowSellerInfoEvent::seller);
     opensDialog<ShowCreateSeller, ShowCreateSellerEvent>();
     opensDialog<ShowUpdateSeller>(&ShowUpdateSellerEvent::seller);

@@ -1,19 +1,23 @@
 #include "records/catalog/family_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &FamilyModel::id),
+    JsonField::required("code", &FamilyModel::code),
+    JsonField::required("name", &FamilyModel::name),
+    JsonField::optional("taxes", &FamilyModel::taxes),
+    JsonField::required("disableStockControl", &FamilyModel::disableStockControl),
+};
+} // namespace
+
+#include "records/catalog/family_model.h"
+
 FamilyModel FamilyModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<int>("id"),
-        json.required<QString>("code"),
-        json.required<QString>("name"),
-        json.optional<QList<FamilyTaxModel>>("taxes"),
-        json.required<bool>("disableStockControl"),
-    };
+    return fields.read(json);
 }
 
 void FamilyModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("code", code)
-        .write("name", name)
-        .write("taxes", taxes)
-        .write("disableStockControl", disableStockControl);
+    fields.write(json, *this);
 }

@@ -1,19 +1,23 @@
 #include "records/catalog/family_tax_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &FamilyTaxModel::id),
+    JsonField::required("familyId", &FamilyTaxModel::familyId),
+    JsonField::withDefault("family", &FamilyTaxModel::family, Boxed<FamilyModel>()),
+    JsonField::required("taxId", &FamilyTaxModel::taxId),
+    JsonField::withDefault("tax", &FamilyTaxModel::tax, TaxModel::empty()),
+};
+} // namespace
+
+#include "records/catalog/family_tax_model.h"
+
 FamilyTaxModel FamilyTaxModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<int>("id"),
-        json.required<int>("familyId"),
-        json.withDefault("family", Boxed<FamilyModel>()),
-        json.required<int>("taxId"),
-        json.withDefault("tax", TaxModel::empty()),
-    };
+    return fields.read(json);
 }
 
 void FamilyTaxModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("familyId", familyId)
-        .write("family", family)
-        .write("taxId", taxId)
-        .write("tax", tax);
+    fields.write(json, *this);
 }

@@ -1,35 +1,32 @@
 #include "records/catalog/prices_range_model.h"
 
+#include "platform/json/json_fields.h"
+#include "platform/json/json_record.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &PricesRangeModel::id),
+    JsonField::required("warehouseId", &PricesRangeModel::warehouseId),
+    JsonField::optional("warehouse", &PricesRangeModel::warehouse),
+    JsonField::required("productId", &PricesRangeModel::productId),
+    JsonField::optional("product", &PricesRangeModel::product),
+    JsonField::required("taxId", &PricesRangeModel::taxId),
+    JsonField::optional("taxes", &PricesRangeModel::taxes),
+    JsonField::required("price", &PricesRangeModel::price),
+    JsonField::required("discount", &PricesRangeModel::discount),
+    JsonField::required("initialRange", &PricesRangeModel::initialRange),
+    JsonField::required("finalRange", &PricesRangeModel::finalRange),
+    JsonField::required("companyId", &PricesRangeModel::companyId),
+    JsonField::required("userId", &PricesRangeModel::userId),
+};
+} // namespace
+
 #include "platform/json/json_record.h"
 
 PricesRangeModel PricesRangeModel::fromJson(const JsonReader &json) {
-    return {json.required<int>("id"),
-            json.required<int>("warehouseId"),
-            json.optional<WarehouseModel>("warehouse"),
-            json.required<int>("productId"),
-            json.optional<ProductModel>("product"),
-            json.required<int>("taxId"),
-            json.optional<QList<ProductTaxModel>>("taxes"),
-            json.required<double>("price"),
-            json.required<double>("discount"),
-            json.required<double>("initialRange"),
-            json.required<double>("finalRange"),
-            json.required<int>("companyId"),
-            json.required<QString>("userId")};
+    return fields.read(json);
 }
 
 void PricesRangeModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("warehouseId", warehouseId)
-        .write("warehouse", warehouse)
-        .write("productId", productId)
-        .write("product", product)
-        .write("taxId", taxId)
-        .write("taxes", taxes)
-        .write("price", price)
-        .write("discount", discount)
-        .write("initialRange", initialRange)
-        .write("finalRange", finalRange)
-        .write("companyId", companyId)
-        .write("userId", userId);
+    fields.write(json, *this);
 }

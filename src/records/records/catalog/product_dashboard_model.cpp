@@ -1,17 +1,23 @@
 #include "records/catalog/product_dashboard_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::optional("photo", &ProductDashboardModel::photo),
+    JsonField::required("code", &ProductDashboardModel::code),
+    JsonField::required("name", &ProductDashboardModel::name),
+    JsonField::required("units", &ProductDashboardModel::units),
+    JsonField::required("sells", &ProductDashboardModel::sells),
+};
+} // namespace
+
+#include "records/catalog/product_dashboard_model.h"
+
 ProductDashboardModel ProductDashboardModel::fromJson(const JsonReader &json) {
-    return {
-        json.optional<QString>("photo"), json.required<QString>("code"),
-        json.required<QString>("name"),  json.required<double>("units"),
-        json.required<double>("sells"),
-    };
+    return fields.read(json);
 }
 
 void ProductDashboardModel::toJson(JsonWriter &json) const {
-    json.write("photo", photo)
-        .write("code", code)
-        .write("name", name)
-        .write("units", units)
-        .write("sells", sells);
+    fields.write(json, *this);
 }

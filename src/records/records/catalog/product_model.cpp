@@ -1,5 +1,7 @@
 #include "records/catalog/product_model.h"
 
+#include "platform/json/json_fields.h"
+
 #include <string>
 
 namespace {
@@ -19,6 +21,33 @@ std::optional<QList<ProductTaxModel>> readTaxes(const JsonReader &json) {
     }
     return taxes;
 }
+
+const JsonFields fields{
+    JsonField::required("id", &ProductModel::id),
+    JsonField::required("companyId", &ProductModel::companyId),
+    JsonField::required("code", &ProductModel::code),
+    JsonField::optional("alternateCode", &ProductModel::alternateCode),
+    JsonField::required("name", &ProductModel::name),
+    JsonField::optional("brandId", &ProductModel::brandId),
+    JsonField::optional("brand", &ProductModel::brand),
+    JsonField::optional("familyId", &ProductModel::familyId),
+    JsonField::optional("family", &ProductModel::family),
+    JsonField::optional("unitMeasurementId", &ProductModel::unitMeasurementId),
+    JsonField::optional("unitMeasurement", &ProductModel::unitMeasurement),
+    JsonField::optional("size", &ProductModel::size),
+    JsonField::required("price", &ProductModel::price),
+    JsonField::required("stock", &ProductModel::stock),
+    JsonField::required("discount", &ProductModel::discount),
+    JsonField::optional("goodTypeId", &ProductModel::goodTypeId),
+    JsonField::optional("goodType", &ProductModel::goodType),
+    JsonField::optional("photo", &ProductModel::photo),
+    JsonField::optional("warehouseId", &ProductModel::warehouseId),
+    JsonField::optional("warehouse", &ProductModel::warehouse),
+    JsonField::required("warehouseCode", &ProductModel::warehouseCode),
+    JsonField::readWith("taxes", &ProductModel::taxes, readTaxes),
+    JsonField::withDefault("disableStockControl", &ProductModel::disableStockControl, false),
+    JsonField::optional("scaleValue", &ProductModel::scaleValue),
+};
 } // namespace
 
 const QMap<QString, QString> &ProductModel::sortableAttributes() {
@@ -31,57 +60,9 @@ const QMap<QString, QString> &ProductModel::sortableAttributes() {
 }
 
 ProductModel ProductModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<int>("id"),
-        json.required<int>("companyId"),
-        json.required<QString>("code"),
-        json.optional<QString>("alternateCode"),
-        json.required<QString>("name"),
-        json.optional<int>("brandId"),
-        json.optional<ParameterModel>("brand"),
-        json.optional<int>("familyId"),
-        json.optional<FamilyModel>("family"),
-        json.optional<int>("unitMeasurementId"),
-        json.optional<ParameterModel>("unitMeasurement"),
-        json.optional<double>("size"),
-        json.required<double>("price"),
-        json.required<double>("stock"),
-        json.required<double>("discount"),
-        json.optional<int>("goodTypeId"),
-        json.optional<ParameterModel>("goodType"),
-        json.optional<QString>("photo"),
-        json.optional<int>("warehouseId"),
-        json.optional<WarehouseModel>("warehouse"),
-        json.required<QString>("warehouseCode"),
-        readTaxes(json),
-        json.withDefault("disableStockControl", false),
-        json.optional<double>("scaleValue"),
-    };
+    return fields.read(json);
 }
 
 void ProductModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("companyId", companyId)
-        .write("code", code)
-        .write("alternateCode", alternateCode)
-        .write("name", name)
-        .write("brandId", brandId)
-        .write("brand", brand)
-        .write("familyId", familyId)
-        .write("family", family)
-        .write("unitMeasurementId", unitMeasurementId)
-        .write("unitMeasurement", unitMeasurement)
-        .write("size", size)
-        .write("price", price)
-        .write("stock", stock)
-        .write("discount", discount)
-        .write("goodTypeId", goodTypeId)
-        .write("goodType", goodType)
-        .write("photo", photo)
-        .write("warehouseId", warehouseId)
-        .write("warehouse", warehouse)
-        .write("warehouseCode", warehouseCode)
-        .write("taxes", taxes)
-        .write("disableStockControl", disableStockControl)
-        .write("scaleValue", scaleValue);
+    fields.write(json, *this);
 }

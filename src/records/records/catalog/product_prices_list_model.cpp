@@ -1,21 +1,27 @@
 #include "records/catalog/product_prices_list_model.h"
 
+#include "platform/json/json_fields.h"
+#include "platform/json/json_record.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &ProductPricesListModel::id),
+    JsonField::required("warehouseId", &ProductPricesListModel::warehouseId),
+    JsonField::required("productId", &ProductPricesListModel::productId),
+    JsonField::required("taxId", &ProductPricesListModel::taxId),
+    JsonField::real("price", &ProductPricesListModel::price),
+    JsonField::real("discount", &ProductPricesListModel::discount),
+    JsonField::real("initialRange", &ProductPricesListModel::initialRange),
+    JsonField::real("finalRange", &ProductPricesListModel::finalRange),
+};
+} // namespace
+
 #include "platform/json/json_record.h"
 
 ProductPricesListModel ProductPricesListModel::fromJson(const JsonReader &json) {
-    return {json.required<int>("id"),          json.required<int>("warehouseId"),
-            json.required<int>("productId"),   json.required<int>("taxId"),
-            json.requiredReal("price"),        json.requiredReal("discount"),
-            json.requiredReal("initialRange"), json.requiredReal("finalRange")};
+    return fields.read(json);
 }
 
 void ProductPricesListModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("warehouseId", warehouseId)
-        .write("productId", productId)
-        .write("taxId", taxId)
-        .write("price", price)
-        .write("discount", discount)
-        .write("initialRange", initialRange)
-        .write("finalRange", finalRange);
+    fields.write(json, *this);
 }

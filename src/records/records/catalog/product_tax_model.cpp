@@ -1,19 +1,21 @@
 #include "records/catalog/product_tax_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &ProductTaxModel::id),
+    JsonField::required("productId", &ProductTaxModel::productId),
+    JsonField::withDefault("product", &ProductTaxModel::product, Boxed<ProductModel>()),
+    JsonField::required("taxId", &ProductTaxModel::taxId),
+    JsonField::required("tax", &ProductTaxModel::tax),
+};
+} // namespace
+
 ProductTaxModel ProductTaxModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<int>("id"),
-        json.required<int>("productId"),
-        json.withDefault("product", Boxed<ProductModel>()),
-        json.required<int>("taxId"),
-        json.required<TaxModel>("tax"),
-    };
+    return fields.read(json);
 }
 
 void ProductTaxModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("productId", productId)
-        .write("product", product)
-        .write("taxId", taxId)
-        .write("tax", tax);
+    fields.write(json, *this);
 }

@@ -1,5 +1,19 @@
 #include "records/catalog/tax_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &TaxModel::id),
+    JsonField::required("type", &TaxModel::type),
+    JsonField::required("value", &TaxModel::value),
+    JsonField::required("taxCode", &TaxModel::taxCode),
+    JsonField::optional("percentCode", &TaxModel::percentCode),
+    JsonField::required("taxOnTax", &TaxModel::taxOnTax),
+    JsonField::required("useValue", &TaxModel::useValue),
+};
+} // namespace
+
 const QStringList &TaxModel::attributes() {
     static const QStringList keys{"Type",        "Value",    "TaxCode",
                                   "PercentCode", "TaxOnTax", "UseValue"};
@@ -13,20 +27,9 @@ TaxModel TaxModel::empty() {
 }
 
 TaxModel TaxModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<int>("id"),          json.required<ParameterModel>("type"),
-        json.required<double>("value"),    json.required<int>("taxCode"),
-        json.optional<int>("percentCode"), json.required<QString>("taxOnTax"),
-        json.required<bool>("useValue"),
-    };
+    return fields.read(json);
 }
 
 void TaxModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("type", type)
-        .write("value", value)
-        .write("taxCode", taxCode)
-        .write("percentCode", percentCode)
-        .write("taxOnTax", taxOnTax)
-        .write("useValue", useValue);
+    fields.write(json, *this);
 }

@@ -1,23 +1,27 @@
 #include "records/catalog/warehouse_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &WarehouseModel::id),
+    JsonField::required("code", &WarehouseModel::code),
+    JsonField::required("name", &WarehouseModel::name),
+    JsonField::required("type", &WarehouseModel::type),
+    JsonField::required("state", &WarehouseModel::state),
+    JsonField::optional("description", &WarehouseModel::description),
+};
+} // namespace
+
 const QStringList &WarehouseModel::attributes() {
     static const QStringList keys{"Code", "Name", "Type", "State", "Description"};
     return keys;
 }
 
 WarehouseModel WarehouseModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<int>("id"),       json.required<QString>("code"),
-        json.required<QString>("name"), json.required<QString>("type"),
-        json.required<bool>("state"),   json.optional<QString>("description"),
-    };
+    return fields.read(json);
 }
 
 void WarehouseModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("code", code)
-        .write("name", name)
-        .write("type", type)
-        .write("state", state)
-        .write("description", description);
+    fields.write(json, *this);
 }

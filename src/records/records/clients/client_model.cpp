@@ -1,45 +1,34 @@
 #include "records/clients/client_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &ClientModel::id),
+    JsonField::required("companyId", &ClientModel::companyId),
+    JsonField::required("key", &ClientModel::key),
+    JsonField::required("ruc", &ClientModel::ruc),
+    JsonField::required("name", &ClientModel::name),
+    JsonField::required("address", &ClientModel::address),
+    JsonField::required("city", &ClientModel::city),
+    JsonField::required("phoneNumber", &ClientModel::phoneNumber),
+    JsonField::optional("homePhoneNumber", &ClientModel::homePhoneNumber),
+    JsonField::required("email", &ClientModel::email),
+    JsonField::optional("sellerId", &ClientModel::sellerId),
+    JsonField::withDefault("seller", &ClientModel::seller, SellerModel::noSeller()),
+    JsonField::optional("secondSellerId", &ClientModel::secondSellerId),
+    JsonField::withDefault("secondSeller", &ClientModel::secondSeller, SellerModel::noSeller()),
+    JsonField::optional("discount", &ClientModel::discount),
+    JsonField::optional("dateOfBirth", &ClientModel::dateOfBirth),
+    JsonField::optional("secondEmail", &ClientModel::secondEmail),
+    JsonField::optional("notes", &ClientModel::notes),
+};
+} // namespace
+
 ClientModel ClientModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<int>("id"),
-        json.required<int>("companyId"),
-        json.required<QString>("key"),
-        json.required<QString>("ruc"),
-        json.required<QString>("name"),
-        json.required<QString>("address"),
-        json.required<QString>("city"),
-        json.required<QString>("phoneNumber"),
-        json.optional<QString>("homePhoneNumber"),
-        json.required<QString>("email"),
-        json.optional<int>("sellerId"),
-        json.withDefault("seller", SellerModel::noSeller()),
-        json.optional<int>("secondSellerId"),
-        json.withDefault("secondSeller", SellerModel::noSeller()),
-        json.optional<double>("discount"),
-        json.optional<PreciseDateTime>("dateOfBirth"),
-        json.optional<QString>("secondEmail"),
-        json.optional<QString>("notes"),
-    };
+    return fields.read(json);
 }
 
 void ClientModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("companyId", companyId)
-        .write("key", key)
-        .write("ruc", ruc)
-        .write("name", name)
-        .write("address", address)
-        .write("city", city)
-        .write("phoneNumber", phoneNumber)
-        .write("homePhoneNumber", homePhoneNumber)
-        .write("email", email)
-        .write("sellerId", sellerId)
-        .write("seller", seller)
-        .write("secondSellerId", secondSellerId)
-        .write("secondSeller", secondSeller)
-        .write("discount", discount)
-        .write("dateOfBirth", dateOfBirth)
-        .write("secondEmail", secondEmail)
-        .write("notes", notes);
+    fields.write(json, *this);
 }

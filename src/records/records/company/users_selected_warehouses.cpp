@@ -1,17 +1,22 @@
 #include "records/company/users_selected_warehouses.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("user", &UsersSelectedWarehouses::user),
+    JsonField::required("companyWarehouses", &UsersSelectedWarehouses::companyWarehouses),
+    JsonField::required("selectedWarehouses", &UsersSelectedWarehouses::selectedWarehouses),
+    JsonField::optional("selectedValues", &UsersSelectedWarehouses::selectedValues),
+};
+} // namespace
+
+#include "records/company/users_selected_warehouses.h"
+
 UsersSelectedWarehouses UsersSelectedWarehouses::fromJson(const JsonReader &json) {
-    return {
-        json.required<UserModel>("user"),
-        json.required<QList<WarehouseModel>>("companyWarehouses"),
-        json.required<QList<WarehouseModel>>("selectedWarehouses"),
-        json.optional<QStringList>("selectedValues"),
-    };
+    return fields.read(json);
 }
 
 void UsersSelectedWarehouses::toJson(JsonWriter &json) const {
-    json.write("user", user)
-        .write("companyWarehouses", companyWarehouses)
-        .write("selectedWarehouses", selectedWarehouses)
-        .write("selectedValues", selectedValues);
+    fields.write(json, *this);
 }

@@ -1,19 +1,27 @@
 #include "records/credit_notes/credit_note_header_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &CreditNoteHeaderModel::id),
+    JsonField::required("companyId", &CreditNoteHeaderModel::companyId),
+    JsonField::required("userId", &CreditNoteHeaderModel::userId),
+    JsonField::required("clientId", &CreditNoteHeaderModel::clientId),
+    JsonField::optional("client", &CreditNoteHeaderModel::client),
+    JsonField::optional("invoiceHeaderId", &CreditNoteHeaderModel::invoiceHeaderId),
+    JsonField::required("invoiceNumber", &CreditNoteHeaderModel::invoiceNumber),
+    JsonField::required("total", &CreditNoteHeaderModel::total),
+    JsonField::required("discountTotal", &CreditNoteHeaderModel::discountTotal),
+    JsonField::required("taxTotal", &CreditNoteHeaderModel::taxTotal),
+    JsonField::required("subtotal", &CreditNoteHeaderModel::subtotal),
+    JsonField::optional("comment", &CreditNoteHeaderModel::comment),
+    JsonField::required("state", &CreditNoteHeaderModel::state),
+    JsonField::required("createdAt", &CreditNoteHeaderModel::createdAt),
+    JsonField::optional("creditNoteDetails", &CreditNoteHeaderModel::creditNoteDetails),
+};
+} // namespace
+
 CreditNoteHeaderModel CreditNoteHeaderModel::fromJson(const JsonReader &json) {
-    return {json.required<qint64>("id"),
-            json.required<qint64>("companyId"),
-            json.required<QString>("userId"),
-            json.required<qint64>("clientId"),
-            json.optional<ClientModel>("client"),
-            json.optional<qint64>("invoiceHeaderId"),
-            json.required<QString>("invoiceNumber"),
-            json.required<double>("total"),
-            json.required<double>("discountTotal"),
-            json.required<double>("taxTotal"),
-            json.required<double>("subtotal"),
-            json.optional<QString>("comment"),
-            json.required<QString>("state"),
-            json.required<QDateTime>("createdAt"),
-            json.optional<QList<CreditNoteDetailModel>>("creditNoteDetails")};
+    return fields.read(json);
 }

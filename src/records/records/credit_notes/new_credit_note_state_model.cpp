@@ -1,18 +1,25 @@
 #include "records/credit_notes/new_credit_note_state_model.h"
 
+#include "platform/json/json_fields.h"
 #include "records/documents/document_bytes.h"
 
+namespace {
+const JsonFields fields{
+    JsonField::optional("id", &NewCreditNoteStateModel::id),
+    JsonField::required("client", &NewCreditNoteStateModel::client),
+    JsonField::required("products", &NewCreditNoteStateModel::products),
+    JsonField::required("state", &NewCreditNoteStateModel::state),
+    JsonField::optional("comment", &NewCreditNoteStateModel::comment),
+    JsonField::required("sellers", &NewCreditNoteStateModel::sellers),
+    JsonField::required("invoiceNumber", &NewCreditNoteStateModel::invoiceNumber),
+    JsonField::optional("invoiceHeaderId", &NewCreditNoteStateModel::invoiceHeaderId),
+    JsonField::optional("invoiceDate", &NewCreditNoteStateModel::invoiceDate),
+    JsonField::readWith("pdfFile", &NewCreditNoteStateModel::pdfFile, noDocumentIn),
+    JsonField::optional("fileName", &NewCreditNoteStateModel::fileName),
+    JsonField::optional("pricesList", &NewCreditNoteStateModel::pricesList),
+};
+} // namespace
+
 NewCreditNoteStateModel NewCreditNoteStateModel::fromJson(const JsonReader &json) {
-    return {json.optional<qint64>("id"),
-            json.required<ClientModel>("client"),
-            json.required<QList<OrderProductModel>>("products"),
-            json.required<QString>("state"),
-            json.optional<QString>("comment"),
-            json.required<QList<SellerModel>>("sellers"),
-            json.required<QString>("invoiceNumber"),
-            json.optional<qint64>("invoiceHeaderId"),
-            json.optional<QDateTime>("invoiceDate"),
-            noDocumentIn(json),
-            json.optional<QString>("fileName"),
-            json.optional<QList<ProductPricesListModel>>("pricesList")};
+    return fields.read(json);
 }

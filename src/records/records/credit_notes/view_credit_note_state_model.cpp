@@ -1,6 +1,27 @@
 #include "records/credit_notes/view_credit_note_state_model.h"
 
+#include "platform/json/json_fields.h"
 #include "records/documents/document_bytes.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &ViewCreditNoteStateModel::id),
+    JsonField::required("client", &ViewCreditNoteStateModel::client),
+    JsonField::required("products", &ViewCreditNoteStateModel::products),
+    JsonField::required("state", &ViewCreditNoteStateModel::state),
+    JsonField::optional("comment", &ViewCreditNoteStateModel::comment),
+    JsonField::optional("seller", &ViewCreditNoteStateModel::seller),
+    JsonField::optional("secondSeller", &ViewCreditNoteStateModel::secondSeller),
+    JsonField::required("payments", &ViewCreditNoteStateModel::payments),
+    JsonField::optional("invoiceNumber", &ViewCreditNoteStateModel::invoiceNumber),
+    JsonField::optional("invoiceDate", &ViewCreditNoteStateModel::invoiceDate),
+    JsonField::optional("creditNoteNumber", &ViewCreditNoteStateModel::creditNoteNumber),
+    JsonField::optional("creditNoteDate", &ViewCreditNoteStateModel::creditNoteDate),
+    JsonField::readWith("pdfFile", &ViewCreditNoteStateModel::pdfFile, noDocumentIn),
+    JsonField::optional("fileName", &ViewCreditNoteStateModel::fileName),
+    JsonField::optional("pricesList", &ViewCreditNoteStateModel::pricesList),
+};
+} // namespace
 
 ViewCreditNoteStateModel ViewCreditNoteStateModel::empty() {
     ViewCreditNoteStateModel model;
@@ -17,19 +38,5 @@ ViewCreditNoteStateModel ViewCreditNoteStateModel::withoutDocument() const {
 }
 
 ViewCreditNoteStateModel ViewCreditNoteStateModel::fromJson(const JsonReader &json) {
-    return {json.required<qint64>("id"),
-            json.required<ClientModel>("client"),
-            json.required<QList<OrderProductModel>>("products"),
-            json.required<QString>("state"),
-            json.optional<QString>("comment"),
-            json.optional<SellerModel>("seller"),
-            json.optional<SellerModel>("secondSeller"),
-            json.required<QList<PaymentModel>>("payments"),
-            json.optional<QString>("invoiceNumber"),
-            json.optional<QDateTime>("invoiceDate"),
-            json.optional<QString>("creditNoteNumber"),
-            json.optional<QDateTime>("creditNoteDate"),
-            noDocumentIn(json),
-            json.optional<QString>("fileName"),
-            json.optional<QList<ProductPricesListModel>>("pricesList")};
+    return fields.read(json);
 }

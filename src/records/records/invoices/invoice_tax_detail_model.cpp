@@ -1,21 +1,25 @@
 #include "records/invoices/invoice_tax_detail_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &InvoiceTaxDetailModel::id),
+    JsonField::required("companyId", &InvoiceTaxDetailModel::companyId),
+    JsonField::required("invoiceDetailId", &InvoiceTaxDetailModel::invoiceDetailId),
+    JsonField::required("taxId", &InvoiceTaxDetailModel::taxId),
+    JsonField::required("value", &InvoiceTaxDetailModel::value),
+    JsonField::required("useValue", &InvoiceTaxDetailModel::useValue),
+    JsonField::required("totalTax", &InvoiceTaxDetailModel::totalTax),
+};
+} // namespace
+
+#include "records/invoices/invoice_tax_detail_model.h"
+
 InvoiceTaxDetailModel InvoiceTaxDetailModel::fromJson(const JsonReader &json) {
-    return {json.required<qint64>("id"),
-            json.required<qint64>("companyId"),
-            json.required<qint64>("invoiceDetailId"),
-            json.required<qint64>("taxId"),
-            json.required<double>("value"),
-            json.required<bool>("useValue"),
-            json.required<double>("totalTax")};
+    return fields.read(json);
 }
 
 void InvoiceTaxDetailModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("companyId", companyId)
-        .write("invoiceDetailId", invoiceDetailId)
-        .write("taxId", taxId)
-        .write("value", value)
-        .write("useValue", useValue)
-        .write("totalTax", totalTax);
+    fields.write(json, *this);
 }

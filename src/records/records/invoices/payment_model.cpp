@@ -1,5 +1,27 @@
 #include "records/invoices/payment_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &PaymentModel::id),
+    JsonField::required("companyId", &PaymentModel::companyId),
+    JsonField::optional("orderHeaderId", &PaymentModel::orderHeaderId),
+    JsonField::required("orderNumber", &PaymentModel::orderNumber),
+    JsonField::required("total", &PaymentModel::total),
+    JsonField::optional("reference", &PaymentModel::reference),
+    JsonField::optional("paymentType", &PaymentModel::paymentType),
+    JsonField::optional("photo", &PaymentModel::photo),
+    JsonField::optional("valuePaid", &PaymentModel::valuePaid),
+    JsonField::optional("due", &PaymentModel::due),
+    JsonField::required("invoiceNumber", &PaymentModel::invoiceNumber),
+    JsonField::required("documentNumber", &PaymentModel::documentNumber),
+    JsonField::required("invoiceHeaderId", &PaymentModel::invoiceHeaderId),
+    JsonField::optional("paymentTypeId", &PaymentModel::paymentTypeId),
+    JsonField::optional("authorizationNumber", &PaymentModel::authorizationNumber),
+};
+} // namespace
+
 PaymentModel PaymentModel::zero() {
     PaymentModel payment;
     payment.orderHeaderId = 0;
@@ -11,37 +33,9 @@ PaymentModel PaymentModel::zero() {
 }
 
 PaymentModel PaymentModel::fromJson(const JsonReader &json) {
-    return {json.required<qint64>("id"),
-            json.required<qint64>("companyId"),
-            json.optional<qint64>("orderHeaderId"),
-            json.required<QString>("orderNumber"),
-            json.required<double>("total"),
-            json.optional<QString>("reference"),
-            json.optional<QString>("paymentType"),
-            json.optional<QString>("photo"),
-            json.optional<double>("valuePaid"),
-            json.optional<double>("due"),
-            json.required<QString>("invoiceNumber"),
-            json.required<QString>("documentNumber"),
-            json.required<qint64>("invoiceHeaderId"),
-            json.optional<qint64>("paymentTypeId"),
-            json.optional<QString>("authorizationNumber")};
+    return fields.read(json);
 }
 
 void PaymentModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("companyId", companyId)
-        .write("orderHeaderId", orderHeaderId)
-        .write("orderNumber", orderNumber)
-        .write("total", total)
-        .write("reference", reference)
-        .write("paymentType", paymentType)
-        .write("photo", photo)
-        .write("valuePaid", valuePaid)
-        .write("due", due)
-        .write("invoiceNumber", invoiceNumber)
-        .write("documentNumber", documentNumber)
-        .write("invoiceHeaderId", invoiceHeaderId)
-        .write("paymentTypeId", paymentTypeId)
-        .write("authorizationNumber", authorizationNumber);
+    fields.write(json, *this);
 }

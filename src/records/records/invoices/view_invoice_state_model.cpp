@@ -1,6 +1,25 @@
 #include "records/invoices/view_invoice_state_model.h"
 
+#include "platform/json/json_fields.h"
 #include "records/documents/document_bytes.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &ViewInvoiceStateModel::id),
+    JsonField::required("client", &ViewInvoiceStateModel::client),
+    JsonField::required("products", &ViewInvoiceStateModel::products),
+    JsonField::required("invoiceNumber", &ViewInvoiceStateModel::invoiceNumber),
+    JsonField::required("invoiceDate", &ViewInvoiceStateModel::invoiceDate),
+    JsonField::required("state", &ViewInvoiceStateModel::state),
+    JsonField::optional("comment", &ViewInvoiceStateModel::comment),
+    JsonField::optional("seller", &ViewInvoiceStateModel::seller),
+    JsonField::optional("secondSeller", &ViewInvoiceStateModel::secondSeller),
+    JsonField::required("payments", &ViewInvoiceStateModel::payments),
+    JsonField::readWith("pdfFile", &ViewInvoiceStateModel::pdfFile, noDocumentIn),
+    JsonField::optional("fileName", &ViewInvoiceStateModel::fileName),
+    JsonField::optional("pricesList", &ViewInvoiceStateModel::pricesList),
+};
+} // namespace
 
 ViewInvoiceStateModel ViewInvoiceStateModel::withoutDocument() const {
     ViewInvoiceStateModel copy = *this;
@@ -10,17 +29,5 @@ ViewInvoiceStateModel ViewInvoiceStateModel::withoutDocument() const {
 }
 
 ViewInvoiceStateModel ViewInvoiceStateModel::fromJson(const JsonReader &json) {
-    return {json.required<qint64>("id"),
-            json.required<ClientModel>("client"),
-            json.required<QList<OrderProductModel>>("products"),
-            json.required<QString>("invoiceNumber"),
-            json.required<QDateTime>("invoiceDate"),
-            json.required<QString>("state"),
-            json.optional<QString>("comment"),
-            json.optional<SellerModel>("seller"),
-            json.optional<SellerModel>("secondSeller"),
-            json.required<QList<PaymentModel>>("payments"),
-            noDocumentIn(json),
-            json.optional<QString>("fileName"),
-            json.optional<QList<ProductPricesListModel>>("pricesList")};
+    return fields.read(json);
 }

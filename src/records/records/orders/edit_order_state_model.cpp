@@ -1,6 +1,25 @@
 #include "records/orders/edit_order_state_model.h"
 
+#include "platform/json/json_fields.h"
 #include "records/documents/document_bytes.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &EditOrderStateModel::id),
+    JsonField::required("client", &EditOrderStateModel::client),
+    JsonField::required("products", &EditOrderStateModel::products),
+    JsonField::required("numberOrder", &EditOrderStateModel::numberOrder),
+    JsonField::required("orderDate", &EditOrderStateModel::orderDate),
+    JsonField::required("state", &EditOrderStateModel::state),
+    JsonField::optional("comment", &EditOrderStateModel::comment),
+    JsonField::optional("seller", &EditOrderStateModel::seller),
+    JsonField::optional("secondSeller", &EditOrderStateModel::secondSeller),
+    JsonField::readWith("pdfFile", &EditOrderStateModel::pdfFile, noDocumentIn),
+    JsonField::optional("fileName", &EditOrderStateModel::fileName),
+    JsonField::optional("pricesList", &EditOrderStateModel::pricesList),
+    JsonField::optional("searchClientRuc", &EditOrderStateModel::searchClientRuc),
+};
+} // namespace
 
 EditOrderStateModel EditOrderStateModel::empty() {
     EditOrderStateModel model;
@@ -9,17 +28,5 @@ EditOrderStateModel EditOrderStateModel::empty() {
 }
 
 EditOrderStateModel EditOrderStateModel::fromJson(const JsonReader &json) {
-    return {json.required<qint64>("id"),
-            json.required<ClientModel>("client"),
-            json.required<QList<OrderProductModel>>("products"),
-            json.required<QString>("numberOrder"),
-            json.required<QDateTime>("orderDate"),
-            json.required<QString>("state"),
-            json.optional<QString>("comment"),
-            json.optional<SellerModel>("seller"),
-            json.optional<SellerModel>("secondSeller"),
-            noDocumentIn(json),
-            json.optional<QString>("fileName"),
-            json.optional<QList<ProductPricesListModel>>("pricesList"),
-            json.optional<QString>("searchClientRuc")};
+    return fields.read(json);
 }

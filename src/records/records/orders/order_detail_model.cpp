@@ -1,7 +1,30 @@
 #include "records/orders/order_detail_model.h"
 
+#include "platform/json/json_fields.h"
+
 #include <algorithm>
 #include <cmath>
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &OrderDetailModel::id),
+    JsonField::required("companyId", &OrderDetailModel::companyId),
+    JsonField::required("orderHeaderId", &OrderDetailModel::orderHeaderId),
+    JsonField::required("productId", &OrderDetailModel::productId),
+    JsonField::required("quantity", &OrderDetailModel::quantity),
+    JsonField::required("total", &OrderDetailModel::total),
+    JsonField::required("discountTotal", &OrderDetailModel::discountTotal),
+    JsonField::required("taxTotal", &OrderDetailModel::taxTotal),
+    JsonField::required("subtotal", &OrderDetailModel::subtotal),
+    JsonField::required("warehouseCode", &OrderDetailModel::warehouseCode),
+    JsonField::optional("orderTaxDetails", &OrderDetailModel::orderTaxDetails),
+    JsonField::optional("product", &OrderDetailModel::product),
+    JsonField::required("deliveredCounter", &OrderDetailModel::deliveredCounter),
+    JsonField::required("orderStatus", &OrderDetailModel::orderStatus),
+    JsonField::required("discountPercent", &OrderDetailModel::discountPercent),
+    JsonField::required("price", &OrderDetailModel::price),
+};
+} // namespace
 
 qint64 OrderDetailModel::wholeUnits() const {
     // Far beyond any real order, and still a number that converts safely.
@@ -16,20 +39,5 @@ qint64 OrderDetailModel::undeliveredUnits() const {
 }
 
 OrderDetailModel OrderDetailModel::fromJson(const JsonReader &json) {
-    return {json.required<qint64>("id"),
-            json.required<qint64>("companyId"),
-            json.required<qint64>("orderHeaderId"),
-            json.required<qint64>("productId"),
-            json.required<double>("quantity"),
-            json.required<double>("total"),
-            json.required<double>("discountTotal"),
-            json.required<double>("taxTotal"),
-            json.required<double>("subtotal"),
-            json.required<QString>("warehouseCode"),
-            json.optional<QList<OrderTaxDetailModel>>("orderTaxDetails"),
-            json.optional<ProductModel>("product"),
-            json.required<qint64>("deliveredCounter"),
-            json.required<bool>("orderStatus"),
-            json.required<double>("discountPercent"),
-            json.required<double>("price")};
+    return fields.read(json);
 }

@@ -1,6 +1,18 @@
 #include "records/orders/order_product_model.h"
 
+#include "platform/json/json_fields.h"
 #include "platform/json/json_record.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("product", &OrderProductModel::product),
+    JsonField::required("quantity", &OrderProductModel::quantity),
+    JsonField::required("price", &OrderProductModel::price),
+    JsonField::required("discount", &OrderProductModel::discount),
+    JsonField::required("total", &OrderProductModel::total),
+    JsonField::required("discountPercent", &OrderProductModel::discountPercent),
+};
+} // namespace
 
 OrderProductModel OrderProductModel::late(ProductModel &product, double quantity,
                                           double discountPercent) {
@@ -17,16 +29,9 @@ OrderProductModel OrderProductModel::late(ProductModel &product, double quantity
 }
 
 OrderProductModel OrderProductModel::fromJson(const JsonReader &json) {
-    return {json.required<ProductModel>("product"), json.required<double>("quantity"),
-            json.required<double>("price"),         json.required<double>("discount"),
-            json.required<double>("total"),         json.required<double>("discountPercent")};
+    return fields.read(json);
 }
 
 void OrderProductModel::toJson(JsonWriter &json) const {
-    json.write("product", product)
-        .write("quantity", quantity)
-        .write("price", price)
-        .write("discount", discount)
-        .write("total", total)
-        .write("discountPercent", discountPercent);
+    fields.write(json, *this);
 }

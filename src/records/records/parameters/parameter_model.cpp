@@ -1,20 +1,25 @@
 #include "records/parameters/parameter_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &ParameterModel::id),
+    JsonField::required("companyId", &ParameterModel::companyId),
+    JsonField::required("code", &ParameterModel::code),
+    JsonField::required("name", &ParameterModel::name),
+    JsonField::required("type", &ParameterModel::type),
+    JsonField::optional("value", &ParameterModel::value),
+    JsonField::optional("valueStr", &ParameterModel::valueStr),
+};
+} // namespace
+
+#include "records/parameters/parameter_model.h"
+
 ParameterModel ParameterModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<int>("id"),           json.required<int>("companyId"),
-        json.required<QString>("code"),     json.required<QString>("name"),
-        json.required<QString>("type"),     json.optional<double>("value"),
-        json.optional<QString>("valueStr"),
-    };
+    return fields.read(json);
 }
 
 void ParameterModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("companyId", companyId)
-        .write("code", code)
-        .write("name", name)
-        .write("type", type)
-        .write("value", value)
-        .write("valueStr", valueStr);
+    fields.write(json, *this);
 }

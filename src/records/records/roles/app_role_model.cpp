@@ -1,17 +1,20 @@
 #include "records/roles/app_role_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &AppRoleModel::id),
+    JsonField::required("companyId", &AppRoleModel::companyId),
+    JsonField::required("name", &AppRoleModel::name),
+    JsonField::required("normalizedName", &AppRoleModel::normalizedName),
+};
+} // namespace
+
 AppRoleModel AppRoleModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<int>("id"),
-        json.required<int>("companyId"),
-        json.required<QString>("name"),
-        json.required<QString>("normalizedName"),
-    };
+    return fields.read(json);
 }
 
 void AppRoleModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("companyId", companyId)
-        .write("name", name)
-        .write("normalizedName", normalizedName);
+    fields.write(json, *this);
 }

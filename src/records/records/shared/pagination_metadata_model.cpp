@@ -1,5 +1,35 @@
 #include "records/shared/pagination_metadata_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("baseUrl", &PaginationMetadataModel::baseUrl),
+    JsonField::required("currentPage", &PaginationMetadataModel::currentPage),
+    JsonField::required("totalCount", &PaginationMetadataModel::totalCount),
+    JsonField::required("totalPages", &PaginationMetadataModel::totalPages),
+    JsonField::required("hasPrevious", &PaginationMetadataModel::hasPrevious),
+    JsonField::optional("previousUrl", &PaginationMetadataModel::previousUrl),
+    JsonField::required("hasNext", &PaginationMetadataModel::hasNext),
+    JsonField::optional("nextUrl", &PaginationMetadataModel::nextUrl),
+    JsonField::optional("orderBy", &PaginationMetadataModel::orderBy),
+    JsonField::optional("orderType", &PaginationMetadataModel::orderType),
+    JsonField::optional("query", &PaginationMetadataModel::query),
+    JsonField::optional("category", &PaginationMetadataModel::category),
+    JsonField::optional("brand", &PaginationMetadataModel::brand),
+    JsonField::optional("family", &PaginationMetadataModel::family),
+    JsonField::optional("unit", &PaginationMetadataModel::unit),
+    JsonField::optional("minPrice", &PaginationMetadataModel::minPrice),
+    JsonField::optional("maxPrice", &PaginationMetadataModel::maxPrice),
+    JsonField::optional("minStock", &PaginationMetadataModel::minStock),
+    JsonField::optional("maxStock", &PaginationMetadataModel::maxStock),
+    JsonField::withDefault("warehouseFilter", &PaginationMetadataModel::warehouseFilter, false),
+    JsonField::withDefault("completeProductsList", &PaginationMetadataModel::completeProductsList,
+                           false),
+    JsonField::withDefault("isInvoice", &PaginationMetadataModel::isInvoice, false),
+};
+} // namespace
+
 PaginationMetadataModel PaginationMetadataModel::copyWith(const Changes &changes) const {
     PaginationMetadataModel copy = *this;
     const auto set = [](auto &field, const auto &change) {
@@ -25,53 +55,9 @@ PaginationMetadataModel PaginationMetadataModel::copyWith(const Changes &changes
 }
 
 PaginationMetadataModel PaginationMetadataModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<QString>("baseUrl"),
-        json.required<int>("currentPage"),
-        json.required<int>("totalCount"),
-        json.required<int>("totalPages"),
-        json.required<bool>("hasPrevious"),
-        json.optional<QString>("previousUrl"),
-        json.required<bool>("hasNext"),
-        json.optional<QString>("nextUrl"),
-        json.optional<QString>("orderBy"),
-        json.optional<QString>("orderType"),
-        json.optional<QString>("query"),
-        json.optional<QString>("category"),
-        json.optional<QString>("brand"),
-        json.optional<QString>("family"),
-        json.optional<QString>("unit"),
-        json.optional<double>("minPrice"),
-        json.optional<double>("maxPrice"),
-        json.optional<double>("minStock"),
-        json.optional<double>("maxStock"),
-        json.withDefault("warehouseFilter", false),
-        json.withDefault("completeProductsList", false),
-        json.withDefault("isInvoice", false),
-    };
+    return fields.read(json);
 }
 
 void PaginationMetadataModel::toJson(JsonWriter &json) const {
-    json.write("baseUrl", baseUrl)
-        .write("currentPage", currentPage)
-        .write("totalCount", totalCount)
-        .write("totalPages", totalPages)
-        .write("hasPrevious", hasPrevious)
-        .write("previousUrl", previousUrl)
-        .write("hasNext", hasNext)
-        .write("nextUrl", nextUrl)
-        .write("orderBy", orderBy)
-        .write("orderType", orderType)
-        .write("query", query)
-        .write("category", category)
-        .write("brand", brand)
-        .write("family", family)
-        .write("unit", unit)
-        .write("minPrice", minPrice)
-        .write("maxPrice", maxPrice)
-        .write("minStock", minStock)
-        .write("maxStock", maxStock)
-        .write("warehouseFilter", warehouseFilter)
-        .write("completeProductsList", completeProductsList)
-        .write("isInvoice", isInvoice);
+    fields.write(json, *this);
 }

@@ -1,6 +1,28 @@
 #include "records/statistics/dashboard_state_model.h"
 
+#include "platform/json/json_fields.h"
 #include "platform/time/clock.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("products", &DashboardStateModel::products),
+    JsonField::amountFromText("totalInvoices", &DashboardStateModel::totalInvoices),
+    JsonField::amountFromText("totalOrders", &DashboardStateModel::totalOrders),
+    JsonField::amountFromText("totalCollected", &DashboardStateModel::totalCollected),
+    JsonField::amountFromText("totalCash", &DashboardStateModel::totalCash),
+    JsonField::amountFromText("totalCreditCard", &DashboardStateModel::totalCreditCard),
+    JsonField::amountFromText("totalCheck", &DashboardStateModel::totalCheck),
+    JsonField::amountFromText("totalWireTransfer", &DashboardStateModel::totalWireTransfer),
+    JsonField::required("newClients", &DashboardStateModel::newClients),
+    JsonField::required("invoicesDone", &DashboardStateModel::invoicesDone),
+    JsonField::required("ordersDone", &DashboardStateModel::ordersDone),
+    JsonField::required("initialDate", &DashboardStateModel::initialDate),
+    JsonField::required("finalDate", &DashboardStateModel::finalDate),
+    JsonField::required("monthlySales", &DashboardStateModel::monthlySales),
+    JsonField::required("dashboardProducts", &DashboardStateModel::dashboardProducts),
+    JsonField::inlined(&DashboardStateModel::refunds),
+};
+} // namespace
 
 DashboardStateModel DashboardStateModel::initial() {
     DashboardStateModel model;
@@ -9,39 +31,9 @@ DashboardStateModel DashboardStateModel::initial() {
 }
 
 DashboardStateModel DashboardStateModel::fromJson(const JsonReader &json) {
-    return {json.required<QList<ProductModel>>("products"),
-            json.requiredAmountFromText("totalInvoices"),
-            json.requiredAmountFromText("totalOrders"),
-            json.requiredAmountFromText("totalCollected"),
-            json.requiredAmountFromText("totalCash"),
-            json.requiredAmountFromText("totalCreditCard"),
-            json.requiredAmountFromText("totalCheck"),
-            json.requiredAmountFromText("totalWireTransfer"),
-            json.required<int>("newClients"),
-            json.required<int>("invoicesDone"),
-            json.required<int>("ordersDone"),
-            json.required<QDateTime>("initialDate"),
-            json.required<QDateTime>("finalDate"),
-            json.required<QList<SaleModel>>("monthlySales"),
-            json.required<QList<ProductDashboardModel>>("dashboardProducts"),
-            RefundTotals::read(json)};
+    return fields.read(json);
 }
 
 void DashboardStateModel::toJson(JsonWriter &json) const {
-    json.write("products", products)
-        .write("totalInvoices", totalInvoices)
-        .write("totalOrders", totalOrders)
-        .write("totalCollected", totalCollected)
-        .write("totalCash", totalCash)
-        .write("totalCreditCard", totalCreditCard)
-        .write("totalCheck", totalCheck)
-        .write("totalWireTransfer", totalWireTransfer)
-        .write("newClients", newClients)
-        .write("invoicesDone", invoicesDone)
-        .write("ordersDone", ordersDone)
-        .write("initialDate", initialDate)
-        .write("finalDate", finalDate)
-        .write("monthlySales", monthlySales)
-        .write("dashboardProducts", dashboardProducts);
-    refunds.write(json);
+    fields.write(json, *this);
 }

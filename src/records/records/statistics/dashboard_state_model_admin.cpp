@@ -1,6 +1,27 @@
 #include "records/statistics/dashboard_state_model_admin.h"
 
+#include "platform/json/json_fields.h"
 #include "platform/time/clock.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("companyUsers", &DashboardStateModelAdmin::companyUsers),
+    JsonField::required("initialDate", &DashboardStateModelAdmin::initialDate),
+    JsonField::required("finalDate", &DashboardStateModelAdmin::finalDate),
+    JsonField::required("newClients", &DashboardStateModelAdmin::newClients),
+    JsonField::amountFromText("totalOrders", &DashboardStateModelAdmin::totalOrders),
+    JsonField::amountFromText("totalInvoices", &DashboardStateModelAdmin::totalInvoices),
+    JsonField::amountFromText("totalCollected", &DashboardStateModelAdmin::totalCollected),
+    JsonField::amountFromText("totalCash", &DashboardStateModelAdmin::totalCash),
+    JsonField::amountFromText("totalCreditCard", &DashboardStateModelAdmin::totalCreditCard),
+    JsonField::amountFromText("totalCheck", &DashboardStateModelAdmin::totalCheck),
+    JsonField::amountFromText("totalWireTransfer", &DashboardStateModelAdmin::totalWireTransfer),
+    JsonField::required("monthlySales", &DashboardStateModelAdmin::monthlySales),
+    JsonField::required("dashboardProducts", &DashboardStateModelAdmin::dashboardProducts),
+    JsonField::optional("selectedUsers", &DashboardStateModelAdmin::selectedUsers),
+    JsonField::inlined(&DashboardStateModelAdmin::refunds),
+};
+} // namespace
 
 DashboardStateModelAdmin DashboardStateModelAdmin::empty() {
     DashboardStateModelAdmin model;
@@ -9,37 +30,9 @@ DashboardStateModelAdmin DashboardStateModelAdmin::empty() {
 }
 
 DashboardStateModelAdmin DashboardStateModelAdmin::fromJson(const JsonReader &json) {
-    return {json.required<QList<DashboardUserModel>>("companyUsers"),
-            json.required<QDateTime>("initialDate"),
-            json.required<QDateTime>("finalDate"),
-            json.required<int>("newClients"),
-            json.requiredAmountFromText("totalOrders"),
-            json.requiredAmountFromText("totalInvoices"),
-            json.requiredAmountFromText("totalCollected"),
-            json.requiredAmountFromText("totalCash"),
-            json.requiredAmountFromText("totalCreditCard"),
-            json.requiredAmountFromText("totalCheck"),
-            json.requiredAmountFromText("totalWireTransfer"),
-            json.required<QList<SaleModel>>("monthlySales"),
-            json.required<QList<ProductDashboardModel>>("dashboardProducts"),
-            json.optional<QStringList>("selectedUsers"),
-            RefundTotals::read(json)};
+    return fields.read(json);
 }
 
 void DashboardStateModelAdmin::toJson(JsonWriter &json) const {
-    json.write("companyUsers", companyUsers)
-        .write("initialDate", initialDate)
-        .write("finalDate", finalDate)
-        .write("newClients", newClients)
-        .write("totalOrders", totalOrders)
-        .write("totalInvoices", totalInvoices)
-        .write("totalCollected", totalCollected)
-        .write("totalCash", totalCash)
-        .write("totalCreditCard", totalCreditCard)
-        .write("totalCheck", totalCheck)
-        .write("totalWireTransfer", totalWireTransfer)
-        .write("monthlySales", monthlySales)
-        .write("dashboardProducts", dashboardProducts)
-        .write("selectedUsers", selectedUsers);
-    refunds.write(json);
+    fields.write(json, *this);
 }

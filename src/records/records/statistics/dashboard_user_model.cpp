@@ -1,10 +1,22 @@
 #include "records/statistics/dashboard_user_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &DashboardUserModel::id),
+    JsonField::required("userId", &DashboardUserModel::userId),
+    JsonField::required("userName", &DashboardUserModel::userName),
+    JsonField::required("name", &DashboardUserModel::name),
+};
+} // namespace
+
+#include "records/statistics/dashboard_user_model.h"
+
 DashboardUserModel DashboardUserModel::fromJson(const JsonReader &json) {
-    return {json.required<qint64>("id"), json.required<QString>("userId"),
-            json.required<QString>("userName"), json.required<QString>("name")};
+    return fields.read(json);
 }
 
 void DashboardUserModel::toJson(JsonWriter &json) const {
-    json.write("id", id).write("userId", userId).write("userName", userName).write("name", name);
+    fields.write(json, *this);
 }

@@ -1,17 +1,21 @@
 #include "records/statistics/refund_totals.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::withDefault("totalRefunds", &RefundTotals::total, 0.0),
+    JsonField::withDefault("refundCash", &RefundTotals::cash, 0.0),
+    JsonField::withDefault("refundCreditCard", &RefundTotals::creditCard, 0.0),
+    JsonField::withDefault("refundCheck", &RefundTotals::check, 0.0),
+    JsonField::withDefault("refundWireTransfer", &RefundTotals::wireTransfer, 0.0),
+};
+} // namespace
+
 RefundTotals RefundTotals::read(const JsonReader &json) {
-    const auto amount = [&json](std::string_view key) {
-        return json.optional<double>(key).value_or(0);
-    };
-    return {amount("totalRefunds"), amount("refundCash"), amount("refundCreditCard"),
-            amount("refundCheck"), amount("refundWireTransfer")};
+    return fields.read(json);
 }
 
 void RefundTotals::write(JsonWriter &json) const {
-    json.write("totalRefunds", total)
-        .write("refundCash", cash)
-        .write("refundCreditCard", creditCard)
-        .write("refundCheck", check)
-        .write("refundWireTransfer", wireTransfer);
+    fields.write(json, *this);
 }

@@ -1,21 +1,22 @@
 #include "records/templates/template_model.h"
 
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields fields{
+    JsonField::required("id", &TemplateModel::id),
+    JsonField::required("companyId", &TemplateModel::companyId),
+    JsonField::optional("description", &TemplateModel::description),
+    JsonField::optional("type", &TemplateModel::type),
+    JsonField::optional("byDefault", &TemplateModel::byDefault),
+    JsonField::optional("url", &TemplateModel::url),
+};
+} // namespace
+
 TemplateModel TemplateModel::fromJson(const JsonReader &json) {
-    return {
-        json.required<int>("id"),
-        json.required<int>("companyId"),
-        json.optional<QString>("description"),
-        json.optional<QString>("type"),
-        json.optional<bool>("byDefault"),
-        json.optional<QString>("url"),
-    };
+    return fields.read(json);
 }
 
 void TemplateModel::toJson(JsonWriter &json) const {
-    json.write("id", id)
-        .write("companyId", companyId)
-        .write("description", description)
-        .write("type", type)
-        .write("byDefault", byDefault)
-        .write("url", url);
+    fields.write(json, *this);
 }

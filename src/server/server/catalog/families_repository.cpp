@@ -8,31 +8,11 @@
 #include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
-QCoro::Task<FamiliesStateModel> FamiliesRepository::fetchFamilies() {
-    return RequestPipeline::run<FamiliesStateModel>(apiCall(api("GET /families")));
-}
+template class SettingsListRequests<FamiliesRepositoryInterface>;
 
-QCoro::Task<SettingsFamilyStateModel>
-FamiliesRepository::families(const PaginationMetadataModel &metadata) {
-    return RequestPipeline::run<SettingsFamilyStateModel>(
-        apiCall(api("GET /families/search"), metadata));
-}
-
-QCoro::Task<> FamiliesRepository::create(const CreateFamilyRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /families/create"), {.body = Json::encode(request),
-                                               .statuses = {{406, "This_family_already_exists"}}}));
-}
-
-QCoro::Task<> FamiliesRepository::update(const UpdateFamilyRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /families/update"), {.body = Json::encode(request)}));
-}
-
-QCoro::Task<> FamiliesRepository::delete_(const DeleteFamilyRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /families/delete"),
-                {.body = Json::encode(request), .statuses = {{406, "validation_error"}}}));
+FamiliesRepository::FamiliesRepository()
+    : SettingsListRequests(SettingsListRoutes::under("/families"),
+                           {{406, "This_family_already_exists"}}, {{406, "validation_error"}}) {
 }
 
 QCoro::Task<>

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "server/catalog/families_repository_interface.h"
+#include "server/shared/settings_list_requests.h"
+
+extern template class SettingsListRequests<FamiliesRepositoryInterface>;
 
 // The "/families" resource.
-class FamiliesRepository : public FamiliesRepositoryInterface {
+class FamiliesRepository : public SettingsListRequests<FamiliesRepositoryInterface> {
 public:
-    QCoro::Task<FamiliesStateModel> fetchFamilies() override;
-    QCoro::Task<SettingsFamilyStateModel>
-    families(const PaginationMetadataModel &metadata) override;
-    QCoro::Task<> create(const CreateFamilyRequest &request) override;
-    QCoro::Task<> update(const UpdateFamilyRequest &request) override;
-    QCoro::Task<> delete_(const DeleteFamilyRequest &request) override;
+    FamiliesRepository();
+
     QCoro::Task<> updateProductTaxes(const UpdateFamilyProductsTaxesRequest &request) override;
     QCoro::Task<> migrateFamilies(const QList<MigrateFamilyRequest> &families) override;
 };

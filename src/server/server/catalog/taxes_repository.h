@@ -1,13 +1,12 @@
 #pragma once
 
 #include "server/catalog/taxes_repository_interface.h"
+#include "server/shared/settings_list_requests.h"
+
+extern template class SettingsListRequests<TaxesRepositoryInterface>;
 
 // The "/taxes" resource.
-class TaxesRepository : public TaxesRepositoryInterface {
+class TaxesRepository : public SettingsListRequests<TaxesRepositoryInterface> {
 public:
-    QCoro::Task<TaxesStateModel> fetchTaxes() override;
-    QCoro::Task<SettingsTaxesStateModel> taxes(const PaginationMetadataModel &metadata) override;
-    QCoro::Task<> create(const CreateTaxRequest &request) override;
-    QCoro::Task<> update(const UpdateTaxRequest &request) override;
-    QCoro::Task<> delete_(const DeleteTaxRequest &request) override;
+    TaxesRepository();
 };

@@ -7,30 +7,11 @@
 #include "server/network/import_upload.h"
 #include "server/network/request_pipeline.h"
 
-QCoro::Task<ParametersStateModel> ParametersRepository::fetchParameters() {
-    return RequestPipeline::run<ParametersStateModel>(apiCall(api("GET /parameters")));
-}
+template class SettingsListRequests<ParametersRepositoryInterface>;
 
-QCoro::Task<SettingsParametersStateModel>
-ParametersRepository::parameters(const PaginationMetadataModel &metadata) {
-    return RequestPipeline::run<SettingsParametersStateModel>(
-        apiCall(api("GET /parameters/search"), metadata));
-}
-
-QCoro::Task<> ParametersRepository::create(const CreateParameterRequest &request) {
-    return RequestPipeline::run<void>(apiCall(
-        api("POST /parameters/create"),
-        {.body = Json::encode(request), .statuses = {{406, "This_parameter_already_exists"}}}));
-}
-
-QCoro::Task<> ParametersRepository::update(const UpdateParameterRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /parameters/update"), {.body = Json::encode(request)}));
-}
-
-QCoro::Task<> ParametersRepository::delete_(const DeleteParameterRequest &request) {
-    return RequestPipeline::run<void>(
-        apiCall(api("POST /parameters/delete"), {.body = Json::encode(request)}));
+ParametersRepository::ParametersRepository()
+    : SettingsListRequests(SettingsListRoutes::under("/parameters"),
+                           {{406, "This_parameter_already_exists"}}) {
 }
 
 QCoro::Task<>

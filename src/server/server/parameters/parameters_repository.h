@@ -1,16 +1,15 @@
 #pragma once
 
 #include "server/parameters/parameters_repository_interface.h"
+#include "server/shared/settings_list_requests.h"
+
+extern template class SettingsListRequests<ParametersRepositoryInterface>;
 
 // The "/parameters" resource (its order-number check belongs to OrdersRepository).
-class ParametersRepository : public ParametersRepositoryInterface {
+class ParametersRepository : public SettingsListRequests<ParametersRepositoryInterface> {
 public:
-    QCoro::Task<ParametersStateModel> fetchParameters() override;
-    QCoro::Task<SettingsParametersStateModel>
-    parameters(const PaginationMetadataModel &metadata) override;
-    QCoro::Task<> create(const CreateParameterRequest &request) override;
-    QCoro::Task<> update(const UpdateParameterRequest &request) override;
-    QCoro::Task<> delete_(const DeleteParameterRequest &request) override;
+    ParametersRepository();
+
     QCoro::Task<> migrateParameters(const QList<MigrateParameterRequest> &parameters) override;
     QCoro::Task<QList<ParameterModel>> checkSellers() override;
     QCoro::Task<QList<ParameterModel>> getCreditcards() override;

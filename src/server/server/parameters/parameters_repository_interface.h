@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/shared/identifier_requests.h"
+#include "server/shared/settings_list_repository.h"
 
 #include <QList>
 
@@ -8,7 +9,6 @@
 
 struct CreateParameterRequest;
 struct MigrateParameterRequest;
-class PaginationMetadataModel;
 class ParameterModel;
 class ParametersStateModel;
 class SettingsParametersStateModel;
@@ -16,18 +16,11 @@ struct UpdateParameterRequest;
 
 // The company's parameters on the server. Every operation fails by throwing
 // RepositoryError with one text.
-class ParametersRepositoryInterface {
+class ParametersRepositoryInterface
+    : public SettingsListRepository<ParametersStateModel, SettingsParametersStateModel,
+                                    CreateParameterRequest, UpdateParameterRequest,
+                                    DeleteParameterRequest> {
 public:
-    virtual ~ParametersRepositoryInterface() = default;
-
-    // The parameter groups for the pickers of the product form.
-    virtual QCoro::Task<ParametersStateModel> fetchParameters() = 0;
-    // One page of the parameter settings list.
-    virtual QCoro::Task<SettingsParametersStateModel>
-    parameters(const PaginationMetadataModel &metadata) = 0;
-    virtual QCoro::Task<> create(const CreateParameterRequest &request) = 0;
-    virtual QCoro::Task<> update(const UpdateParameterRequest &request) = 0;
-    virtual QCoro::Task<> delete_(const DeleteParameterRequest &request) = 0;
     // The rows of a brand import file, all in one request.
     virtual QCoro::Task<> migrateParameters(const QList<MigrateParameterRequest> &parameters) = 0;
     // The seller parameters, which name the two seller pickers. These two reads

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "server/sellers/sellers_repository_interface.h"
+#include "server/shared/settings_list_requests.h"
+
+extern template class SettingsListRequests<SellersRepositoryInterface>;
 
 // The "/sellers" resource.
-class SellersRepository : public SellersRepositoryInterface {
+class SellersRepository : public SettingsListRequests<SellersRepositoryInterface> {
 public:
-    QCoro::Task<SellerStateModel> fetchSellers() override;
-    QCoro::Task<SettingsSellerStateModel> sellers(const PaginationMetadataModel &metadata) override;
-    QCoro::Task<> create(const CreateSellerRequest &request) override;
-    QCoro::Task<> update(const UpdateSellerRequest &request) override;
-    QCoro::Task<> delete_(const DeleteSellerRequest &request) override;
+    SellersRepository();
 };

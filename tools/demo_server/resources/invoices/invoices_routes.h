@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resources/documents/billed_documents.h"
 #include "resources/routes.h"
 
 struct DocumentRows;
@@ -8,15 +9,13 @@ struct DocumentRows;
 // authority or the ERP, and the invoices made from orders with their payments.
 namespace invoices {
 
+// The routes it shares with the other billed documents.
+extern const BilledDocuments billed;
+
 // How the invoice list and view answer from a stored invoice.
 const DocumentRows &documentRows();
 
-Reply list(const Resources &r, const Call &call);
-Reply one(const Resources &r, const Call &call);
-Reply cancel(const Resources &r, const Call &call);
-Reply sendToSri(const Resources &r, const Call &call);
 Reply sendAllToSri(const Resources &r, const Call &call);
-Reply send(const Resources &r, const Call &call);
 Reply fromOrder(const Resources &r, const Call &call);
 Reply fromOrders(const Resources &r, const Call &call);
 Reply pay(const Resources &r, const Call &call);

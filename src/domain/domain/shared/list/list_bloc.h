@@ -25,7 +25,7 @@
 //         : ListBloc(SettingsSellerStateModel::empty(), ui) {
 //         searches<SearchSellersEvent>(
 //             [repository](const PaginationMetadataModel &page) {
-//                 return repository->sellers(page);
+//                 return repository->list(page);
 //             });
 //         opensDialog<ShowSellerInfo>(&ShowSellerInfoEvent::seller);
 //         opensDialog<ShowCreateSeller, ShowCreateSellerEvent>();

@@ -1,0 +1,130 @@
+#pragma once
+
+// A record's JSON object as one table of fields, in the order the writer keeps:
+// each key is named once, and reading and writing follow the same table, so the
+// two cannot drift apart.
+//
+//   const JsonFields taxFields{JsonField::required("id", &TaxModel::id),
+//                              JsonField::optional("value", &TaxModel::value),
+//                              JsonField::withDefault("active", &TaxModel::active, false)};
+//   TaxModel TaxModel::fromJson(const JsonReader &json) { return taxFields.read(json); }
+//   void TaxModel::toJson(JsonWriter &json) const { taxFields.write(json, *this); }
+//
+// A record whose reader and writer differ (keys written but not read, values
+// read in another form) keeps its own two functions.
+
+#include "platform/json/json_record.h"
+
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace JsonField {
+
+template <typename V> struct Unwrapped { using Type = V; };
+template <typename V> struct Unwrapped<std::optional<V>> { using Type = V; };
+
+// A member under its key; every kind writes it the same way.
+template <typename R, typename V> struct Member {
+    using Record = R;
+    const char *key;
+    V R::*member;
+    void write(JsonWriter &json, const R &record) const { json.write(key, record.*member); }
+};
+
+// Missing, null or another JSON type: the whole decoding fails. An optional
+// member read this way always holds a value.
+template <typename R, typename V> struct Required : Member<R, V> {
+    void read(const JsonReader &json, R &record) const {
+        record.*this->member = json.required<typename Unwrapped<V>::Type>(this->key);
+    }
+};
+
+// Missing or null: no value.
+template <typename R, typename V> struct Optional : Member<R, std::optional<V>> {
+    void read(const JsonReader &json, R &record) const {
+        record.*this->member = json.optional<V>(this->key);
+    }
+};
+
+// Missing or null: the fallback.
+template <typename R, typename V> struct Defaulted : Member<R, V> {
+    V fallback;
+    void read(const JsonReader &json, R &record) const {
+        record.*this->member = json.withDefault(this->key, fallback);
+    }
+};
+
+// A required number the server always writes as a real (JsonReader::requiredReal),
+// or an amount it may send as text (JsonReader::requiredAmountFromText).
+template <typename R> struct Real : Member<R, double> {
+    bool fromText = false;
+    void read(const JsonReader &json, R &record) const {
+        record.*this->member =
+            fromText ? json.requiredAmountFromText(this->key) : json.requiredReal(this->key);
+    }
+};
+
+// A member read by a function of the record's own (a list with its own rules).
+template <typename R, typename V> struct ReadWith : Member<R, V> {
+    V (*reader)(const JsonReader &json);
+    void read(const JsonReader &json, R &record) const { record.*this->member = reader(json); }
+};
+
+// A part whose keys stand beside the record's own: it reads itself with
+// `V::read(json)` and writes itself with `write(json)`.
+template <typename R, typename V> struct Inline {
+    using Record = R;
+    V R::*member;
+    void read(const JsonReader &json, R &record) const { record.*member = V::read(json); }
+    void write(JsonWriter &json, const R &record) const { (record.*member).write(json); }
+};
+
+template <typename R, typename V> Required<R, V> required(const char *key, V R::*member) {
+    return {{key, member}};
+}
+template <typename R, typename V>
+Optional<R, V> optional(const char *key, std::optional<V> R::*member) {
+    return {{key, member}};
+}
+template <typename R, typename V, typename F>
+Defaulted<R, V> withDefault(const char *key, V R::*member, F &&fallback) {
+    return {{key, member}, V(std::forward<F>(fallback))};
+}
+template <typename R> Real<R> real(const char *key, double R::*member) {
+    return {{key, member}, false};
+}
+template <typename R> Real<R> amountFromText(const char *key, double R::*member) {
+    return {{key, member}, true};
+}
+template <typename R, typename V>
+ReadWith<R, V> readWith(const char *key, V R::*member, V (*reader)(const JsonReader &)) {
+    return {{key, member}, reader};
+}
+template <typename R, typename V> Inline<R, V> inlined(V R::*member) {
+    return {member};
+}
+
+} // namespace JsonField
+
+template <typename First, typename... Rest> class JsonFields {
+public:
+    using Record = typename First::Record;
+
+    explicit JsonFields(First first, Rest... rest)
+        : _fields(std::move(first), std::move(rest)...) {}
+
+    // Keys are read in the table's order, the order they are fastest found in.
+    Record read(const JsonReader &json) const {
+        Record record{};
+        std::apply([&](const auto &...field) { (field.read(json, record), ...); }, _fields);
+        return record;
+    }
+
+    void write(JsonWriter &json, const Record &record) const {
+        std::apply([&](const auto &...field) { (field.write(json, record), ...); }, _fields);
+    }
+
+private:
+    std::tuple<First, Rest...> _fields;
+};
