@@ -13,18 +13,14 @@
 #include "platform/localization/localization.h"
 #include "records/catalog/tax_label.h"
 #include "ui/catalog/families_form.h"
-#include "ui/catalog/families_form_read_only.h"
 #include "ui/catalog/families_page.h"
 #include "ui/catalog/families_taxes.h"
 #include "ui/catalog/taxes_form.h"
-#include "ui/catalog/taxes_form_read_only.h"
 #include "ui/catalog/taxes_page.h"
 #include "ui/catalog/warehouses_form.h"
-#include "ui/catalog/warehouses_form_read_only.h"
 #include "ui/catalog/warehouses_page.h"
 #include "ui/documents/show_document.h"
 #include "ui/parameters/parameters_form.h"
-#include "ui/parameters/parameters_form_read_only.h"
 #include "ui/parameters/parameters_page.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shared/forms/form_choice.h"
@@ -33,6 +29,7 @@
 #include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/lists/list_search_bar.h"
+#include "ui/shared/lists/record_info.h"
 #include "ui/shared/lists/record_view_actions.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/tables/custom_data_table.h"
@@ -873,7 +870,7 @@ private Q_SLOTS:
         ParametersScreen screen(_server, "parameters", rows(parameters));
         ParametersPage *page = screen.open();
         tapRow(page->list()->table(), 1);
-        auto *info = screen.form<ParametersFormReadOnly>();
+        auto *info = screen.form<RecordInfo>();
         QCOMPARE(screen.dialogTitle(), QStringLiteral("Parameter"));
         QStringList texts;
         for (const QLineEdit *field : info->fields())
@@ -902,7 +899,7 @@ private Q_SLOTS:
         QCOMPARE(page->searchBar()->createButton() != nullptr, granted);
         QCOMPARE(action(page->list()->table(), 0, "editButton") != nullptr, granted);
         tapRow(page->list()->table(), 0);
-        auto *info = screen.form<WarehousesFormReadOnly>();
+        auto *info = screen.form<RecordInfo>();
         QCOMPARE(info->fields().at(3)->text(), QStringLiteral("Active"));
         QCOMPARE(info->actions()->editButton() != nullptr, granted);
         QCOMPARE(info->actions()->deleteButton() != nullptr, granted);

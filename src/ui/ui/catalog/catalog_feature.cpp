@@ -52,16 +52,16 @@ void registerCatalogSettings(FeatureRegistry &features) {
                                            ActionKeys::Families::productTaxes}};
     features.addPage(
         families,
-        FramedRoute::settings<SettingsPage>(
-            context, families, [&context](const RouterState &state) {
-                const ListQuery query = ListQuery::read(state);
+        FramedRoute::settingsList<SettingsPage>(
+            context, families,
+            [](const ListQuery &query) {
                 locator.get<SettingsFamiliesBloc>()->add(SearchFamiliesEvent(query.record()));
                 locator.get<TaxesBloc>()->add(FetchTaxes());
-                return PageFactory([&context, query] {
-                    return std::make_unique<FamiliesPage>(*locator.get<SettingsFamiliesBloc>(),
-                                                          *locator.get<TaxesBloc>(), context.ui,
-                                                          RoutePermission(context.vault), query);
-                });
+            },
+            [&context](const ListQuery &query) {
+                return std::make_unique<FamiliesPage>(*locator.get<SettingsFamiliesBloc>(),
+                                                      *locator.get<TaxesBloc>(), context.ui,
+                                                      RoutePermission(context.vault), query);
             }));
     const FeaturePage taxes{.path = TaxesPage::route,
                             .area = PageArea::settings,
@@ -70,18 +70,18 @@ void registerCatalogSettings(FeatureRegistry &features) {
                             .module = QStringLiteral("taxes"),
                             .actions = {ActionKeys::Taxes::create, ActionKeys::Taxes::edit,
                                         ActionKeys::Taxes::delete_}};
-    features.addPage(taxes, FramedRoute::settings<SettingsPage>(
-                                context, taxes, [&context, parameters](const RouterState &state) {
-                                    const ListQuery query = ListQuery::read(state);
-                                    locator.get<SettingsTaxesBloc>()->add(
-                                        SearchTaxesEvent(query.record()));
-                                    parameters->add(FetchParameters());
-                                    return PageFactory([&context, parameters, query] {
-                                        return std::make_unique<TaxesPage>(
-                                            *locator.get<SettingsTaxesBloc>(), *parameters,
-                                            context.ui, RoutePermission(context.vault), query);
-                                    });
-                                }));
+    features.addPage(
+        taxes, FramedRoute::settingsList<SettingsPage>(
+                   context, taxes,
+                   [parameters](const ListQuery &query) {
+                       locator.get<SettingsTaxesBloc>()->add(SearchTaxesEvent(query.record()));
+                       parameters->add(FetchParameters());
+                   },
+                   [&context, parameters](const ListQuery &query) {
+                       return std::make_unique<TaxesPage>(*locator.get<SettingsTaxesBloc>(),
+                                                          *parameters, context.ui,
+                                                          RoutePermission(context.vault), query);
+                   }));
     const FeaturePage warehouses{.path = WarehousesPage::route,
                                  .area = PageArea::settings,
                                  .order = 60,
@@ -90,16 +90,16 @@ void registerCatalogSettings(FeatureRegistry &features) {
                                  .actions = {ActionKeys::Warehouses::create,
                                              ActionKeys::Warehouses::edit,
                                              ActionKeys::Warehouses::delete_}};
-    features.addPage(warehouses, FramedRoute::settings<SettingsPage>(
-                                     context, warehouses, [&context](const RouterState &state) {
-                                         const ListQuery query = ListQuery::read(state);
+    features.addPage(warehouses, FramedRoute::settingsList<SettingsPage>(
+                                     context, warehouses,
+                                     [](const ListQuery &query) {
                                          locator.get<SettingsWarehouseBloc>()->add(
                                              SearchWarehousesEvent(query.record()));
-                                         return PageFactory([&context, query] {
-                                             return std::make_unique<WarehousesPage>(
-                                                 *locator.get<SettingsWarehouseBloc>(), context.ui,
-                                                 RoutePermission(context.vault), query);
-                                         });
+                                     },
+                                     [&context](const ListQuery &query) {
+                                         return std::make_unique<WarehousesPage>(
+                                             *locator.get<SettingsWarehouseBloc>(), context.ui,
+                                             RoutePermission(context.vault), query);
                                      }));
 }
 } // namespace

@@ -9,7 +9,6 @@
 #include "ui/shared/lists/record_dialog.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 FamiliesForm::FamiliesForm(SettingsFamiliesBloc &bloc, Taxes taxes,
                            const std::optional<FamilyModel> &family, QWidget *parent)
@@ -29,7 +28,7 @@ FamiliesForm::FamiliesForm(SettingsFamiliesBloc &bloc, Taxes taxes,
     _save = RecordFields::saveButton(this);
     connect(_save, &QPushButton::clicked, this, &FamiliesForm::save);
 
-    auto *rows = new FormRows(this);
+    auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Code"), true), _code, FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Description"), true), _name,
                  FormRows::Width::Long);
@@ -37,24 +36,6 @@ FamiliesForm::FamiliesForm(SettingsFamiliesBloc &bloc, Taxes taxes,
                  FormRows::Width::Short);
     rows->addFullRow(_taxes);
     rows->addActions(_save);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(rows);
-    column->addStretch(1);
-}
-
-CustomDialogDesktop *FamiliesForm::openCreate(QWidget *opener, SettingsFamiliesBloc &bloc,
-                                              Taxes taxes) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Family"),
-                                       new FamiliesForm(bloc, std::move(taxes), std::nullopt),
-                                       opener);
-}
-
-CustomDialogDesktop *FamiliesForm::openUpdate(QWidget *opener, SettingsFamiliesBloc &bloc,
-                                              Taxes taxes, const FamilyModel &family) {
-    return RecordDialog::openSidePanel(QStringLiteral("Edit Family"),
-                                       new FamiliesForm(bloc, std::move(taxes), family), opener);
 }
 
 void FamiliesForm::save() {

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 
-class CustomDialogDesktop;
 class FamiliesTaxes;
 class FormTextField;
 class QPushButton;
@@ -30,11 +29,6 @@ public:
     // the one edited, none for a new one.
     FamiliesForm(SettingsFamiliesBloc &bloc, Taxes taxes, const std::optional<FamilyModel> &family,
                  QWidget *parent = nullptr);
-
-    static CustomDialogDesktop *openCreate(QWidget *opener, SettingsFamiliesBloc &bloc,
-                                           Taxes taxes);
-    static CustomDialogDesktop *openUpdate(QWidget *opener, SettingsFamiliesBloc &bloc, Taxes taxes,
-                                           const FamilyModel &family);
 
     FormTextField *codeField() const { return _code; }
     FormTextField *nameField() const { return _name; }

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 namespace {
 using Width = FormRows::Width;
@@ -62,7 +61,7 @@ ProductsForm::ProductsForm(const ProductDialogContext &context, Mode mode,
     , _context(context)
     , _mode(mode)
     , _id(mode == Mode::create ? 0 : product.id)
-    , _rows(new FormRows(this)) {
+    , _rows(FormRows::inForm(this)) {
     const bool editing = mode != Mode::erpEdit;
     const bool creating = mode == Mode::create;
     _picture = new ProductPicture(context.picker, context.ui,
@@ -139,11 +138,6 @@ ProductsForm::ProductsForm(const ProductDialogContext &context, Mode mode,
             choice->box()->setEnabled(false);
     }
     _rows->addActions(_save);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(_rows);
-    column->addStretch(1);
 }
 
 FormTextField *ProductsForm::decimalField(const QString &labelKey,

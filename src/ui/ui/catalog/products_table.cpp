@@ -7,6 +7,7 @@
 #include "records/invoices/invoices_permissions.h"
 #include "records/orders/orders_permissions.h"
 #include "ui/shared/lists/list_page.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/pictures/picture_loader.h"
@@ -125,30 +126,16 @@ QWidget *ProductsTable::actions(const ProductModel &product, QWidget *parent) co
     };
     return IconActions::centredRow(
         {
-            {.tooltip = QStringLiteral("Edit"),
-             .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-             .color = ActionColors::primary(),
-             .actionKey = ActionKeys::Products::edit,
-             .onPressed = [bloc, product] { bloc->add(ShowUpdateProductEvent(product)); },
-             .name = QStringLiteral("editButton")},
-            {.tooltip = QStringLiteral("Orders"),
-             .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
-             .color = ActionColors::primary(),
-             .actionKey = ActionKeys::Products::order,
-             .onPressed = [go, product] { go(documentLink(RoutePaths::createOrder, product)); },
-             .name = QStringLiteral("ordersButton")},
-            {.tooltip = QStringLiteral("Invoices"),
-             .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
-             .color = ActionColors::primary(),
-             .actionKey = ActionKeys::Products::invoice,
-             .onPressed = [go, product] { go(documentLink(RoutePaths::createInvoice, product)); },
-             .name = QStringLiteral("invoicesButton")},
-            {.tooltip = QStringLiteral("Delete"),
-             .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
-             .color = ActionColors::redAccent(),
-             .actionKey = ActionKeys::Products::delete_,
-             .onPressed = [bloc, product] { bloc->add(ShowDeleteProductEvent(product)); },
-             .name = QStringLiteral("deleteButton")},
+            RecordActions::edit(ActionKeys::Products::edit,
+                                [bloc, product] { bloc->add(ShowUpdateProductEvent(product)); }),
+            RecordActions::newOrder(
+                ActionKeys::Products::order,
+                [go, product] { go(documentLink(RoutePaths::createOrder, product)); }),
+            RecordActions::newInvoice(
+                ActionKeys::Products::invoice,
+                [go, product] { go(documentLink(RoutePaths::createInvoice, product)); }),
+            RecordActions::remove(ActionKeys::Products::delete_,
+                                  [bloc, product] { bloc->add(ShowDeleteProductEvent(product)); }),
         },
         _grants, actionIconSize, 4, 4, parent);
 }

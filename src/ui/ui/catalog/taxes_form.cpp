@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString taxOnTax = QStringLiteral("TaxOnTax");
@@ -69,7 +68,7 @@ TaxesForm::TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types
     _save = RecordFields::saveButton(this);
     connect(_save, &QPushButton::clicked, this, &TaxesForm::save);
 
-    auto *rows = new FormRows(this);
+    auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Type"), true), _type, FormRows::Width::Long);
     rows->addRow(_valueLabel, _value, FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Tax Code"), true), _taxCode,
@@ -81,29 +80,11 @@ TaxesForm::TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types
     rows->addRow(FormRows::label(QStringLiteral("Use Value"), false), _useValue,
                  FormRows::Width::Short);
     rows->addActions(_save);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(rows);
-    column->addStretch(1);
 }
 
 QString TaxesForm::valueLabel(bool useValue) {
     return i18n("Value") + QStringLiteral(" (") +
            (useValue ? QStringLiteral("$") : QStringLiteral("%")) + QStringLiteral(")");
-}
-
-CustomDialogDesktop *TaxesForm::openCreate(QWidget *opener, SettingsTaxesBloc &bloc,
-                                           const QList<ParameterModel> &types) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Tax"),
-                                       new TaxesForm(bloc, types, std::nullopt), opener);
-}
-
-CustomDialogDesktop *TaxesForm::openUpdate(QWidget *opener, SettingsTaxesBloc &bloc,
-                                           const QList<ParameterModel> &types,
-                                           const TaxModel &tax) {
-    return RecordDialog::openSidePanel(QStringLiteral("Tax"), new TaxesForm(bloc, types, tax),
-                                       opener);
 }
 
 void TaxesForm::save() {

@@ -8,7 +8,6 @@
 
 #include <optional>
 
-class CustomDialogDesktop;
 class FormChoice;
 class FormRows;
 class FormTextField;
@@ -32,11 +31,6 @@ public:
     // for a new one.
     TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types,
               const std::optional<TaxModel> &tax, QWidget *parent = nullptr);
-
-    static CustomDialogDesktop *openCreate(QWidget *opener, SettingsTaxesBloc &bloc,
-                                           const QList<ParameterModel> &types);
-    static CustomDialogDesktop *openUpdate(QWidget *opener, SettingsTaxesBloc &bloc,
-                                           const QList<ParameterModel> &types, const TaxModel &tax);
 
     // "Value (%)" or "Value ($)", translated.
     static QString valueLabel(bool useValue);

@@ -8,7 +8,6 @@
 #include "ui/shared/lists/record_dialog.h"
 
 #include <QPushButton>
-#include <QVBoxLayout>
 
 WarehousesForm::WarehousesForm(SettingsWarehouseBloc &bloc,
                                const std::optional<WarehouseModel> &warehouse, QWidget *parent)
@@ -26,7 +25,7 @@ WarehousesForm::WarehousesForm(SettingsWarehouseBloc &bloc,
     _save = RecordFields::saveButton(this);
     connect(_save, &QPushButton::clicked, this, &WarehousesForm::save);
 
-    auto *rows = new FormRows(this);
+    auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Code"), true), _code, FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Name"), true), _name, FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Type"), true), _type, FormRows::Width::Long);
@@ -34,22 +33,6 @@ WarehousesForm::WarehousesForm(SettingsWarehouseBloc &bloc,
     rows->addRow(FormRows::label(QStringLiteral("Description"), false), _description,
                  FormRows::Width::Long);
     rows->addActions(_save);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(rows);
-    column->addStretch(1);
-}
-
-CustomDialogDesktop *WarehousesForm::openCreate(QWidget *opener, SettingsWarehouseBloc &bloc) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Warehouse"),
-                                       new WarehousesForm(bloc, std::nullopt), opener);
-}
-
-CustomDialogDesktop *WarehousesForm::openUpdate(QWidget *opener, SettingsWarehouseBloc &bloc,
-                                                const WarehouseModel &warehouse) {
-    return RecordDialog::openSidePanel(QStringLiteral("Edit Warehouse"),
-                                       new WarehousesForm(bloc, warehouse), opener);
 }
 
 void WarehousesForm::save() {

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class CustomDialogDesktop;
 class FormTextField;
 class QPushButton;
 class SettingsWarehouseBloc;
@@ -25,10 +24,6 @@ public:
     // `warehouse` is the one edited; none for a new one, which starts active.
     WarehousesForm(SettingsWarehouseBloc &bloc, const std::optional<WarehouseModel> &warehouse,
                    QWidget *parent = nullptr);
-
-    static CustomDialogDesktop *openCreate(QWidget *opener, SettingsWarehouseBloc &bloc);
-    static CustomDialogDesktop *openUpdate(QWidget *opener, SettingsWarehouseBloc &bloc,
-                                           const WarehouseModel &warehouse);
 
     FormTextField *codeField() const { return _code; }
     FormTextField *nameField() const { return _name; }

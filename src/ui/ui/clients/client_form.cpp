@@ -24,7 +24,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int identificationLimit = 20;
@@ -66,7 +65,7 @@ ClientForm::ClientForm(const ClientDialogContext &session, const ClientFormValue
     , _country(companyCountry(session.auth))
     , _sellerId(values.sellerId)
     , _secondSellerId(values.secondSellerId)
-    , _rows(new FormRows(this))
+    , _rows(FormRows::inForm(this))
     , _typeDebouncer(new Debouncer(typeWait, this)) {
     using Width = FormRows::Width;
 
@@ -196,11 +195,6 @@ ClientForm::ClientForm(const ClientDialogContext &session, const ClientFormValue
     _save->setMinimumWidth(120);
     connect(_save, &QPushButton::clicked, this, &ClientForm::save);
     _rows->addActions(_save);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(_rows);
-    column->addStretch(1);
 
     fetchSellerLabels();
 }

@@ -6,6 +6,7 @@
 #include "records/clients/clients_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/forms/form_rows.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/pictures/svg_pictures.h"
@@ -100,16 +101,11 @@ ClientFormReadOnly::ClientFormReadOnly(const ClientDialogContext &session, Clien
     const ClientModel shown = _client;
     ClientsBloc *clients = &session.clients;
     const RoutePermission grants(session.vault);
-    _edit = IconActions::button({.tooltip = QStringLiteral("Edit"),
-                                 .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-                                 .color = ActionColors::primary(),
-                                 .actionKey = ActionKeys::Clients::edit,
-                                 .onPressed =
-                                     [this, clients, shown] {
-                                         RecordDialog::closeDialogOf(this);
-                                         clients->add(ShowUpdateClientEvent(shown));
-                                     },
-                                 .name = QStringLiteral("editButton")},
+    _edit = IconActions::button(RecordActions::edit(ActionKeys::Clients::edit,
+                                                    [this, clients, shown] {
+                                                        RecordDialog::closeDialogOf(this);
+                                                        clients->add(ShowUpdateClientEvent(shown));
+                                                    }),
                                 grants, buttonSize, this);
     // Present and enabled, and without an effect of its own yet.
     _shop = IconActions::button(
@@ -118,17 +114,13 @@ ClientFormReadOnly::ClientFormReadOnly(const ClientDialogContext &session, Clien
          .color = ActionColors::primary(),
          .name = QStringLiteral("shopButton")},
         buttonSize, this);
-    _delete = IconActions::button({.tooltip = QStringLiteral("Delete"),
-                                   .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
-                                   .color = ActionColors::redAccent(),
-                                   .actionKey = ActionKeys::Clients::delete_,
-                                   .onPressed =
-                                       [this, clients, shown] {
-                                           RecordDialog::closeDialogOf(this);
-                                           clients->add(ShowDeleteClientEvent(shown));
-                                       },
-                                   .name = QStringLiteral("deleteButton")},
-                                  grants, buttonSize, this);
+    _delete =
+        IconActions::button(RecordActions::remove(ActionKeys::Clients::delete_,
+                                                  [this, clients, shown] {
+                                                      RecordDialog::closeDialogOf(this);
+                                                      clients->add(ShowDeleteClientEvent(shown));
+                                                  }),
+                            grants, buttonSize, this);
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(buttonGap);
     buttons->addStretch(1);

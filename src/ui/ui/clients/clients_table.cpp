@@ -6,6 +6,7 @@
 #include "records/invoices/invoices_permissions.h"
 #include "records/orders/orders_permissions.h"
 #include "ui/shared/lists/list_page.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/icon_actions.h"
 #include "ui/shared/screen/screen_utilities.h"
@@ -81,30 +82,16 @@ QWidget *ClientsTable::actions(const ClientModel &client, QWidget *parent) const
     };
     return IconActions::row(
         {
-            {.tooltip = QStringLiteral("Edit"),
-             .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-             .color = ActionColors::primary(),
-             .actionKey = ActionKeys::Clients::edit,
-             .onPressed = [bloc, client] { bloc->add(ShowUpdateClientEvent(client)); },
-             .name = QStringLiteral("editButton")},
-            {.tooltip = QStringLiteral("Orders"),
-             .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
-             .color = ActionColors::primary(),
-             .actionKey = ActionKeys::Clients::order,
-             .onPressed = [go, client] { go(documentLink(RoutePaths::createOrder, client)); },
-             .name = QStringLiteral("ordersButton")},
-            {.tooltip = QStringLiteral("Invoices"),
-             .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
-             .color = ActionColors::primary(),
-             .actionKey = ActionKeys::Clients::invoice,
-             .onPressed = [go, client] { go(documentLink(RoutePaths::createInvoice, client)); },
-             .name = QStringLiteral("invoicesButton")},
-            {.tooltip = QStringLiteral("Delete"),
-             .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
-             .color = ActionColors::redAccent(),
-             .actionKey = ActionKeys::Clients::delete_,
-             .onPressed = [bloc, client] { bloc->add(ShowDeleteClientEvent(client)); },
-             .name = QStringLiteral("deleteButton")},
+            RecordActions::edit(ActionKeys::Clients::edit,
+                                [bloc, client] { bloc->add(ShowUpdateClientEvent(client)); }),
+            RecordActions::newOrder(
+                ActionKeys::Clients::order,
+                [go, client] { go(documentLink(RoutePaths::createOrder, client)); }),
+            RecordActions::newInvoice(
+                ActionKeys::Clients::invoice,
+                [go, client] { go(documentLink(RoutePaths::createInvoice, client)); }),
+            RecordActions::remove(ActionKeys::Clients::delete_,
+                                  [bloc, client] { bloc->add(ShowDeleteClientEvent(client)); }),
         },
         _grants, actionIconSize, 4, parent);
 }

@@ -1,24 +1,17 @@
 #pragma once
 
 #include "records/clients/client_model.h"
-
-#include <QWidget>
+#include "ui/shared/lists/delete_view.h"
 
 class ClientsBloc;
 class CustomDialogGeneral;
-class DeleteConfirmation;
 
 // The confirmation before a client is deleted; "Delete" closes it and asks
 // `bloc` to delete the client.
-class DeleteClientView : public QWidget {
+class DeleteClientView : public DeleteView {
     Q_OBJECT
 public:
     DeleteClientView(ClientsBloc &bloc, const ClientModel &client, QWidget *parent = nullptr);
 
     static CustomDialogGeneral *open(QWidget *opener, ClientsBloc &bloc, const ClientModel &client);
-
-    DeleteConfirmation *confirmation() const { return _confirmation; }
-
-private:
-    DeleteConfirmation *_confirmation;
 };

@@ -8,6 +8,7 @@
 #include "ui/credit_notes/credit_notes_page.h"
 #include "ui/credit_notes/new_credit_note_page.h"
 #include "ui/credit_notes/view_credit_note_page.h"
+#include "ui/order_editor/editor_route.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
 
@@ -40,12 +41,6 @@ void registerCreditNotes(FeatureRegistry &features) {
                                }));
     features.addPage(view,
                      FramedRoute::documentView<ViewCreditNotePage>(context, view, "creditNoteId"));
-    features.addPage(create, FramedRoute::home(context, create, [=, &context](const RouterState &) {
-                         SellersBloc &sellers = *sellerList;
-                         ClientsBloc &clients = *clientList;
-                         sellers.add(FetchSellers());
-                         return PageFactory([&context, &sellers, &clients] {
-                             return std::make_unique<NewCreditNotePage>(context, sellers, clients);
-                         });
-                     }));
+    features.addPage(create, order_editor::editorRoute<NewCreditNotePage>(context, create,
+                                                                          sellerList, clientList));
 }

@@ -4,6 +4,7 @@
 #include "platform/localization/localization.h"
 #include "records/credit_notes/credit_notes_permissions.h"
 #include "server/vault/route_permission.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/navigation/router.h"
 
 CreditNotesSearchBar::CreditNotesSearchBar(const std::optional<QString> &query,
@@ -13,12 +14,9 @@ CreditNotesSearchBar::CreditNotesSearchBar(const std::optional<QString> &query,
     : ListSearchBar(RoutePaths::creditNotes, QStringLiteral("CreditNotes"), query, parent)
     , _ui(ui)
     , _refusal(std::move(refusal)) {
-    setCreateAction({.tooltip = QStringLiteral("Create CreditNote"),
-                     .iconPath = QStringLiteral(":/assets/icons/add.svg"),
-                     .color = ActionColors::green(),
-                     .actionKey = RoutePaths::createCreditNote,
-                     .onPressed = [this] { createCreditNote(); },
-                     .name = QStringLiteral("createButton")},
+    setCreateAction(RecordActions::create(QStringLiteral("Create CreditNote"),
+                                          RoutePaths::createCreditNote,
+                                          [this] { createCreditNote(); }),
                     grants);
 }
 

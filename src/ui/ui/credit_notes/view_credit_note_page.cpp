@@ -7,38 +7,34 @@
 #include "records/credit_notes/credit_notes_permissions.h"
 #include "ui/credit_notes/credit_note_not_found.h"
 
-ViewCreditNotePage::ViewCreditNotePage(const AppContext &context,
-                                       std::optional<qint64> creditNoteId, QWidget *parent)
-    : ViewCreditNotePage(context, new ViewCreditNoteBloc(context.ui, context.auth.userData()),
-                         creditNoteId, parent) {
-}
-
 // The client panel stays on every window, centred where it is narrow; refund
 // types are shown as the server wrote them.
-ViewCreditNotePage::ViewCreditNotePage(const AppContext &context, ViewCreditNoteBloc *bloc,
+ViewCreditNotePage::ViewCreditNotePage(const AppContext &context,
                                        std::optional<qint64> creditNoteId, QWidget *parent)
-    : DocumentViewPage(
-          context, bloc,
-          {.objectName = QStringLiteral("viewCreditNotePage"),
-           .title = QStringLiteral("CreditNote"),
-           .icon = QStringLiteral(":/assets/icons/navigation/invoice.svg"),
-           .returnRoute = RoutePaths::creditNotes,
-           .notFound = [] { return new view_credit_note::CreditNoteNotFound; },
-           .view = {.facts =
-                        [bloc] {
-                            const ViewCreditNoteStateModel &creditNote = bloc->model();
-                            const QDateTime day =
-                                creditNote.invoiceDate.value_or(QDateTime(Clock::today(), {}));
-                            return QList<std::pair<QString, QString>>{
-                                {QStringLiteral("Invoice Number"),
-                                 creditNote.invoiceNumber.value_or(QString())},
-                                {QStringLiteral("Date"), FormValues::dayMonthYearText(day)}};
-                        },
-                    .clientWhenNarrow = true,
-                    .documentShare = 2,
-                    .detailsShare = 1,
-                    .payments = true}},
-          parent)
-    , _bloc(bloc) {
-    _bloc->add(FetchCreditNote(SearchCreditNoteRequest{creditNoteId.value_or(0)}));
+    : OwnedDocumentViewPage(
+          context,
+          [](ViewCreditNoteBloc *bloc) -> Parts {
+              return {
+                  .objectName = QStringLiteral("viewCreditNotePage"),
+                  .title = QStringLiteral("CreditNote"),
+                  .icon = QStringLiteral(":/assets/icons/navigation/invoice.svg"),
+                  .returnRoute = RoutePaths::creditNotes,
+                  .notFound = [] { return new view_credit_note::CreditNoteNotFound; },
+                  .view = {.facts =
+                               [bloc] {
+                                   const ViewCreditNoteStateModel &creditNote = bloc->model();
+                                   const QDateTime day = creditNote.invoiceDate.value_or(
+                                       QDateTime(Clock::today(), {}));
+                                   return QList<std::pair<QString, QString>>{
+                                       {QStringLiteral("Invoice Number"),
+                                        creditNote.invoiceNumber.value_or(QString())},
+                                       {QStringLiteral("Date"), FormValues::dayMonthYearText(day)}};
+                               },
+                           .clientWhenNarrow = true,
+                           .documentShare = 2,
+                           .detailsShare = 1,
+                           .payments = true}};
+          },
+          parent) {
+    bloc()->add(FetchCreditNote(SearchCreditNoteRequest{creditNoteId.value_or(0)}));
 }

@@ -6,25 +6,15 @@
 
 #include <optional>
 
-struct AppContext;
-
 // The page of "/home/creditnotes/view": one stored credit note with the
 // invoice it refers to and its refunds (credit note 0 when the location names
 // none), or "Credit Note has not been found". A printed credit note returns
 // to the credit-note list.
-class ViewCreditNotePage : public DocumentViewPage {
+class ViewCreditNotePage : public OwnedDocumentViewPage<ViewCreditNoteBloc> {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::viewCreditNote;
 
     ViewCreditNotePage(const AppContext &context, std::optional<qint64> creditNoteId,
                        QWidget *parent = nullptr);
-
-    ViewCreditNoteBloc *bloc() const { return _bloc; }
-
-private:
-    ViewCreditNotePage(const AppContext &context, ViewCreditNoteBloc *bloc,
-                       std::optional<qint64> creditNoteId, QWidget *parent);
-
-    ViewCreditNoteBloc *_bloc;
 };

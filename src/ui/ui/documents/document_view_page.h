@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/account/auth_bloc.h"
+#include "domain/shared/app_context.h"
 #include "platform/bloc/bloc.h"
 #include "ui/documents/document_main_view.h"
 
@@ -10,7 +12,6 @@
 
 class QVBoxLayout;
 class StoredDocument;
-struct AppContext;
 
 // The page of one stored document (order, invoice, credit note), read-only.
 // It owns the state holder of the visit, which the page of each document
@@ -55,4 +56,26 @@ private:
     Parts _parts;
     QVBoxLayout *_layout;
     QWidget *_body = nullptr;
+};
+
+// The page of one stored document that makes the holder of its visit,
+// `Holder`, from the context's UI channel and current user, and describes the
+// document with `parts(holder)`.
+template <typename Holder> class OwnedDocumentViewPage : public DocumentViewPage {
+public:
+    Holder *bloc() const { return _bloc; }
+
+protected:
+    OwnedDocumentViewPage(const AppContext &context, const std::function<Parts(Holder *)> &parts,
+                          QWidget *parent)
+        : OwnedDocumentViewPage(context, new Holder(context.ui, context.auth.userData()), parts,
+                                parent) {}
+
+private:
+    OwnedDocumentViewPage(const AppContext &context, Holder *holder,
+                          const std::function<Parts(Holder *)> &parts, QWidget *parent)
+        : DocumentViewPage(context, holder, parts(holder), parent)
+        , _bloc(holder) {}
+
+    Holder *_bloc;
 };

@@ -8,6 +8,7 @@
 #include "ui/invoices/invoices_page.h"
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/invoices/view_invoice_page.h"
+#include "ui/order_editor/editor_route.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
 
@@ -38,16 +39,6 @@ void registerInvoices(FeatureRegistry &features) {
                                  context, *locator.get<InvoicesBloc>(), query);
                          }));
     features.addPage(view, FramedRoute::documentView<ViewInvoicePage>(context, view, "invoiceId"));
-    // As the new order's: texts to search, taken as they came.
     features.addPage(
-        create, FramedRoute::home(context, create, [=, &context](const RouterState &state) {
-            SellersBloc &sellers = *sellerList;
-            ClientsBloc &clients = *clientList;
-            sellers.add(FetchSellers());
-            const auto client = state.queryParameter("clientId");
-            const auto product = state.queryParameter("productId");
-            return PageFactory([&context, &sellers, &clients, client, product] {
-                return std::make_unique<NewInvoicePage>(context, sellers, clients, client, product);
-            });
-        }));
+        create, order_editor::editorRoute<NewInvoicePage>(context, create, sellerList, clientList));
 }

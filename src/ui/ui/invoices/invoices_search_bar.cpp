@@ -5,6 +5,7 @@
 #include "platform/localization/localization.h"
 #include "records/invoices/invoices_permissions.h"
 #include "server/vault/route_permission.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/navigation/router.h"
 
 InvoicesSearchBar::InvoicesSearchBar(const std::optional<QString> &query, InvoicesBloc &bloc,
@@ -14,12 +15,8 @@ InvoicesSearchBar::InvoicesSearchBar(const std::optional<QString> &query, Invoic
     : ListSearchBar(RoutePaths::invoices, QStringLiteral("Invoices"), query, parent)
     , _ui(ui)
     , _refusal(std::move(refusal)) {
-    setCreateAction({.tooltip = QStringLiteral("Create Invoice"),
-                     .iconPath = QStringLiteral(":/assets/icons/add.svg"),
-                     .color = ActionColors::green(),
-                     .actionKey = RoutePaths::createInvoice,
-                     .onPressed = [this] { createInvoice(); },
-                     .name = QStringLiteral("createButton")},
+    setCreateAction(RecordActions::create(QStringLiteral("Create Invoice"),
+                                          RoutePaths::createInvoice, [this] { createInvoice(); }),
                     grants);
     if (mode.sendsAllToSri())
         _sendAll = addAction({.tooltip = QStringLiteral("Send all to SRI"),

@@ -9,32 +9,28 @@
 
 ViewInvoicePage::ViewInvoicePage(const AppContext &context, std::optional<qint64> invoiceId,
                                  QWidget *parent)
-    : ViewInvoicePage(context, new ViewInvoiceBloc(context.ui, context.auth.userData()), invoiceId,
-                      parent) {
-}
-
-ViewInvoicePage::ViewInvoicePage(const AppContext &context, ViewInvoiceBloc *bloc,
-                                 std::optional<qint64> invoiceId, QWidget *parent)
-    : DocumentViewPage(
-          context, bloc,
-          {.objectName = QStringLiteral("viewInvoicePage"),
-           .title = QStringLiteral("Invoice"),
-           .icon = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
-           .returnRoute = RoutePaths::invoices,
-           .notFound = [] { return new view_invoice::InvoiceNotFound; },
-           .view = {.facts =
-                        [bloc] {
-                            const ViewInvoiceStateModel &invoice = bloc->model();
-                            const QDateTime day = invoice.invoiceDate.isValid()
-                                                      ? invoice.invoiceDate
-                                                      : QDateTime(Clock::today(), {});
-                            return QList<std::pair<QString, QString>>{
-                                {QStringLiteral("Invoice Number"), invoice.invoiceNumber},
-                                {QStringLiteral("Invoice Date"),
-                                 FormValues::dayMonthYearText(day)}};
-                        },
-                    .payments = true}},
-          parent)
-    , _bloc(bloc) {
-    _bloc->add(FetchInvoice(SearchInvoiceRequest{invoiceId.value_or(0)}));
+    : OwnedDocumentViewPage(
+          context,
+          [](ViewInvoiceBloc *bloc) -> Parts {
+              return {
+                  .objectName = QStringLiteral("viewInvoicePage"),
+                  .title = QStringLiteral("Invoice"),
+                  .icon = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+                  .returnRoute = RoutePaths::invoices,
+                  .notFound = [] { return new view_invoice::InvoiceNotFound; },
+                  .view = {.facts =
+                               [bloc] {
+                                   const ViewInvoiceStateModel &invoice = bloc->model();
+                                   const QDateTime day = invoice.invoiceDate.isValid()
+                                                             ? invoice.invoiceDate
+                                                             : QDateTime(Clock::today(), {});
+                                   return QList<std::pair<QString, QString>>{
+                                       {QStringLiteral("Invoice Number"), invoice.invoiceNumber},
+                                       {QStringLiteral("Invoice Date"),
+                                        FormValues::dayMonthYearText(day)}};
+                               },
+                           .payments = true}};
+          },
+          parent) {
+    bloc()->add(FetchInvoice(SearchInvoiceRequest{invoiceId.value_or(0)}));
 }

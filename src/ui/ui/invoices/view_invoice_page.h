@@ -6,24 +6,14 @@
 
 #include <optional>
 
-struct AppContext;
-
 // The page of "/home/invoices/view": one stored invoice with its payments
 // (invoice 0 when the location names none), or "Invoice has not been found".
 // A printed invoice returns to the invoice list.
-class ViewInvoicePage : public DocumentViewPage {
+class ViewInvoicePage : public OwnedDocumentViewPage<ViewInvoiceBloc> {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::viewInvoice;
 
     ViewInvoicePage(const AppContext &context, std::optional<qint64> invoiceId,
                     QWidget *parent = nullptr);
-
-    ViewInvoiceBloc *bloc() const { return _bloc; }
-
-private:
-    ViewInvoicePage(const AppContext &context, ViewInvoiceBloc *bloc,
-                    std::optional<qint64> invoiceId, QWidget *parent);
-
-    ViewInvoiceBloc *_bloc;
 };

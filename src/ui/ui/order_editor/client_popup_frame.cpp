@@ -1,5 +1,7 @@
 #include "ui/order_editor/client_popup_frame.h"
 
+#include "ui/shared/lists/record_dialog.h"
+
 #include <QVBoxLayout>
 
 namespace {
@@ -13,6 +15,19 @@ ClientPopupFrame::ClientPopupFrame(QWidget *content, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->addWidget(content);
+}
+
+ClientPopupFrame *ClientPopupFrame::openOver(QWidget *context, QWidget *content) {
+    auto *dialog = new ClientPopupFrame(content, context);
+    dialog->setClosesOnOutsideClick();
+    dialog->open();
+    return dialog;
+}
+
+void ClientPopupFrame::titled(QWidget *view, const QString &titleKey, QWidget *body) {
+    auto *layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new RecordDialog(titleKey, body));
 }
 
 QRect ClientPopupFrame::placement(const QRect &host) const {

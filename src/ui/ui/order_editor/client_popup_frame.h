@@ -11,6 +11,13 @@ public:
     // Takes `content` as its own; `parent` is the view that opens the dialog.
     ClientPopupFrame(QWidget *content, QWidget *parent);
 
+    // Opens a pop-up of `content` over the window of `context`; a click
+    // outside it closes it.
+    static ClientPopupFrame *openOver(QWidget *context, QWidget *content);
+    // Lays the pop-up's `body` out in `view` under the title `titleKey` and its
+    // close button.
+    static void titled(QWidget *view, const QString &titleKey, QWidget *body);
+
 protected:
     QRect placement(const QRect &host) const override;
     Corners corners() const override { return {30, 30, 30, 30}; }

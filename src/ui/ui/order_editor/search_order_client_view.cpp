@@ -34,12 +34,9 @@ DialogFrame *SearchOrderClientView::open(QWidget *context, OrderEditor *editor,
                                          const CurrentUserData &user, ClientsStateModel clients,
                                          std::optional<QString> typed, bool framed,
                                          OrderClientsTable::Rules rules) {
-    auto *dialog = new ClientPopupFrame(new SearchOrderClientView(editor, user, std::move(clients),
-                                                                  std::move(typed), framed, rules),
-                                        context);
-    dialog->setClosesOnOutsideClick();
-    dialog->open();
-    return dialog;
+    return ClientPopupFrame::openOver(context,
+                                      new SearchOrderClientView(editor, user, std::move(clients),
+                                                                std::move(typed), framed, rules));
 }
 
 } // namespace order_editor

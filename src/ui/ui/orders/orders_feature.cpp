@@ -6,6 +6,7 @@
 #include "platform/registry/locator.h"
 #include "records/orders/orders_permissions.h"
 #include "server/orders/orders_repository.h"
+#include "ui/order_editor/editor_route.h"
 #include "ui/order_editor/order_not_found.h"
 #include "ui/orders/edit_order_page.h"
 #include "ui/orders/new_order_page.h"
@@ -45,19 +46,8 @@ void registerOrders(FeatureRegistry &features) {
                          }));
     features.addPage(viewOrder,
                      FramedRoute::documentView<ViewOrderPage>(context, viewOrder, "orderId"));
-    // "clientId" carries a client's identification and "productId" a product
-    // code, both taken as texts.
-    features.addPage(
-        newOrder, FramedRoute::home(context, newOrder, [=, &context](const RouterState &state) {
-            SellersBloc &sellers = *sellerList;
-            ClientsBloc &clients = *clientList;
-            sellers.add(FetchSellers());
-            const auto client = state.queryParameter("clientId");
-            const auto product = state.queryParameter("productId");
-            return PageFactory([&context, &sellers, &clients, client, product] {
-                return std::make_unique<NewOrderPage>(context, sellers, clients, client, product);
-            });
-        }));
+    features.addPage(newOrder, order_editor::editorRoute<NewOrderPage>(context, newOrder,
+                                                                       sellerList, clientList));
     // An "orderId" that is not a whole number names no order: the not-found
     // panel, whatever the role may open.
     features.addPage(

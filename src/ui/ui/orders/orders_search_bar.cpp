@@ -4,6 +4,7 @@
 #include "domain/orders/orders_bloc.h"
 #include "records/orders/orders_permissions.h"
 #include "server/vault/route_permission.h"
+#include "ui/shared/lists/record_actions.h"
 #include "ui/shared/navigation/router.h"
 
 #include <QPointer>
@@ -14,12 +15,8 @@ OrdersSearchBar::OrdersSearchBar(const std::optional<QString> &query, OrdersBloc
                                  QWidget *parent)
     : ListSearchBar(RoutePaths::orders, QStringLiteral("Orders"), query, parent)
     , _ui(ui) {
-    setCreateAction({.tooltip = QStringLiteral("Create Order"),
-                     .iconPath = QStringLiteral(":/assets/icons/add.svg"),
-                     .color = ActionColors::green(),
-                     .actionKey = RoutePaths::createOrder,
-                     .onPressed = [this] { createOrder(); },
-                     .name = QStringLiteral("createButton")},
+    setCreateAction(RecordActions::create(QStringLiteral("Create Order"), RoutePaths::createOrder,
+                                          [this] { createOrder(); }),
                     grants);
     if (mode.sendsAll())
         _sendAll = addAction({.tooltip = QStringLiteral("Send all to ERP"),

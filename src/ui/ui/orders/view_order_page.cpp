@@ -11,41 +11,39 @@
 
 ViewOrderPage::ViewOrderPage(const AppContext &context, std::optional<qint64> orderId,
                              QWidget *parent)
-    : ViewOrderPage(context, new ViewOrderBloc(context.ui, context.auth.userData()), orderId,
-                    parent) {
-}
-
-ViewOrderPage::ViewOrderPage(const AppContext &context, ViewOrderBloc *bloc,
-                             std::optional<qint64> orderId, QWidget *parent)
-    : DocumentViewPage(
-          context, bloc,
-          {.objectName = QStringLiteral("viewOrderPage"),
-           .title = QStringLiteral("Order"),
-           .returnRoute = RoutePaths::orders,
-           .notFound = [] { return new order_editor::OrderNotFound; },
-           .view = {.facts =
-                        [bloc] {
-                            const ViewOrderStateModel &order = bloc->model();
-                            const QDateTime day = order.orderDate.isValid()
-                                                      ? order.orderDate
-                                                      : QDateTime(Clock::today(), {});
-                            return QList<std::pair<QString, QString>>{
-                                {QStringLiteral("Order Number"), order.numberOrder},
-                                {QStringLiteral("Order Date"), FormValues::dayMonthYearText(day)}};
-                        },
-                    .lead = document_view::DocumentButtons::Lead{
-                        .key = QStringLiteral("Edit"),
-                        .icon = QStringLiteral(":/assets/icons/edit.svg"),
-                        .name = QStringLiteral("editButton"),
-                        .press =
-                            [bloc](QWidget *context) {
-                                Router::go(context, orders::OrdersTable::orderLink(
-                                                        RoutePaths::editOrder, bloc->model().id));
-                            },
-                        .applies =
-                            [bloc] { return bloc->model().state != QLatin1String("Completed"); },
-                    }}},
-          parent)
-    , _bloc(bloc) {
-    _bloc->add(view_order::FetchOrder(SearchOrderRequest{orderId.value_or(0)}));
+    : OwnedDocumentViewPage(
+          context,
+          [](ViewOrderBloc *bloc) -> Parts {
+              return {
+                  .objectName = QStringLiteral("viewOrderPage"),
+                  .title = QStringLiteral("Order"),
+                  .returnRoute = RoutePaths::orders,
+                  .notFound = [] { return new order_editor::OrderNotFound; },
+                  .view = {
+                      .facts =
+                          [bloc] {
+                              const ViewOrderStateModel &order = bloc->model();
+                              const QDateTime day = order.orderDate.isValid()
+                                                        ? order.orderDate
+                                                        : QDateTime(Clock::today(), {});
+                              return QList<std::pair<QString, QString>>{
+                                  {QStringLiteral("Order Number"), order.numberOrder},
+                                  {QStringLiteral("Order Date"),
+                                   FormValues::dayMonthYearText(day)}};
+                          },
+                      .lead = document_view::DocumentButtons::Lead{
+                          .key = QStringLiteral("Edit"),
+                          .icon = QStringLiteral(":/assets/icons/edit.svg"),
+                          .name = QStringLiteral("editButton"),
+                          .press =
+                              [bloc](QWidget *context) {
+                                  Router::go(context, orders::OrdersTable::orderLink(
+                                                          RoutePaths::editOrder, bloc->model().id));
+                              },
+                          .applies =
+                              [bloc] { return bloc->model().state != QLatin1String("Completed"); },
+                      }}};
+          },
+          parent) {
+    bloc()->add(view_order::FetchOrder(SearchOrderRequest{orderId.value_or(0)}));
 }

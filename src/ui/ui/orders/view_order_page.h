@@ -6,25 +6,15 @@
 
 #include <optional>
 
-struct AppContext;
-
 // The page of "/home/orders/view": one stored order (order 0 when the
 // location names none) with Edit, which opens it in the order edit page (whose
 // route checks the grant) unless it is completed, or "Order has not been
 // found". A printed order returns to the order list.
-class ViewOrderPage : public DocumentViewPage {
+class ViewOrderPage : public OwnedDocumentViewPage<ViewOrderBloc> {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::viewOrder;
 
     ViewOrderPage(const AppContext &context, std::optional<qint64> orderId,
                   QWidget *parent = nullptr);
-
-    ViewOrderBloc *bloc() const { return _bloc; }
-
-private:
-    ViewOrderPage(const AppContext &context, ViewOrderBloc *bloc, std::optional<qint64> orderId,
-                  QWidget *parent);
-
-    ViewOrderBloc *_bloc;
 };

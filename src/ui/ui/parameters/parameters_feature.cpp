@@ -23,15 +23,15 @@ void registerParameters(FeatureRegistry &features) {
                           .module = QStringLiteral("parameters"),
                           .actions = {ActionKeys::Parameters::create, ActionKeys::Parameters::edit,
                                       ActionKeys::Parameters::delete_}};
-    features.addPage(
-        tab,
-        FramedRoute::settings<SettingsPage>(context, tab, [&context](const RouterState &state) {
-            const ListQuery query = ListQuery::read(state);
-            locator.get<SettingsParametersBloc>()->add(SearchParametersEvent(query.record()));
-            return PageFactory([&context, query] {
-                return std::make_unique<ParametersPage>(*locator.get<SettingsParametersBloc>(),
-                                                        context.ui, RoutePermission(context.vault),
-                                                        query);
-            });
-        }));
+    features.addPage(tab, FramedRoute::settingsList<SettingsPage>(
+                              context, tab,
+                              [](const ListQuery &query) {
+                                  locator.get<SettingsParametersBloc>()->add(
+                                      SearchParametersEvent(query.record()));
+                              },
+                              [&context](const ListQuery &query) {
+                                  return std::make_unique<ParametersPage>(
+                                      *locator.get<SettingsParametersBloc>(), context.ui,
+                                      RoutePermission(context.vault), query);
+                              }));
 }

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 const QString productScale = QStringLiteral("product_scale");
@@ -83,7 +82,7 @@ ParametersForm::ParametersForm(SettingsParametersBloc &bloc,
     _save = RecordFields::saveButton(this);
     connect(_save, &QPushButton::clicked, this, &ParametersForm::save);
 
-    auto *rows = new FormRows(this);
+    auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Code"), true), _code, FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Description"), true), _name,
                  FormRows::Width::Long);
@@ -94,10 +93,6 @@ ParametersForm::ParametersForm(SettingsParametersBloc &bloc,
     rows->addRow(_valueLabel, _value, FormRows::Width::Long);
     rows->addActions(_save);
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(rows);
-    column->addStretch(1);
     setType(shown.type);
 }
 
@@ -142,15 +137,4 @@ void ParametersForm::save() {
                              UpdateParameterEvent(UpdateParameterRequest{_stored->id, request}));
     else
         RecordDialog::submit(this, _bloc, CreateParameterEvent(request));
-}
-
-CustomDialogDesktop *ParametersForm::openCreate(QWidget *opener, SettingsParametersBloc &bloc) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Parameter"),
-                                       new ParametersForm(bloc, std::nullopt), opener);
-}
-
-CustomDialogDesktop *ParametersForm::openUpdate(QWidget *opener, SettingsParametersBloc &bloc,
-                                                const ParameterModel &parameter) {
-    return RecordDialog::openSidePanel(QStringLiteral("Edit Parameter"),
-                                       new ParametersForm(bloc, parameter), opener);
 }

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class CustomDialogDesktop;
 class FormChoice;
 class FormTextField;
 class QLabel;
@@ -32,10 +31,6 @@ public:
     // `parameter` is the one edited; none for a new one.
     ParametersForm(SettingsParametersBloc &bloc, const std::optional<ParameterModel> &parameter,
                    QWidget *parent = nullptr);
-
-    static CustomDialogDesktop *openCreate(QWidget *opener, SettingsParametersBloc &bloc);
-    static CustomDialogDesktop *openUpdate(QWidget *opener, SettingsParametersBloc &bloc,
-                                           const ParameterModel &parameter);
 
     // The value a parameter shows: its text when it has one, else its number
     // in its shortest exact form ("3.0", "0.125"), else nothing.

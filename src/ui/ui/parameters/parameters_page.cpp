@@ -1,20 +1,10 @@
 #include "ui/parameters/parameters_page.h"
 
 #include "platform/localization/localization.h"
-#include "records/parameters/parameters_permissions.h"
 #include "ui/parameters/parameters_form.h"
-#include "ui/parameters/parameters_form_read_only.h"
-#include "ui/shared/lists/delete_confirmation.h"
-#include "ui/shared/lists/list_binding.h"
-#include "ui/shared/lists/list_search_bar.h"
-#include "ui/shared/lists/record_actions.h"
-#include "ui/shared/navigation/list_query.h"
-
-#include <QVBoxLayout>
 
 namespace {
-QList<TableColumn<ParameterModel>> columns(SettingsParametersBloc &bloc,
-                                           const RoutePermission &grants) {
+QList<TableColumn<ParameterModel>> columns() {
     using Column = TableColumn<ParameterModel>;
     return {
         Column{.header = QStringLiteral("Code"),
@@ -31,62 +21,42 @@ QList<TableColumn<ParameterModel>> columns(SettingsParametersBloc &bloc,
                .text = [](const ParameterModel &p) { return i18n(p.type); },
                .sortKey = QStringLiteral("Type"),
                .narrowLine = 2},
-        Column{.header = QStringLiteral("Actions"),
-               .alignment = Qt::AlignCenter,
-               .maxWidth = 0,
-               .widget =
-                   [&bloc, grants](const ParameterModel &parameter, QWidget *parent) {
-                       return RecordActions::row(
-                           {RecordActions::edit(ActionKeys::Parameters::edit,
-                                                [&bloc, parameter] {
-                                                    bloc.add(ShowUpdateParameterEvent(parameter));
-                                                }),
-                            RecordActions::remove(ActionKeys::Parameters::delete_,
-                                                  [&bloc, parameter] {
-                                                      bloc.add(ShowDeleteParameterEvent(parameter));
-                                                  })},
-                           grants, parent);
-                   }},
     };
+}
+
+RecordInfo::Content content(const ParameterModel &parameter) {
+    return {.fields = {
+                {QStringLiteral("Code"), parameter.code},
+                {QStringLiteral("Description"), parameter.name},
+                {QStringLiteral("Type"), i18n(parameter.type)},
+                {QStringLiteral("Value"), ParametersForm::valueText(parameter)},
+            }};
 }
 } // namespace
 
 ParametersPage::ParametersPage(SettingsParametersBloc &bloc, UIBloc &ui,
                                const RoutePermission &grants, const ListQuery &query,
                                QWidget *parent)
-    : QWidget(parent)
-    , _grants(grants)
-    , _list(new ListPage(route, query.record(), this))
-    , _searchBar(new ListSearchBar(route, QStringLiteral("Code"), query.query)) {
-    _searchBar->setCreateAction(
-        RecordActions::create(QStringLiteral("Create Parameter"), ActionKeys::Parameters::create,
-                              [&bloc] { bloc.add(ShowCreateParameterEvent()); }),
-        _grants);
-    _list->setSearchBar(_searchBar);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_list);
-
-    auto *binding = new ListBinding<SettingsParametersBloc>(
-        this, _list, bloc, ui, [this, &bloc](const SettingsParametersStateModel &model) {
-            _list->showPage<ParameterModel>(
-                columns(bloc, _grants), model.parameters, model.metadata,
-                [&bloc](const ParameterModel &p) { bloc.add(ShowParameterInfoEvent(p)); });
-        });
-    binding
-        ->opens<ShowParameterInfo>([this, &bloc](const ShowParameterInfo &state) {
-            ParametersFormReadOnly::open(this, bloc, _grants, state.record);
-        })
-        .opens<ShowCreateParameter>(
-            [this, &bloc](const ShowCreateParameter &) { ParametersForm::openCreate(this, bloc); })
-        .opens<ShowUpdateParameter>([this, &bloc](const ShowUpdateParameter &state) {
-            ParametersForm::openUpdate(this, bloc, state.record);
-        })
-        .opens<ShowDeleteParameter>([this, &bloc](const ShowDeleteParameter &state) {
-            DeleteConfirmation::open(this, QStringLiteral("Delete Parameter"), state.record.name,
-                                     [&bloc, id = state.record.id] {
-                                         bloc.add(DeleteParameterEvent(DeleteParameterRequest{id}));
-                                     });
-        });
-    binding->start();
+    : ListTab(route, grants, query, parent) {
+    using Row = ParameterModel;
+    offerCreate(QStringLiteral("Create Parameter"), ActionKeys::Parameters::create,
+                [&bloc] { bloc.add(ShowCreateParameterEvent()); });
+    auto operations =
+        RecordOperations<Row>::posting<ShowParameterInfoEvent, ShowUpdateParameterEvent,
+                                       ShowDeleteParameterEvent>(bloc, ActionKeys::Parameters::edit,
+                                                                 ActionKeys::Parameters::delete_);
+    const auto makeForm = [&bloc](const std::optional<Row> &p) {
+        return new ParametersForm(bloc, p);
+    };
+    bindRows<SettingsParametersBloc, Row>(bloc, ui, &SettingsParametersStateModel::parameters,
+                                          columns, operations)
+        .opens<ShowParameterInfo>(info<Row>(QStringLiteral("Parameter"), content, operations))
+        .opens<ShowCreateParameter>(form(QStringLiteral("Create Parameter"), makeForm))
+        .opens<ShowUpdateParameter>(form(QStringLiteral("Edit Parameter"), makeForm))
+        .opens<ShowDeleteParameter>(confirmDelete<Row>(
+            QStringLiteral("Delete Parameter"), [](const Row &p) { return p.name; },
+            [&bloc](const Row &p) {
+                bloc.add(DeleteParameterEvent(DeleteParameterRequest{p.id}));
+            }))
+        .start();
 }

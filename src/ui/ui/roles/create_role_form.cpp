@@ -12,7 +12,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 CreateRoleForm::CreateRoleForm(RolesPermissionsBloc &bloc, UIBloc &ui,
                                QList<AppRouteModel> appRoutes, QWidget *parent)
@@ -40,15 +39,11 @@ CreateRoleForm::CreateRoleForm(RolesPermissionsBloc &bloc, UIBloc &ui,
     _save->setMinimumWidth(120);
     connect(_save, &QPushButton::clicked, this, &CreateRoleForm::save);
 
-    auto *rows = new FormRows(this);
+    auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Name"), true), _name, FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Permissions"), true), _permissions,
                  FormRows::Width::Long);
     rows->addActions(_save);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(rows);
-    column->addStretch(1);
 }
 
 void CreateRoleForm::open(QWidget *opener, RolesPermissionsBloc &bloc, UIBloc &ui,

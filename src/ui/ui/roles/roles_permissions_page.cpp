@@ -6,36 +6,15 @@
 #include "records/roles/roles_permissions.h"
 #include "ui/roles/create_role_form.h"
 #include "ui/roles/role_modules_actions.h"
-#include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/pictures/icon_actions.h"
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QScrollArea>
-#include <QStackedLayout>
 #include <QToolButton>
 
 namespace {
 constexpr int iconSize = 28;
-
-QLabel *headerLabel(const QString &key, QWidget *parent) {
-    auto *label = new QLabel(i18n(key), parent);
-    label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-QFrame *divider(QWidget *parent) {
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(QStringLiteral("color: palette(mid);"));
-    return line;
-}
 } // namespace
 
 RolesPermissionsPage::RolesPermissionsPage(RolesPermissionsBloc &bloc, UIBloc &ui,
@@ -45,17 +24,11 @@ RolesPermissionsPage::RolesPermissionsPage(RolesPermissionsBloc &bloc, UIBloc &u
     , _bloc(bloc)
     , _grants(grants)
     , _moduleWords(std::move(moduleWords))
-    , _stack(new QStackedLayout(this))
-    , _loading(new LoadingWidget(this))
-    , _scroll(new QScrollArea(this)) {
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _stack->addWidget(_scroll);
-    _stack->addWidget(_loading);
+    , _grid(this) {
     auto show = [this, &bloc, &ui](const RolesPermissionsBloc::StatePtr &state) {
         switch (state->status) {
         case RolesPermissionsStatus::loading:
-            _stack->setCurrentWidget(_loading);
+            _grid.showLoading();
             break;
         case RolesPermissionsStatus::showCreateRole:
             CreateRoleForm::open(this, bloc, ui, state->model.appRoutes);
@@ -77,7 +50,7 @@ void RolesPermissionsPage::resizeEvent(QResizeEvent *event) {
 }
 
 bool RolesPermissionsPage::isLoading() const {
-    return _stack->currentWidget() == _loading;
+    return _grid.isLoading();
 }
 
 void RolesPermissionsPage::showTable(const RolesPermissionsStateModel &model) {
@@ -104,10 +77,10 @@ void RolesPermissionsPage::showTable(const RolesPermissionsStateModel &model) {
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 3);
     if (!_narrow) {
-        grid->addWidget(headerLabel(QStringLiteral("Role"), table), 0, 0);
-        grid->addWidget(headerLabel(QStringLiteral("Permissions"), table), 0, 1);
-        grid->addWidget(headerLabel(QStringLiteral("Actions"), table), 0, 2);
-        grid->addWidget(divider(table), 1, 0, 1, 3);
+        grid->addWidget(GridList::headerLabel(QStringLiteral("Role"), table), 0, 0);
+        grid->addWidget(GridList::headerLabel(QStringLiteral("Permissions"), table), 0, 1);
+        grid->addWidget(GridList::headerLabel(QStringLiteral("Actions"), table), 0, 2);
+        grid->addWidget(GridList::divider(table), 1, 0, 1, 3);
     }
 
     const QList<AppRouteModel> offeredPages = RoleModules::pages(model.appRoutes);
@@ -116,10 +89,7 @@ void RolesPermissionsPage::showTable(const RolesPermissionsStateModel &model) {
     _deletes.clear();
     int line = 2;
     for (const RolesRoutesModel &entry : model.rolesRoutes) {
-        auto *name = new QLabel(i18n(entry.role.name), table);
-        name->setTextFormat(Qt::PlainText);
-        name->setAlignment(Qt::AlignCenter);
-        name->setWordWrap(true);
+        QLabel *name = GridList::nameLabel(i18n(entry.role.name), table);
         // Narrow: the name (and its delete icon) on a line of its own, the
         // editor under it across the width.
         const int editorLine = _narrow ? line + 1 : line;
@@ -161,14 +131,10 @@ void RolesPermissionsPage::showTable(const RolesPermissionsStateModel &model) {
             grid->addWidget(remove, line, 2, Qt::AlignCenter);
             _deletes << remove;
         }
-        grid->addWidget(divider(table), editorLine + 1, 0, 1, 3);
+        grid->addWidget(GridList::divider(table), editorLine + 1, 0, 1, 3);
         line = editorLine + 2;
     }
     column->addWidget(table);
     column->addStretch(1);
-    QWidget *old = _scroll->takeWidget();
-    _scroll->setWidget(area);
-    if (old)
-        old->deleteLater();
-    _stack->setCurrentWidget(_scroll);
+    _grid.show(area);
 }

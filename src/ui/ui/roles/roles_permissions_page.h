@@ -3,14 +3,13 @@
 #include "records/roles/roles_permissions.h"
 #include "records/roles/roles_permissions_state_model.h"
 #include "server/vault/route_permission.h"
+#include "ui/shared/layout/grid_list.h"
 
 #include <QList>
 #include <QWidget>
 
 #include <optional>
 
-class QScrollArea;
-class QStackedLayout;
 class QToolButton;
 class RoleModulesActions;
 class RolesPermissionsBloc;
@@ -47,9 +46,7 @@ private:
     RolesPermissionsBloc &_bloc;
     RoutePermission _grants;
     QStringList _moduleWords;
-    QStackedLayout *_stack;
-    QWidget *_loading;
-    QScrollArea *_scroll;
+    GridList _grid;
     QToolButton *_create = nullptr;
     QList<RoleModulesActions *> _editors;
     QList<QToolButton *> _deletes;

@@ -1,16 +1,14 @@
 #pragma once
 
 #include "records/sellers/seller_model.h"
-
-#include <QWidget>
+#include "ui/shared/lists/delete_view.h"
 
 class CustomDialogGeneral;
-class DeleteConfirmation;
 class SettingsSellersBloc;
 
 // The confirmation before a seller is deleted; "Delete" closes it and asks
 // `bloc` to delete the seller.
-class DeleteSellerView : public QWidget {
+class DeleteSellerView : public DeleteView {
     Q_OBJECT
 public:
     DeleteSellerView(SettingsSellersBloc &bloc, const SellerModel &seller,
@@ -18,9 +16,4 @@ public:
 
     static CustomDialogGeneral *open(QWidget *opener, SettingsSellersBloc &bloc,
                                      const SellerModel &seller);
-
-    DeleteConfirmation *confirmation() const { return _confirmation; }
-
-private:
-    DeleteConfirmation *_confirmation;
 };

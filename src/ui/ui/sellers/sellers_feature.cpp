@@ -25,14 +25,14 @@ void registerSellers(FeatureRegistry &features) {
                           .actions = {ActionKeys::Sellers::create, ActionKeys::Sellers::edit,
                                       ActionKeys::Sellers::delete_}};
     features.addPage(
-        tab,
-        FramedRoute::settings<SettingsPage>(context, tab, [&context](const RouterState &state) {
-            const ListQuery query = ListQuery::read(state);
-            locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(query.record()));
-            return PageFactory([&context, query] {
-                return std::make_unique<SellersPage>(*locator.get<SettingsSellersBloc>(),
-                                                     context.ui, RoutePermission(context.vault),
-                                                     query);
-            });
-        }));
+        tab, FramedRoute::settingsList<SettingsPage>(
+                 context, tab,
+                 [](const ListQuery &query) {
+                     locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(query.record()));
+                 },
+                 [&context](const ListQuery &query) {
+                     return std::make_unique<SellersPage>(*locator.get<SettingsSellersBloc>(),
+                                                          context.ui,
+                                                          RoutePermission(context.vault), query);
+                 }));
 }

@@ -9,7 +9,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int saveWidth = 120;
@@ -42,16 +41,11 @@ SellersForm::SellersForm(SettingsSellersBloc &bloc, Mode mode, qint64 id, const 
     _save->setMinimumWidth(saveWidth);
     connect(_save, &QPushButton::clicked, this, &SellersForm::save);
 
-    auto *rows = new FormRows(this);
+    auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Name"), true), _name, FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Seller Key"), true), _sellerKey,
                  FormRows::Width::Long);
     rows->addActions(_save);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(rows);
-    column->addStretch(1);
 }
 
 void SellersForm::save() {

@@ -3,62 +3,29 @@
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "records/sellers/sellers_permissions.h"
 #include "server/vault/route_permission.h"
-#include "ui/shared/forms/form_rows.h"
-#include "ui/shared/lists/record_dialog.h"
-#include "ui/shared/pictures/icon_actions.h"
-
-#include <QBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QToolButton>
+#include "ui/shared/lists/record_view_actions.h"
+#include "ui/shared/lists/record_view_body.h"
 
 SellersFormReadOnly::SellersFormReadOnly(SettingsSellersBloc &bloc, const RoutePermission &grants,
                                          SellerModel seller, QWidget *parent)
     : QWidget(parent)
     , _seller(std::move(seller))
-    , _name(FormRows::readOnlyField(_seller.name, QStringLiteral("Name"), this))
-    , _sellerKey(FormRows::readOnlyField(_seller.sellerKey, QStringLiteral("Seller Key"), this)) {
-    auto *rows = new FormRows(this);
-    rows->addRow(FormRows::label(QStringLiteral("Name"), false), _name, FormRows::Width::Long);
-    rows->addRow(FormRows::label(QStringLiteral("Seller Key"), false), _sellerKey,
-                 FormRows::Width::Long);
+    , _actions(new RecordViewActions(
+          grants, {ActionKeys::Sellers::edit, ActionKeys::Sellers::delete_},
+          [&bloc, shown = _seller] { bloc.add(ShowUpdateSellerEvent(shown)); },
+          [&bloc, shown = _seller] { bloc.add(ShowDeleteSellerEvent(shown)); })) {
+    const QList<QLineEdit *> fields = RecordViewBody::build(
+        this,
+        {{QStringLiteral("Name"), _seller.name}, {QStringLiteral("Seller Key"), _seller.sellerKey}},
+        {}, _actions);
+    _name = fields.at(0);
+    _sellerKey = fields.at(1);
+}
 
-    const SellerModel shown = _seller;
-    _edit = IconActions::button({.tooltip = QStringLiteral("Edit"),
-                                 .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-                                 .color = ActionColors::primary(),
-                                 .actionKey = ActionKeys::Sellers::edit,
-                                 .onPressed =
-                                     [this, &bloc, shown] {
-                                         RecordDialog::closeDialogOf(this);
-                                         bloc.add(ShowUpdateSellerEvent(shown));
-                                     },
-                                 .name = QStringLiteral("editButton")},
-                                grants, buttonSize, this);
-    _delete = IconActions::button({.tooltip = QStringLiteral("Delete"),
-                                   .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
-                                   .color = ActionColors::redAccent(),
-                                   .actionKey = ActionKeys::Sellers::delete_,
-                                   .onPressed =
-                                       [this, &bloc, shown] {
-                                           RecordDialog::closeDialogOf(this);
-                                           bloc.add(ShowDeleteSellerEvent(shown));
-                                       },
-                                   .name = QStringLiteral("deleteButton")},
-                                  grants, buttonSize, this);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(buttonGap);
-    buttons->addStretch(1);
-    for (QToolButton *button : {_edit, _delete}) {
-        if (button)
-            buttons->addWidget(button);
-    }
+QToolButton *SellersFormReadOnly::editButton() const {
+    return _actions->editButton();
+}
 
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->setSpacing(0);
-    column->addWidget(rows);
-    column->addSpacing(FormRows::rowGap);
-    column->addLayout(buttons);
-    column->addStretch(1);
+QToolButton *SellersFormReadOnly::deleteButton() const {
+    return _actions->deleteButton();
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class RecordViewActions;
 class RoutePermission;
 class SettingsSellersBloc;
 class QToolButton;
@@ -15,22 +16,18 @@ class QToolButton;
 class SellersFormReadOnly : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int buttonSize = 35;
-    static constexpr int buttonGap = 20;
-
     SellersFormReadOnly(SettingsSellersBloc &bloc, const RoutePermission &grants,
                         SellerModel seller, QWidget *parent = nullptr);
 
     QLineEdit *nameEdit() const { return _name; }
     QLineEdit *sellerKeyEdit() const { return _sellerKey; }
     // Null without "Action/sellers/edit" / "Action/sellers/delete".
-    QToolButton *editButton() const { return _edit; }
-    QToolButton *deleteButton() const { return _delete; }
+    QToolButton *editButton() const;
+    QToolButton *deleteButton() const;
 
 private:
     SellerModel _seller;
+    RecordViewActions *_actions;
     QLineEdit *_name;
     QLineEdit *_sellerKey;
-    QToolButton *_edit = nullptr;
-    QToolButton *_delete = nullptr;
 };

@@ -3,15 +3,13 @@
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "records/sellers/sellers_permissions.h"
 #include "server/vault/route_permission.h"
+#include "ui/shared/lists/record_actions.h"
 
 SellersSearchBar::SellersSearchBar(const std::optional<QString> &query, SettingsSellersBloc &bloc,
                                    const RoutePermission &grants, QWidget *parent)
     : ListSearchBar(RoutePaths::sellers, QStringLiteral("Code"), query, parent) {
-    setCreateAction({.tooltip = QStringLiteral("Create Seller"),
-                     .iconPath = QStringLiteral(":/assets/icons/add.svg"),
-                     .color = ActionColors::green(),
-                     .actionKey = ActionKeys::Sellers::create,
-                     .onPressed = [&bloc] { bloc.add(ShowCreateSellerEvent()); },
-                     .name = QStringLiteral("createButton")},
+    setCreateAction(RecordActions::create(QStringLiteral("Create Seller"),
+                                          ActionKeys::Sellers::create,
+                                          [&bloc] { bloc.add(ShowCreateSellerEvent()); }),
                     grants);
 }

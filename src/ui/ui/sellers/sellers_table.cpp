@@ -3,12 +3,7 @@
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "records/sellers/sellers_permissions.h"
 #include "ui/shared/lists/list_page.h"
-#include "ui/shared/pictures/icon_actions.h"
-
-namespace {
-constexpr int actionIconSize = 22;
-constexpr int actionGap = 4;
-} // namespace
+#include "ui/shared/lists/record_actions.h"
 
 QList<TableColumn<SellerModel>> SellersTable::columns(SettingsSellersBloc &bloc,
                                                       const RoutePermission &grants) {
@@ -35,22 +30,12 @@ QList<TableColumn<SellerModel>> SellersTable::columns(SettingsSellersBloc &bloc,
 
 QWidget *SellersTable::actions(const SellerModel &seller, SettingsSellersBloc &bloc,
                                const RoutePermission &grants, QWidget *parent) {
-    return IconActions::row(
-        {
-            {.tooltip = QStringLiteral("Edit"),
-             .iconPath = QStringLiteral(":/assets/icons/edit.svg"),
-             .color = ActionColors::primary(),
-             .actionKey = ActionKeys::Sellers::edit,
-             .onPressed = [&bloc, seller] { bloc.add(ShowUpdateSellerEvent(seller)); },
-             .name = QStringLiteral("editButton")},
-            {.tooltip = QStringLiteral("Delete"),
-             .iconPath = QStringLiteral(":/assets/icons/delete.svg"),
-             .color = ActionColors::redAccent(),
-             .actionKey = ActionKeys::Sellers::delete_,
-             .onPressed = [&bloc, seller] { bloc.add(ShowDeleteSellerEvent(seller)); },
-             .name = QStringLiteral("deleteButton")},
-        },
-        grants, actionIconSize, actionGap, parent);
+    return RecordActions::row(
+        {RecordActions::edit(ActionKeys::Sellers::edit,
+                             [&bloc, seller] { bloc.add(ShowUpdateSellerEvent(seller)); }),
+         RecordActions::remove(ActionKeys::Sellers::delete_,
+                               [&bloc, seller] { bloc.add(ShowDeleteSellerEvent(seller)); })},
+        grants, parent);
 }
 
 void SellersTable::show(ListPage *list, const SettingsSellerStateModel &model,

@@ -17,6 +17,16 @@ Route FramedRoute::home(const AppContext &context, const FeaturePage &page, Star
     });
 }
 
+FramedRoute::Start
+FramedRoute::listStart(std::function<void(const ListQuery &)> search,
+                       std::function<std::unique_ptr<QWidget>(const ListQuery &)> make) {
+    return [search = std::move(search), make = std::move(make)](const RouterState &state) {
+        const ListQuery query = ListQuery::read(state);
+        search(query);
+        return PageFactory([make, query] { return make(query); });
+    };
+}
+
 PageBuilder FramedRoute::errorPage(const AppContext &context) {
     return [&context](const RouterState &) -> std::unique_ptr<QWidget> {
         // Signed out there is no frame, and no user for a header.

@@ -41,12 +41,14 @@ public:
     static Route list(const AppContext &context, const FeaturePage &page,
                       std::function<void(const ListQuery &)> search,
                       std::function<std::unique_ptr<Page>(const ListQuery &)> make) {
-        return home(context, page,
-                    [search = std::move(search), make = std::move(make)](const RouterState &state) {
-                        const ListQuery query = ListQuery::read(state);
-                        search(query);
-                        return PageFactory([make, query] { return make(query); });
-                    });
+        return home(context, page, listStart(std::move(search), std::move(make)));
+    }
+    // The same for a list tab of the settings, in the tab page `TabPage`.
+    template <typename TabPage>
+    static Route settingsList(const AppContext &context, const FeaturePage &page,
+                              std::function<void(const ListQuery &)> search,
+                              std::function<std::unique_ptr<QWidget>(const ListQuery &)> make) {
+        return settings<TabPage>(context, page, listStart(std::move(search), std::move(make)));
     }
 
     // The home row of the stored-document view `Page`, made for the document
@@ -116,6 +118,9 @@ public:
                            std::make_unique<TabPage>(context, content.release(), std::move(tab)),
                            RoutePaths::settings);
     }
+    // Reads the list query, hands it to `search` and makes the page with `make`.
+    static Start listStart(std::function<void(const ListQuery &)> search,
+                           std::function<std::unique_ptr<QWidget>(const ListQuery &)> make);
     // The role of the stored user information, which both areas test.
     static QString storedRole(const AppContext &context);
 };

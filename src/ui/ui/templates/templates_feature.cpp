@@ -22,15 +22,15 @@ void registerTemplates(FeatureRegistry &features) {
                           .module = QStringLiteral("templates"),
                           .actions = {ActionKeys::Templates::create, ActionKeys::Templates::view,
                                       ActionKeys::Templates::delete_}};
-    features.addPage(
-        tab,
-        FramedRoute::settings<SettingsPage>(context, tab, [&context](const RouterState &state) {
-            const ListQuery query = ListQuery::read(state);
-            locator.get<SettingsTemplatesBloc>()->add(SearchTemplatesEvent(query.record()));
-            return PageFactory([&context, query] {
-                return std::make_unique<TemplatesPage>(*locator.get<SettingsTemplatesBloc>(),
-                                                       context, RoutePermission(context.vault),
-                                                       query);
-            });
-        }));
+    features.addPage(tab, FramedRoute::settingsList<SettingsPage>(
+                              context, tab,
+                              [](const ListQuery &query) {
+                                  locator.get<SettingsTemplatesBloc>()->add(
+                                      SearchTemplatesEvent(query.record()));
+                              },
+                              [&context](const ListQuery &query) {
+                                  return std::make_unique<TemplatesPage>(
+                                      *locator.get<SettingsTemplatesBloc>(), context,
+                                      RoutePermission(context.vault), query);
+                              }));
 }

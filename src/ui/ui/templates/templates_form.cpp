@@ -20,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int fileIconSize = 28;
@@ -66,7 +65,7 @@ TemplatesForm::TemplatesForm(SettingsTemplatesBloc &bloc, UIBloc &ui, QWidget *p
     _save = RecordFields::saveButton(this);
     connect(_save, &QPushButton::clicked, this, &TemplatesForm::save);
 
-    auto *rows = new FormRows(this);
+    auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Description"), true), _description,
                  FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Type"), true), _type, FormRows::Width::Long);
@@ -74,16 +73,6 @@ TemplatesForm::TemplatesForm(SettingsTemplatesBloc &bloc, UIBloc &ui, QWidget *p
     rows->addRow(FormRows::label(QStringLiteral("Default"), false), _default,
                  FormRows::Width::Short);
     rows->addActions(_save);
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(rows);
-    column->addStretch(1);
-}
-
-CustomDialogDesktop *TemplatesForm::open(QWidget *opener, SettingsTemplatesBloc &bloc, UIBloc &ui) {
-    return RecordDialog::openSidePanel(QStringLiteral("Create Template"),
-                                       new TemplatesForm(bloc, ui), opener);
 }
 
 void TemplatesForm::pickFile() {

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class CustomDialogDesktop;
 class FormChoice;
 class FormTextField;
 class QPushButton;
@@ -31,8 +30,6 @@ public:
     using FilePicker = std::function<void(QWidget *parent, std::function<void(QString)> chosen)>;
 
     TemplatesForm(SettingsTemplatesBloc &bloc, UIBloc &ui, QWidget *parent = nullptr);
-
-    static CustomDialogDesktop *open(QWidget *opener, SettingsTemplatesBloc &bloc, UIBloc &ui);
 
     // Replaces the platform's file dialog (tests).
     void setFilePicker(FilePicker picker) { _picker = std::move(picker); }

@@ -6,14 +6,7 @@
 #include "records/templates/templates_permissions.h"
 #include "ui/documents/show_document.h"
 #include "ui/shared/forms/toggle_icon.h"
-#include "ui/shared/lists/delete_confirmation.h"
-#include "ui/shared/lists/list_binding.h"
-#include "ui/shared/lists/list_search_bar.h"
-#include "ui/shared/lists/record_actions.h"
-#include "ui/shared/navigation/list_query.h"
 #include "ui/templates/templates_form.h"
-
-#include <QVBoxLayout>
 
 namespace {
 QString descriptionOf(const TemplateModel &row) {
@@ -32,8 +25,7 @@ QWidget *defaultSwitch(SettingsTemplatesBloc &bloc, const TemplateModel &row, QW
     return toggle;
 }
 
-QList<TableColumn<TemplateModel>> columns(SettingsTemplatesBloc &bloc,
-                                          const RoutePermission &grants) {
+QList<TableColumn<TemplateModel>> columns(SettingsTemplatesBloc &bloc) {
     using Column = TableColumn<TemplateModel>;
     return {
         Column{.header = QStringLiteral("Description"),
@@ -59,66 +51,45 @@ QList<TableColumn<TemplateModel>> columns(SettingsTemplatesBloc &bloc,
                .widget = [&bloc](const TemplateModel &row,
                                  QWidget *parent) { return defaultSwitch(bloc, row, parent); },
                .narrowLine = 2},
-        Column{.header = QStringLiteral("Actions"),
-               .alignment = Qt::AlignCenter,
-               .maxWidth = 0,
-               .widget =
-                   [&bloc, grants](const TemplateModel &row, QWidget *parent) {
-                       const IconAction show{
-                           .tooltip = QStringLiteral("Show"),
-                           .iconPath = QStringLiteral(":/assets/icons/visibility.svg"),
-                           .color = ActionColors::primary(),
-                           .actionKey = ActionKeys::Templates::view,
-                           .onPressed =
-                               [&bloc, row] {
-                                   bloc.add(
-                                       ShowTemplateEvent(GenerateTemplateRequest::preview(row)));
-                               },
-                           .name = QStringLiteral("showButton")};
-                       return RecordActions::row(
-                           {show, RecordActions::remove(
-                                      ActionKeys::Templates::delete_,
-                                      [&bloc, row] { bloc.add(ShowDeleteTemplateEvent(row)); })},
-                           grants, parent);
-                   }},
     };
 }
 } // namespace
 
 TemplatesPage::TemplatesPage(SettingsTemplatesBloc &bloc, const AppContext &context,
                              const RoutePermission &grants, const ListQuery &query, QWidget *parent)
-    : QWidget(parent)
-    , _grants(grants)
-    , _list(new ListPage(route, query.record(), this))
-    , _searchBar(new ListSearchBar(route, QStringLiteral("Code"), query.query)) {
-    _searchBar->setCreateAction(
-        RecordActions::create(QStringLiteral("Create Template"), ActionKeys::Templates::create,
-                              [&bloc] { bloc.add(ShowCreateTemplateEvent()); }),
-        _grants);
-    _list->setSearchBar(_searchBar);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_list);
-
+    : ListTab(route, grants, query, parent) {
+    using Row = TemplateModel;
+    offerCreate(QStringLiteral("Create Template"), ActionKeys::Templates::create,
+                [&bloc] { bloc.add(ShowCreateTemplateEvent()); });
+    const RecordOperations<Row> operations{
+        .deleteKey = ActionKeys::Templates::delete_,
+        .remove = [&bloc](const Row &row) { bloc.add(ShowDeleteTemplateEvent(row)); },
+        .more = [&bloc](const Row &row) -> QList<IconAction> {
+            return {{.tooltip = QStringLiteral("Show"),
+                     .iconPath = QStringLiteral(":/assets/icons/visibility.svg"),
+                     .color = ActionColors::primary(),
+                     .actionKey = ActionKeys::Templates::view,
+                     .onPressed =
+                         [&bloc, row] {
+                             bloc.add(ShowTemplateEvent(GenerateTemplateRequest::preview(row)));
+                         },
+                     .name = QStringLiteral("showButton")}};
+        }};
     UIBloc &ui = context.ui;
-    auto *binding = new ListBinding<SettingsTemplatesBloc>(
-        this, _list, bloc, ui, [this, &bloc](const TemplatesStateModel &model) {
-            _list->showPage<TemplateModel>(columns(bloc, _grants), model.templates, model.metadata);
-        });
-    binding
-        ->opens<ShowCreateTemplate>(
-            [this, &bloc, &ui](const ShowCreateTemplate &) { TemplatesForm::open(this, bloc, ui); })
-        .opens<ShowDeleteTemplate>([this, &bloc](const ShowDeleteTemplate &state) {
-            DeleteConfirmation::open(this, QStringLiteral("Delete Template"),
-                                     descriptionOf(state.record), [&bloc, id = state.record.id] {
-                                         bloc.add(DeleteTemplateEvent(DeleteTemplateRequest{id}));
-                                     });
-        })
+    bindRows<SettingsTemplatesBloc, Row>(
+        bloc, ui, &TemplatesStateModel::templates, [&bloc] { return columns(bloc); }, operations)
+        .opens<ShowCreateTemplate>(form(QStringLiteral("Create Template"),
+                                        [&bloc, &ui] { return new TemplatesForm(bloc, ui); }))
+        .opens<ShowDeleteTemplate>(
+            confirmDelete<Row>(QStringLiteral("Delete Template"), descriptionOf,
+                               [&bloc](const Row &row) {
+                                   bloc.add(DeleteTemplateEvent(DeleteTemplateRequest{row.id}));
+                               }))
         .opens<ShowPdfTemplate>([this, &context](const ShowPdfTemplate &state) {
             ShowDocument::open(this, context.ui, context.auth.userData(), context.vault,
                                state.model.pdfFile.value_or(QByteArray()),
                                ShowDocument::templatesRoute,
                                state.model.fileName.value_or(QString()));
-        });
-    binding->start();
+        })
+        .start();
 }

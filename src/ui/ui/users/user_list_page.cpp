@@ -1,48 +1,16 @@
 #include "ui/users/user_list_page.h"
 
-#include "platform/localization/localization.h"
-#include "ui/shared/feedback/loading_widget.h"
-
-#include <QFrame>
 #include <QGridLayout>
-#include <QLabel>
-#include <QScrollArea>
-#include <QStackedLayout>
-
-namespace {
-QLabel *headerLabel(const QString &key, QWidget *parent) {
-    auto *label = new QLabel(i18n(key), parent);
-    label->setAlignment(Qt::AlignCenter);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-QFrame *divider(QWidget *parent) {
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setStyleSheet(QStringLiteral("color: palette(mid);"));
-    return line;
-}
-} // namespace
 
 UserListPage::UserListPage(const QString &columnKey, QWidget *parent)
     : QWidget(parent)
     , _columnKey(columnKey)
-    , _stack(new QStackedLayout(this))
-    , _loading(new LoadingWidget(this))
-    , _scroll(new QScrollArea(this)) {
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _stack->addWidget(_scroll);
-    _stack->addWidget(_loading);
+    , _grid(this) {
     showRows({});
 }
 
 bool UserListPage::isLoading() const {
-    return _stack->currentWidget() == _loading;
+    return _grid.isLoading();
 }
 
 QStringList UserListPage::names() const {
@@ -54,7 +22,7 @@ QWidget *UserListPage::control(int index) const {
 }
 
 void UserListPage::showLoading() {
-    _stack->setCurrentWidget(_loading);
+    _grid.showLoading();
 }
 
 void UserListPage::showRows(const QList<Row> &rows) {
@@ -70,30 +38,21 @@ void UserListPage::showRows(const QList<Row> &rows) {
     grid->setVerticalSpacing(8);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(headerLabel(QStringLiteral("User"), column), 0, 0);
-    grid->addWidget(headerLabel(_columnKey, column), 0, 1);
-    grid->addWidget(divider(column), 1, 0, 1, 2);
+    grid->addWidget(GridList::headerLabel(QStringLiteral("User"), column), 0, 0);
+    grid->addWidget(GridList::headerLabel(_columnKey, column), 0, 1);
+    grid->addWidget(GridList::divider(column), 1, 0, 1, 2);
     _controls.clear();
     _names.clear();
     int line = 2;
     for (const Row &row : rows) {
-        // A user's name is the user's own text: never markup.
-        auto *name = new QLabel(row.name, column);
-        name->setTextFormat(Qt::PlainText);
-        name->setAlignment(Qt::AlignCenter);
-        name->setWordWrap(true);
-        grid->addWidget(name, line, 0);
+        grid->addWidget(GridList::nameLabel(row.name, column), line, 0);
         row.control->setParent(column);
         grid->addWidget(row.control, line, 1, Qt::AlignCenter);
-        grid->addWidget(divider(column), line + 1, 0, 1, 2);
+        grid->addWidget(GridList::divider(column), line + 1, 0, 1, 2);
         _controls << row.control;
         _names << row.name;
         line += 2;
     }
     grid->setRowStretch(line, 1);
-    QWidget *old = _scroll->takeWidget();
-    _scroll->setWidget(area);
-    if (old)
-        old->deleteLater();
-    _stack->setCurrentWidget(_scroll);
+    _grid.show(area);
 }

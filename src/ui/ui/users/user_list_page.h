@@ -1,15 +1,13 @@
 #pragma once
 
 #include "domain/users/user_list_bloc.h"
+#include "ui/shared/layout/grid_list.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
-
-class QScrollArea;
-class QStackedLayout;
 
 // The page of the user lists (users' roles, activation, data): a column at
 // most 600 logical pixels wide with a bold header row ("User" and the page's
@@ -53,9 +51,7 @@ private:
     void showRows(const QList<Row> &rows);
 
     QString _columnKey;
-    QStackedLayout *_stack;
-    QWidget *_loading;
-    QScrollArea *_scroll;
+    GridList _grid;
     QList<QWidget *> _controls;
     QStringList _names;
 };

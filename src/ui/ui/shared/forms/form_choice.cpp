@@ -2,17 +2,15 @@
 
 #include "platform/localization/localization.h"
 #include "platform/validation/form_validator.h"
+#include "ui/shared/forms/field_message.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QStyle>
-#include <QVBoxLayout>
 
 FormChoice::FormChoice(const QString &hintKey, bool required, QWidget *parent,
                        const QString &nameKey)
     : QWidget(parent)
     , _box(new QComboBox(this))
-    , _message(new QLabel(this))
+    , _message(FieldMessage::layOut(this, _box))
     , _name(nameKey.isEmpty() ? hintKey : nameKey)
     , _required(required) {
     _box->setPlaceholderText(i18n(hintKey));
@@ -20,16 +18,6 @@ FormChoice::FormChoice(const QString &hintKey, bool required, QWidget *parent,
     _box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     _box->setMinimumContentsLength(8);
     _box->setCurrentIndex(-1);
-    _message->setProperty("role", QStringLiteral("fieldError"));
-    _message->setTextFormat(Qt::PlainText);
-    _message->setWordWrap(true);
-    _message->setContentsMargins(12, 4, 12, 0);
-    _message->hide();
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(_box);
-    column->addWidget(_message);
     connect(_box, &QComboBox::activated, this, [this] {
         showMessage(std::nullopt);
         Q_EMIT chosen(_box->currentData());
@@ -60,17 +48,9 @@ bool FormChoice::validate() {
 }
 
 std::optional<QString> FormChoice::message() const {
-    if (_message->isHidden())
-        return std::nullopt;
-    return _message->text();
+    return FieldMessage::text(_message);
 }
 
 void FormChoice::showMessage(const std::optional<QString> &message) {
-    _message->setText(message.value_or(QString()));
-    _message->setVisible(message.has_value());
-    if (_box->property("hasError").toBool() != message.has_value()) {
-        _box->setProperty("hasError", message.has_value());
-        _box->style()->unpolish(_box);
-        _box->style()->polish(_box);
-    }
+    FieldMessage::show(_message, _box, message);
 }

@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QScrollArea>
 
@@ -32,6 +33,15 @@ QString FormRows::labelText(const QString &key, bool required) {
     return required ? text + QStringLiteral("<span style=\"color:%1\">&nbsp;*</span>")
                                  .arg(AppTheme::css(AppTheme::active().error))
                     : text;
+}
+
+FormRows *FormRows::inForm(QWidget *form) {
+    auto *rows = new FormRows(form);
+    auto *column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 10, 0, 10);
+    column->addWidget(rows);
+    column->addStretch(1);
+    return rows;
 }
 
 QLabel *FormRows::label(const QString &key, bool required, QWidget *parent) {

@@ -25,6 +25,9 @@ public:
     enum class Width { Long, Short };
 
     explicit FormRows(QWidget *parent = nullptr);
+    // The rows of the record form `form`, which they fill from the top, 10
+    // logical pixels in from its top and bottom edges.
+    static FormRows *inForm(QWidget *form);
 
     // A label for a row: the translated text, followed by a red " *" when the
     // field is required.

@@ -1,6 +1,7 @@
 #include "ui/shared/forms/form_text_field.h"
 
 #include "ui/shared/feedback/progress_circle.h"
+#include "ui/shared/forms/field_message.h"
 #include "ui/shared/forms/input_filter_validator.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
@@ -9,8 +10,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int busySize = 16;
@@ -32,19 +31,7 @@ void nameAfterHint(QLineEdit *edit) {
 FormTextField::FormTextField(QWidget *parent)
     : QWidget(parent)
     , _edit(new QLineEdit(this))
-    , _message(new QLabel(this)) {
-    _message->setProperty("role", QStringLiteral("fieldError"));
-    _message->setTextFormat(Qt::PlainText);
-    _message->setWordWrap(true);
-    _message->setContentsMargins(12, 4, 12, 0);
-    _message->hide();
-
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addWidget(_edit);
-    column->addWidget(_message);
-
+    , _message(FieldMessage::layOut(this, _edit)) {
     // The user's own edits only: a text set by the program does not count as an
     // interaction.
     connect(_edit, &QLineEdit::textEdited, this, [this] {
@@ -88,19 +75,11 @@ bool FormTextField::validate() {
 }
 
 std::optional<QString> FormTextField::message() const {
-    if (_message->isHidden())
-        return std::nullopt;
-    return _message->text();
+    return FieldMessage::text(_message);
 }
 
 void FormTextField::showMessage(const std::optional<QString> &message) {
-    _message->setText(message.value_or(QString()));
-    _message->setVisible(message.has_value());
-    if (_edit->property("hasError").toBool() != message.has_value()) {
-        _edit->setProperty("hasError", message.has_value());
-        _edit->style()->unpolish(_edit);
-        _edit->style()->polish(_edit);
-    }
+    FieldMessage::show(_message, _edit, message);
 }
 
 void FormTextField::setBusy(bool busy) {

@@ -33,6 +33,24 @@ IconAction RecordActions::remove(const QString &actionKey, std::function<void()>
             .name = QStringLiteral("deleteButton")};
 }
 
+IconAction RecordActions::newOrder(const QString &actionKey, std::function<void()> onPressed) {
+    return {.tooltip = QStringLiteral("Orders"),
+            .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+            .color = ActionColors::primary(),
+            .actionKey = actionKey,
+            .onPressed = std::move(onPressed),
+            .name = QStringLiteral("ordersButton")};
+}
+
+IconAction RecordActions::newInvoice(const QString &actionKey, std::function<void()> onPressed) {
+    return {.tooltip = QStringLiteral("Invoices"),
+            .iconPath = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+            .color = ActionColors::primary(),
+            .actionKey = actionKey,
+            .onPressed = std::move(onPressed),
+            .name = QStringLiteral("invoicesButton")};
+}
+
 QWidget *RecordActions::row(const QList<IconAction> &actions, const RoutePermission &grants,
                             QWidget *parent) {
     return IconActions::row(actions, grants, rowIconSize, rowGap, parent);
