@@ -1,11 +1,14 @@
 #include "app/app_startup.h"
 #include "app/my_app.h"
+#include "platform/logging/log_file.h"
 #include "platform/memory/allocator_policy.h"
 #include "platform/preferences/preferences.h"
 #include "server/vault/vault_storage.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 #include <QCoroTask>
@@ -13,10 +16,10 @@
 #include <memory>
 
 namespace {
-// The box store in the user's documents folder and the platform's credential
+// The box store in the program's data folder and the platform's credential
 // store; the window appears once start-up has finished.
 QCoro::Task<> startUp(Preferences *preferences, std::unique_ptr<MyApp> *window) {
-    *window = co_await AppStartup::start(preferences, VaultStorage::forUserDocuments(),
+    *window = co_await AppStartup::start(preferences, VaultStorage::forThisUser(),
                                          QLocale::system().name());
 }
 } // namespace
@@ -29,6 +32,11 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KELO_VERSION));
     // One look on every platform; the themes style it through palette and sheet.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const QString dataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (LogFile::install(QDir(dataFolder).filePath(QStringLiteral("logs"))))
+        qInfo().noquote()
+            << QStringLiteral("KELO POS %1 started").arg(QApplication::applicationVersion());
 
     Preferences preferences;
     std::unique_ptr<MyApp> window;
@@ -36,5 +44,6 @@ int main(int argc, char *argv[]) {
     const int result = QApplication::exec();
 
     AppStartup::finish(std::move(window));
+    LogFile::uninstall();
     return result;
 }

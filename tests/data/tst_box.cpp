@@ -236,6 +236,96 @@ private Q_SLOTS:
         box->flush();
         QCOMPARE(box->get(QStringLiteral("k")).toString(), QStringLiteral("v"));
     }
+
+    // An earlier version kept the box in the user's documents folder; the new one
+    // takes it into its data folder whole, and never loses either copy.
+    void theBoxMovesFromTheOldFolder_data() {
+        QTest::addColumn<QByteArray>("inOld");
+        QTest::addColumn<QByteArray>("inNew"); // empty: none there yet
+        QTest::addColumn<bool>("oldStays");
+        QTest::addColumn<QString>("used"); // the value of "k" the opened box reads
+        const QByteArray a = R"({"box": "DIDOreze", "version": 1, "entries": {"k": "a"}})";
+        const QByteArray b = R"({"box": "DIDOreze", "version": 1, "entries": {"k": "b"}})";
+        QTest::newRow("only the old one") << a << QByteArray() << false << "a";
+        QTest::newRow("both the same: an earlier move did not remove the old")
+            << a << a << false << "a";
+        QTest::newRow("both differ: the new one is used, the old is left") << a << b << true << "b";
+        QTest::newRow("an unreadable old one moves as it is")
+            << QByteArray("{\"half\": ") << QByteArray() << false << QString();
+    }
+    void theBoxMovesFromTheOldFolder() {
+        QFETCH(QByteArray, inOld);
+        QFETCH(QByteArray, inNew);
+        QFETCH(bool, oldStays);
+        QFETCH(QString, used);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("Documents")));
+        const QString oldPath = root.filePath(QStringLiteral("Documents/DIDOreze.box"));
+        const QString dataFolder = root.filePath(QStringLiteral("data/Kelo/KELO POS"));
+        const QString newPath = QDir(dataFolder).filePath(QStringLiteral("DIDOreze.box"));
+        writeFile(oldPath, inOld);
+        if (!inNew.isEmpty()) {
+            QVERIFY(root.mkpath(dataFolder));
+            writeFile(newPath, inNew);
+        }
+
+        BoxStore store(dataFolder);
+        QVERIFY(
+            store.moveIn(QStringLiteral("DIDOreze"), root.filePath(QStringLiteral("Documents"))));
+
+        QCOMPARE(QFile::exists(oldPath), oldStays);
+        if (oldStays)
+            QCOMPARE(readFile(oldPath), inOld);
+        QCOMPARE(readFile(newPath), inNew.isEmpty() ? inOld : inNew);
+#ifdef Q_OS_UNIX
+        if (inNew.isEmpty())
+            QCOMPARE(QFile::permissions(newPath) &
+                         (QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                          QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                     QFile::ReadOwner | QFile::WriteOwner);
+#endif
+        auto box = store.openBox(QStringLiteral("DIDOreze"));
+        QCOMPARE(box->get(QStringLiteral("k")).toString(), used);
+    }
+
+    void aMoveThatCannotBeMadeLeavesTheOldBox() {
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("Documents")));
+        const QString oldPath = root.filePath(QStringLiteral("Documents/DIDOreze.box"));
+        const QByteArray stored = R"({"box": "DIDOreze", "version": 1, "entries": {"k": "v"}})";
+        writeFile(oldPath, stored);
+        // The data folder's place is taken by a file: nothing can be written there.
+        const QString dataFolder = root.filePath(QStringLiteral("data"));
+        writeFile(dataFolder, "not a folder");
+
+        BoxStore store(dataFolder);
+        QVERIFY(
+            !store.moveIn(QStringLiteral("DIDOreze"), root.filePath(QStringLiteral("Documents"))));
+        QCOMPARE(readFile(oldPath), stored);
+    }
+
+    void nothingToMoveIsNoFailure_data() {
+        QTest::addColumn<QString>("oldFolder");
+        QTest::newRow("no old box") << QStringLiteral("Documents");
+        QTest::newRow("no old folder") << QString();
+        QTest::newRow("the same folder") << QStringLiteral("data");
+    }
+    void nothingToMoveIsNoFailure() {
+        QFETCH(QString, oldFolder);
+        QTemporaryDir dir;
+        const QDir root(dir.path());
+        QVERIFY(root.mkpath(QStringLiteral("Documents")));
+        QVERIFY(root.mkpath(QStringLiteral("data")));
+        if (oldFolder == QStringLiteral("data"))
+            writeFile(root.filePath(QStringLiteral("data/DIDOreze.box")), "{}");
+        BoxStore store(root.filePath(QStringLiteral("data")));
+        QVERIFY(store.moveIn(QStringLiteral("DIDOreze"),
+                             oldFolder.isEmpty() ? QString() : root.filePath(oldFolder)));
+        QCOMPARE(QFile::exists(root.filePath(QStringLiteral("data/DIDOreze.box"))),
+                 oldFolder == QStringLiteral("data"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBox)

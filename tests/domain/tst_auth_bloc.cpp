@@ -10,6 +10,7 @@
 #include "platform/time/clock.h"
 #include "records/account/token_model.h"
 #include "records/shared/permissions/feature_pages.h"
+#include "server/vault/credential_store_error.h"
 #include "server/vault/database_service.h"
 #include "server/vault/memory_credential_store.h"
 
@@ -283,11 +284,35 @@ private Q_SLOTS:
     }
 
     // Without the system's password store the pair cannot be kept: the user is
-    // told why, and the session the server opened is ended there.
+    // told why and what to do, and the session the server opened is ended there.
+    void aSignInWithoutThePasswordStoreEndsTheNewSession_data() {
+        QTest::addColumn<CredentialStoreError::Reason>("reason");
+        QTest::addColumn<QString>("shown");
+#if defined(Q_OS_WIN)
+        const QString missing = i18n("password_store_missing_windows");
+#elif defined(Q_OS_MACOS)
+        const QString missing = i18n("password_store_missing_macos");
+#else
+        const QString missing = QStringLiteral(
+            "No password store is running on this computer, so the sign-in cannot be kept. "
+            "Install and start a Secret Service provider (the gnome-keyring or kwallet "
+            "package), unlock it, then sign in again.");
+#endif
+        QTest::newRow("no store") << CredentialStoreError::Reason::Missing << missing;
+        QTest::newRow("locked or refused")
+            << CredentialStoreError::Reason::Refused
+            << QStringLiteral("The system's password store is locked or refused access. Unlock "
+                              "it, allow KELO POS to use it, then sign in again.");
+        QTest::newRow("another failure")
+            << CredentialStoreError::Reason::Other
+            << QStringLiteral("The system's password store is not available");
+    }
     void aSignInWithoutThePasswordStoreEndsTheNewSession() {
+        QFETCH(CredentialStoreError::Reason, reason);
+        QFETCH(QString, shown);
         answerSignIn(FakeAnswer::json(200, pairBody("access-1", "refresh-1")),
                      FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
-        _session->vault().credentials().setFailing(true);
+        _session->vault().credentials().setFailing(true, reason);
         record();
 
         _auth->add(LoginUser(LoginRequest{QStringLiteral("maria"), QStringLiteral("secret")}));
@@ -295,8 +320,8 @@ private Q_SLOTS:
         waitForHandlers();
         _session->vault().credentials().setFailing(false);
 
-        QCOMPARE(_log, (QStringList{"+Loading", "+HideLoading",
-                                    "Error: The system's password store is not available"}));
+        QCOMPARE(_log,
+                 (QStringList{"+Loading", "+HideLoading", QStringLiteral("Error: ") + shown}));
         QVERIFY(!_session->isAuthenticated());
         QVERIFY(_server.requestsTo("GET", currentUserPath).isEmpty());
         const auto sent = _server.requestsTo("POST", logoutPath);

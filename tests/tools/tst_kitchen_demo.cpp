@@ -1,4 +1,5 @@
 #include "demo_program.h"
+#include "test_time.h"
 
 #include "domain/kitchen/kitchen_bloc.h"
 #include "platform/registry/locator.h"
@@ -28,17 +29,19 @@ private:
 private Q_SLOTS:
     void initTestCase() { QVERIFY(_program.start()); }
     void cleanupTestCase() {
-        QTRY_COMPARE(locator.get<KitchenBloc>()->runningHandlers(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(locator.get<KitchenBloc>()->runningHandlers(), 0,
+                                  scaledWait(5000));
         _program.finish();
     }
 
     void theKitchenServesAUnit() {
         QVERIFY(_program.signIn(QStringLiteral("cocina"), QStringLiteral("Cocina-2026")));
-        QTRY_COMPARE_WITH_TIMEOUT(_program.router()->location(), KitchenPage::route, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(_program.router()->location(), KitchenPage::route,
+                                  scaledWait(10000));
 
         // The open orders of the sample shop, each with its units still to serve.
         QTRY_VERIFY_WITH_TIMEOUT(
-            board() && board()->board() && !board()->board()->cards().isEmpty(), 10000);
+            board() && board()->board() && !board()->board()->cards().isEmpty(), scaledWait(10000));
         QVERIFY(!board()->board()->families()->buttons().isEmpty());
         OrderCard *card = board()->board()->cards().first();
         const QString number = card->order().orderNumber;
@@ -65,7 +68,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!card->buttons().isEmpty());
         QTest::mouseClick(card->buttons().first(), Qt::LeftButton);
         QTRY_COMPARE(unitsOfTheOrder(), units - 1);
-        QTRY_VERIFY_WITH_TIMEOUT(locator.get<KitchenBloc>()->held().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(locator.get<KitchenBloc>()->held().isEmpty(), scaledWait(10000));
         QCOMPARE(unitsOfTheOrder(), units - 1);
     }
 };

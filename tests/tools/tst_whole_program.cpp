@@ -10,6 +10,7 @@
 #include "app/my_app.h"
 #include "domain/account/auth_bloc.h"
 #include "platform/localization/localization.h"
+#include "platform/logging/log_file.h"
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"
 #include "platform/time/debouncer.h"
@@ -34,6 +35,7 @@
 #include "ui/statistics/stats_dashboard_page_admin.h"
 
 #include <QAction>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
@@ -93,6 +95,7 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(_server.start());
+        QVERIFY(LogFile::install(_home.filePath(QStringLiteral("logs"))));
         _vault = std::make_unique<TestVault>();
         // The address the server dialog of the login page would have stored.
         _vault->storage()->box().put(DatabaseService::customApiUrlKey, _server.url());
@@ -110,6 +113,7 @@ private Q_SLOTS:
         }
         _preferences.reset();
         _vault.reset();
+        LogFile::uninstall();
     }
 
     void theCashierWorksWithClients() {
@@ -170,13 +174,28 @@ private Q_SLOTS:
         QVERIFY(row.contains(QString::fromLatin1(SampleClients::validCedula)));
 
         // Signs out from the user menu; the server ends the sign-in.
-        const QString refreshToken = awaitTask(DatabaseService().getCredentials()).refreshToken;
+        const TokenModel pair = awaitTask(DatabaseService().getCredentials());
+        const QString accessToken = pair.token;
+        const QString refreshToken = pair.refreshToken;
         QTRY_VERIFY(shown<ClientsPage>()->findChild<UserPopUp *>());
         shown<ClientsPage>()->findChild<UserPopUp *>()->entries().at(2)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(router()->location(), QStringLiteral("/login"), 10000);
         QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
         QVERIFY(!awaitTask(DatabaseService().getCredentials()).isNotEmpty());
         QCOMPARE(refreshStatus(_server.url(), refreshToken), 401);
+
+        // The log tells support when the session began and ended, and holds none
+        // of its secrets nor the client's data.
+        QFile log(LogFile::path());
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString written = QString::fromUtf8(log.readAll());
+        QVERIFY2(written.contains(QStringLiteral("kelo.auth: Signed in")), qPrintable(written));
+        QVERIFY2(written.contains(QStringLiteral("kelo.auth: Signed out")), qPrintable(written));
+        for (const QString &secret :
+             {accessToken, refreshToken, QStringLiteral("Cajero-2026"),
+              QString::fromLatin1(SampleClients::validCedula), QStringLiteral("Benalcázar"),
+              QStringLiteral("cliente@correo.ec"), QStringLiteral("0991234567")})
+            QVERIFY2(!written.contains(secret), qPrintable(secret));
     }
 };
 

@@ -23,6 +23,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -386,6 +387,28 @@ private Q_SLOTS:
         QCOMPARE(opened.at(3).scheme(), QStringLiteral("mailto"));
         QCOMPARE(AboutKeloPage::logoSide(QSize(1000, 600)), 50);
         QCOMPARE(AboutKeloPage::logoSide(QSize(500, 900)), 40);
+    }
+
+    // Support asks for the log: the dialog names the file, and a click opens its folder.
+    void aboutShowsTheLogFile() {
+        QTemporaryDir folder;
+        const QString log = QDir(folder.path()).filePath(QStringLiteral("logs/kelo-pos.log"));
+        QList<QUrl> opened;
+        AboutKeloPage about(
+            nullptr,
+            [&opened](const QUrl &url) {
+                opened.append(url);
+                return true;
+            },
+            log);
+        about.show();
+        QCOMPARE(about.values().size(), 5);
+        QLabel *value = about.values().last();
+        QCOMPARE(value->text(), QDir::toNativeSeparators(log));
+        QCOMPARE(value->textFormat(), Qt::PlainText);
+        QTest::mouseClick(value, Qt::LeftButton);
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(
+                             QDir(folder.path()).filePath(QStringLiteral("logs")))});
     }
 
     // Signing out ends signed out whatever the server says; one press is enough.

@@ -21,6 +21,26 @@
 Q_LOGGING_CATEGORY(lcAuth, "kelo.auth")
 
 namespace {
+// What the user can do about a password store that failed. On Linux the store
+// is a service of its own that a till without a desktop may lack.
+const char *credentialStoreKey(CredentialStoreError::Reason reason) {
+    switch (reason) {
+    case CredentialStoreError::Reason::Missing:
+#if defined(Q_OS_WIN)
+        return "password_store_missing_windows";
+#elif defined(Q_OS_MACOS)
+        return "password_store_missing_macos";
+#else
+        return "password_store_missing_linux";
+#endif
+    case CredentialStoreError::Reason::Refused:
+        return "password_store_refused";
+    case CredentialStoreError::Reason::Other:
+        break;
+    }
+    return "The system's password store is not available";
+}
+
 // The text to show for a failure: the server client's text, translated, or
 // `fallbackKey` for any other failure (the vault's, for one).
 QString failureText(std::exception_ptr failure, const char *fallbackKey) {
@@ -31,7 +51,7 @@ QString failureText(std::exception_ptr failure, const char *fallbackKey) {
     } catch (const CredentialStoreError &error) {
         // Trying again does not help: the user has to fix the system.
         qCWarning(lcAuth) << error.what();
-        return i18n("The system's password store is not available");
+        return i18n(credentialStoreKey(error.reason()));
     } catch (const std::exception &error) {
         qCWarning(lcAuth) << error.what();
     } catch (...) {
@@ -162,6 +182,8 @@ QCoro::Task<> AuthBloc::_loginUser(const LoginUser &event) {
         fail(*failure);
         co_return;
     }
+    // For support: when a session began; who is in the shop's own records.
+    qCInfo(lcAuth) << "Signed in";
     emitState(AuthStates(true));
     _ui.add(HideLoadingEvent{});
 }
@@ -186,6 +208,8 @@ QCoro::Task<> AuthBloc::_setUnauthenticatedEvent(const SetUnauthenticatedEvent &
     // channel says that the session ended, once, instead of each failure.
     const bool asked = std::exchange(_signOutAsked, false);
     const bool wasSignedIn = state()->isAuthenticated;
+    if (wasSignedIn)
+        qCInfo(lcAuth) << (asked ? "Signed out" : "Signed out: the session ended");
     emitState(AuthStates(false));
     _ui.add(LoginRedirectEvent(wasSignedIn && !asked));
     co_return;

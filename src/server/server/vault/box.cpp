@@ -1,6 +1,7 @@
 #include "server/vault/box.h"
 
 #include "platform/time/clock.h"
+#include "server/vault/private_file.h"
 #include "server/vault/vault_error.h"
 
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QJsonParseError>
 #include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -26,29 +26,6 @@ Q_LOGGING_CATEGORY(lcBox, "kelo.box")
 namespace {
 const QString dateTimeKey = QStringLiteral("$dateTime");
 constexpr int formatVersion = 1;
-
-// The box holds personal data (e-mails, tax numbers, addresses): only its owner may
-// read it. On Windows these calls change nothing and the profile folder's ACL rules.
-constexpr QFile::Permissions ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
-constexpr QFile::Permissions ownerOnlyFolder = ownerOnlyFile | QFile::ExeOwner;
-
-// Makes the folder and any missing parents, owner-only; folders that were already
-// there (the user's documents folder) keep their permissions.
-void makeFolder(const QString &path) {
-    QStringList missing;
-    for (QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-         !QFileInfo::exists(folder);) {
-        missing.prepend(folder);
-        const QString parent = QFileInfo(folder).absolutePath();
-        if (parent == folder)
-            break;
-        folder = parent;
-    }
-    for (const QString &folder : std::as_const(missing)) {
-        if (QDir().mkdir(folder))
-            QFile::setPermissions(folder, ownerOnlyFolder);
-    }
-}
 
 QJsonValue toJson(const QVariant &value) {
     switch (value.typeId()) {
@@ -188,22 +165,12 @@ void Box::write() const {
         {QStringLiteral("entries"), entries},
     };
 
-    makeFolder(QFileInfo(_filePath).absolutePath());
-    // QSaveFile gives its temporary the permissions of the file it replaces, or the
-    // umask's for a new one: tighten the old file first and the temporary at once.
-    if (QFileInfo::exists(_filePath))
-        QFile::setPermissions(_filePath, ownerOnlyFile);
-    QSaveFile file(_filePath);
-    if (file.open(QIODevice::WriteOnly) && !file.setPermissions(ownerOnlyFile))
-        qCWarning(lcBox).noquote()
-            << QStringLiteral("The box %1 could not be made private to its owner: %2")
-                   .arg(_name, file.errorString());
-    if (!file.isOpen() || file.write(QJsonDocument(root).toJson(QJsonDocument::Indented)) < 0 ||
-        !file.commit()) {
+    const QString failure =
+        PrivateFile::write(_filePath, QJsonDocument(root).toJson(QJsonDocument::Indented));
+    if (!failure.isEmpty())
         throw VaultError(QStringLiteral("The box %1 could not be written to %2: %3")
-                             .arg(_name, _filePath, file.errorString())
+                             .arg(_name, _filePath, failure)
                              .toStdString());
-    }
 }
 
 void Box::load() {

@@ -7,5 +7,18 @@
 // never a stored value.
 class CredentialStoreError : public VaultError {
 public:
-    using VaultError::VaultError;
+    enum class Reason {
+        Missing, // no store runs on this computer (on Linux: no secret service)
+        Refused, // the store is there but locked, or the user said no
+        Other,
+    };
+
+    CredentialStoreError(Reason reason, const std::string &what)
+        : VaultError(what)
+        , _reason(reason) {}
+
+    Reason reason() const { return _reason; }
+
+private:
+    Reason _reason;
 };

@@ -15,7 +15,7 @@ class TokenModel;
 class UserModel;
 class VaultStorage;
 
-// The local vault: the box "DIDOreze" in the user's documents folder and the
+// The local vault: the box "DIDOreze" in the program's data folder of the user and the
 // protected credential store, which alone keeps the token pair and the company's
 // two passwords. It holds no data itself: every DatabaseService works on the same
 // opened stores (VaultStorage), so any object serves, a temporary one included.

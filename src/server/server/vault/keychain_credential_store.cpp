@@ -33,8 +33,22 @@ QCoro::Task<> run(QKeychain::Job *job) {
     co_await qCoro(job, &QKeychain::Job::finished);
 }
 
+CredentialStoreError::Reason reasonOf(QKeychain::Error error) {
+    switch (error) {
+    case QKeychain::NoBackendAvailable:
+    case QKeychain::NotImplemented:
+        return CredentialStoreError::Reason::Missing;
+    case QKeychain::AccessDenied:
+    case QKeychain::AccessDeniedByUser:
+        return CredentialStoreError::Reason::Refused;
+    default:
+        return CredentialStoreError::Reason::Other;
+    }
+}
+
 CredentialStoreError failure(const char *what, const QString &key, const QKeychain::Job &job) {
-    return CredentialStoreError(QStringLiteral("The protected credential store could not %1 %2: %3")
+    return CredentialStoreError(reasonOf(job.error()),
+                                QStringLiteral("The protected credential store could not %1 %2: %3")
                                     .arg(QString::fromLatin1(what), key, job.errorString())
                                     .toStdString());
 }

@@ -25,7 +25,7 @@ QCoro::Task<> MemoryCredentialStore::remove(QString key) {
 void MemoryCredentialStore::failIfAsked(const QString &what, const QString &key) const {
     if (_failing)
         throw CredentialStoreError(
-            QStringLiteral("The credential store could not %1 %2: it is not available")
-                .arg(what, key)
-                .toStdString());
+            _reason, QStringLiteral("The credential store could not %1 %2: it is not available")
+                         .arg(what, key)
+                         .toStdString());
 }

@@ -28,8 +28,14 @@ public:
     VaultStorage(std::shared_ptr<BoxStore> boxes, std::shared_ptr<CredentialStore> credentials);
     ~VaultStorage();
 
-    // The box store in the user's documents folder and the platform's credential store.
-    static std::shared_ptr<VaultStorage> forUserDocuments();
+    // The box store in the program's data folder of this user and the platform's
+    // credential store. A box left in the user's documents folder by an earlier
+    // version (a folder often synced to a cloud) is moved into the data folder
+    // first; where that fails, the box is used where it is.
+    static std::shared_ptr<VaultStorage> forThisUser();
+    // The same over the given folders.
+    static std::shared_ptr<VaultStorage> forFolders(const QString &dataFolder,
+                                                    const QString &oldDocumentsFolder);
     // Boxes in memory and a credential store in memory.
     static std::shared_ptr<VaultStorage> inMemory();
 

@@ -1,12 +1,15 @@
 #include "ui/settings/about_kelo_page.h"
 
 #include "platform/localization/localization.h"
+#include "platform/logging/log_file.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrlQuery>
@@ -51,7 +54,7 @@ int AboutKeloPage::logoSide(const QSize &window) {
     return qRound(window.width() * share);
 }
 
-AboutKeloPage::AboutKeloPage(QWidget *parent, Opener opener)
+AboutKeloPage::AboutKeloPage(QWidget *parent, Opener opener, const QString &logPath)
     : QWidget(parent)
     , _opener(opener ? std::move(opener)
                      : [](const QUrl &url) { return QDesktopServices::openUrl(url); })
@@ -62,7 +65,12 @@ AboutKeloPage::AboutKeloPage(QWidget *parent, Opener opener)
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(16);
     column->addWidget(_logo, 0, Qt::AlignHCenter);
-    for (const Contact &contact : contacts()) {
+    QList<Contact> items = contacts();
+    if (!logPath.isEmpty())
+        items.append({QStringLiteral(":/assets/icons/file_open.svg"), QStringLiteral("log_file"),
+                      QDir::toNativeSeparators(logPath),
+                      QUrl::fromLocalFile(QFileInfo(logPath).absolutePath())});
+    for (const Contact &contact : std::as_const(items)) {
         auto *icon = new QLabel(this);
         icon->setPixmap(SvgPictures::tinted(contact.iconPath, AppTheme::primary, iconSize));
         auto *label = new QLabel(i18n(contact.labelKey), this);
@@ -110,7 +118,7 @@ void AboutKeloPage::showEvent(QShowEvent *event) {
 }
 
 CustomDialogGeneral *AboutKeloPage::open(QWidget *opener) {
-    auto *dialog = new CustomDialogGeneral(new AboutKeloPage, opener);
+    auto *dialog = new CustomDialogGeneral(new AboutKeloPage(nullptr, {}, LogFile::path()), opener);
     dialog->setClosesOnOutsideClick();
     dialog->open();
     return dialog;

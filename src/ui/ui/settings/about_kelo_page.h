@@ -12,7 +12,9 @@ class QLabel;
 // The contact dialog of the general settings: the maker's logo and four
 // contact items (web page, street address, telephone, e-mail), each an icon, a
 // bold label and the value; a click on any of them opens the item's link with
-// the system's handler (the address as a map search).
+// the system's handler (the address as a map search). Below them, where the
+// program keeps a log, the log file's path for support; a click opens its
+// folder.
 class AboutKeloPage : public QWidget {
     Q_OBJECT
 public:
@@ -26,8 +28,10 @@ public:
         QUrl link;
     };
 
-    explicit AboutKeloPage(QWidget *parent = nullptr, Opener opener = {});
+    explicit AboutKeloPage(QWidget *parent = nullptr, Opener opener = {},
+                           const QString &logPath = {});
 
+    // The dialog over `opener`, with the program's log file.
     static CustomDialogGeneral *open(QWidget *opener);
 
     // The maker's contact data, as this build carries it.
@@ -36,7 +40,7 @@ public:
     static int logoSide(const QSize &window);
 
     QLabel *logo() const { return _logo; }
-    // The clickable value of each item, in order.
+    // The clickable value of each item, in order (the log file's last).
     const QList<QLabel *> &values() const { return _values; }
 
 protected:
