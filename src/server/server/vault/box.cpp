@@ -13,12 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcBox, "kelo.box")
 
 // The file is a JSON object {"box": name, "version": 1, "entries": {...}}. JSON
 // has no date-time, so a date-time is written as the object {"$dateTime": ISO text};

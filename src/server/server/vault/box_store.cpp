@@ -6,13 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <optional>
 
-Q_LOGGING_CATEGORY(lcBoxStore, "kelo.box")
-
 namespace {
+QString boxFile(const QString &directory, const QString &name) {
+    return QDir(directory).filePath(name + QStringLiteral(".box"));
+}
+
 std::optional<QByteArray> contentOf(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -22,7 +23,7 @@ std::optional<QByteArray> contentOf(const QString &path) {
 
 void removeOld(const QString &path) {
     if (!QFile::remove(path))
-        qCWarning(lcBoxStore).noquote()
+        qCWarning(lcBox).noquote()
             << QStringLiteral("The box's old file %1 could not be removed").arg(path);
 }
 } // namespace
@@ -36,12 +37,12 @@ BoxStore::~BoxStore() = default;
 QString BoxStore::filePathOf(const QString &boxName) const {
     if (_directory.isEmpty())
         return {};
-    return QDir(_directory).filePath(boxName + QStringLiteral(".box"));
+    return boxFile(_directory, boxName);
 }
 
 bool BoxStore::moveIn(const QString &name, const QString &oldDirectory) {
     Q_ASSERT(!isOpen(name));
-    const QString oldPath = QDir(oldDirectory).filePath(name + QStringLiteral(".box"));
+    const QString oldPath = boxFile(oldDirectory, name);
     const QString newPath = filePathOf(name);
     if (_directory.isEmpty() || oldDirectory.isEmpty() ||
         QFileInfo(oldPath).absoluteFilePath() == QFileInfo(newPath).absoluteFilePath() ||
@@ -49,7 +50,7 @@ bool BoxStore::moveIn(const QString &name, const QString &oldDirectory) {
         return true;
     const std::optional<QByteArray> old = contentOf(oldPath);
     if (!old) {
-        qCWarning(lcBoxStore).noquote()
+        qCWarning(lcBox).noquote()
             << QStringLiteral("The box %1 could not be read for its move from %2; it stays there")
                    .arg(name, oldPath);
         return false;
@@ -60,7 +61,7 @@ bool BoxStore::moveIn(const QString &name, const QString &oldDirectory) {
         if (contentOf(newPath) == old)
             removeOld(oldPath);
         else
-            qCWarning(lcBoxStore).noquote()
+            qCWarning(lcBox).noquote()
                 << QStringLiteral("An older box %1 is left in %2; the one in %3 is used")
                        .arg(name, oldPath, newPath);
         return true;
@@ -68,14 +69,14 @@ bool BoxStore::moveIn(const QString &name, const QString &oldDirectory) {
     const QString failure = PrivateFile::write(newPath, *old);
     if (!failure.isEmpty() || contentOf(newPath) != old) {
         QFile::remove(newPath);
-        qCWarning(lcBoxStore).noquote()
+        qCWarning(lcBox).noquote()
             << QStringLiteral("The box %1 could not be moved to %2 (%3); it stays in %4")
                    .arg(name, newPath,
                         failure.isEmpty() ? QStringLiteral("read back differs") : failure, oldPath);
         return false;
     }
     removeOld(oldPath);
-    qCInfo(lcBoxStore).noquote()
+    qCInfo(lcBox).noquote()
         << QStringLiteral("The box %1 was moved from %2 to %3").arg(name, oldPath, newPath);
     return true;
 }

@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSaveFile>
 
-Q_LOGGING_CATEGORY(lcPrivateFile, "kelo.box")
+Q_LOGGING_CATEGORY(lcBox, "kelo.box")
 
 namespace {
 constexpr QFile::Permissions ownerOnlyFile = QFile::ReadOwner | QFile::WriteOwner;
@@ -39,7 +38,7 @@ QString write(const QString &path, const QByteArray &bytes) {
         QFile::setPermissions(path, ownerOnlyFile);
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && !file.setPermissions(ownerOnlyFile))
-        qCWarning(lcPrivateFile).noquote()
+        qCWarning(lcBox).noquote()
             << QStringLiteral("%1 could not be made private to its owner: %2")
                    .arg(path, file.errorString());
     if (!file.isOpen() || file.write(bytes) < 0 || !file.commit())

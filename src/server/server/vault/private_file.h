@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 
 // Files that hold personal data (the vault's box): only their owner may read
 // them, and each is replaced whole or not at all, so a crash or power cut leaves
 // the previous content. On Windows the permission calls change nothing and the
 // profile folder's access rules hold.
+// The category of the box and its file, whichever file writes to it.
+Q_DECLARE_LOGGING_CATEGORY(lcBox)
+
 namespace PrivateFile {
 
 // Makes the folder and any missing parents, owner-only; folders that were

@@ -26,15 +26,11 @@ VaultStorage::VaultStorage(std::shared_ptr<BoxStore> boxes,
 VaultStorage::~VaultStorage() = default;
 
 std::shared_ptr<VaultStorage> VaultStorage::forThisUser() {
-    return forFolders(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
-                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-}
-
-std::shared_ptr<VaultStorage> VaultStorage::forFolders(const QString &dataFolder,
-                                                       const QString &oldDocumentsFolder) {
-    auto boxes = std::make_shared<BoxStore>(dataFolder);
-    if (!boxes->moveIn(boxName, oldDocumentsFolder))
-        boxes = std::make_shared<BoxStore>(oldDocumentsFolder);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    auto boxes = std::make_shared<BoxStore>(
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation));
+    if (!boxes->moveIn(boxName, documents))
+        boxes = std::make_shared<BoxStore>(documents);
     return std::make_shared<VaultStorage>(std::move(boxes),
                                           std::make_shared<KeychainCredentialStore>(serviceName));
 }

@@ -33,9 +33,6 @@ public:
     // version (a folder often synced to a cloud) is moved into the data folder
     // first; where that fails, the box is used where it is.
     static std::shared_ptr<VaultStorage> forThisUser();
-    // The same over the given folders.
-    static std::shared_ptr<VaultStorage> forFolders(const QString &dataFolder,
-                                                    const QString &oldDocumentsFolder);
     // Boxes in memory and a credential store in memory.
     static std::shared_ptr<VaultStorage> inMemory();
 
