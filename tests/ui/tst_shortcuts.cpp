@@ -219,8 +219,9 @@ private Q_SLOTS:
     void init() { _server.clearRequests(); }
     void cleanup() { Localization::instance().setLanguage(QStringLiteral("en")); }
 
-    // No page has two shortcuts on one key, none takes a key the desktops keep
-    // for themselves, and every text is in both translation tables.
+    // No page has two shortcuts on one key (a page with the header has the
+    // header's keys too), none takes a key the desktops keep for themselves,
+    // and every text is in both translation tables.
     void theTableIsSound() {
         const QSet<QKeySequence> reserved{
             QKeySequence(Qt::ALT | Qt::Key_F4), QKeySequence(Qt::ALT | Qt::Key_Tab),
@@ -237,6 +238,12 @@ private Q_SLOTS:
             QList<Shortcut> acting = ShortcutTable::on(page);
             if (page != ShortcutPage::Everywhere && page != ShortcutPage::Dialogs)
                 acting += ShortcutTable::on(ShortcutPage::Everywhere);
+            // The error page gives the header's keys up for its own way back.
+            const bool headed = page != ShortcutPage::Everywhere && page != ShortcutPage::Dialogs &&
+                                page != ShortcutPage::ErrorPage &&
+                                page != ShortcutPage::HeaderPages;
+            if (headed)
+                acting += ShortcutTable::on(ShortcutPage::HeaderPages);
             for (const Shortcut &shortcut : acting) {
                 for (const QKeySequence &keys : shortcut.keys) {
                     QVERIFY2(!taken.contains(keys), qPrintable(keys.toString()));

@@ -10,6 +10,7 @@
 #include "server/vault/memory_credential_store.h"
 #include "server_session.h"
 
+#include "program_window.h"
 #include "registered.h"
 #include "test_context.h"
 #include "test_vault.h"
@@ -25,7 +26,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -403,6 +406,104 @@ private Q_SLOTS:
         QVERIFY(!WindowCloseGuard::find(&window));
         window.close();
         QVERIFY(!window.isVisible());
+    }
+
+    // Esc, Alt+Left and the Back key on a page with a header ask first, in the
+    // user's language: titled "Sign out", "Quit" as the text, "No" before
+    // "Yes". "Yes" goes back (to the welcome page when no page was shown
+    // before) and signs nobody out; "No" or Esc on the question stays.
+    void wayBackAsksFirst_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("pageBefore");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("Esc, Yes") << "en" << int(Qt::Key_Escape) << 0 << true << "yes"
+                                  << "/before";
+        QTest::newRow("Alt+Left, No")
+            << "en" << int(Qt::Key_Left) << int(Qt::AltModifier) << true << "no"
+            << "/headed";
+        QTest::newRow("Back key, Esc on the question")
+            << "en" << int(Qt::Key_Back) << 0 << true << "escape"
+            << "/headed";
+        QTest::newRow("Spanish, Esc, Yes, first page")
+            << "es" << int(Qt::Key_Escape) << 0 << false << "yes"
+            << "/";
+    }
+    void wayBackAsksFirst() {
+        QFETCH(QString, language);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, pageBefore);
+        QFETCH(QString, answer);
+        QFETCH(QString, location);
+        ServerSession session(server);
+        session.storePair(QStringLiteral("t"), QStringLiteral("r"));
+        Localization::instance().setLanguage(language);
+        QWidget window;
+        window.resize(1200, 700);
+        const auto plain = [](const RouterState &) { return std::make_unique<QLabel>("plain"); };
+        auto *router = new Router(
+            {Route::page("/", plain), Route::page("/before", plain),
+             Route::page("/headed",
+                         [](const RouterState &) {
+                             auto page = std::make_unique<QWidget>();
+                             auto *layout = new QVBoxLayout(page.get());
+                             layout->addWidget(new PageHeader(
+                                 TestContext::of(locator),
+                                 QStringLiteral(":/assets/icons/navigation/people.svg"),
+                                 QStringLiteral("Clients")));
+                             // Where a list page's search field has the keys.
+                             layout->addWidget(new QLineEdit);
+                             return page;
+                         })},
+            [](const RouterState &, QWidget *) { return std::optional<QString>(); }, plain,
+            &window);
+        router->resize(window.size());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (pageBefore)
+            router->go(QStringLiteral("/before"));
+        router->go(QStringLiteral("/headed"));
+        QVERIFY(ProgramWindow::waitForFades(router));
+        auto *field = router->currentPage()->findChild<QLineEdit *>();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        UserPopUp *popUp = router->currentPage()->findChild<UserPopUp *>();
+
+        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(popUp->backQuestion());
+        QDialog *question = popUp->backQuestion();
+        QVERIFY(QTest::qWaitForWindowActive(question));
+        QCOMPARE(question->findChild<QLabel *>("questionTitle")->text(), i18n("Sign out"));
+        QCOMPARE(question->findChild<QLabel *>("questionText")->text(), i18n("Quit"));
+        if (language == "es")
+            QCOMPARE(question->findChild<QLabel *>("questionTitle")->text(),
+                     QString::fromUtf8("Cerrar sesión"));
+        auto *no = question->findChild<QPushButton *>("no");
+        auto *yes = question->findChild<QPushButton *>("yes");
+        QCOMPARE(no->text(), i18n("No"));
+        QCOMPARE(yes->text(), i18n("Yes"));
+        QVERIFY(no->mapTo(question, QPoint()).x() < yes->mapTo(question, QPoint()).x());
+        // The page's keys wait while the question is open: one question at a time.
+        QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window.findChildren<CustomDialogGeneral *>().size(), 1);
+
+        const QPointer<QDialog> shown(question);
+        if (answer == "yes")
+            QTest::mouseClick(yes, Qt::LeftButton);
+        else if (answer == "no")
+            QTest::mouseClick(no, Qt::LeftButton);
+        else
+            QTest::keyClick(question, Qt::Key_Escape);
+        QTRY_VERIFY(shown.isNull());
+        QTRY_COMPARE(router->location(), location);
+        QVERIFY(ProgramWindow::waitForFades(router));
+        QVERIFY(server.requestsTo("POST", logoutPath).isEmpty());
+        QCOMPARE(session.storedPair().refreshToken, QStringLiteral("r"));
+        Localization::instance().setLanguage(QStringLiteral("en"));
     }
 
     // Last: these leave the current user in memory.

@@ -1,9 +1,9 @@
 #include "ui/shell/error_page.h"
 
 #include "platform/localization/localization.h"
-#include "records/shared/permissions/route_paths.h"
+#include "ui/shared/header/user_pop_up.h"
 #include "ui/shared/keys/page_shortcuts.h"
-#include "ui/shared/navigation/router.h"
+#include "ui/shared/navigation/way_back.h"
 #include "ui/shared/pictures/svg_pictures.h"
 #include "ui/shared/pictures/themed_icon.h"
 #include "ui/shared/themes/app_theme.h"
@@ -31,8 +31,12 @@ ErrorPage::ErrorPage(QWidget *header, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(20);
-    if (header)
+    if (header) {
         layout->addWidget(header);
+        // Leaving this page needs no question: it is never a dead end.
+        if (auto *popUp = header->findChild<UserPopUp *>())
+            popUp->leaveTheWayBackToThePage();
+    }
     layout->addStretch();
     layout->addWidget(new ThemedIcon(QStringLiteral(":/assets/icons/error.svg"), 120, this), 0,
                       Qt::AlignHCenter);
@@ -47,13 +51,5 @@ ErrorPage::ErrorPage(QWidget *header, QWidget *parent)
 }
 
 void ErrorPage::goBack() {
-    Router *router = Router::of(this);
-    if (!router)
-        return;
-    if (router->canPop()) {
-        router->pop();
-        return;
-    }
-    const QString previous = router->previousLocation();
-    router->go(previous.isEmpty() ? RoutePaths::root : previous);
+    WayBack::go(this);
 }

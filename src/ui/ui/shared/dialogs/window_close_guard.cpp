@@ -1,13 +1,10 @@
 #include "ui/shared/dialogs/window_close_guard.h"
 
 #include "domain/account/user_session_actions.h"
-#include "platform/localization/localization.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
+#include "ui/shared/dialogs/question_dialog.h"
 
-#include <QBoxLayout>
 #include <QCloseEvent>
-#include <QLabel>
-#include <QPushButton>
 
 namespace {
 const char *guardName = "windowCloseGuard";
@@ -60,27 +57,9 @@ bool WindowCloseGuard::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void WindowCloseGuard::askToQuit() {
-    auto *content = new QWidget;
-    auto *layout = new QVBoxLayout(content);
-    auto *title = new QLabel(i18n("Quit"), content);
-    title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
-    layout->addWidget(title);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto *yes = new QPushButton(i18n("Yes"), content);
-    auto *no = new QPushButton(i18n("No"), content);
-    yes->setObjectName(QStringLiteral("yes"));
-    no->setObjectName(QStringLiteral("no"));
-    buttons->addWidget(yes);
-    buttons->addWidget(no);
-    layout->addLayout(buttons);
-
-    auto *dialog = new CustomDialogGeneral(content, _window);
-    _dialog = dialog;
-    connect(no, &QPushButton::clicked, dialog, &QDialog::reject);
-    connect(yes, &QPushButton::clicked, dialog, &QDialog::accept);
-    connect(dialog, &QDialog::accepted, this, [this] { signOutAndClose(); });
-    dialog->open();
+    _dialog = QuestionDialog::ask(
+        _window, {.titleKey = QStringLiteral("Quit"), .order = QuestionDialog::Order::yesFirst},
+        [this] { signOutAndClose(); });
 }
 
 void WindowCloseGuard::signOutAndClose() {

@@ -8,10 +8,14 @@
 #include "platform/localization/localization.h"
 #include "records/users/users_permissions.h"
 #include "server/vault/route_permission.h"
+#include "ui/shared/dialogs/custom_dialog_general.h"
+#include "ui/shared/dialogs/question_dialog.h"
 #include "ui/shared/dialogs/window_close_guard.h"
 #include "ui/shared/dialogs/window_shape.h"
 #include "ui/shared/feedback/progress_circle.h"
+#include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/navigation/way_back.h"
 #include "ui/shared/pictures/network_image.h"
 #include "ui/shared/pictures/soft_shadow.h"
 #include "ui/shared/pictures/svg_pictures.h"
@@ -24,6 +28,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QShortcut>
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -170,7 +175,21 @@ UserPopUp::UserPopUp(const AppContext &context, QWidget *parent)
         Q_UNUSED(state)
         build();
     });
+    keys::PageShortcuts::bind(this, keys::ShortcutId::LeavePage, [this] { askBeforeGoingBack(); });
     build();
+}
+
+void UserPopUp::askBeforeGoingBack() {
+    if (_backQuestion)
+        return;
+    _backQuestion = QuestionDialog::ask(
+        this, {.titleKey = QStringLiteral("Sign out"), .textKey = QStringLiteral("Quit")},
+        [this] { WayBack::go(this); });
+}
+
+void UserPopUp::leaveTheWayBackToThePage() {
+    const QString name = keys::ShortcutTable::of(keys::ShortcutId::LeavePage).name;
+    qDeleteAll(findChildren<QShortcut *>(name, Qt::FindDirectChildrenOnly));
 }
 
 QAction *UserPopUp::addEntry(const QString &text, const QString &style) {

@@ -3,8 +3,10 @@
 #include "records/account/current_user_model.h"
 
 #include <QCoroTask>
+#include <QDialog>
 #include <QImage>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class ProgressCircle;
@@ -19,7 +21,8 @@ class QToolButton;
 // the user's line (name, company, workstation), the user's own settings (for a
 // role granted their page) and sign-out. It fetches the current user when it is made and again
 // whenever the user's profile state changes, and redraws from the in-memory current user. While a
-// new profile photo uploads it shows a progress circle instead.
+// new profile photo uploads it shows a progress circle instead. The way back
+// from its page (Esc, Alt+Left, the Back key) asks first whether to leave.
 class UserPopUp : public QWidget {
     Q_OBJECT
 public:
@@ -44,6 +47,16 @@ public:
 
     void openMenu();
 
+    // The question before the way back: titled "Sign out", "Quit" as its text,
+    // "No" then "Yes". "Yes" goes back (WayBack) and nothing else; "No" or
+    // closing the question stays. Asked once at a time.
+    void askBeforeGoingBack();
+    // The question while it is open, else null.
+    QDialog *backQuestion() const { return _backQuestion; }
+    // For a page with a way back of its own, which asks nothing: the header
+    // gives its keys up.
+    void leaveTheWayBackToThePage();
+
 protected:
     void showEvent(QShowEvent *event) override;
 
@@ -67,4 +80,5 @@ private:
     QString _initials;
     QString _photoAddress;
     QImage _photo;
+    QPointer<QDialog> _backQuestion;
 };

@@ -17,7 +17,8 @@ const QList<ShortcutPage> editors{NewOrder, EditOrder, NewInvoice, NewCreditNote
 QString translatedName(const QString &portable) {
     static const QStringList named{QStringLiteral("Del"),  QStringLiteral("Esc"),
                                    QStringLiteral("Ctrl"), QStringLiteral("Alt"),
-                                   QStringLiteral("Left"), QStringLiteral("Backspace")};
+                                   QStringLiteral("Left"), QStringLiteral("Backspace"),
+                                   QStringLiteral("Back")};
     return named.contains(portable) ? i18n(QStringLiteral("Key ") + portable) : portable;
 }
 } // namespace
@@ -85,6 +86,12 @@ const QList<Shortcut> &ShortcutTable::all() {
           QKeySequence(Qt::Key_Backspace)},
          QStringLiteral("shortcut_back"),
          {ErrorPage}},
+        {ShortcutId::LeavePage,
+         QStringLiteral("leavePage"),
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left),
+          QKeySequence(Qt::Key_Back)},
+         QStringLiteral("shortcut_leave_page"),
+         {HeaderPages}},
         {ShortcutId::CloseDialog,
          QStringLiteral("closeDialog"),
          {QKeySequence(Qt::Key_Escape)},
@@ -103,9 +110,9 @@ const Shortcut &ShortcutTable::of(ShortcutId id) {
 }
 
 const QList<ShortcutPage> &ShortcutTable::pages() {
-    static const QList<ShortcutPage> order{Everywhere,    NewOrder, EditOrder, NewInvoice,
-                                           NewCreditNote, Orders,   Invoices,  CreditNotes,
-                                           ErrorPage,     Dialogs};
+    static const QList<ShortcutPage> order{Everywhere,    NewOrder,    EditOrder, NewInvoice,
+                                           NewCreditNote, Orders,      Invoices,  CreditNotes,
+                                           ErrorPage,     HeaderPages, Dialogs};
     return order;
 }
 
@@ -129,6 +136,8 @@ QString ShortcutTable::pageTitleKey(ShortcutPage page) {
         return QStringLiteral("Credit Notes");
     case ErrorPage:
         return QStringLiteral("shortcut_page_error");
+    case HeaderPages:
+        return QStringLiteral("shortcut_page_header");
     case Dialogs:
         return QStringLiteral("shortcut_page_dialogs");
     }

@@ -20,6 +20,7 @@ enum class ShortcutId {
     FewerUnits,    // one unit fewer on the focused line
     RemoveLine,    // the focused line out of the document
     Back,          // the page's way back
+    LeavePage,     // the way back from a page with a header, asked first
     CloseDialog,   // a dialog or pop-up closes (the toolkit's own key)
 };
 
@@ -34,6 +35,7 @@ enum class ShortcutPage {
     Invoices,
     CreditNotes,
     ErrorPage,
+    HeaderPages, // every page that shows the page header
     Dialogs,
 };
 
