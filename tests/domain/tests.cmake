@@ -1,5 +1,6 @@
 kelo_add_test(tst_ui_bloc SOURCES tst_ui_bloc.cpp)
 kelo_add_test(tst_account_records SOURCES tst_account_records.cpp)
+kelo_add_test(tst_account_link SOURCES tst_account_link.cpp)
 kelo_add_test(tst_calc_utilities SOURCES tst_calc_utilities.cpp)
 kelo_add_test(tst_price_range_records SOURCES tst_price_range_records.cpp)
 kelo_add_test(tst_drawer_records SOURCES tst_drawer_records.cpp)
