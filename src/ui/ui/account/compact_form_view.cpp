@@ -3,6 +3,7 @@
 #include "platform/localization/localization.h"
 #include "records/account/account_paths.h"
 #include "ui/account/account_view_parts.h"
+#include "ui/account/paste_link/paste_link_button.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/navigation/router.h"
 
@@ -62,4 +63,10 @@ CompactFormView::CompactFormView(AccountLayout layout, const QString &title, con
 
     connect(_cancel, &QPushButton::clicked, this, [this] { Router::go(this, RoutePaths::login); });
     connect(_action, &QPushButton::clicked, this, &CompactFormView::actionPressed);
+}
+
+void CompactFormView::offerPastedLink() {
+    _pasteLink = new PasteLinkButton(this);
+    column()->addSpacing(10);
+    column()->addWidget(_pasteLink, 0, Qt::AlignHCenter);
 }

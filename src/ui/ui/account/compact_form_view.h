@@ -6,6 +6,7 @@
 #include <QList>
 
 class FormTextField;
+class PasteLinkButton;
 class QPushButton;
 
 // The arrangements of the short account forms (password recovery and reset):
@@ -22,6 +23,8 @@ public:
 
     QPushButton *cancelButton() const { return _cancel; }
     QPushButton *actionButton() const { return _action; }
+    // "I have a link" under the buttons, where offered; else null.
+    PasteLinkButton *pasteLinkButton() const { return _pasteLink; }
 
 Q_SIGNALS:
     void actionPressed();
@@ -30,8 +33,11 @@ protected:
     // Places `fields` (the page's, lent for this arrangement's life).
     CompactFormView(AccountLayout layout, const QString &title, const QString &intro,
                     const QList<FormTextField *> &fields, const QString &action, QWidget *parent);
+    // Offers "I have a link" under the buttons.
+    void offerPastedLink();
 
 private:
     QPushButton *_cancel;
     QPushButton *_action;
+    PasteLinkButton *_pasteLink = nullptr;
 };

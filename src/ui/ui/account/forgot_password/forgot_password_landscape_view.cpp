@@ -8,4 +8,5 @@ ForgotPasswordLandscapeView::ForgotPasswordLandscapeView(ForgotPasswordForm *for
                       i18n("Enter your email to search your account"), {form->email()},
                       i18n("Find"), parent) {
     setObjectName(QStringLiteral("ForgotPasswordLandscapeView"));
+    offerPastedLink();
 }

@@ -8,4 +8,5 @@ ForgotPasswordPortraitView::ForgotPasswordPortraitView(ForgotPasswordForm *form,
                       i18n("Enter your email to search your account"), {form->email()},
                       i18n("Find"), parent) {
     setObjectName(QStringLiteral("ForgotPasswordPortraitView"));
+    offerPastedLink();
 }

@@ -7,4 +7,5 @@ ForgotPasswordView::ForgotPasswordView(ForgotPasswordForm *form, QWidget *parent
     : CompactFormView(AccountLayout::plain, i18n("Recover Your Account"), i18n("Enter email"),
                       {form->email()}, i18n("Find"), parent) {
     setObjectName(QStringLiteral("ForgotPasswordView"));
+    offerPastedLink();
 }

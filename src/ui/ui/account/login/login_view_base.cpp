@@ -5,6 +5,7 @@
 #include "records/account/account_paths.h"
 #include "ui/account/login/forgot_password_link.h"
 #include "ui/account/login/login_form.h"
+#include "ui/account/paste_link/paste_link_button.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/svg_pictures.h"
@@ -29,6 +30,7 @@ LoginViewBase::LoginViewBase(LoginForm *form, int fieldWidth, int settingsWidth,
     , _logo(new QLabel(this))
     , _logIn(new QPushButton(i18n("Log In"), this))
     , _forgotPassword(new ForgotPasswordLink(this))
+    , _pasteLink(new PasteLinkButton(this))
     , _divider(new QFrame(this))
     , _signUp(new QPushButton(i18n("Sign Up"), this))
     , _settings(new QPushButton(this))
@@ -116,6 +118,7 @@ void LoginViewBase::addForm(QVBoxLayout *column) {
     column->addWidget(_logIn, 0, Qt::AlignHCenter);
     column->addSpacing(10);
     column->addWidget(_forgotPassword, 0, Qt::AlignHCenter);
+    column->addWidget(_pasteLink, 0, Qt::AlignHCenter);
     column->addSpacing(10);
     column->addWidget(_divider);
     column->addSpacing(20);
@@ -126,7 +129,8 @@ void LoginViewBase::orderTabs() {
     QWidget::setTabOrder(_form->username()->edit(), _form->password()->edit());
     QWidget::setTabOrder(_form->password()->edit(), _logIn);
     QWidget::setTabOrder(_logIn, _forgotPassword);
-    QWidget::setTabOrder(_forgotPassword, _signUp);
+    QWidget::setTabOrder(_forgotPassword, _pasteLink);
+    QWidget::setTabOrder(_pasteLink, _signUp);
     QWidget::setTabOrder(_signUp, _settings);
 }
 

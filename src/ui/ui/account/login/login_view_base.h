@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class ForgotPasswordLink;
+class PasteLinkButton;
 class LoginForm;
 class QFrame;
 class QLabel;
@@ -10,7 +11,7 @@ class QPushButton;
 class QVBoxLayout;
 
 // What the three arrangements of the login form share: the logo, the form's
-// two fields, "Log In", the recovery link, the divider, "Sign Up", the settings
+// two fields, "Log In", the recovery link, "I have a link", the divider, "Sign Up", the settings
 // button and the footer. Each arrangement places them; the password is hidden
 // whenever an arrangement is made.
 class LoginViewBase : public QWidget {
@@ -23,6 +24,7 @@ public:
     QLabel *logo() const { return _logo; }
     QPushButton *logInButton() const { return _logIn; }
     ForgotPasswordLink *forgotPasswordLink() const { return _forgotPassword; }
+    PasteLinkButton *pasteLinkButton() const { return _pasteLink; }
     QPushButton *signUpButton() const { return _signUp; }
     QPushButton *settingsButton() const { return _settings; }
     QLabel *footer() const { return _footer; }
@@ -54,6 +56,7 @@ private:
     QLabel *_logo;
     QPushButton *_logIn;
     ForgotPasswordLink *_forgotPassword;
+    PasteLinkButton *_pasteLink;
     QFrame *_divider;
     QPushButton *_signUp;
     QPushButton *_settings;
