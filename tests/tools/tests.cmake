@@ -86,6 +86,8 @@ target_link_libraries(tst_demo_server_start PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_rules SOURCES tst_demo_server_rules.cpp)
 kelo_add_demo_server_test(tst_money_day_demo SOURCES tst_money_day_demo.cpp)
 kelo_add_demo_server_test(tst_demo_server_import_parts SOURCES tst_demo_server_import_parts.cpp)
+# The account e-mails from the outbox into the program, and a password reset.
+kelo_add_demo_server_test(tst_account_links_demo SOURCES tst_account_links_demo.cpp)
 # A demo server outlives no test: a test killed at its time-out (here a small
 # program that starts a server and waits) takes its server along.
 add_executable(demo_server_holder ${CMAKE_CURRENT_LIST_DIR}/demo_server_holder.cpp
@@ -104,6 +106,12 @@ target_compile_definitions(tst_contract PRIVATE
     KELO_DEMO_RIGHTS="${PROJECT_SOURCE_DIR}/tools/demo_server/rights.json")
 add_test(NAME tst_contract COMMAND tst_contract)
 set_tests_properties(tst_contract PROPERTIES ENVIRONMENT "${kelo_test_environment}" TIMEOUT 60)
+# The account e-mails: their texts, the outbox, a mail server of the test's
+# own. Like the tests above, it links the server's parts alone.
+add_executable(tst_demo_server_mail ${CMAKE_CURRENT_LIST_DIR}/tst_demo_server_mail.cpp)
+target_link_libraries(tst_demo_server_mail PRIVATE kelo_demo_server_core Qt6::Test)
+add_test(NAME tst_demo_server_mail COMMAND tst_demo_server_mail)
+set_tests_properties(tst_demo_server_mail PROPERTIES ENVIRONMENT "${kelo_test_environment}" TIMEOUT 60)
 # `cmake --install` of this build into a staging folder, and what was installed
 # started from there: the server on its default configuration, the program
 # signing in again from its vault and keyring. Linux: it reads the dynamic

@@ -7,6 +7,7 @@
 #include "http/rights.h"
 #include "http/sign_in_throttle.h"
 #include "http/stop_signals.h"
+#include "mail/mailer.h"
 #include "new_shop.h"
 #include "password_prompt.h"
 #include "resources/company/company_mode.h"
@@ -104,11 +105,19 @@ int main(int argc, char *argv[]) {
     // Kept in the database, so that every server of one database shares them.
     DatabaseSessions sessions(store, options->tokenLifetime, std::chrono::hours(12));
     SignInThrottle throttle(std::make_unique<DatabaseThrottleCounts>(store));
+    Mailer mail({.from = options->mailFrom,
+                 .publicAddress = options->publicAddress,
+                 .smtp = {.host = options->smtpHost,
+                          .port = options->smtpPort,
+                          .startTls = options->smtpStartTls,
+                          .user = options->smtpUser,
+                          .password = options->smtpPassword},
+                 .outbox = options->outbox});
     {
         ApiServer api(sessions, rights, store);
         api.setTrustedProxies(options->trustedProxies);
         api.setAccessLog(&log);
-        addAllRoutes(api, {store, sessions, throttle});
+        addAllRoutes(api, {store, sessions, throttle, &mail});
         if (!api.rightsCoverRoutes(&error))
             return fail(error);
         const quint16 listening =

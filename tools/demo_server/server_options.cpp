@@ -1,8 +1,12 @@
 #include "server_options.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <memory>
 
@@ -67,6 +71,31 @@ QList<Option> options() {
                               "to <file>; \"-\" (the default) is the standard error, \"none\" "
                               "writes nothing."),
                QStringLiteral("-")),
+        valued("mail-from", "address",
+               QStringLiteral("The sender of the account e-mails (default kelo-pos@localhost)."),
+               QStringLiteral("kelo-pos@localhost")),
+        valued("public-address", "url",
+               QStringLiteral("The https address the tills reach this server at, such as "
+                              "https://shop.example: the account e-mails then carry their "
+                              "links on it as well.")),
+        valued("smtp-host", "host",
+               QStringLiteral("Sends the account e-mails through the mail server <host>. "
+                              "Without it they are written to the outbox folder.")),
+        valued("smtp-port", "port", QStringLiteral("The mail server's port (default 587)."),
+               QStringLiteral("587")),
+        valued("smtp-security", "mode",
+               QStringLiteral("starttls (the default): the connection turns to TLS before "
+                              "anything is sent; none: it stays plain, and no sign-in is sent."),
+               QStringLiteral("starttls")),
+        valued("smtp-user", "name", QStringLiteral("The mail server's sign-in.")),
+        valued("smtp-password-file", "file",
+               QStringLiteral("Reads the mail server's password from the first line of <file>; "
+                              "KELO_SMTP_PASSWORD does the same from the environment.")),
+        valued("outbox", "folder",
+               QStringLiteral("Where the account e-mails go, one .eml file each, when no mail "
+                              "server is set (default: \"outbox\" beside the SQLite file, or in "
+                              "the server's data folder for PostgreSQL; with the data in memory, "
+                              "a temporary folder that goes with the server).")),
         valued("database-password-file", "file",
                QStringLiteral("Reads the PostgreSQL password from the first line of <file> "
                               "rather than from the connection; KELO_DATABASE_PASSWORD does the "
@@ -88,6 +117,20 @@ QStringList valuesOf(const QCommandLineParser &parser, const QSettings *file,
         return values;
     }
     return option.defaultValues();
+}
+
+// The first line of the file `path` into `secret`; nothing to do without a path.
+bool readSecret(const QString &path, const char *what, QString *secret, QString *error) {
+    if (path.isEmpty())
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read the %1 password from %2: %3")
+                     .arg(QLatin1String(what), path, file.errorString());
+        return false;
+    }
+    *secret = QString::fromUtf8(file.readLine()).trimmed();
+    return true;
 }
 
 bool isTrue(const QString &text) {
@@ -180,14 +223,48 @@ std::optional<ServerOptions> ServerOptions::read(const QStringList &arguments, Q
         read.trustedProxies.append(proxy);
     }
     read.databasePassword = qEnvironmentVariable("KELO_DATABASE_PASSWORD");
-    if (const QString path = one("database-password-file"); !path.isEmpty()) {
-        QFile secret(path);
-        if (!secret.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("cannot read the database password from %1: %2")
-                         .arg(path, secret.errorString());
+    if (!readSecret(one("database-password-file"), "database", &read.databasePassword, error))
+        return std::nullopt;
+
+    read.mailFrom = one("mail-from");
+    read.publicAddress = one("public-address");
+    if (!read.publicAddress.isEmpty()) {
+        const QUrl address(read.publicAddress, QUrl::StrictMode);
+        if (!address.isValid() || address.host().isEmpty() ||
+            (address.scheme() != QLatin1String("https") &&
+             address.scheme() != QLatin1String("http"))) {
+            *error = QStringLiteral("--public-address takes an address such as "
+                                    "https://shop.example, not %1.")
+                         .arg(read.publicAddress);
             return std::nullopt;
         }
-        read.databasePassword = QString::fromUtf8(secret.readLine()).trimmed();
+    }
+    read.smtpHost = one("smtp-host");
+    const uint smtpPort = one("smtp-port").toUInt(&ok);
+    if (!ok || smtpPort < 1 || smtpPort > 65535) {
+        *error = QStringLiteral("--smtp-port takes a number from 1 to 65535.");
+        return std::nullopt;
+    }
+    read.smtpPort = quint16(smtpPort);
+    const QString security = one("smtp-security");
+    if (security != QLatin1String("starttls") && security != QLatin1String("none")) {
+        *error = QStringLiteral("--smtp-security takes starttls or none, not %1.").arg(security);
+        return std::nullopt;
+    }
+    read.smtpStartTls = security == QLatin1String("starttls");
+    read.smtpUser = one("smtp-user");
+    read.smtpPassword = qEnvironmentVariable("KELO_SMTP_PASSWORD");
+    if (!readSecret(one("smtp-password-file"), "mail server", &read.smtpPassword, error))
+        return std::nullopt;
+    read.outbox = one("outbox");
+    // Data in memory keeps its e-mails no longer than itself (the Mailer's own
+    // temporary folder).
+    if (read.outbox.isEmpty() && !read.data.isEmpty()) {
+        const bool file = !read.data.contains(QLatin1String("://"));
+        read.outbox =
+            file ? QFileInfo(read.data).absoluteDir().filePath(QStringLiteral("outbox"))
+                 : QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+                       .filePath(QStringLiteral("outbox"));
     }
     return read;
 }

@@ -28,6 +28,19 @@ struct ServerOptions {
     // The PostgreSQL password, kept off the command line: from the environment
     // (KELO_DATABASE_PASSWORD) or a file (--database-password-file).
     QString databasePassword;
+    // The account e-mails: the sender, the address the tills reach the server
+    // at (for the https form of the links), the mail server (its password from
+    // KELO_SMTP_PASSWORD or --smtp-password-file, never the command line) and
+    // the outbox folder used without one (by default "outbox" beside the
+    // SQLite file, else in the server's data folder; empty for data in memory).
+    QString mailFrom = QStringLiteral("kelo-pos@localhost");
+    QString publicAddress;
+    QString smtpHost;
+    quint16 smtpPort = 587;
+    bool smtpStartTls = true;
+    QString smtpUser;
+    QString smtpPassword;
+    QString outbox;
 
     // The options of `arguments` (the program's name first); nothing (and
     // `error`) when one is wrong. --help and --version end the program.

@@ -16,6 +16,7 @@ Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString
                   .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
                             QUrl::RemoveUserInfo)
                   .toString())
+    , _acceptLanguage(request.value("Accept-Language").left(200))
     , _pathId(pathId)
     , _userId(std::move(userId))
     , _granted(std::move(granted))

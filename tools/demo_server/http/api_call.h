@@ -36,6 +36,8 @@ public:
     const QUrlQuery &query() const { return _query; }
     // Where the request was sent: "http://127.0.0.1:PORT".
     const QString &origin() const { return _origin; }
+    // The request's "Accept-Language" header; empty when it has none.
+    const QByteArray &acceptLanguage() const { return _acceptLanguage; }
 
     // The body as a JSON object; malformed JSON or another JSON value is refused (422).
     Fields fields() const;
@@ -54,6 +56,7 @@ private:
     QByteArray _body;
     QUrlQuery _query;
     QString _origin;
+    QByteArray _acceptLanguage;
     std::optional<qint64> _pathId;
     QString _userId;
     QStringList _granted;

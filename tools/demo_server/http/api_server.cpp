@@ -250,6 +250,8 @@ std::optional<Reply> ApiServer::run(const Route &route, Work &work, std::optiona
                 _store.commit();
             else
                 _store.rollback();
+            if (reply.status < 400 && reply.afterCommit)
+                reply.afterCommit();
             return reply;
         } catch (const DatabaseFailure &failure) {
             // Nothing of the request is kept, and it is not acknowledged.

@@ -4,6 +4,8 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
+
 // What the server answers to one request.
 struct Reply {
     int status = 200;
@@ -11,6 +13,9 @@ struct Reply {
     QByteArray contentType = "application/json";
     // Whether a refusal (a status of 400 or more) keeps what the request wrote.
     bool keepsWrites = false;
+    // What follows a success once its writes are committed (an e-mail that
+    // names them); never for a refusal or a request that is not kept.
+    std::function<void()> afterCommit;
 
     // 200 with a JSON value, reals kept as reals.
     static Reply json(const QJsonValue &value);

@@ -9,16 +9,18 @@
 
 #include <functional>
 
+class Mailer;
 class Sessions;
 class SignInThrottle;
 class Store;
 
-// What a route's handler works with: the data, the sign-ins and the throttle
-// of anonymous attempts.
+// What a route's handler works with: the data, the sign-ins, the throttle
+// of anonymous attempts and the account e-mails (none: none are sent).
 struct Resources {
     Store &store;
     Sessions &sessions;
     SignInThrottle &throttle;
+    Mailer *mail = nullptr;
 };
 
 using RouteHandler = std::function<Reply(const Resources &, const Call &)>;

@@ -1,5 +1,5 @@
 // Signing in and out, the token refresh, the current user, registration and
-// the account mails (accepted; no mail leaves this server).
+// the account e-mails with their links.
 #include "resources/auth/auth_routes.h"
 #include "http/limits.h"
 #include "http/password_hash.h"
@@ -7,6 +7,8 @@
 #include "http/rights.h"
 #include "http/sessions.h"
 #include "http/sign_in_throttle.h"
+#include "mail/account_mail.h"
+#include "mail/mailer.h"
 #include "resources/shared/records.h"
 #include "store/rows/company_row.h"
 #include "store/rows/role_row.h"
@@ -112,7 +114,24 @@ QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
         {QStringLiteral("roleId"), QJsonValue::Null},
         {QStringLiteral("warehouseIds"), QJsonArray()},
         {QStringLiteral("password"), newPasswordHash(call, password)},
+        // What the account's e-mails are written in.
+        {QStringLiteral("language"),
+         AccountMail::codeOf(
+             AccountMail::languageNamed(body.optionalText("language").value_or(QString()))
+                 .value_or(AccountMail::languageOf(call.acceptLanguage())
+                               .value_or(AccountMail::Language::english)))},
     };
+}
+
+// The e-mail goes once the request's writes are kept, so it never names a
+// token that was not stored.
+Reply mailing(const Resources &r, Reply reply,
+              const std::function<MailMessage(const QString &)> &compose) {
+    if (r.mail) {
+        const MailMessage message = compose(r.mail->settings().publicAddress);
+        reply.afterCommit = [mail = r.mail, message] { mail->send(message); };
+    }
+    return reply;
 }
 
 // Refuses (429) an attempt that must still wait.
@@ -208,7 +227,12 @@ Reply registerAccount(const Resources &r, const Call &call) {
     }
     count();
     r.store.add(usersTable, user);
-    return Reply::done();
+    const UserRow added(user);
+    const auto language = *AccountMail::languageNamed(added.text("language"));
+    return mailing(r, Reply::done(), [&](const QString &publicAddress) {
+        return AccountMail::confirmation(added.email(), added.text("name"),
+                                         added.text("confirmationToken"), language, publicAddress);
+    });
 }
 
 Reply confirmEmail(const Resources &r, const Call &call) {
@@ -225,15 +249,25 @@ Reply forgotPassword(const Resources &r, const Call &call) {
     const QString email = call.fields().filledText("email", Limits::Length::email);
     refuseWaiting(r.throttle, Attempt::PasswordMail, email, call.address());
     r.throttle.count(Attempt::PasswordMail, email, call.address());
-    if (const auto named = userNamed(r.store, email)) {
-        QJsonObject user = named->json();
-        user.insert(QStringLiteral("resetToken"), oneTimeToken());
-        r.store.replace(usersTable, user);
-    }
-    return Reply::json(
+    const Reply answer = Reply::json(
         QStringLiteral("If an account has the address %1, a link to choose a new password "
                        "was sent to it.")
             .arg(email));
+    const auto named = userNamed(r.store, email);
+    if (!named)
+        return answer;
+    QJsonObject user = named->json();
+    const QString token = oneTimeToken();
+    user.insert(QStringLiteral("resetToken"), token);
+    r.store.replace(usersTable, user);
+    const auto language = AccountMail::languageOf(call.acceptLanguage())
+                              .value_or(AccountMail::languageNamed(named->text("language"))
+                                            .value_or(AccountMail::Language::english));
+    // To the address the account has, not the one typed (a user name works too).
+    const QString address = named->email();
+    return mailing(r, answer, [&](const QString &publicAddress) {
+        return AccountMail::passwordReset(address, token, language, publicAddress);
+    });
 }
 
 Reply resetPassword(const Resources &r, const Call &call) {
