@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/list/list_states.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/lists/list_page_binding.h"
