@@ -381,21 +381,27 @@ private Q_SLOTS:
     }
 
     // Ticks are kept by order id across the pop-up's searches: a new list shows
-    // a tick only beside a chosen order, and "Accept" still converts an order
-    // the new list no longer shows, in ticking order.
+    // a tick only beside a chosen order, and "Accept" (offered while an order
+    // is ticked) still converts an order the new list no longer shows, in
+    // ticking order.
     void orderPopupKeepsTheSelectionAcrossSearches() {
         NewInvoiceScreen screen(_server);
         InvoiceOrdersTable *orders = orderPopup(screen, {21, 22, 23});
         QVERIFY(orders);
         QCOMPARE(orders->shown().size(), 3);
 
-        // "Accept" with nothing ticked does nothing.
+        // "Accept" with nothing ticked is not offered, and does nothing.
+        QVERIFY(!orders->acceptButton()->isEnabled());
         QTest::mouseClick(orders->acceptButton(), Qt::LeftButton);
         QVERIFY(SignedInScreen::dialog());
         QVERIFY(_server.requestsTo("POST", fromOrdersPath).isEmpty());
 
         QCheckBox *first = nullptr;
         QTRY_VERIFY((first = orderBox(orders, 0)));
+        first->click();
+        QVERIFY(orders->acceptButton()->isEnabled());
+        first->click();
+        QVERIFY(!orders->acceptButton()->isEnabled());
         first->click();
         orderBox(orders, 2)->click();
         QCOMPARE(orders->selection(), (QList<qint64>{21, 23}));
