@@ -10,7 +10,6 @@
 #include "ui/sellers/sellers_form.h"
 #include "ui/sellers/sellers_form_read_only.h"
 #include "ui/sellers/sellers_page.h"
-#include "ui/sellers/sellers_search_bar.h"
 #include "ui/sellers/update_seller_view.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shared/feedback/loading_widget.h"
