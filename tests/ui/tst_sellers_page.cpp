@@ -16,6 +16,7 @@
 #include "ui/shared/feedback/no_access.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/lists/list_page.h"
+#include "ui/shared/lists/list_search_bar.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/tables/number_pagination.h"
