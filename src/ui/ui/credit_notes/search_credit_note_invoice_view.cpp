@@ -1,7 +1,5 @@
 #include "ui/credit_notes/search_credit_note_invoice_view.h"
 
-#include "ui/order_editor/client_popup_frame.h"
-
 namespace new_credit_note {
 
 SearchCreditNoteInvoiceView::SearchCreditNoteInvoiceView(NewCreditNoteBloc *bloc,
@@ -13,8 +11,8 @@ SearchCreditNoteInvoiceView::SearchCreditNoteInvoiceView(NewCreditNoteBloc *bloc
 
 DialogFrame *SearchCreditNoteInvoiceView::open(QWidget *context, NewCreditNoteBloc *bloc,
                                                InvoiceStateModel invoices) {
-    return ClientPopupFrame::openOver(context,
-                                      new SearchCreditNoteInvoiceView(bloc, std::move(invoices)));
+    return order_editor::openSourcePopup(
+        context, new SearchCreditNoteInvoiceView(bloc, std::move(invoices)));
 }
 
 } // namespace new_credit_note

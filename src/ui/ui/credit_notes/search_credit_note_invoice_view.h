@@ -18,7 +18,8 @@ public:
     SearchCreditNoteInvoiceView(NewCreditNoteBloc *bloc, InvoiceStateModel invoices,
                                 QWidget *parent = nullptr);
 
-    // Opens the dialog over the window of `context`; a click outside closes it.
+    // Opens the dialog over the window of `context`, in place of the editor's
+    // search pop-up on show; a click outside closes it.
     static DialogFrame *open(QWidget *context, NewCreditNoteBloc *bloc, InvoiceStateModel invoices);
 };
 

@@ -1,7 +1,5 @@
 #include "ui/invoices/search_invoice_order_view.h"
 
-#include "ui/order_editor/client_popup_frame.h"
-
 namespace new_invoice {
 
 SearchInvoiceOrderView::SearchInvoiceOrderView(NewInvoiceBloc *bloc, OrdersStateModel orders,
@@ -12,7 +10,8 @@ SearchInvoiceOrderView::SearchInvoiceOrderView(NewInvoiceBloc *bloc, OrdersState
 
 DialogFrame *SearchInvoiceOrderView::open(QWidget *context, NewInvoiceBloc *bloc,
                                           OrdersStateModel orders) {
-    return ClientPopupFrame::openOver(context, new SearchInvoiceOrderView(bloc, std::move(orders)));
+    return order_editor::openSourcePopup(context,
+                                         new SearchInvoiceOrderView(bloc, std::move(orders)));
 }
 
 } // namespace new_invoice

@@ -17,7 +17,8 @@ public:
     SearchInvoiceOrderView(NewInvoiceBloc *bloc, OrdersStateModel orders,
                            QWidget *parent = nullptr);
 
-    // Opens the pop-up over the window of `context`; a click outside closes it.
+    // Opens the pop-up over the window of `context`, in place of the editor's
+    // search pop-up on show; a click outside closes it.
     static DialogFrame *open(QWidget *context, NewInvoiceBloc *bloc, OrdersStateModel orders);
 };
 

@@ -12,4 +12,9 @@ void frameSourcePopup(QWidget *view, const QString &objectName, const QString &t
     ClientPopupFrame::titled(view, titleKey, table);
 }
 
+DialogFrame *openSourcePopup(QWidget *page, QWidget *view) {
+    EditorPageAnswers::closeSearchPopups(page);
+    return ClientPopupFrame::openOver(page, view);
+}
+
 } // namespace order_editor

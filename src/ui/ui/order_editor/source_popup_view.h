@@ -2,12 +2,17 @@
 
 #include <QWidget>
 
+class DialogFrame;
+
 namespace order_editor {
 
 // Names `view`, marks it as one of the editor's search pop-ups and lays `table`
 // out in it under the title `titleKey`.
 void frameSourcePopup(QWidget *view, const QString &objectName, const QString &titleKey,
                       QWidget *table);
+// Opens `view` over the window of `page`, in place of the search pop-up of
+// the page's editor on show, if any.
+DialogFrame *openSourcePopup(QWidget *page, QWidget *view);
 
 // The pop-up of a billing editor's source documents (the new invoice's orders,
 // the new credit note's invoices): the title `titleKey` with the close button,

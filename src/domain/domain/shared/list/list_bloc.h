@@ -208,7 +208,8 @@ private:
     QCoro::Task<> bringIn(Call call, QString successText, ListFailure::Text failureText,
                           std::function<void()> then) {
         const Model current = model();
-        if (!co_await withOverlay(std::move(call), std::move(failureText)))
+        const bool brought = co_await withOverlay(call, failureText);
+        if (!brought)
             co_return;
         if (then)
             then();
@@ -217,7 +218,8 @@ private:
     }
 
     QCoro::Task<> pullIn(Call call, QString successText, ListFailure::Text failureText) {
-        if (co_await withOverlay(std::move(call), std::move(failureText)))
+        const bool pulled = co_await withOverlay(call, failureText);
+        if (pulled)
             ui().add(MessageEvent(successText));
     }
 
