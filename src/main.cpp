@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -30,6 +31,10 @@ int main(int argc, char *argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Kelo"));
     QApplication::setApplicationName(QStringLiteral("KELO POS"));
     QApplication::setApplicationVersion(QStringLiteral(KELO_VERSION));
+    // The title bar's and task bar's icon; the desktop entry's name lets a
+    // Wayland desktop match the window with the installed entry and its icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/pics/logo_min.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.kelo.KeloPos"));
     // One look on every platform; the themes style it through palette and sheet.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     const QString dataFolder =

@@ -8,10 +8,12 @@
 # statically (the program as shipped, Windows), a plugin linking them would
 # carry copies of their state.
 #
-# The plugin files sit next to the program (kelo-pos and the screenshot tool,
-# in the build tree's top folder, and installed). Tests and benchmarks, in
-# folders of their own, find them there through the build folder that the
-# loader is given below.
+# In the build tree the plugin files sit next to the program (kelo-pos and the
+# screenshot tool, in the top folder); tests and benchmarks, in folders of their
+# own, find them there through the build folder that the loader is given below.
+# Installed, they are in the program's private folder (KELO_INSTALL_PRIVATE_DIR,
+# lib/kelo-pos on Linux, beside the program on Windows), which the loader finds
+# relative to the program.
 set(kelo_plugin_folder ${CMAKE_BINARY_DIR})
 
 # kelo_plugin_code(<target> <STATIC|MODULE> <sources>...)
@@ -50,8 +52,8 @@ target_link_libraries(kelo_charts PRIVATE Qt6::Widgets Qt6::Charts)
 add_dependencies(kelo_app kelo_documents kelo_charts)
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/ui/ui/shared/plugins/plugin_loader.cpp
     PROPERTIES COMPILE_DEFINITIONS
-        "KELO_DOCUMENTS_PLUGIN_FILE=\"$<TARGET_FILE_NAME:kelo_documents>\";KELO_CHARTS_PLUGIN_FILE=\"$<TARGET_FILE_NAME:kelo_charts>\";KELO_PLUGIN_BUILD_FOLDER=\"${kelo_plugin_folder}\"")
+        "KELO_DOCUMENTS_PLUGIN_FILE=\"$<TARGET_FILE_NAME:kelo_documents>\";KELO_CHARTS_PLUGIN_FILE=\"$<TARGET_FILE_NAME:kelo_charts>\";KELO_PLUGIN_BUILD_FOLDER=\"${kelo_plugin_folder}\";KELO_PLUGIN_INSTALL_FOLDER=\"${KELO_PRIVATE_DIR_FROM_PROGRAM}\"")
 
 install(TARGETS kelo_documents kelo_charts
-    LIBRARY DESTINATION ${CMAKE_INSTALL_BINDIR}
-    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    LIBRARY DESTINATION ${KELO_INSTALL_PRIVATE_DIR} COMPONENT pos
+    RUNTIME DESTINATION ${KELO_INSTALL_PRIVATE_DIR} COMPONENT pos)

@@ -170,6 +170,8 @@ private Q_SLOTS:
         _session->storePair(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
         _server.on("GET", currentUserPath,
                    FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
+        // Support reads in the log when a session began, restored or typed.
+        QTest::ignoreMessage(QtInfoMsg, "Signed in: the stored sign-in was restored");
 
         _auth->add(AuthenticateSplashUser{});
         QTRY_VERIFY(_session->isAuthenticated());

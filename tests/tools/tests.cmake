@@ -104,3 +104,23 @@ target_compile_definitions(tst_contract PRIVATE
     KELO_DEMO_RIGHTS="${PROJECT_SOURCE_DIR}/tools/demo_server/rights.json")
 add_test(NAME tst_contract COMMAND tst_contract)
 set_tests_properties(tst_contract PROPERTIES ENVIRONMENT "${kelo_test_environment}" TIMEOUT 60)
+# `cmake --install` of this build into a staging folder, and what was installed
+# started from there: the server on its default configuration, the program
+# signing in again from its vault and keyring. Linux: it reads the dynamic
+# loader's account of the libraries.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    kelo_add_test(tst_staged_install SOURCES tst_staged_install.cpp
+                  WRAPPER ${PROJECT_SOURCE_DIR}/tests/with-keyring.sh)
+    add_dependencies(tst_staged_install kelo-pos kelo-demo-server kelo_store_sign_in)
+    target_compile_definitions(tst_staged_install PRIVATE
+        KELO_STORE_SIGN_IN="$<TARGET_FILE:kelo_store_sign_in>"
+        KELO_CMAKE_COMMAND="${CMAKE_COMMAND}"
+        KELO_BUILD_FOLDER="${CMAKE_BINARY_DIR}"
+        KELO_INSTALL_BINDIR="${CMAKE_INSTALL_BINDIR}"
+        KELO_INSTALL_PRIVATE_DIR="${KELO_INSTALL_PRIVATE_DIR}"
+        KELO_SHARED_LIBRARIES=$<BOOL:${KELO_SHARED_LIBRARIES}>
+        KELO_DOCUMENTS_PLUGIN="$<TARGET_FILE_NAME:kelo_documents>"
+        KELO_CHARTS_PLUGIN="$<TARGET_FILE_NAME:kelo_charts>")
+    set_tests_properties(tst_staged_install PROPERTIES
+        SKIP_REGULAR_EXPRESSION "no secret service" RESOURCE_LOCK keyring)
+endif()

@@ -197,6 +197,7 @@ QCoro::Task<> AuthBloc::_authenticateSplashUser(const AuthenticateSplashUser &) 
     try {
         storeUser(co_await _repository->currentUser());
         reloadCompany();
+        qCInfo(lcAuth) << "Signed in: the stored sign-in was restored";
         emitState(AuthStates(true));
     } catch (...) {
         // The sign-in could not be restored: the state stays, and nothing is shown.

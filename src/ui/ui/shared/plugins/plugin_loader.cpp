@@ -25,8 +25,13 @@ Q_LOGGING_CATEGORY(lcPlugins, "kelo.plugins")
 QStringList builtFolders() {
     const QString programFolder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
     QStringList folders{programFolder};
+    // Installed, the plugins are in the program's private folder, found from
+    // the program's own (lib/kelo-pos beside bin/; on Windows the program's).
+    const QString installed = QStringLiteral(KELO_PLUGIN_INSTALL_FOLDER);
+    if (!installed.isEmpty())
+        folders.append(QDir::cleanPath(QDir(programFolder).filePath(installed)));
     // Tests and tools of the build tree live in folders of their own; an
-    // installed program never looks outside its own folder.
+    // installed program never looks outside its own folders.
     const QString buildFolder = QDir(QStringLiteral(KELO_PLUGIN_BUILD_FOLDER)).absolutePath();
 #ifdef Q_OS_WIN
     const Qt::CaseSensitivity paths = Qt::CaseInsensitive; // "C:/" and "c:/" are one drive
@@ -58,6 +63,8 @@ QObject *instanceOf(const QString &fileName) {
             continue;
         QPluginLoader loader(path);
         if (QObject *instance = loader.instance()) {
+            // For support: which file of which installation was loaded.
+            qCInfo(lcPlugins).noquote() << "loaded" << path;
             state.instances.insert(fileName, instance);
             return instance;
         }
