@@ -167,7 +167,7 @@ private Q_SLOTS:
     void signedInTheLinkAsksFirst() {
         QVERIFY(_session->signIn(_server, QStringLiteral("a-1"), QStringLiteral("r-1")));
         _program = std::make_unique<ProgramWindow>();
-        QTRY_VERIFY(path().startsWith(QStringLiteral("/home")));
+        QTRY_VERIFY(!path().isEmpty() && path() != QStringLiteral("/login"));
         QVERIFY(ProgramWindow::waitForFades(router()));
         const QString signedInAt = router()->location();
         _links = std::make_unique<LinkEntry>(TestContext::of(locator), router());

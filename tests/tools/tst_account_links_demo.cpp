@@ -3,6 +3,7 @@
 #include "app/links/link_entry.h"
 #include "app/my_app.h"
 #include "domain/account/auth_bloc.h"
+#include "domain/shared/app_context.h"
 #include "platform/localization/localization.h"
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"
@@ -35,6 +36,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrlQuery>
 
 #include <future>
 
@@ -168,7 +170,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(confirmed->result().has_value(), scaledWait(10000));
         QCOMPARE(confirmed->result(), std::optional<bool>(true));
         // The server took the token: it works once.
-        const QUrlQuery query(QUrl(confirmLink));
+        const QUrlQuery query{QUrl(confirmLink)};
         QVERIFY(rawExchange("POST", _server->api("/authentication/ConfirmEmail"),
                             json({{"token", query.queryItemValue("token", QUrl::FullyDecoded)},
                                   {"email", email}}))
@@ -176,13 +178,13 @@ private Q_SLOTS:
 
         // She forgot her password; a later start hands the e-mail's link over.
         QCOMPARE(rawExchange("POST", _server->api("/authentication/ForgotPassword"),
-                             json({{"email", email}}))
+                             json({{"email", email}}), {}, {{"Accept-Language", "es-EC,es;q=0.9"}})
                      .status,
                  200);
         const QString reset = awaitMail(2);
         QVERIFY(!reset.isEmpty());
         QVERIFY(QFileInfo(reset).fileName().contains("reset-" + email));
-        // Written in the language she registered in.
+        // Written in the language of the request.
         QVERIFY(mailText(reset).contains(QString::fromUtf8("contraseña")));
         const QString resetLink = linkIn(mailText(reset), "resetPassword");
         QVERIFY(!resetLink.isEmpty());

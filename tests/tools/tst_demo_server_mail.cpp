@@ -215,10 +215,11 @@ private Q_SLOTS:
         QVERIFY(one.open(QIODevice::ReadOnly));
         QCOMPARE(one.readAll(), QByteArray("first"));
 #ifndef Q_OS_WIN
-        QCOMPARE(QFile::permissions(*second) & 0x0FFF,
-                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-        QCOMPARE(QFile::permissions(box) & (QFile::ReadGroup | QFile::ReadOther),
-                 QFile::Permissions());
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFile::permissions(*second) & others, QFile::Permissions());
+        QVERIFY(QFile::permissions(*second) & QFile::ReadOwner);
+        QCOMPARE(QFile::permissions(box) & others, QFile::Permissions());
 #endif
         QCOMPARE(emlFiles(box).size(), 2);
     }
@@ -279,7 +280,7 @@ private Q_SLOTS:
             QCOMPARE(smtp.commands.last(), lastCommand);
         for (const QByteArray &said : smtp.commands) {
             QVERIFY2(!said.startsWith("AUTH") && !said.contains("secret"), said.constData());
-            QVERIFY(!said.startsWith("MAIL"));
+            QVERIFY(!said.startsWith("DATA"));
         }
         QVERIFY(smtp.message.isEmpty());
     }

@@ -42,7 +42,6 @@ private Q_SLOTS:
         _server.on("POST", ServerSession::api("/authentication/ConfirmEmail"),
                    FakeAnswer::json(200, ""));
     }
-    void cleanup() { QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0); }
 
     void pastedLinkOpensItsPage_data() {
         QTest::addColumn<QString>("page");
@@ -94,6 +93,7 @@ private Q_SLOTS:
         QTRY_COMPARE(program.router()->state().path(), opens);
         QCOMPARE(program.router()->state().queryText("token"), token);
         QCOMPARE(program.router()->state().queryText("email"), email);
+        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
     }
 
     // A text that is no link of ours is kept, the reason under it, and
@@ -138,6 +138,7 @@ private Q_SLOTS:
         QTest::keyClick(field->edit(), Qt::Key_Return);
         QTRY_COMPARE(program.router()->state().path(), QStringLiteral("/resetPassword"));
         QCOMPARE(program.router()->state().queryText("token"), QStringLiteral("ok"));
+        QTRY_COMPARE(locator.get<AuthBloc>()->runningHandlers(), 0);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "records/users/users_permissions.h"
 #include "server/vault/route_permission.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
+#include "ui/shared/dialogs/loading_dialog.h"
 #include "ui/shared/dialogs/question_dialog.h"
 #include "ui/shared/dialogs/window_close_guard.h"
 #include "ui/shared/dialogs/window_shape.h"
@@ -182,6 +183,18 @@ UserPopUp::UserPopUp(const AppContext &context, QWidget *parent)
 void UserPopUp::askBeforeGoingBack() {
     if (_backQuestion)
         return;
+    // A dialog over the page that is not modal leaves the window its keys: the
+    // way back then closes that dialog, as Esc in it would (a loading one stays).
+    DialogFrame *over = nullptr;
+    for (DialogFrame *dialog : window()->findChildren<DialogFrame *>()) {
+        if (dialog->isVisible())
+            over = dialog;
+    }
+    if (over) {
+        if (!qobject_cast<LoadingDialog *>(over))
+            over->reject();
+        return;
+    }
     _backQuestion = QuestionDialog::ask(
         this, {.titleKey = QStringLiteral("Sign out"), .textKey = QStringLiteral("Quit")},
         [this] { WayBack::go(this); });
