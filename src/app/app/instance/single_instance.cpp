@@ -113,7 +113,11 @@ void SingleInstance::take(QLocalSocket *socket) {
         const QString message = QString::fromUtf8(buffer->left(end)).trimmed();
         buffer->clear();
         socket->write(answer);
+        socket->flush();
         socket->disconnectFromServer();
-        Q_EMIT received(message);
+        // The answer goes out before the message is acted on (a page to build),
+        // so the later start is not kept waiting for it.
+        QMetaObject::invokeMethod(
+            this, [this, message] { Q_EMIT received(message); }, Qt::QueuedConnection);
     });
 }

@@ -18,7 +18,7 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     static constexpr qsizetype maxMessage = 8192;
-    static constexpr std::chrono::milliseconds handOverWait{2000};
+    static constexpr std::chrono::milliseconds handOverWait{5000};
 
     // The socket of the program started with the profile folder `profileFolder`.
     static QString socketName(const QString &profileFolder);
