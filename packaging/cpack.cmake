@@ -1,7 +1,8 @@
 # The packages, made by scripts/package from a Release build without tests
 # (the layers linked into the programs):
 #   Linux: two .deb, kelo-pos (the till) and kelo-server (the shop's server and
-#          its service), and a portable .tar.gz with both programs.
+#          its service), and a portable .tar.gz with both programs;
+#   Windows: a .zip and an installer (NSIS; docs/WINDOWS.md).
 # The components are declared in packaging/CMakeLists.txt.
 set(CPACK_PACKAGE_NAME kelo-pos)
 set(CPACK_PACKAGE_VENDOR Kelo)
@@ -13,7 +14,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL pos server server_system)
 # What differs by generator (the archives leave the service out).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/cpack_generators.cmake)
-set(CPACK_GENERATOR DEB TGZ)
+if(WIN32)
+    set(CPACK_GENERATOR ZIP NSIS)
+else()
+    set(CPACK_GENERATOR DEB TGZ)
+endif()
 
 # Debian: one package per group; dpkg-shlibdeps finds the libraries' packages.
 set(CPACK_DEB_COMPONENT_INSTALL ON)
@@ -45,6 +50,22 @@ set(CPACK_DEBIAN_SHOP_PACKAGE_CONTROL_EXTRA
     ${CMAKE_CURRENT_LIST_DIR}/debian/kelo-server/postinst
     ${CMAKE_CURRENT_LIST_DIR}/debian/kelo-server/prerm
     ${CMAKE_CURRENT_LIST_DIR}/debian/kelo-server/postrm)
+
+# Windows: one installer with both programs and Qt beside them (the
+# deployment in packaging/CMakeLists.txt); a Start menu entry for the program.
+if(WIN32)
+    set(CPACK_MONOLITHIC_INSTALL ON)
+endif()
+set(CPACK_PACKAGE_EXECUTABLES kelo-pos "KELO POS")
+set(CPACK_NSIS_PACKAGE_NAME "KELO POS")
+set(CPACK_NSIS_DISPLAY_NAME "KELO POS")
+set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_LIST_DIR}/icons/kelo-pos.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_LIST_DIR}/icons/kelo-pos.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\kelo-pos.exe")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN kelo-pos.exe)
+set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
+set(CPACK_NSIS_CONTACT "soporte@kelo.example")
 
 include(CPack)
 cpack_add_component_group(till DISPLAY_NAME "KELO POS")
