@@ -6,6 +6,7 @@
 
 #include "ui/shared/dialogs/dialog_frame.h"
 
+#include <QApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,17 @@ public:
     template <typename T> static T *dialogView() {
         DialogFrame *frame = dialog();
         return frame ? frame->findChild<T *>() : nullptr;
+    }
+    // The views of type T of every dialog on show (a pop-up that stacked over
+    // another shows as a second one).
+    template <typename T> static QList<T *> dialogViews() {
+        QList<T *> views;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *frame = qobject_cast<DialogFrame *>(top);
+            if (frame && frame->isVisible() && frame->findChild<T *>())
+                views << frame->findChild<T *>();
+        }
+        return views;
     }
     // Types `text` into `field` key by key, accented letters included.
     static void type(QWidget *field, const QString &text);

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QUrlQuery>
 
 using namespace new_credit_note;
 
@@ -317,6 +318,48 @@ private Q_SLOTS:
         QTRY_COMPARE(page->bloc()->model().invoiceNumber, QStringLiteral("001-002-000018"));
         // The invoice field keeps its text.
         QCOMPARE(bar->orderField()->text(), QStringLiteral("001-002"));
+    }
+
+    // One invoice pop-up at a time, showing the latest search's invoices: an
+    // answer that comes while the pop-up shows replaces it, and an earlier
+    // search answered last is not shown at all.
+    void invoicePopupShowsOnlyTheLatestSearch_data() {
+        QTest::addColumn<int>("firstDelayMs");
+        QTest::newRow("second answered while the first shows") << 0;
+        QTest::newRow("first answered last") << 300;
+    }
+    void invoicePopupShowsOnlyTheLatestSearch() {
+        QFETCH(int, firstDelayMs);
+        NewCreditNoteScreen screen(_server);
+        NewCreditNotePage *page = screen.open();
+        QVERIFY(page && page->bloc());
+        const QList<InvoiceModel> rows = SampleInvoices::rows();
+        _server.on("GET", completedPath, [firstDelayMs, rows](const FakeRequest &request) {
+            const bool first =
+                QUrlQuery(request.query).queryItemValue("query", QUrl::FullyDecoded) == "1";
+            FakeAnswer answer =
+                FakeAnswer::json(200, SampleInvoices::page(first ? rows.mid(0, 2) : rows.mid(1, 2),
+                                                           PaginationMetadataModel::initial()));
+            if (first)
+                answer.delayMs = firstDelayMs;
+            return answer;
+        });
+        const int sent = _server.answersSent();
+        page->bloc()->add(SearchCreditNoteInvoiceEvent("1"));
+        if (firstDelayMs == 0)
+            QTRY_COMPARE(SignedInScreen::dialogViews<CreditNoteInvoicesTable>().size(), 1);
+        page->bloc()->add(SearchCreditNoteInvoiceEvent("2"));
+        QTRY_COMPARE(_server.answersSent(), sent + 2);
+        QTRY_COMPARE(page->bloc()->runningHandlers(), 0);
+        QTRY_COMPARE(SignedInScreen::dialogViews<CreditNoteInvoicesTable>().size(), 1);
+        QList<qint64> shown;
+        for (const InvoiceModel &invoice :
+             SignedInScreen::dialogViews<CreditNoteInvoicesTable>().first()->shown())
+            shown << invoice.invoice.id;
+        QCOMPARE(shown, (QList<qint64>{18, 19}));
+        screen.settle();
+        QCOMPARE(SignedInScreen::dialogViews<CreditNoteInvoicesTable>().size(), 1);
+        SignedInScreen::dialog()->close();
     }
 
     // A typed invoice search with no hit opens the dialog on "No results

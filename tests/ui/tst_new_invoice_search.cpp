@@ -56,16 +56,6 @@ QByteArray clientsPage(const QList<ClientModel> &clients) {
 QString queryOf(const FakeRequest &request) {
     return QUrlQuery(request.query).queryItemValue("query", QUrl::FullyDecoded);
 }
-// The order pop-ups on show.
-QList<InvoiceOrdersTable *> openOrderPopups() {
-    QList<InvoiceOrdersTable *> open;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        auto *dialog = qobject_cast<DialogFrame *>(top);
-        if (dialog && dialog->isVisible() && dialog->findChild<InvoiceOrdersTable *>())
-            open << dialog->findChild<InvoiceOrdersTable *>();
-    }
-    return open;
-}
 QList<qint64> idsOf(const QList<OrderModel> &orders) {
     QList<qint64> ids;
     for (const OrderModel &order : orders)
@@ -381,21 +371,27 @@ private Q_SLOTS:
     }
 
     // Ticks are kept by order id across the pop-up's searches: a new list shows
-    // a tick only beside a chosen order, and "Accept" still converts an order
-    // the new list no longer shows, in ticking order.
+    // a tick only beside a chosen order, and "Accept" (offered while an order
+    // is ticked) still converts an order the new list no longer shows, in
+    // ticking order.
     void orderPopupKeepsTheSelectionAcrossSearches() {
         NewInvoiceScreen screen(_server);
         InvoiceOrdersTable *orders = orderPopup(screen, {21, 22, 23});
         QVERIFY(orders);
         QCOMPARE(orders->shown().size(), 3);
 
-        // "Accept" with nothing ticked does nothing.
+        // "Accept" with nothing ticked is not offered, and does nothing.
+        QVERIFY(!orders->acceptButton()->isEnabled());
         QTest::mouseClick(orders->acceptButton(), Qt::LeftButton);
         QVERIFY(SignedInScreen::dialog());
         QVERIFY(_server.requestsTo("POST", fromOrdersPath).isEmpty());
 
         QCheckBox *first = nullptr;
         QTRY_VERIFY((first = orderBox(orders, 0)));
+        first->click();
+        QVERIFY(orders->acceptButton()->isEnabled());
+        first->click();
+        QVERIFY(!orders->acceptButton()->isEnabled());
         first->click();
         orderBox(orders, 2)->click();
         QCOMPARE(orders->selection(), (QList<qint64>{21, 23}));
@@ -628,14 +624,15 @@ private Q_SLOTS:
         const int sent = _server.answersSent();
         page->bloc()->add(SearchInvoiceOrderEvent("1"));
         if (firstDelayMs == 0)
-            QTRY_COMPARE(openOrderPopups().size(), 1);
+            QTRY_COMPARE(SignedInScreen::dialogViews<InvoiceOrdersTable>().size(), 1);
         page->bloc()->add(SearchInvoiceOrderEvent("2"));
         QTRY_COMPARE(_server.answersSent(), sent + 2);
         QTRY_COMPARE(page->bloc()->runningHandlers(), 0);
-        QTRY_COMPARE(openOrderPopups().size(), 1);
-        QCOMPARE(idsOf(openOrderPopups().first()->shown()), (QList<qint64>{22, 23}));
+        QTRY_COMPARE(SignedInScreen::dialogViews<InvoiceOrdersTable>().size(), 1);
+        QCOMPARE(idsOf(SignedInScreen::dialogViews<InvoiceOrdersTable>().first()->shown()),
+                 (QList<qint64>{22, 23}));
         screen.settle();
-        QCOMPARE(openOrderPopups().size(), 1);
+        QCOMPARE(SignedInScreen::dialogViews<InvoiceOrdersTable>().size(), 1);
     }
 };
 

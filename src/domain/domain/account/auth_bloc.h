@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/account/current_user_data.h"
+#include "domain/shared/request_event.h"
 #include "platform/bloc/bloc.h"
 #include "records/account/confirm_email_request.h"
 #include "records/account/forgot_password_request.h"
@@ -20,26 +21,11 @@ class UIBloc;
 
 class AuthEvents {};
 
-class RegisterUser : public AuthEvents {
-public:
-    explicit RegisterUser(RegisterUserRequest request)
-        : request(std::move(request)) {}
-    RegisterUserRequest request;
-};
+using RegisterUser = RequestEvent<struct RegisterUserTag, RegisterUserRequest>;
 
-class ConfirmEmail : public AuthEvents {
-public:
-    explicit ConfirmEmail(ConfirmEmailRequest request)
-        : request(std::move(request)) {}
-    ConfirmEmailRequest request;
-};
+using ConfirmEmail = RequestEvent<struct ConfirmEmailTag, ConfirmEmailRequest>;
 
-class LoginUser : public AuthEvents {
-public:
-    explicit LoginUser(LoginRequest request)
-        : request(std::move(request)) {}
-    LoginRequest request;
-};
+using LoginUser = RequestEvent<struct LoginUserTag, LoginRequest>;
 
 // Restores a stored sign-in at start-up (and on narrow windows while signed out).
 class AuthenticateSplashUser : public AuthEvents {};
@@ -48,29 +34,14 @@ class SetUnauthenticatedEvent : public AuthEvents {};
 // Signs the user out, on the server and here.
 class LogoutEvent : public AuthEvents {};
 
-class ForgotPasswordEvent : public AuthEvents {
-public:
-    explicit ForgotPasswordEvent(ForgotPasswordRequest request)
-        : request(std::move(request)) {}
-    ForgotPasswordRequest request;
-};
+using ForgotPasswordEvent = RequestEvent<struct ForgotPasswordEventTag, ForgotPasswordRequest>;
 
-class ResetPasswordEvent : public AuthEvents {
-public:
-    explicit ResetPasswordEvent(ResetPasswordRequest request)
-        : request(std::move(request)) {}
-    ResetPasswordRequest request;
-};
+using ResetPasswordEvent = RequestEvent<struct ResetPasswordEventTag, ResetPasswordRequest>;
 
 // The login page's settings button: open the server address dialog.
 class ShowUpdateEndpointEvent : public AuthEvents {};
 
-class UpdateEndpointEvent : public AuthEvents {
-public:
-    explicit UpdateEndpointEvent(UpdateApiUrlRequest request)
-        : request(std::move(request)) {}
-    UpdateApiUrlRequest request;
-};
+using UpdateEndpointEvent = RequestEvent<struct UpdateEndpointEventTag, UpdateApiUrlRequest>;
 
 // Whether a user is signed in. Every other state is one of its kinds with the
 // flag false, telling an account page what happened; its status names the kind,

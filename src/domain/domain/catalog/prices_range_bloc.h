@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/request_event.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
@@ -9,23 +10,12 @@
 
 #include <memory>
 
-class PricesRangeEvents {};
-
 // Searches the price ranges by the product's code or name.
-class SearchPricesRangeEvent : public PricesRangeEvents {
-public:
-    explicit SearchPricesRangeEvent(PricesRangeRequest request)
-        : request(std::move(request)) {}
-    PricesRangeRequest request;
-};
+using SearchPricesRangeEvent = RequestEvent<struct SearchPricesRangeEventTag, PricesRangeRequest>;
 
 // Deletes one range, or all of them.
-class DeletePricesRangeEvent : public PricesRangeEvents {
-public:
-    explicit DeletePricesRangeEvent(DeletePricesListRequest request)
-        : request(std::move(request)) {}
-    DeletePricesListRequest request;
-};
+using DeletePricesRangeEvent =
+    RequestEvent<struct DeletePricesRangeEventTag, DeletePricesListRequest>;
 
 // The price ranges on show.
 class PricesRangeStates : public ModelState<PricesRangeStateModel> {

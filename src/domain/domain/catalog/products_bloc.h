@@ -22,12 +22,4 @@ class ProductsBloc : public ListBloc<ProductsStates, LoadingProducts, ProductsMe
 public:
     ProductsBloc(UIBloc &ui, std::function<void()> refreshPriceRanges,
                  std::shared_ptr<ProductsRepositoryInterface> repository);
-
-private:
-    QCoro::Task<> _migrateProductsFromKELOERPEvent(const MigrateProductsFromKELOERPEvent &event);
-    QCoro::Task<> _migrateProductsEvent(const MigrateProductsEvent &event);
-    QCoro::Task<> _migratePricesEvent(const MigratePricesEvent &event);
-
-    std::function<void()> _refreshPriceRanges;
-    std::shared_ptr<ProductsRepositoryInterface> _repository;
 };

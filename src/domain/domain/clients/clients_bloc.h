@@ -17,10 +17,4 @@
 class ClientsBloc : public ListBloc<ClientsStates, LoadingClients, ClientsMessage> {
 public:
     explicit ClientsBloc(UIBloc &ui, std::shared_ptr<ClientsRepositoryInterface> repository);
-
-private:
-    QCoro::Task<> _migrateClientsFromKELOERPEvent(const MigrateClientsFromKELOERPEvent &event);
-    QCoro::Task<> _migrateClientsEvent(const MigrateClientsEvent &event);
-
-    std::shared_ptr<ClientsRepositoryInterface> _repository;
 };

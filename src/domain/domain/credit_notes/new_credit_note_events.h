@@ -7,8 +7,6 @@
 // order editors' own client, line, seller and clear events, so the shared
 // editor views post them unchanged, and a billing document's, whose source
 // document is an invoice and whose payments are refunds.
-using NewCreditNoteEvents = order_editor::OrderEditorEvents;
-
 namespace new_credit_note {
 using SearchCreditNoteClientEvent = order_editor::SearchOrderClientEvent;
 using SearchCreditNoteClientPopupEvent = order_editor::SearchOrderClientPopupEvent;

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "domain/billing/paid_document_events.h"
+#include "domain/shared/request_event.h"
 #include "records/invoices/generate_from_orders_request.h"
 #include "records/invoices/invoice_kind.h"
 
 // What the new-invoice page and its dialogs ask of its state holder: the order
 // editors' own events, so the shared editor views post them unchanged, and a
 // billing document's, whose source documents are orders.
-using NewInvoiceEvents = order_editor::OrderEditorEvents;
-
 namespace new_invoice {
 using SearchInvoiceClientEvent = order_editor::SearchOrderClientEvent;
 using SearchInvoiceClientPopupEvent = order_editor::SearchOrderClientPopupEvent;
@@ -33,10 +32,6 @@ using InvoicePaymentsEvent = billed::PaymentsEvent<InvoiceKind>;
 using GenerateInvoiceEvent = billed::GenerateDocumentEvent<InvoiceKind>;
 
 // Several orders made into one invoice.
-class AddInvoiceOrdersEvent : public NewInvoiceEvents {
-public:
-    explicit AddInvoiceOrdersEvent(GenerateFromOrdersRequest request)
-        : request(std::move(request)) {}
-    GenerateFromOrdersRequest request;
-};
+using AddInvoiceOrdersEvent =
+    RequestEvent<struct AddInvoiceOrdersEventTag, GenerateFromOrdersRequest>;
 } // namespace new_invoice

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/request_event.h"
 #include "records/kitchen/kitchen_order_request.h"
 #include "records/kitchen/update_kitchen_order_request.h"
 
@@ -9,36 +10,16 @@
 class KitchenEvents {};
 
 // Loads the board with the loading view: opening the page, a family chosen.
-class FetchOrdersEvent : public KitchenEvents {
-public:
-    explicit FetchOrdersEvent(KitchenOrderRequest request)
-        : request(std::move(request)) {}
-    KitchenOrderRequest request;
-};
+using FetchOrdersEvent = RequestEvent<struct FetchOrdersEventTag, KitchenOrderRequest>;
 
 // The board's periodic refresh: no loading view, the board stays in place.
-class FetchOrdersTimerEvent : public KitchenEvents {
-public:
-    explicit FetchOrdersTimerEvent(KitchenOrderRequest request)
-        : request(std::move(request)) {}
-    KitchenOrderRequest request;
-};
+using FetchOrdersTimerEvent = RequestEvent<struct FetchOrdersTimerEventTag, KitchenOrderRequest>;
 
 // One unit of an order line was served: held for the undo window, then sent.
-class OrderDeliveredEvent : public KitchenEvents {
-public:
-    explicit OrderDeliveredEvent(UpdateKitchenOrderRequest request)
-        : request(request) {}
-    UpdateKitchenOrderRequest request;
-};
+using OrderDeliveredEvent = RequestEvent<struct OrderDeliveredEventTag, UpdateKitchenOrderRequest>;
 
 // The last unit of the line marked served, still held, was not served after all.
-class UndoDeliveryEvent : public KitchenEvents {
-public:
-    explicit UndoDeliveryEvent(UpdateKitchenOrderRequest request)
-        : request(request) {}
-    UpdateKitchenOrderRequest request;
-};
+using UndoDeliveryEvent = RequestEvent<struct UndoDeliveryEventTag, UpdateKitchenOrderRequest>;
 
 // The holder's own: the undo window of the tap `token` has passed.
 class SendDeliveryEvent : public KitchenEvents {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/order_editor/editor_status.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/catalog/products_state_model.h"
 #include "records/clients/client_model.h"
@@ -22,23 +23,10 @@ class QObject;
 // order_editor_events.h to holder().
 class OrderEditor {
 public:
-    // The signal of the state just emitted, for the views that react to one.
-    enum class Signal {
-        Plain,
-        ClientLoading,
-        ClientsFound,
-        ClientsPopup,
-        ClientChosen,
-        AddClient,
-        ProductLoading,
-        ProductsFound,
-        ProductsPopup,
-        LineChanged,
-        SellersChanged,
-        ShowOrder,
-        Redirect,
-        Other, // a state of one editor alone (the order being loaded...)
-    };
+    // The signal of the state just emitted, for the views that react to one:
+    // one of the shared statuses (Plain to Redirect), or Other for a state of
+    // one editor alone (the order being loaded...).
+    using Signal = order_editor::EditorStatus;
 
     virtual ~OrderEditor() = default;
 

@@ -86,36 +86,7 @@ OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial, UIBloc &u
 }
 
 template <typename Base> OrderEditor::Signal OrderEditorBloc<Base>::signalOf(const Base &state) {
-    switch (state.status) {
-    case EditorStatus::Plain:
-        return Signal::Plain;
-    case EditorStatus::ClientLoading:
-        return Signal::ClientLoading;
-    case EditorStatus::ClientsFound:
-        return Signal::ClientsFound;
-    case EditorStatus::ClientsPopup:
-        return Signal::ClientsPopup;
-    case EditorStatus::ClientChosen:
-        return Signal::ClientChosen;
-    case EditorStatus::AddClient:
-        return Signal::AddClient;
-    case EditorStatus::ProductLoading:
-        return Signal::ProductLoading;
-    case EditorStatus::ProductsFound:
-        return Signal::ProductsFound;
-    case EditorStatus::ProductsPopup:
-        return Signal::ProductsPopup;
-    case EditorStatus::LineChanged:
-        return Signal::LineChanged;
-    case EditorStatus::SellersChanged:
-        return Signal::SellersChanged;
-    case EditorStatus::ShowOrder:
-        return Signal::ShowOrder;
-    case EditorStatus::Redirect:
-        return Signal::Redirect;
-    default:
-        return Signal::Other; // a state of one editor alone
-    }
+    return state.status <= EditorStatus::Redirect ? state.status : Signal::Other;
 }
 
 template <typename Base>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/request_event.h"
 #include "records/catalog/product_model.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
@@ -56,12 +57,7 @@ public:
 };
 
 // The client form's new client, to be created and made the order's client.
-class CreateClientEvent : public OrderEditorEvents {
-public:
-    explicit CreateClientEvent(CreateClientRequest request)
-        : request(std::move(request)) {}
-    CreateClientRequest request;
-};
+using CreateClientEvent = RequestEvent<struct CreateClientEventTag, CreateClientRequest>;
 
 // A product search by code; `completeList` asks for every product, not only
 // those in stock of the user's warehouse (the search button's search).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/order_editor/editor_status.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/status_state.h"
 #include "records/catalog/products_state_model.h"
@@ -12,39 +13,6 @@
 // which the views read, and a search's result where it carries one. A feature
 // names them with aliases in its namespace (new_order::ShowOrder...).
 namespace order_editor {
-
-// What an editor's state tells its views: the plain state, or the signal it
-// carries. The first ones are every editor's; then those of loading an order
-// to edit, and those of a document made from others and paid.
-enum class EditorStatus {
-    Plain,
-    ClientLoading,
-    ClientsFound,
-    ClientsPopup,
-    ClientChosen,
-    AddClient,
-    ProductLoading,
-    ProductsFound,
-    ProductsPopup,
-    LineChanged,
-    SellersChanged,
-    ShowOrder,
-    Redirect,
-    LoadingOrder,
-    OrderNotFound,
-    OrderError,
-    SourceLoading,
-    Converting,
-    SourcesFound,
-    SourcesPopup,
-    ShowCreatePayment,
-    CheckingPayments,
-    CheckPayments,
-    Paid,
-    DisableExit,
-    Payments,
-    ShowDocument,
-};
 
 // The plain state of an editor over its model `M`.
 template <typename M> using EditorState = StatusState<M, EditorStatus, EditorStatus::Plain>;

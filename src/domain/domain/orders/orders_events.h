@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/request_event.h"
 #include "records/orders/order_model.h"
 #include "records/shared/identifier_requests.h"
 #include "records/shared/pagination_metadata_model.h"
@@ -19,12 +20,7 @@ public:
 };
 
 // Cancels an order: the server's delete of orders.
-class DeleteOrderEvent : public OrdersEvents {
-public:
-    explicit DeleteOrderEvent(DeleteOrderRequest request)
-        : request(request) {}
-    DeleteOrderRequest request;
-};
+using DeleteOrderEvent = RequestEvent<struct DeleteOrderEventTag, DeleteOrderRequest>;
 
 // Passes one order on to the ERP.
 class SendToERPEvent : public OrdersEvents {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/roles/role_change_refresh.h"
+#include "domain/shared/request_event.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "platform/bloc/status_state.h"
@@ -18,24 +19,10 @@ class RolesPermissionsEvents {};
 class SearchRolesRoutesEvent : public RolesPermissionsEvents {};
 // Opens the dialog that creates a role.
 class ShowCreateRoleEvent : public RolesPermissionsEvents {};
-class CreateRoleEvent : public RolesPermissionsEvents {
-public:
-    explicit CreateRoleEvent(CreateRoleRoutesRequest request)
-        : request(std::move(request)) {}
-    CreateRoleRoutesRequest request;
-};
-class UpdateRoleRoutesEvent : public RolesPermissionsEvents {
-public:
-    explicit UpdateRoleRoutesEvent(UpdateRoleRoutesRequest request)
-        : request(std::move(request)) {}
-    UpdateRoleRoutesRequest request;
-};
-class DeleteRoleEvent : public RolesPermissionsEvents {
-public:
-    explicit DeleteRoleEvent(DeleteRoleRoutesRequest request)
-        : request(request) {}
-    DeleteRoleRoutesRequest request;
-};
+using CreateRoleEvent = RequestEvent<struct CreateRoleEventTag, CreateRoleRoutesRequest>;
+using UpdateRoleRoutesEvent =
+    RequestEvent<struct UpdateRoleRoutesEventTag, UpdateRoleRoutesRequest>;
+using DeleteRoleEvent = RequestEvent<struct DeleteRoleEventTag, DeleteRoleRoutesRequest>;
 
 enum class RolesPermissionsStatus { plain, loading, showCreateRole };
 // The plain state: the roles table.

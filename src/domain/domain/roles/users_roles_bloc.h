@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/roles/role_change_refresh.h"
+#include "domain/shared/request_event.h"
 #include "domain/users/user_list_bloc.h"
 #include "records/roles/user_role_request.h"
 #include "records/roles/users_roles_state_model.h"
@@ -10,12 +11,7 @@
 
 class UsersRolesEvents {};
 class SearchUserRolesEvent : public UsersRolesEvents {};
-class ChangeUserRoleEvent : public UsersRolesEvents {
-public:
-    explicit ChangeUserRoleEvent(UserRoleRequest request)
-        : request(std::move(request)) {}
-    UserRoleRequest request;
-};
+using ChangeUserRoleEvent = RequestEvent<struct ChangeUserRoleEventTag, UserRoleRequest>;
 
 using UsersRolesStates = UserListState<UsersRolesStateModel>;
 namespace users_roles {

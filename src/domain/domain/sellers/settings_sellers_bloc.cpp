@@ -6,10 +6,10 @@ SettingsSellersBloc::SettingsSellersBloc(UIBloc &ui,
     const auto sellers = std::move(repository);
     searches<SearchSellersEvent>(
         [sellers](const PaginationMetadataModel &page) { return sellers->list(page); });
-    opensDialog<ShowSellerInfo>(&ShowSellerInfoEvent::seller);
+    opensDialog<ShowSellerInfo>(&ShowSellerInfoEvent::record);
     opensDialog<ShowCreateSeller, ShowCreateSellerEvent>();
-    opensDialog<ShowUpdateSeller>(&ShowUpdateSellerEvent::seller);
-    opensDialog<ShowDeleteSeller>(&ShowDeleteSellerEvent::seller);
+    opensDialog<ShowUpdateSeller>(&ShowUpdateSellerEvent::record);
+    opensDialog<ShowDeleteSeller>(&ShowDeleteSellerEvent::record);
     // A duplicate reads "This_seller_already_exists"; any other failure its own key.
     writes<CreateSellerEvent>(
         [sellers](const CreateSellerEvent &event) { return sellers->create(event.request); },

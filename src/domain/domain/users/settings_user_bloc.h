@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/request_event.h"
 #include "platform/bloc/bloc.h"
 #include "records/users/settings_user_state_model.h"
 #include "records/users/update_user_photo_request.h"
@@ -11,21 +12,10 @@
 
 class UIBloc;
 
-class SettingsUserEvents {};
 // Saves the user's own profile.
-class UpdateUserEvent : public SettingsUserEvents {
-public:
-    explicit UpdateUserEvent(UpdateUserRequest request)
-        : request(std::move(request)) {}
-    UpdateUserRequest request;
-};
+using UpdateUserEvent = RequestEvent<struct UpdateUserEventTag, UpdateUserRequest>;
 // Uploads a new profile picture.
-class UpdateUserPhotoEvent : public SettingsUserEvents {
-public:
-    explicit UpdateUserPhotoEvent(UpdateUserPhotoRequest request)
-        : request(std::move(request)) {}
-    UpdateUserPhotoRequest request;
-};
+using UpdateUserPhotoEvent = RequestEvent<struct UpdateUserPhotoEventTag, UpdateUserPhotoRequest>;
 
 class SettingsUserStates : public ModelState<SettingsUserStateModel> {
 public:

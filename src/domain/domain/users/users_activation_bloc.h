@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/request_event.h"
 #include "domain/users/user_list_bloc.h"
 #include "records/users/user_activation_request.h"
 #include "records/users/users_activation_state_model.h"
@@ -11,12 +12,7 @@ class UIBloc;
 
 class UsersActivationEvents {};
 class GetUserStatusEvent : public UsersActivationEvents {};
-class UpdateUserStatusEvent : public UsersActivationEvents {
-public:
-    explicit UpdateUserStatusEvent(UserActivationRequest request)
-        : request(std::move(request)) {}
-    UserActivationRequest request;
-};
+using UpdateUserStatusEvent = RequestEvent<struct UpdateUserStatusEventTag, UserActivationRequest>;
 
 using UsersActivationStates = UserListState<UsersActivationStateModel>;
 namespace users_activation {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/request_event.h"
 #include "domain/users/user_list_bloc.h"
 #include "records/account/user_model.h"
 #include "records/users/update_user_request.h"
@@ -21,12 +22,7 @@ public:
 };
 namespace users_update {
 // The administrator's edit of another user (the profile has its own event).
-class UpdateUserEvent : public UsersUpdateEvents {
-public:
-    explicit UpdateUserEvent(UpdateUserRequest request)
-        : request(std::move(request)) {}
-    UpdateUserRequest request;
-};
+using UpdateUserEvent = RequestEvent<struct UpdateUserEventTag, UpdateUserRequest>;
 } // namespace users_update
 
 using UsersUpdateStates = UserListState<UsersUpdateStateModel>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "records/shared/permissions/action_key.h"
 
 // The catalogue's paths and action keys: the products and price-range pages,
 // the families, taxes and warehouses tabs (see shared/permissions/route_paths.h).
@@ -13,32 +13,24 @@ inline const QString warehouses = QStringLiteral("/settings/warehouses");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-namespace Products {
-inline const QString create = QStringLiteral("Action/products/create");
-inline const QString filter = QStringLiteral("Action/products/filter");
-inline const QString edit = QStringLiteral("Action/products/edit");
-inline const QString view = QStringLiteral("Action/products/view");
-inline const QString delete_ = QStringLiteral("Action/products/delete");
-inline const QString order = QStringLiteral("Action/products/order");
-inline const QString invoice = QStringLiteral("Action/products/invoice");
-} // namespace Products
+struct Products : RecordKeys<Products> {
+    static constexpr QStringView word = u"products";
+    static inline const QString filter = key(word, u"filter");
+    static inline const QString view = key(word, u"view");
+    static inline const QString order = key(word, u"order");
+    static inline const QString invoice = key(word, u"invoice");
+};
 
-namespace Families {
-inline const QString create = QStringLiteral("Action/families/create");
-inline const QString edit = QStringLiteral("Action/families/edit");
-inline const QString delete_ = QStringLiteral("Action/families/delete");
-inline const QString productTaxes = QStringLiteral("Action/families/productTaxes");
-} // namespace Families
+struct Families : RecordKeys<Families> {
+    static constexpr QStringView word = u"families";
+    static inline const QString productTaxes = key(word, u"productTaxes");
+};
 
-namespace Taxes {
-inline const QString create = QStringLiteral("Action/taxes/create");
-inline const QString edit = QStringLiteral("Action/taxes/edit");
-inline const QString delete_ = QStringLiteral("Action/taxes/delete");
-} // namespace Taxes
+struct Taxes : RecordKeys<Taxes> {
+    static constexpr QStringView word = u"taxes";
+};
 
-namespace Warehouses {
-inline const QString create = QStringLiteral("Action/warehouses/create");
-inline const QString edit = QStringLiteral("Action/warehouses/edit");
-inline const QString delete_ = QStringLiteral("Action/warehouses/delete");
-} // namespace Warehouses
+struct Warehouses : RecordKeys<Warehouses> {
+    static constexpr QStringView word = u"warehouses";
+};
 } // namespace ActionKeys

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "records/shared/permissions/action_key.h"
 
 // The parameters tab's path and action keys (see shared/permissions/route_paths.h).
 namespace RoutePaths {
 inline const QString parameters = QStringLiteral("/settings/parameters");
 } // namespace RoutePaths
 
-namespace ActionKeys::Parameters {
-inline const QString create = QStringLiteral("Action/parameters/create");
-inline const QString edit = QStringLiteral("Action/parameters/edit");
-inline const QString delete_ = QStringLiteral("Action/parameters/delete");
-} // namespace ActionKeys::Parameters
+namespace ActionKeys {
+struct Parameters : RecordKeys<Parameters> {
+    static constexpr QStringView word = u"parameters";
+};
+} // namespace ActionKeys

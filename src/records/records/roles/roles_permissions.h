@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "records/shared/permissions/action_key.h"
 
 // The roles tabs' paths and action keys (see shared/permissions/route_paths.h).
 namespace RoutePaths {
@@ -9,11 +9,9 @@ inline const QString usersRoles = QStringLiteral("/settings/usersroles");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-namespace Roles {
-inline const QString create = QStringLiteral("Action/roles/create");
-inline const QString edit = QStringLiteral("Action/roles/edit");
-inline const QString delete_ = QStringLiteral("Action/roles/delete");
-} // namespace Roles
+struct Roles : RecordKeys<Roles> {
+    static constexpr QStringView word = u"roles";
+};
 
 namespace RolesUsers {
 inline const QString edit = QStringLiteral("Action/rolesUsers/edit");

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "records/shared/permissions/action_key.h"
 
 // The sellers tab's path and action keys (see shared/permissions/route_paths.h).
 namespace RoutePaths {
 inline const QString sellers = QStringLiteral("/settings/sellers");
 } // namespace RoutePaths
 
-namespace ActionKeys::Sellers {
-inline const QString create = QStringLiteral("Action/sellers/create");
-inline const QString edit = QStringLiteral("Action/sellers/edit");
-inline const QString delete_ = QStringLiteral("Action/sellers/delete");
-} // namespace ActionKeys::Sellers
+namespace ActionKeys {
+struct Sellers : RecordKeys<Sellers> {
+    static constexpr QStringView word = u"sellers";
+};
+} // namespace ActionKeys

@@ -68,12 +68,9 @@ void ProductPicture::press() {
 }
 
 void ProductPicture::picked(const QString &path) {
-    QString problem;
-    std::optional<PictureFile> file = PictureFile::read(path, &problem);
-    if (!file) {
-        _ui->add(ErrorEvent(i18n(problem)));
+    std::optional<PictureFile> file = PictureFile::read(path, *_ui);
+    if (!file)
         return;
-    }
     _shown = QImage::fromData(file->bytes);
     if (_shown.isNull()) // a picture this workstation cannot draw is still sent
         _shown = SvgPictures::picture(ShowImage::placeholderPath, placeholderSide).toImage();

@@ -12,35 +12,27 @@
 #include "ui/catalog/products_form.h"
 #include "ui/catalog/products_search_bar.h"
 #include "ui/catalog/products_table.h"
-#include "ui/shared/header/page_header.h"
 #include "ui/shared/lists/chip_strip.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/navigation/product_list_query.h"
 #include "ui/shared/navigation/router.h"
 
 #include <QPointer>
-#include <QVBoxLayout>
 
 ProductsPage::ProductsPage(const AppContext &context, ProductsBloc &bloc, FamiliesBloc &families,
                            const ParametersBloc &parameters, const TaxesBloc &taxes,
                            const WarehousesBloc &warehouses, const ProductListQuery &query,
                            QWidget *parent)
-    : QWidget(parent)
+    : FramedListPage(route, query.record(), parent)
     , _bloc(bloc)
     , _families(families)
     , _dialogs{bloc, taxes, warehouses, families, parameters, context.ui, context.vault}
-    , _list(new ListPage(route, query.record(), this))
     , _chips(new ChipStrip) {
     const RoutePermission grants(context.vault);
-    _searchBar = new ProductsSearchBar(query.list.query, bloc, grants, _dialogs.editsProducts());
-    _list->setHeader(new PageHeader(context,
-                                    QStringLiteral(":/assets/icons/navigation/assignment.svg"),
-                                    QStringLiteral("Products")));
-    _list->setSearchBar(_searchBar);
+    frame(context, QStringLiteral(":/assets/icons/navigation/assignment.svg"),
+          QStringLiteral("Products"),
+          new ProductsSearchBar(query.list.query, bloc, grants, _dialogs.editsProducts()));
     _list->setChips(_chips);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_list);
 
     const auto table = std::make_shared<ProductsTable>(this, bloc, grants);
     auto *binding = new ListBinding<ProductsBloc>(this, _list, bloc, context.ui,

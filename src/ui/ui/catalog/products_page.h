@@ -2,12 +2,10 @@
 
 #include "records/catalog/catalog_permissions.h"
 #include "ui/catalog/product_dialog_context.h"
-
-#include <QWidget>
+#include "ui/shared/lists/framed_list_page.h"
 
 class ChipStrip;
 class FamiliesBloc;
-class ListPage;
 class ParametersBloc;
 class ProductsBloc;
 class ProductsSearchBar;
@@ -26,7 +24,7 @@ struct ProductListQuery;
 // offers the `taxes` and `warehouses`. Searching, browsing by family, filtering,
 // sorting and paging navigate to the route with a new query, whose builder
 // posts the search.
-class ProductsPage : public QWidget {
+class ProductsPage : public FramedListPage<ProductsSearchBar> {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::products;
@@ -36,8 +34,6 @@ public:
                  const WarehousesBloc &warehouses, const ProductListQuery &query,
                  QWidget *parent = nullptr);
 
-    ListPage *list() const { return _list; }
-    ProductsSearchBar *searchBar() const { return _searchBar; }
     ChipStrip *chips() const { return _chips; }
     // How the product dialogs opened from now on pick a picture file.
     void setPicturePicker(PictureSource::Picker picker) { _dialogs.picker = std::move(picker); }
@@ -49,7 +45,5 @@ private:
     ProductsBloc &_bloc;
     FamiliesBloc &_families;
     ProductDialogContext _dialogs;
-    ListPage *_list;
-    ProductsSearchBar *_searchBar;
     ChipStrip *_chips;
 };

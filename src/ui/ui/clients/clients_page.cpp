@@ -8,25 +8,16 @@
 #include "ui/clients/delete_client_view.h"
 #include "ui/clients/info_client_view.h"
 #include "ui/clients/update_client_view.h"
-#include "ui/shared/header/page_header.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/navigation/list_query.h"
 
-#include <QVBoxLayout>
-
 ClientsPage::ClientsPage(const AppContext &context, ClientsBloc &bloc, const SellersBloc &sellers,
                          const ListQuery &query, QWidget *parent)
-    : QWidget(parent)
-    , _session{bloc, sellers, context.ui, context.vault, context.auth}
-    , _list(new ListPage(route, query.record(), this)) {
+    : FramedListPage(route, query.record(), parent)
+    , _session{bloc, sellers, context.ui, context.vault, context.auth} {
     const RoutePermission grants(context.vault);
-    _searchBar = new ClientsSearchBar(query.query, bloc, grants);
-    _list->setHeader(new PageHeader(context, QStringLiteral(":/assets/icons/navigation/people.svg"),
-                                    QStringLiteral("Clients")));
-    _list->setSearchBar(_searchBar);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_list);
+    frame(context, QStringLiteral(":/assets/icons/navigation/people.svg"),
+          QStringLiteral("Clients"), new ClientsSearchBar(query.query, bloc, grants));
 
     const auto table = std::make_shared<ClientsTable>(this, bloc, grants);
     auto *binding = new ListBinding<ClientsBloc>(

@@ -3,13 +3,11 @@
 #include "domain/clients/clients_bloc.h"
 #include "records/clients/clients_permissions.h"
 #include "ui/clients/client_dialog_context.h"
-
-#include <QWidget>
+#include "ui/shared/lists/framed_list_page.h"
 
 #include <optional>
 
 class ClientsSearchBar;
-class ListPage;
 struct AppContext;
 struct ListQuery;
 
@@ -18,7 +16,7 @@ struct ListQuery;
 // state of the session's ClientsBloc and opens the client dialogs on its
 // one-shot states; their seller pickers offer the session's sellers. Searching, sorting and paging
 // navigate to the route with a new query, whose builder posts the search.
-class ClientsPage : public QWidget {
+class ClientsPage : public FramedListPage<ClientsSearchBar> {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::clients;
@@ -26,11 +24,6 @@ public:
     ClientsPage(const AppContext &context, ClientsBloc &bloc, const SellersBloc &sellers,
                 const ListQuery &query, QWidget *parent = nullptr);
 
-    ListPage *list() const { return _list; }
-    ClientsSearchBar *searchBar() const { return _searchBar; }
-
 private:
     ClientDialogContext _session;
-    ListPage *_list;
-    ClientsSearchBar *_searchBar;
 };

@@ -36,12 +36,9 @@ QPushButton *CompanyPicture::sourceButton(Source source) const {
 }
 
 void CompanyPicture::picked(const QString &path) {
-    QString problem;
-    const std::optional<PictureFile> file = PictureFile::read(path, &problem);
-    if (!file) {
-        _ui.add(ErrorEvent(i18n(problem)));
+    const std::optional<PictureFile> file = PictureFile::read(path, _ui);
+    if (!file)
         return;
-    }
     _chosen = QImage::fromData(file->bytes);
     _upload = QString::fromLatin1(file->bytes.toBase64()) + u' ' + file->extension;
     update();

@@ -2,6 +2,7 @@
 
 #include "server/vault/database_service.h"
 #include "ui/company/company_dialogs.h"
+#include "ui/shared/layout/centred_column.h"
 
 #include <QBoxLayout>
 #include <QScrollArea>
@@ -20,14 +21,9 @@ CompanySettingsPage::CompanySettingsPage(const DatabaseService &vault, CompanyBl
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *area = new QWidget;
-    auto *outer = new QHBoxLayout(area);
-    outer->setContentsMargins(sideGap, topGap, sideGap, 0);
     _form = new CompanySettingsForm(vault.getCompanyInformation(), bloc, ui, std::move(pulls),
                                     importRows, area);
-    _form->setMaximumWidth(maxWidth);
-    outer->addStretch(1);
-    outer->addWidget(_form, 100);
-    outer->addStretch(1);
+    centreColumn(area, _form, maxWidth)->setContentsMargins(sideGap, topGap, sideGap, 0);
     scroll->setWidget(area);
 
     auto *page = new QVBoxLayout(this);

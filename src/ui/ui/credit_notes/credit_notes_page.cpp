@@ -8,31 +8,23 @@
 #include "ui/credit_notes/credit_notes_search_bar.h"
 #include "ui/credit_notes/credit_notes_table.h"
 #include "ui/documents/document_list_binding.h"
-#include "ui/shared/header/page_header.h"
 #include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/navigation/list_query.h"
 
 #include <QToolButton>
-#include <QVBoxLayout>
 
 CreditNotesPage::CreditNotesPage(const AppContext &context, CreditNotesBloc &bloc,
                                  const ListQuery &query, QWidget *parent)
-    : QWidget(parent)
-    , _list(new ListPage(route, query.record(), this)) {
-    _searchBar = new CreditNotesSearchBar(
-        query.query, RoutePermission(context.vault), context.ui, [&context] {
-            return InvoiceCreationGate::refusal(context.auth.userData().get(),
-                                                context.vault.getUserInformation(),
-                                                InvoiceCreationGate::creditNote);
-        });
-    _list->setHeader(new PageHeader(context,
-                                    QStringLiteral(":/assets/icons/navigation/invoice.svg"),
-                                    QStringLiteral("Credit Notes")));
-    _list->setSearchBar(_searchBar);
-    keys::PageShortcuts::creating(this, _searchBar->createButton(), context.ui);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_list);
+    : FramedListPage(route, query.record(), parent) {
+    frame(context, QStringLiteral(":/assets/icons/navigation/invoice.svg"),
+          QStringLiteral("Credit Notes"),
+          new CreditNotesSearchBar(
+              query.query, RoutePermission(context.vault), context.ui, [&context] {
+                  return InvoiceCreationGate::refusal(context.auth.userData().get(),
+                                                      context.vault.getUserInformation(),
+                                                      InvoiceCreationGate::creditNote);
+              }));
+    keys::PageShortcuts::creating(this, searchBar()->createButton(), context.ui);
 
     showDocumentList<credit_notes::CreditNoteListKind>(this, _list, bloc, context.ui, context.vault,
                                                        QStringLiteral("Invalidate Credit Note"));

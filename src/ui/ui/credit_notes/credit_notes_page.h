@@ -2,13 +2,11 @@
 
 #include "domain/credit_notes/credit_notes_bloc.h"
 #include "records/credit_notes/credit_notes_permissions.h"
-
-#include <QWidget>
+#include "ui/shared/lists/framed_list_page.h"
 
 #include <optional>
 
 class CreditNotesSearchBar;
-class ListPage;
 struct AppContext;
 struct ListQuery;
 
@@ -18,18 +16,11 @@ struct ListQuery;
 // session's CreditNotesBloc and opens the invalidate confirmation and the
 // ERP's report on its one-shot states. Searching, sorting and paging navigate
 // to the route with a new query, whose builder posts the search.
-class CreditNotesPage : public QWidget {
+class CreditNotesPage : public FramedListPage<CreditNotesSearchBar> {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::creditNotes;
 
     CreditNotesPage(const AppContext &context, CreditNotesBloc &bloc, const ListQuery &query,
                     QWidget *parent = nullptr);
-
-    ListPage *list() const { return _list; }
-    CreditNotesSearchBar *searchBar() const { return _searchBar; }
-
-private:
-    ListPage *_list;
-    CreditNotesSearchBar *_searchBar;
 };

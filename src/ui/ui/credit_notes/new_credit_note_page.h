@@ -8,7 +8,6 @@
 
 namespace order_editor {
 class OrderEditorMainView;
-struct AppContext;
 } // namespace order_editor
 
 // The page of "/home/creditnotes/create", where a credit note is made from a

@@ -1,23 +1,18 @@
 #include "ui/credit_notes/search_credit_note_invoice_view.h"
 
-#include "ui/credit_notes/credit_note_invoices_table.h"
-#include "ui/order_editor/client_popup_frame.h"
-
 namespace new_credit_note {
 
 SearchCreditNoteInvoiceView::SearchCreditNoteInvoiceView(NewCreditNoteBloc *bloc,
                                                          InvoiceStateModel invoices,
                                                          QWidget *parent)
-    : QWidget(parent)
-    , _table(new CreditNoteInvoicesTable(bloc, std::move(invoices))) {
-    setObjectName(QStringLiteral("searchCreditNoteInvoiceView"));
-    ClientPopupFrame::titled(this, QStringLiteral("Invoices"), _table);
+    : SourcePopupView(QStringLiteral("searchCreditNoteInvoiceView"), QStringLiteral("Invoices"),
+                      new CreditNoteInvoicesTable(bloc, std::move(invoices)), parent) {
 }
 
 DialogFrame *SearchCreditNoteInvoiceView::open(QWidget *context, NewCreditNoteBloc *bloc,
                                                InvoiceStateModel invoices) {
-    return ClientPopupFrame::openOver(context,
-                                      new SearchCreditNoteInvoiceView(bloc, std::move(invoices)));
+    return order_editor::openSourcePopup(
+        context, new SearchCreditNoteInvoiceView(bloc, std::move(invoices)));
 }
 
 } // namespace new_credit_note

@@ -38,9 +38,11 @@ InvoiceOrdersTable::InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel or
     _accept->setProperty("role", QStringLiteral("positive"));
     _accept->setFixedHeight(44);
     _accept->setCursor(Qt::PointingHandCursor);
-    // White on the confirming green reads well in both themes.
-    _accept->setStyleSheet(QStringLiteral(
-        "QPushButton { border: none; border-radius: 6px; font-weight: bold; color: white; }"));
+    // White on the confirming green reads well in both themes; while nothing is
+    // ticked the theme's disabled look shows.
+    _accept->setStyleSheet(
+        QStringLiteral("QPushButton { border: none; border-radius: 6px; font-weight: bold; }"
+                       "QPushButton:enabled { color: white; }"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -49,6 +51,8 @@ InvoiceOrdersTable::InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel or
 
     connect(_table, &CustomDataTable::rowTapped, this, &InvoiceOrdersTable::choose);
     connect(_accept, &QPushButton::clicked, this, &InvoiceOrdersTable::accept);
+    // Offered once an order is ticked: a press always converts something.
+    _accept->setEnabled(false);
     bloc->listen(this, [this](const NewInvoiceBloc::StatePtr &state) {
         if (state->status == order_editor::EditorStatus::SourcesPopup)
             show(static_cast<const ShowSearchInvoiceOrderPopup &>(*state).result());
@@ -106,6 +110,7 @@ void InvoiceOrdersTable::tick(qint64 id, bool ticked) {
         _selection.append(id);
     else
         _selection.removeOne(id);
+    _accept->setEnabled(!_selection.isEmpty());
 }
 
 void InvoiceOrdersTable::choose(int row) {

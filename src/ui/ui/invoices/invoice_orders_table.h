@@ -20,8 +20,9 @@ namespace new_invoice {
 // orders found (or "No results found."), then "Accept". Ticked orders are kept
 // by their id, in ticking order, across the pop-up's searches, so an order
 // ticked before stays chosen when a new list no longer shows it, and a new list
-// shows a tick only beside an order that was chosen. "Accept" makes the ticked
-// orders into one invoice; a tap on a row makes that order alone into it.
+// shows a tick only beside an order that was chosen. "Accept", offered while an
+// order is ticked, makes the ticked orders into one invoice; a tap on a row
+// makes that order alone into it.
 class InvoiceOrdersTable : public QWidget {
     Q_OBJECT
 public:

@@ -2,13 +2,11 @@
 
 #include "domain/invoices/invoices_bloc.h"
 #include "records/invoices/invoices_permissions.h"
-
-#include <QWidget>
+#include "ui/shared/lists/framed_list_page.h"
 
 #include <optional>
 
 class InvoicesSearchBar;
-class ListPage;
 struct AppContext;
 struct ListQuery;
 
@@ -19,18 +17,11 @@ struct ListQuery;
 // opens the invalidate confirmation and the ERP's report on its one-shot
 // states. Searching, sorting and paging navigate to the route with a new
 // query, whose builder posts the search.
-class InvoicesPage : public QWidget {
+class InvoicesPage : public FramedListPage<InvoicesSearchBar> {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::invoices;
 
     InvoicesPage(const AppContext &context, InvoicesBloc &bloc, const ListQuery &query,
                  QWidget *parent = nullptr);
-
-    ListPage *list() const { return _list; }
-    InvoicesSearchBar *searchBar() const { return _searchBar; }
-
-private:
-    ListPage *_list;
-    InvoicesSearchBar *_searchBar;
 };

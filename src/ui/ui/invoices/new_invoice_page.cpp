@@ -82,6 +82,5 @@ void NewInvoicePage::openPayment(const ShowCreatePayment &) {
 }
 
 void NewInvoicePage::openOrderSearch(const ShowSearchInvoiceOrder &state) {
-    order_editor::EditorPageAnswers::closeSearchPopups(this);
     SearchInvoiceOrderView::open(this, _bloc.get(), state.result());
 }

@@ -10,7 +10,6 @@
 
 namespace order_editor {
 class OrderEditorMainView;
-struct AppContext;
 } // namespace order_editor
 
 // The page of "/home/invoices/create", where an invoice is made from products

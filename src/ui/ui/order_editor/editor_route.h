@@ -15,13 +15,13 @@ namespace order_editor {
 // them, the query's "clientId" (a client's identification) and "productId" (a
 // product code), both texts taken as they came.
 template <typename Page>
-Route editorRoute(const ::AppContext &context, const FeaturePage &page,
+Route editorRoute(const AppContext &context, const FeaturePage &page,
                   SessionHolder<SellersBloc> sellerList, SessionHolder<ClientsBloc> clientList) {
     return FramedRoute::home(context, page, [=, &context](const RouterState &state) {
         SellersBloc &sellers = *sellerList;
         ClientsBloc &clients = *clientList;
         sellers.add(FetchSellers());
-        if constexpr (std::is_constructible_v<Page, const ::AppContext &, SellersBloc &,
+        if constexpr (std::is_constructible_v<Page, const AppContext &, SellersBloc &,
                                               ClientsBloc &>) {
             return PageFactory([&context, &sellers, &clients] {
                 return std::make_unique<Page>(context, sellers, clients);

@@ -6,28 +6,20 @@
 #include "ui/orders/orders_search_bar.h"
 #include "ui/orders/orders_table.h"
 #include "ui/orders/show_error_erp.h"
-#include "ui/shared/header/page_header.h"
 #include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/navigation/list_query.h"
 
 #include <QToolButton>
-#include <QVBoxLayout>
 
 OrdersPage::OrdersPage(const AppContext &context, OrdersBloc &bloc, const ListQuery &query,
                        QWidget *parent)
-    : QWidget(parent)
-    , _list(new ListPage(route, query.record(), this)) {
-    _searchBar = new OrdersSearchBar(query.query, bloc, ErpMode::stored(context.vault),
-                                     RoutePermission(context.vault), context.ui);
-    _list->setHeader(new PageHeader(context,
-                                    QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
-                                    QStringLiteral("Orders")));
-    _list->setSearchBar(_searchBar);
-    keys::PageShortcuts::creating(this, _searchBar->createButton(), context.ui);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_list);
+    : FramedListPage(route, query.record(), parent) {
+    frame(context, QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+          QStringLiteral("Orders"),
+          new OrdersSearchBar(query.query, bloc, ErpMode::stored(context.vault),
+                              RoutePermission(context.vault), context.ui));
+    keys::PageShortcuts::creating(this, searchBar()->createButton(), context.ui);
 
     const auto table = std::make_shared<orders::OrdersTable>(this, bloc, context.vault);
     auto *binding = new ListBinding<OrdersBloc>(

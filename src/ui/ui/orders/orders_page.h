@@ -2,12 +2,10 @@
 
 #include "domain/orders/orders_bloc.h"
 #include "records/orders/orders_permissions.h"
-
-#include <QWidget>
+#include "ui/shared/lists/framed_list_page.h"
 
 #include <optional>
 
-class ListPage;
 class OrdersSearchBar;
 struct ListQuery;
 struct AppContext;
@@ -18,18 +16,11 @@ struct AppContext;
 // cancel confirmation and the ERP's report on its one-shot states. Searching,
 // sorting and paging navigate to the route with a new query, whose builder
 // posts the search.
-class OrdersPage : public QWidget {
+class OrdersPage : public FramedListPage<OrdersSearchBar> {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::orders;
 
     OrdersPage(const AppContext &context, OrdersBloc &bloc, const ListQuery &query,
                QWidget *parent = nullptr);
-
-    ListPage *list() const { return _list; }
-    OrdersSearchBar *searchBar() const { return _searchBar; }
-
-private:
-    ListPage *_list;
-    OrdersSearchBar *_searchBar;
 };

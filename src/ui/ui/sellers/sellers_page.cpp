@@ -3,32 +3,40 @@
 #include "ui/sellers/create_seller_view.h"
 #include "ui/sellers/delete_seller_view.h"
 #include "ui/sellers/info_seller_view.h"
-#include "ui/sellers/sellers_search_bar.h"
-#include "ui/sellers/sellers_table.h"
 #include "ui/sellers/update_seller_view.h"
-#include "ui/shared/lists/list_binding.h"
-#include "ui/shared/navigation/list_query.h"
 
-#include <QVBoxLayout>
+namespace {
+QList<TableColumn<SellerModel>> columns() {
+    using Column = TableColumn<SellerModel>;
+    return {
+        Column{.header = QStringLiteral("Name"),
+               .text = [](const SellerModel &s) { return s.name; },
+               .sortKey = QStringLiteral("Name"),
+               .tooltip = [](const SellerModel &s) { return s.name; },
+               .narrowLine = 1},
+        Column{.header = QStringLiteral("Seller Key"),
+               .text = [](const SellerModel &s) { return s.sellerKey; },
+               .sortKey = QStringLiteral("SellerKey"),
+               .narrowLine = 2},
+    };
+}
+} // namespace
 
 SellersPage::SellersPage(SettingsSellersBloc &bloc, UIBloc &ui, const RoutePermission &grants,
                          const ListQuery &query, QWidget *parent)
-    : QWidget(parent)
-    , _grants(grants)
-    , _list(new ListPage(route, query.record(), this)) {
-    _searchBar = new SellersSearchBar(query.query, bloc, _grants);
-    _list->setSearchBar(_searchBar);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(_list);
-
-    auto *binding = new ListBinding<SettingsSellersBloc>(
-        this, _list, bloc, ui, [this, &bloc](const SettingsSellerStateModel &model) {
-            SellersTable::show(_list, model, bloc, _grants);
-        });
-    binding
-        ->opens<ShowSellerInfo>([this, &bloc](const ShowSellerInfo &state) {
-            InfoSellerView::open(this, bloc, _grants, state.record);
+    : ListTab(route, grants, query, parent) {
+    using Row = SellerModel;
+    offerCreate(QStringLiteral("Create Seller"), ActionKeys::Sellers::create,
+                [&bloc] { bloc.add(ShowCreateSellerEvent()); });
+    const auto operations =
+        RecordOperations<Row>::posting<ShowSellerInfoEvent, ShowUpdateSellerEvent,
+                                       ShowDeleteSellerEvent>(bloc, ActionKeys::Sellers::edit,
+                                                              ActionKeys::Sellers::delete_);
+    // The seller dialogs are the sellers' own views.
+    bindRows<SettingsSellersBloc, Row>(bloc, ui, &SettingsSellerStateModel::sellers, columns,
+                                       operations)
+        .opens<ShowSellerInfo>([this, &bloc](const ShowSellerInfo &state) {
+            InfoSellerView::open(this, bloc, this->grants(), state.record);
         })
         .opens<ShowCreateSeller>(
             [this, &bloc](const ShowCreateSeller &) { CreateSellerView::open(this, bloc); })
@@ -37,6 +45,6 @@ SellersPage::SellersPage(SettingsSellersBloc &bloc, UIBloc &ui, const RoutePermi
         })
         .opens<ShowDeleteSeller>([this, &bloc](const ShowDeleteSeller &state) {
             DeleteSellerView::open(this, bloc, state.record);
-        });
-    binding->start();
+        })
+        .start();
 }

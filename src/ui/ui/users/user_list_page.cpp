@@ -1,4 +1,5 @@
 #include "ui/users/user_list_page.h"
+#include "ui/shared/layout/centred_column.h"
 
 #include <QGridLayout>
 
@@ -27,12 +28,8 @@ void UserListPage::showLoading() {
 
 void UserListPage::showRows(const QList<Row> &rows) {
     auto *area = new QWidget;
-    auto *outer = new QHBoxLayout(area);
     auto *column = new QWidget(area);
-    column->setMaximumWidth(maxWidth);
-    outer->addStretch(1);
-    outer->addWidget(column, 100);
-    outer->addStretch(1);
+    centreColumn(area, column, maxWidth);
     auto *grid = new QGridLayout(column);
     grid->setContentsMargins(12, 12, 12, 12);
     grid->setVerticalSpacing(8);

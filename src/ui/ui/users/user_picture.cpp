@@ -49,12 +49,9 @@ void UserPicture::chooseSource() {
 }
 
 void UserPicture::picked(const QString &path) {
-    QString problem;
-    const std::optional<PictureFile> file = PictureFile::read(path, &problem);
-    if (!file) {
-        _ui.add(ErrorEvent(i18n(problem)));
+    const std::optional<PictureFile> file = PictureFile::read(path, _ui);
+    if (!file)
         return;
-    }
     _chosen = QImage::fromData(file->bytes);
     if (_chosen.isNull()) // a picture this workstation cannot draw is still sent
         _chosen =

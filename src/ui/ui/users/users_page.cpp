@@ -3,6 +3,7 @@
 #include "domain/users/settings_user_bloc.h"
 #include "platform/localization/localization.h"
 #include "server/vault/database_service.h"
+#include "ui/shared/layout/centred_column.h"
 #include "ui/users/user_data_form.h"
 #include "ui/users/user_picture.h"
 
@@ -43,12 +44,8 @@ UsersPage::UsersPage(const DatabaseService &vault, const QString &userName, Sett
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *area = new QWidget;
-    auto *outer = new QHBoxLayout(area);
     auto *column = new QWidget(area);
-    column->setMaximumWidth(maxWidth);
-    outer->addStretch(1);
-    outer->addWidget(column, 100);
-    outer->addStretch(1);
+    centreColumn(area, column, maxWidth);
 
     auto *caption = new QLabel(i18n("ProfilePicture"), column);
     QFont bold = caption->font();

@@ -27,7 +27,7 @@
 //             [repository](const PaginationMetadataModel &page) {
 //                 return repository->list(page);
 //             });
-//         opensDialog<ShowSellerInfo>(&ShowSellerInfoEvent::seller);
+//         opensDialog<ShowSellerInfo>(&ShowSellerInfoEvent::record);
 //         opensDialog<ShowCreateSeller, ShowCreateSellerEvent>();
 //         writes<CreateSellerEvent>(
 //             [repository](const CreateSellerEvent &e) { return repository->create(e.request); },
@@ -122,6 +122,31 @@ protected:
         });
     }
 
+    // `Event` brings a file's rows in from a page that shows no view of this
+    // holder (the company settings, the price-range page): `write` under the
+    // overlay; after a success `then` runs, the message state carries the text
+    // made from the event, which also goes to the UI channel until dismissed,
+    // and the list on show stays as it is.
+    template <typename Event>
+    void imports(std::function<QCoro::Task<>(const Event &)> write,
+                 std::function<QString(const Event &)> successText, ListFailure::Text failureText,
+                 std::function<void()> then = {}) {
+        handle<Event>([this, write, successText, failureText, then](const Event &event) {
+            return bringIn([write, event] { return write(event); }, successText(event), failureText,
+                           then);
+        });
+    }
+
+    // `Event` asks the server to pull records from the ERP, from the company
+    // settings: `pull` under the overlay, then the text of `successKey` on the
+    // UI channel, which every page shows.
+    template <typename Event>
+    void pulls(Call pull, QString successKey, ListFailure::Text failureText) {
+        handle<Event>([this, pull, successKey, failureText](const Event &) {
+            return pullIn(pull, i18n(successKey), failureText);
+        });
+    }
+
     // The same, where the failure's wording depends on the event (it may name
     // the record the event is about): `failureFor` is asked when the event runs.
     template <typename Event>
@@ -178,6 +203,24 @@ private:
         co_return WriteAnswer{.succeeded = false,
                               .inputRefused = WriteAnswer::refusesInput(status),
                               .reason = i18n(*failure)};
+    }
+
+    QCoro::Task<> bringIn(Call call, QString successText, ListFailure::Text failureText,
+                          std::function<void()> then) {
+        const Model current = model();
+        const bool brought = co_await withOverlay(call, failureText);
+        if (!brought)
+            co_return;
+        if (then)
+            then();
+        this->emitState(Message(current, successText));
+        ui().add(MessageEvent(successText, MessageLasting::untilDismissed));
+    }
+
+    QCoro::Task<> pullIn(Call call, QString successText, ListFailure::Text failureText) {
+        const bool pulled = co_await withOverlay(call, failureText);
+        if (pulled)
+            ui().add(MessageEvent(successText));
     }
 
     template <typename Shown> void showOnce(Shown shown) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/request_event.h"
 #include "records/shared/pagination_metadata_model.h"
 
 // The events every list holder takes, named by each feature with a tag of its
@@ -27,9 +28,4 @@ public:
 template <typename Tag> class ListOpenEvent {};
 
 // A change to send: `request` as the form built it.
-template <typename Tag, typename Request> class ListWriteEvent {
-public:
-    explicit ListWriteEvent(Request request)
-        : request(std::move(request)) {}
-    Request request;
-};
+template <typename Tag, typename Request> using ListWriteEvent = RequestEvent<Tag, Request>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/shared/list/list_states.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/lists/list_page_binding.h"
@@ -17,12 +18,11 @@
 // goes to the UI channel's message bar. A page declares it once,
 // e.g.
 //
-//     auto *binding = new ListBinding<SettingsSellersBloc>(
-//         this, _list, bloc, ui,
-//         [this, &bloc](const SettingsSellerStateModel &model) {
-//             SellersTable::show(_list, model, bloc, _grants); });
-//     binding->opens<ShowCreateSeller>([this, &bloc](const ShowCreateSeller &) {
-//         CreateSellerView::open(this, bloc); });
+//     auto *binding = new ListBinding<ClientsBloc>(
+//         this, _list, bloc, context.ui,
+//         [this, table](const ClientsStateModel &model) { table->show(_list, model); });
+//     binding->opens<ShowCreateClient>([this](const ShowCreateClient &) {
+//         CreateClientView::open(this, _session); });
 //     binding->start();
 template <typename Holder> class ListBinding : public ListPageBinding {
 public:

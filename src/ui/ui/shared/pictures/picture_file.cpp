@@ -1,5 +1,6 @@
 #include "ui/shared/pictures/picture_file.h"
 
+#include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "ui/shared/files/chosen_file.h"
 
@@ -41,4 +42,12 @@ std::optional<PictureFile> PictureFile::read(const QString &path, QString *error
 QString PictureFile::dialogFilter() {
     return QStringLiteral("%1 (*.png *.jpg *.jpeg *.webp *.PNG *.JPG *.JPEG *.WEBP)")
         .arg(i18n("Image files"));
+}
+
+std::optional<PictureFile> PictureFile::read(const QString &path, UIBloc &ui) {
+    QString problem;
+    std::optional<PictureFile> file = read(path, &problem);
+    if (!file)
+        ui.add(ErrorEvent(i18n(problem)));
+    return file;
 }

@@ -9,14 +9,6 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-void PlaceholderColour::install() {
-    static PlaceholderColour *installed = nullptr;
-    if (installed)
-        return;
-    installed = new PlaceholderColour(qApp);
-    qApp->installEventFilter(installed);
-}
-
 bool PlaceholderColour::eventFilter(QObject *watched, QEvent *event) {
     // The style sheet sets a field's palette when it polishes it: its
     // placeholder is corrected right after, on the change it announces.

@@ -56,18 +56,6 @@ void fitAll(QWidget *window) {
 }
 } // namespace
 
-namespace {
-// The rule is a part of the theme: widgets shown without one keep their sizes.
-TouchTargets *installed = nullptr;
-} // namespace
-
-void TouchTargets::install() {
-    if (installed)
-        return;
-    installed = new TouchTargets(qApp);
-    qApp->installEventFilter(installed);
-}
-
 bool TouchTargets::isTarget(const QWidget *widget) {
     return widget && !widget->isWindow() && !isPart(widget) && isPressable(widget);
 }
@@ -80,7 +68,8 @@ bool TouchTargets::hasTouchScreen() {
 }
 
 bool TouchTargets::applies(const QWidget *widget) {
-    return installed && (ScreenUtilities::isMobile(widget) || hasTouchScreen());
+    // The rule is a part of the theme: widgets shown without one keep their sizes.
+    return isInstalled() && (ScreenUtilities::isMobile(widget) || hasTouchScreen());
 }
 
 void TouchTargets::fit(QWidget *widget) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include "ui/shared/themes/app_wide_filter.h"
 
 class QWidget;
 
@@ -12,15 +12,12 @@ class QWidget;
 // A control keeps its own least and largest sizes; the rule only widens them
 // while it applies and gives them back when the window grows wide again, unless
 // the view has set other sizes since. It is checked when a control is shown,
-// when a view sets it smaller, and when a window crosses the phone width.
-class TouchTargets : public QObject {
+// when a view sets it smaller, and when a window crosses the phone width. It
+// applies only once installed (install(), with a theme: AppTheme::apply).
+class TouchTargets : public AppWideFilter<TouchTargets> {
     Q_OBJECT
 public:
     static constexpr int minimum = 44;
-
-    // Watches the whole application; once is enough. The rule applies only
-    // once installed (with a theme: AppTheme::apply).
-    static void install();
 
     // Whether `widget` is a control the rule enlarges.
     static bool isTarget(const QWidget *widget);
@@ -40,7 +37,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using QObject::QObject;
+    friend AppWideFilter;
+    using AppWideFilter::AppWideFilter;
     static void fit(QWidget *widget, bool enlarge);
     // Fits every control of the windows shown from `window` once the views
     // have answered its new width.

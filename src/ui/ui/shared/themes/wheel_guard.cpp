@@ -6,14 +6,6 @@
 #include <QComboBox>
 #include <QWheelEvent>
 
-void WheelGuard::install() {
-    static WheelGuard *guard = nullptr;
-    if (guard)
-        return;
-    guard = new WheelGuard(qApp);
-    qApp->installEventFilter(guard);
-}
-
 bool WheelGuard::eventFilter(QObject *watched, QEvent *event) {
     if (event->type() != QEvent::Wheel)
         return false;
