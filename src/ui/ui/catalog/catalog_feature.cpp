@@ -25,6 +25,7 @@
 #include "ui/shared/navigation/product_list_query.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
+#include "ui/shell/list_tab_route.h"
 
 namespace {
 // The settings tabs of the catalog: families (with their taxes), taxes and
@@ -40,8 +41,9 @@ void registerCatalogSettings(FeatureRegistry &features) {
         [&context] { return std::make_unique<SettingsFamiliesBloc>(context.ui); });
     features.addPerSession<SettingsTaxesBloc>(
         [&context] { return std::make_unique<SettingsTaxesBloc>(context.ui); });
-    features.addPerSession<SettingsWarehouseBloc>(
-        [&context] { return std::make_unique<SettingsWarehouseBloc>(context.ui); });
+    const SessionHolder<SettingsWarehouseBloc> warehouseTab =
+        features.addPerSession<SettingsWarehouseBloc>(
+            [&context] { return std::make_unique<SettingsWarehouseBloc>(context.ui); });
     const FeaturePage families{.path = FamiliesPage::route,
                                .area = PageArea::settings,
                                .order = 20,
@@ -90,17 +92,8 @@ void registerCatalogSettings(FeatureRegistry &features) {
                                  .actions = {ActionKeys::Warehouses::create,
                                              ActionKeys::Warehouses::edit,
                                              ActionKeys::Warehouses::delete_}};
-    features.addPage(warehouses, FramedRoute::settingsList<SettingsPage>(
-                                     context, warehouses,
-                                     [](const ListQuery &query) {
-                                         locator.get<SettingsWarehouseBloc>()->add(
-                                             SearchWarehousesEvent(query.record()));
-                                     },
-                                     [&context](const ListQuery &query) {
-                                         return std::make_unique<WarehousesPage>(
-                                             *locator.get<SettingsWarehouseBloc>(), context.ui,
-                                             RoutePermission(context.vault), query);
-                                     }));
+    features.addPage(warehouses, listTabRoute<SettingsPage, WarehousesPage, SearchWarehousesEvent>(
+                                     context, warehouses, warehouseTab));
 }
 } // namespace
 

@@ -2,6 +2,8 @@
 
 #include "domain/order_editor/order_editor.h"
 #include "platform/localization/localization.h"
+#include "platform/text/form_values.h"
+#include "platform/time/clock.h"
 #include "ui/order_editor/client_info.h"
 #include "ui/order_editor/order_sellers.h"
 
@@ -50,6 +52,14 @@ void ClientInfo::rebuild() {
     _labels->setText(_known.first.isEmpty()
                          ? QString()
                          : i18n(_known.first) + QStringLiteral(" / ") + i18n(_known.second));
+}
+
+QList<std::pair<QString, QString>> ClientInfo::numberAndDay(const QString &numberKey,
+                                                            const QString &number,
+                                                            const QString &dayKey,
+                                                            const std::optional<QDateTime> &day) {
+    const QDateTime shown = day && day->isValid() ? *day : QDateTime(Clock::today(), {});
+    return {{numberKey, number}, {dayKey, FormValues::dayMonthYearText(shown)}};
 }
 
 } // namespace document_view

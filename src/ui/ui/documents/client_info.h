@@ -2,11 +2,13 @@
 
 #include "domain/sellers/seller_labels.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class OrderEditor;
@@ -32,6 +34,13 @@ public:
     using Facts = std::function<QList<std::pair<QString, QString>>()>;
 
     ClientInfo(OrderEditor *document, Facts facts, UIBloc &ui, QWidget *parent = nullptr);
+
+    // A document's number under `numberKey` and its day under `dayKey`: today
+    // while the document has none.
+    static QList<std::pair<QString, QString>> numberAndDay(const QString &numberKey,
+                                                           const QString &number,
+                                                           const QString &dayKey,
+                                                           const std::optional<QDateTime> &day);
 
     order_editor::ClientInfo *lines() const { return _lines; }
     order_editor::OrderSellers *sellers() const { return _sellers; }

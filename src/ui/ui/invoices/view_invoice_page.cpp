@@ -2,9 +2,8 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
-#include "platform/text/form_values.h"
-#include "platform/time/clock.h"
 #include "records/invoices/invoices_permissions.h"
+#include "ui/documents/client_info.h"
 #include "ui/invoices/invoice_not_found.h"
 
 ViewInvoicePage::ViewInvoicePage(const AppContext &context, std::optional<qint64> invoiceId,
@@ -12,24 +11,19 @@ ViewInvoicePage::ViewInvoicePage(const AppContext &context, std::optional<qint64
     : OwnedDocumentViewPage(
           context,
           [](ViewInvoiceBloc *bloc) -> Parts {
-              return {
-                  .objectName = QStringLiteral("viewInvoicePage"),
-                  .title = QStringLiteral("Invoice"),
-                  .icon = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
-                  .returnRoute = RoutePaths::invoices,
-                  .notFound = [] { return new view_invoice::InvoiceNotFound; },
-                  .view = {.facts =
-                               [bloc] {
-                                   const ViewInvoiceStateModel &invoice = bloc->model();
-                                   const QDateTime day = invoice.invoiceDate.isValid()
-                                                             ? invoice.invoiceDate
-                                                             : QDateTime(Clock::today(), {});
-                                   return QList<std::pair<QString, QString>>{
-                                       {QStringLiteral("Invoice Number"), invoice.invoiceNumber},
-                                       {QStringLiteral("Invoice Date"),
-                                        FormValues::dayMonthYearText(day)}};
-                               },
-                           .payments = true}};
+              return {.objectName = QStringLiteral("viewInvoicePage"),
+                      .title = QStringLiteral("Invoice"),
+                      .icon = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+                      .returnRoute = RoutePaths::invoices,
+                      .notFound = [] { return new view_invoice::InvoiceNotFound; },
+                      .view = {.facts =
+                                   [bloc] {
+                                       const ViewInvoiceStateModel &invoice = bloc->model();
+                                       return document_view::ClientInfo::numberAndDay(
+                                           QStringLiteral("Invoice Number"), invoice.invoiceNumber,
+                                           QStringLiteral("Invoice Date"), invoice.invoiceDate);
+                                   },
+                               .payments = true}};
           },
           parent) {
     bloc()->add(FetchInvoice(SearchInvoiceRequest{invoiceId.value_or(0)}));

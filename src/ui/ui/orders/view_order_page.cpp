@@ -2,9 +2,8 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
-#include "platform/text/form_values.h"
-#include "platform/time/clock.h"
 #include "records/orders/orders_permissions.h"
+#include "ui/documents/client_info.h"
 #include "ui/order_editor/order_not_found.h"
 #include "ui/orders/orders_table.h"
 #include "ui/shared/navigation/router.h"
@@ -23,13 +22,9 @@ ViewOrderPage::ViewOrderPage(const AppContext &context, std::optional<qint64> or
                       .facts =
                           [bloc] {
                               const ViewOrderStateModel &order = bloc->model();
-                              const QDateTime day = order.orderDate.isValid()
-                                                        ? order.orderDate
-                                                        : QDateTime(Clock::today(), {});
-                              return QList<std::pair<QString, QString>>{
-                                  {QStringLiteral("Order Number"), order.numberOrder},
-                                  {QStringLiteral("Order Date"),
-                                   FormValues::dayMonthYearText(day)}};
+                              return document_view::ClientInfo::numberAndDay(
+                                  QStringLiteral("Order Number"), order.numberOrder,
+                                  QStringLiteral("Order Date"), order.orderDate);
                           },
                       .lead = document_view::DocumentButtons::Lead{
                           .key = QStringLiteral("Edit"),

@@ -2,20 +2,20 @@
 
 #include "domain/parameters/parameters_bloc.h"
 #include "domain/parameters/settings_parameters_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/parameters/parameters_permissions.h"
 #include "server/parameters/parameters_repository.h"
 #include "ui/parameters/parameters_page.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shell/feature_registry.h"
-#include "ui/shell/framed_route.h"
+#include "ui/shell/list_tab_route.h"
 
 void registerParameters(FeatureRegistry &features) {
     const AppContext &context = features.context();
     features.addPerSession<ParametersBloc>(
         [] { return std::make_unique<ParametersBloc>(std::make_shared<ParametersRepository>()); });
-    features.addPerSession<SettingsParametersBloc>(
-        [&context] { return std::make_unique<SettingsParametersBloc>(context.ui); });
+    const SessionHolder<SettingsParametersBloc> tabHolder =
+        features.addPerSession<SettingsParametersBloc>(
+            [&context] { return std::make_unique<SettingsParametersBloc>(context.ui); });
     const FeaturePage tab{.path = ParametersPage::route,
                           .area = PageArea::settings,
                           .order = 50,
@@ -23,15 +23,6 @@ void registerParameters(FeatureRegistry &features) {
                           .module = QStringLiteral("parameters"),
                           .actions = {ActionKeys::Parameters::create, ActionKeys::Parameters::edit,
                                       ActionKeys::Parameters::delete_}};
-    features.addPage(tab, FramedRoute::settingsList<SettingsPage>(
-                              context, tab,
-                              [](const ListQuery &query) {
-                                  locator.get<SettingsParametersBloc>()->add(
-                                      SearchParametersEvent(query.record()));
-                              },
-                              [&context](const ListQuery &query) {
-                                  return std::make_unique<ParametersPage>(
-                                      *locator.get<SettingsParametersBloc>(), context.ui,
-                                      RoutePermission(context.vault), query);
-                              }));
+    features.addPage(tab, listTabRoute<SettingsPage, ParametersPage, SearchParametersEvent>(
+                              context, tab, tabHolder));
 }

@@ -2,21 +2,20 @@
 
 #include "domain/sellers/sellers_bloc.h"
 #include "domain/sellers/settings_sellers_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/sellers/sellers_permissions.h"
 #include "server/sellers/sellers_repository.h"
 #include "ui/sellers/sellers_page.h"
 #include "ui/settings/settings_page.h"
-#include "ui/shared/navigation/list_query.h"
 #include "ui/shell/feature_registry.h"
-#include "ui/shell/framed_route.h"
+#include "ui/shell/list_tab_route.h"
 
 void registerSellers(FeatureRegistry &features) {
     const AppContext &context = features.context();
     features.addPerSession<SellersBloc>(
         [] { return std::make_unique<SellersBloc>(std::make_shared<SellersRepository>()); });
-    features.addPerSession<SettingsSellersBloc>(
-        [&context] { return std::make_unique<SettingsSellersBloc>(context.ui); });
+    const SessionHolder<SettingsSellersBloc> tabHolder =
+        features.addPerSession<SettingsSellersBloc>(
+            [&context] { return std::make_unique<SettingsSellersBloc>(context.ui); });
     const FeaturePage tab{.path = SellersPage::route,
                           .area = PageArea::settings,
                           .order = 40,
@@ -25,14 +24,5 @@ void registerSellers(FeatureRegistry &features) {
                           .actions = {ActionKeys::Sellers::create, ActionKeys::Sellers::edit,
                                       ActionKeys::Sellers::delete_}};
     features.addPage(
-        tab, FramedRoute::settingsList<SettingsPage>(
-                 context, tab,
-                 [](const ListQuery &query) {
-                     locator.get<SettingsSellersBloc>()->add(SearchSellersEvent(query.record()));
-                 },
-                 [&context](const ListQuery &query) {
-                     return std::make_unique<SellersPage>(*locator.get<SettingsSellersBloc>(),
-                                                          context.ui,
-                                                          RoutePermission(context.vault), query);
-                 }));
+        tab, listTabRoute<SettingsPage, SellersPage, SearchSellersEvent>(context, tab, tabHolder));
 }

@@ -67,13 +67,15 @@ public:
     void addSignedOutRoutes(std::vector<Route> routes);
 
     // A state holder made for each signed-in session at its first use, and
-    // replaced after a sign-out, so that no user sees the previous one's data.
+    // replaced after a sign-out, so that no user sees the previous one's data;
+    // the feature's rows read it through the handle returned.
     template <typename Holder>
-    void addPerSession(std::function<std::unique_ptr<Holder>()> make = [] {
+    SessionHolder<Holder> addPerSession(std::function<std::unique_ptr<Holder>()> make = [] {
         return std::make_unique<Holder>();
     }) {
         if (_holders)
             _holders->registerPerSession<Holder>(std::move(make));
+        return SessionHolder<Holder>(holders());
     }
     // A holder another feature registers, which this feature's rows use.
     template <typename Holder> SessionHolder<Holder> uses() {
