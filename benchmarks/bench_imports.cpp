@@ -2,7 +2,9 @@
 // sample shop over HTTP on 127.0.0.1 (data in an SQLite file), sent as the
 // program sends them: in parts of at most 5,000 rows, the last importing the
 // whole. Each size runs on a new server; the milliseconds per 1,000 rows show
-// whether the server stays linear in the rows. Not a test: run it by hand:
+// whether the server stays linear in the rows, and the slowest part (the
+// last, which imports the whole) whether it stays within the program's wait
+// for an answer. Not a test: run it by hand:
 //   bench_imports build-release/kelo-demo-server [sizes, e.g. 10000,50000]
 #include "demo_server_exchange.h"
 
@@ -14,6 +16,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -77,8 +80,9 @@ int main(int argc, char *argv[]) {
         {"products", "/products/migrateproducts", product},
         {"prices", "/products/MigratePrices", price},
     };
-    std::printf("| import | rows | parts | whole import (ms) | per 1,000 rows (ms) |\n");
-    std::printf("|---|---:|---:|---:|---:|\n");
+    std::printf("| import | rows | parts | whole import (ms) | per 1,000 rows (ms) | slowest part "
+                "(ms) |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|\n");
     QNetworkAccessManager network;
     for (int size : sizes) {
         QTemporaryDir folder;
@@ -102,6 +106,7 @@ int main(int argc, char *argv[]) {
         for (const auto &[name, path, row] : kinds) {
             const int parts = (size + rowsPerPart - 1) / rowsPerPart;
             double milliseconds = 0;
+            double slowest = 0;
             for (int part = 1; part <= parts; ++part) {
                 QJsonArray rows;
                 for (int i = (part - 1) * rowsPerPart; i < std::min(size, part * rowsPerPart); ++i)
@@ -120,9 +125,10 @@ int main(int argc, char *argv[]) {
                                     .arg(answer.status)
                                     .arg(QString::fromUtf8(answer.body.left(200))));
                 milliseconds += answer.milliseconds;
+                slowest = std::max(slowest, double(answer.milliseconds));
             }
-            std::printf("| %s | %d | %d | %.0f | %.1f |\n", name, size, parts, milliseconds,
-                        milliseconds * 1000 / size);
+            std::printf("| %s | %d | %d | %.0f | %.1f | %.0f |\n", name, size, parts, milliseconds,
+                        milliseconds * 1000 / size, slowest);
         }
         process.terminate();
         process.waitForFinished(10000);

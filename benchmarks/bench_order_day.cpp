@@ -3,8 +3,11 @@
 // identification typed, a product tapped among the restaurant's picture tiles,
 // Save, the order's document shown and left). The heap in use is read after
 // the first order and after every fiftieth; once the pages have been visited it
-// must stay flat.
+// must stay flat, and so must the count of widgets and threads.
 //   build-release/benchmarks/bench_order_day build-release/kelo-demo-server [orders]
+// With KELO_BENCH_NO_TEARDOWN set it ends without closing anything, so that
+// what a heap profiler reports as never freed is what was alive at the end:
+// the difference between a short and a long run is what grows per order.
 #include "demo_program.h"
 #include "heap_in_use.h"
 
@@ -33,6 +36,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 using namespace order_editor;
@@ -45,14 +49,14 @@ template <typename T> T *shownIn(QWidget *window) {
     return window ? window->findChild<T *>() : nullptr;
 }
 
-// The resident set in kB (Linux); -1 elsewhere.
-long residentKb() {
+// A figure of the process's status (Linux): "VmRSS" in kB, "Threads"; -1 elsewhere.
+long processStatus(const QByteArray &name) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').first().toLong();
     }
     return -1;
 }
@@ -122,8 +126,10 @@ bool makeOrder(DemoProgram &program, int number) {
     return true;
 }
 
-// Lets what was closed go (deferred deletions) before reading the heap.
-void settle() {
+// Lets what was closed go (the fade out of the page left, deferred
+// deletions) before reading the heap.
+void settle(Router *router) {
+    QTest::qWaitFor([&] { return !router->fading(); }, patience);
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -156,7 +162,7 @@ int main(int argc, char *argv[]) {
     }
 
     QTextStream out(stdout);
-    out << "orders\theap in use (kB)\tresident (kB)\tms per order\n";
+    out << "orders\theap in use (kB)\tresident (kB)\twidgets\tthreads\tms per order\n";
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
@@ -166,15 +172,18 @@ int main(int argc, char *argv[]) {
             return 1;
         ++since;
         if (number == 1 || number % 50 == 0 || number == orders) {
-            settle();
+            settle(program.router());
             const qint64 now = clock.elapsed();
             const std::optional<std::size_t> heap = heapInUse();
             out << number << '\t' << (heap ? QString::number(*heap / 1024) : QStringLiteral("-"))
-                << '\t' << residentKb() << '\t' << (now - last) / since << Qt::endl;
+                << '\t' << processStatus("VmRSS") << '\t' << QApplication::allWidgets().size()
+                << '\t' << processStatus("Threads") << '\t' << (now - last) / since << Qt::endl;
             last = now;
             since = 0;
         }
     }
+    if (qEnvironmentVariableIsSet("KELO_BENCH_NO_TEARDOWN"))
+        std::_Exit(0);
     program.finish();
     return 0;
 }

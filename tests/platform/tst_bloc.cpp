@@ -180,6 +180,27 @@ private Q_SLOTS:
         QCOMPARE(calls, 1);
     }
 
+    // A page built per order listening to a holder that seldom emits: its
+    // listener (and what that holds) must not stay until the next state.
+    void listenerGoesWithItsContextWithoutAState() {
+        CounterBloc bloc;
+        auto held = std::make_shared<int>(0);
+        for (int page = 0; page < 100; ++page) {
+            auto *context = new QObject;
+            bloc.listen(context, [held](const auto &) { ++*held; });
+            QCOMPARE(bloc.listenerCount(), std::size_t(1));
+            delete context;
+            QCOMPARE(bloc.listenerCount(), std::size_t(0));
+        }
+        QCOMPARE(held.use_count(), 1L);
+        // The holder itself, or a child of it, as a context.
+        auto *owned = new CounterBloc;
+        owned->listen(owned, [](const auto &) {});
+        owned->listen(new QObject(owned), [](const auto &) {});
+        QCOMPARE(owned->listenerCount(), std::size_t(2));
+        delete owned;
+    }
+
     void closedHolderOutlivesItsRunningHandler() {
         QPointer<CounterBloc> bloc = new CounterBloc;
         int delivered = 0;

@@ -15,13 +15,16 @@
 #include "ui/company/electronic_signature_fields.h"
 #include "ui/company/erp_settings_fields.h"
 #include "ui/company/user_warehouses.h"
+#include "ui/imports/import_rows.h"
 #include "ui/shared/dialogs/date_picker_popup.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/multi_select_field.h"
 #include "ui/shared/pictures/picture_source.h"
+#include "ui/shared/themes/light_theme.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCompleter>
@@ -30,6 +33,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,13 +63,16 @@ const QJsonObject erp{{"integration", true}, {"facturacionElectronicaEcuador", f
 const QJsonObject billing{{"integration", true}, {"facturacionElectronicaEcuador", true}};
 
 // One user, granted the first of two warehouses that share a name.
-QByteArray twoWarehousesOfOneName() {
+QByteArray twoWarehousesOfOneName(const QString &userName = {}) {
+    QJsonObject user = SampleRecords::user();
+    if (!userName.isEmpty())
+        user.insert("name", userName);
     QJsonObject first = SampleRecords::warehouse();
     first.insert("id", 1);
     first.insert("name", "Bodega");
     QJsonObject second = first;
     second.insert("id", 2);
-    const QJsonObject entry{{"user", SampleRecords::user()},
+    const QJsonObject entry{{"user", user},
                             {"companyWarehouses", QJsonArray{first, second}},
                             {"selectedWarehouses", QJsonArray{first}},
                             {"selectedValues", QJsonArray{"Bodega"}}};
@@ -109,7 +118,8 @@ private:
     }
 
     // Stores `company` as sign-in does and opens the page on it, as the route does.
-    CompanySettingsPage *open(const QJsonObject &company, int width = 1024) {
+    CompanySettingsPage *open(const QJsonObject &company, int width = 1024,
+                              QWidget *importRows = nullptr) {
         const QJsonObject user =
             SampleRecords::withInner(SampleRecords::user(), "company", company);
         _vault.setCompanyInformation(decoded<UserModel>(SampleRecords::text(user)));
@@ -117,8 +127,8 @@ private:
         _window = std::make_unique<QWidget>();
         _window->resize(width, 768);
         auto *page = new CompanySettingsPage(_vault, bloc(), *locator.get<UIBloc>(),
-                                             {[this] { ++_pulls; }, [this] { ++_pulls; }}, nullptr,
-                                             _window.get());
+                                             {[this] { ++_pulls; }, [this] { ++_pulls; }},
+                                             importRows, _window.get());
         page->resize(_window->size());
         _window->show();
         settle();
@@ -253,6 +263,65 @@ private Q_SLOTS:
 
     // A stored password never shows; the field says one is set. The stored one
     // is sent back until a new one is typed, and again once the typing is undone.
+    // On a narrow window (400 pixels leave the page about 330 beside the
+    // navigation rail) every row wraps or shrinks into the page, the imports'
+    // included: a user's warehouse choice goes under the name where the two do
+    // not fit side by side, so there is no sideways scrollbar.
+    void aNarrowPageNeedsNoSidewaysScrolling_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QJsonObject>("mode");
+        QTest::newRow("English, plain") << QStringLiteral("en") << plain;
+        QTest::newRow("Spanish, plain") << QStringLiteral("es") << plain;
+        QTest::newRow("Spanish, electronic billing") << QStringLiteral("es") << billing;
+    }
+    void aNarrowPageNeedsNoSidewaysScrolling() {
+        QFETCH(QString, language);
+        QFETCH(QJsonObject, mode);
+        // In the program's language and look (its paddings and type sizes).
+        Localization::instance().init(nullptr, language);
+        qApp->setStyleSheet(LightTheme().theme.styleSheet);
+        const auto restore = qScopeGuard([] {
+            Localization::instance().init(nullptr, QStringLiteral("en"));
+            qApp->setStyleSheet(QString());
+        });
+        // A user granted a warehouse: a long word of a name beside the choice's summary.
+        _server.on("GET", companyPath,
+                   FakeAnswer::json(200, twoWarehousesOfOneName("Maximiliano Villavicencio")));
+        auto *rows = new ImportRows(companyWith(mode).toVariantMap(), *locator.get<UIBloc>(), {});
+        CompanySettingsPage *page = open(companyWith(mode), 1024, rows);
+        auto *scroll = page->findChild<QScrollArea *>();
+        auto *choice = page->findChild<MultiSelectField *>();
+        QVERIFY(scroll && choice);
+        auto *name =
+            choice->parentWidget()->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(name);
+        QTRY_VERIFY(choice->isVisible());
+        QCOMPARE(choice->y(), name->y()); // beside it
+        QVERIFY(choice->x() > name->geometry().right());
+
+        _window->resize(330, 768);
+        page->resize(_window->size());
+        const int sideBySide =
+            name->minimumSizeHint().width() + 12 + choice->minimumSizeHint().width();
+        if (choice->parentWidget()->width() < sideBySide)
+            QTRY_VERIFY(choice->y() > name->geometry().bottom()); // under it
+        // When it fails, the innermost widget that is wider than the view says why.
+        const QWidget *content = scroll->widget();
+        const int room = scroll->viewport()->width();
+        QString tooWide;
+        for (QWidget *child : content->findChildren<QWidget *>()) {
+            if (child->isVisibleTo(content) && child->minimumSizeHint().width() > room)
+                tooWide = QStringLiteral("%1 \"%2\" needs %3 of %4 px")
+                              .arg(child->metaObject()->className(), child->objectName())
+                              .arg(child->minimumSizeHint().width())
+                              .arg(room);
+        }
+        QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(tooWide));
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(rows->isVisible());
+        QVERIFY(rows->mapTo(content, QPoint(rows->width(), 0)).x() <= room);
+    }
+
     void passwordsAreNeverShownBack() {
         CompanySettingsForm *form = open(companyWith(erp))->form();
         QLineEdit *password = form->erp()->password();

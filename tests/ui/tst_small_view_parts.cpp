@@ -5,6 +5,7 @@
 
 #include "platform/localization/localization.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/pictures/svg_pictures.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +25,49 @@ class TestSmallViewParts : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
+
+    // Pages are built at every visit: the same icon must come back as the same
+    // pixmap, or what Qt caches under each pixmap's key grows with every page.
+    void aTintedIconIsDrawnOncePerLook_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QColor>("color");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("same");
+        const QString close = QStringLiteral(":/assets/icons/close.svg");
+        QTest::newRow("the same look") << close << QColor(Qt::red) << 20 << true;
+        QTest::newRow("another colour") << close << QColor(Qt::blue) << 20 << false;
+        QTest::newRow("another size") << close << QColor(Qt::red) << 24 << false;
+        QTest::newRow("another picture")
+            << QStringLiteral(":/assets/icons/error.svg") << QColor(Qt::red) << 20 << false;
+    }
+
+    void aTintedIconIsDrawnOncePerLook() {
+        QFETCH(QString, path);
+        QFETCH(QColor, color);
+        QFETCH(int, size);
+        QFETCH(bool, same);
+        const QPixmap first =
+            SvgPictures::tinted(QStringLiteral(":/assets/icons/close.svg"), Qt::red, 20);
+        const QPixmap again = SvgPictures::tinted(path, color, size);
+        QVERIFY(!first.isNull());
+        QVERIFY(!again.isNull());
+        QCOMPARE(again.cacheKey() == first.cacheKey(), same);
+        QCOMPARE(again.deviceIndependentSize().toSize(), QSize(size, size));
+        // Drawn in its colour, not a cached one of another look.
+        const QImage image = again.toImage();
+        bool tinted = false;
+        for (int y = 0; y < image.height() && !tinted; ++y) {
+            for (int x = 0; x < image.width() && !tinted; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                tinted = pixel.alpha() == 255 && pixel.rgb() == color.rgb();
+            }
+        }
+        QVERIFY(tinted);
+        // A copy painted on by its user leaves the shared one as it was.
+        QPixmap changed = SvgPictures::tinted(path, color, size);
+        changed.fill(Qt::green);
+        QCOMPARE(SvgPictures::tinted(path, color, size).toImage(), image);
+    }
 
     void scaffoldAppliesTheIconStyleOnMobileAndTabletOnly_data() {
         QTest::addColumn<int>("windowWidth");

@@ -228,6 +228,26 @@ private Q_SLOTS:
         QVERIFY(chips->minimumSizeHint().width() <= 150);
     }
 
+    // The chips take their colours from the row they sit in, rebuilt or not.
+    void aChipWearsThePrimaryColours() {
+        QWidget window;
+        auto *chips = new OrderSellers(_bloc.get(), &window);
+        post(AddOrderSellerEvent(seller(7, "Carlos Andrade")));
+        post(AddOrderSellerEvent(seller(8, "María Villacís")));
+        window.resize(600, 200);
+        chips->setGeometry(0, 0, 600, chips->heightForWidth(600));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<QWidget *> shown = chips->findChildren<QWidget *>(QStringLiteral("sellerChip"));
+        QCOMPARE(shown.size(), 2);
+        for (QWidget *chip : shown) {
+            const QImage picture = chip->grab().toImage();
+            QCOMPARE(picture.pixelColor(picture.width() / 2, 2).rgb(), AppTheme::primary.rgb());
+            QCOMPARE(chip->findChild<QLabel *>()->palette().color(QPalette::WindowText).rgb(),
+                     AppTheme::onPrimary.rgb());
+        }
+    }
+
     // A name longer than a narrow window ends in an ellipsis inside its chip,
     // whole in the tooltip; on a wide one it shows whole.
     void longNameEndsInAnEllipsis_data() {

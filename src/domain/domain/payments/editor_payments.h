@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/billing/paid_document_events.h"
+#include "domain/order_editor/editor_status.h"
 #include "domain/payments/payment_holder.h"
 
 #include <QObject>

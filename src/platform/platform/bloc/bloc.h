@@ -91,15 +91,36 @@ public:
     using StatePtr = std::shared_ptr<const StateBase>;
     using Listener = std::function<void(const StatePtr &)>;
 
+    // A context that dies after the holder (a child of it among them: QObject
+    // deletes children after this) must not reach the listener list.
+    ~Bloc() override {
+        for (const Subscription &s : _listeners)
+            QObject::disconnect(s.gone);
+    }
+
     const StatePtr &state() const { return _state; }
 
     // The current state as S, or null when it is of another class.
     template <typename S> const S *stateAs() const { return dynamic_cast<const S *>(_state.get()); }
 
     // Calls `listener` with every state emitted from now on, while `context` lives.
+    // The listener goes with its context at once: a holder that rarely emits
+    // would otherwise keep the listeners (and what they hold) of every page
+    // that ever listened to it.
     void listen(QObject *context, Listener listener) {
-        _listeners.push_back({QPointer<QObject>(context), std::move(listener)});
+        if (!context)
+            return; // nothing would ever hear it
+        const QMetaObject::Connection gone =
+            QObject::connect(context, &QObject::destroyed, this, [this](QObject *dead) {
+                std::erase_if(_listeners, [dead](const Subscription &s) {
+                    return s.address == dead || s.context.isNull();
+                });
+            });
+        _listeners.push_back({QPointer<QObject>(context), context, gone, std::move(listener)});
     }
+
+    // The listeners whose context still lives.
+    std::size_t listenerCount() const { return _listeners.size(); }
 
 protected:
     explicit Bloc(StatePtr initial, QObject *parent = nullptr)
@@ -151,6 +172,8 @@ protected:
 private:
     struct Subscription {
         QPointer<QObject> context;
+        const QObject *address; // only compared, to find it when the context goes
+        QMetaObject::Connection gone;
         Listener listener;
     };
 

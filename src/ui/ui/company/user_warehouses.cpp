@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 
 namespace {
 QStringList idsOf(const QList<WarehouseModel> &warehouses) {
@@ -66,6 +67,27 @@ UserWarehouses::UserWarehouses(const CompanyStateModel &model,
         layout->addWidget(name, 2);
         layout->addWidget(choice, 3);
         column->addWidget(row);
+        _rows.append({layout, name, choice});
+    }
+}
+
+QSize UserWarehouses::minimumSizeHint() const {
+    QSize size = QWidget::minimumSizeHint();
+    int width = 0;
+    for (const Row &row : _rows)
+        width = qMax(width, qMax(row.name->minimumSizeHint().width(),
+                                 row.choice->minimumSizeHint().width()));
+    size.setWidth(width);
+    return size;
+}
+
+void UserWarehouses::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    for (const Row &row : std::as_const(_rows)) {
+        const int sideBySide = row.name->minimumSizeHint().width() + row.layout->spacing() +
+                               row.choice->minimumSizeHint().width();
+        row.layout->setDirection(event->size().width() < sideBySide ? QBoxLayout::TopToBottom
+                                                                    : QBoxLayout::LeftToRight);
     }
 }
 

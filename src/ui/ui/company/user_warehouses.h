@@ -7,11 +7,13 @@
 #include <QWidget>
 
 class MultiSelectField;
+class QBoxLayout;
 
 // The company's users, each with the warehouses granted to that user: the
 // user's name and a choice of the company's warehouses. Grants are kept by
 // warehouse id, so two warehouses of one name stay apart. The panel starts
-// from what the server holds and hands every change to `onChange`.
+// from what the server holds and hands every change to `onChange`. Where a
+// name and its choice do not fit side by side, the choice goes under the name.
 class UserWarehouses : public QWidget {
     Q_OBJECT
 public:
@@ -25,4 +27,18 @@ public:
 
     // The choice of the user with this id (null when there is none).
     MultiSelectField *choiceOf(const QString &userId) const;
+
+    // As narrow as a row whose choice stands under its name.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct Row {
+        QBoxLayout *layout;
+        QWidget *name;
+        QWidget *choice;
+    };
+    QList<Row> _rows;
 };

@@ -33,15 +33,20 @@ void OrderSellers::rebuild() {
         delete item->widget();
         delete item;
     }
+    // The chips' look is this row's: a sheet of a chip's own, parsed for a
+    // label made before the chip was ever shown, stays in the style's cache
+    // when the chip goes unshown, and chips come and go with every change.
+    const QString sheet = QStringLiteral("#sellerChip { background: %1; border-radius: 14px; }"
+                                         "#sellerChip QLabel { color: %2; }")
+                              .arg(AppTheme::primary.name(), AppTheme::onPrimary.name());
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
     for (const SellerModel &seller : _editor->orderSellers()) {
         if (seller.name.isEmpty())
             continue;
         auto *chip = new QWidget(this);
         chip->setObjectName(QStringLiteral("sellerChip"));
         chip->setAttribute(Qt::WA_StyledBackground);
-        chip->setStyleSheet(QStringLiteral("#sellerChip { background: %1; border-radius: 14px; }"
-                                           "QLabel { color: %2; }")
-                                .arg(AppTheme::primary.name(), AppTheme::onPrimary.name()));
         auto *layout = new QHBoxLayout(chip);
         layout->setContentsMargins(12, 4, 6, 4);
         layout->setSpacing(4);
