@@ -15,6 +15,7 @@
 #include "ui/account/login/login_view.h"
 #include "ui/account/login/login_view_base.h"
 #include "ui/account/login/update_endpoint.h"
+#include "ui/account/paste_link/paste_link_button.h"
 #include "ui/shared/dialogs/loading_dialog.h"
 #include "ui/shared/feedback/notification_bar.h"
 #include "ui/shared/forms/form_text_field.h"
@@ -210,9 +211,9 @@ private Q_SLOTS:
         LoginPage *page = showPage(1280, 800);
         QApplication::setActiveWindow(page);
         QTRY_VERIFY(page->form()->username()->edit()->hasFocus());
-        QWidget *expected[] = {page->form()->password()->edit(), page->view()->logInButton(),
-                               page->view()->forgotPasswordLink(), page->view()->signUpButton(),
-                               page->view()->settingsButton()};
+        QWidget *expected[] = {page->form()->password()->edit(),   page->view()->logInButton(),
+                               page->view()->forgotPasswordLink(), page->view()->pasteLinkButton(),
+                               page->view()->signUpButton(),       page->view()->settingsButton()};
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
