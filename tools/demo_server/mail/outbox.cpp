@@ -38,8 +38,12 @@ std::optional<QString> Outbox::put(const QByteArray &eml, const QString &kind, c
     for (int n = 1; n <= maxTries; ++n) {
         const QString name =
             stem + (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QStringLiteral(".eml");
-        QFile file(dir.filePath(name));
-        // Made new, for the owner alone, or not at all.
+        const QString path = dir.filePath(name);
+        if (QFile::exists(path))
+            continue;
+        // Written whole under a hidden name, then renamed: whoever collects the
+        // outbox never reads half a message. Made new, for the owner alone.
+        QFile file(dir.filePath(u'.' + name + QStringLiteral(".part")));
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
                        QFile::ReadOwner | QFile::WriteOwner)) {
             if (file.exists())
@@ -53,7 +57,16 @@ std::optional<QString> Outbox::put(const QByteArray &eml, const QString &kind, c
             file.remove();
             return std::nullopt;
         }
-        return file.fileName();
+        file.close();
+        // rename() never replaces an existing file.
+        if (!file.rename(path)) {
+            file.remove();
+            if (QFile::exists(path))
+                continue;
+            *error = file.errorString();
+            return std::nullopt;
+        }
+        return path;
     }
     *error = QStringLiteral("too many messages of the same moment");
     return std::nullopt;
