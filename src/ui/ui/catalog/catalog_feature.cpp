@@ -33,13 +33,14 @@ namespace {
 void registerCatalogSettings(FeatureRegistry &features) {
     const AppContext &context = features.context();
     const SessionHolder<ParametersBloc> parameters = features.uses<ParametersBloc>();
-    features.addPerSession<TaxesBloc>(
+    const SessionHolder<TaxesBloc> taxChoices = features.addPerSession<TaxesBloc>(
         [] { return std::make_unique<TaxesBloc>(std::make_shared<TaxesRepository>()); });
     features.addPerSession<WarehousesBloc>(
         [] { return std::make_unique<WarehousesBloc>(std::make_shared<WarehousesRepository>()); });
-    features.addPerSession<SettingsFamiliesBloc>(
-        [&context] { return std::make_unique<SettingsFamiliesBloc>(context.ui); });
-    features.addPerSession<SettingsTaxesBloc>(
+    const SessionHolder<SettingsFamiliesBloc> familiesTab =
+        features.addPerSession<SettingsFamiliesBloc>(
+            [&context] { return std::make_unique<SettingsFamiliesBloc>(context.ui); });
+    const SessionHolder<SettingsTaxesBloc> taxesTab = features.addPerSession<SettingsTaxesBloc>(
         [&context] { return std::make_unique<SettingsTaxesBloc>(context.ui); });
     const SessionHolder<SettingsWarehouseBloc> warehouseTab =
         features.addPerSession<SettingsWarehouseBloc>(
@@ -52,19 +53,17 @@ void registerCatalogSettings(FeatureRegistry &features) {
                                .actions = {ActionKeys::Families::create, ActionKeys::Families::edit,
                                            ActionKeys::Families::delete_,
                                            ActionKeys::Families::productTaxes}};
-    features.addPage(
-        families,
-        FramedRoute::settingsList<SettingsPage>(
-            context, families,
-            [](const ListQuery &query) {
-                locator.get<SettingsFamiliesBloc>()->add(SearchFamiliesEvent(query.record()));
-                locator.get<TaxesBloc>()->add(FetchTaxes());
-            },
-            [&context](const ListQuery &query) {
-                return std::make_unique<FamiliesPage>(*locator.get<SettingsFamiliesBloc>(),
-                                                      *locator.get<TaxesBloc>(), context.ui,
-                                                      RoutePermission(context.vault), query);
-            }));
+    features.addPage(families, FramedRoute::settingsList<SettingsPage>(
+                                   context, families,
+                                   [familiesTab, taxChoices](const ListQuery &query) {
+                                       familiesTab->add(SearchFamiliesEvent(query.record()));
+                                       taxChoices->add(FetchTaxes());
+                                   },
+                                   [&context, familiesTab, taxChoices](const ListQuery &query) {
+                                       return std::make_unique<FamiliesPage>(
+                                           *familiesTab, *taxChoices, context.ui,
+                                           RoutePermission(context.vault), query);
+                                   }));
     const FeaturePage taxes{.path = TaxesPage::route,
                             .area = PageArea::settings,
                             .order = 30,
@@ -72,18 +71,17 @@ void registerCatalogSettings(FeatureRegistry &features) {
                             .module = QStringLiteral("taxes"),
                             .actions = {ActionKeys::Taxes::create, ActionKeys::Taxes::edit,
                                         ActionKeys::Taxes::delete_}};
-    features.addPage(
-        taxes, FramedRoute::settingsList<SettingsPage>(
-                   context, taxes,
-                   [parameters](const ListQuery &query) {
-                       locator.get<SettingsTaxesBloc>()->add(SearchTaxesEvent(query.record()));
-                       parameters->add(FetchParameters());
-                   },
-                   [&context, parameters](const ListQuery &query) {
-                       return std::make_unique<TaxesPage>(*locator.get<SettingsTaxesBloc>(),
-                                                          *parameters, context.ui,
-                                                          RoutePermission(context.vault), query);
-                   }));
+    features.addPage(taxes, FramedRoute::settingsList<SettingsPage>(
+                                context, taxes,
+                                [taxesTab, parameters](const ListQuery &query) {
+                                    taxesTab->add(SearchTaxesEvent(query.record()));
+                                    parameters->add(FetchParameters());
+                                },
+                                [&context, taxesTab, parameters](const ListQuery &query) {
+                                    return std::make_unique<TaxesPage>(
+                                        *taxesTab, *parameters, context.ui,
+                                        RoutePermission(context.vault), query);
+                                }));
     const FeaturePage warehouses{.path = WarehousesPage::route,
                                  .area = PageArea::settings,
                                  .order = 60,
