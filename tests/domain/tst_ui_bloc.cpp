@@ -1,5 +1,6 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 
+#include "platform/connection/connection_monitor.h"
 #include "platform/time/clock.h"
 
 #include <QTest>
@@ -152,6 +153,27 @@ private Q_SLOTS:
         Clock::setSource({});
         QCOMPARE(seen, (QStringList{"Error(A)#1", "plain", "Error(B)#2", "plain", "Error(B)+1#2",
                                     "plain", "Error(B)+2#2", "plain"}));
+    }
+
+    // While the server does not answer, the failures it causes say that alone,
+    // once; after it answers again, a failure is news of its own.
+    void aServerAwayIsOneMessage() {
+        ConnectionMonitor monitor;
+        monitor.setProbe([]() -> QCoro::Task<bool> { co_return false; });
+        const QStringList seen = run([&monitor](UIBloc &bloc) {
+            bloc.watch(&monitor);
+            monitor.noAnswer();
+            for (const char *text : {"get_orders_error", "get_sellers_error", "get_taxes_error"})
+                bloc.add(ErrorEvent(QString::fromUtf8(text)));
+            QTRY_COMPARE(bloc.runningHandlers(), 0);
+            monitor.answered();
+            bloc.userActed();
+            bloc.add(ErrorEvent(QStringLiteral("validation_error")));
+        });
+        QCOMPARE(seen, (QStringList{"Error(server_unreachable_error)#1", "plain",
+                                    "Error(server_unreachable_error)#1", "plain",
+                                    "Error(server_unreachable_error)#1", "plain",
+                                    "Error(validation_error)#2", "plain"}));
     }
 
     void eventsCompareByClassAndText() {

@@ -3,6 +3,8 @@
 #include "table_reading.h"
 
 #include "domain/sellers/settings_sellers_bloc.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/connection/connection_monitor.h"
 #include "platform/localization/localization.h"
 #include "ui/sellers/create_seller_view.h"
 #include "ui/sellers/delete_seller_view.h"
@@ -122,6 +124,29 @@ private Q_SLOTS:
         // The page bar follows the server: page 2 of 3 has both neighbours.
         NumberPagination *bar = page->list()->pagedTable()->pagination();
         QVERIFY(bar && bar->nextButton() && bar->previousButton());
+    }
+
+    // When the server answers again after an outage, the page asks once more
+    // for the list it shows, with its search, sort and page.
+    void listIsAskedForAgainWhenTheServerIsBack() {
+        SellersScreen screen(_server);
+        ConnectionMonitor monitor;
+        monitor.setProbe([]() -> QCoro::Task<bool> { co_return false; });
+        locator.get<UIBloc>()->watch(&monitor);
+        const QString query = "page=2&orderBy=Name&orderType=asc&query=ana";
+        screen.answerSellers(2, 3, QStringLiteral("ana"));
+        QVERIFY(screen.open("/settings/sellers?" + query));
+        QCOMPARE(screen.takeSearches(), QStringList{query + flags});
+
+        monitor.noAnswer();
+        monitor.answered();
+        QTRY_COMPARE(_server.requestsTo("GET", ServerSession::api("/sellers/search/")).size(), 1);
+        screen.settle();
+        QCOMPARE(screen.takeSearches(), QStringList{query + flags});
+        monitor.answered(); // no outage, nothing to ask for again
+        screen.settle();
+        QCOMPARE(screen.takeSearches(), QStringList());
+        locator.get<UIBloc>()->watch(nullptr);
     }
 
     // A press cycles the column from the route's own sort, back to page 1.

@@ -1,6 +1,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
+#include "platform/connection/connection_monitor.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "records/account/token_model.h"
@@ -14,6 +15,7 @@
 #include "registered.h"
 #include "test_context.h"
 #include "test_vault.h"
+#include "ui/shared/connection/connection_indicator.h"
 #include "ui/shared/dialogs/custom_dialog_general.h"
 #include "ui/shared/dialogs/window_close_guard.h"
 #include "ui/shared/header/clock.h"
@@ -563,6 +565,68 @@ private Q_SLOTS:
                                     .arg(label->sizeHint().width())
                                     .arg(label->text())));
         QVERIFY(shown.header->userPopUp()->geometry().right() <= shown.header->width());
+    }
+
+    // The connection's sign: there only while the server is away, beside the
+    // title, the clock and the avatar without covering them, its icon alone
+    // where the room is short.
+    void connectionSignShowsWhileTheServerIsAway_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("unreachable");
+        for (const int width : {1280, 1024, 400}) {
+            QTest::addRow("%d reconnecting", width) << width << false;
+            QTest::addRow("%d unreachable", width) << width << true;
+        }
+    }
+    void connectionSignShowsWhileTheServerIsAway() {
+        QFETCH(int, width);
+        QFETCH(bool, unreachable);
+        ServerSession session(server);
+        session.storePair(QStringLiteral("t"), QStringLiteral("r"));
+        ConnectionMonitor monitor;
+        monitor.setProbe([]() -> QCoro::Task<bool> { co_return false; });
+        UIBloc &ui = TestContext::of(locator).ui;
+        ui.watch(&monitor);
+        HeaderWindow shown(width);
+        QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+        PageHeader *header = shown.header;
+        ConnectionIndicator *sign = header->connection();
+        QVERIFY(!sign->isVisible());
+
+        monitor.noAnswer();
+        if (unreachable) {
+            monitor.tryNow();
+            monitor.tryNow();
+        }
+        QCOMPARE(monitor.status(), unreachable ? ConnectionMonitor::Status::unreachable
+                                               : ConnectionMonitor::Status::reconnecting);
+        QTRY_VERIFY(sign->isVisible());
+        const QString next = page_header::Clock::formatTime(monitor.nextTry().time());
+        QVERIFY2(sign->toolTip().contains(next), qPrintable(sign->toolTip()));
+        QCOMPARE(sign->accessibleName(), sign->toolTip());
+        if (!sign->isCompact()) {
+            QCOMPARE(
+                sign->text()->text(),
+                i18n(unreachable ? "connection_unreachable" : "connection_reconnecting", {next}));
+            QTRY_VERIFY(sign->text()->width() >= sign->text()->sizeHint().width());
+        }
+        QCOMPARE(sign->isCompact(), width < 600);
+        // Laid out again now, within the window's width.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        sign->layout()->activate();
+        header->layout()->activate();
+        QVERIFY(header->userPopUp()->geometry().right() <= header->width());
+        const QRect title = header->title()->geometry();
+        const QRect mark = sign->geometry();
+        QVERIFY2(title.right() < mark.left(),
+                 qPrintable(QStringLiteral("%1 %2").arg(title.right()).arg(mark.left())));
+        if (header->clock()->isVisible())
+            QVERIFY(mark.right() < header->clock()->geometry().left());
+        QVERIFY(mark.right() < header->userPopUp()->geometry().left());
+
+        monitor.answered();
+        QTRY_VERIFY(!sign->isVisible());
+        ui.watch(nullptr);
     }
 
     // At the window's right edge, the user menu opens inside the window.

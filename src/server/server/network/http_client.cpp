@@ -1,5 +1,6 @@
 #include "server/network/http_client.h"
 
+#include "platform/connection/connection_monitor.h"
 #include "server/network/network_access.h"
 #include "server/network/server_settings.h"
 #include "server/network/single_send_body.h"
@@ -10,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
@@ -43,6 +45,16 @@ QNetworkReply *startWrite(QNetworkAccessManager &network, QNetworkRequest reques
     return reply;
 }
 
+QPointer<ConnectionMonitor> &reported() {
+    static QPointer<ConnectionMonitor> monitor;
+    return monitor;
+}
+
+void tellAnswered() {
+    if (ConnectionMonitor *monitor = reported())
+        monitor->answered();
+}
+
 // The network layer's error as its name: its text may repeat the whole address.
 const char *errorName(QNetworkReply::NetworkError error) {
     return QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
@@ -54,6 +66,10 @@ HttpClient::HttpClient()
 }
 
 HttpClient::~HttpClient() = default;
+
+void HttpClient::reportTo(ConnectionMonitor *monitor) {
+    reported() = monitor;
+}
 
 void HttpClient::addHook(std::unique_ptr<ErrorHook> hook) {
     _hooks.push_back(std::move(hook));
@@ -138,6 +154,7 @@ QCoro::Task<HttpOutcome> HttpClient::exchange(const HttpRequest &request) {
 
     const QByteArray method = methodOf(request.verb);
     if (tooLarge) {
+        tellAnswered();
         qCInfo(lcServer).noquote().nospace()
             << method << ' ' << url.path() << " answer refused (larger than " << answerLimit
             << " bytes) " << clock.elapsed() << " ms";
@@ -151,12 +168,17 @@ QCoro::Task<HttpOutcome> HttpClient::exchange(const HttpRequest &request) {
         qCInfo(lcServer).noquote().nospace() << method << ' ' << url.path() << " no answer ("
                                              << (timedOut ? "timed out" : errorName(reply->error()))
                                              << ") " << clock.elapsed() << " ms";
+        // Broken off here (the end of the run): no news of the server.
+        ConnectionMonitor *monitor = reported();
+        if (monitor && (timedOut || reply->error() != QNetworkReply::OperationCanceledError))
+            monitor->noAnswer();
         const QString reason = timedOut ? QStringLiteral("The server did not answer within %1 s")
                                               .arg(double(timeout.count()) / 1000.0)
                                         : reply->errorString();
         co_return HttpOutcome::failed(HttpFailure{std::nullopt, reason});
     }
 
+    tellAnswered();
     HttpResponse response{status.toInt(), std::move(body), reply->rawHeader("Content-Type")};
     qCInfo(lcServer).noquote().nospace()
         << method << ' ' << url.path() << ' ' << response.status << ' ' << clock.elapsed() << " ms";

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class ConnectionMonitor;
 class QNetworkAccessManager;
 
 // The HTTP client of one operation: statuses 200 to 299 come back as responses,
@@ -34,6 +35,11 @@ public:
     void addHook(std::unique_ptr<ErrorHook> hook);
 
     QCoro::Task<HttpOutcome> send(HttpRequest request);
+
+    // Every exchange from now on tells `monitor` whether the server answered
+    // (any status) or not (refused, timed out); null tells nobody. An exchange
+    // broken off by the program itself tells nothing.
+    static void reportTo(ConnectionMonitor *monitor);
 
     // The largest answer read, in bytes; a larger one fails unread, as an answer
     // that cannot be read. No answer of the server comes near it (a long report

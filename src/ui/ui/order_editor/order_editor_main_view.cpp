@@ -8,6 +8,7 @@
 #include "ui/order_editor/order_details.h"
 #include "ui/order_editor/orders_buttons.h"
 #include "ui/order_editor/scanner_input.h"
+#include "ui/shared/connection/server_needed.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/screen/host_window_watch.h"
@@ -31,6 +32,8 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServic
     , _body(new QWidget) {
     _lines = new OrdersTable(editor, options.lines, _body);
     _details = new OrderDetails(editor, options.saveKey, _body);
+    ServerNeeded::guard(_details->buttons()->saveButton(), services.ui.connection(),
+                        [editor] { return editor->canSave(); });
     auto *searchScroll = new QScrollArea(_body);
     searchScroll->setFrameShape(QFrame::NoFrame);
     searchScroll->setWidgetResizable(true);

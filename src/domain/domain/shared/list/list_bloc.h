@@ -65,6 +65,13 @@ public:
         this->post(std::type_index(typeid(Event)), std::move(posted));
     }
 
+    // Asks again for the page of the latest search (the server is back after
+    // an outage), keeping its text, sort and filters.
+    void searchAgain() {
+        if (_newSearch)
+            _newSearch(_latestSearch);
+    }
+
 protected:
     using Call = std::function<QCoro::Task<>()>;
 

@@ -1,5 +1,6 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 
+#include "platform/connection/connection_monitor.h"
 #include "platform/localization/localization.h"
 #include "platform/time/clock.h"
 
@@ -10,6 +11,14 @@ UIBloc::UIBloc()
     on(&UIBloc::_error);
     on(&UIBloc::_message);
     on(&UIBloc::_loginRedirect);
+}
+
+void UIBloc::watch(ConnectionMonitor *connection) {
+    _connection = connection;
+}
+
+ConnectionMonitor *UIBloc::connection() const {
+    return _connection.data();
 }
 
 QCoro::Task<> UIBloc::_loading(const LoadingEvent &) {
@@ -25,7 +34,8 @@ QCoro::Task<> UIBloc::_hideLoading(const HideLoadingEvent &) {
 UIBloc::Burst &UIBloc::burstNow() {
     const QDateTime now = Clock::now();
     if (!_burst || _burst->last.msecsTo(now) > burstGap.count() || now < _burst->last)
-        _burst = Burst{.id = ++_bursts, .last = now, .texts = {}, .sessionEnded = false};
+        _burst = Burst{
+            .id = ++_bursts, .last = now, .texts = {}, .sessionEnded = false, .serverAway = false};
     _burst->last = now;
     return *_burst;
 }
@@ -34,6 +44,8 @@ void UIBloc::showBurst() {
     const Burst &burst = *_burst;
     if (burst.sessionEnded)
         emitState(ui::Error(i18n("session_ended"), burst.id, 0));
+    else if (burst.serverAway)
+        emitState(ui::Error(i18n("server_unreachable_error"), burst.id, 0));
     else
         emitState(ui::Error(burst.texts.first(), burst.id, int(burst.texts.size()) - 1));
     emitState(UIStates{});
@@ -43,6 +55,8 @@ QCoro::Task<> UIBloc::_error(const ErrorEvent &event) {
     Burst &burst = burstNow();
     if (!burst.texts.contains(event.message))
         burst.texts.append(event.message);
+    if (_connection && !_connection->isConnected())
+        burst.serverAway = true;
     showBurst();
     co_return;
 }

@@ -5,10 +5,13 @@
 #include "platform/bloc/bloc.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QStringList>
 
 #include <chrono>
 #include <optional>
+
+class ConnectionMonitor;
 
 // The one channel through which every feature shows loading, messages and errors
 // and sends the user back to the login page. It carries no business data.
@@ -22,6 +25,8 @@
 // A session that ended without the user signing out explains the whole burst:
 // its bar says so alone, whatever failed before or after it. What the user does
 // ends a burst (userActed): a refusal of the next press is news of its own.
+// While the server cannot be reached (the connection handed to watch()), that
+// alone is what a burst says: the failures it causes are not news.
 class UIBloc : public Bloc<UIStates> {
 public:
     static constexpr std::chrono::milliseconds burstGap{2000};
@@ -31,12 +36,18 @@ public:
     // The user pressed a key or a button: a failure from now on starts a new burst.
     void userActed() { _burst.reset(); }
 
+    // The program's connection to the server, which pages show and follow;
+    // null until start-up hands it in (tests without a server).
+    void watch(ConnectionMonitor *connection);
+    ConnectionMonitor *connection() const;
+
 private:
     struct Burst {
         quint64 id = 0;
         QDateTime last;
         QStringList texts; // each text once, in order of arrival
         bool sessionEnded = false;
+        bool serverAway = false;
     };
 
     QCoro::Task<> _loading(const LoadingEvent &event);
@@ -52,4 +63,5 @@ private:
 
     std::optional<Burst> _burst;
     quint64 _bursts = 0;
+    QPointer<ConnectionMonitor> _connection;
 };

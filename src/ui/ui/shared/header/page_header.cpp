@@ -1,6 +1,10 @@
 #include "ui/shared/header/page_header.h"
 
+#include "domain/shared/app_context.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/connection/connection_monitor.h"
 #include "platform/localization/localization.h"
+#include "ui/shared/connection/connection_indicator.h"
 #include "ui/shared/header/clock.h"
 #include "ui/shared/header/user_pop_up.h"
 #include "ui/shared/pictures/svg_pictures.h"
@@ -31,6 +35,7 @@ PageHeader::PageHeader(const AppContext &context, const QString &iconPath, const
     , _icon(new QLabel(this))
     , _titleText(i18n(title))
     , _title(new QLabel(_titleText, this))
+    , _connection(new ConnectionIndicator(context.ui.connection(), this))
     , _clock(new page_header::Clock(this))
     , _userPopUp(new UserPopUp(context, this)) {
     _icon->setPixmap(SvgPictures::tinted(iconPath, AppTheme::primary, iconSize));
@@ -39,6 +44,8 @@ PageHeader::PageHeader(const AppContext &context, const QString &iconPath, const
     _title->setAlignment(Qt::AlignCenter);
     _title->setToolTip(_titleText);
     setTitleSize(titleSizes[0]);
+    if (ConnectionMonitor *connection = context.ui.connection())
+        connect(connection, &ConnectionMonitor::statusChanged, this, &PageHeader::fitClock);
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
@@ -48,6 +55,9 @@ PageHeader::PageHeader(const AppContext &context, const QString &iconPath, const
     row->addWidget(_title);
     row->addStretch();
     row->addSpacing(clockGap);
+    row->addWidget(_connection);
+    _connectionGap = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    row->addItem(_connectionGap);
     row->addWidget(_clock);
     row->addSpacing(clockGap);
     row->addWidget(_userPopUp);
@@ -66,10 +76,26 @@ void PageHeader::setTitleSize(int points) {
 
 void PageHeader::fitClock() {
     // Measured with the sheet's fonts, also before the first paint.
-    for (QWidget *part : {static_cast<QWidget *>(_icon), static_cast<QWidget *>(_clock),
-                          static_cast<QWidget *>(_userPopUp)})
+    for (QWidget *part :
+         {static_cast<QWidget *>(_icon), static_cast<QWidget *>(_clock),
+          static_cast<QWidget *>(_userPopUp), static_cast<QWidget *>(_connection->text())})
         part->ensurePolished();
-    const int fixed = laidOutWidth(_icon) + clockGap + laidOutWidth(_userPopUp) + clockGap;
+    int fixed = laidOutWidth(_icon) + clockGap + laidOutWidth(_userPopUp) + clockGap;
+    // The connection's sign comes before the clock and the title's size: it
+    // says what the page can do. Its icon at least always has its room.
+    const bool away = !_connection->isHidden();
+    _connectionGap->changeSize(away ? clockGap : 0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    int signWidth = 0;
+    int wholeSignWidth = 0;
+    if (away) {
+        _connection->setCompact(false);
+        wholeSignWidth = laidOutWidth(_connection) + clockGap;
+        _connection->setCompact(true);
+        signWidth = laidOutWidth(_connection) + clockGap;
+        fixed += signWidth;
+    }
+    if (layout())
+        layout()->invalidate();
     // The title takes a smaller size on a narrow window, and is cut only when
     // even the smallest does not fit.
     const int room = std::max(0, width() - fixed);
@@ -85,7 +111,11 @@ void PageHeader::fitClock() {
         _title->setText(_title->fontMetrics().elidedText(_titleText, Qt::ElideRight, room));
         titleWidth = room;
     }
-    const int others = fixed + titleWidth;
+    int others = fixed + titleWidth;
+    if (away && others - signWidth + wholeSignWidth <= width()) {
+        _connection->setCompact(false);
+        others += wholeSignWidth - signWidth;
+    }
     _clock->setCompact(false);
     if (others + laidOutWidth(_clock) > width())
         _clock->setCompact(true);

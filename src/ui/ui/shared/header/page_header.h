@@ -2,7 +2,9 @@
 
 #include <QWidget>
 
+class ConnectionIndicator;
 class QLabel;
+class QSpacerItem;
 class UserPopUp;
 struct AppContext;
 namespace page_header {
@@ -10,11 +12,12 @@ class Clock;
 }
 
 // The head of the list and settings pages: the page's icon and translated
-// title on the left; the clock and the user's avatar (which opens the user
-// menu) on the right; a line in the primary colour under it. On a narrow
-// window the title takes a smaller size (and is cut only as a last resort),
-// and the clock gives way to it: the time alone, or no clock at all where even
-// that would crowd the title.
+// title on the left; the connection's sign while the server is away, the clock
+// and the user's avatar (which opens the user menu) on the right; a line in the
+// primary colour under it. On a narrow window the title takes a smaller size
+// (and is cut only as a last resort), and the clock gives way to it: the time
+// alone, or no clock at all where even that would crowd the title; the
+// connection's sign then shows its icon alone, before the clock goes.
 class PageHeader : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +29,7 @@ public:
     QLabel *icon() const { return _icon; }
     QLabel *title() const { return _title; }
     page_header::Clock *clock() const { return _clock; }
+    ConnectionIndicator *connection() const { return _connection; }
     UserPopUp *userPopUp() const { return _userPopUp; }
 
     // No wider than the icon and the avatar need: the title and the clock give
@@ -44,6 +48,8 @@ private:
     QLabel *_icon;
     QString _titleText;
     QLabel *_title;
+    ConnectionIndicator *_connection;
+    QSpacerItem *_connectionGap = nullptr;
     page_header::Clock *_clock;
     UserPopUp *_userPopUp;
 };

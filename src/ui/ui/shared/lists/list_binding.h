@@ -2,6 +2,7 @@
 
 #include "domain/shared/list/list_states.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/connection/connection_monitor.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/lists/list_page_binding.h"
 
@@ -15,7 +16,8 @@
 // rows through `show`, but only when they changed, so a dialog opening keeps
 // the table where it was; a stale state (a failed search) marks the rows as not
 // current; the one-shot dialog states open their dialogs; the message state
-// goes to the UI channel's message bar. A page declares it once,
+// goes to the UI channel's message bar. When the server answers again after an
+// outage, the list is asked for once more. A page declares it once,
 // e.g.
 //
 //     auto *binding = new ListBinding<ClientsBloc>(
@@ -62,6 +64,9 @@ public:
             listen(state);
             build(state);
         });
+        if (ConnectionMonitor *connection = _ui.connection())
+            QObject::connect(connection, &ConnectionMonitor::restored, this,
+                             [this] { _holder.searchAgain(); });
     }
 
 protected:
