@@ -510,7 +510,10 @@ private Q_SLOTS:
         QTRY_VERIFY(shown.isNull());
         QTRY_COMPARE(router->location(), location);
         QVERIFY(ProgramWindow::waitForFades(router));
-        QVERIFY(server.requestsTo("POST", logoutPath).isEmpty());
+        // No sign-out of this session; one that an earlier test's window left
+        // on its way may still arrive on a busy machine, with its own token.
+        for (const FakeRequest &logout : server.requestsTo("POST", logoutPath))
+            QVERIFY2(!logout.body.contains("\"r\""), logout.body.constData());
         QCOMPARE(session.storedPair().refreshToken, QStringLiteral("r"));
         Localization::instance().setLanguage(QStringLiteral("en"));
     }
