@@ -173,6 +173,7 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{"Error(server_unreachable_error)#1", "plain",
                                     "Error(server_unreachable_error)#1", "plain",
                                     "Error(server_unreachable_error)#1", "plain",
+                                    "Error(server_unreachable_error)#1", "plain",
                                     "Error(validation_error)#2", "plain"}));
     }
 

@@ -24,7 +24,9 @@
 #include <QSettings>
 #include <QTest>
 
-DemoProgram::DemoProgram() = default;
+DemoProgram::DemoProgram(QStringList serverArguments)
+    : _server(std::move(serverArguments)) {
+}
 
 DemoProgram::~DemoProgram() {
     finish();
@@ -46,13 +48,18 @@ bool DemoProgram::start(const QString &theme) {
     if (!_server.start())
         return false;
     _vault = std::make_unique<TestVault>();
-    _vault->storage()->box().put(DatabaseService::customApiUrlKey, _server.url());
+    return startOn(_server.url(), _vault->storage(), theme);
+}
+
+bool DemoProgram::startOn(const QString &serverUrl, std::shared_ptr<VaultStorage> vault,
+                          const QString &theme) {
+    vault->box().put(DatabaseService::customApiUrlKey, serverUrl);
     _preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
         _home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
     if (!theme.isEmpty())
         _preferences->setTheme(theme);
-    _window = awaitTask(
-        AppStartup::start(_preferences.get(), _vault->storage(), QStringLiteral("en_EC")));
+    _window =
+        awaitTask(AppStartup::start(_preferences.get(), std::move(vault), QStringLiteral("en_EC")));
     _window->resize(1280, 800);
     return QTest::qWaitForWindowExposed(_window.get());
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class MyApp;
+class VaultStorage;
 class Preferences;
 class Router;
 
@@ -17,7 +18,8 @@ class Router;
 // ends with the object, once the sign-in holder has finished.
 class DemoProgram {
 public:
-    DemoProgram();
+    // `serverArguments` go to the demo server (its data in a file...).
+    explicit DemoProgram(QStringList serverArguments = {});
     ~DemoProgram();
     DemoProgram(const DemoProgram &) = delete;
     DemoProgram &operator=(const DemoProgram &) = delete;
@@ -25,6 +27,10 @@ public:
     // Starts the server and the program, in `theme` ("light_theme", "dark_theme")
     // when one is given; false when either does not come up.
     bool start(const QString &theme = QString());
+    // The program alone, on a server started elsewhere and in the vault given
+    // (one that a later run opens again), in English.
+    bool startOn(const QString &serverUrl, std::shared_ptr<VaultStorage> vault,
+                 const QString &theme = QString());
     // Signs in from the login page; true once the program has left it.
     bool signIn(const QString &user, const QString &password);
     // Closes a dialog left open and ends the program (the destructor does it
@@ -32,6 +38,8 @@ public:
     void finish();
 
     const DemoServerProcess &server() const { return _server; }
+    DemoServerProcess &server() { return _server; }
+    TestVault &vault() const { return *_vault; }
     MyApp *window() const { return _window.get(); }
     Router *router() const;
 

@@ -1,6 +1,7 @@
 #include "demo_server_process.h"
 
 #include <QDeadlineTimer>
+#include <QUrl>
 
 #if defined(Q_OS_LINUX)
 #include <csignal>
@@ -46,7 +47,7 @@ bool DemoServerProcess::launch() {
         return false;
     }
     QStringList command = _launcher;
-    command << program << QStringLiteral("--port") << QStringLiteral("0");
+    command << program << QStringLiteral("--port") << _port;
     if (_shop == Shop::Sample)
         command.append(QStringLiteral("--demo"));
     if (!_arguments.contains(QStringLiteral("--access-log")) &&
@@ -70,6 +71,12 @@ bool DemoServerProcess::awaitAddress() {
 void DemoServerProcess::kill() {
     _process.kill();
     _process.waitForFinished(5000);
+}
+
+bool DemoServerProcess::restart() {
+    kill();
+    _port = QString::number(QUrl(_url).port());
+    return start();
 }
 
 bool DemoServerProcess::stop() {

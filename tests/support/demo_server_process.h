@@ -29,6 +29,9 @@ public:
     bool awaitAddress();
     // Stops it at once, as a crash or a power cut would (SIGKILL), and waits until it is gone.
     void kill();
+    // Kills it and starts it again on the same port, with the same arguments
+    // (its data with it, when it keeps them in a file).
+    bool restart();
     // Asks it to stop (SIGTERM), as a service manager would, and waits until it
     // is gone; whether it ended cleanly (exit code 0).
     bool stop();
@@ -47,4 +50,5 @@ private:
     QStringList _launcher;
     QProcess _process;
     QString _url;
+    QString _port = QStringLiteral("0");
 };

@@ -23,6 +23,7 @@ target_compile_definitions(tst_refunds_demo PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 kelo_add_demo_server_test(tst_refund_demo_program SOURCES tst_refund_demo_program.cpp)
 kelo_add_demo_server_test(tst_write_presses_demo SOURCES tst_write_presses_demo.cpp)
+kelo_add_demo_server_test(tst_outage_demo SOURCES tst_outage_demo.cpp)
 kelo_add_demo_server_test(tst_demo_server_limits SOURCES tst_demo_server_limits.cpp)
 target_compile_definitions(tst_demo_server_limits PRIVATE
     KELO_DEMO_RIGHTS="${PROJECT_SOURCE_DIR}/tools/demo_server/rights.json")

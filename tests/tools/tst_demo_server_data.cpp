@@ -129,6 +129,44 @@ private Q_SLOTS:
         QCOMPARE(edited["products"][0]["quantity"].toDouble(), 3.0);
     }
 
+    // A create request sent again with its key (the client had no answer)
+    // gets the order the first one made, also after a restart; another key,
+    // or none, makes another; a key of another form is refused.
+    void aRequestKeyMakesOneOrder() {
+        const QString data = _folder.filePath(QStringLiteral("keys.db"));
+        QString token;
+        const auto create = [&token](const DemoServerProcess &server, const QByteArray &key) {
+            QList<std::pair<QByteArray, QByteArray>> headers;
+            if (!key.isNull())
+                headers.append({"Idempotency-Key", key});
+            return rawExchange("POST", server.api("/orders/create"), orderBody(2), token, headers);
+        };
+        const QByteArray key = "3f6c2a9e-5b1d-4e7a-9c0f-2d8b7e6a1c44";
+        qint64 first = 0;
+        {
+            DemoServerProcess server({QStringLiteral("--data"), data});
+            QVERIFY(server.start());
+            token = signIn(server);
+            const int before = int(listedOrders(server, token).size());
+            const RawAnswer made = create(server, key);
+            QCOMPARE(made.status, 200);
+            first = made.body.toLongLong();
+            QCOMPARE(create(server, key).body.toLongLong(), first);
+            QCOMPARE(int(listedOrders(server, token).size()), before + 1);
+            server.kill();
+        }
+        DemoServerProcess again({QStringLiteral("--data"), data});
+        QVERIFY(again.start());
+        token = signIn(again);
+        QCOMPARE(create(again, key).body.toLongLong(), first);
+        const qint64 other = create(again, "another-key").body.toLongLong();
+        QVERIFY(other != first && other != 0);
+        const qint64 none = create(again, QByteArray()).body.toLongLong();
+        QVERIFY(none != first && none != other && none != 0);
+        for (const QByteArray &bad : {QByteArray("a b"), QByteArray(65, 'a'), QByteArray("ключ")})
+            QCOMPARE(create(again, bad).status, 422);
+    }
+
     // Orders are sent ten at a time and the server is killed while some are
     // still on their way: each one answered before is there after.
     void aKilledServerLosesNoAcknowledgedWrite() {

@@ -1,5 +1,6 @@
 #include "await_task.h"
 #include "demo_program.h"
+#include "shown_widget.h"
 
 #include "app/my_app.h"
 #include "domain/invoices/new_invoice_bloc.h"
@@ -37,16 +38,6 @@ double unitsOf(const EditOrderStateModel &order, qint64 productId) {
             units += line.quantity;
     }
     return units;
-}
-
-// The widget of kind W named `name` in a window on show; null when none is.
-template <typename W> W *shown(const QString &name = {}) {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        W *found = window->isVisible() ? window->findChild<W *>(name) : nullptr;
-        if (found && found->isVisible())
-            return found;
-    }
-    return nullptr;
 }
 
 // A click as a hand makes it: the release comes on a later turn of the event

@@ -17,6 +17,7 @@ Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString
                             QUrl::RemoveUserInfo)
                   .toString())
     , _acceptLanguage(request.value("Accept-Language").left(200))
+    , _requestKey(request.value("Idempotency-Key").left(200))
     , _pathId(pathId)
     , _userId(std::move(userId))
     , _granted(std::move(granted))

@@ -38,6 +38,8 @@ public:
     const QString &origin() const { return _origin; }
     // The request's "Accept-Language" header; empty when it has none.
     const QByteArray &acceptLanguage() const { return _acceptLanguage; }
+    // The request's "Idempotency-Key" header (RequestKeys); empty when it has none.
+    const QByteArray &requestKey() const { return _requestKey; }
 
     // The body as a JSON object; malformed JSON or another JSON value is refused (422).
     Fields fields() const;
@@ -57,6 +59,7 @@ private:
     QUrlQuery _query;
     QString _origin;
     QByteArray _acceptLanguage;
+    QByteArray _requestKey;
     std::optional<qint64> _pathId;
     QString _userId;
     QStringList _granted;

@@ -347,10 +347,19 @@ Migration importParts() {
                             "PRIMARY KEY (import_id, user_id, kind, part))"),
              QStringLiteral("CREATE INDEX import_parts_kept_at ON import_parts (kept_at)")}};
 }
+// The keys of the create requests that carried one (RequestKeys), kept a day.
+Migration requestKeys() {
+    return {9,
+            {QStringLiteral("CREATE TABLE request_keys (request_key TEXT NOT NULL, "
+                            "user_id TEXT NOT NULL, route TEXT NOT NULL, result BIGINT NOT NULL, "
+                            "kept_at BIGINT NOT NULL, PRIMARY KEY (request_key, user_id, route))"),
+             QStringLiteral("CREATE INDEX request_keys_kept_at ON request_keys (kept_at)")}};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
-    static const QList<Migration> steps{first(),          textSearches(), drawers(), templates(),
-                                        amountsInCents(), signIns(),      figures(), importParts()};
+    static const QList<Migration> steps{first(),     textSearches(),   drawers(),
+                                        templates(), amountsInCents(), signIns(),
+                                        figures(),   importParts(),    requestKeys()};
     return steps;
 }

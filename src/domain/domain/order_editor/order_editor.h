@@ -62,6 +62,16 @@ public:
     // client the error bar says so and nothing is sent. True when the save was
     // posted.
     virtual bool save() = 0;
+    // Where the save takes the key it goes out with (a draft's: a replay of
+    // it gives the document already made); none by default. Only an editor
+    // that creates a document sends one.
+    virtual void sendsWithKey(std::function<QString()> key) { _saveKey = std::move(key); }
     // Calls `react` with the signal of every state emitted while `context` lives.
     virtual void onChange(QObject *context, std::function<void(Signal)> react) = 0;
+
+protected:
+    QString saveKey() const { return _saveKey ? _saveKey() : QString(); }
+
+private:
+    std::function<QString()> _saveKey;
 };

@@ -78,6 +78,7 @@ OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial, UIBloc &u
     this->on(&OrderEditorBloc::_addOrderProductEvent);
     this->on(&OrderEditorBloc::_scanOrderProductEvent);
     this->on(&OrderEditorBloc::_clearOrderEvent);
+    this->on(&OrderEditorBloc::_restoreDraftEvent);
     this->on(&OrderEditorBloc::_resumeSaveEvent);
     this->on(&OrderEditorBloc::_addOrderSellerEvent);
     this->on(&OrderEditorBloc::_removeOrderSellerEvent);
@@ -406,6 +407,13 @@ QCoro::Task<> OrderEditorBloc<Base>::_removeOrderSellerEvent(const RemoveOrderSe
     if (sellers[1] == event.seller)
         sellers[1].reset();
     sellersChanged(sellers);
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_restoreDraftEvent(const RestoreDraftEvent &event) {
+    this->emitState(
+        Base(withContent(event.client, event.lines, slotsOfList(event.sellers), event.pricesList)));
     co_return;
 }
 

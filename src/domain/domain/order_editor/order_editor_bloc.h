@@ -169,6 +169,7 @@ private:
     // cleared since the code was read (`clears` then).
     QCoro::Task<> addScanned(QString code, quint64 clears);
     QCoro::Task<> _clearOrderEvent(const order_editor::ClearOrderEvent &event);
+    QCoro::Task<> _restoreDraftEvent(const order_editor::RestoreDraftEvent &event);
     QCoro::Task<> _resumeSaveEvent(const order_editor::ResumeSaveEvent &event);
     QCoro::Task<> _addOrderSellerEvent(const order_editor::AddOrderSellerEvent &event);
     QCoro::Task<> _removeOrderSellerEvent(const order_editor::RemoveOrderSellerEvent &event);

@@ -5,6 +5,7 @@
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
 #include "records/clients/create_client_request.h"
+#include "records/orders/order_product_model.h"
 #include "records/sellers/seller_model.h"
 #include "records/shared/pagination_metadata_model.h"
 
@@ -125,6 +126,15 @@ public:
 
 // "Clear": an empty order.
 class ClearOrderEvent : public OrderEditorEvents {};
+
+// The content of a draft kept on the workstation, put back as it was typed.
+class RestoreDraftEvent : public OrderEditorEvents {
+public:
+    ClientModel client;
+    QList<SellerModel> sellers;
+    QList<OrderProductModel> lines;
+    std::optional<QList<ProductPricesListModel>> pricesList;
+};
 
 // The holder's own: the searches of the bar that a save waited for have ended.
 class ResumeSaveEvent : public OrderEditorEvents {};

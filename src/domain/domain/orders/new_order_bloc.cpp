@@ -48,6 +48,7 @@ void NewOrderBloc::postSave() {
 
 QCoro::Task<> NewOrderBloc::_createOrderEvent(const CreateOrderEvent &event) {
     const CreateOrderRequest request = event.request;
-    return saveOrder([orders = _orders, request]() { return orders->create(request); },
-                     request.clientId);
+    return saveOrder(
+        [this, orders = _orders, request]() { return orders->create(request, saveKey()); },
+        request.clientId);
 }

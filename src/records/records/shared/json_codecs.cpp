@@ -56,6 +56,7 @@
 #include "records/credit_notes/credit_note_state_model.h"
 #include "records/credit_notes/new_credit_note_state_model.h"
 #include "records/credit_notes/view_credit_note_state_model.h"
+#include "records/drafts/editor_draft.h"
 #include "records/drawer/close_cash_box_request.h"
 #include "records/drawer/drawer_balance_payments_model.h"
 #include "records/drawer/drawer_balance_request.h"
@@ -127,6 +128,7 @@ KELO_JSON_CODECS(UserModel);
 
 // clients
 KELO_JSON_CODECS(ClientModel);
+KELO_JSON_CODECS(EditorDraft);
 
 // company
 KELO_JSON_CODECS(Company);

@@ -56,4 +56,7 @@ struct Operation {
     Access access = Access::Bearer;
     Success success = Success::Only200;
     std::optional<std::chrono::milliseconds> timeout = {}; // none: the transfer limit
+    // Sent as "Idempotency-Key" when not empty: a create sent again with it
+    // gets the document the first one made.
+    QString requestKey = {};
 };

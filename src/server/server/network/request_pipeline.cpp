@@ -75,6 +75,8 @@ Operation RequestPipeline::withServerWords(Operation operation) {
 QCoro::Task<std::optional<HttpResponse>> RequestPipeline::exchange(const Operation &operation) {
     HttpClient client;
     HttpRequest request = HttpRequest::json(operation.verb, operation.url, operation.body);
+    if (!operation.requestKey.isEmpty())
+        request.setHeader("Idempotency-Key", operation.requestKey.toLatin1());
     request.timeout = operation.timeout;
     switch (operation.access) {
     case Access::Bearer: {

@@ -22,9 +22,10 @@ QCoro::Task<EditOrderStateModel> OrdersRepository::order(const SearchOrderReques
         apiCall(api("GET /orders/order/{id}"), request.id));
 }
 
-QCoro::Task<qint64> OrdersRepository::create(const CreateOrderRequest &request) {
-    return RequestPipeline::run<qint64>(
-        apiCall(api("POST /orders/create"), {.body = Json::encode(request)}));
+QCoro::Task<qint64> OrdersRepository::create(const CreateOrderRequest &request,
+                                             QString requestKey) {
+    return RequestPipeline::run<qint64>(apiCall(
+        api("POST /orders/create"), {.body = Json::encode(request), .requestKey = requestKey}));
 }
 
 QCoro::Task<> OrdersRepository::update(const UpdateOrderRequest &request) {

@@ -27,7 +27,10 @@ public:
     // One order, for editing or viewing.
     virtual QCoro::Task<EditOrderStateModel> order(const SearchOrderRequest &request) = 0;
     // The new order's identifier.
-    virtual QCoro::Task<qint64> create(const CreateOrderRequest &request) = 0;
+    // `requestKey`, when given, goes with the request: the server answers a
+    // request sent again with it with the order the first one made.
+    virtual QCoro::Task<qint64> create(const CreateOrderRequest &request,
+                                       QString requestKey = {}) = 0;
     virtual QCoro::Task<> update(const UpdateOrderRequest &request) = 0;
     virtual QCoro::Task<> delete_(const DeleteOrderRequest &request) = 0;
     virtual QCoro::Task<> sendToERP(qint64 orderId) = 0;

@@ -2,6 +2,7 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
+#include "ui/order_editor/draft_offer.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
 #include "ui/shared/header/page_header.h"
@@ -26,6 +27,9 @@ NewOrderPage::NewOrderPage(const AppContext &context, SellersBloc &sellers, Clie
                                      QStringLiteral("Create Order")));
     column->addWidget(_main, 1);
     _bloc->listen(this, [this](const NewOrderBloc::StatePtr &state) { listen(state); });
+    // Nothing typed is lost to a crash or an outage: kept until the server has it.
+    order_editor::keepDrafts(this, *_bloc, context.vault, QStringLiteral("order"),
+                             QStringLiteral("restore_order_draft"));
 }
 
 void NewOrderPage::listen(const NewOrderBloc::StatePtr &state) {

@@ -9,6 +9,7 @@
 #include "resources/orders/order_states.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/sql_list.h"
+#include "store/request_keys.h"
 #include "store/rows/order_row.h"
 #include "store/store.h"
 
@@ -100,6 +101,26 @@ const SqlList ordersList{
     .newestFirst = true,
 };
 
+qint64 newOrder(const Resources &r, const Call &call) {
+    const Fields body = call.fields();
+    QJsonObject order{
+        {QStringLiteral("orderNumber"), nextOrderNumber(r.store, call.userId())},
+        {QStringLiteral("userId"), call.userId()},
+        {QStringLiteral("state"), OrderStates::active},
+        {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+        {QStringLiteral("sendToERP"), true},
+        {QStringLiteral("errorErp"), QJsonValue::Null},
+    };
+    fill(order, r.store, body);
+    const qint64 id = r.store.insert(ordersTable, order);
+    // The printed order is named after the user's last order number.
+    if (auto user = r.store.findUser(call.userId())) {
+        user->insert(QStringLiteral("orderNumber"), OrderRow(order).value("orderNumber"));
+        r.store.replace(QStringLiteral("users"), *user);
+    }
+    return id;
+}
+
 Reply page(const Store &store, const Call &call, bool onlyOpen) {
     const OrderRecords records(store);
     const auto build = [&records](const QJsonObject &order) { return records.row(order); };
@@ -141,25 +162,11 @@ Reply one(const Resources &r, const Call &call) {
 }
 
 // A new order is open ("Active": it can be edited, cancelled and served)
-// whatever state the request names. The answer is its identifier.
+// whatever state the request names. The answer is its identifier; a request
+// sent again with its key gets the same one (RequestKeys).
 Reply create(const Resources &r, const Call &call) {
-    const Fields body = call.fields();
-    QJsonObject order{
-        {QStringLiteral("orderNumber"), nextOrderNumber(r.store, call.userId())},
-        {QStringLiteral("userId"), call.userId()},
-        {QStringLiteral("state"), OrderStates::active},
-        {QStringLiteral("createdAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-        {QStringLiteral("sendToERP"), true},
-        {QStringLiteral("errorErp"), QJsonValue::Null},
-    };
-    fill(order, r.store, body);
-    const qint64 id = r.store.insert(ordersTable, order);
-    // The printed order is named after the user's last order number.
-    if (auto user = r.store.findUser(call.userId())) {
-        user->insert(QStringLiteral("orderNumber"), OrderRow(order).value("orderNumber"));
-        r.store.replace(QStringLiteral("users"), *user);
-    }
-    return Reply::json(id);
+    return Reply::json(RequestKeys::once(r.store, call, QStringLiteral("orders/create"),
+                                         [&r, &call] { return newOrder(r, call); }));
 }
 
 Reply update(const Resources &r, const Call &call) {

@@ -4,6 +4,8 @@
 #include "platform/localization/localization.h"
 #include "platform/time/clock.h"
 
+#include <memory>
+
 UIBloc::UIBloc()
     : Bloc(UIStates{}) {
     on(&UIBloc::_loading);
@@ -14,7 +16,21 @@ UIBloc::UIBloc()
 }
 
 void UIBloc::watch(ConnectionMonitor *connection) {
+    if (_connection)
+        _connection->disconnect(this);
     _connection = connection;
+    if (!connection)
+        return;
+    // The server going away is news once, even when no failure reports it.
+    connect(connection, &ConnectionMonitor::statusChanged, this,
+            [this, wasAway = std::make_shared<bool>(false)](ConnectionMonitor::Status status) {
+                const bool away = status != ConnectionMonitor::Status::connected;
+                if (away && !*wasAway) {
+                    burstNow().serverAway = true;
+                    showBurst();
+                }
+                *wasAway = away;
+            });
 }
 
 ConnectionMonitor *UIBloc::connection() const {

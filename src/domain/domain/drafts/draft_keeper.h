@@ -1,0 +1,49 @@
+#pragma once
+
+#include "records/drafts/editor_draft.h"
+
+#include <QString>
+
+#include <optional>
+
+class DatabaseService;
+
+// Keeps the draft of one editor (the new order, invoice or credit note) on the
+// workstation, so that a crash, a kill or a restart loses nothing typed: one
+// file per editor and signed-in user of one server, in the program's data
+// folder, owner-only, replaced whole at each change. A user who signs in after
+// another never sees the other's draft. With no folder (a vault in memory) the
+// draft is kept in memory only.
+//
+// The save of a draft goes out with a key (sending()); until the server has
+// acknowledged it (cleared), a retry of the same content sends the same key,
+// which the server answers with the document it already made. A change of the
+// content after that makes a new key: it is another document.
+class DraftKeeper {
+public:
+    // `folder`: where the drafts live; `owner`: whose they are (the user and
+    // the server, each signed-in user of each server has their own);
+    // `editor`: which editor's ("order", "invoice", "creditNote").
+    DraftKeeper(QString folder, const QString &owner, const QString &editor);
+
+    // The keeper of `editor` for the user signed in to the vault's server, in
+    // the folder of the program's vault.
+    static DraftKeeper forEditor(const DatabaseService &vault, const QString &editor);
+
+    // The draft kept, if any (an unreadable file counts as none).
+    std::optional<EditorDraft> stored() const;
+    // Replaces the draft with `draft`'s content, stamped now; the key of a
+    // save sent for the same content stays. An empty draft clears it. False
+    // when the file could not be written.
+    bool keep(EditorDraft draft);
+    // The key the save of `draft`'s content goes out with, kept with it before
+    // it is sent.
+    QString sending(const EditorDraft &draft);
+    void clear();
+
+    QString path() const { return _path; }
+
+private:
+    QString _path;
+    std::optional<EditorDraft> _memory;
+};

@@ -1,0 +1,65 @@
+#include "domain/drafts/editor_drafts.h"
+
+#include "domain/order_editor/order_editor.h"
+#include "domain/order_editor/order_editor_events.h"
+#include "platform/bloc/bloc.h"
+
+#include <QPointer>
+
+EditorDrafts::EditorDrafts(OrderEditor &editor, DraftKeeper keeper, QObject *owner)
+    : QObject(owner)
+    , _editor(editor)
+    , _keeper(std::move(keeper)) {
+    editor.onChange(this, [this](OrderEditor::Signal signal) {
+        // The document is on the server: nothing of it is left to lose.
+        if (signal == OrderEditor::Signal::ShowOrder || signal == OrderEditor::Signal::Redirect) {
+            _saved = true;
+            _keeper.clear();
+            return;
+        }
+        changed();
+    });
+    editor.sendsWithKey([self = QPointer<EditorDrafts>(this)] {
+        return self ? self->_keeper.sending(self->current()) : QString();
+    });
+}
+
+void EditorDrafts::restore(const EditorDraft &draft) {
+    _keeping = true;
+    order_editor::RestoreDraftEvent event;
+    event.client = draft.client;
+    event.sellers = draft.sellers;
+    event.lines = draft.lines;
+    event.pricesList = draft.pricesList;
+    _editor.holder().add(std::move(event));
+}
+
+void EditorDrafts::drop() {
+    _keeper.clear();
+    start();
+}
+
+void EditorDrafts::start() {
+    _keeping = true;
+    changed();
+}
+
+EditorDraft EditorDrafts::current() const {
+    EditorDraft draft;
+    draft.client = _editor.orderClient();
+    draft.sellers = _editor.orderSellers();
+    draft.lines = _editor.orderLines();
+    draft.pricesList = _editor.orderPricesList();
+    return draft;
+}
+
+void EditorDrafts::changed() {
+    if (!_keeping || _saved)
+        return;
+    const EditorDraft now = current();
+    // An untouched editor leaves an offered draft alone until its first change.
+    if (!now.hasContent() && !_touched)
+        return;
+    _touched = true;
+    _keeper.keep(now);
+}

@@ -1,0 +1,43 @@
+#include "records/drafts/editor_draft.h"
+
+#include "platform/json/json_fields.h"
+
+namespace {
+const JsonFields draftFields{
+    JsonField::required("changedAt", &EditorDraft::changedAt),
+    JsonField::required("client", &EditorDraft::client),
+    JsonField::required("sellers", &EditorDraft::sellers),
+    JsonField::required("lines", &EditorDraft::lines),
+    JsonField::optional("pricesList", &EditorDraft::pricesList),
+    JsonField::withDefault("saveKey", &EditorDraft::saveKey, QString()),
+};
+} // namespace
+
+bool EditorDraft::hasContent() const {
+    return client != ClientModel::blank() || !sellers.isEmpty() || !lines.isEmpty();
+}
+
+namespace {
+// The content as the draft's file keeps it: a value the file writes in one form
+// and reads in another (a client's missing seller reads as an empty one) is
+// the same content either way.
+QByteArray contentText(EditorDraft draft) {
+    draft.changedAt = QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    draft.saveKey.clear();
+    const QByteArray written = Json::encode(draft);
+    const std::optional<EditorDraft> read = Json::decode<EditorDraft>(written);
+    return read ? Json::encode(*read) : written;
+}
+} // namespace
+
+bool EditorDraft::sameContent(const EditorDraft &other) const {
+    return contentText(*this) == contentText(other);
+}
+
+EditorDraft EditorDraft::fromJson(const JsonReader &json) {
+    return draftFields.read(json);
+}
+
+void EditorDraft::toJson(JsonWriter &json) const {
+    draftFields.write(json, *this);
+}
