@@ -85,6 +85,8 @@ kelo_add_demo_server_test(tst_demo_server_start SOURCES tst_demo_server_start.cp
 target_link_libraries(tst_demo_server_start PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_rules SOURCES tst_demo_server_rules.cpp)
 kelo_add_demo_server_test(tst_money_day_demo SOURCES tst_money_day_demo.cpp)
+# One invoice on two templates, receipts at a till, templates changed and refused.
+kelo_add_demo_server_test(tst_printed_documents_demo SOURCES tst_printed_documents_demo.cpp)
 kelo_add_demo_server_test(tst_demo_server_import_parts SOURCES tst_demo_server_import_parts.cpp)
 # The account e-mails from the outbox into the program, and a password reset.
 kelo_add_demo_server_test(tst_account_links_demo SOURCES tst_account_links_demo.cpp)
