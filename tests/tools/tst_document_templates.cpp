@@ -197,6 +197,24 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Total $ 6.90")), qPrintable(text));
     }
 
+    // A template that repeats the lines over and over is stopped, not laid out.
+    void aTemplateMakingTooMuchIsStopped() {
+        QByteArray many = "{{#lines}}";
+        for (int i = 0; i < 2000; ++i)
+            many += "<tr><td>{{itemName}}</td><td>{{lineTotal}}</td></tr>";
+        many += "{{/lines}}";
+        const DocumentTemplate layout = DocumentTemplate::read(page(many));
+        TemplateValues values;
+        for (int i = 0; i < 200; ++i)
+            values.lists["lines"].append({{"itemName", "Pan de yuca"}, {"lineTotal", "$ 0.35"}});
+        try {
+            layout.filled(values);
+            QFAIL("filled");
+        } catch (const TemplateProblem &refused) {
+            QCOMPARE(refused.kindName(), QStringLiteral("tooLarge"));
+        }
+    }
+
     // A4 is a sheet; a roll is as wide as its paper and as long as its content.
     void thePageHasThePapersSize_data() {
         QTest::addColumn<QString>("paper");

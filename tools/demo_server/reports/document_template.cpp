@@ -158,6 +158,8 @@ QString escaped(const QString &value) {
 
 void fill(const QList<DocumentTemplate::Node> &nodes, const TemplateValues &values,
           const TemplateValues::Row *row, QString &out) {
+    if (out.size() > DocumentTemplate::largestFilled)
+        throw TemplateProblem(TemplateProblem::Kind::tooLarge, {}, 0);
     const auto field = [&](const QString &name) {
         if (row && row->contains(name))
             return row->value(name);
@@ -222,6 +224,8 @@ QString TemplateProblem::kindName() const {
         return QStringLiteral("strayBlockEnd");
     case Kind::unknownPageSize:
         return QStringLiteral("unknownPageSize");
+    case Kind::tooLarge:
+        return QStringLiteral("tooLarge");
     }
     return {};
 }
@@ -244,6 +248,8 @@ QString TemplateProblem::message() const {
             .arg(line);
     case Kind::unknownPageSize:
         return QStringLiteral("Unknown page size \"%1\" on line %2").arg(name).arg(line);
+    case Kind::tooLarge:
+        return QStringLiteral("The document this template makes is too large to print");
     }
     return {};
 }

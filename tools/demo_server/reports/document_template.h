@@ -35,6 +35,7 @@ public:
         unclosedBlock,       // "{{#lines}}" without "{{/lines}}"
         strayBlockEnd,       // "{{/lines}}" closing no open block, or another one
         unknownPageSize,     // <meta name="page-size" content="..."> of another paper
+        tooLarge,            // filled, more than DocumentTemplate::largestFilled characters
     };
 
     TemplateProblem(Kind kind, QString name, int line);
@@ -84,7 +85,12 @@ public:
     static DocumentTemplate read(const QByteArray &file);
 
     const TemplatePaper &paper() const { return _paper; }
+    // The longest document a template may make: past it (a template that
+    // repeats the lines over and over) the print is refused rather than laid out.
+    static constexpr qsizetype largestFilled = 2 * 1024 * 1024;
+
     // The HTML with every placeholder replaced; values are escaped as text.
+    // Throws TemplateProblem (tooLarge) past largestFilled.
     QString filled(const TemplateValues &values) const;
 
     struct Node;

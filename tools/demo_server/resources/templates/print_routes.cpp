@@ -18,11 +18,16 @@
 
 namespace {
 
-// Printed with the `chosen` template, as the client takes it: a base64 text.
+// Printed with the `chosen` template, as the client takes it: a base64 text;
+// refused when the template makes too large a document.
 Reply printed(const Store &store, const DocumentPdf::Document &document,
               const DocumentPdf::Printing &printing, const ChosenTemplate &chosen) {
-    return Reply::json(QString::fromLatin1(
-        DocumentPdf::print(store, document, printing, chosen.layout, chosen.paper).toBase64()));
+    try {
+        return Reply::json(QString::fromLatin1(
+            DocumentPdf::print(store, document, printing, chosen.layout, chosen.paper).toBase64()));
+    } catch (const TemplateProblem &problem) {
+        return templates::refused(problem);
+    }
 }
 
 // The paper the client's printer takes, when it asks for a receipt roll.
