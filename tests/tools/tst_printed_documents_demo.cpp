@@ -1,5 +1,7 @@
 #include "await_task.h"
+#include "demo_server_process.h"
 #include "demo_session.h"
+#include "raw_exchange.h"
 #include "test_printers.h"
 
 #include "domain/account/current_user_data.h"
@@ -22,8 +24,11 @@
 #include "ui/shared/plugins/plugin_loader.h"
 
 #include <QBuffer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPdfDocument>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -239,6 +244,44 @@ private Q_SLOTS:
             failureOf([&broken] { awaitTask(TemplatesRepository().create(broken)); });
         QCOMPARE(TemplateProblemModel::shownTextOf(failure), std::optional<QString>(shown));
         QCOMPARE(count(), before);
+    }
+
+    // A shop without documents: a template's preview shows made-up figures
+    // that add up, under a notice that says they are a sample.
+    void aPreviewWithoutDocumentsShowsASample() {
+        QTemporaryDir folder;
+        const QString password = QStringLiteral("Tienda-Nueva-2026");
+        DemoServerProcess shop({QStringLiteral("--data"), folder.filePath("new.db")},
+                               DemoServerProcess::Shop::New);
+        shop.setEnvironment(QStringLiteral("KELO_ADMIN_PASSWORD"), password);
+        QVERIFY(shop.start());
+        const QString token =
+            rawExchange("POST", shop.api("/authentication/login"),
+                        QJsonDocument(QJsonObject{{"username", "admin"}, {"password", password}})
+                            .toJson())
+                .json()
+                .value("token")
+                .toString();
+        QVERIFY(!token.isEmpty());
+        const QByteArray html = "<html><body><p>{{documentTitle}} {{documentNumber}}</p>\n"
+                                "{{#lines}}<p>{{itemName}} {{lineTotal}}</p>{{/lines}}\n"
+                                "<p>{{label:Total}} {{total}}</p></body></html>";
+        const CreateTemplateRequest created = upload("Nueva", "IN", true, html);
+        QCOMPARE(rawExchange("POST", shop.api("/PrintTemplates/Create"), Json::encode(created),
+                             token)
+                     .status,
+                 200);
+        const GenerateTemplateRequest preview = GenerateTemplateRequest::preview(1, true, "IN");
+        const RawAnswer answer =
+            rawExchange("POST", shop.api("/PrintTemplates/Template"), Json::encode(preview), token);
+        QCOMPARE(answer.status, 200);
+        const QString base64 = QJsonDocument::fromJson("[" + answer.body + "]")[0].toString();
+        const Paper sample = read(OrderDocument::bytesOf(base64));
+        for (const QString &shown :
+             {QStringLiteral("No document of this type yet"), i18n("IN") + " 001-001-000000001",
+              QStringLiteral("Sample / Ejemplo 1 $ 3.00"),
+              QStringLiteral("Sample / Ejemplo 2 $ 2.00"), i18n("Total") + " $ 5.00"})
+            QVERIFY2(sample.text.contains(shown), qPrintable(shown + " in " + sample.text));
     }
 
     // A new default template of its type prints the next invoice its way;
