@@ -103,6 +103,7 @@ private:
 
 private Q_SLOTS:
     void initTestCase() {
+        Localization::instance().init(nullptr, QStringLiteral("en"));
         QVERIFY(_demo.start());
         QVERIFY(_demo.logIn(QStringLiteral("admin"), QStringLiteral("Admin-2026")));
         const ViewInvoiceStateModel invoice = awaitTask(InvoicesRepository().invoice({invoiceId}));
@@ -256,9 +257,9 @@ private Q_SLOTS:
         shop.setEnvironment(QStringLiteral("KELO_ADMIN_PASSWORD"), password);
         QVERIFY(shop.start());
         const QString token =
-            rawExchange("POST", shop.api("/authentication/login"),
-                        QJsonDocument(QJsonObject{{"username", "admin"}, {"password", password}})
-                            .toJson())
+            rawExchange(
+                "POST", shop.api("/authentication/login"),
+                QJsonDocument(QJsonObject{{"username", "admin"}, {"password", password}}).toJson())
                 .json()
                 .value("token")
                 .toString();
@@ -267,10 +268,10 @@ private Q_SLOTS:
                                 "{{#lines}}<p>{{itemName}} {{lineTotal}}</p>{{/lines}}\n"
                                 "<p>{{label:Total}} {{total}}</p></body></html>";
         const CreateTemplateRequest created = upload("Nueva", "IN", true, html);
-        QCOMPARE(rawExchange("POST", shop.api("/PrintTemplates/Create"), Json::encode(created),
-                             token)
-                     .status,
-                 200);
+        QCOMPARE(
+            rawExchange("POST", shop.api("/PrintTemplates/Create"), Json::encode(created), token)
+                .status,
+            200);
         const GenerateTemplateRequest preview = GenerateTemplateRequest::preview(1, true, "IN");
         const RawAnswer answer =
             rawExchange("POST", shop.api("/PrintTemplates/Template"), Json::encode(preview), token);
@@ -299,7 +300,9 @@ private Q_SLOTS:
         QVERIFY(qAbs(first.firstPage.width() - 210 * pointsPerMm) < 1);
 
         QByteArray narrow = plain;
-        narrow.replace("content=\"A4\"", "content=\"58mm\"").replace("sencilla", "angosta");
+        narrow.replace("content=\"A4\"", "content=\"58mm\"")
+            .replace("sencilla", "angosta")
+            .replace("h1>", "p>");
         awaitTask(TemplatesRepository().create(upload("Angosta", "IN", true, narrow)));
         const Paper second = printed(GenerateTemplateRequest::forInvoice(invoiceId));
         QVERIFY2(second.text.contains("Factura angosta 001-002-000000103"),
