@@ -3,13 +3,16 @@
 #include "app/features.h"
 #include "domain/account/auth_bloc.h"
 #include "domain/company/company_bloc.h"
+#include "domain/order_editor/receipt_paper.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
-#include "records/shared/permissions/feature_pages.h"
 #include "platform/registry/locator.h"
+#include "records/shared/permissions/feature_pages.h"
 #include "server/network/session.h"
 #include "server/vault/database_service.h"
+#include "ui/shared/plugins/document_tools.h"
+#include "ui/shared/plugins/plugin_loader.h"
 #include "ui/shell/feature_registry.h"
 
 #include <memory>
@@ -41,6 +44,12 @@ void setUpLocators() {
     AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>(*ui, *vault, *declared));
     // The company's data belongs to the session the sign-in opens.
     auth->setReloadCompany([] { locator.get<CompanyBloc>()->add(GetCompanyDataEvent{}); });
+    // The paper of the user's printer, as the system's printing tells it: a
+    // receipt printer gets its documents as receipts.
+    ReceiptPaper::usePrinters([](const QString &printer) -> std::optional<QString> {
+        DocumentTools *tools = PluginLoader::documents();
+        return tools ? tools->rollPaper(printer, {}) : std::nullopt;
+    });
     auto pages = std::make_shared<QStringList>();
     const AppContext *context = locator.registerSingleton(std::make_unique<AppContext>(AppContext{
         *vault, *ui, *auth, []() -> SettingsUserBloc & { return *locator.get<SettingsUserBloc>(); },
