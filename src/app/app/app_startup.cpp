@@ -2,13 +2,27 @@
 
 #include "app/my_app.h"
 #include "app/set_up_locators.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/connection/connection_monitor.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "server/network/http_client.h"
 #include "server/network/network_access.h"
 #include "server/network/request_pipeline.h"
 #include "server/network/server_account.h"
+#include "server/network/server_probe.h"
 #include "server/vault/database_service.h"
 #include "server/vault/vault_storage.h"
+
+namespace {
+// Every exchange with the server tells the program's pages whether it is there.
+void watchConnection() {
+    auto *connection = locator.registerSingleton(std::make_unique<ConnectionMonitor>());
+    connection->setProbe(&ServerProbe::reach);
+    HttpClient::reportTo(connection);
+    locator.get<UIBloc>()->watch(connection);
+}
+} // namespace
 
 QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
                                                       std::shared_ptr<VaultStorage> vault,
@@ -18,6 +32,7 @@ QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
     RequestPipeline::useAccount(std::make_shared<ServerAccount>(vault));
     VaultStorage::install(std::move(vault));
     setUpLocators();
+    watchConnection();
     co_await locator.get<DatabaseService>()->initDatabase();
     Localization::instance().init(preferences, systemLanguage);
     auto window = std::make_unique<MyApp>(preferences);
@@ -31,6 +46,7 @@ void AppStartup::finish(std::unique_ptr<MyApp> window) {
     // handlers report to is still there; left waiting they would never be freed.
     NetworkAccess::endPendingCalls();
     locator.reset();
+    HttpClient::reportTo(nullptr);
     RequestPipeline::useAccount(nullptr);
     VaultStorage::install(nullptr); // writes what is still pending
 }

@@ -7,11 +7,8 @@
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
-#include "platform/connection/connection_monitor.h"
 #include "platform/registry/locator.h"
 #include "records/shared/permissions/feature_pages.h"
-#include "server/network/http_client.h"
-#include "server/network/server_probe.h"
 #include "server/network/session.h"
 #include "server/vault/database_service.h"
 #include "ui/shared/plugins/document_tools.h"
@@ -40,11 +37,6 @@ void setUpLocators() {
     // The channel and the vault first: the account state uses both, and the
     // registry releases in reverse order.
     UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
-    // Every exchange with the server tells whether it is there; the pages show it.
-    auto *connection = locator.registerSingleton(std::make_unique<ConnectionMonitor>());
-    connection->setProbe(&ServerProbe::reach);
-    HttpClient::reportTo(connection);
-    ui->watch(connection);
     DatabaseService *vault = locator.registerSingleton(std::make_unique<DatabaseService>());
     // The features' pages are known once every feature has registered, before
     // anything reads them.
