@@ -5,10 +5,14 @@
 #include "domain/company/company_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
+#include "domain/till/cash_drawer.h"
+#include "domain/till/customer_display_feed.h"
 #include "domain/users/settings_user_bloc.h"
-#include "records/shared/permissions/feature_pages.h"
 #include "platform/registry/locator.h"
+#include "records/shared/permissions/feature_pages.h"
+#include "server/drawer/drawer_balance_repository.h"
 #include "server/network/session.h"
+#include "server/till/till_settings_store.h"
 #include "server/vault/database_service.h"
 #include "ui/shell/feature_registry.h"
 
@@ -30,7 +34,7 @@ void endSessionsAtSignOut(AuthBloc *auth) {
 }
 } // namespace
 
-void setUpLocators() {
+void setUpLocators(Preferences *preferences) {
     // The channel and the vault first: the account state uses both, and the
     // registry releases in reverse order.
     UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
@@ -41,10 +45,17 @@ void setUpLocators() {
     AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>(*ui, *vault, *declared));
     // The company's data belongs to the session the sign-in opens.
     auth->setReloadCompany([] { locator.get<CompanyBloc>()->add(GetCompanyDataEvent{}); });
+    // The till's hardware belongs to the computer, whoever is signed in.
+    CashDrawer *drawer = locator.registerSingleton(
+        std::make_unique<CashDrawer>(*ui, std::make_shared<TillSettingsStore>(preferences),
+                                     std::make_shared<DrawerBalanceRepository>()));
+    CustomerDisplayFeed *display =
+        locator.registerSingleton(std::make_unique<CustomerDisplayFeed>());
     auto pages = std::make_shared<QStringList>();
     const AppContext *context = locator.registerSingleton(std::make_unique<AppContext>(AppContext{
         *vault, *ui, *auth, []() -> SettingsUserBloc & { return *locator.get<SettingsUserBloc>(); },
-        [pages](const QString &path) { return pages->contains(path); }, *declared}));
+        [pages](const QString &path) { return pages->contains(path); }, *declared, *drawer,
+        *display}));
     // Registered once, for the run: the router takes its rows from here.
     FeatureRegistry *features =
         locator.registerSingleton(std::make_unique<FeatureRegistry>(*context, &locator));
