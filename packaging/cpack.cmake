@@ -4,6 +4,9 @@
 #          its service), and a portable .tar.gz with both programs;
 #   Windows: a .zip and an installer (NSIS; docs/WINDOWS.md).
 # The components are declared in packaging/CMakeLists.txt.
+# The values reach the package tools as written here (backslashes, quotes and
+# dollars of the Windows installer's commands included).
+set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME kelo-pos)
 set(CPACK_PACKAGE_VENDOR Kelo)
 set(CPACK_PACKAGE_CONTACT "Kelo <soporte@kelo.example>")
@@ -66,6 +69,17 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN kelo-pos.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
 set(CPACK_NSIS_CONTACT "soporte@kelo.example")
+# The account e-mails' kelo:// links open the program (a second start hands the
+# link to the one already running). Written for all users, removed on uninstall.
+set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[
+WriteRegStr HKLM 'Software\Classes\kelo' '' 'URL:KELO POS link'
+WriteRegStr HKLM 'Software\Classes\kelo' 'URL Protocol' ''
+WriteRegStr HKLM 'Software\Classes\kelo\DefaultIcon' '' '"$INSTDIR\bin\kelo-pos.exe",0'
+WriteRegStr HKLM 'Software\Classes\kelo\shell\open\command' '' '"$INSTDIR\bin\kelo-pos.exe" "%1"'
+]=])
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS [=[
+DeleteRegKey HKLM 'Software\Classes\kelo'
+]=])
 
 include(CPack)
 cpack_add_component_group(till DISPLAY_NAME "KELO POS")

@@ -1,5 +1,6 @@
 #include "repository_test.h"
 #include "sample_answers.h"
+#include "test_settings.h"
 
 #include "records/clients/client_model.h"
 #include "records/clients/clients_state_model.h"
@@ -129,6 +130,37 @@ private Q_SLOTS:
                      return ClientsRepository().migrateClients(rows);
                  })).isEmpty());
         QCOMPARE(server().requestsTo("POST", api("/clients/migrateclients")).size(), 2);
+    }
+
+    // The request that completes an import may outlast an ordinary exchange's
+    // limit, as the server imports every row then; the parts before it, only
+    // kept, may not.
+    void theLastPartMayTakeLonger_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("slowPart");
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("the last of three parts") << 12001 << 3 << true;
+        QTest::newRow("a short import, one request") << 3 << 1 << true;
+        QTest::newRow("the first of three parts") << 12001 << 1 << false;
+    }
+    void theLastPartMayTakeLonger() {
+        QFETCH(int, rows);
+        QFETCH(int, slowPart);
+        QFETCH(bool, succeeds);
+        TestSettings settings;
+        settings.setTransferTimeout(200);
+        settings.setImportTimeout(60000);
+        server().on("POST", api("/clients/migrateclients"), [slowPart](const FakeRequest &request) {
+            const QString part = QUrlQuery(request.query).queryItemValue("part");
+            FakeAnswer answer = FakeAnswer::json(200, "null");
+            if (part.isEmpty() ? slowPart == 1 : part.toInt() == slowPart)
+                answer.delayMs = 1000;
+            return answer;
+        });
+        const QList<MigrateClientRequest> sent(rows, {.key = "0912345678", .name = "Pedro Mora"});
+        const QString failure =
+            failureOf(completes([sent] { return ClientsRepository().migrateClients(sent); }));
+        QCOMPARE(failure.isEmpty(), succeeds);
     }
 
     // Parts are bounded by their bytes too: long rows make more, smaller parts.

@@ -20,3 +20,7 @@ void TestSettings::setTransferTimeout(int milliseconds) {
 void TestSettings::setRefreshTimeout(int milliseconds) {
     set(QStringLiteral("server/refreshTimeout"), milliseconds);
 }
+
+void TestSettings::setImportTimeout(int milliseconds) {
+    set(QStringLiteral("server/importTimeout"), milliseconds);
+}

@@ -15,6 +15,8 @@ public:
     void setTransferTimeout(int milliseconds);
     // How long the calls met by a 401 wait for the token refresh, shortened.
     void setRefreshTimeout(int milliseconds);
+    // How long the request that completes an import may take, shortened.
+    void setImportTimeout(int milliseconds);
 
 private:
     QTemporaryDir _dir;

@@ -88,6 +88,8 @@ kelo_add_demo_server_test(tst_money_day_demo SOURCES tst_money_day_demo.cpp)
 kelo_add_demo_server_test(tst_demo_server_import_parts SOURCES tst_demo_server_import_parts.cpp)
 # The account e-mails from the outbox into the program, and a password reset.
 kelo_add_demo_server_test(tst_account_links_demo SOURCES tst_account_links_demo.cpp)
+add_dependencies(tst_account_links_demo kelo-pos)
+target_compile_definitions(tst_account_links_demo PRIVATE KELO_POS_PROGRAM="$<TARGET_FILE:kelo-pos>")
 # A demo server outlives no test: a test killed at its time-out (here a small
 # program that starts a server and waits) takes its server along.
 add_executable(demo_server_holder ${CMAKE_CURRENT_LIST_DIR}/demo_server_holder.cpp

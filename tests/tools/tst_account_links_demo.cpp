@@ -31,14 +31,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
-
-#include <future>
 
 using namespace DemoServerCalls;
 
@@ -77,7 +77,7 @@ QString linkIn(const QString &text, const QString &page) {
 // writes its e-mail to the outbox; its link, given to the program on its
 // command line, confirms the account; the password reset's link, handed over
 // by a later start, opens the page where the new password is chosen; the
-// user signs in with it.
+// user signs in with it. The later start is the program itself.
 class TestAccountLinksDemo : public QObject {
     Q_OBJECT
 private:
@@ -89,6 +89,8 @@ private:
     std::unique_ptr<MyApp> _window;
 
     QString outbox() const { return _box.filePath(QStringLiteral("outbox")); }
+    // The data folders' root the program's later start is given.
+    QString dataHome() const { return _profile.filePath(QStringLiteral("data")); }
     Router *router() const { return _window->router(); }
 
     // The newest e-mail of the outbox once there are `count`.
@@ -155,7 +157,9 @@ private Q_SLOTS:
         _vault->storage()->box().put(DatabaseService::customApiUrlKey, _server->url());
         _preferences = std::make_unique<Preferences>(std::make_unique<QSettings>(
             _profile.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat));
-        SingleInstance running(SingleInstance::socketName(_profile.path()));
+        // The socket a start of the program with `dataHome()` looks for.
+        SingleInstance running(
+            SingleInstance::socketName(QDir(dataHome()).filePath(QStringLiteral("Kelo/KELO POS"))));
         QVERIFY(!running.handOver(QString(), std::chrono::milliseconds(500)));
         QVERIFY(running.listen());
         _window = awaitTask(
@@ -188,14 +192,20 @@ private Q_SLOTS:
         QVERIFY(mailText(reset).contains(QString::fromUtf8("contraseña")));
         const QString resetLink = linkIn(mailText(reset), "resetPassword");
         QVERIFY(!resetLink.isEmpty());
-        std::future<bool> handed =
-            std::async(std::launch::async, [name = running.name(), resetLink] {
-                return SingleInstance(name).handOver(resetLink);
-            });
+        // A second start of the program itself, on the same profile: it finds
+        // the running one, hands the link over and ends.
+        QProcess later;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        later.setProcessEnvironment(environment);
+        later.start(QStringLiteral(KELO_POS_PROGRAM), {resetLink});
         ResetPasswordPage *page = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
             (page = qobject_cast<ResetPasswordPage *>(router()->currentPage())), scaledWait(10000));
-        QVERIFY(handed.get());
+        QTRY_COMPARE_WITH_TIMEOUT(later.state(), QProcess::NotRunning, scaledWait(10000));
+        QCOMPARE(later.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later.exitCode(), 0);
         QCOMPARE(page->email(), email);
         QTest::keyClicks(page->form()->password()->edit(), newPassword);
         QTest::keyClicks(page->form()->confirmation()->edit(), newPassword);

@@ -16,6 +16,7 @@
 #include "ui/account/login/login_form.h"
 #include "ui/account/login/login_page.h"
 #include "ui/account/login/login_view_base.h"
+#include "ui/account/paste_link/paste_link_button.h"
 #include "ui/company/company_settings_form.h"
 #include "ui/company/electronic_signature_fields.h"
 #include "ui/credit_notes/new_credit_note_page.h"
@@ -307,6 +308,19 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         // A location the program does not have: the error page in the home frame.
         {"unknown-page", "/nowhere"},
         {"user-menu", "/home/clients", &ScreenTour::openUserMenu},
+        // The way back from a first page signs out: it asks first.
+        {"sign-out-question", "/home/clients",
+         [](ScreenTour &tour) {
+             UserPopUp *avatar =
+                 tour.currentPage() ? tour.currentPage()->findChild<UserPopUp *>() : nullptr;
+             if (!avatar)
+                 return tour.fail(QStringLiteral("no user menu on the page"));
+             avatar->askBeforeGoingBack();
+             if (!QTest::qWaitFor([] { return topDialog() != nullptr; }, waitLimitMs))
+                 return tour.fail(QStringLiteral("no question before signing out"));
+             tour.settle();
+             return true;
+         }},
         {"new-order", "/home/orders/create"},
         {"shortcut-sheet", "/home/orders/create", &ScreenTour::openShortcutSheet},
         {"order-clients", "/home/orders/create",
@@ -611,6 +625,8 @@ bool ScreenTour::run(const QString &language, const QString &theme) {
         settle();
         if (_settings.only.isEmpty() || _settings.only.contains(QStringLiteral("login")))
             shoot(QStringLiteral("login"), tag, size);
+        if (_settings.only.isEmpty() || _settings.only.contains(QStringLiteral("login-link")))
+            ok = shootPasteLink(tag, size) && ok;
     }
     if (!signIn()) {
         ok = false;
@@ -626,6 +642,21 @@ bool ScreenTour::run(const QString &language, const QString &theme) {
         fail(QStringLiteral("the sign-in holder was still busy at the end"));
     AppStartup::finish(std::move(window));
     return ok;
+}
+
+// The login page's "I have a link" dialog, a link pasted into it.
+bool ScreenTour::shootPasteLink(const QString &tag, QSize size) {
+    auto *button = currentPage() ? currentPage()->findChild<PasteLinkButton *>() : nullptr;
+    if (!button)
+        return fail(QStringLiteral("no link button on the login page"));
+    button->click();
+    if (!QTest::qWaitFor([button] { return button->field() != nullptr; }, waitLimitMs))
+        return fail(QStringLiteral("the link dialog did not open"));
+    button->field()->edit()->setText(
+        QStringLiteral("kelo://resetPassword?email=ana%40tienda.ec&token=3f9c2a7e51d84b06"));
+    settle();
+    shoot(QStringLiteral("login-link"), tag, size);
+    return closeDialogs() || fail(QStringLiteral("the link dialog would not close"));
 }
 
 bool ScreenTour::signIn() {

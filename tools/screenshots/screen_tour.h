@@ -141,6 +141,7 @@ private:
     // Presses "Pay" on `page` and waits for the payment form with its cards.
     CreatePaymentForm *pressPay(QWidget *page);
     bool signIn();
+    bool shootPasteLink(const QString &tag, QSize size);
     void shoot(const QString &name, const QString &tag, QSize size);
     QWidget *currentPage() const;
     bool fail(const QString &what);

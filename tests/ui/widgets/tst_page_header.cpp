@@ -427,6 +427,9 @@ private Q_SLOTS:
         QTest::newRow("Back key, Esc on the question")
             << "en" << int(Qt::Key_Back) << 0 << true << "escape"
             << "/headed";
+        // Key 0: the mouse's back button, over the search field.
+        QTest::newRow("mouse back button, Yes") << "en" << 0 << 0 << true << "yes"
+                                                << "/before";
         QTest::newRow("Spanish, Esc, Yes, first page")
             << "es" << int(Qt::Key_Escape) << 0 << false << "yes"
             << "/";
@@ -473,7 +476,13 @@ private Q_SLOTS:
         QTRY_VERIFY(field->hasFocus());
         UserPopUp *popUp = router->currentPage()->findChild<UserPopUp *>();
 
-        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        const auto wayBack = [key, modifiers](QWidget *where) {
+            if (key == 0)
+                QTest::mouseClick(where, Qt::BackButton);
+            else
+                QTest::keyClick(where, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        };
+        wayBack(field);
         QTRY_VERIFY(popUp->backQuestion());
         QDialog *question = popUp->backQuestion();
         QVERIFY(QTest::qWaitForWindowActive(question));
@@ -488,7 +497,7 @@ private Q_SLOTS:
         QCOMPARE(yes->text(), i18n("Yes"));
         QVERIFY(no->mapTo(question, QPoint()).x() < yes->mapTo(question, QPoint()).x());
         // The page's keys wait while the question is open: one question at a time.
-        QTest::keyClick(&window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        wayBack(&window);
         QCOMPARE(window.findChildren<CustomDialogGeneral *>().size(), 1);
 
         const QPointer<QDialog> shown(question);
@@ -501,7 +510,10 @@ private Q_SLOTS:
         QTRY_VERIFY(shown.isNull());
         QTRY_COMPARE(router->location(), location);
         QVERIFY(ProgramWindow::waitForFades(router));
-        QVERIFY(server.requestsTo("POST", logoutPath).isEmpty());
+        // No sign-out of this session; one that an earlier test's window left
+        // on its way may still arrive on a busy machine, with its own token.
+        for (const FakeRequest &logout : server.requestsTo("POST", logoutPath))
+            QVERIFY2(!logout.body.contains("\"r\""), logout.body.constData());
         QCOMPARE(session.storedPair().refreshToken, QStringLiteral("r"));
         Localization::instance().setLanguage(QStringLiteral("en"));
     }

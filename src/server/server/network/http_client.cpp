@@ -93,7 +93,8 @@ QCoro::Task<HttpOutcome> HttpClient::exchange(const HttpRequest &request) {
 
     // The whole exchange, not only a pause in it: a server that trickles a byte
     // at a time is as stuck as one that says nothing.
-    const std::chrono::milliseconds timeout = ServerSettings().transferTimeout();
+    const std::chrono::milliseconds timeout =
+        request.timeout.value_or(ServerSettings().transferTimeout());
     // The timer belongs to the reply, not to this frame: breaking the reply off
     // finishes this exchange at once, maybe before the timer's signal returns.
     bool timedOut = false;

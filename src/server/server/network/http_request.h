@@ -5,17 +5,21 @@
 #include <QPair>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 enum class HttpVerb { Get, Post };
 
 // One HTTP exchange as the client sends it: an absolute URL, the headers in the
-// order they go out, and a JSON body for a POST (none: an empty body).
+// order they go out, a JSON body for a POST (none: an empty body) and, for
+// the few exchanges that do long work on the server, their own time limit.
 struct HttpRequest {
     HttpVerb verb = HttpVerb::Get;
     QString url;
     QList<QPair<QByteArray, QByteArray>> headers;
     std::optional<QByteArray> body;
+    // How long the whole exchange may take; none: the settings' transfer limit.
+    std::optional<std::chrono::milliseconds> timeout = {};
 
     // A header's value (names compare case-insensitively); null when absent.
     QByteArray header(const QByteArray &name) const;

@@ -2,6 +2,7 @@
 
 #include "server/network/api_call.h"
 #include "server/network/request_pipeline.h"
+#include "server/network/server_settings.h"
 
 #include <QUuid>
 
@@ -35,6 +36,10 @@ QCoro::Task<> send(const ApiOperation &operation, QList<QByteArray> parts, Impor
         // The operation is built before the co_await: GCC 12 destroys a braced
         // temporary inside a co_await expression twice.
         Operation part = apiCall(operation, {.body = parts.at(i)});
+        // The last part makes the server import every row: it may take far
+        // longer than an ordinary exchange. The others are only kept.
+        if (i == parts.size() - 1)
+            part.timeout = ServerSettings().importTimeout();
         if (parts.size() > 1)
             part.url = QStringLiteral("%1?importId=%2&part=%3&parts=%4")
                            .arg(part.url, id)

@@ -15,6 +15,8 @@
 // number and the number of parts ("?importId=ID&part=K&parts=N"), each sent
 // once the server took the one before. The server keeps the parts and imports
 // them all with the last, whole or not at all: a part refused fails the import.
+// That last request (the only one of a short import) may take as long as the
+// settings' import limit, far past an ordinary exchange's.
 namespace ImportUpload {
 
 // Who follows one import on its way: told the parts before the first is sent

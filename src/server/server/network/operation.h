@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // Who may make a call.
@@ -54,4 +55,5 @@ struct Operation {
     FailureText undecodable = {};
     Access access = Access::Bearer;
     Success success = Success::Only200;
+    std::optional<std::chrono::milliseconds> timeout = {}; // none: the transfer limit
 };

@@ -75,6 +75,7 @@ Operation RequestPipeline::withServerWords(Operation operation) {
 QCoro::Task<std::optional<HttpResponse>> RequestPipeline::exchange(const Operation &operation) {
     HttpClient client;
     HttpRequest request = HttpRequest::json(operation.verb, operation.url, operation.body);
+    request.timeout = operation.timeout;
     switch (operation.access) {
     case Access::Bearer: {
         const Session::Reading stored = co_await Session::read();

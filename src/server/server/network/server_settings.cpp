@@ -6,6 +6,7 @@ namespace {
 const QString addressKey = QStringLiteral("server/defaultAddress");
 const QString placeholderKey = QStringLiteral("server/logoutPlaceholderToken");
 const QString timeoutKey = QStringLiteral("server/transferTimeout");
+const QString importTimeoutKey = QStringLiteral("server/importTimeout");
 const QString refreshTimeoutKey = QStringLiteral("server/refreshTimeout");
 
 QString valueOr(const QSettings &settings, const QString &key, const QString &fallback) {
@@ -52,6 +53,10 @@ QString ServerSettings::logoutPlaceholderToken() const {
 
 std::chrono::milliseconds ServerSettings::transferTimeout() const {
     return durationOr(*_settings, timeoutKey, builtInTransferTimeout);
+}
+
+std::chrono::milliseconds ServerSettings::importTimeout() const {
+    return durationOr(*_settings, importTimeoutKey, builtInImportTimeout);
 }
 
 std::chrono::milliseconds ServerSettings::refreshTimeout() const {

@@ -15,6 +15,9 @@ class QSettings;
 //                                         when none is stored
 //   transferTimeout=30000                 milliseconds a server exchange may take
 //                                         before it fails as unanswered
+//   importTimeout=300000                  milliseconds the request that completes an
+//                                         import may take (the server imports
+//                                         every row of it then)
 //   refreshTimeout=40000                  milliseconds the calls met by a 401 wait
 //                                         for the token refresh before the
 //                                         sign-in counts as lost
@@ -30,11 +33,14 @@ public:
     QString logoutPlaceholderToken() const;
     // A value that is not a positive number keeps the built-in time-out.
     std::chrono::milliseconds transferTimeout() const;
+    std::chrono::milliseconds importTimeout() const;
     std::chrono::milliseconds refreshTimeout() const;
 
     static QString builtInAddress();
     static QString builtInPlaceholderToken();
     static constexpr std::chrono::milliseconds builtInTransferTimeout{30000};
+    // 100,000 rows take the demo server about 50 s on a desktop: ample room.
+    static constexpr std::chrono::milliseconds builtInImportTimeout{300000};
     // Past the refresh exchange's own time-out, so that a refresh the server does
     // not answer ends as usual; this one ends a refresh stuck anywhere else.
     static constexpr std::chrono::milliseconds builtInRefreshTimeout{40000};

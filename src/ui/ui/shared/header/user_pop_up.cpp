@@ -23,6 +23,7 @@
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/themes/app_theme.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -177,7 +178,20 @@ UserPopUp::UserPopUp(const AppContext &context, QWidget *parent)
         build();
     });
     keys::PageShortcuts::bind(this, keys::ShortcutId::LeavePage, [this] { askBeforeGoingBack(); });
+    // The mouse's back button reaches whatever widget is under it: the
+    // header hears it for the whole window.
+    qApp->installEventFilter(this);
     build();
+}
+
+bool UserPopUp::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::MouseButtonRelease && _asksOnTheWayBack &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::BackButton && watched->isWidgetType() &&
+        isVisible() && static_cast<QWidget *>(watched)->window() == window()) {
+        askBeforeGoingBack();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void UserPopUp::askBeforeGoingBack() {
@@ -201,6 +215,7 @@ void UserPopUp::askBeforeGoingBack() {
 }
 
 void UserPopUp::leaveTheWayBackToThePage() {
+    _asksOnTheWayBack = false;
     const QString name = keys::ShortcutTable::of(keys::ShortcutId::LeavePage).name;
     qDeleteAll(findChildren<QShortcut *>(name, Qt::FindDirectChildrenOnly));
 }

@@ -22,7 +22,8 @@ class QToolButton;
 // role granted their page) and sign-out. It fetches the current user when it is made and again
 // whenever the user's profile state changes, and redraws from the in-memory current user. While a
 // new profile photo uploads it shows a progress circle instead. The way back
-// from its page (Esc, Alt+Left, the Back key) asks first whether to leave.
+// from its page (Esc, Alt+Left, the Back key, the mouse's back button) asks
+// first whether to leave.
 class UserPopUp : public QWidget {
     Q_OBJECT
 public:
@@ -59,6 +60,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // What every change of the profile state does.
@@ -81,4 +83,5 @@ private:
     QString _photoAddress;
     QImage _photo;
     QPointer<QDialog> _backQuestion;
+    bool _asksOnTheWayBack = true;
 };
