@@ -50,8 +50,8 @@ private:
 
     CashDrawer &drawer() { return TestContext::of(locator).cashDrawer; }
 
-    // Waits until every pulse already on its way has reached `printer`: one
-    // more is sent behind them and awaited.
+    // Sends `printer` one more pulse and waits until it is in: a stray pulse
+    // sent before it would be counted by then.
     void settle(RawPrinter &printer) {
         const int before = printer.pulses();
         const QByteArray marker = printerAt(printer.port()).pulse();
@@ -201,6 +201,7 @@ private Q_SLOTS:
             _server.on("POST", InvoicePaymentsServer::createPath(), FakeAnswer::json(status, "{}"));
         RawPrinter printer;
         drawer().save(printerAt(printer.port(), drawerOn));
+        QSignalSpy opened(&drawer(), &CashDrawer::opened);
         BlocOwner<NewInvoiceBloc> bloc;
         bloc.reset(madeOnRegistry<NewInvoiceBloc>());
         bloc->whenPaid([this](const QString &paid) { drawer().paid(paid); });
@@ -212,6 +213,8 @@ private Q_SLOTS:
             bloc->add(billed::CreateDocumentEvent<InvoiceKind>(request));
         QTRY_COMPARE(_server.requestsTo("POST", InvoicePaymentsServer::createPath()).size(), 1);
         QTRY_VERIFY(!bloc->isCreatingInvoice());
+        QTRY_COMPARE(opened.size(), pulses);
+        QTRY_COMPARE(printer.pulses(), pulses);
         settle(printer);
         QCOMPARE(printer.pulses(), pulses + 1);
     }

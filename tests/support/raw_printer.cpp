@@ -10,7 +10,8 @@ RawPrinter::RawPrinter() {
             connect(socket, &QTcpSocket::readyRead, socket,
                     [socket, received] { received->append(socket->readAll()); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket, received] {
-                received->append(socket->readAll());
+                if (socket->isOpen())
+                    received->append(socket->readAll());
                 _jobs.append(*received);
                 delete received;
                 socket->deleteLater();
