@@ -60,7 +60,8 @@ protected:
              .body = R"({"description":"Factura A4","type":"IN","byDefault":true,)"
                      R"("url":"PGh0bWw+ html"})",
              .run = completes([] { return TemplatesRepository().create(newTemplate); }),
-             .ownKey = "create_Template_error"},
+             .ownKey = "create_Template_error",
+             .statuses = {StatusCase::serverText(422)}},
             {.name = "update",
              .method = "POST",
              .path = "/PrintTemplates/Update",

@@ -192,6 +192,15 @@ private Q_SLOTS:
                                             R"("comment":)" + Json::encode(comment) + "}");
     }
 
+    // A till's receipt printer: the paper goes last, and only then.
+    void aReceiptAsksForItsRoll() {
+        GenerateTemplateRequest receipt = GenerateTemplateRequest::forInvoice(17);
+        const QByteArray sheet = Json::encode(receipt);
+        QVERIFY(!sheet.contains("paper"));
+        receipt.paper = QStringLiteral("80mm");
+        QCOMPARE(Json::encode(receipt), sheet.chopped(1) + R"(,"paper":"80mm"})");
+    }
+
     void drawerPages() {
         QCOMPARE(Json::encode(DrawerBalanceRequest{}),
                  QByteArray(R"({"page":1,"itemsPerPage":5,"date":null,"orderBy":null,)"

@@ -191,28 +191,49 @@ private Q_SLOTS:
         QTest::addColumn<QString>("which");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("error");
-        QTest::newRow("family duplicate") << "family" << 406 << "This family already exists";
-        QTest::newRow("tax, any reason") << "tax" << 422 << "Error creating the tax";
+        QTest::addColumn<QByteArray>("answer");
+        QTest::newRow("family duplicate")
+            << "family" << 406 << "This family already exists" << QByteArray();
+        QTest::newRow("tax, any reason")
+            << "tax" << 422 << "Error creating the tax" << QByteArray();
         QTest::newRow("warehouse duplicate")
-            << "warehouse" << 406 << "This warehouse already exists";
+            << "warehouse" << 406 << "This warehouse already exists" << QByteArray();
         QTest::newRow("parameter duplicate")
-            << "parameter" << 406 << "This parameter already exists";
-        // The templates' writes always show their own fixed text.
-        QTest::newRow("template create") << "Create" << 406 << "Error creating the template";
+            << "parameter" << 406 << "This parameter already exists" << QByteArray();
+        // The templates' writes show their own fixed text...
+        QTest::newRow("template create")
+            << "Create" << 406 << "Error creating the template" << QByteArray();
         QTest::newRow("template default switch")
-            << "Update" << 500 << "Error updating the template";
-        QTest::newRow("template delete") << "Delete" << 404 << "Error deleting the template";
+            << "Update" << 500 << "Error updating the template" << QByteArray();
+        QTest::newRow("template delete")
+            << "Delete" << 404 << "Error deleting the template" << QByteArray();
+        // But a template the server cannot read is told what is wrong and where.
+        QTest::newRow("template create, a misspelt placeholder")
+            << "Create" << 422 << "Unknown placeholder \"totl\" on line 12"
+            << QByteArray("{\"problem\": \"unknownPlaceholder\", \"name\": \"totl\", "
+                          "\"line\": 12, \"message\": \"Unknown placeholder totl on line 12\"}");
+        QTest::newRow("template create, a block left open")
+            << "Create" << 422 << "The block \"lines\" opened on line 3 is not closed."
+            << QByteArray(R"({"problem": "unclosedBlock", "name": "lines", "line": 3})");
+        QTest::newRow("template create, a problem of a newer server")
+            << "Create" << 422 << "The template is too <b>fancy</b>"
+            << QByteArray(
+                   R"({"problem": "tooFancy", "message": "The template is too <b>fancy</b>"})");
+        QTest::newRow("template create, a refusal in plain words")
+            << "Create" << 422 << "Error creating the template"
+            << QByteArray("\"description\" takes at most 60 letters");
     }
     void failedWritesShowTheirText() {
         QFETCH(QString, which);
         QFETCH(int, status);
         QFETCH(QString, error);
+        QFETCH(QByteArray, answer);
         const bool templates = which.front().isUpper();
         const QString path = ServerSession::api(
             templates
                 ? "/PrintTemplates/" + which
                 : QStringLiteral("/%1/create").arg(which == "family" ? "families" : which + "s"));
-        _server.on("POST", path, FakeAnswer::json(status, "{}"));
+        _server.on("POST", path, FakeAnswer::json(status, answer.isEmpty() ? "{}" : answer));
         if (templates) {
             SettingsTemplatesBloc *bloc = locator.get<SettingsTemplatesBloc>();
             const TemplateModel row{.id = 4, .type = "IN"};

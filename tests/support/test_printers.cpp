@@ -1,5 +1,6 @@
 #include "test_printers.h"
 
+#include <QPageSize>
 #include <QPrinter>
 
 TestPrinters::TestPrinters(QString knownName)
@@ -17,6 +18,9 @@ PrinterChoice TestPrinters::printers() {
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(refuseDirect ? _dir.filePath("missing/folder/out.pdf")
                                                     : directFile(_direct));
+            if (paperMm)
+                printer->setPageSize(QPageSize(*paperMm, QPageSize::Millimeter,
+                                               QStringLiteral("Roll"), QPageSize::ExactMatch));
             return printer;
         },
         [this] {

@@ -2,6 +2,7 @@
 
 #include "ui/shared/plugins/document_tools.h"
 
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -25,6 +26,9 @@ public:
 
     // The named printer exists but cannot write its output.
     bool refuseDirect = false;
+    // The paper of the named printer, in millimetres (a receipt roll: 80 by
+    // 297); the system's default when not set.
+    std::optional<QSizeF> paperMm;
 
 private:
     QTemporaryDir _dir;

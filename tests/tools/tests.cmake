@@ -85,6 +85,8 @@ kelo_add_demo_server_test(tst_demo_server_start SOURCES tst_demo_server_start.cp
 target_link_libraries(tst_demo_server_start PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_demo_server_rules SOURCES tst_demo_server_rules.cpp)
 kelo_add_demo_server_test(tst_money_day_demo SOURCES tst_money_day_demo.cpp)
+# One invoice on two templates, receipts at a till, templates changed and refused.
+kelo_add_demo_server_test(tst_printed_documents_demo SOURCES tst_printed_documents_demo.cpp)
 kelo_add_demo_server_test(tst_demo_server_import_parts SOURCES tst_demo_server_import_parts.cpp)
 # The account e-mails from the outbox into the program, and a password reset.
 kelo_add_demo_server_test(tst_account_links_demo SOURCES tst_account_links_demo.cpp)
@@ -114,6 +116,15 @@ add_executable(tst_demo_server_mail ${CMAKE_CURRENT_LIST_DIR}/tst_demo_server_ma
 target_link_libraries(tst_demo_server_mail PRIVATE kelo_demo_server_core Qt6::Test)
 add_test(NAME tst_demo_server_mail COMMAND tst_demo_server_mail)
 set_tests_properties(tst_demo_server_mail PROPERTIES ENVIRONMENT "${kelo_test_environment}" TIMEOUT 60)
+# The document templates: read, checked, filled and laid out on their paper.
+# Like the tests above, it links the server's parts alone.
+add_executable(tst_document_templates ${CMAKE_CURRENT_LIST_DIR}/tst_document_templates.cpp)
+target_link_libraries(tst_document_templates PRIVATE kelo_demo_server_core Qt6::Pdf Qt6::Test)
+target_compile_definitions(tst_document_templates PRIVATE
+    KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
+add_test(NAME tst_document_templates COMMAND tst_document_templates)
+set_tests_properties(tst_document_templates PROPERTIES
+    ENVIRONMENT "${kelo_test_environment}" TIMEOUT 60)
 # `cmake --install` of this build into a staging folder, and what was installed
 # started from there: the server on its default configuration, the program
 # signing in again from its vault and keyring. Linux: it reads the dynamic

@@ -720,7 +720,7 @@ private Q_SLOTS:
         };
         QCOMPARE(all().metadata.totalCount, 4);
         QCOMPARE(defaults(), (QStringList{"Factura estandar", "Nota de credito", "Pedido cocina"}));
-        const QByteArray html = "<html><body>{{lines}}</body></html>";
+        const QByteArray html = "<html><body>{{#lines}}{{itemName}}{{/lines}}</body></html>";
         const CreateTemplateRequest created{QStringLiteral("Factura 2"), QStringLiteral("IN"), true,
                                             QString::fromLatin1(html.toBase64()) + " html"};
         awaitTask(TemplatesRepository().create(created));

@@ -284,24 +284,10 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
          [](ScreenTour &tour) { return tour.openCreatePanel() && tour.pressSaveInDialog(); }},
         {"templates-delete", "/settings/templates",
          [](ScreenTour &tour) { return tour.pressInPage("deleteButton"); }},
-        {"templates-preview", "/settings/templates",
-         [](ScreenTour &tour) {
-             if (!tour.pressInPage(QStringLiteral("showButton")))
-                 return false;
-             ShowDocument *view = nullptr;
-             if (!QTest::qWaitFor([&view] { return (view = documentView()) != nullptr; },
-                                  waitLimitMs))
-                 return tour.fail(QStringLiteral("no template preview"));
-             if (view->pdfDocument() && !QTest::qWaitFor(
-                                            [view] {
-                                                return view->pdfDocument()->status() ==
-                                                       QPdfDocument::Status::Ready;
-                                            },
-                                            waitLimitMs))
-                 return tour.fail(QStringLiteral("the preview was not read"));
-             tour.settle();
-             return true;
-         }},
+        {"templates-preview", "/settings/templates", &ScreenTour::previewFirstTemplate},
+        // The 80 mm receipt: the demo shop's newest invoice on a roll.
+        {"templates-preview-receipt", "/settings/templates?page=1&query=Recibo",
+         &ScreenTour::previewFirstTemplate},
         {"prices-range", "/home/pricesrange"},
         {"prices-range-delete-all", "/home/pricesrange",
          [](ScreenTour &tour) { return tour.pressInPage("deleteAllButton"); }},
@@ -822,6 +808,21 @@ bool ScreenTour::showDrawerDay(QDate day, const QString &cashier) {
             },
             waitLimitMs))
         return fail(QStringLiteral("the cash drawer of %1 did not come").arg(shown));
+    settle();
+    return true;
+}
+
+bool ScreenTour::previewFirstTemplate() {
+    if (!pressInPage(QStringLiteral("showButton")))
+        return false;
+    ShowDocument *view = nullptr;
+    if (!QTest::qWaitFor([&view] { return (view = documentView()) != nullptr; }, waitLimitMs))
+        return fail(QStringLiteral("no template preview"));
+    if (view->pdfDocument() &&
+        !QTest::qWaitFor(
+            [view] { return view->pdfDocument()->status() == QPdfDocument::Status::Ready; },
+            waitLimitMs))
+        return fail(QStringLiteral("the preview was not read"));
     settle();
     return true;
 }

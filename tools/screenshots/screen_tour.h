@@ -58,6 +58,8 @@ public:
     // Presses the first shown button of that name on the page (a row's
     // action) and waits for the dialog it opens.
     bool pressInPage(const QString &buttonName);
+    // Shows the preview of the first template listed, once its document is read.
+    bool previewFirstTemplate();
     bool openUserMenu();
     // Presses F1 where the focus is, as a user would, and waits for the
     // shortcut sheet.

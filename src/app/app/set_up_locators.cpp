@@ -3,6 +3,7 @@
 #include "app/features.h"
 #include "domain/account/auth_bloc.h"
 #include "domain/company/company_bloc.h"
+#include "domain/order_editor/receipt_paper.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/till/cash_drawer.h"
@@ -14,6 +15,8 @@
 #include "server/network/session.h"
 #include "server/till/till_settings_store.h"
 #include "server/vault/database_service.h"
+#include "ui/shared/plugins/document_tools.h"
+#include "ui/shared/plugins/plugin_loader.h"
 #include "ui/shell/feature_registry.h"
 
 #include <memory>
@@ -51,6 +54,12 @@ void setUpLocators(Preferences *preferences) {
                                      std::make_shared<DrawerBalanceRepository>()));
     CustomerDisplayFeed *display =
         locator.registerSingleton(std::make_unique<CustomerDisplayFeed>());
+    // The paper of the user's printer, as the system's printing tells it: a
+    // receipt printer gets its documents as receipts.
+    ReceiptPaper::usePrinters([](const QString &printer) -> std::optional<QString> {
+        DocumentTools *tools = PluginLoader::documents();
+        return tools ? tools->rollPaper(printer, {}) : std::nullopt;
+    });
     auto pages = std::make_shared<QStringList>();
     const AppContext *context = locator.registerSingleton(std::make_unique<AppContext>(AppContext{
         *vault, *ui, *auth, []() -> SettingsUserBloc & { return *locator.get<SettingsUserBloc>(); },

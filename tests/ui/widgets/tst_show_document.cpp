@@ -11,6 +11,8 @@
 #include "ui/shared/feedback/notification_bar.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/navigation/router.h"
+#include "ui/shared/plugins/document_tools.h"
+#include "ui/shared/plugins/plugin_loader.h"
 
 #include "missing_plugins.h"
 #include "notification_bars.h"
@@ -420,6 +422,61 @@ private Q_SLOTS:
         QCOMPARE(*direct->directPrint()->outcome(), PrintOutcome::failed);
         QCOMPARE(direct->directPrint()->statusText(), expected);
         QCOMPARE(_printers->directPrints(), 0);
+    }
+
+    // A printer tells the roll it takes by the width of its paper.
+    void aPrinterTellsItsRoll_data() {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<QString>("roll"); // empty: a sheet printer
+        QTest::newRow("80 mm roll") << QSizeF(80, 297) << "80mm";
+        QTest::newRow("80 mm roll, 72 mm printed") << QSizeF(72, 200) << "80mm";
+        QTest::newRow("58 mm roll") << QSizeF(58, 3276) << "58mm";
+        QTest::newRow("A4") << QSizeF(210, 297) << "";
+        QTest::newRow("A4 in landscape") << QSizeF(297, 210) << "";
+        QTest::newRow("A6") << QSizeF(105, 148) << "";
+    }
+    void aPrinterTellsItsRoll() {
+        QFETCH(QSizeF, paper);
+        QFETCH(QString, roll);
+        _printers->paperMm = paper;
+        DocumentTools *tools = PluginLoader::documents();
+        QVERIFY(tools);
+        QCOMPARE(tools->rollPaper("Office", _printers->printers()),
+                 roll.isEmpty() ? std::nullopt : std::optional<QString>(roll));
+        QCOMPARE(tools->rollPaper("Kitchen", _printers->printers()), std::nullopt);
+    }
+
+    // Printed at once on a receipt printer: each page on one roll sheet as
+    // wide as the paper and as long as the page at that width, never turned,
+    // without the print dialog.
+    void aReceiptPrinterPrintsOnItsRoll_data() {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<qreal>("widthMm");
+        QTest::newRow("80 mm") << QSizeF(80, 297) << 80.0;
+        QTest::newRow("58 mm") << QSizeF(58, 297) << 58.0;
+    }
+    void aReceiptPrinterPrintsOnItsRoll() {
+        QFETCH(QSizeF, paper);
+        QFETCH(qreal, widthMm);
+        _printers->paperMm = paper;
+        storeUser(true, "Office");
+        auto view = makeView(QStringLiteral("/home/invoices")); // two A6 pages
+        view->show();
+        QTRY_VERIFY(view->directPrint()->outcome().has_value());
+        QCOMPARE(*view->directPrint()->outcome(), PrintOutcome::printed);
+        QCOMPARE(_printers->directPrints(), 1);
+        QCOMPARE(_printers->dialogPrinters(), 0);
+        QCOMPARE(SamplePdf::pageCount(_printers->directFile()), 2);
+        // PDF pages measure whole points: within 2 of the exact size.
+        constexpr qreal pointsPerMm = 72 / 25.4;
+        for (int page = 0; page < 2; ++page) {
+            const QSizeF sheet = SamplePdf::pageSize(_printers->directFile(), page);
+            QVERIFY2(qAbs(sheet.width() - widthMm * pointsPerMm) < 2,
+                     qPrintable(QString::number(sheet.width())));
+            QVERIFY2(qAbs(sheet.height() - 148 * widthMm / 105 * pointsPerMm) < 2,
+                     qPrintable(QString::number(sheet.height())));
+            QVERIFY(SamplePdf::showsRedBox(_printers->directFile(), page));
+        }
     }
 
     void directPrintPrintsOnceHoweverOftenShown() {

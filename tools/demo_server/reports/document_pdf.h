@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/document_template.h"
 #include "store/document_figures.h"
 #include "store/money.h"
 
@@ -14,11 +15,12 @@
 
 class Store;
 
-// The printed order, invoice or credit note: a one-page A4 PDF drawn with
-// Qt's PDF writer, labelled in the client's language with the labels its
-// print request carries (English where the request has fewer). Its amounts
-// are the document's stored figures, so that the paper reads as the screens
-// do: Subtotal - Discount + the tax rows = Total.
+// The printed order, invoice or credit note: the shop's template filled with
+// the document (DocumentTemplate) and laid out on its paper (TemplatePdf),
+// labelled in the client's language with the labels its print request
+// carries (English where the request has fewer). Its amounts are the
+// document's stored figures, so that the paper reads as the screens do:
+// Subtotal - Discount + the tax rows = Total.
 class DocumentPdf {
 public:
     enum class Title { order, invoice, creditNote };
@@ -48,6 +50,17 @@ public:
         QList<std::pair<QString, Money>> payments = {};
     };
 
-    static QByteArray print(const Store &store, const Document &document, const QStringList &labels,
-                            const QString &comment);
+    // What the print request adds to the document.
+    struct Printing {
+        QStringList labels = {}; // the client's, in the request's order
+        QString comment = {};    // printed below the document
+        QString notice = {};     // printed above it: a sample's
+    };
+
+    // The template's fields, lists and labels for `document`.
+    static TemplateValues values(const Store &store, const Document &document,
+                                 const Printing &printing);
+    // `document` on `layout`, laid out on `paper`.
+    static QByteArray print(const Store &store, const Document &document, const Printing &printing,
+                            const DocumentTemplate &layout, const TemplatePaper &paper);
 };

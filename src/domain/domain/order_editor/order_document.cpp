@@ -1,6 +1,7 @@
 #include "domain/order_editor/order_document.h"
 
 #include "domain/account/current_user_data.h"
+#include "domain/order_editor/receipt_paper.h"
 #include "records/account/current_user_model.h"
 #include "records/templates/generate_template_request.h"
 #include "records/templates/templates_state_model.h"
@@ -19,6 +20,10 @@ QCoro::Task<OrderDocument> OrderDocument::fetch(DocumentRepositories repositorie
                                                 CurrentUserData &user,
                                                 GenerateTemplateRequest request,
                                                 std::optional<QString> ownNumber) {
+    // At a till with a receipt printer, sales come out as receipts.
+    if (!request.isShowOnly &&
+        (request.type == QLatin1String("OR") || request.type == QLatin1String("IN")))
+        request.paper = ReceiptPaper::of(user);
     const QString document = co_await repositories.templates->print(request);
     const QByteArray pdf = bytesOf(document);
     const CurrentUserModel current = co_await repositories.auth->currentUser();

@@ -1,6 +1,7 @@
 #include "domain/templates/settings_templates_bloc.h"
 
 #include "domain/account/current_user_data.h"
+#include "records/templates/template_problem_model.h"
 
 #include <optional>
 
@@ -35,10 +36,15 @@ SettingsTemplatesBloc::SettingsTemplatesBloc(
     });
     opensDialog<ShowCreateTemplate, ShowCreateTemplateEvent>();
     opensDialog<ShowDeleteTemplate>(&ShowDeleteTemplateEvent::record);
+    // A template the server cannot read is refused with what is wrong and
+    // where: the user reads that, in the user's language.
     writes<CreateTemplateEvent>(
         [templates](const CreateTemplateEvent &event) { return templates->create(event.request); },
         QStringLiteral("Template created successfully"),
-        ListFailure::fixed(QStringLiteral("Error creating Template")));
+        [](const QString &failure) {
+            return TemplateProblemModel::shownTextOf(failure).value_or(
+                i18n("Error creating Template"));
+        });
     writes<DeleteTemplateEvent>(
         [templates](const DeleteTemplateEvent &event) { return templates->delete_(event.request); },
         QStringLiteral("Template deleted successfully"),

@@ -23,6 +23,19 @@ QPageLayout sheetFor(const QSizeF &pagePoints) {
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
+// A receipt: the roll's width, the page's length at that width, never turned.
+QPageLayout rollSheetFor(const QSizeF &pagePoints, int rollWidthMm) {
+    const qreal width = rollWidthMm * 72 / 25.4;
+    const qreal length = pagePoints.height() * width / qMax<qreal>(1, pagePoints.width());
+    return QPageLayout(
+        QPageSize(QSizeF(width, length), QPageSize::Point, QString(), QPageSize::ExactMatch),
+        QPageLayout::Portrait, QMarginsF());
+}
+
+// A printer whose paper is at most this wide takes a receipt roll.
+constexpr qreal widestRollMm = 82;
+constexpr qreal narrowRollMm = 60;
+
 // A4 in landscape with 2 cm on every side.
 QPageLayout dialogLayout() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 20, 20, 20),
@@ -86,7 +99,9 @@ bool DocumentPrinter::printDirectly() {
     if (!printer)
         return false;
     printer->setFullPage(true);
-    if (!render(*_pdf, *printer, true))
+    // A receipt printer cuts after each copy: one is what the customer takes.
+    printer->setCopyCount(1);
+    if (!render(*_pdf, *printer, true, rollWidthMm(*printer)))
         return false;
     finish(Outcome::printed);
     return true;
@@ -120,7 +135,28 @@ void DocumentPrinter::finish(Outcome outcome) {
         deleteLater();
 }
 
-bool DocumentPrinter::render(QPdfDocument &document, QPrinter &printer, bool pageSizeFromDocument) {
+std::optional<int> DocumentPrinter::rollWidthMm(const QPrinter &printer) {
+    const QSizeF paper = printer.pageLayout().pageSize().size(QPageSize::Millimeter);
+    const qreal width = qMin(paper.width(), paper.height());
+    if (width <= 0 || width > widestRollMm)
+        return std::nullopt;
+    return width <= narrowRollMm ? 58 : 80;
+}
+
+std::optional<QString> DocumentPrinter::rollPaper(const QString &printerName, Printers printers) {
+    if (printers.isSystem())
+        printers = systemPrinters();
+    const std::unique_ptr<QPrinter> printer =
+        printers.named ? printers.named(printerName) : std::unique_ptr<QPrinter>();
+    if (!printer)
+        return std::nullopt;
+    if (const std::optional<int> width = rollWidthMm(*printer))
+        return QStringLiteral("%1mm").arg(*width);
+    return std::nullopt;
+}
+
+bool DocumentPrinter::render(QPdfDocument &document, QPrinter &printer, bool pageSizeFromDocument,
+                             std::optional<int> roll) {
     const int pages = document.pageCount();
     if (pages <= 0)
         return false;
@@ -135,7 +171,7 @@ bool DocumentPrinter::render(QPdfDocument &document, QPrinter &printer, bool pag
     for (int page = first; page <= last; ++page) {
         const QSizeF points = document.pagePointSize(page);
         if (pageSizeFromDocument)
-            printer.setPageLayout(sheetFor(points));
+            printer.setPageLayout(roll ? rollSheetFor(points, *roll) : sheetFor(points));
         if (page == first) {
             if (!painter.begin(&printer))
                 return false;

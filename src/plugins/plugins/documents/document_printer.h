@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPdfDocument;
 class QPrinter;
@@ -48,7 +49,15 @@ public:
     // printable area and centred. With `pageSizeFromDocument` each sheet takes
     // the size of its page, so the document is printed as it is. False when the
     // document cannot be read or the printer refuses.
-    static bool render(QPdfDocument &document, QPrinter &printer, bool pageSizeFromDocument);
+    // On a receipt roll `roll` millimetres wide, each sheet is as wide as the roll
+    // and as long as the page scaled to it.
+    static bool render(QPdfDocument &document, QPrinter &printer, bool pageSizeFromDocument,
+                       std::optional<int> roll = std::nullopt);
+
+    // The width of the receipt roll `printer` takes; nothing for a sheet printer.
+    static std::optional<int> rollWidthMm(const QPrinter &printer);
+    // The roll of the printer named `printerName`: "80mm", "58mm" or nothing.
+    static std::optional<QString> rollPaper(const QString &printerName, Printers printers);
 
 Q_SIGNALS:
     void finished(DocumentPrinter::Outcome outcome);

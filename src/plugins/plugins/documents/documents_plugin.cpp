@@ -49,3 +49,8 @@ QObject *DocumentsPlugin::printLater(const QByteArray &document, const QString &
     printer->printLater();
     return printer;
 }
+
+std::optional<QString> DocumentsPlugin::rollPaper(const QString &printerName,
+                                                  PrinterChoice printers) {
+    return DocumentPrinter::rollPaper(printerName, std::move(printers));
+}

@@ -7,7 +7,7 @@
 // The PDF view and printing, loaded by the program on first use.
 class DocumentsPlugin : public QObject, public DocumentTools {
     Q_OBJECT
-    Q_PLUGIN_METADATA(IID "com.kelo.pos.DocumentTools/1.0")
+    Q_PLUGIN_METADATA(IID "com.kelo.pos.DocumentTools/1.1")
     Q_INTERFACES(DocumentTools)
 public:
     QWidget *createViewer(const QByteArray &document, const QColor &pagesBackground,
@@ -16,4 +16,5 @@ public:
     QObject *printLater(const QByteArray &document, const QString &printerName,
                         PrinterChoice printers, QWidget *dialogParent,
                         std::function<void(PrintOutcome)> finished) override;
+    std::optional<QString> rollPaper(const QString &printerName, PrinterChoice printers) override;
 };

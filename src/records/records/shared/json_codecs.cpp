@@ -112,6 +112,7 @@
 #include "records/statistics/sale_model.h"
 #include "records/templates/generate_template_request.h"
 #include "records/templates/template_model.h"
+#include "records/templates/template_problem_model.h"
 #include "records/templates/template_requests.h"
 #include "records/templates/templates_state_model.h"
 #include "records/users/update_user_photo_request.h"
@@ -299,6 +300,7 @@ KELO_JSON_CODECS(TaxModel);
 
 // templates
 KELO_JSON_CODECS(TemplateModel);
+KELO_JSON_CODECS(TemplateProblemModel);
 
 // warehouses
 KELO_JSON_CODECS(WarehouseModel);

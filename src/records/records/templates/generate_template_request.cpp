@@ -57,4 +57,6 @@ void GenerateTemplateRequest::toJson(JsonWriter &json) const {
         .write("creditNoteId", creditNoteId)
         .write("clientId", clientId)
         .write("comment", comment);
+    if (paper)
+        json.write("paper", *paper);
 }

@@ -22,6 +22,10 @@ struct GenerateTemplateRequest {
     std::optional<qint64> creditNoteId{};
     std::optional<qint64> clientId{};
     QString comment{};
+    // The receipt roll the user's printer takes ("80mm", "58mm"): the server
+    // then prints the document on its receipt template, at that width. Sent
+    // only when set.
+    std::optional<QString> paper{};
 
     // An order; its client is given after the order was created or edited.
     static GenerateTemplateRequest forOrder(qint64 orderId,

@@ -19,9 +19,12 @@ TemplatesRepository::paginatedTemplates(const PaginationMetadataModel &metadata)
         apiCall(api("GET /PrintTemplates/Search"), metadata));
 }
 
+// A template the server cannot read is refused with what is wrong and where
+// (TemplateProblemModel): the answer is the failure's text.
 QCoro::Task<> TemplatesRepository::create(const CreateTemplateRequest &request) {
     return RequestPipeline::run<void>(
-        apiCall(api("POST /PrintTemplates/Create"), {.body = Json::encode(request)}));
+        apiCall(api("POST /PrintTemplates/Create"),
+                {.body = Json::encode(request), .statuses = {{422, FailureText::serverText()}}}));
 }
 
 QCoro::Task<> TemplatesRepository::update(const UpdateTemplateRequest &request) {

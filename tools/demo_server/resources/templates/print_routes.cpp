@@ -1,24 +1,74 @@
 // The printed documents: the client asks for an order, an invoice or a credit
-// note and gets the PDF as a base64 text. A template's preview prints the
-// newest document of the template's type.
+// note and gets the PDF as a base64 text, made from the shop's template of
+// its type (TemplateChoice), or from its receipt template when the client's
+// printer takes a roll ("paper": "80mm" or "58mm"). A template's preview
+// prints the newest document of the template's type.
 #include "http/refusal.h"
 #include "reports/document_pdf.h"
 #include "resources/orders/order_pricing.h"
+#include "resources/templates/template_choice.h"
 #include "resources/templates/template_routes.h"
 #include "store/rows/document_row.h"
 #include "store/rows/order_row.h"
 #include "store/rows/payment_row.h"
 #include "store/store.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 
 namespace {
 
-Reply printed(const Store &store, const DocumentPdf::Document &document, const QStringList &labels,
-              const QString &comment) {
-    return Reply::json(
-        QString::fromLatin1(DocumentPdf::print(store, document, labels, comment).toBase64()));
+// Printed with the `chosen` template, as the client takes it: a base64 text;
+// refused when the template makes too large a document.
+Reply printed(const Store &store, const DocumentPdf::Document &document,
+              const DocumentPdf::Printing &printing, const ChosenTemplate &chosen) {
+    try {
+        return Reply::json(QString::fromLatin1(
+            DocumentPdf::print(store, document, printing, chosen.layout, chosen.paper).toBase64()));
+    } catch (const TemplateProblem &problem) {
+        return templates::refused(problem);
+    }
 }
+
+// The paper the client's printer takes, when it asks for a receipt roll.
+std::optional<TemplatePaper> rollAsked(const Fields &body) {
+    const auto name = body.optionalText("paper");
+    if (!name || name->isEmpty())
+        return std::nullopt;
+    const auto paper = TemplatePaper::named(*name);
+    if (!paper)
+        throw Refusal::badInput(QStringLiteral("\"paper\" must be A4, 80mm or 58mm."));
+    return paper->isRoll() ? paper : std::nullopt;
+}
+
+// What a template's preview shows while the shop has no document of its
+// type: made-up figures that add up, under a notice that says so.
+DocumentPdf::Document sampleDocument(const QString &type) {
+    const DocumentPdf::Title title = type == QLatin1String("IN")   ? DocumentPdf::Title::invoice
+                                     : type == QLatin1String("CN") ? DocumentPdf::Title::creditNote
+                                                                   : DocumentPdf::Title::order;
+    DocumentPdf::Document sample{
+        .title = title,
+        .number = QStringLiteral("001-001-000000001"),
+        .createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
+        .client = QJsonObject{{QStringLiteral("name"), QStringLiteral("Consumidor final")},
+                              {QStringLiteral("ruc"), QStringLiteral("9999999999999")}},
+        .figures = {.subtotal = Money::cents(500),
+                    .discount = Money(),
+                    .taxes = {},
+                    .total = Money::cents(500)},
+        .lines = {{QStringLiteral("Sample / Ejemplo 1"), 2, 1.5, 0, Money::cents(300)},
+                  {QStringLiteral("Sample / Ejemplo 2"), 1, 2, 0, Money::cents(200)}},
+    };
+    if (title != DocumentPdf::Title::order)
+        sample.payments = {{QStringLiteral("Cash"), Money::cents(500)}};
+    if (title == DocumentPdf::Title::creditNote)
+        sample.correctedNumber = QStringLiteral("001-001-000000001");
+    return sample;
+}
+
+const QString sampleNotice = QStringLiteral("No document of this type yet: a sample. / "
+                                            "A\u00fan no hay documentos de este tipo: un ejemplo.");
 
 // An order as it was priced: its lines with the taxes they kept, its figures.
 DocumentPdf::Document orderDocument(const Store &store, const OrderRow &order) {
@@ -78,53 +128,80 @@ namespace templates {
 
 Reply print(const Resources &r, const Call &call) {
     const Fields body = call.fields();
-    const QString type = body.filledText("type");
+    QString type = body.filledText("type");
     if (type != QLatin1String("OR") && type != QLatin1String("IN") && type != QLatin1String("CN"))
         throw Refusal::notFound(
             QStringLiteral("This server prints orders, invoices and credit notes only."));
-    QStringList labels;
+    DocumentPdf::Printing printing;
     if (body.has("translations")) {
         for (const QJsonValue &label : body.list("translations"))
-            labels.append(label.toString());
+            printing.labels.append(label.toString());
     }
-    const QString comment = body.optionalText("comment").value_or(QString());
+    printing.comment = body.optionalText("comment").value_or(QString());
     const bool preview = body.flag("isShowOnly", false);
-    if (const auto templateId = body.optionalInteger("templateId"); preview && templateId)
-        r.store.row(QStringLiteral("templates"), *templateId);
-    // The document asked for; for a preview without one, the newest of its table.
-    const auto document = [&](const char *idKey, const QString &table, const QString &what) {
+    const std::optional<qint64> templateId = body.optionalInteger("templateId");
+    const std::optional<TemplatePaper> roll = rollAsked(body);
+
+    ChosenTemplate chosen;
+    try {
+        if (preview && templateId) {
+            // A preview shows the template on the newest document of its type.
+            const StoredRow row = r.store.row(QStringLiteral("templates"), *templateId);
+            if (const QString stored = row.text("type"); stored == QLatin1String("OR") ||
+                                                         stored == QLatin1String("IN") ||
+                                                         stored == QLatin1String("CN"))
+                type = stored;
+            chosen = TemplateChoice::stored(row.json());
+        } else {
+            chosen = TemplateChoice::forDocument(r.store, type, templateId, roll);
+        }
+    } catch (const TemplateProblem &problem) {
+        return refused(problem);
+    }
+
+    // The document asked for; for a preview without one, the newest of its
+    // table, or a sample while there is none.
+    const auto document = [&](const char *idKey, const QString &table,
+                              const QString &what) -> std::optional<QJsonObject> {
         const auto id = body.optionalInteger(idKey);
         if (id && *id != 0)
             return r.store.row(table, *id);
-        if (const auto newest = r.store.latest(table); preview && newest)
-            return *newest;
+        if (preview)
+            return r.store.latest(table);
         throw Refusal::badInput(
             QStringLiteral("\"%1\" must name %2.").arg(QLatin1String(idKey), what));
     };
-    if (type == QLatin1String("IN")) {
-        const QJsonObject invoice =
-            document("invoiceId", QStringLiteral("invoices"), QStringLiteral("an invoice"));
-        return printed(r.store,
-                       taxDocument(r.store, invoice, DocumentPdf::Title::invoice,
-                                   QStringLiteral("payments"), "invoiceNumber", "invoiceDate"),
-                       labels, comment);
-    }
-    if (type == QLatin1String("CN")) {
-        const QJsonObject creditNote = document("creditNoteId", QStringLiteral("creditNotes"),
-                                                QStringLiteral("a credit note"));
-        DocumentPdf::Document printedNote =
-            taxDocument(r.store, creditNote, DocumentPdf::Title::creditNote,
-                        QStringLiteral("refunds"), "creditNoteNumber", "creditNoteDate");
-        printedNote.correctedNumber = DocumentRow(creditNote).invoiceNumber();
-        printedNote.correctedDate = DocumentRow(creditNote).invoiceDate();
-        // The comment a client sends with every document thanks for a
-        // purchase: a credit note gives money back.
-        return printed(r.store, printedNote, labels, QString());
+    std::optional<QJsonObject> stored;
+    if (type == QLatin1String("IN"))
+        stored = document("invoiceId", QStringLiteral("invoices"), QStringLiteral("an invoice"));
+    else if (type == QLatin1String("CN"))
+        stored = document("creditNoteId", QStringLiteral("creditNotes"),
+                          QStringLiteral("a credit note"));
+    else
+        stored = document("orderId", QStringLiteral("orders"), QStringLiteral("an order"));
+    // The comment a client sends with every document thanks for a purchase:
+    // a credit note gives money back.
+    if (type == QLatin1String("CN"))
+        printing.comment.clear();
+    if (!stored) {
+        printing.notice = sampleNotice;
+        return printed(r.store, sampleDocument(type), printing, chosen);
     }
 
-    const QJsonObject order =
-        document("orderId", QStringLiteral("orders"), QStringLiteral("an order"));
-    return printed(r.store, orderDocument(r.store, order), labels, comment);
+    if (type == QLatin1String("IN"))
+        return printed(r.store,
+                       taxDocument(r.store, *stored, DocumentPdf::Title::invoice,
+                                   QStringLiteral("payments"), "invoiceNumber", "invoiceDate"),
+                       printing, chosen);
+    if (type == QLatin1String("CN")) {
+        DocumentPdf::Document printedNote =
+            taxDocument(r.store, *stored, DocumentPdf::Title::creditNote, QStringLiteral("refunds"),
+                        "creditNoteNumber", "creditNoteDate");
+        printedNote.correctedNumber = DocumentRow(*stored).invoiceNumber();
+        printedNote.correctedDate = DocumentRow(*stored).invoiceDate();
+        return printed(r.store, printedNote, printing, chosen);
+    }
+    return printed(r.store, orderDocument(r.store, *stored), printing, chosen);
 }
 
 } // namespace templates

@@ -1,9 +1,12 @@
 // The company's document templates: the list, a new template (an HTML file
 // sent as base64 text with its extension), the default switch and the
-// deletion. The preview of a template is a printed document (print_routes).
+// deletion. A template is read when it is uploaded (DocumentTemplate): one
+// that does not read is refused with the line and the name at fault. The
+// preview of a template is a printed document (print_routes).
 #include "resources/templates/template_routes.h"
 #include "http/fields.h"
 #include "http/refusal.h"
+#include "reports/document_template.h"
 #include "resources/shared/list_page.h"
 #include "store/store.h"
 #include "store/stored_row.h"
@@ -83,6 +86,11 @@ Reply create(const Resources &r, const Call &call) {
     const QString type = documentType(body);
     const bool byDefault = body.flag("byDefault", false);
     const QByteArray html = htmlFile(body);
+    try {
+        DocumentTemplate::read(html);
+    } catch (const TemplateProblem &problem) {
+        return refused(problem);
+    }
     const qint64 id = r.store.nextId(table);
     const QJsonObject row{{QStringLiteral("id"), id},
                           {QStringLiteral("companyId"), StoredRow(r.store.company()).id()},
@@ -107,6 +115,15 @@ Reply update(const Resources &r, const Call &call) {
     r.store.replace(table, row);
     keepOneDefault(r.store, row);
     return Reply::done();
+}
+
+Reply refused(const TemplateProblem &problem) {
+    Reply reply = Reply::json(QJsonObject{{QStringLiteral("problem"), problem.kindName()},
+                                          {QStringLiteral("name"), problem.name},
+                                          {QStringLiteral("line"), problem.line},
+                                          {QStringLiteral("message"), problem.message()}});
+    reply.status = 422;
+    return reply;
 }
 
 Reply remove(const Resources &r, const Call &call) {

@@ -2,6 +2,8 @@
 
 #include "resources/routes.h"
 
+class TemplateProblem;
+
 // The document templates and the printed documents.
 namespace templates {
 
@@ -10,5 +12,9 @@ Reply create(const Resources &r, const Call &call);
 Reply update(const Resources &r, const Call &call);
 Reply remove(const Resources &r, const Call &call);
 Reply print(const Resources &r, const Call &call);
+
+// 422 with what is wrong with a template, where, and in English:
+// {"problem": "unknownPlaceholder", "name": "totl", "line": 12, "message": "..."}.
+Reply refused(const TemplateProblem &problem);
 
 } // namespace templates

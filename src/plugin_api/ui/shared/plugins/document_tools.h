@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QObject;
 class QPrinter;
@@ -48,7 +49,12 @@ public:
     virtual QObject *printLater(const QByteArray &document, const QString &printerName,
                                 PrinterChoice printers, QWidget *dialogParent,
                                 std::function<void(PrintOutcome)> finished) = 0;
+    // The receipt roll the printer named `printerName` takes, "80mm" or "58mm"
+    // (its paper at most 82 or 60 mm wide); nothing for a sheet printer or when
+    // the system has no such printer.
+    virtual std::optional<QString> rollPaper(const QString &printerName,
+                                             PrinterChoice printers) = 0;
 };
 
-#define KELO_DOCUMENT_TOOLS_IID "com.kelo.pos.DocumentTools/1.0"
+#define KELO_DOCUMENT_TOOLS_IID "com.kelo.pos.DocumentTools/1.1"
 Q_DECLARE_INTERFACE(DocumentTools, KELO_DOCUMENT_TOOLS_IID)

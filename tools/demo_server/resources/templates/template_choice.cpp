@@ -1,0 +1,94 @@
+#include "resources/templates/template_choice.h"
+
+#include "store/store.h"
+#include "store/stored_row.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <stdexcept>
+#include <tuple>
+
+namespace {
+const QString table = QStringLiteral("templates");
+
+ChosenTemplate chosen(const QByteArray &file) {
+    DocumentTemplate layout = DocumentTemplate::read(file);
+    const TemplatePaper paper = layout.paper();
+    return {std::move(layout), paper};
+}
+
+// The roll templates of the shop, best first: those of `type`, then the
+// default ones, then the newest.
+std::optional<ChosenTemplate> bestRoll(const Store &store, const QString &type) {
+    QList<std::pair<StoredRow, ChosenTemplate>> rolls;
+    for (const QJsonObject &row : store.rows(table)) {
+        try {
+            ChosenTemplate one = TemplateChoice::stored(row);
+            if (one.paper.isRoll())
+                rolls.append({StoredRow(row), std::move(one)});
+        } catch (const TemplateProblem &) {
+            // A template stored before templates were checked: not a receipt.
+        }
+    }
+    if (rolls.isEmpty())
+        return std::nullopt;
+    const auto rank = [&type](const StoredRow &row) {
+        return std::tuple(row.text("type") == type, row.flag("byDefault"), row.id());
+    };
+    const auto best =
+        std::max_element(rolls.cbegin(), rolls.cend(), [&](const auto &a, const auto &b) {
+            return rank(a.first) < rank(b.first);
+        });
+    return best->second;
+}
+} // namespace
+
+namespace TemplateChoice {
+
+QByteArray sampleFile(const QString &name) {
+    QFile file(QStringLiteral(":/templates/%1.html").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::logic_error("a sample template is missing from the server");
+    return file.readAll();
+}
+
+ChosenTemplate sample(const QString &type) {
+    if (type == QLatin1String("IN"))
+        return chosen(sampleFile(QStringLiteral("invoice_a4")));
+    if (type == QLatin1String("CN"))
+        return chosen(sampleFile(QStringLiteral("credit_note_a4")));
+    return chosen(sampleFile(QStringLiteral("order_a4")));
+}
+
+ChosenTemplate receiptSample() {
+    return chosen(sampleFile(QStringLiteral("receipt_80mm")));
+}
+
+ChosenTemplate stored(const QJsonObject &row) {
+    return chosen(QByteArray::fromBase64(StoredRow(row).text("html").toLatin1()));
+}
+
+ChosenTemplate forDocument(const Store &store, const QString &type,
+                           std::optional<qint64> templateId, std::optional<TemplatePaper> roll) {
+    if (templateId)
+        return stored(store.row(table, *templateId));
+    if (roll) {
+        ChosenTemplate receipt = bestRoll(store, type).value_or(receiptSample());
+        receipt.paper = *roll;
+        return receipt;
+    }
+    for (const QJsonObject &row : store.rows(table)) {
+        const StoredRow one = row;
+        if (one.text("type") != type || !one.flag("byDefault"))
+            continue;
+        try {
+            return stored(row);
+        } catch (const TemplateProblem &) {
+            break; // stored before templates were checked: the sample prints it
+        }
+    }
+    return sample(type);
+}
+
+} // namespace TemplateChoice
