@@ -22,12 +22,16 @@
 #include "test_vault.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPageSize>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QPdfWriter>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -477,6 +481,41 @@ private Q_SLOTS:
                      qPrintable(QString::number(sheet.height())));
             QVERIFY(SamplePdf::showsRedBox(_printers->directFile(), page));
         }
+    }
+
+    // A receipt is shown near its size on a wide window, not stretched across
+    // it; a sheet fills the width.
+    void aReceiptIsNotStretched_data() {
+        QTest::addColumn<qreal>("widthMm");
+        QTest::addColumn<bool>("fitsTheWidth");
+        QTest::newRow("80 mm roll") << 80.0 << false;
+        QTest::newRow("58 mm roll") << 58.0 << false;
+        QTest::newRow("A6 sheet") << 105.0 << true;
+    }
+    void aReceiptIsNotStretched() {
+        QFETCH(qreal, widthMm);
+        QFETCH(bool, fitsTheWidth);
+        storeUser(false);
+        QByteArray pdf;
+        {
+            QBuffer buffer(&pdf);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter writer(&buffer);
+            writer.setPageSize(QPageSize(QSizeF(widthMm, 150), QPageSize::Millimeter, "Roll",
+                                         QPageSize::ExactMatch));
+            QPainter painter(&writer);
+            painter.drawText(QPointF(100, 100), QStringLiteral("Total $ 8.34"));
+        }
+        ShowDocument view(*_ui, user(), _database, pdf, QStringLiteral("/home/invoices"), "R",
+                          _printers->printers());
+        view.resize(1200, 800);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QPdfView *pages = view.pdfView();
+        QVERIFY(pages);
+        QTRY_COMPARE(pages->zoomMode() == QPdfView::ZoomMode::FitToWidth, fitsTheWidth);
+        if (!fitsTheWidth)
+            QVERIFY(pages->zoomFactor() <= 1.5);
     }
 
     void directPrintPrintsOnceHoweverOftenShown() {

@@ -5,10 +5,45 @@
 #include <QBuffer>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QScreen>
+
+namespace {
+// Pages fill the view's width, except a receipt's: a roll stretched across a
+// wide window would be read a few words at a time, so it is shown at most at
+// one and a half times its size.
+class DocumentView : public QPdfView {
+public:
+    static constexpr qreal widestRollPoints = 100 * 72 / 25.4; // 100 mm
+    static constexpr qreal largestRollZoom = 1.5;
+
+    using QPdfView::QPdfView;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        QPdfView::resizeEvent(event);
+        fitRolls();
+    }
+
+private:
+    void fitRolls() {
+        QPdfDocument *pdf = document();
+        const qreal pagePoints = pdf && pdf->pageCount() > 0 ? pdf->pagePointSize(0).width() : 0;
+        if (pagePoints <= 0 || pagePoints > widestRollPoints) {
+            setZoomMode(ZoomMode::FitToWidth);
+            return;
+        }
+        const qreal perPoint = (screen() ? screen()->logicalDotsPerInch() : 96) / 72;
+        const qreal room =
+            viewport()->width() - documentMargins().left() - documentMargins().right();
+        setZoomMode(ZoomMode::Custom);
+        setZoomFactor(qBound<qreal>(0.1, room / (pagePoints * perPoint), largestRollZoom));
+    }
+};
+} // namespace
 
 QWidget *DocumentsPlugin::createViewer(const QByteArray &document, const QColor &pagesBackground,
                                        QWidget *parent) {
-    auto *view = new QPdfView(parent);
+    auto *view = new DocumentView(parent);
     // The document reads its pages from the buffer for as long as it lives.
     auto *pdf = new QPdfDocument(view);
     auto *buffer = new QBuffer(pdf);
