@@ -115,6 +115,32 @@ private Q_SLOTS:
         QCOMPARE(panel->width(), frameWidth);
     }
 
+    // A content that asks for more than the share gets it where the window has
+    // room, up to 70 % of it; a phone-wide window keeps its share.
+    void sidePanelWidensForItsContent_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("contentWidth");
+        QTest::addColumn<int>("panelWidth");
+        QTest::newRow("desktop, within the share") << 1280 << 400 << 576;
+        QTest::newRow("desktop, wider than the share") << 1024 << 540 << 560;
+        QTest::newRow("desktop, wider than 70 %") << 1024 << 900 << 717;
+        QTest::newRow("tablet") << 800 << 600 << 560;
+        QTest::newRow("mobile keeps its share") << 500 << 600 << 450;
+    }
+    void sidePanelWidensForItsContent() {
+        QFETCH(int, windowWidth);
+        QFETCH(int, contentWidth);
+        QFETCH(int, panelWidth);
+        QWidget *host = window(windowWidth, 700);
+        auto *panel = new CustomDialogDesktop(content(), host);
+        panel->setContentWidth(contentWidth);
+        panel->open();
+        settle(panel);
+        QCOMPARE(panel->width(), panelWidth);
+        if (windowWidth >= 720)
+            QCOMPARE(inWindow(panel).right(), host->width() - 1);
+    }
+
     // The entrance is over within about 150 ms, without a bounce.
     void generalDialogIsCentredAndSlidesInFromBelow() {
         QWidget *host = window(1000, 700);

@@ -2,6 +2,7 @@
 #include "invoice_payment_test_holder.h"
 #include "invoice_payments_server.h"
 #include "payment_dialog_fixture.h"
+#include "test_time.h"
 
 #include "platform/registry/locator.h"
 #include "ui/payments/create_payment_form.h"
@@ -142,7 +143,8 @@ private Q_SLOTS:
         QTest::mouseRelease(window, Qt::LeftButton, {}, at);
         QCOMPARE(clicked.size(), 1);
         // The payment recorded and read again before the dialog goes.
-        QVERIFY(reread.wait(5000));
+        // Counted rather than awaited: the answer may come before a wait starts.
+        QTRY_COMPARE_WITH_TIMEOUT(reread.count(), 1, scaledWait(10000));
         QCOMPARE(_server.requestsTo("POST", InvoicePaymentsServer::createPath()).size(), 1);
     }
 
@@ -175,7 +177,8 @@ private Q_SLOTS:
         } else {
             QTest::keyClick(amount, Qt::Key_Return);
         }
-        QVERIFY(reread.wait(5000));
+        // Counted rather than awaited: the answer may come before a wait starts.
+        QTRY_COMPARE_WITH_TIMEOUT(reread.count(), 1, scaledWait(10000));
         QCOMPARE(_server.requestsTo("POST", InvoicePaymentsServer::createPath()).size(), 1);
     }
 

@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -561,9 +562,21 @@ private Q_SLOTS:
         QCOMPARE(table->table()->sortIcon(1)->kind(), SortIcon::Kind::Descending);
     }
 
-    // In the pop-up over a 1280 window every column of the pick table shows,
+    // In the pop-up over a desktop window every column of the pick table shows
+    // (the panel widens below about 1,200 pixels rather than scroll sideways),
     // and names of 20 letters show whole (in two lines where they must).
+    void pickTableShowsWholeNames_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("1280") << 1280 << "en";
+        QTest::newRow("1024") << 1024 << "en";
+        QTest::newRow("1024, Spanish") << 1024 << "es";
+    }
     void pickTableShowsWholeNames() {
+        QFETCH(int, width);
+        QFETCH(QString, language);
+        Localization::instance().setLanguage(language);
+        const auto english = qScopeGuard([] { Localization::instance().setLanguage("en"); });
         QList<ProductModel> products;
         const QStringList names{"Café pasado en leche", "Empanada de verde XL",
                                 "Aguapanela con queso", "Té"};
@@ -576,7 +589,7 @@ private Q_SLOTS:
                                      .stock = 120,
                                      .warehouseId = 2};
         QWidget host;
-        host.resize(1280, 800);
+        host.resize(width, 800);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         SearchOrderProductsView::open(&host, _bloc.get(), registryEditorServices(),

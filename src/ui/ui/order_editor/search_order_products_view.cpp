@@ -6,6 +6,7 @@
 #include "ui/order_editor/order_products_table_mosaic.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 #include "ui/shared/lists/record_dialog.h"
+#include "ui/shared/tables/custom_data_table.h"
 
 #include <QVBoxLayout>
 
@@ -32,8 +33,13 @@ CustomDialogDesktop *SearchOrderProductsView::open(QWidget *context, OrderEditor
                                                    const EditorServices &services,
                                                    ProductsStateModel products,
                                                    OrderProductsTable::Rules rules) {
-    auto *dialog = new CustomDialogDesktop(
-        new SearchOrderProductsView(editor, services, std::move(products), rules), context);
+    auto *view = new SearchOrderProductsView(editor, services, std::move(products), rules);
+    auto *dialog = new CustomDialogDesktop(view, context);
+    // The five columns of the list want more than a desktop window's share
+    // below about 1,200 pixels: the panel widens rather than scroll sideways.
+    if (view->table())
+        dialog->setContentWidth(view->table()->table()->unsqueezedWidth() +
+                                2 * RecordDialog::sideMargin);
     dialog->setClosesOnOutsideClick();
     dialog->open();
     return dialog;

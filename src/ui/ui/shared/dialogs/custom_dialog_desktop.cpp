@@ -4,6 +4,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int margin = 10;
 }
@@ -26,9 +28,12 @@ bool CustomDialogDesktop::onMobile() const {
 }
 
 QRect CustomDialogDesktop::placement(const QRect &host) const {
-    const int width = frameWidth(host.width());
-    if (!ScreenUtilities::isMobile(double(host.width())))
+    int width = frameWidth(host.width());
+    if (!ScreenUtilities::isMobile(double(host.width()))) {
+        const int widest = qRound(host.width() * widestShare);
+        width = std::max(width, std::min(_contentWidth + 2 * margin, widest));
         return QRect(host.right() + 1 - width, host.y(), width, host.height());
+    }
     const int room = qMax(0, host.height() - 20); // 10 pixels above and below
     const int height = qMin(neededHeight(_content, width - 2 * margin) + 2 * margin, room);
     return QRect(host.x() + (host.width() - width) / 2, host.y() + (host.height() - height) / 2,

@@ -3,10 +3,9 @@
 #include "ui/shared/dialogs/dialog_frame.h"
 
 // The side panel that holds the create, edit, filter and search views: as wide as
-// the window's share for its width class. On a mobile window it is centred, as
-// tall as its content needs, with all corners rounded; on wider windows it stands
-// against the right edge at the window's full height, its right corners flush.
-// It slides in from the right.
+// the window's share for its width class, or as its content asks. On a mobile window it is centred,
+// as tall as its content needs, with all corners rounded; on wider windows it stands against the
+// right edge at the window's full height, its right corners flush. It slides in from the right.
 class CustomDialogDesktop : public DialogFrame {
     Q_OBJECT
 public:
@@ -17,6 +16,12 @@ public:
     QWidget *content() const { return _content; }
     // The page frame inside the margin that holds the content.
     QWidget *page() const { return _page; }
+    // A content that needs more than the window's share (a table that would
+    // otherwise scroll sideways) asks for its width: the panel grows to it
+    // where the window has room, up to widestShare of it. A phone-wide window
+    // keeps its share. Call before the dialog opens.
+    void setContentWidth(int width) { _contentWidth = width; }
+    static constexpr double widestShare = 0.7;
 
 protected:
     QRect placement(const QRect &host) const override;
@@ -28,4 +33,5 @@ private:
 
     QWidget *_page;
     QWidget *_content;
+    int _contentWidth = 0;
 };

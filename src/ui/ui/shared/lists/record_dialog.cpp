@@ -17,7 +17,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr int sideMargin = 20;
 constexpr int titleSize = 20;
 constexpr int cancelSize = 28;
 

@@ -23,6 +23,9 @@ class QToolButton;
 class RecordDialog : public QWidget {
     Q_OBJECT
 public:
+    // The room on either side of the title and the body.
+    static constexpr int sideMargin = 20;
+
     // Takes `body` as its own.
     RecordDialog(const QString &titleKey, QWidget *body, QWidget *parent = nullptr);
 

@@ -648,6 +648,11 @@ void cutToRoom(QList<int> &widths, const QList<int> &floors, int room) {
 }
 } // namespace
 
+int CustomDataTable::unsqueezedWidth() const {
+    const int columns = std::accumulate(_stableWidths.cbegin(), _stableWidths.cend(), 0);
+    return columns + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+}
+
 void CustomDataTable::fitColumns() {
     // A resize while new columns are being set (a header that grows taller
     // for them) finds measures of the old ones: the new ones are fitted next.

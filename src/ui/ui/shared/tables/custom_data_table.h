@@ -70,6 +70,10 @@ public:
 
     explicit CustomDataTable(QWidget *parent = nullptr);
 
+    // The width at which every column shows at its header and limit (nothing
+    // squeezed, no sideways scrolling), with the frame and a vertical scroll bar.
+    int unsqueezedWidth() const;
+
     // Names the tables of `page` that have no name of their own after the
     // page (its title), which is what a screen reader says of them.
     static void nameUnnamed(QWidget *page, const QString &name);
