@@ -201,7 +201,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("restarts"),
                             QStringLiteral("SELECT MAX(version) FROM schema_version"), &why)
                      .toInt(),
-                 9); // the last step keeps the keys of create requests
+                 10); // the last step keeps the keys of create requests
 
         DemoServerProcess again({QStringLiteral("--data"), data});
         QVERIFY(again.start());
