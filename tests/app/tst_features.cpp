@@ -12,6 +12,8 @@
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/templates/settings_templates_bloc.h"
+#include "domain/till/cash_drawer.h"
+#include "domain/till/customer_display_feed.h"
 #include "platform/registry/locator.h"
 #include "records/account/user_model.h"
 #include "records/roles/app_route_model.h"
@@ -124,7 +126,8 @@ private Q_SLOTS:
         for (const std::type_index type : locator.registrationOrder()) {
             const bool runWide = type == typeid(AuthBloc) || type == typeid(UIBloc) ||
                                  type == typeid(DatabaseService) || type == typeid(AppContext) ||
-                                 type == typeid(FeaturePages) || type == typeid(FeatureRegistry);
+                                 type == typeid(FeaturePages) || type == typeid(FeatureRegistry) ||
+                                 type == typeid(CashDrawer) || type == typeid(CustomerDisplayFeed);
             QVERIFY2(locator.isPerSession(type) != runWide, type.name());
         }
         QVERIFY(locator.isRegistered<AuthBloc>());
@@ -259,7 +262,7 @@ private Q_SLOTS:
         QCOMPARE(keys.indexOf("Action/brands/create"), keys.indexOf("Action/sellers/delete") + 1);
         QCOMPARE(keys.indexOf("Action/brands/delete"),
                  keys.indexOf("Action/parameters/create") - 1);
-        QCOMPARE(pages.permissions().size(), 73 + 4);
+        QCOMPARE(pages.permissions().size(), 75 + 4);
 
         // The vault keeps the new grants; the roles editor offers the tab's
         // actions to a role that holds the tab.

@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void theListsHoldTheWholeVocabulary() {
         QCOMPARE(RouteRedirect::publicRoutes().size(), 6);
-        QCOMPARE(RouteRedirect::protectedRoutes().size(), 31);
+        QCOMPARE(RouteRedirect::protectedRoutes().size(), 32);
         for (const char *path : {"/", "/home", "/home/orders/edit", "/settings/company"})
             QVERIFY2(RouteRedirect::protectedRoutes().contains(path), path);
         // Every row of the home and settings areas is protected.

@@ -34,6 +34,7 @@ target_sources(kelo_test_support PRIVATE
 target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/server_session.h ${CMAKE_CURRENT_LIST_DIR}/server_session.cpp
     ${CMAKE_CURRENT_LIST_DIR}/raw_exchange.h ${CMAKE_CURRENT_LIST_DIR}/raw_exchange.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/raw_printer.h ${CMAKE_CURRENT_LIST_DIR}/raw_printer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_time.h
     ${CMAKE_CURRENT_LIST_DIR}/slow_credential_store.h
     ${CMAKE_CURRENT_LIST_DIR}/slow_credential_store.cpp

@@ -19,11 +19,13 @@ inline QByteArray json(const QJsonObject &object) {
 
 // The SQLite statements that take a database back to before the step that
 // keeps the dashboard's and the drawer's figures beside the rows (step 7) and
-// the import parts' step after it, as an earlier server left it.
+// the steps after it (the import parts, the drawer's openings), as an earlier
+// server left it.
 inline QStringList beforeTheFiguresStep() {
     QStringList statements{
         QStringLiteral("DROP TABLE document_lines"),
         QStringLiteral("DROP TABLE import_parts"),
+        QStringLiteral("DROP TABLE drawer_openings"),
         QStringLiteral("DELETE FROM schema_version WHERE version >= 7"),
     };
     for (const char *index :

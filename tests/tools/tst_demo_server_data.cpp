@@ -320,6 +320,72 @@ private Q_SLOTS:
         QCOMPARE(sorted["invoices"][0]["invoice"]["total"].toDouble(), 6.33);
     }
 
+    // Opening the cash drawer without a sale is a right of its own, which a
+    // database made before it grants to the roles that administer roles; each
+    // opening is kept with who and when.
+    void drawerOpeningsAreGrantedAndLogged() {
+        const QString data = _folder.filePath(QStringLiteral("openings.db"));
+        const QString name = QStringLiteral("openings");
+        {
+            DemoServerProcess server({QStringLiteral("--data"), data});
+            QVERIFY(server.start());
+        }
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            database.setDatabaseName(data);
+            QVERIFY(database.open());
+            QSqlQuery query(database);
+            QVERIFY(query.exec("DROP TABLE drawer_openings"));
+            QVERIFY(query.exec("DELETE FROM schema_version WHERE version >= 9"));
+            QList<std::pair<qint64, QJsonObject>> roles;
+            QVERIFY(query.exec("SELECT id, body FROM roles"));
+            while (query.next())
+                roles.append({query.value(0).toLongLong(),
+                              QJsonDocument::fromJson(query.value(1).toByteArray()).object()});
+            query.finish();
+            for (auto [id, role] : roles) {
+                QJsonArray before;
+                for (const QJsonValue &route : role["routes"].toArray()) {
+                    if (route != "/settings/till" && route != "Action/drawerbalance/openDrawer")
+                        before.append(route);
+                }
+                role["routes"] = before;
+                QVERIFY(query.prepare("UPDATE roles SET body = ? WHERE id = ?"));
+                query.addBindValue(QJsonDocument(role).toJson(QJsonDocument::Compact));
+                query.addBindValue(id);
+                QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        QString adminId;
+        {
+            DemoServerProcess server({QStringLiteral("--data"), data});
+            QVERIFY(server.start());
+            const QString admin = DemoServerCalls::signIn(server);
+            QVERIFY(!admin.isEmpty());
+            const QJsonObject me =
+                rawExchange("GET", server.api("/authentication/CurrentUser"), {}, admin).json();
+            adminId = me["user"]["id"].toString();
+            QVERIFY(me["roleRoutes"].toArray().contains(QJsonValue("/settings/till")));
+            const QString open = QStringLiteral("/DrawerBalance/OpenDrawer");
+            QCOMPARE(rawExchange("POST", server.api(open), {}, admin).status, 200);
+            QCOMPARE(rawExchange("POST", server.api(open), {}, signIn(server)).status, 403);
+        }
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            database.setDatabaseName(data);
+            QVERIFY(database.open());
+            QSqlQuery query(database);
+            QVERIFY(query.exec("SELECT user_id, opened_ms FROM drawer_openings"));
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), adminId);
+            QVERIFY(qAbs(query.value(1).toLongLong() - QDateTime::currentMSecsSinceEpoch()) <
+                    600000);
+            QVERIFY(!query.next());
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
     void anEarlierDataFileBecomesTheDatabase() {
         QJsonObject content = sampleShop();
         QVERIFY(!content.isEmpty());

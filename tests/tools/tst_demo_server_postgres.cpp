@@ -201,7 +201,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("restarts"),
                             QStringLiteral("SELECT MAX(version) FROM schema_version"), &why)
                      .toInt(),
-                 8); // the last step keeps the parts of an import sent in parts
+                 9); // the last step keeps who opened the cash drawer without a sale
 
         DemoServerProcess again({QStringLiteral("--data"), data});
         QVERIFY(again.start());

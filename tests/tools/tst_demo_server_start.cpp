@@ -78,7 +78,7 @@ private Q_SLOTS:
             const QString token = signIn(server, "admin", newPassword);
             QVERIFY(!token.isEmpty());
             const QJsonObject me = currentUser(server, token);
-            QCOMPARE(me["roleRoutes"].toArray().size(), 73);
+            QCOMPARE(me["roleRoutes"].toArray().size(), 75);
             QVERIFY(!me["user"]["company"]["companyCode"].toString().isEmpty());
             for (const char *list : {"/clients", "/products", "/orders", "/invoices"}) {
                 const QJsonObject page =

@@ -83,7 +83,7 @@ private Q_SLOTS:
     void theRolesComeWithEveryPermission() {
         const QJsonObject answer = get("/Roles/GetRolesRoutes", _admin).json();
         const QJsonArray all = answer.value("appRoutes").toArray();
-        QCOMPARE(all.size(), 73);
+        QCOMPARE(all.size(), 75);
         QCOMPARE(all.first().toObject().value("route").toString(), "/home/dashboard"_L1);
         QCOMPARE(all.first().toObject().value("id").toInt(), 1);
         const QJsonObject cashier = answer.value("rolesRoutes").toArray().at(1).toObject();

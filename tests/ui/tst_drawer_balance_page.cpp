@@ -1,12 +1,15 @@
+#include "raw_printer.h"
 #include "records/drawer/drawer_permissions.h"
 #include "sample_documents.h"
 #include "sample_drawer.h"
 #include "sample_records.h"
 #include "signed_in_screen.h"
 #include "table_reading.h"
+#include "test_context.h"
 
 #include "domain/account/auth_bloc.h"
 #include "domain/drawer/drawer_balance_bloc.h"
+#include "domain/till/cash_drawer.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
 #include "platform/time/clock.h"
@@ -29,6 +32,7 @@
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/tables/number_pagination.h"
 #include "ui/shared/tables/sort_icon.h"
+#include "ui/till/open_drawer_button.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -744,6 +748,27 @@ private Q_SLOTS:
         QVERIFY(!period->excelButton());
         QVERIFY(period->searchButton()->isVisible());
         QVERIFY(qobject_cast<DrawerUser *>(screen.view()->userPanel()));
+        QVERIFY(!screen.page()->findChild<OpenDrawerButton *>());
+    }
+
+    // "Open drawer" is offered to a role that grants it; the drawer opens once
+    // the server logged it.
+    void openDrawerWithItsRight() {
+        DrawerScreen screen(_server, {}, allGrants() << ActionKeys::DrawerBalance::openDrawer);
+        RawPrinter printer;
+        TillSettings till;
+        till.drawerEnabled = true;
+        till.host = QStringLiteral("127.0.0.1");
+        till.port = printer.port();
+        TestContext::of(locator).cashDrawer.save(till);
+        _server.on("POST", ServerSession::api("/DrawerBalance/OpenDrawer"),
+                   FakeAnswer::json(200, ""));
+        auto *open = screen.page()->findChild<OpenDrawerButton *>(QStringLiteral("openDrawer"));
+        QVERIFY(open);
+        QCOMPARE(open->text(), QStringLiteral("Open drawer"));
+        screen.click(open);
+        QTRY_COMPARE(printer.pulses(), 1);
+        QTRY_VERIFY(screen.bars().contains("The cash drawer was opened."));
     }
 };
 

@@ -175,7 +175,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("rows");
         QTest::newRow("English, wide") << "en" << 1180 << 2;
         QTest::newRow("Spanish, wide") << "es" << 1180 << 2;
-        QTest::newRow("Spanish, small") << "es" << 924 << 2;
+        // Fourteen tabs in Spanish take a third row below the wide width.
+        QTest::newRow("Spanish, small") << "es" << 924 << 3;
         // A tablet: in rows still, however many its width takes (three at most).
         QTest::newRow("Spanish, tablet") << "es" << 760 << -1;
         // More than two rows would leave the page no room: a list of them.
@@ -199,7 +200,7 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         Localization::instance().init(nullptr, QStringLiteral("en"));
-        QCOMPARE(page->tabs().size(), 13);
+        QCOMPARE(page->tabs().size(), 14);
         if (rows == 0) {
             QComboBox *list = page->tabList();
             QVERIFY(list->isVisible());

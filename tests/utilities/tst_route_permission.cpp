@@ -12,6 +12,7 @@
 #include "records/shared/permissions/route_paths.h"
 #include "records/statistics/statistics_permissions.h"
 #include "records/templates/templates_permissions.h"
+#include "records/till/till_permissions.h"
 #include "records/users/users_permissions.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
@@ -62,6 +63,7 @@ const QList<Named> &namedPermissions() {
         NAMED(RoutePaths::usersRoles),
         NAMED(RoutePaths::usersActivation),
         NAMED(RoutePaths::usersUpdate),
+        NAMED(RoutePaths::tillSettings),
         NAMED(ActionKeys::Dashboard::userFilter),
         NAMED(ActionKeys::Clients::create),
         NAMED(ActionKeys::Clients::edit),
@@ -83,6 +85,7 @@ const QList<Named> &namedPermissions() {
         NAMED(ActionKeys::DrawerBalance::documentFilter),
         NAMED(ActionKeys::DrawerBalance::pdfExport),
         NAMED(ActionKeys::DrawerBalance::excelExport),
+        NAMED(ActionKeys::DrawerBalance::openDrawer),
         NAMED(ActionKeys::Families::create),
         NAMED(ActionKeys::Families::edit),
         NAMED(ActionKeys::Families::delete_),
@@ -129,16 +132,16 @@ private Q_SLOTS:
 
     void fixedListHasItsGroupsInOrder() {
         const QStringList all = _pages.permissions();
-        QCOMPARE(all.size(), 73);
+        QCOMPARE(all.size(), 75);
         QCOMPARE(_pages.paths(PageArea::home).size(), 9);
         QCOMPARE(_pages.paths(PageArea::document).size(), 7);
-        QCOMPARE(_pages.paths(PageArea::settings).size(), 13);
-        QCOMPARE(_pages.actionKeys().size(), 44);
+        QCOMPARE(_pages.paths(PageArea::settings).size(), 14);
+        QCOMPARE(_pages.actionKeys().size(), 45);
         QCOMPARE(all.mid(0, 9), _pages.paths(PageArea::home));
         QCOMPARE(all.mid(9, 7), _pages.paths(PageArea::document));
-        QCOMPARE(all.mid(16, 13), _pages.paths(PageArea::settings));
-        QCOMPARE(all.mid(29), _pages.actionKeys());
-        QCOMPARE(QSet<QString>(all.cbegin(), all.cend()).size(), 73);
+        QCOMPARE(all.mid(16, 14), _pages.paths(PageArea::settings));
+        QCOMPARE(all.mid(30), _pages.actionKeys());
+        QCOMPARE(QSet<QString>(all.cbegin(), all.cend()).size(), 75);
     }
 
     void fixedListTexts() {
@@ -150,12 +153,13 @@ private Q_SLOTS:
                  (QStringList{"/home/orders/create", "/home/orders/edit", "/home/orders/view",
                               "/home/invoices/create", "/home/invoices/view",
                               "/home/creditnotes/create", "/home/creditnotes/view"}));
-        QCOMPARE(_pages.paths(PageArea::settings),
-                 (QStringList{"/settings", "/settings/families", "/settings/taxes",
-                              "/settings/sellers", "/settings/parameters", "/settings/warehouses",
-                              "/settings/user", "/settings/company", "/settings/templates",
-                              "/settings/rolespermissions", "/settings/usersroles",
-                              "/settings/usersactivation", "/settings/usersupdate"}));
+        QCOMPARE(
+            _pages.paths(PageArea::settings),
+            (QStringList{"/settings", "/settings/families", "/settings/taxes", "/settings/sellers",
+                         "/settings/parameters", "/settings/warehouses", "/settings/user",
+                         "/settings/company", "/settings/templates", "/settings/rolespermissions",
+                         "/settings/usersroles", "/settings/usersactivation",
+                         "/settings/usersupdate", "/settings/till"}));
         const QStringList actions{"Action/dashboard/userFilter",
                                   "Action/clients/create",
                                   "Action/clients/edit",
@@ -177,6 +181,7 @@ private Q_SLOTS:
                                   "Action/drawerbalance/documentFilter",
                                   "Action/drawerbalance/pdfExport",
                                   "Action/drawerbalance/excelExport",
+                                  "Action/drawerbalance/openDrawer",
                                   "Action/families/create",
                                   "Action/families/edit",
                                   "Action/families/delete",
@@ -242,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(tabs,
                  (QStringList{"General", "Families", "Taxes", "Sellers", "Parameters", "Warehouses",
                               "User", "company", "Templates", "Roles/Permissions", "Users Roles",
-                              "Users Activation", "Users Information Update"}));
+                              "Users Activation", "Users Information Update", "Till"}));
         for (const FeaturePage &page : _pages.pages(PageArea::document))
             QVERIFY2(page.path.startsWith(page.under + u'/'), qPrintable(page.path));
     }

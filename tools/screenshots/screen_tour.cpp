@@ -6,6 +6,7 @@
 #include "domain/clients/clients_bloc.h"
 #include "domain/invoices/invoices_bloc.h"
 #include "domain/sellers/settings_sellers_bloc.h"
+#include "domain/till/cash_drawer.h"
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"
 #include "records/payments/payment_request.h"
@@ -40,6 +41,7 @@
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/statistics/users_multi_select.h"
+#include "ui/till/customer_display_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -240,6 +242,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         {"profile", "/settings/user"},
         {"profile-source", "/settings/user",
          [](ScreenTour &tour) { return tour.pressInPage("userPicture"); }},
+        {"settings-till", "/settings/till"},
         {"settings-general", "/settings"},
         {"settings-terms", "/settings",
          [](ScreenTour &tour) { return tour.pressInPage("termsLink"); }},
@@ -502,6 +505,7 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
         // A sample order made into a new invoice, in the payment dialog.
         {"payment-cash", payableInvoice,
          [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::Cash); }},
+        {"customer-display", payableInvoice, &ScreenTour::showCustomerDisplay},
         {"payment-transfer", payableInvoice,
          [](ScreenTour &tour) { return tour.openPayment(PaymentMethod::WireTransfer); }},
         {"payment-check", payableInvoice,
@@ -536,8 +540,9 @@ bool ScreenTour::fail(const QString &what) {
 }
 
 QPixmap ScreenTour::look() const {
-    const QRect area(_window->mapToGlobal(QPoint(0, 0)), _window->size());
-    return _window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QWidget *shown = _subject ? static_cast<QWidget *>(_subject) : _window;
+    const QRect area(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+    return shown->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
 }
 
 bool ScreenTour::settle() {
@@ -669,6 +674,9 @@ bool ScreenTour::visit(const Stop &stop, const QString &tag) {
             ok = fail(QStringLiteral("%1 did not settle").arg(at));
         else
             shoot(stop.name, tag, size);
+        _subject = nullptr;
+        if (_afterShot)
+            std::exchange(_afterShot, {})();
         // Close what the stop opened before the next one, the topmost first:
         // a loading overlay beneath a dialog goes only when that dialog is left.
         if (QWidget *popup = QApplication::activePopupWidget())
@@ -1019,6 +1027,35 @@ bool ScreenTour::payOn(QWidget *page, PaymentMethod method, bool payAll) {
             return fail(QStringLiteral("the payment history did not show"));
     }
     settle();
+    return true;
+}
+
+bool ScreenTour::showCustomerDisplay() {
+    CashDrawer &till = *locator.get<CashDrawer>();
+    const TillSettings before = till.settings();
+    TillSettings shown = before;
+    shown.customerDisplay = true;
+    till.save(shown);
+    _afterShot = [&till, before] { till.save(before); };
+    if (!openPayment(PaymentMethod::Cash))
+        return false;
+    CreatePaymentForm *form = topDialog() ? topDialog()->findChild<CreatePaymentForm *>() : nullptr;
+    PaymentMethodView *cash = form ? form->methodView() : nullptr;
+    if (!cash)
+        return fail(QStringLiteral("no cash payment view"));
+    // The customer hands over more than is due: the change shows.
+    QLineEdit *amount = cash->amountField()->edit();
+    amount->setFocus();
+    amount->selectAll();
+    QTest::keyClicks(amount, QString::number(int(form->due()) + 10));
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *display = qobject_cast<CustomerDisplayWindow *>(top);
+            display && display->isVisible())
+            _subject = display;
+    }
+    if (!_subject)
+        return fail(QStringLiteral("no customer display"));
+    _subject->raise();
     return true;
 }
 

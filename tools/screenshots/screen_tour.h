@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -84,6 +85,10 @@ public:
     // On the invoice of the location's product: pays half of it in cash; the
     // dialog then shows what was paid and what is left.
     bool payPart();
+    // Turns the customer display on and shows it, as the customer sees a new
+    // invoice being paid in cash with change; the picture is of that window,
+    // and the display is turned off again after it.
+    bool showCustomerDisplay();
 
     // The record dialog of the first client, or seller, on the page, as a row's
     // press opens it.
@@ -147,6 +152,10 @@ private:
 
     Settings _settings;
     MyApp *_window = nullptr;
+    // The window the next picture is of, when not the program's: the
+    // customer display; `_afterShot` puts back what the stop changed.
+    QPointer<QWidget> _subject;
+    std::function<void()> _afterShot;
     std::shared_ptr<VaultStorage> _vault; // the run's own
     QPixmap _settled;                     // the settled screen the last settle() saw
 };

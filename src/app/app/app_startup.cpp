@@ -17,7 +17,7 @@ QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
     // the server client on the account it keeps.
     RequestPipeline::useAccount(std::make_shared<ServerAccount>(vault));
     VaultStorage::install(std::move(vault));
-    setUpLocators();
+    setUpLocators(preferences);
     co_await locator.get<DatabaseService>()->initDatabase();
     Localization::instance().init(preferences, systemLanguage);
     auto window = std::make_unique<MyApp>(preferences);

@@ -2,10 +2,13 @@
 
 #include "app/app_router.h"
 #include "domain/account/auth_bloc.h"
+#include "domain/till/cash_drawer.h"
+#include "domain/till/customer_display_feed.h"
 #include "platform/registry/locator.h"
 #include "ui/shared/forms/dismiss_keyboard.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/themes/theme_controller.h"
+#include "ui/till/customer_display.h"
 
 MyApp::MyApp(Preferences *preferences, QWidget *parent)
     : QMainWindow(parent)
@@ -22,6 +25,8 @@ MyApp::MyApp(Preferences *preferences, QWidget *parent)
     _router = AppRouter::make(this);
     setCentralWidget(new DismissKeyboard(_router, this));
     _router->go(AppRouter::initialLocation());
+    // The customer's window, when this till has one.
+    new CustomerDisplay(*locator.get<CashDrawer>(), *locator.get<CustomerDisplayFeed>(), this);
 }
 
 MyApp::~MyApp() = default;

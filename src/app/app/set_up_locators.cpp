@@ -6,10 +6,14 @@
 #include "domain/order_editor/receipt_paper.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
+#include "domain/till/cash_drawer.h"
+#include "domain/till/customer_display_feed.h"
 #include "domain/users/settings_user_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/shared/permissions/feature_pages.h"
+#include "server/drawer/drawer_balance_repository.h"
 #include "server/network/session.h"
+#include "server/till/till_settings_store.h"
 #include "server/vault/database_service.h"
 #include "ui/shared/plugins/document_tools.h"
 #include "ui/shared/plugins/plugin_loader.h"
@@ -33,7 +37,7 @@ void endSessionsAtSignOut(AuthBloc *auth) {
 }
 } // namespace
 
-void setUpLocators() {
+void setUpLocators(Preferences *preferences) {
     // The channel and the vault first: the account state uses both, and the
     // registry releases in reverse order.
     UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
@@ -44,6 +48,12 @@ void setUpLocators() {
     AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>(*ui, *vault, *declared));
     // The company's data belongs to the session the sign-in opens.
     auth->setReloadCompany([] { locator.get<CompanyBloc>()->add(GetCompanyDataEvent{}); });
+    // The till's hardware belongs to the computer, whoever is signed in.
+    CashDrawer *drawer = locator.registerSingleton(
+        std::make_unique<CashDrawer>(*ui, std::make_shared<TillSettingsStore>(preferences),
+                                     std::make_shared<DrawerBalanceRepository>()));
+    CustomerDisplayFeed *display =
+        locator.registerSingleton(std::make_unique<CustomerDisplayFeed>());
     // The paper of the user's printer, as the system's printing tells it: a
     // receipt printer gets its documents as receipts.
     ReceiptPaper::usePrinters([](const QString &printer) -> std::optional<QString> {
@@ -53,7 +63,8 @@ void setUpLocators() {
     auto pages = std::make_shared<QStringList>();
     const AppContext *context = locator.registerSingleton(std::make_unique<AppContext>(AppContext{
         *vault, *ui, *auth, []() -> SettingsUserBloc & { return *locator.get<SettingsUserBloc>(); },
-        [pages](const QString &path) { return pages->contains(path); }, *declared}));
+        [pages](const QString &path) { return pages->contains(path); }, *declared, *drawer,
+        *display}));
     // Registered once, for the run: the router takes its rows from here.
     FeatureRegistry *features =
         locator.registerSingleton(std::make_unique<FeatureRegistry>(*context, &locator));

@@ -246,6 +246,8 @@ inline constexpr auto operations = std::to_array<ApiOperation>({
      "Action/drawerbalance/pdfExport", "get_client_error"},
     {Post, "/DrawerBalance/ReportEXCEL", Object, "GenerateReportRequest", "QString", SignedIn,
      "Action/drawerbalance/excelExport", "get_client_error"},
+    {Post, "/DrawerBalance/OpenDrawer", None, "", "", SignedIn, "Action/drawerbalance/openDrawer",
+     "open_drawer_error"},
     {Get, "/Roles/GetRolesRoutes", None, "", "RolesPermissionsStateModel", SignedIn,
      "/settings/rolespermissions", "get_sellers_error"},
     {Post, "/Roles/CreateRoleRoutes", Object, "CreateRoleRoutesRequest", "", SignedIn,

@@ -156,6 +156,7 @@ const QList<Route> &routeTable() {
         {api("POST /DrawerBalance/CloseCashBox"), drawer::closeCashBox},
         {api("POST /DrawerBalance/ReportPDF"), drawer::reportPdf},
         {api("POST /DrawerBalance/ReportEXCEL"), drawer::reportSpreadsheet},
+        {api("POST /DrawerBalance/OpenDrawer"), drawer::openDrawer},
 
         {api("GET /Roles/GetRolesRoutes"), roles::rolesRoutes},
         {api("POST /Roles/CreateRoleRoutes"), roles::create},

@@ -5,6 +5,7 @@
 #include "store/money.h"
 #include "store/table_shapes.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
@@ -347,10 +348,44 @@ Migration importParts() {
                             "PRIMARY KEY (import_id, user_id, kind, part))"),
              QStringLiteral("CREATE INDEX import_parts_kept_at ON import_parts (kept_at)")}};
 }
+
+// Who opened the cash drawer without a sale, and when; and the rights of it and
+// of the till's settings, granted to the roles that administer roles (an
+// administrator could grant them to itself).
+Migration drawerOpenings() {
+    const auto grant = [](Database &database) {
+        const QStringList added{QStringLiteral("/settings/till"),
+                                QStringLiteral("Action/drawerbalance/openDrawer")};
+        for (const auto &[seq, role] : storedRows(database, QStringLiteral("roles"))) {
+            QStringList routes;
+            for (const QJsonValue &route : role.value(QStringLiteral("routes")).toArray())
+                routes.append(route.toString());
+            if (!routes.contains(QStringLiteral("/settings/rolespermissions")))
+                continue;
+            for (const QString &right : added) {
+                if (!routes.contains(right))
+                    routes.append(right);
+            }
+            QJsonObject changed = role;
+            changed.insert(QStringLiteral("routes"), QJsonArray::fromStringList(routes));
+            database.run(
+                QStringLiteral("UPDATE roles SET body = ? WHERE seq = ?"),
+                {QString::fromUtf8(QJsonDocument(changed).toJson(QJsonDocument::Compact)), seq});
+        }
+    };
+    return {9,
+            {QStringLiteral("CREATE TABLE drawer_openings ({seq}, user_id TEXT NOT NULL, "
+                            "opened_ms BIGINT NOT NULL)"),
+             QStringLiteral("CREATE INDEX drawer_openings_opened ON drawer_openings (opened_ms)")},
+            {},
+            {},
+            grant};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
-    static const QList<Migration> steps{first(),          textSearches(), drawers(), templates(),
-                                        amountsInCents(), signIns(),      figures(), importParts()};
+    static const QList<Migration> steps{first(),     textSearches(),   drawers(),
+                                        templates(), amountsInCents(), signIns(),
+                                        figures(),   importParts(),    drawerOpenings()};
     return steps;
 }

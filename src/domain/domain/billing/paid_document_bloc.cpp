@@ -150,6 +150,8 @@ QCoro::Task<> PaidDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentE
         this->emitStateAlways(Base(before));
         co_return;
     }
+    if (_paid)
+        _paid(event.request.paymentType);
     // The identifier is in the model before any view reacts to the payment.
     Model paid = this->model();
     paid.invoiceHeaderId = payment->invoiceHeaderId;

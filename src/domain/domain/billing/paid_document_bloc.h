@@ -55,6 +55,10 @@ public:
     }
     void markPaymentsChecked() { this->emitState(Base(this->model())); }
 
+    // Called with each payment's "paymentType" once the server recorded it
+    // (the till opens its cash drawer for cash).
+    void whenPaid(std::function<void(const QString &paymentType)> paid) { _paid = std::move(paid); }
+
     // The answer of the last source search that opened or refreshed the
     // source pop-up.
     const Sources &foundSources() const { return _foundSources; }
@@ -103,6 +107,7 @@ private:
     LatestRequest _sourceSearches;
     LatestRequest _conversions;
     Sources _foundSources = Sources::initial();
+    std::function<void(const QString &)> _paid;
     bool _creating = false;
     bool _opening = false;
 };

@@ -5,6 +5,8 @@
 #include <functional>
 
 class AuthBloc;
+class CashDrawer;
+class CustomerDisplayFeed;
 class DatabaseService;
 class FeaturePages;
 class SettingsUserBloc;
@@ -30,4 +32,7 @@ struct AppContext {
     // The pages the features declared: the rail's entries, the settings tabs
     // and the permission list, in their order.
     const FeaturePages &pages;
+    // This computer's till: its cash drawer, and what its customer display shows.
+    CashDrawer &cashDrawer;
+    CustomerDisplayFeed &customerDisplay;
 };

@@ -12,4 +12,6 @@ inline const QString userFilter = QStringLiteral("Action/drawerbalance/userFilte
 inline const QString documentFilter = QStringLiteral("Action/drawerbalance/documentFilter");
 inline const QString pdfExport = QStringLiteral("Action/drawerbalance/pdfExport");
 inline const QString excelExport = QStringLiteral("Action/drawerbalance/excelExport");
+// Opening the cash drawer without a sale.
+inline const QString openDrawer = QStringLiteral("Action/drawerbalance/openDrawer");
 } // namespace ActionKeys::DrawerBalance

@@ -35,3 +35,8 @@ DrawerBalanceRepository::generateReportExcel(const GenerateReportRequest &reques
     return RequestPipeline::run<QString>(
         apiCall(api("POST /DrawerBalance/ReportEXCEL"), {.body = Json::encode(request)}));
 }
+
+QCoro::Task<> DrawerBalanceRepository::openDrawer() {
+    return RequestPipeline::run<void>(apiCall(api("POST /DrawerBalance/OpenDrawer"),
+                                              {.statuses = {{403, "open_drawer_refused"}}}));
+}

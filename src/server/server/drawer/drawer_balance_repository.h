@@ -11,4 +11,6 @@ public:
     QCoro::Task<> closeCashBox(const CloseCashBoxRequest &request) override;
     QCoro::Task<QString> generateReportPdf(const GenerateReportRequest &request) override;
     QCoro::Task<QString> generateReportExcel(const GenerateReportRequest &request) override;
+    // Fails with "open_drawer_error", or "open_drawer_refused" without the right.
+    QCoro::Task<> openDrawer() override;
 };

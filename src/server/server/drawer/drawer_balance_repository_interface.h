@@ -23,4 +23,7 @@ public:
     // The report's base64 text; empty when there is nothing to report.
     virtual QCoro::Task<QString> generateReportPdf(const GenerateReportRequest &request) = 0;
     virtual QCoro::Task<QString> generateReportExcel(const GenerateReportRequest &request) = 0;
+    // Tells the server the drawer is being opened without a sale, which it
+    // refuses (403) to a user without the right and otherwise logs.
+    virtual QCoro::Task<> openDrawer() = 0;
 };

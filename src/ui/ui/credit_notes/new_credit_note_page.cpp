@@ -3,11 +3,14 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/payments/payment_kind.h"
 #include "domain/shared/app_context.h"
+#include "domain/till/cash_drawer.h"
 #include "ui/credit_notes/search_credit_note_invoice_view.h"
 #include "ui/documents/show_document.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
 #include "ui/payments/create_payment_view.h"
+#include "ui/shared/dialogs/custom_dialog_desktop.h"
+#include "ui/till/customer_display_observer.h"
 
 #include <QBoxLayout>
 
@@ -43,6 +46,8 @@ void NewCreditNotePage::startEditor(QVBoxLayout *column) {
     options.saveKey = PaymentKind::refund().key(PaymentKind::Word::Action);
     options.saveShortcut = keys::ShortcutId::Pay;
     _main = new order_editor::OrderEditorMainView(bloc, services(), std::move(options), content());
+    // The till's cash drawer opens once for each payment in cash.
+    bloc->whenPaid([&drawer = context().cashDrawer](const QString &type) { drawer.paid(type); });
     column->addWidget(_main, 1);
     bloc->listen(this, [this](const NewCreditNoteBloc::StatePtr &state) { listen(state); });
 }
@@ -77,5 +82,6 @@ void NewCreditNotePage::listen(const NewCreditNoteBloc::StatePtr &state) {
 }
 
 void NewCreditNotePage::openRefundDialog(const ShowCreatePayment &) {
-    CreatePaymentView::open(this, services().ui, *_bloc);
+    CustomerDisplayObserver::followPayment(CreatePaymentView::open(this, services().ui, *_bloc),
+                                           context().customerDisplay);
 }

@@ -2,8 +2,10 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
+#include "domain/till/cash_drawer.h"
 #include "platform/localization/localization.h"
 #include "platform/time/clock.h"
+#include "records/drawer/drawer_permissions.h"
 #include "ui/documents/document_file_name.h"
 #include "ui/documents/show_document.h"
 #include "ui/drawer/drawer_balance_main_view.h"
@@ -15,6 +17,7 @@
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/screen/host_window_watch.h"
 #include "ui/shared/screen/screen_utilities.h"
+#include "ui/till/open_drawer_button.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -35,6 +38,19 @@ DrawerBalancePage::DrawerBalancePage(const AppContext &context, DrawerBalanceBlo
     _layout->setContentsMargins(0, 0, 0, 0);
     _layout->setSpacing(0);
     _layout->addWidget(_header);
+    // Opening the drawer without a sale, for those whose role grants it.
+    if (_views.grants.checkActionPermission(ActionKeys::DrawerBalance::openDrawer)) {
+        CashDrawer &drawer = context.cashDrawer;
+        auto *open = new OpenDrawerButton(
+            QStringLiteral("Open drawer"), drawer, context.ui,
+            [&drawer] { return drawer.settings(); }, this);
+        open->setObjectName(QStringLiteral("openDrawer"));
+        auto *bar = new QHBoxLayout;
+        bar->setContentsMargins(16, 8, 16, 0);
+        bar->addStretch(1);
+        bar->addWidget(open);
+        _layout->addLayout(bar);
+    }
     build(_bloc.state());
     _bloc.listen(this, [this](const DrawerBalanceBloc::StatePtr &state) {
         build(state);

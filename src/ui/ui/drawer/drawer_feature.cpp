@@ -14,15 +14,15 @@ void registerDrawer(FeatureRegistry &features) {
         return std::make_unique<DrawerBalanceBloc>(context.ui,
                                                    std::make_shared<DrawerBalanceRepository>());
     });
-    const FeaturePage drawer{.path = DrawerBalancePage::route,
-                             .order = 80,
-                             .label = QStringLiteral("Drawer_Balance"),
-                             .icon = QStringLiteral("inbox_trays"),
-                             .module = QStringLiteral("drawerbalance"),
-                             .actions = {ActionKeys::DrawerBalance::userFilter,
-                                         ActionKeys::DrawerBalance::documentFilter,
-                                         ActionKeys::DrawerBalance::pdfExport,
-                                         ActionKeys::DrawerBalance::excelExport}};
+    const FeaturePage drawer{
+        .path = DrawerBalancePage::route,
+        .order = 80,
+        .label = QStringLiteral("Drawer_Balance"),
+        .icon = QStringLiteral("inbox_trays"),
+        .module = QStringLiteral("drawerbalance"),
+        .actions = {ActionKeys::DrawerBalance::userFilter,
+                    ActionKeys::DrawerBalance::documentFilter, ActionKeys::DrawerBalance::pdfExport,
+                    ActionKeys::DrawerBalance::excelExport, ActionKeys::DrawerBalance::openDrawer}};
     // Every visit loads page 1 of the drawer the server chooses (today's, the
     // signed-in user's).
     features.addPage(drawer, FramedRoute::home(context, drawer, [&context](const RouterState &) {

@@ -2,12 +2,15 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
+#include "domain/till/cash_drawer.h"
 #include "ui/documents/show_document.h"
 #include "ui/invoices/search_invoice_order_view.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
 #include "ui/order_editor/search_order_products_view.h"
 #include "ui/payments/create_payment_view.h"
+#include "ui/shared/dialogs/custom_dialog_desktop.h"
+#include "ui/till/customer_display_observer.h"
 
 #include <QBoxLayout>
 
@@ -41,6 +44,8 @@ void NewInvoicePage::startEditor(QVBoxLayout *column) {
     options.saveKey = QStringLiteral("Pay");
     options.saveShortcut = keys::ShortcutId::Pay;
     _main = new order_editor::OrderEditorMainView(bloc, services(), std::move(options), content());
+    // The till's cash drawer opens once for each payment in cash.
+    bloc->whenPaid([&drawer = context().cashDrawer](const QString &type) { drawer.paid(type); });
     column->addWidget(_main, 1);
     bloc->listen(this, [this](const NewInvoiceBloc::StatePtr &state) { listen(state); });
 }
@@ -78,7 +83,9 @@ void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
 }
 
 void NewInvoicePage::openPayment(const ShowCreatePayment &) {
-    CreatePaymentView::open(this, services().ui, *_bloc, context().auth.userData());
+    CustomerDisplayObserver::followPayment(
+        CreatePaymentView::open(this, services().ui, *_bloc, context().auth.userData()),
+        context().customerDisplay);
 }
 
 void NewInvoicePage::openOrderSearch(const ShowSearchInvoiceOrder &state) {

@@ -7,7 +7,8 @@ namespace order_editor {
 
 EditorServices EditorServices::of(const AppContext &context, SellersBloc &sellers,
                                   ClientsBloc &clients) {
-    return {context.ui, context.auth.userData(), sellers, context.vault, clients, context.auth};
+    return {context.ui,   context.auth.userData(), sellers, context.vault, clients,
+            context.auth, context.customerDisplay};
 }
 
 ClientDialogContext EditorServices::clientDialogs() const {

@@ -4,6 +4,7 @@
 
 class AuthBloc;
 class ClientsBloc;
+class CustomerDisplayFeed;
 class CurrentUserData;
 class DatabaseService;
 class SellersBloc;
@@ -25,6 +26,8 @@ struct EditorServices {
     const DatabaseService &vault;
     ClientsBloc &clients;
     AuthBloc &auth;
+    // What the till's customer display shows.
+    CustomerDisplayFeed &display;
 
     // The run's own, with the signed-in session's sellers and clients.
     static EditorServices of(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients);

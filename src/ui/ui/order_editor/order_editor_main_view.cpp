@@ -12,6 +12,7 @@
 #include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/screen/host_window_watch.h"
 #include "ui/shared/screen/screen_utilities.h"
+#include "ui/till/customer_display_observer.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -30,6 +31,7 @@ OrderEditorMainView::OrderEditorMainView(OrderEditor *editor, const EditorServic
     , _scroll(new QScrollArea(this))
     , _body(new QWidget) {
     _lines = new OrdersTable(editor, options.lines, _body);
+    new CustomerDisplayObserver(this, *editor, services.display);
     _details = new OrderDetails(editor, options.saveKey, _body);
     auto *searchScroll = new QScrollArea(_body);
     searchScroll->setFrameShape(QFrame::NoFrame);

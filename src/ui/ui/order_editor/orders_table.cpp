@@ -8,6 +8,7 @@
 #include "platform/text/format_currency.h"
 #include "platform/time/debouncer.h"
 #include "platform/validation/form_validator.h"
+#include "records/shared/calculations/order_calculations.h"
 #include "ui/order_editor/lines_table.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/input_filter_validator.h"
@@ -50,10 +51,6 @@ QString money(double value) {
 
 double discountTotal(const OrderProductModel &line) {
     return line.price * line.discountPercent / 100 * line.quantity;
-}
-
-double lineTotal(const OrderProductModel &line) {
-    return line.quantity * (line.price - line.discountPercent / 100 * line.price);
 }
 } // namespace
 
@@ -199,8 +196,8 @@ void OrdersTable::rebuild(bool force) {
             discount + QLatin1Char(' ') + i18n("Total"),
             [](const Row &row) { return money(discountTotal(row.line)); }, false),
         amount(
-            QStringLiteral("Total"), [](const Row &row) { return money(lineTotal(row.line)); },
-            true),
+            QStringLiteral("Total"),
+            [](const Row &row) { return money(OrderCalculations::lineTotal(row.line)); }, true),
         {.header = "Actions",
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .widget = [this](const Row &row, QWidget *parent) { return actionsCell(row, parent); }},

@@ -85,6 +85,11 @@ void CreatePaymentForm::showMethod(PaymentMethod method) {
             _sent = amount;
             _sentMethod = method;
         });
+        connect(_view, &PaymentMethodView::receivedEdited, this,
+                [this, method](const PaymentFigures &figures) {
+                    Q_EMIT paymentFigures(method, figures);
+                });
+        Q_EMIT paymentFigures(method, _view->figures());
     }
     refresh();
 }

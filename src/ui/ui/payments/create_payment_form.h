@@ -45,6 +45,8 @@ Q_SIGNALS:
     void historyShown();
     // The form read the payment state after a payment, with its answer or without.
     void reread();
+    // A method's view opened on `figures`, or the amount received was typed in.
+    void paymentFigures(PaymentMethod method, const PaymentFigures &figures);
 
 private:
     void getCreditCards();

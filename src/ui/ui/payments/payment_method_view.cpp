@@ -232,6 +232,7 @@ void PaymentMethodView::react(PaymentHolder::Signal signal) {
 void PaymentMethodView::amountEdited(const QString &text) {
     _figures = _figures.edited(text);
     refresh();
+    Q_EMIT receivedEdited(_figures);
 }
 
 void PaymentMethodView::createAndPay() {

@@ -83,6 +83,8 @@ Q_SIGNALS:
     void paymentSent(double amount);
     // A re-read ended, with its answer or without.
     void reread();
+    // The amount received was typed in: the figures now shown.
+    void receivedEdited(const PaymentFigures &figures);
 
 private:
     QWidget *buildForm();

@@ -4,6 +4,7 @@
 #include "platform/localization/localization.h"
 #include "ui/settings/about_kelo_page.h"
 #include "ui/settings/legal_document_view.h"
+#include "ui/shared/layout/centred_column.h"
 #include "ui/shared/layout/text_link.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/themes/theme_controller.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -104,22 +104,7 @@ GeneralSettingsPage::GeneralSettingsPage(AuthBloc &auth, QWidget *parent)
     layout->addWidget(_version);
     layout->addStretch(1);
 
-    auto *holder = new QWidget;
-    auto *centred = new QHBoxLayout(holder);
-    centred->setContentsMargins(0, 0, 0, 0);
-    // The column takes the width up to its limit; the sides share the rest.
-    constexpr int columnShare = 1000;
-    centred->addStretch(1);
-    centred->addWidget(column, columnShare, Qt::AlignTop);
-    centred->addStretch(1);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("generalSettingsScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(holder);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    scrollCentredColumn(this, column, QStringLiteral("generalSettingsScroll"));
 }
 
 void GeneralSettingsPage::showEvent(QShowEvent *event) {

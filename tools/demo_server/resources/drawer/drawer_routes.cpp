@@ -262,4 +262,10 @@ Reply reportSpreadsheet(const Resources &r, const Call &call) {
         Spreadsheet::workbook(report.title(), report.rows(r.store)).toBase64()));
 }
 
+Reply openDrawer(const Resources &r, const Call &call) {
+    r.store.change(QStringLiteral("INSERT INTO drawer_openings (user_id, opened_ms) VALUES (?, ?)"),
+                   {call.userId(), QDateTime::currentMSecsSinceEpoch()});
+    return Reply::done();
+}
+
 } // namespace drawer

@@ -10,5 +10,8 @@ Reply saveBalance(const Resources &r, const Call &call);
 Reply closeCashBox(const Resources &r, const Call &call);
 Reply reportPdf(const Resources &r, const Call &call);
 Reply reportSpreadsheet(const Resources &r, const Call &call);
+// Opening the drawer without a sale: logged with who and when (the right is
+// checked before, rights.json).
+Reply openDrawer(const Resources &r, const Call &call);
 
 } // namespace drawer

@@ -8,6 +8,10 @@ double OrderCalculations::calculateSubtotal(const QList<OrderProductModel> &line
     return EcuadorianCalculations().calculateSubtotal(lines);
 }
 
+double OrderCalculations::lineTotal(const OrderProductModel &line) {
+    return line.quantity * (line.price - line.discountPercent / 100 * line.price);
+}
+
 double OrderCalculations::calculateOrderTotal(const QList<OrderProductModel> &lines,
                                               double clientDiscount) {
     return EcuadorianCalculations().calculateOrderTotal(lines, clientDiscount);
