@@ -133,7 +133,7 @@ TillSettingsPage::TillSettingsPage(CashDrawer &drawer, UIBloc &ui, QWidget *pare
     pulseRows->addActions(actions);
 
     auto *layout = new QVBoxLayout(column);
-    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setContentsMargins(8, 20, 8, 20);
     layout->setSpacing(FormRows::rowGap);
     for (FormRows *rows : {_rows, _networkRows, _serialRows, pulseRows})
         layout->addWidget(rows);
