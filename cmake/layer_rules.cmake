@@ -32,4 +32,6 @@ set(exceptions
     "ui/shared/pictures/network_image.cpp server/network/network_access.h"
     # The registry's own source.
     "platform/registry/locator.cpp platform/registry/locator.h"
+    # A print request's labels, in the order of the keys the server's templates name.
+    "platform/localization/translations_helper.cpp contract/print_labels.h"
 )

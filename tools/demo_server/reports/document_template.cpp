@@ -1,5 +1,7 @@
 #include "reports/document_template.h"
 
+#include "contract/print_labels.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -275,45 +277,12 @@ const QHash<QString, QStringList> &DocumentTemplate::listFields() {
 }
 
 const QStringList &DocumentTemplate::labelKeys() {
-    // The labels of a print request, in its order; four keys come twice.
-    static const QStringList keys{
-        "company",
-        "RUC",
-        "Address",
-        "Phone",
-        "emission",
-        "Document_Type",
-        "Receipt",
-        "Authorization Number",
-        "Date",
-        "ruc",
-        "Client",
-        "Phone",
-        "Address",
-        "E-mail",
-        "Date",
-        "Item",
-        "Quantity",
-        "Unit Price",
-        "Discount",
-        "Total",
-        "Discount",
-        "Rate",
-        "Subtotal",
-        "Payment Method",
-        "Cashier",
-        "User",
-        "Template comment",
-        "Template taxComment",
-        "Cash",
-        "Check",
-        "credit_card",
-        "Wire Transfer",
-        "OR",
-        "IN",
-        "CN",
-        "Change",
-    };
+    static const QStringList keys = [] {
+        QStringList made;
+        for (const char *key : PrintLabels::documentKeys)
+            made.append(QString::fromLatin1(key));
+        return made;
+    }();
     return keys;
 }
 

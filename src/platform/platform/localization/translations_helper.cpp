@@ -1,11 +1,13 @@
 #include "platform/localization/translations_helper.h"
 
+#include "contract/print_labels.h"
 #include "platform/localization/localization.h"
 
-#include <initializer_list>
+#include <array>
+#include <span>
 
 namespace {
-QStringList translated(std::initializer_list<const char *> keys) {
+QStringList translated(std::span<const char *const> keys) {
     QStringList labels;
     labels.reserve(qsizetype(keys.size()));
     for (const char *key : keys)
@@ -15,73 +17,39 @@ QStringList translated(std::initializer_list<const char *> keys) {
 } // namespace
 
 QStringList TranslationsHelper::translationsList() {
-    return translated({"company",
-                       "RUC",
-                       "Address",
-                       "Phone",
-                       "emission",
-                       "Document_Type",
-                       "Receipt",
-                       "Authorization Number",
-                       "Date",
-                       "ruc",
-                       "Client",
-                       "Phone",
-                       "Address",
-                       "E-mail",
-                       "Date",
-                       "Item",
-                       "Quantity",
-                       "Unit Price",
-                       "Discount",
-                       "Total",
-                       "Discount",
-                       "Rate",
-                       "Subtotal",
-                       "Payment Method",
-                       "Cashier",
-                       "User",
-                       "Template comment",
-                       "Template taxComment",
-                       "Cash",
-                       "Check",
-                       "credit_card",
-                       "Wire Transfer",
-                       "OR",
-                       "IN",
-                       "CN",
-                       "Change"});
+    return translated(PrintLabels::documentKeys);
 }
 
 QStringList TranslationsHelper::translationsListDrawerBalance() {
-    return translated({"company",
-                       "Pos_Drawer_Balance",
-                       "Type",
-                       "Payment Method",
-                       "Document Number",
-                       "Date",
-                       "Hour",
-                       "Invoice Number",
-                       "Amount",
-                       "Subtotal",
-                       "Description",
-                       "Total",
-                       "Elaborated",
-                       "Approved",
-                       "Collector",
-                       "Cash",
-                       "Check",
-                       "credit_card",
-                       "Wire Transfer",
-                       "IN",
-                       "CN",
-                       "emission_point",
-                       "Missing",
-                       "LeftOver",
-                       "Total Offset",
-                       "Cash Box Opening",
-                       "Refunds",
-                       "Expected cash",
-                       "Counted cash",
-                       "Cash difference"});
+    static constexpr std::array keys{"company",
+                                     "Pos_Drawer_Balance",
+                                     "Type",
+                                     "Payment Method",
+                                     "Document Number",
+                                     "Date",
+                                     "Hour",
+                                     "Invoice Number",
+                                     "Amount",
+                                     "Subtotal",
+                                     "Description",
+                                     "Total",
+                                     "Elaborated",
+                                     "Approved",
+                                     "Collector",
+                                     "Cash",
+                                     "Check",
+                                     "credit_card",
+                                     "Wire Transfer",
+                                     "IN",
+                                     "CN",
+                                     "emission_point",
+                                     "Missing",
+                                     "LeftOver",
+                                     "Total Offset",
+                                     "Cash Box Opening",
+                                     "Refunds",
+                                     "Expected cash",
+                                     "Counted cash",
+                                     "Cash difference"};
+    return translated(keys);
 }

@@ -7,7 +7,8 @@
 // the server relies on; both are built anew in the language active at the call.
 class TranslationsHelper {
 public:
-    // The 36 labels of every document made from a template.
+    // The 36 labels of every document made from a template, in the order of
+    // the keys the server shares (contract/print_labels.h).
     static QStringList translationsList();
     // The labels of the cash-drawer reports: 26, then the refunds and the cash
     // expected, counted and its difference, which later servers print.
