@@ -373,7 +373,9 @@ private Q_SLOTS:
             database.setDatabaseName(data);
             QVERIFY(database.open());
             QSqlQuery query(database);
+            // A database made before the openings had none of the later steps either.
             QVERIFY(query.exec("DROP TABLE drawer_openings"));
+            QVERIFY(query.exec("DROP TABLE request_keys"));
             QVERIFY(query.exec("DELETE FROM schema_version WHERE version >= 9"));
             QList<std::pair<qint64, QJsonObject>> roles;
             QVERIFY(query.exec("SELECT id, body FROM roles"));
