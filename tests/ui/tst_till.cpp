@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -222,6 +223,21 @@ private Q_SLOTS:
         QCOMPARE(displayed(), edited());
         QCOMPARE(TableReading::column(display.lines(), 0),
                  (QStringList{QStringLiteral("Queso fresco"), bread.name}));
+        // The figures under the lines are the amounts panel's, and they make up
+        // the total: subtotal, less a discount, plus each tax.
+        const QList<std::pair<QString, QString>> amounts = display.amounts();
+        QVERIFY(amounts.size() >= 2);
+        QCOMPARE(amounts.first(), std::make_pair(i18n("Subtotal"),
+                                                 editor->details()->amounts()->subtotal()->text()));
+        const auto cents = [](QString money) {
+            const bool minus = money.startsWith(u'-');
+            money.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+            return (minus ? -1 : 1) * money.toLongLong();
+        };
+        qint64 sum = 0;
+        for (const auto &[caption, value] : amounts)
+            sum += cents(value);
+        QCOMPARE(sum, cents(display.total()->text()));
 
         QTest::mouseClick(editor->details()->buttons()->saveButton(), Qt::LeftButton);
         CreatePaymentForm *form = nullptr;

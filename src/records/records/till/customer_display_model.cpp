@@ -1,7 +1,9 @@
 #include "records/till/customer_display_model.h"
 
+#include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
+#include "records/catalog/tax_label.h"
 #include "records/shared/calculations/document_figures.h"
 #include "records/shared/calculations/order_calculations.h"
 
@@ -13,6 +15,18 @@ CustomerDisplayModel CustomerDisplayModel::of(const QList<OrderProductModel> &li
         model.lines.prepend({line.product.name, FormValues::plainDecimal(line.quantity),
                              FormatCurrency::format(OrderCalculations::lineTotal(line))});
     const DocumentFigures figures = DocumentFigures::of(lines, clientDiscount);
-    model.total = FormatCurrency::format(DocumentFigures::inUnits(figures.total));
+    const auto money = [](qint64 cents) {
+        return FormatCurrency::format(DocumentFigures::inUnits(cents));
+    };
+    model.amounts.append({i18n("Subtotal"), money(figures.subtotal)});
+    if (figures.discount != 0)
+        model.amounts.append({i18n("Discount"), QStringLiteral("- ") + money(figures.discount)});
+    for (const DocumentFigures::TaxRow &row : figures.taxes) {
+        if (!row.isBase())
+            model.amounts.append(
+                {QStringLiteral("%1 %2").arg(row.tax.type.name, TaxLabel::value(row.tax)),
+                 money(row.amount)});
+    }
+    model.total = money(figures.total);
     return model;
 }

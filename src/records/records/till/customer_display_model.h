@@ -7,7 +7,8 @@
 
 #include <optional>
 
-// What the customer display shows: the lines being sold, the total and, while
+// What the customer display shows: the lines being sold, the figures that make
+// up the total, the total and, while
 // the customer pays, the amount handed over and the change. The texts are
 // those the cashier's screen shows for the same figures.
 struct CustomerDisplayModel {
@@ -18,7 +19,17 @@ struct CustomerDisplayModel {
         bool operator==(const Line &) const = default;
     };
 
+    // A figure that makes up the total, as the amounts panel shows it.
+    struct Amount {
+        QString caption{};
+        QString value{};
+        bool operator==(const Amount &) const = default;
+    };
+
     QList<Line> lines{};
+    // Subtotal, the client's discount when there is one and each tax: with
+    // them the lines add up to the total in front of the customer.
+    QList<Amount> amounts{};
     QString total{};
     std::optional<QString> paid{};
     std::optional<QString> change{};

@@ -14,17 +14,18 @@
 namespace {
 using Line = CustomerDisplayModel::Line;
 
-QLabel *figure(const QString &name, QWidget *parent, Qt::Alignment alignment) {
+// Read from a few steps away: large, and larger still for the total and what
+// follows it. A sheet of its own, as the theme's sheet sets every label's font.
+QLabel *figure(const QString &name, QWidget *parent, Qt::Alignment alignment, int points = 24) {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 2);
-    font.setBold(true);
-    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("font-size: %1pt; font-weight: bold;").arg(points));
     return label;
 }
+
+constexpr int amountPoints = 16;
 
 QList<TableColumn<Line>> columns() {
     return {{.header = QStringLiteral("Product"),
@@ -58,6 +59,12 @@ CustomerDisplayWindow::CustomerDisplayWindow(CustomerDisplayFeed &feed, QWidget 
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(16);
     column->addWidget(_lines, 1);
+    _amounts = new QWidget(this);
+    auto *amounts = new QGridLayout(_amounts);
+    amounts->setContentsMargins(0, 0, 0, 0);
+    amounts->setColumnStretch(0, 1);
+    amounts->setHorizontalSpacing(24);
+    column->addWidget(_amounts);
 
     auto *figures = new QGridLayout;
     figures->setColumnStretch(0, 1);
@@ -101,6 +108,21 @@ void CustomerDisplayWindow::show(const CustomerDisplayModel &model) {
         _lines->setContent(columns(), _shown.lines);
         _lines->scrollToTop();
     }
+    qDeleteAll(_amounts->findChildren<QLabel *>(Qt::FindDirectChildrenOnly));
+    auto *amounts = static_cast<QGridLayout *>(_amounts->layout());
+    if (!model.lines.isEmpty()) {
+        for (int row = 0; row < model.amounts.size(); ++row) {
+            QLabel *caption = figure(QStringLiteral("customerDisplayAmountCaption"), _amounts,
+                                     Qt::AlignLeft, amountPoints);
+            caption->setText(model.amounts.at(row).caption);
+            QLabel *value = figure(QStringLiteral("customerDisplayAmount"), _amounts,
+                                   Qt::AlignRight, amountPoints);
+            value->setText(model.amounts.at(row).value);
+            amounts->addWidget(caption, row, 0);
+            amounts->addWidget(value, row, 1);
+        }
+    }
+    _amounts->setVisible(!model.lines.isEmpty());
     _total->setText(model.lines.isEmpty() ? QString() : model.total);
     _total->setVisible(!model.lines.isEmpty());
     _totalCaption->setVisible(!model.lines.isEmpty());
@@ -110,6 +132,19 @@ void CustomerDisplayWindow::show(const CustomerDisplayModel &model) {
     _change->setText(model.change.value_or(QString()));
     _change->setVisible(model.change.has_value());
     _changeCaption->setVisible(model.change.has_value());
+}
+
+QList<std::pair<QString, QString>> CustomerDisplayWindow::amounts() const {
+    QList<std::pair<QString, QString>> shown;
+    const auto *grid = static_cast<const QGridLayout *>(_amounts->layout());
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QLayoutItem *caption = grid->itemAtPosition(row, 0);
+        const QLayoutItem *value = grid->itemAtPosition(row, 1);
+        if (caption && value)
+            shown.append({static_cast<QLabel *>(caption->widget())->text(),
+                          static_cast<QLabel *>(value->widget())->text()});
+    }
+    return shown;
 }
 
 void CustomerDisplayWindow::showBeside(const QWidget *cashier) {

@@ -8,7 +8,8 @@ class CustomDataTable;
 class CustomerDisplayFeed;
 class QLabel;
 
-// The window the customer looks at: the lines being sold, the total and,
+// The window the customer looks at: the lines being sold, the figures that
+// make up the total, the total and,
 // while the customer pays, the amount paid and the change, in the program's
 // language, as the feed gives them. Nothing else ever shows in it; it never
 // takes the focus from the cashier's window.
@@ -25,12 +26,15 @@ public:
     QLabel *total() const { return _total; }
     QLabel *paid() const { return _paid; }
     QLabel *change() const { return _change; }
+    // The figures above the total, caption and value, as shown.
+    QList<std::pair<QString, QString>> amounts() const;
 
 private:
     void show(const CustomerDisplayModel &model);
     void retranslate();
 
     CustomDataTable *_lines;
+    QWidget *_amounts;
     QLabel *_totalCaption;
     QLabel *_total;
     QLabel *_paidCaption;
