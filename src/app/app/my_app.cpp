@@ -2,8 +2,7 @@
 
 #include "app/app_router.h"
 #include "domain/account/auth_bloc.h"
-#include "domain/till/cash_drawer.h"
-#include "domain/till/customer_display_feed.h"
+#include "domain/shared/app_context.h"
 #include "platform/registry/locator.h"
 #include "ui/shared/forms/dismiss_keyboard.h"
 #include "ui/shared/navigation/router.h"
@@ -26,7 +25,8 @@ MyApp::MyApp(Preferences *preferences, QWidget *parent)
     setCentralWidget(new DismissKeyboard(_router, this));
     _router->go(AppRouter::initialLocation());
     // The customer's window, when this till has one.
-    new CustomerDisplay(*locator.get<CashDrawer>(), *locator.get<CustomerDisplayFeed>(), this);
+    const AppContext &context = *locator.get<AppContext>();
+    new CustomerDisplay(context.cashDrawer, context.customerDisplay, this);
 }
 
 MyApp::~MyApp() = default;

@@ -103,14 +103,16 @@ void CustomerDisplayWindow::retranslate() {
 
 void CustomerDisplayWindow::show(const CustomerDisplayModel &model) {
     const bool linesChanged = model.lines != _shown.lines;
+    const bool amountsChanged = model.amounts != _shown.amounts;
     _shown = model;
     if (linesChanged) {
         _lines->setContent(columns(), _shown.lines);
         _lines->scrollToTop();
     }
-    qDeleteAll(_amounts->findChildren<QLabel *>(Qt::FindDirectChildrenOnly));
-    auto *amounts = static_cast<QGridLayout *>(_amounts->layout());
-    if (!model.lines.isEmpty()) {
+    // Typing the amount paid changes nothing above the total.
+    if (amountsChanged) {
+        qDeleteAll(_amounts->findChildren<QLabel *>(Qt::FindDirectChildrenOnly));
+        auto *amounts = static_cast<QGridLayout *>(_amounts->layout());
         for (int row = 0; row < model.amounts.size(); ++row) {
             QLabel *caption = figure(QStringLiteral("customerDisplayAmountCaption"), _amounts,
                                      Qt::AlignLeft, amountPoints);
