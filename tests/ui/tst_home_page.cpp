@@ -108,7 +108,8 @@ private Q_SLOTS:
         locator.registerSingleton(std::make_unique<CreditNotesBloc>(*ui));
         locator.registerSingleton(
             std::make_unique<SellersBloc>(std::make_shared<SellersRepository>()));
-        locator.registerSingleton(std::make_unique<SettingsSellersBloc>(*ui));
+        locator.registerSingleton(
+            std::make_unique<SettingsSellersBloc>(*ui, std::make_shared<SellersRepository>()));
         locator.registerSingleton(
             std::make_unique<KitchenBloc>(*ui, std::make_shared<KitchenRepository>()));
         // The page header's.
