@@ -33,7 +33,10 @@ public:
     virtual QCoro::Task<typename Kind::Page> list(const PaginationMetadataModel &metadata) = 0;
     virtual QCoro::Task<typename Kind::View> document(const typename Kind::Search &request) = 0;
     // The payment state; its invoiceHeaderId names the new document.
-    virtual QCoro::Task<PaymentModel> create(const typename Kind::Request &request) = 0;
+    // `requestKey`, when given, goes with the request: the server answers a
+    // payment sent again with it by the one it already recorded.
+    virtual QCoro::Task<PaymentModel> create(const typename Kind::Request &request,
+                                             QString requestKey = {}) = 0;
     virtual QCoro::Task<PaymentModel> checkPayment(qint64 documentId) = 0;
     virtual QCoro::Task<QList<PaymentModel>> getPayments() = 0;
     virtual QCoro::Task<> sendToSRI(qint64 documentId) = 0;
@@ -56,9 +59,10 @@ public:
     QCoro::Task<typename Kind::View> document(const typename Kind::Search &request) override {
         return RequestPipeline::run<typename Kind::View>(apiCall(_routes.document, request.id));
     }
-    QCoro::Task<PaymentModel> create(const typename Kind::Request &request) override {
-        return RequestPipeline::run<PaymentModel>(
-            apiCall(_routes.create, {.body = Json::encode(request)}));
+    QCoro::Task<PaymentModel> create(const typename Kind::Request &request,
+                                     QString requestKey = {}) override {
+        return RequestPipeline::run<PaymentModel>(apiCall(
+            _routes.create, {.body = Json::encode(request), .requestKey = std::move(requestKey)}));
     }
     QCoro::Task<PaymentModel> checkPayment(qint64 documentId) override {
         return RequestPipeline::run<PaymentModel>(apiCall(_routes.checkPayment, documentId));
