@@ -10,6 +10,7 @@
 #include "platform/time/clock.h"
 #include "records/account/token_model.h"
 #include "records/shared/permissions/feature_pages.h"
+#include "server/account/auth_repository.h"
 #include "server/vault/credential_store_error.h"
 #include "server/vault/database_service.h"
 #include "server/vault/memory_credential_store.h"
@@ -337,7 +338,8 @@ private Q_SLOTS:
     // its channel.
     void aHolderUsesTheChannelAndCallbackItIsGiven() {
         UIBloc channel;
-        AuthBloc auth(channel, *locator.get<DatabaseService>(), *locator.get<FeaturePages>());
+        AuthBloc auth(channel, *locator.get<DatabaseService>(), *locator.get<FeaturePages>(),
+                      std::make_shared<AuthRepository>());
         int reloads = 0;
         auth.setReloadCompany([&reloads] { ++reloads; });
         QSignalSpy channelEvents(&channel, &BlocBase::eventAdded);

@@ -6,6 +6,7 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/shared/permissions/feature_pages.h"
+#include "server/account/auth_repository.h"
 #include "server/vault/database_service.h"
 
 #include <memory>
@@ -21,9 +22,9 @@ public:
     // Over the registry's UI channel, vault and declared pages, each registered
     // first when missing.
     static TestAuthBloc *registerIn(Locator &registry) {
-        auto *bloc = new TestAuthBloc(registeredIn<UIBloc>(registry),
-                                      registeredIn<DatabaseService>(registry),
-                                      registeredIn<FeaturePages>(registry));
+        auto *bloc = new TestAuthBloc(
+            registeredIn<UIBloc>(registry), registeredIn<DatabaseService>(registry),
+            registeredIn<FeaturePages>(registry), std::make_shared<AuthRepository>());
         registry.registerSingleton<AuthBloc>(std::unique_ptr<AuthBloc>(bloc));
         return bloc;
     }

@@ -9,6 +9,8 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/users/settings_user_bloc.h"
 #include "server/clients/clients_repository.h"
+#include "server/credit_notes/credit_notes_repository.h"
+#include "server/invoices/invoices_repository.h"
 #include "server/kitchen/kitchen_repository.h"
 #include "server/network/network_access.h"
 #include "server/sellers/sellers_repository.h"
@@ -104,11 +106,14 @@ private Q_SLOTS:
         // The holders that the rows of the home pages post to.
         locator.registerSingleton(
             std::make_unique<ClientsBloc>(*ui, std::make_shared<ClientsRepository>()));
-        locator.registerSingleton(std::make_unique<InvoicesBloc>(*ui));
-        locator.registerSingleton(std::make_unique<CreditNotesBloc>(*ui));
+        locator.registerSingleton(
+            std::make_unique<InvoicesBloc>(*ui, std::make_shared<InvoicesRepository>()));
+        locator.registerSingleton(
+            std::make_unique<CreditNotesBloc>(*ui, std::make_shared<CreditNotesRepository>()));
         locator.registerSingleton(
             std::make_unique<SellersBloc>(std::make_shared<SellersRepository>()));
-        locator.registerSingleton(std::make_unique<SettingsSellersBloc>(*ui));
+        locator.registerSingleton(
+            std::make_unique<SettingsSellersBloc>(*ui, std::make_shared<SellersRepository>()));
         locator.registerSingleton(
             std::make_unique<KitchenBloc>(*ui, std::make_shared<KitchenRepository>()));
         // The page header's.

@@ -9,8 +9,10 @@
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "server/catalog/families_repository.h"
 #include "server/catalog/products_repository.h"
 #include "server/clients/clients_repository.h"
+#include "server/parameters/parameters_repository.h"
 #include "ui/imports/data_import.h"
 #include "ui/imports/import_rows.h"
 #include "ui/shared/files/file_helper.h"
@@ -247,8 +249,9 @@ private Q_SLOTS:
         ClientsBloc clients(ui(), std::make_shared<ClientsRepository>());
         ProductsBloc products(
             ui(), [&priceSearches] { ++priceSearches; }, std::make_shared<ProductsRepository>());
-        SettingsFamiliesBloc families(ui());
-        SettingsParametersBloc parameters(ui());
+        SettingsFamiliesBloc families(ui(), std::make_shared<FamiliesRepository>(),
+                                      std::make_shared<ProductsRepository>());
+        SettingsParametersBloc parameters(ui(), std::make_shared<ParametersRepository>());
         _server.on("POST", ServerSession::api(path), FakeAnswer::json(200, "{}"));
         _server.on("GET", ServerSession::api("/families/search/"), FakeAnswer::json(500, "{}"));
         _server.on("GET", ServerSession::api("/parameters/search/"), FakeAnswer::json(500, "{}"));

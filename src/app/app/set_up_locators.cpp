@@ -11,6 +11,7 @@
 #include "domain/users/settings_user_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/shared/permissions/feature_pages.h"
+#include "server/account/auth_repository.h"
 #include "server/drawer/drawer_balance_repository.h"
 #include "server/network/session.h"
 #include "server/till/till_settings_store.h"
@@ -45,7 +46,8 @@ void setUpLocators(Preferences *preferences) {
     // The features' pages are known once every feature has registered, before
     // anything reads them.
     FeaturePages *declared = locator.registerSingleton(std::make_unique<FeaturePages>());
-    AuthBloc *auth = locator.registerSingleton(std::make_unique<AuthBloc>(*ui, *vault, *declared));
+    AuthBloc *auth = locator.registerSingleton(
+        std::make_unique<AuthBloc>(*ui, *vault, *declared, std::make_shared<AuthRepository>()));
     // The company's data belongs to the session the sign-in opens.
     auth->setReloadCompany([] { locator.get<CompanyBloc>()->add(GetCompanyDataEvent{}); });
     // The till's hardware belongs to the computer, whoever is signed in.

@@ -2,6 +2,7 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "server/account/auth_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/account/download_mobile/download_mobile_pos_view.h"
 #include "ui/shared/layout/text_link.h"
@@ -41,8 +42,8 @@ private Q_SLOTS:
         _vault = std::make_unique<TestVault>();
         UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
         DatabaseService *vault = locator.registerSingleton(std::make_unique<DatabaseService>());
-        locator.registerSingleton(
-            std::make_unique<AuthBloc>(*ui, *vault, registeredIn<FeaturePages>(locator)));
+        locator.registerSingleton(std::make_unique<AuthBloc>(
+            *ui, *vault, registeredIn<FeaturePages>(locator), std::make_shared<AuthRepository>()));
         TestContext::of(locator);
     }
     void cleanup() {

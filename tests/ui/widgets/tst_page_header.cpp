@@ -6,6 +6,7 @@
 #include "platform/registry/locator.h"
 #include "records/account/token_model.h"
 #include "sample_records.h"
+#include "server/account/auth_repository.h"
 #include "server/network/network_access.h"
 #include "server/vault/database_service.h"
 #include "server/vault/memory_credential_store.h"
@@ -278,7 +279,8 @@ private Q_SLOTS:
         DatabaseService *registered =
             locator.registerSingleton<DatabaseService>(std::make_unique<DatabaseService>());
         locator.registerSingleton<AuthBloc>(
-            std::make_unique<AuthBloc>(*ui, *registered, registeredIn<FeaturePages>(locator)));
+            std::make_unique<AuthBloc>(*ui, *registered, registeredIn<FeaturePages>(locator),
+                                       std::make_shared<AuthRepository>()));
         auto *profile = new TestSettingsUserBloc;
         locator.registerSingleton<SettingsUserBloc>(std::unique_ptr<SettingsUserBloc>(profile));
         {

@@ -9,7 +9,7 @@
 #include "records/account/register_user_request.h"
 #include "records/account/reset_password_request.h"
 #include "records/account/update_api_url_request.h"
-#include "server/account/auth_repository.h"
+#include "server/account/auth_repository_interface.h"
 
 #include <chrono>
 #include <functional>
@@ -153,12 +153,15 @@ public:
     static constexpr std::chrono::milliseconds restartDelay{1500};
 
     // The vault keeps the signed-in user's grants that `known` holds.
-    AuthBloc(
-        UIBloc &ui, DatabaseService &vault, const FeaturePages &known,
-        std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
+    AuthBloc(UIBloc &ui, DatabaseService &vault, const FeaturePages &known,
+             std::shared_ptr<AuthRepositoryInterface> repository);
 
     // The in-memory current user ("userData") for the whole run.
     CurrentUserData &userData() { return _userData; }
+    // The account operations on the server, for what reads the current user
+    // again outside a sign-in (the user menu, a change of roles, a printed
+    // document, the invoice editors' gate).
+    const std::shared_ptr<AuthRepositoryInterface> &accounts() const { return _repository; }
 
     // Ends the program after a change of server; by default the event loop
     // ends with exit code 0. Tests put a function of their own.

@@ -23,9 +23,8 @@ QCoro::Task<> logoutWith(std::shared_ptr<AuthRepositoryInterface> repository,
 }
 } // namespace
 
-QCoro::Task<>
-UserSessionActions::fetchCurrentUser(const AppContext &context,
-                                     std::shared_ptr<AuthRepositoryInterface> repository) {
+QCoro::Task<> UserSessionActions::fetchCurrentUser(const AppContext &context) {
+    const std::shared_ptr<AuthRepositoryInterface> repository = context.auth.accounts();
     QString failure;
     try {
         const CurrentUserModel current = co_await repository->currentUser();
@@ -44,9 +43,9 @@ UserSessionActions::fetchCurrentUser(const AppContext &context,
     context.ui.add(ErrorEvent(failure));
 }
 
-QCoro::Task<>
-UserSessionActions::signOutBeforeClosing(const AppContext &context, std::chrono::milliseconds limit,
-                                         std::shared_ptr<AuthRepositoryInterface> repository) {
+QCoro::Task<> UserSessionActions::signOutBeforeClosing(const AppContext &context,
+                                                       std::chrono::milliseconds limit) {
+    std::shared_ptr<AuthRepositoryInterface> repository = context.auth.accounts();
     DatabaseService *vault = &context.vault;
     TokenModel tokens;
     try {

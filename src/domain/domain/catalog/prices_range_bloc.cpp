@@ -10,7 +10,8 @@ const QString searchFailureKey = QStringLiteral("Error fetching products");
 const QString deleteFailureKey = QStringLiteral("Error deleting price ranges");
 } // namespace
 
-PricesRangeBloc::PricesRangeBloc(UIBloc &ui, std::shared_ptr<PricesRangeRepository> repository)
+PricesRangeBloc::PricesRangeBloc(UIBloc &ui,
+                                 std::shared_ptr<PricesRangeRepositoryInterface> repository)
     : Bloc(PricesRangeStates(PricesRangeStateModel{}))
     , _ui(ui)
     , _repository(std::move(repository)) {

@@ -6,7 +6,7 @@
 #include "platform/bloc/latest_request.h"
 #include "records/catalog/prices_range_requests.h"
 #include "records/catalog/prices_range_state_model.h"
-#include "server/catalog/prices_range_repository.h"
+#include "server/catalog/prices_range_repository_interface.h"
 
 #include <memory>
 
@@ -37,8 +37,7 @@ public:
 // searches overlap, only the latest one's answer is shown.
 class PricesRangeBloc : public Bloc<PricesRangeStates> {
 public:
-    explicit PricesRangeBloc(UIBloc &ui, std::shared_ptr<PricesRangeRepository> repository =
-                                             std::make_shared<PricesRangeRepository>());
+    PricesRangeBloc(UIBloc &ui, std::shared_ptr<PricesRangeRepositoryInterface> repository);
 
     const PricesRangeStateModel &model() const { return state()->model; }
 
@@ -47,6 +46,6 @@ private:
     QCoro::Task<> _deletePricesRange(const DeletePricesRangeEvent &event);
 
     UIBloc &_ui;
-    std::shared_ptr<PricesRangeRepository> _repository;
+    std::shared_ptr<PricesRangeRepositoryInterface> _repository;
     LatestRequest _searches;
 };

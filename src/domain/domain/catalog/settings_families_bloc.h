@@ -3,8 +3,8 @@
 #include "domain/catalog/settings_families_events.h"
 #include "domain/catalog/settings_families_states.h"
 #include "domain/shared/list/list_bloc.h"
-#include "server/catalog/families_repository.h"
-#include "server/catalog/products_repository.h"
+#include "server/catalog/families_repository_interface.h"
+#include "server/catalog/products_repository_interface.h"
 
 #include <memory>
 
@@ -16,11 +16,8 @@
 class SettingsFamiliesBloc
     : public ListBloc<SettingsFamiliesStates, LoadingFamily, FamiliesMessage> {
 public:
-    explicit SettingsFamiliesBloc(UIBloc &ui,
-                                  std::shared_ptr<FamiliesRepositoryInterface> repository =
-                                      std::make_shared<FamiliesRepository>(),
-                                  std::shared_ptr<ProductsRepositoryInterface> products =
-                                      std::make_shared<ProductsRepository>());
+    SettingsFamiliesBloc(UIBloc &ui, std::shared_ptr<FamiliesRepositoryInterface> repository,
+                         std::shared_ptr<ProductsRepositoryInterface> products);
 
 private:
     QCoro::Task<> _askFamilyTaxesEvent(const AskFamilyTaxesEvent &event);

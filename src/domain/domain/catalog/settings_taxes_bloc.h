@@ -3,7 +3,7 @@
 #include "domain/catalog/settings_taxes_events.h"
 #include "domain/catalog/settings_taxes_states.h"
 #include "domain/shared/list/list_bloc.h"
-#include "server/catalog/taxes_repository.h"
+#include "server/catalog/taxes_repository_interface.h"
 
 #include <memory>
 
@@ -11,6 +11,5 @@
 // requests come back as one-shot states; a successful change searches page 1 again.
 class SettingsTaxesBloc : public ListBloc<SettingsTaxesStates, LoadingTaxes, TaxesMessage> {
 public:
-    explicit SettingsTaxesBloc(UIBloc &ui, std::shared_ptr<TaxesRepositoryInterface> repository =
-                                               std::make_shared<TaxesRepository>());
+    SettingsTaxesBloc(UIBloc &ui, std::shared_ptr<TaxesRepositoryInterface> repository);
 };

@@ -3,7 +3,7 @@
 #include "domain/catalog/settings_warehouses_events.h"
 #include "domain/catalog/settings_warehouses_states.h"
 #include "domain/shared/list/list_bloc.h"
-#include "server/catalog/warehouses_repository.h"
+#include "server/catalog/warehouses_repository_interface.h"
 
 #include <memory>
 
@@ -13,7 +13,5 @@
 class SettingsWarehouseBloc
     : public ListBloc<SettingsWarehousesStates, LoadingWarehouses, WarehousesMessage> {
 public:
-    explicit SettingsWarehouseBloc(UIBloc &ui,
-                                   std::shared_ptr<WarehousesRepositoryInterface> repository =
-                                       std::make_shared<WarehousesRepository>());
+    SettingsWarehouseBloc(UIBloc &ui, std::shared_ptr<WarehousesRepositoryInterface> repository);
 };

@@ -3,7 +3,7 @@
 #include "domain/company/company_events.h"
 #include "domain/company/company_states.h"
 #include "platform/bloc/latest_request.h"
-#include "server/company/company_repository.h"
+#include "server/company/company_repositorynterface.h"
 
 #include <memory>
 
@@ -20,8 +20,7 @@ class UIBloc;
 // to the UI channel `ui`.
 class CompanyBloc : public Bloc<CompanyStates> {
 public:
-    explicit CompanyBloc(UIBloc &ui, std::shared_ptr<CompanyRepositorynterface> repository =
-                                         std::make_shared<CompanyRepository>());
+    CompanyBloc(UIBloc &ui, std::shared_ptr<CompanyRepositorynterface> repository);
 
     const CompanyStateModel &model() const { return state()->model; }
     // Whether a save or a clearing is under way (their buttons wait for it).

@@ -3,7 +3,7 @@
 #include "domain/billing/billed_documents_bloc.h"
 #include "domain/credit_notes/credit_notes_events.h"
 #include "domain/credit_notes/credit_notes_states.h"
-#include "server/credit_notes/credit_notes_repository.h"
+#include "server/credit_notes/credit_notes_repository_interfaces.h"
 
 #include <memory>
 
@@ -12,7 +12,5 @@
 // one, and passing every pending credit note on to the ERP in one request.
 class CreditNotesBloc : public BilledDocumentsBloc<CreditNoteKind> {
 public:
-    explicit CreditNotesBloc(UIBloc &ui,
-                             std::shared_ptr<CreditNotesRepositoryInterfaces> repository =
-                                 std::make_shared<CreditNotesRepository>());
+    CreditNotesBloc(UIBloc &ui, std::shared_ptr<CreditNotesRepositoryInterfaces> repository);
 };

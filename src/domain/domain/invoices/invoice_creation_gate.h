@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/account/auth_repository.h"
+#include "server/account/auth_repository_interface.h"
 
 #include <QString>
 #include <QVariantMap>
@@ -44,8 +44,7 @@ public:
     // the in-memory user `user`; without an answer the in-memory user decides,
     // with the vault's user information. Calls `decided` with the refusal,
     // while `context` lives.
-    static void
-    check(QObject *context, CurrentUserData &user, const DatabaseService &vault,
-          std::function<void(std::optional<QString>)> decided, const Numbering &numbering = invoice,
-          std::shared_ptr<AuthRepositoryInterface> auth = std::make_shared<AuthRepository>());
+    static void check(QObject *context, CurrentUserData &user, const DatabaseService &vault,
+                      std::function<void(std::optional<QString>)> decided,
+                      const Numbering &numbering, std::shared_ptr<AuthRepositoryInterface> auth);
 };

@@ -3,7 +3,7 @@
 #include "domain/billing/billed_documents_bloc.h"
 #include "domain/invoices/invoices_events.h"
 #include "domain/invoices/invoices_states.h"
-#include "server/invoices/invoices_repository.h"
+#include "server/invoices/invoices_repository_interfaces.h"
 
 #include <memory>
 
@@ -13,8 +13,7 @@
 // pending invoice on to the tax authority (SRI) in one request.
 class InvoicesBloc : public BilledDocumentsBloc<InvoiceKind> {
 public:
-    explicit InvoicesBloc(UIBloc &ui, std::shared_ptr<InvoicesRepositoryInterfaces> repository =
-                                          std::make_shared<InvoicesRepository>());
+    InvoicesBloc(UIBloc &ui, std::shared_ptr<InvoicesRepositoryInterfaces> repository);
 
     // The error bar's text of a refused invalidation of invoice `id`: the
     // failure's text, translated, a blank and the number of that invoice's row

@@ -3,7 +3,7 @@
 #include "domain/parameters/settings_parameters_events.h"
 #include "domain/parameters/settings_parameters_states.h"
 #include "domain/shared/list/list_bloc.h"
-#include "server/parameters/parameters_repository.h"
+#include "server/parameters/parameters_repository_interface.h"
 
 #include <memory>
 
@@ -14,9 +14,7 @@
 class SettingsParametersBloc
     : public ListBloc<SettingsParametersStates, LoadingParameters, ParametersMessage> {
 public:
-    explicit SettingsParametersBloc(UIBloc &ui,
-                                    std::shared_ptr<ParametersRepositoryInterface> repository =
-                                        std::make_shared<ParametersRepository>());
+    SettingsParametersBloc(UIBloc &ui, std::shared_ptr<ParametersRepositoryInterface> repository);
 
     // The refusal of the seller rule, a translation key.
     static inline const QString sellerTypeTaken =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/account/auth_repository.h"
+#include "server/account/auth_repository_interface.h"
 
 #include <QCoroTask>
 
@@ -18,10 +18,9 @@ class FeaturePages;
 class RoleChangeRefresh {
 public:
     // The vault keeps the grants that `known` holds.
-    RoleChangeRefresh(
-        DatabaseService &vault, const FeaturePages &known, CurrentUserData &userData,
-        std::function<void()> reloadCompany,
-        std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
+    RoleChangeRefresh(DatabaseService &vault, const FeaturePages &known, CurrentUserData &userData,
+                      std::function<void()> reloadCompany,
+                      std::shared_ptr<AuthRepositoryInterface> repository);
 
     // Throws RepositoryError (or the vault's error) when a step fails; the steps
     // after it are not taken.

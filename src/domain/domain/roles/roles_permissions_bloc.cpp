@@ -7,8 +7,9 @@
 #include <exception>
 #include <optional>
 
-RolesPermissionsBloc::RolesPermissionsBloc(UIBloc &ui, RoleChangeRefresh refresh,
-                                           std::shared_ptr<RolesRoutesRepository> repository)
+RolesPermissionsBloc::RolesPermissionsBloc(
+    UIBloc &ui, RoleChangeRefresh refresh,
+    std::shared_ptr<RolesRoutesRepositoryInterface> repository)
     : Bloc(RolesPermissionsStates())
     , _ui(ui)
     , _refresh(std::move(refresh))

@@ -8,7 +8,7 @@
 #include "records/roles/role_routes_requests.h"
 #include "records/roles/roles_permissions_state_model.h"
 #include "records/shared/identifier_requests.h"
-#include "server/roles/roles_routes_repository.h"
+#include "server/roles/roles_routes_repository_interface.h"
 
 #include <memory>
 
@@ -47,8 +47,7 @@ using ShowCreateRoleState =
 class RolesPermissionsBloc : public Bloc<RolesPermissionsStates> {
 public:
     RolesPermissionsBloc(UIBloc &ui, RoleChangeRefresh refresh,
-                         std::shared_ptr<RolesRoutesRepository> repository =
-                             std::make_shared<RolesRoutesRepository>());
+                         std::shared_ptr<RolesRoutesRepositoryInterface> repository);
 
     const RolesPermissionsStateModel &model() const { return state()->model; }
 
@@ -64,6 +63,6 @@ private:
 
     UIBloc &_ui;
     RoleChangeRefresh _refresh;
-    std::shared_ptr<RolesRoutesRepository> _repository;
+    std::shared_ptr<RolesRoutesRepositoryInterface> _repository;
     LatestRequest _loads;
 };

@@ -5,7 +5,7 @@
 #include "domain/users/user_list_bloc.h"
 #include "records/roles/user_role_request.h"
 #include "records/roles/users_roles_state_model.h"
-#include "server/roles/users_roles_repository.h"
+#include "server/roles/users_roles_repository_interface.h"
 
 #include <memory>
 
@@ -24,7 +24,6 @@ using Loading = WithStatus<UsersRolesStates, UserListStatus::loading>;
 // change or load is silent and puts the previous list back.
 class UsersRolesBloc : public UserListBloc<UsersRolesStates, users_roles::Loading> {
 public:
-    explicit UsersRolesBloc(RoleChangeRefresh refresh,
-                            std::shared_ptr<UsersRolesRepository> repository =
-                                std::make_shared<UsersRolesRepository>());
+    UsersRolesBloc(RoleChangeRefresh refresh,
+                   std::shared_ptr<UsersRolesRepositoryInterface> repository);
 };

@@ -3,7 +3,7 @@
 #include "domain/sellers/settings_sellers_events.h"
 #include "domain/sellers/settings_sellers_states.h"
 #include "domain/shared/list/list_bloc.h"
-#include "server/sellers/sellers_repository.h"
+#include "server/sellers/sellers_repository_interface.h"
 
 #include <memory>
 
@@ -13,7 +13,5 @@
 // successful change searches page 1 of the whole list again.
 class SettingsSellersBloc : public ListBloc<SettingsSellersStates, LoadingSeller, SellersMessage> {
 public:
-    explicit SettingsSellersBloc(UIBloc &ui,
-                                 std::shared_ptr<SellersRepositoryInterface> repository =
-                                     std::make_shared<SellersRepository>());
+    SettingsSellersBloc(UIBloc &ui, std::shared_ptr<SellersRepositoryInterface> repository);
 };

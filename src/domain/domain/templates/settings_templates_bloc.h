@@ -5,7 +5,7 @@
 
 #include "domain/shared/list/list_bloc.h"
 #include "domain/templates/settings_templates_events.h"
-#include "server/templates/templates_repository.h"
+#include "server/templates/templates_repository_interface.h"
 
 #include <memory>
 
@@ -23,8 +23,7 @@ class SettingsTemplatesBloc
     : public ListBloc<SettingsTemplatesStates, LoadingTemplates, TemplatesMessage> {
 public:
     SettingsTemplatesBloc(UIBloc &ui, const CurrentUserData &user,
-                          std::shared_ptr<TemplatesRepositoryInterface> repository =
-                              std::make_shared<TemplatesRepository>());
+                          std::shared_ptr<TemplatesRepositoryInterface> repository);
 
 private:
     QCoro::Task<> _showTemplateEvent(const ShowTemplateEvent &event);

@@ -5,7 +5,7 @@
 #include "records/users/settings_user_state_model.h"
 #include "records/users/update_user_photo_request.h"
 #include "records/users/update_user_request.h"
-#include "server/account/auth_repository.h"
+#include "server/account/auth_repository_interface.h"
 
 #include <functional>
 #include <memory>
@@ -57,9 +57,8 @@ public:
 
     // A holder that only carries states: it handles no event.
     SettingsUserBloc();
-    SettingsUserBloc(
-        UIBloc &ui, RefreshUser refreshUser,
-        std::shared_ptr<AuthRepositoryInterface> repository = std::make_shared<AuthRepository>());
+    SettingsUserBloc(UIBloc &ui, RefreshUser refreshUser,
+                     std::shared_ptr<AuthRepositoryInterface> repository);
 
 private:
     QCoro::Task<> _updateUserEvent(const UpdateUserEvent &event);

@@ -3,8 +3,8 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 
-UsersActivationBloc::UsersActivationBloc(UIBloc &ui,
-                                         std::shared_ptr<UsersActivationRepository> repository) {
+UsersActivationBloc::UsersActivationBloc(
+    UIBloc &ui, std::shared_ptr<UsersActivationRepositoryInterface> repository) {
     loads<GetUserStatusEvent>([repository] { return repository->fetchUsers(); });
     changes<UpdateUserStatusEvent>(
         [repository](const UpdateUserStatusEvent &e) {

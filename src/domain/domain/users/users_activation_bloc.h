@@ -4,7 +4,7 @@
 #include "domain/users/user_list_bloc.h"
 #include "records/users/user_activation_request.h"
 #include "records/users/users_activation_state_model.h"
-#include "server/users/users_activation_repository.h"
+#include "server/users/users_activation_repository_interface.h"
 
 #include <memory>
 
@@ -24,6 +24,5 @@ using LoadingUsers = WithStatus<UsersActivationStates, UserListStatus::loading>;
 class UsersActivationBloc
     : public UserListBloc<UsersActivationStates, users_activation::LoadingUsers> {
 public:
-    explicit UsersActivationBloc(UIBloc &ui, std::shared_ptr<UsersActivationRepository> repository =
-                                                 std::make_shared<UsersActivationRepository>());
+    UsersActivationBloc(UIBloc &ui, std::shared_ptr<UsersActivationRepositoryInterface> repository);
 };

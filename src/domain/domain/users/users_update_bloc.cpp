@@ -9,7 +9,8 @@ QCoro::Task<> done() {
 }
 } // namespace
 
-UsersUpdateBloc::UsersUpdateBloc(UIBloc &ui, std::shared_ptr<UsersUpdateRepository> repository,
+UsersUpdateBloc::UsersUpdateBloc(UIBloc &ui,
+                                 std::shared_ptr<UsersUpdateRepositoryInterface> repository,
                                  std::shared_ptr<AuthRepositoryInterface> auth)
     : _ui(ui)
     , _auth(std::move(auth)) {

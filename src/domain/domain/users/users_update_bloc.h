@@ -5,8 +5,8 @@
 #include "records/account/user_model.h"
 #include "records/users/update_user_request.h"
 #include "records/users/users_update_state_model.h"
-#include "server/account/auth_repository.h"
-#include "server/users/users_update_repository.h"
+#include "server/account/auth_repository_interface.h"
+#include "server/users/users_update_repository_interface.h"
 
 #include <memory>
 
@@ -44,11 +44,8 @@ public:
 // the server holds; a failed one shows the failure's text.
 class UsersUpdateBloc : public UserListBloc<UsersUpdateStates, users_update::LoadingUsers> {
 public:
-    UsersUpdateBloc(
-        UIBloc &ui,
-        std::shared_ptr<UsersUpdateRepository> repository =
-            std::make_shared<UsersUpdateRepository>(),
-        std::shared_ptr<AuthRepositoryInterface> auth = std::make_shared<AuthRepository>());
+    UsersUpdateBloc(UIBloc &ui, std::shared_ptr<UsersUpdateRepositoryInterface> repository,
+                    std::shared_ptr<AuthRepositoryInterface> auth);
 
 private:
     QCoro::Task<> update(UpdateUserRequest request);

@@ -2,21 +2,11 @@
 
 #include "records/invoices/payment_model.h"
 #include "records/shared/pagination_metadata_model.h"
-#include "server/network/api_call.h"
-#include "server/network/request_pipeline.h"
 
 #include <QList>
 #include <QString>
 
 #include <QCoroTask>
-
-// The server's operations that one kind of billed document shares.
-struct BilledDocumentRoutes {
-    const ApiOperation &list, &document, &create, &checkPayment, &payments, &sendToSRI, &sendToERP,
-        &cancel;
-    // The statuses an invalidation maps to texts of its own.
-    QList<StatusText> cancelStatuses = {};
-};
 
 // What an invoice and a credit note ask of their resources alike: a page of
 // the list, one stored document, one payment or refund (the first creating the
@@ -42,45 +32,4 @@ public:
     virtual QCoro::Task<> sendToSRI(qint64 documentId) = 0;
     virtual QCoro::Task<> sendToERP(qint64 documentId) = 0;
     virtual QCoro::Task<> cancel(const typename Kind::CancelRequest &request) = 0;
-};
-
-// The shared operations of `Interface` (a BilledDocumentsRepository) sent
-// along the kind's routes.
-template <typename Interface> class BilledDocumentsRequests : public Interface {
-    using Kind = typename Interface::DocumentKind;
-
-public:
-    explicit BilledDocumentsRequests(BilledDocumentRoutes routes)
-        : _routes(std::move(routes)) {}
-
-    QCoro::Task<typename Kind::Page> list(const PaginationMetadataModel &metadata) override {
-        return RequestPipeline::run<typename Kind::Page>(apiCall(_routes.list, metadata));
-    }
-    QCoro::Task<typename Kind::View> document(const typename Kind::Search &request) override {
-        return RequestPipeline::run<typename Kind::View>(apiCall(_routes.document, request.id));
-    }
-    QCoro::Task<PaymentModel> create(const typename Kind::Request &request,
-                                     QString requestKey = {}) override {
-        return RequestPipeline::run<PaymentModel>(apiCall(
-            _routes.create, {.body = Json::encode(request), .requestKey = std::move(requestKey)}));
-    }
-    QCoro::Task<PaymentModel> checkPayment(qint64 documentId) override {
-        return RequestPipeline::run<PaymentModel>(apiCall(_routes.checkPayment, documentId));
-    }
-    QCoro::Task<QList<PaymentModel>> getPayments() override {
-        return RequestPipeline::run<QList<PaymentModel>>(apiCall(_routes.payments));
-    }
-    QCoro::Task<> sendToSRI(qint64 documentId) override {
-        return RequestPipeline::run<void>(apiCall(_routes.sendToSRI, documentId));
-    }
-    QCoro::Task<> sendToERP(qint64 documentId) override {
-        return RequestPipeline::run<void>(apiCall(_routes.sendToERP, documentId));
-    }
-    QCoro::Task<> cancel(const typename Kind::CancelRequest &request) override {
-        return RequestPipeline::run<void>(apiCall(
-            _routes.cancel, {.body = Json::encode(request), .statuses = _routes.cancelStatuses}));
-    }
-
-private:
-    BilledDocumentRoutes _routes;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/billing/billed_documents_requests.h"
 #include "server/invoices/invoices_repository_interfaces.h"
 
 // The "/invoices" resource. An invoice that other documents depend on (406)

@@ -1,20 +1,12 @@
 #pragma once
 
-#include "records/shared/identifier_requests.h"
+#include "server/roles/roles_routes_repository_interface.h"
 
-#include <QCoroTask>
-
-struct CreateRoleRoutesRequest;
-class RolesPermissionsStateModel;
-struct UpdateRoleRoutesRequest;
-
-// The roles with the routes and actions each grants, on the "/Roles" resource.
-// Every operation fails by throwing RepositoryError with one text; a refused
-// role creation or deletion (422, 423) with the server's own words.
-class RolesRoutesRepository {
+// The roles' grants on the "/Roles" resource.
+class RolesRoutesRepository : public RolesRoutesRepositoryInterface {
 public:
-    QCoro::Task<RolesPermissionsStateModel> getRolesRoutes();
-    QCoro::Task<> createRoleRoutes(const CreateRoleRoutesRequest &request);
-    QCoro::Task<> updateRoleRoutes(const UpdateRoleRoutesRequest &request);
-    QCoro::Task<> deleteRoleRoutes(const DeleteRoleRoutesRequest &request);
+    QCoro::Task<RolesPermissionsStateModel> getRolesRoutes() override;
+    QCoro::Task<> createRoleRoutes(const CreateRoleRoutesRequest &request) override;
+    QCoro::Task<> updateRoleRoutes(const UpdateRoleRoutesRequest &request) override;
+    QCoro::Task<> deleteRoleRoutes(const DeleteRoleRoutesRequest &request) override;
 };

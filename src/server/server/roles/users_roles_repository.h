@@ -1,14 +1,10 @@
 #pragma once
 
-#include <QCoroTask>
+#include "server/roles/users_roles_repository_interface.h"
 
-struct UserRoleRequest;
-class UsersRolesStateModel;
-
-// Which role each user has, on the "/Roles" resource. Every operation fails by
-// throwing RepositoryError with one text.
-class UsersRolesRepository {
+// The users' roles on the "/Roles" resource.
+class UsersRolesRepository : public UsersRolesRepositoryInterface {
 public:
-    QCoro::Task<UsersRolesStateModel> getUsersRoles();
-    QCoro::Task<> changeUserRole(const UserRoleRequest &request);
+    QCoro::Task<UsersRolesStateModel> getUsersRoles() override;
+    QCoro::Task<> changeUserRole(const UserRoleRequest &request) override;
 };

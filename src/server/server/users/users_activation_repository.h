@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QCoroTask>
+#include "server/users/users_activation_repository_interface.h"
 
-struct UserActivationRequest;
-class UsersActivationStateModel;
-
-// Activating users: the company's users and each one's access.
-class UsersActivationRepository {
+// On "/authentication": the company's users, and a user's access switched.
+class UsersActivationRepository : public UsersActivationRepositoryInterface {
 public:
-    QCoro::Task<UsersActivationStateModel> fetchUsers();
-    QCoro::Task<> updateUserStatus(const UserActivationRequest &request);
+    QCoro::Task<UsersActivationStateModel> fetchUsers() override;
+    QCoro::Task<> updateUserStatus(const UserActivationRequest &request) override;
 };

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QCoroTask>
+#include "server/users/users_update_repository_interface.h"
 
-class UsersUpdateStateModel;
-
-// The administrator's user editing: the company's users.
-class UsersUpdateRepository {
+// On "/authentication": the company's users.
+class UsersUpdateRepository : public UsersUpdateRepositoryInterface {
 public:
-    QCoro::Task<UsersUpdateStateModel> fetchUsers();
+    QCoro::Task<UsersUpdateStateModel> fetchUsers() override;
 };

@@ -9,9 +9,9 @@
 #include "domain/catalog/taxes_bloc.h"
 #include "domain/catalog/warehouses_bloc.h"
 #include "domain/parameters/parameters_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/catalog/catalog_permissions.h"
 #include "server/catalog/families_repository.h"
+#include "server/catalog/prices_range_repository.h"
 #include "server/catalog/products_repository.h"
 #include "server/catalog/taxes_repository.h"
 #include "server/catalog/warehouses_repository.h"
@@ -30,21 +30,26 @@
 namespace {
 // The settings tabs of the catalog: families (with their taxes), taxes and
 // warehouses, with the full tax and warehouse lists the forms pick from.
-void registerCatalogSettings(FeatureRegistry &features) {
+void registerCatalogSettings(FeatureRegistry &features,
+                             const SessionHolder<ParametersBloc> &parameters,
+                             const SessionHolder<TaxesBloc> &taxChoices) {
     const AppContext &context = features.context();
-    const SessionHolder<ParametersBloc> parameters = features.uses<ParametersBloc>();
-    const SessionHolder<TaxesBloc> taxChoices = features.addPerSession<TaxesBloc>(
-        [] { return std::make_unique<TaxesBloc>(std::make_shared<TaxesRepository>()); });
-    features.addPerSession<WarehousesBloc>(
-        [] { return std::make_unique<WarehousesBloc>(std::make_shared<WarehousesRepository>()); });
     const SessionHolder<SettingsFamiliesBloc> familiesTab =
-        features.addPerSession<SettingsFamiliesBloc>(
-            [&context] { return std::make_unique<SettingsFamiliesBloc>(context.ui); });
-    const SessionHolder<SettingsTaxesBloc> taxesTab = features.addPerSession<SettingsTaxesBloc>(
-        [&context] { return std::make_unique<SettingsTaxesBloc>(context.ui); });
+        features.addPerSession<SettingsFamiliesBloc>([&context] {
+            return std::make_unique<SettingsFamiliesBloc>(context.ui,
+                                                          std::make_shared<FamiliesRepository>(),
+                                                          std::make_shared<ProductsRepository>());
+        });
+    const SessionHolder<SettingsTaxesBloc> taxesTab =
+        features.addPerSession<SettingsTaxesBloc>([&context] {
+            return std::make_unique<SettingsTaxesBloc>(context.ui,
+                                                       std::make_shared<TaxesRepository>());
+        });
     const SessionHolder<SettingsWarehouseBloc> warehouseTab =
-        features.addPerSession<SettingsWarehouseBloc>(
-            [&context] { return std::make_unique<SettingsWarehouseBloc>(context.ui); });
+        features.addPerSession<SettingsWarehouseBloc>([&context] {
+            return std::make_unique<SettingsWarehouseBloc>(
+                context.ui, std::make_shared<WarehousesRepository>());
+        });
     const FeaturePage families{.path = FamiliesPage::route,
                                .area = PageArea::settings,
                                .order = 20,
@@ -98,24 +103,30 @@ void registerCatalogSettings(FeatureRegistry &features) {
 void registerCatalog(FeatureRegistry &features) {
     const AppContext &context = features.context();
     const SessionHolder<ParametersBloc> parameters = features.uses<ParametersBloc>();
+    const SessionHolder<FamiliesBloc> families = features.addPerSession<FamiliesBloc>(
+        [] { return std::make_unique<FamiliesBloc>(std::make_shared<FamiliesRepository>()); });
+    const SessionHolder<PricesRangeBloc> pricesRanges =
+        features.addPerSession<PricesRangeBloc>([&context] {
+            return std::make_unique<PricesRangeBloc>(context.ui,
+                                                     std::make_shared<PricesRangeRepository>());
+        });
+    const SessionHolder<ProductsBloc> productsHolder =
+        features.addPerSession<ProductsBloc>([&context, pricesRanges] {
+            return std::make_unique<ProductsBloc>(
+                context.ui,
+                [pricesRanges] { pricesRanges->add(SearchPricesRangeEvent(PricesRangeRequest{})); },
+                std::make_shared<ProductsRepository>());
+        });
+    const SessionHolder<TaxesBloc> taxes = features.addPerSession<TaxesBloc>(
+        [] { return std::make_unique<TaxesBloc>(std::make_shared<TaxesRepository>()); });
+    const SessionHolder<WarehousesBloc> warehouses = features.addPerSession<WarehousesBloc>(
+        [] { return std::make_unique<WarehousesBloc>(std::make_shared<WarehousesRepository>()); });
     // The prices file goes to the holder of the session that is current when
     // the import starts.
-    PricesRangePage::PricesImport importPrices = [&context](QWidget *page) {
+    PricesRangePage::PricesImport importPrices = [&context, productsHolder](QWidget *page) {
         startImport(ImportKind::prices, page, context.ui,
-                    ImportHolders{.products = locator.get<ProductsBloc>()});
+                    ImportHolders{.products = productsHolder.get()});
     };
-    features.addPerSession<FamiliesBloc>(
-        [] { return std::make_unique<FamiliesBloc>(std::make_shared<FamiliesRepository>()); });
-    features.addPerSession<PricesRangeBloc>(
-        [&context] { return std::make_unique<PricesRangeBloc>(context.ui); });
-    features.addPerSession<ProductsBloc>([&context] {
-        return std::make_unique<ProductsBloc>(
-            context.ui,
-            [] {
-                locator.get<PricesRangeBloc>()->add(SearchPricesRangeEvent(PricesRangeRequest{}));
-            },
-            std::make_shared<ProductsRepository>());
-    });
     const FeaturePage products{
         .path = ProductsPage::route,
         .order = 30,
@@ -127,36 +138,38 @@ void registerCatalog(FeatureRegistry &features) {
                     ActionKeys::Products::edit, ActionKeys::Products::view,
                     ActionKeys::Products::delete_, ActionKeys::Products::order,
                     ActionKeys::Products::invoice}};
-    features.addPage(
-        products,
-        FramedRoute::home(context, products, [&context, parameters](const RouterState &state) {
-            const ProductListQuery query = ProductListQuery::read(state);
-            // The filter's and the form's brands, units and families, the
-            // chips' families, and the form's taxes and warehouses.
-            parameters->add(FetchParameters());
-            locator.get<FamiliesBloc>()->add(FetchFamilies());
-            locator.get<TaxesBloc>()->add(FetchTaxes());
-            locator.get<WarehousesBloc>()->add(FetchWarehouses());
-            locator.get<ProductsBloc>()->add(SearchProductEvent(query.record()));
-            return PageFactory([&context, parameters, query] {
-                return std::make_unique<ProductsPage>(
-                    context, *locator.get<ProductsBloc>(), *locator.get<FamiliesBloc>(),
-                    *parameters, *locator.get<TaxesBloc>(), *locator.get<WarehousesBloc>(), query);
-            });
-        }));
+    features.addPage(products, FramedRoute::home(
+                                   context, products,
+                                   [&context, parameters, families, taxes, warehouses,
+                                    productsHolder](const RouterState &state) {
+                                       const ProductListQuery query = ProductListQuery::read(state);
+                                       // The filter's and the form's brands, units and families,
+                                       // the chips' families, and the form's taxes and warehouses.
+                                       parameters->add(FetchParameters());
+                                       families->add(FetchFamilies());
+                                       taxes->add(FetchTaxes());
+                                       warehouses->add(FetchWarehouses());
+                                       productsHolder->add(SearchProductEvent(query.record()));
+                                       return PageFactory([&context, parameters, families, taxes,
+                                                           warehouses, productsHolder, query] {
+                                           return std::make_unique<ProductsPage>(
+                                               context, *productsHolder, *families, *parameters,
+                                               *taxes, *warehouses, query);
+                                       });
+                                   }));
     const FeaturePage pricesRange{.path = PricesRangePage::route,
                                   .order = 40,
                                   .label = QStringLiteral("Prices Range"),
                                   .icon = QStringLiteral("price_change")};
     features.addPage(
         pricesRange,
-        FramedRoute::home(context, pricesRange, [&context, importPrices](const RouterState &) {
-            // Every visit shows every range, whatever was searched before.
-            locator.get<PricesRangeBloc>()->add(SearchPricesRangeEvent(PricesRangeRequest{}));
-            return PageFactory([&context, importPrices] {
-                return std::make_unique<PricesRangePage>(context, *locator.get<PricesRangeBloc>(),
-                                                         importPrices);
-            });
-        }));
-    registerCatalogSettings(features);
+        FramedRoute::home(
+            context, pricesRange, [&context, pricesRanges, importPrices](const RouterState &) {
+                // Every visit shows every range, whatever was searched before.
+                pricesRanges->add(SearchPricesRangeEvent(PricesRangeRequest{}));
+                return PageFactory([&context, pricesRanges, importPrices] {
+                    return std::make_unique<PricesRangePage>(context, *pricesRanges, importPrices);
+                });
+            }));
+    registerCatalogSettings(features, parameters, taxes);
 }

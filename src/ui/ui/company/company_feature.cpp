@@ -6,6 +6,7 @@
 #include "domain/company/company_bloc.h"
 #include "domain/parameters/settings_parameters_bloc.h"
 #include "platform/registry/locator.h"
+#include "server/company/company_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/company/company_settings_page.h"
 #include "ui/imports/import_rows.h"
@@ -21,8 +22,9 @@ void registerCompany(FeatureRegistry &features) {
     const SessionHolder<SettingsFamiliesBloc> families = features.uses<SettingsFamiliesBloc>();
     const SessionHolder<SettingsParametersBloc> parameters =
         features.uses<SettingsParametersBloc>();
-    features.addPerSession<CompanyBloc>(
-        [&context] { return std::make_unique<CompanyBloc>(context.ui); });
+    features.addPerSession<CompanyBloc>([&context] {
+        return std::make_unique<CompanyBloc>(context.ui, std::make_shared<CompanyRepository>());
+    });
     const FeaturePage tab{.path = CompanySettingsPage::route,
                           .area = PageArea::settings,
                           .order = 80,

@@ -3,37 +3,17 @@
 #include "domain/credit_notes/new_credit_note_bloc.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
-#include "ui/order_editor/no_results.h"
-#include "ui/order_editor/popup_search_field.h"
-#include "ui/shared/lists/record_dialog.h"
-#include "ui/shared/tables/custom_data_table.h"
-
-#include <QStackedLayout>
 
 namespace new_credit_note {
 
 CreditNoteInvoicesTable::CreditNoteInvoicesTable(NewCreditNoteBloc *bloc,
                                                  InvoiceStateModel invoices, QWidget *parent)
-    : QWidget(parent)
-    , _bloc(bloc)
-    , _search(new order_editor::PopupSearchField(
-          bloc,
-          [bloc](OrderEditor::Signal) {
-              return bloc->status() == order_editor::EditorStatus::SourceLoading;
-          },
-          [bloc](const QString &text) { bloc->add(SearchCreditNoteInvoicePopupEvent(text)); },
-          this))
-    , _table(new CustomDataTable(this)) {
+    : SourceDocumentsTable(
+          bloc, [bloc](const QString &text) { bloc->add(SearchCreditNoteInvoicePopupEvent(text)); },
+          parent) {
     setObjectName(QStringLiteral("creditNoteInvoicesTable"));
-    _table->setObjectName(QStringLiteral("creditNoteInvoices"));
-    _stack = _search->layOut(this, new order_editor::NoResults(nullptr, this), _table);
-
-    connect(_table, &CustomDataTable::rowTapped, this, &CreditNoteInvoicesTable::choose);
-    bloc->listen(this, [this](const NewCreditNoteBloc::StatePtr &state) {
-        if (state->status == order_editor::EditorStatus::SourcesPopup)
-            show(static_cast<const ShowSearchCreditNoteInvoicePopup &>(*state).result());
-    });
-    show(std::move(invoices));
+    table()->setObjectName(QStringLiteral("creditNoteInvoices"));
+    start(this, std::move(invoices));
 }
 
 void CreditNoteInvoicesTable::show(InvoiceStateModel invoices) {
@@ -59,17 +39,13 @@ void CreditNoteInvoicesTable::show(InvoiceStateModel invoices) {
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .maxWidth = 0},
     };
-    _table->setContent(columns, _invoices.invoices);
-    _stack->setCurrentIndex(_invoices.invoices.isEmpty() ? 0 : 1);
+    showRows(columns, _invoices.invoices);
 }
 
 void CreditNoteInvoicesTable::choose(int row) {
     if (row < 0 || row >= _invoices.invoices.size())
         return;
-    const qint64 id = _invoices.invoices.at(row).invoice.id;
-    NewCreditNoteBloc *bloc = _bloc;
-    RecordDialog::closeDialogOf(this);
-    bloc->add(AddCreditNoteInvoiceEvent(id));
+    closeAndAdd(AddCreditNoteInvoiceEvent(_invoices.invoices.at(row).invoice.id));
 }
 
 } // namespace new_credit_note

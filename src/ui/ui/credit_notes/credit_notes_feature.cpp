@@ -5,6 +5,7 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/credit_notes/credit_notes_permissions.h"
+#include "server/credit_notes/credit_notes_repository.h"
 #include "ui/credit_notes/credit_notes_page.h"
 #include "ui/credit_notes/new_credit_note_page.h"
 #include "ui/credit_notes/view_credit_note_page.h"
@@ -18,7 +19,10 @@ void registerCreditNotes(FeatureRegistry &features) {
     const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
     const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
     features.addPerSession<CreditNotesBloc>(
-        [&context] { return std::make_unique<CreditNotesBloc>(context.ui); });
+        [&context] {
+            return std::make_unique<CreditNotesBloc>(context.ui,
+                                                     std::make_shared<CreditNotesRepository>());
+        });
     const FeaturePage list{.path = CreditNotesPage::route,
                            .order = 70,
                            .label = QStringLiteral("Credit Notes"),

@@ -5,34 +5,22 @@
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 #include "records/shared/server_value_text.h"
-#include "ui/order_editor/no_results.h"
-#include "ui/order_editor/popup_search_field.h"
-#include "ui/shared/lists/record_dialog.h"
-#include "ui/shared/tables/custom_data_table.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QPushButton>
-#include <QStackedLayout>
 
 namespace new_invoice {
 
 InvoiceOrdersTable::InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel orders,
                                        QWidget *parent)
-    : QWidget(parent)
-    , _bloc(bloc)
-    , _search(new order_editor::PopupSearchField(
-          bloc,
-          [bloc](OrderEditor::Signal) {
-              return bloc->status() == order_editor::EditorStatus::SourceLoading;
-          },
-          [bloc](const QString &text) { bloc->add(SearchInvoiceOrderPopupEvent(text)); }, this))
-    , _table(new CustomDataTable(this))
+    : SourceDocumentsTable(
+          bloc, [bloc](const QString &text) { bloc->add(SearchInvoiceOrderPopupEvent(text)); },
+          parent)
     , _accept(new QPushButton(i18n("Accept"), this)) {
     setObjectName(QStringLiteral("invoiceOrdersTable"));
-    _table->setObjectName(QStringLiteral("invoiceOrders"));
+    table()->setObjectName(QStringLiteral("invoiceOrders"));
     auto *list = new QWidget(this);
-    _stack = _search->layOut(list, new order_editor::NoResults(nullptr, this), _table);
 
     _accept->setObjectName(QStringLiteral("acceptOrdersButton"));
     _accept->setProperty("role", QStringLiteral("positive"));
@@ -49,15 +37,10 @@ InvoiceOrdersTable::InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel or
     column->addWidget(list, 1);
     column->addWidget(_accept);
 
-    connect(_table, &CustomDataTable::rowTapped, this, &InvoiceOrdersTable::choose);
     connect(_accept, &QPushButton::clicked, this, &InvoiceOrdersTable::accept);
     // Offered once an order is ticked: a press always converts something.
     _accept->setEnabled(false);
-    bloc->listen(this, [this](const NewInvoiceBloc::StatePtr &state) {
-        if (state->status == order_editor::EditorStatus::SourcesPopup)
-            show(static_cast<const ShowSearchInvoiceOrderPopup &>(*state).result());
-    });
-    show(std::move(orders));
+    start(list, std::move(orders));
 }
 
 void InvoiceOrdersTable::show(OrdersStateModel orders) {
@@ -88,8 +71,7 @@ void InvoiceOrdersTable::show(OrdersStateModel orders) {
         {.header = "State",
          .text = [](const OrderModel &o) { return ServerValueText::state(o.order.state); }},
     };
-    _table->setContent(columns, _orders.orders);
-    _stack->setCurrentIndex(_orders.orders.isEmpty() ? 0 : 1);
+    showRows(columns, _orders.orders);
 }
 
 QWidget *InvoiceOrdersTable::checkCell(const OrderModel &order, QWidget *parent) {
@@ -116,19 +98,13 @@ void InvoiceOrdersTable::tick(qint64 id, bool ticked) {
 void InvoiceOrdersTable::choose(int row) {
     if (row < 0 || row >= _orders.orders.size())
         return;
-    const qint64 id = _orders.orders.at(row).order.id;
-    NewInvoiceBloc *bloc = _bloc;
-    RecordDialog::closeDialogOf(this);
-    bloc->add(AddInvoiceOrderEvent(id));
+    closeAndAdd(AddInvoiceOrderEvent(_orders.orders.at(row).order.id));
 }
 
 void InvoiceOrdersTable::accept() {
     if (_selection.isEmpty())
         return;
-    const GenerateFromOrdersRequest request{_selection};
-    NewInvoiceBloc *bloc = _bloc;
-    RecordDialog::closeDialogOf(this);
-    bloc->add(AddInvoiceOrdersEvent(request));
+    closeAndAdd(AddInvoiceOrdersEvent(GenerateFromOrdersRequest{_selection}));
 }
 
 } // namespace new_invoice

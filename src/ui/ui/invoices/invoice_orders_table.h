@@ -1,18 +1,12 @@
 #pragma once
 
 #include "records/orders/orders_state_model.h"
+#include "ui/order_editor/source_documents_table.h"
 
 #include <QList>
-#include <QWidget>
 
-class CustomDataTable;
 class NewInvoiceBloc;
 class QPushButton;
-class QStackedLayout;
-
-namespace order_editor {
-class PopupSearchField;
-}
 
 namespace new_invoice {
 
@@ -23,30 +17,25 @@ namespace new_invoice {
 // shows a tick only beside an order that was chosen. "Accept", offered while an
 // order is ticked, makes the ticked orders into one invoice; a tap on a row
 // makes that order alone into it.
-class InvoiceOrdersTable : public QWidget {
+class InvoiceOrdersTable
+    : public order_editor::SourceDocumentsTable<NewInvoiceBloc, OrdersStateModel> {
     Q_OBJECT
 public:
     InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel orders, QWidget *parent = nullptr);
 
-    order_editor::PopupSearchField *searchField() const { return _search; }
-    CustomDataTable *table() const { return _table; }
     QPushButton *acceptButton() const { return _accept; }
     const QList<OrderModel> &shown() const { return _orders.orders; }
     const QList<qint64> &selection() const { return _selection; }
 
 private:
-    void show(OrdersStateModel orders);
+    void show(OrdersStateModel orders) override;
     QWidget *checkCell(const OrderModel &order, QWidget *parent);
     void tick(qint64 id, bool ticked);
-    void choose(int row);
+    void choose(int row) override;
     void accept();
 
-    NewInvoiceBloc *_bloc;
     OrdersStateModel _orders;
     QList<qint64> _selection;
-    order_editor::PopupSearchField *_search;
-    QStackedLayout *_stack = nullptr;
-    CustomDataTable *_table;
     QPushButton *_accept;
 };
 

@@ -5,6 +5,7 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/invoices/invoices_permissions.h"
+#include "server/invoices/invoices_repository.h"
 #include "ui/invoices/invoices_page.h"
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/invoices/view_invoice_page.h"
@@ -18,7 +19,10 @@ void registerInvoices(FeatureRegistry &features) {
     const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
     const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
     features.addPerSession<InvoicesBloc>(
-        [&context] { return std::make_unique<InvoicesBloc>(context.ui); });
+        [&context] {
+            return std::make_unique<InvoicesBloc>(context.ui,
+                                                  std::make_shared<InvoicesRepository>());
+        });
     const FeaturePage list{.path = InvoicesPage::route,
                            .order = 60,
                            .label = QStringLiteral("Invoices"),

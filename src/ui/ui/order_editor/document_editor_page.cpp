@@ -34,7 +34,8 @@ DocumentEditorPage::DocumentEditorPage(const AppContext &context, SellersBloc &s
     // The gate answers after a server call, once the page is whole.
     InvoiceCreationGate::check(
         this, context.auth.userData(), context.vault,
-        [this](const std::optional<QString> &refusalKey) { decided(refusalKey); }, numbering);
+        [this](const std::optional<QString> &refusalKey) { decided(refusalKey); }, numbering,
+        context.auth.accounts());
 }
 
 bool DocumentEditorPage::isBusy() const {

@@ -14,8 +14,10 @@ void registerParameters(FeatureRegistry &features) {
     features.addPerSession<ParametersBloc>(
         [] { return std::make_unique<ParametersBloc>(std::make_shared<ParametersRepository>()); });
     const SessionHolder<SettingsParametersBloc> tabHolder =
-        features.addPerSession<SettingsParametersBloc>(
-            [&context] { return std::make_unique<SettingsParametersBloc>(context.ui); });
+        features.addPerSession<SettingsParametersBloc>([&context] {
+            return std::make_unique<SettingsParametersBloc>(
+                context.ui, std::make_shared<ParametersRepository>());
+        });
     const FeaturePage tab{.path = ParametersPage::route,
                           .area = PageArea::settings,
                           .order = 50,

@@ -14,8 +14,10 @@ void registerSellers(FeatureRegistry &features) {
     features.addPerSession<SellersBloc>(
         [] { return std::make_unique<SellersBloc>(std::make_shared<SellersRepository>()); });
     const SessionHolder<SettingsSellersBloc> tabHolder =
-        features.addPerSession<SettingsSellersBloc>(
-            [&context] { return std::make_unique<SettingsSellersBloc>(context.ui); });
+        features.addPerSession<SettingsSellersBloc>([&context] {
+            return std::make_unique<SettingsSellersBloc>(context.ui,
+                                                         std::make_shared<SellersRepository>());
+        });
     const FeaturePage tab{.path = SellersPage::route,
                           .area = PageArea::settings,
                           .order = 40,

@@ -3,6 +3,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/templates/settings_templates_bloc.h"
 #include "records/templates/templates_permissions.h"
+#include "server/templates/templates_repository.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/list_tab_route.h"
@@ -12,7 +13,8 @@ void registerTemplates(FeatureRegistry &features) {
     const AppContext &context = features.context();
     const SessionHolder<SettingsTemplatesBloc> tabHolder =
         features.addPerSession<SettingsTemplatesBloc>([&context] {
-            return std::make_unique<SettingsTemplatesBloc>(context.ui, context.auth.userData());
+            return std::make_unique<SettingsTemplatesBloc>(context.ui, context.auth.userData(),
+                                                           std::make_shared<TemplatesRepository>());
         });
     const FeaturePage tab{.path = TemplatesPage::route,
                           .area = PageArea::settings,
