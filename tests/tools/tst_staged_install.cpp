@@ -158,6 +158,18 @@ private Q_SLOTS:
             QVERIFY2(own > 0, qPrintable(libraries));
     }
 
+    // What the installed server says to its administrator (and to the
+    // service's journal) goes under the name it was installed as.
+    void theInstalledServerSpeaksUnderItsOwnName() {
+        QProcess server;
+        server.start(staged(binDir() + QStringLiteral("/kelo-server")),
+                     {QStringLiteral("--no-such-option")});
+        QVERIFY(server.waitForFinished(scaledWait(20000)));
+        QCOMPARE(server.exitCode(), 1);
+        const QString said = QString::fromUtf8(server.readAllStandardError());
+        QVERIFY2(said.startsWith(QStringLiteral("kelo-server: ")), qPrintable(said));
+    }
+
     void theInstalledProgramSignsInAgainstTheInstalledServer() {
         // The server as its service starts it, on its default configuration,
         // but on a free port and with data of its own.

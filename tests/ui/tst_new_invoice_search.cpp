@@ -466,7 +466,8 @@ private Q_SLOTS:
         QTest::newRow("add at the stock") << false << 3.0 << "3" << 1 << "3";
         QTest::newRow("add to a fractional stock") << false << 5.5 << "4" << 1 << "5.5";
         QTest::newRow("subtract under zero") << false << 3.0 << "0.5" << -1 << "0";
-        QTest::newRow("no stock") << false << 0.0 << "1" << 1 << "0";
+        // Nothing to type or step within no stock.
+        QTest::newRow("no stock") << false << 0.0 << "1" << 1 << "";
         QTest::newRow("without control") << true << 3.0 << "0" << -1 << "-1";
         QTest::newRow("without control, above") << true << 3.0 << "3" << 1 << "4";
         // A field without a number is left as it is.
@@ -487,10 +488,16 @@ private Q_SLOTS:
         product.disableStockControl = withoutControl;
         const auto [page, products, quantity] = openProductPopup(screen, product);
         QVERIFY(quantity);
-        quantity->setText(start);
-        emit quantity->textEdited(start);
         QToolButton *step = products->table()->findChild<QToolButton *>(
             change > 0 ? "addButton" : "subtractButton");
+        if (!withoutControl && stock <= 0) {
+            QVERIFY(!quantity->isEnabled());
+            QVERIFY(!step->isEnabled());
+            QCOMPARE(quantity->text(), shown);
+            return;
+        }
+        quantity->setText(start);
+        emit quantity->textEdited(start);
         QTest::mouseClick(step, Qt::LeftButton);
         QCOMPARE(quantity->text(), shown);
 

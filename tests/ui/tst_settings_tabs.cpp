@@ -29,6 +29,7 @@
 #include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/lists/list_search_bar.h"
+#include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/lists/record_info.h"
 #include "ui/shared/lists/record_view_actions.h"
 #include "ui/shared/navigation/router.h"
@@ -43,6 +44,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -451,6 +453,40 @@ private Q_SLOTS:
                             R"("url":")" +
                             QByteArray("<p>x</p>").toBase64() + R"( html"})"));
         QCOMPARE(screen.takeSearches(), QStringList{"page=1" + TemplatesScreen::flags});
+    }
+
+    // A template the server refuses (a line it cannot read) brings the form
+    // back as it was, with the server's reason over it; the next save goes.
+    void templateRefusedComesBack() {
+        QTemporaryDir folder;
+        const QString path = writeFile(folder, "pedido.html", "<p>{{nada}}</p>");
+        TemplatesScreen screen(_server);
+        TemplatesForm *form = screen.openForm(screen.open());
+        QVERIFY(form);
+        retype(form->descriptionField(), "Pedido cocina");
+        choose(form->typeChoice(), "Order");
+        form->setFilePicker(
+            [path](QWidget *, std::function<void(QString)> chosen) { chosen(path); });
+        QTest::mouseClick(form->fileButton(), Qt::LeftButton);
+        const QString createPath = ServerSession::api("/PrintTemplates/Create");
+        _server.on("POST", createPath,
+                   FakeAnswer::json(422, R"("Line 1: no field is named nada")"));
+        const QPointer<TemplatesForm> shown(form);
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_COMPARE(_server.requestsTo("POST", createPath).size(), 1);
+        screen.settle();
+        QTRY_VERIFY(TemplatesScreen::dialog());
+        QCOMPARE(TemplatesScreen::dialogView<TemplatesForm>(), shown.data());
+        auto *dialog = TemplatesScreen::dialogView<RecordDialog>();
+        QVERIFY(dialog->refusal()->isVisible());
+        QCOMPARE(dialog->refusal()->text(), QStringLiteral("Line 1: no field is named nada"));
+        QCOMPARE(form->descriptionField()->text(), QStringLiteral("Pedido cocina"));
+        QVERIFY(!screen.bars().contains("Template created successfully"));
+        _server.on("POST", createPath, FakeAnswer::json(200, ""));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        QTRY_VERIFY(!shown);
+        QTRY_VERIFY(screen.bars().contains("Template created successfully"));
+        QCOMPARE(_server.requestsTo("POST", createPath).size(), 2);
     }
 
     // The bin asks first, naming the template; a template without a

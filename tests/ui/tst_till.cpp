@@ -238,6 +238,18 @@ private Q_SLOTS:
         for (const auto &[caption, value] : amounts)
             sum += cents(value);
         QCOMPARE(sum, cents(display.total()->text()));
+        // A change of language reaches the captions at once, not at the next line.
+        ClientModel regular;
+        regular.id = 5;
+        regular.name = QStringLiteral("Lucía Cevallos");
+        regular.discount = 5;
+        page->bloc()->add(AddInvoiceClientEvent(regular));
+        screen.settle();
+        QTRY_COMPARE(display.amounts().at(1).first, QStringLiteral("Discount"));
+        Localization::instance().setLanguage(QStringLiteral("es"));
+        QCOMPARE(display.amounts().at(1).first, QStringLiteral("Descuento"));
+        Localization::instance().setLanguage(QStringLiteral("en"));
+        QCOMPARE(display.amounts().at(1).first, QStringLiteral("Discount"));
 
         QTest::mouseClick(editor->details()->buttons()->saveButton(), Qt::LeftButton);
         CreatePaymentForm *form = nullptr;

@@ -1,6 +1,7 @@
 // kelo-demo-server: the shop's REST server as the client expects it. A new
 // database starts as an empty shop with one administrator; --demo gives it the
 // sample data of a small café in Quito instead. See --help.
+#include "console_line.h"
 #include "http/access_log.h"
 #include "http/database_sessions.h"
 #include "http/database_throttle_counts.h"
@@ -25,7 +26,7 @@
 
 namespace {
 int fail(const QString &message) {
-    std::fprintf(stderr, "kelo-demo-server: %s\n", qPrintable(message));
+    consoleLine(message);
     return 1;
 }
 
@@ -89,10 +90,9 @@ int main(int argc, char *argv[]) {
         return fail(error);
     Store &store = *opened;
     if (!newShopCode.isEmpty())
-        std::fprintf(stderr,
-                     "kelo-demo-server: a new shop; sign in as admin. Its company code, which "
-                     "the tills type to register and to find this server, is %s.\n",
-                     qPrintable(newShopCode));
+        consoleLine(QStringLiteral("a new shop; sign in as admin. Its company code, which the "
+                                   "tills type to register and to find this server, is %1.")
+                        .arg(newShopCode));
     if (!options->companyMode.isEmpty() && !setCompanyMode(store, options->companyMode, &error))
         return fail(error);
 

@@ -145,11 +145,17 @@ std::optional<ServerOptions> ServerOptions::read(const QStringList &arguments, Q
     parser.setApplicationDescription(QStringLiteral(
         "The REST server of a KELO POS shop. It prints its address (http://ADDRESS:PORT) as the "
         "first line of its output."));
-    parser.addHelpOption();
+    const QCommandLineOption help = parser.addHelpOption();
     const QList<Option> all = options();
     for (const Option &option : all)
         parser.addOption(option.option);
-    parser.process(arguments);
+    // Not process(): its message would name the program by its build name.
+    if (!parser.parse(arguments)) {
+        *error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet(help))
+        parser.showHelp(0);
 
     std::unique_ptr<QSettings> file;
     if (parser.isSet(QStringLiteral("config"))) {

@@ -379,13 +379,22 @@ private Q_SLOTS:
     }
 
     // A column that keeps its header whole is not cut with the others, even
-    // where the table then scrolls.
+    // where the table then scrolls, nor down to a short text it shows.
+    void wholeHeaderIsNeverCut_data() {
+        QTest::addColumn<bool>("widget");
+        QTest::newRow("a column of widgets") << true;
+        QTest::newRow("a column of short texts") << false;
+    }
     void wholeHeaderIsNeverCut() {
+        QFETCH(bool, widget);
+        TableColumn<Item> whole{
+            .header = "Select whatever you like", .translateHeader = false, .wholeHeader = true};
+        if (widget)
+            whole.widget = [](const Item &, QWidget *parent) { return new QWidget(parent); };
+        else
+            whole.text = [](const Item &) { return QStringLiteral("2"); };
         const QList<TableColumn<Item>> described{
-            {.header = "Select whatever you like",
-             .translateHeader = false,
-             .widget = [](const Item &, QWidget *parent) { return new QWidget(parent); },
-             .wholeHeader = true},
+            whole,
             {.header = "Another long title for names",
              .text = [](const Item &i) { return i.name; },
              .translateHeader = false},

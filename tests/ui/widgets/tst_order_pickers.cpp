@@ -493,17 +493,41 @@ private Q_SLOTS:
     }
 
     // A product out of stock is listed, marked, and a pick says why it is not
-    // added; one sold without stock control is added.
+    // added; one sold without stock control is added. Where the stock limits
+    // the quantity, the row of one out of stock has nothing to type or step.
+    void pickTableShowsOutOfStockAndRefusesIt_data() {
+        QTest::addColumn<bool>("invoice");
+        QTest::newRow("order: the stock is shown only") << false;
+        QTest::newRow("invoice: the stock limits the quantity") << true;
+    }
     void pickTableShowsOutOfStockAndRefusesIt() {
+        QFETCH(bool, invoice);
         ProductModel made = yogurt();
         made.id = 4;
         made.name = QStringLiteral("Humita");
         made.disableStockControl = true;
-        auto *table = new OrderProductsTable(_bloc.get(), *locator.get<UIBloc>(),
-                                             found({yogurt(), made, milk()}));
+        auto *table = new OrderProductsTable(
+            _bloc.get(), *locator.get<UIBloc>(), found({yogurt(), made, milk()}),
+            invoice ? OrderProductsTable::invoiceRules() : OrderProductsTable::Rules{});
         const auto window = windowWith(table);
+        const auto fieldOf = [table](int row) {
+            const QModelIndex at = table->table()->model()->index(row, 2);
+            QWidget *cell = table->table()->indexWidget(at);
+            return cell ? cell->findChild<FormTextField *>() : nullptr;
+        };
+        QVERIFY(fieldOf(0) && fieldOf(2));
+        QCOMPARE(fieldOf(0)->edit()->isEnabled(), !invoice);
+        QCOMPARE(fieldOf(0)->edit()->text(), invoice ? QString() : QStringLiteral("1"));
+        QCOMPARE(fieldOf(0)->message(), std::nullopt);
+        QCOMPARE(fieldOf(0)->parentWidget()->findChild<QToolButton *>("addButton")->isEnabled(),
+                 !invoice);
+        QVERIFY(fieldOf(2)->edit()->isEnabled());
+        QCOMPARE(fieldOf(2)->edit()->text(), QStringLiteral("1"));
         const int stock = 3;
         QCOMPARE(table->table()->model()->index(0, stock).data().toString(),
+                 QStringLiteral("Out of stock"));
+        // The mark may be cut short in a narrow column: its tooltip is whole.
+        QCOMPARE(table->table()->model()->index(0, stock).data(Qt::ToolTipRole).toString(),
                  QStringLiteral("Out of stock"));
         QCOMPARE(table->table()->model()->index(0, stock).data(Qt::ForegroundRole).value<QColor>(),
                  AppTheme::active().error);

@@ -1,5 +1,6 @@
 #include "http/api_server.h"
 
+#include "console_line.h"
 #include "http/access_log.h"
 #include "http/guarded_listener.h"
 #include "http/limits.h"
@@ -19,7 +20,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 namespace {
@@ -50,8 +50,7 @@ QString bearerToken(const ReceivedRequest &request) {
 }
 
 void log(const ReceivedRequest &request, const char *what) {
-    std::fprintf(stderr, "kelo-demo-server: %s failed: %s\n", qPrintable(request.url().path()),
-                 what);
+    consoleLine(QStringLiteral("%1 failed: %2").arg(request.url().path(), QString::fromUtf8(what)));
 }
 
 Reply unavailable() {

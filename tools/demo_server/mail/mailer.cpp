@@ -1,17 +1,17 @@
 #include "mail/mailer.h"
 
+#include "console_line.h"
 #include "mail/outbox.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QPointer>
 
-#include <cstdio>
 #include <deque>
 
 namespace {
 void say(const QString &line) {
-    std::fprintf(stderr, "kelo-demo-server: %s\n", qPrintable(line));
+    consoleLine(line);
 }
 } // namespace
 

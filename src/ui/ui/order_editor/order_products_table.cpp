@@ -134,6 +134,11 @@ void OrderProductsTable::rebuild() {
                             : OrdersTable::decimalText(product(i).stock);
              },
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
+         // A narrow column cuts the mark short.
+         .tooltip =
+             [product](int i) {
+                 return ProductStock::isOut(product(i)) ? i18n("out_of_stock") : QString();
+             },
          .color =
              [product](int i) {
                  return ProductStock::isOut(product(i)) ? AppTheme::active().error : QColor();
@@ -166,15 +171,22 @@ QWidget *OrderProductsTable::quantityCell(int index, QWidget *parent) {
         // An edit above the stock is refused: the previous text stays. A
         // product sold without stock control takes any text (even below zero).
         const Row &row = _rows.at(index);
-        if (limited(row))
-            InputFilterValidator::install(edit,
-                                          FormValidator::stockValidator(row.pick.product().stock));
-        else if (!unbounded(row))
-            InputFilterValidator::install(edit, FormValidator::inputDecimalValidator());
-        edit->setText(_rows.at(index).quantityText);
-        _rows[index].quantityField = field;
-        connect(edit, &QLineEdit::textEdited, field,
-                [this, index](const QString &text) { typed(index, text); });
+        if (limited(row) && ProductStock::isOut(row.pick.product())) {
+            // Nothing can be typed or stepped within no stock; a pick of the
+            // row still says why the product is not added.
+            cell->setEnabled(false);
+            cell->setToolTip(i18n("out_of_stock"));
+        } else {
+            if (limited(row))
+                InputFilterValidator::install(
+                    edit, FormValidator::stockValidator(row.pick.product().stock));
+            else if (!unbounded(row))
+                InputFilterValidator::install(edit, FormValidator::inputDecimalValidator());
+            edit->setText(_rows.at(index).quantityText);
+            _rows[index].quantityField = field;
+            connect(edit, &QLineEdit::textEdited, field,
+                    [this, index](const QString &text) { typed(index, text); });
+        }
     }
     QToolButton *minus =
         IconActions::button({.tooltip = "Subtract",

@@ -112,6 +112,5 @@ void TemplatesForm::save() {
         return;
     const CreateTemplateRequest request{_description->text(), _type->value()->toString(),
                                         _default->isOn(), _upload};
-    RecordDialog::closeDialogOf(this);
-    _bloc.add(CreateTemplateEvent(request));
+    RecordDialog::submit(this, _bloc, CreateTemplateEvent(request));
 }

@@ -2,6 +2,7 @@
 
 #include "domain/order_editor/order_editor.h"
 #include "domain/till/customer_display_feed.h"
+#include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
 #include "records/till/customer_display_model.h"
 #include "ui/payments/create_payment_form.h"
@@ -26,6 +27,9 @@ CustomerDisplayObserver::CustomerDisplayObserver(QWidget *view, OrderEditor &edi
     , _feed(&feed) {
     show();
     editor.onChange(this, [this](OrderEditor::Signal) { show(); });
+    // The figures' captions are words of the language they were made in.
+    connect(&Localization::instance(), &Localization::languageChanged, this,
+            &CustomerDisplayObserver::show);
 }
 
 CustomerDisplayObserver::~CustomerDisplayObserver() {

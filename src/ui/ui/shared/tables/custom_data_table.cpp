@@ -614,8 +614,10 @@ void CustomDataTable::measureContent() {
             widget ? std::min(compact, std::max(widgetWidths.least, compactTitle))
                    : std::min(compact, shown),
         };
-        // Never below what must stay readable (the text itself, when shorter).
-        const int kept = std::min(fitted, letters);
+        // Never below what must stay readable (the text itself, when shorter),
+        // nor below a title that stays whole.
+        const int kept =
+            std::max(std::min(fitted, letters), columns.at(i).wholeHeader ? header : 0);
         for (int stage = 0; stage < stages; ++stage)
             _floors[stage].append(std::max(floors[stage], kept));
     }
