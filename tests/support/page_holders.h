@@ -4,26 +4,67 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/clients/clients_bloc.h"
+#include "domain/order_editor/order_editor_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
+#include "server/account/auth_repository.h"
+#include "server/catalog/products_repository.h"
+#include "server/clients/clients_repository.h"
+#include "server/credit_notes/credit_notes_repository.h"
+#include "server/invoices/invoices_repository.h"
+#include "server/orders/orders_repository.h"
+#include "server/templates/templates_repository.h"
 #include "ui/order_editor/editor_services.h"
 
+#include <memory>
 #include <type_traits>
 
 class CurrentUserData;
 class DatabaseService;
 class UIBloc;
 
-// A page's own state holder, made as its page makes it, over the run of the
-// registry (which a ServerSession or the test has filled): an editor with the
-// UI channel, the vault and the in-memory user, a stored document's view with
-// the UI channel and the user, anything else as it is.
+// What a stored document's holder asks the server for its printed document,
+// as the registrations build it.
+inline DocumentRepositories documentRepositories(std::shared_ptr<AuthRepositoryInterface> auth) {
+    return {.templates = std::make_shared<TemplatesRepository>(), .auth = std::move(auth)};
+}
+
+// What an order editor's holder asks the server, as the registrations build it.
+inline OrderEditorRepositories editorRepositories(
+    std::shared_ptr<AuthRepositoryInterface> auth = std::make_shared<AuthRepository>()) {
+    return {.clients = std::make_shared<ClientsRepository>(),
+            .products = std::make_shared<ProductsRepository>(),
+            .documents = documentRepositories(std::move(auth))};
+}
+
+// A page's own state holder, made as its page's registration makes it, over
+// the run of the registry (which a ServerSession or the test has filled): an
+// order editor with the UI channel, the vault, the in-memory user and the
+// repositories, a stored document's view with the UI channel, the user and
+// the repositories, anything else as it is.
 template <typename Holder> Holder *madeOnRegistry() {
     const AppContext &context = TestContext::of(locator);
-    if constexpr (std::is_constructible_v<Holder, UIBloc &, DatabaseService &, CurrentUserData &>)
-        return new Holder(context.ui, context.vault, context.auth.userData());
-    else if constexpr (std::is_constructible_v<Holder, UIBloc &, CurrentUserData &>)
-        return new Holder(context.ui, context.auth.userData());
+    UIBloc &ui = context.ui;
+    CurrentUserData &user = context.auth.userData();
+    const auto orders = std::make_shared<OrdersRepository>();
+    const auto invoices = std::make_shared<InvoicesRepository>();
+    const auto creditNotes = std::make_shared<CreditNotesRepository>();
+    if constexpr (std::is_constructible_v<Holder, UIBloc &, DatabaseService &, CurrentUserData &,
+                                          decltype(orders), OrderEditorRepositories>)
+        return new Holder(ui, context.vault, user, orders,
+                          editorRepositories(context.auth.accounts()));
+    else if constexpr (std::is_constructible_v<Holder, UIBloc &, DatabaseService &,
+                                               CurrentUserData &>)
+        return new Holder(ui, context.vault, user);
+    else if constexpr (std::is_constructible_v<Holder, UIBloc &, CurrentUserData &,
+                                               decltype(orders), DocumentRepositories>)
+        return new Holder(ui, user, orders, documentRepositories(context.auth.accounts()));
+    else if constexpr (std::is_constructible_v<Holder, UIBloc &, CurrentUserData &,
+                                               decltype(invoices), DocumentRepositories>)
+        return new Holder(ui, user, invoices, documentRepositories(context.auth.accounts()));
+    else if constexpr (std::is_constructible_v<Holder, UIBloc &, CurrentUserData &,
+                                               decltype(creditNotes), DocumentRepositories>)
+        return new Holder(ui, user, creditNotes, documentRepositories(context.auth.accounts()));
     else
         return new Holder;
 }

@@ -1,3 +1,5 @@
+#include "page_holders.h"
+
 #include "test_context.h"
 
 #include "domain/account/current_user_data.h"
@@ -6,6 +8,7 @@
 #include "platform/localization/localization.h"
 #include "platform/preferences/preferences.h"
 #include "platform/registry/locator.h"
+#include "server/orders/orders_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/account/login/login_page.h"
 #include "ui/account/login/login_view_base.h"
@@ -437,7 +440,9 @@ private Q_SLOTS:
             column->addWidget(label);
             written = label;
         } else if (text == QLatin1String("discount") || text == QLatin1String("seller chip")) {
-            bloc = std::make_unique<NewOrderBloc>(_channel, _vault, _user);
+            bloc = std::make_unique<NewOrderBloc>(_channel, _vault, _user,
+                                                  std::make_shared<OrdersRepository>(),
+                                                  editorRepositories());
             if (text == QLatin1String("discount")) {
                 column->addWidget(new order_editor::AmountDetails(bloc.get(), &holder));
             } else {

@@ -1,7 +1,10 @@
+#include "page_holders.h"
+
 #include "domain/account/current_user_data.h"
 #include "domain/orders/new_order_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
+#include "server/orders/orders_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/order_editor/amount_details.h"
 #include "ui/order_editor/taxes_panel.h"
@@ -61,7 +64,8 @@ private:
 private Q_SLOTS:
     void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
     void init() {
-        _bloc.reset(new NewOrderBloc(_channel, _vault, _user));
+        _bloc.reset(new NewOrderBloc(_channel, _vault, _user, std::make_shared<OrdersRepository>(),
+                                     editorRepositories()));
         _panel = std::make_unique<AmountDetails>(_bloc.get());
         _panel->show();
     }

@@ -1,3 +1,5 @@
+#include "page_holders.h"
+
 #include "table_reading.h"
 
 #include "domain/account/current_user_data.h"
@@ -5,6 +7,7 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/time/debouncer.h"
+#include "server/orders/orders_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/documents/document_table.h"
 #include "ui/order_editor/orders_table.h"
@@ -95,7 +98,8 @@ private:
 private Q_SLOTS:
     void initTestCase() { Localization::instance().init(nullptr, QStringLiteral("en")); }
     void init() {
-        _bloc.reset(new NewOrderBloc(_channel, _vault, _user));
+        _bloc.reset(new NewOrderBloc(_channel, _vault, _user, std::make_shared<OrdersRepository>(),
+                                     editorRepositories()));
         _table = std::make_unique<OrdersTable>(_bloc.get());
         _table->resize(1100, 500);
         _table->show();

@@ -3,7 +3,7 @@
 #include "domain/documents/document_view_bloc.h"
 #include "domain/invoices/view_invoice_events.h"
 #include "domain/invoices/view_invoice_states.h"
-#include "server/invoices/invoices_repository.h"
+#include "server/invoices/invoices_repository_interfaces.h"
 
 // One stored invoice, read-only, with its payments and its printed document,
 // which is named after the invoice's own number. Each visit to the invoice
@@ -15,7 +15,6 @@ public:
         QStringLiteral("Error Generating Invoice Template");
 
     ViewInvoiceBloc(UIBloc &ui, CurrentUserData &user,
-                    std::shared_ptr<InvoicesRepositoryInterfaces> invoices =
-                        std::make_shared<InvoicesRepository>(),
-                    DocumentRepositories documents = {});
+                    std::shared_ptr<InvoicesRepositoryInterfaces> invoices,
+                    DocumentRepositories documents);
 };

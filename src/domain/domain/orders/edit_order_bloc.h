@@ -3,7 +3,7 @@
 #include "domain/order_editor/order_editor_bloc.h"
 #include "domain/orders/edit_order_events.h"
 #include "domain/orders/edit_order_states.h"
-#include "server/orders/orders_repository.h"
+#include "server/orders/orders_repository_interface.h"
 
 #include <utility>
 
@@ -14,10 +14,9 @@
 // it when it leaves.
 class EditOrderBloc : public OrderEditorBloc<EditOrderStates> {
 public:
-    EditOrderBloc(
-        UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
-        std::shared_ptr<OrdersRepositoryInterface> orders = std::make_shared<OrdersRepository>(),
-        OrderEditorRepositories repositories = {});
+    EditOrderBloc(UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+                  std::shared_ptr<OrdersRepositoryInterface> orders,
+                  OrderEditorRepositories repositories);
 
     // The request "Save" sends for `model`: the order's identifier, state and
     // comment as loaded, its client, the sellers of both slots (named or not)

@@ -3,7 +3,7 @@
 #include "domain/order_editor/order_editor_bloc.h"
 #include "domain/orders/new_order_events.h"
 #include "domain/orders/new_order_states.h"
-#include "server/orders/orders_repository.h"
+#include "server/orders/orders_repository_interface.h"
 
 // The order a new-order page gathers before it exists: the client, at most two
 // sellers, the lines with their prices and the price-range rows that priced
@@ -11,10 +11,9 @@
 // Each page makes its own and closes it when it leaves.
 class NewOrderBloc : public OrderEditorBloc<NewOrderStates> {
 public:
-    NewOrderBloc(
-        UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
-        std::shared_ptr<OrdersRepositoryInterface> orders = std::make_shared<OrdersRepository>(),
-        OrderEditorRepositories repositories = {});
+    NewOrderBloc(UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+                 std::shared_ptr<OrdersRepositoryInterface> orders,
+                 OrderEditorRepositories repositories);
 
     // The request "Save" sends for `model`: its client, the first two sellers
     // and one product line per order line, in order.

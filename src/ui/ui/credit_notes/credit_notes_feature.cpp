@@ -1,11 +1,13 @@
 #include "ui/credit_notes/credit_notes_feature.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/clients/clients_bloc.h"
 #include "domain/credit_notes/credit_notes_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/credit_notes/credit_notes_permissions.h"
 #include "server/credit_notes/credit_notes_repository.h"
+#include "server/templates/templates_repository.h"
 #include "ui/credit_notes/credit_notes_page.h"
 #include "ui/credit_notes/new_credit_note_page.h"
 #include "ui/credit_notes/view_credit_note_page.h"
@@ -18,11 +20,10 @@ void registerCreditNotes(FeatureRegistry &features) {
     // The editors' pickers.
     const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
     const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
-    features.addPerSession<CreditNotesBloc>(
-        [&context] {
-            return std::make_unique<CreditNotesBloc>(context.ui,
-                                                     std::make_shared<CreditNotesRepository>());
-        });
+    features.addPerSession<CreditNotesBloc>([&context] {
+        return std::make_unique<CreditNotesBloc>(context.ui,
+                                                 std::make_shared<CreditNotesRepository>());
+    });
     const FeaturePage list{.path = CreditNotesPage::route,
                            .order = 70,
                            .label = QStringLiteral("Credit Notes"),
@@ -43,8 +44,14 @@ void registerCreditNotes(FeatureRegistry &features) {
                                    return std::make_unique<CreditNotesPage>(
                                        context, *locator.get<CreditNotesBloc>(), query);
                                }));
-    features.addPage(view,
-                     FramedRoute::documentView<ViewCreditNotePage>(context, view, "creditNoteId"));
+    features.addPage(
+        view,
+        FramedRoute::documentView<ViewCreditNotePage>(context, view, "creditNoteId", [&context] {
+            return std::make_unique<ViewCreditNoteBloc>(
+                context.ui, context.auth.userData(), std::make_shared<CreditNotesRepository>(),
+                DocumentRepositories{.templates = std::make_shared<TemplatesRepository>(),
+                                     .auth = context.auth.accounts()});
+        }));
     features.addPage(create, order_editor::editorRoute<NewCreditNotePage>(context, create,
                                                                           sellerList, clientList));
 }

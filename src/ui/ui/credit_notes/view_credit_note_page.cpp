@@ -9,9 +9,10 @@
 // The client panel stays on every window, centred where it is narrow; refund
 // types are shown as the server wrote them.
 ViewCreditNotePage::ViewCreditNotePage(const AppContext &context,
+                                       std::unique_ptr<ViewCreditNoteBloc> holder,
                                        std::optional<qint64> creditNoteId, QWidget *parent)
     : OwnedDocumentViewPage(
-          context,
+          context, std::move(holder),
           [](ViewCreditNoteBloc *bloc) -> Parts {
               return {.objectName = QStringLiteral("viewCreditNotePage"),
                       .title = QStringLiteral("CreditNote"),

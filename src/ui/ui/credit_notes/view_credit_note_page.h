@@ -15,6 +15,6 @@ class ViewCreditNotePage : public OwnedDocumentViewPage<ViewCreditNoteBloc> {
 public:
     static inline const QString &route = RoutePaths::viewCreditNote;
 
-    ViewCreditNotePage(const AppContext &context, std::optional<qint64> creditNoteId,
-                       QWidget *parent = nullptr);
+    ViewCreditNotePage(const AppContext &context, std::unique_ptr<ViewCreditNoteBloc> holder,
+                       std::optional<qint64> creditNoteId, QWidget *parent = nullptr);
 };

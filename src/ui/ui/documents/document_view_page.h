@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QVBoxLayout;
 class StoredDocument;
@@ -58,18 +59,18 @@ private:
     QWidget *_body = nullptr;
 };
 
-// The page of one stored document that makes the holder of its visit,
-// `Holder`, from the context's UI channel and current user, and describes the
-// document with `parts(holder)`.
-template <typename Holder> class OwnedDocumentViewPage : public DocumentViewPage {
+// The page of one stored document that owns the holder of its visit, `Holder`,
+// and describes the document with `parts(holder)`.
+template <typename VisitHolder> class OwnedDocumentViewPage : public DocumentViewPage {
 public:
+    using Holder = VisitHolder;
+
     Holder *bloc() const { return _bloc; }
 
 protected:
-    OwnedDocumentViewPage(const AppContext &context, const std::function<Parts(Holder *)> &parts,
-                          QWidget *parent)
-        : OwnedDocumentViewPage(context, new Holder(context.ui, context.auth.userData()), parts,
-                                parent) {}
+    OwnedDocumentViewPage(const AppContext &context, std::unique_ptr<Holder> holder,
+                          const std::function<Parts(Holder *)> &parts, QWidget *parent)
+        : OwnedDocumentViewPage(context, holder.release(), parts, parent) {}
 
 private:
     OwnedDocumentViewPage(const AppContext &context, Holder *holder,

@@ -1,11 +1,13 @@
 #include "ui/invoices/invoices_feature.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/clients/clients_bloc.h"
 #include "domain/invoices/invoices_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/invoices/invoices_permissions.h"
 #include "server/invoices/invoices_repository.h"
+#include "server/templates/templates_repository.h"
 #include "ui/invoices/invoices_page.h"
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/invoices/view_invoice_page.h"
@@ -18,11 +20,9 @@ void registerInvoices(FeatureRegistry &features) {
     // The editors' pickers.
     const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
     const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
-    features.addPerSession<InvoicesBloc>(
-        [&context] {
-            return std::make_unique<InvoicesBloc>(context.ui,
-                                                  std::make_shared<InvoicesRepository>());
-        });
+    features.addPerSession<InvoicesBloc>([&context] {
+        return std::make_unique<InvoicesBloc>(context.ui, std::make_shared<InvoicesRepository>());
+    });
     const FeaturePage list{.path = InvoicesPage::route,
                            .order = 60,
                            .label = QStringLiteral("Invoices"),
@@ -42,7 +42,13 @@ void registerInvoices(FeatureRegistry &features) {
                              return std::make_unique<InvoicesPage>(
                                  context, *locator.get<InvoicesBloc>(), query);
                          }));
-    features.addPage(view, FramedRoute::documentView<ViewInvoicePage>(context, view, "invoiceId"));
+    features.addPage(
+        view, FramedRoute::documentView<ViewInvoicePage>(context, view, "invoiceId", [&context] {
+            return std::make_unique<ViewInvoiceBloc>(
+                context.ui, context.auth.userData(), std::make_shared<InvoicesRepository>(),
+                DocumentRepositories{.templates = std::make_shared<TemplatesRepository>(),
+                                     .auth = context.auth.accounts()});
+        }));
     features.addPage(
         create, order_editor::editorRoute<NewInvoicePage>(context, create, sellerList, clientList));
 }

@@ -6,10 +6,10 @@
 #include "ui/documents/client_info.h"
 #include "ui/invoices/invoice_not_found.h"
 
-ViewInvoicePage::ViewInvoicePage(const AppContext &context, std::optional<qint64> invoiceId,
-                                 QWidget *parent)
+ViewInvoicePage::ViewInvoicePage(const AppContext &context, std::unique_ptr<ViewInvoiceBloc> holder,
+                                 std::optional<qint64> invoiceId, QWidget *parent)
     : OwnedDocumentViewPage(
-          context,
+          context, std::move(holder),
           [](ViewInvoiceBloc *bloc) -> Parts {
               return {.objectName = QStringLiteral("viewInvoicePage"),
                       .title = QStringLiteral("Invoice"),

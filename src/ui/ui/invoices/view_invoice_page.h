@@ -14,6 +14,6 @@ class ViewInvoicePage : public OwnedDocumentViewPage<ViewInvoiceBloc> {
 public:
     static inline const QString &route = RoutePaths::viewInvoice;
 
-    ViewInvoicePage(const AppContext &context, std::optional<qint64> invoiceId,
-                    QWidget *parent = nullptr);
+    ViewInvoicePage(const AppContext &context, std::unique_ptr<ViewInvoiceBloc> holder,
+                    std::optional<qint64> invoiceId, QWidget *parent = nullptr);
 };

@@ -2,6 +2,7 @@
 
 #include "domain/clients/clients_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
+#include "ui/shared/navigation/holder_maker.h"
 #include "ui/shell/feature_registry.h"
 #include "ui/shell/framed_route.h"
 
@@ -33,6 +34,24 @@ Route editorRoute(const AppContext &context, const FeaturePage &page,
                 return std::make_unique<Page>(context, sellers, clients, client, product);
             });
         }
+    });
+}
+
+// The same for an editor page that is handed its holder, which `make` makes
+// for each visit.
+template <typename Page>
+Route editorRoute(const AppContext &context, const FeaturePage &page,
+                  SessionHolder<SellersBloc> sellerList, SessionHolder<ClientsBloc> clientList,
+                  HolderMaker<typename Page::Holder> make) {
+    return FramedRoute::home(context, page, [=, &context](const RouterState &state) {
+        SellersBloc &sellers = *sellerList;
+        ClientsBloc &clients = *clientList;
+        sellers.add(FetchSellers());
+        const auto client = state.queryParameter("clientId");
+        const auto product = state.queryParameter("productId");
+        return PageFactory([&context, &sellers, &clients, make, client, product] {
+            return std::make_unique<Page>(context, sellers, clients, make(), client, product);
+        });
     });
 }
 

@@ -28,11 +28,11 @@ order_editor::SearchBar::Options editingBar(const EditOrderBloc *bloc) {
 } // namespace
 
 EditOrderPage::EditOrderPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
-                             qint64 orderId, QWidget *parent)
+                             std::unique_ptr<EditOrderBloc> bloc, qint64 orderId, QWidget *parent)
     : QWidget(parent)
     , _context(context)
     , _services(order_editor::EditorServices::of(context, sellers, clients))
-    , _bloc(new EditOrderBloc(context.ui, context.vault, context.auth.userData()))
+    , _bloc(bloc.release())
     , _layout(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("editOrderPage"));
     _layout->setContentsMargins(0, 0, 0, 0);

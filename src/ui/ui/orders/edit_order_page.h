@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class QVBoxLayout;
 struct AppContext;
 
@@ -26,7 +28,7 @@ public:
 
     // The seller picker offers the sellers of `sellers`.
     EditOrderPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
-                  qint64 orderId, QWidget *parent = nullptr);
+                  std::unique_ptr<EditOrderBloc> bloc, qint64 orderId, QWidget *parent = nullptr);
 
     EditOrderBloc *bloc() const { return _bloc.get(); }
     // The editor, once the order has been loaded.

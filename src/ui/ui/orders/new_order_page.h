@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace order_editor {
@@ -22,14 +23,16 @@ struct AppContext;
 class NewOrderPage : public QWidget {
     Q_OBJECT
 public:
+    using Holder = NewOrderBloc;
+
     static inline const QString &route = RoutePaths::createOrder;
     static inline const QString ordersRoute = QStringLiteral("/home/orders");
 
     // The client's identification and the product code to start from; the
     // seller picker offers the sellers of `sellers`.
     NewOrderPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
-                 std::optional<QString> clientText, std::optional<QString> productText,
-                 QWidget *parent = nullptr);
+                 std::unique_ptr<NewOrderBloc> bloc, std::optional<QString> clientText,
+                 std::optional<QString> productText, QWidget *parent = nullptr);
 
     NewOrderBloc *bloc() const { return _bloc.get(); }
     order_editor::OrderEditorMainView *mainView() const { return _main; }

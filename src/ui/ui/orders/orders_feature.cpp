@@ -1,11 +1,15 @@
 #include "ui/orders/orders_feature.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/clients/clients_bloc.h"
 #include "domain/orders/orders_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/orders/orders_permissions.h"
+#include "server/catalog/products_repository.h"
+#include "server/clients/clients_repository.h"
 #include "server/orders/orders_repository.h"
+#include "server/templates/templates_repository.h"
 #include "ui/order_editor/editor_route.h"
 #include "ui/order_editor/order_not_found.h"
 #include "ui/orders/edit_order_page.h"
@@ -23,6 +27,13 @@ void registerOrders(FeatureRegistry &features) {
     features.addPerSession<OrdersBloc>([&context] {
         return std::make_unique<OrdersBloc>(context.ui, std::make_shared<OrdersRepository>());
     });
+    // What the pages of one order ask the server, for the holder each visit makes.
+    const auto stored = std::make_shared<OrdersRepository>();
+    const OrderEditorRepositories editing{
+        .clients = std::make_shared<ClientsRepository>(),
+        .products = std::make_shared<ProductsRepository>(),
+        .documents = {.templates = std::make_shared<TemplatesRepository>(),
+                      .auth = context.auth.accounts()}};
     const FeaturePage orders{.path = OrdersPage::route,
                              .order = 50,
                              .label = QStringLiteral("Orders"),
@@ -44,10 +55,18 @@ void registerOrders(FeatureRegistry &features) {
                              return std::make_unique<OrdersPage>(context,
                                                                  *locator.get<OrdersBloc>(), query);
                          }));
-    features.addPage(viewOrder,
-                     FramedRoute::documentView<ViewOrderPage>(context, viewOrder, "orderId"));
-    features.addPage(newOrder, order_editor::editorRoute<NewOrderPage>(context, newOrder,
-                                                                       sellerList, clientList));
+    features.addPage(viewOrder, FramedRoute::documentView<ViewOrderPage>(
+                                    context, viewOrder, "orderId", [&context, stored, editing] {
+                                        return std::make_unique<ViewOrderBloc>(
+                                            context.ui, context.auth.userData(), stored,
+                                            editing.documents);
+                                    }));
+    features.addPage(
+        newOrder, order_editor::editorRoute<NewOrderPage>(
+                      context, newOrder, sellerList, clientList, [&context, stored, editing] {
+                          return std::make_unique<NewOrderBloc>(
+                              context.ui, context.vault, context.auth.userData(), stored, editing);
+                      }));
     // An "orderId" that is not a whole number names no order: the not-found
     // panel, whatever the role may open.
     features.addPage(
@@ -60,8 +79,13 @@ void registerOrders(FeatureRegistry &features) {
             if (orderId) {
                 content = FramedRoute::grantedOrNoAccess(
                     context, FramedRoute::storedRole(context), EditOrderPage::route,
-                    [&context, &sellers, &clients, id = *orderId] {
-                        return std::make_unique<EditOrderPage>(context, sellers, clients, id);
+                    [&context, &sellers, &clients, stored, editing, id = *orderId] {
+                        return std::make_unique<EditOrderPage>(
+                            context, sellers, clients,
+                            std::make_unique<EditOrderBloc>(context.ui, context.vault,
+                                                            context.auth.userData(), stored,
+                                                            editing),
+                            id);
                     });
             } else {
                 content = std::make_unique<order_editor::OrderNotFound>();

@@ -8,10 +8,10 @@
 #include "ui/orders/orders_table.h"
 #include "ui/shared/navigation/router.h"
 
-ViewOrderPage::ViewOrderPage(const AppContext &context, std::optional<qint64> orderId,
-                             QWidget *parent)
+ViewOrderPage::ViewOrderPage(const AppContext &context, std::unique_ptr<ViewOrderBloc> holder,
+                             std::optional<qint64> orderId, QWidget *parent)
     : OwnedDocumentViewPage(
-          context,
+          context, std::move(holder),
           [](ViewOrderBloc *bloc) -> Parts {
               return {
                   .objectName = QStringLiteral("viewOrderPage"),

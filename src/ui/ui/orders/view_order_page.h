@@ -15,6 +15,6 @@ class ViewOrderPage : public OwnedDocumentViewPage<ViewOrderBloc> {
 public:
     static inline const QString &route = RoutePaths::viewOrder;
 
-    ViewOrderPage(const AppContext &context, std::optional<qint64> orderId,
-                  QWidget *parent = nullptr);
+    ViewOrderPage(const AppContext &context, std::unique_ptr<ViewOrderBloc> holder,
+                  std::optional<qint64> orderId, QWidget *parent = nullptr);
 };

@@ -3,6 +3,7 @@
 #include "domain/shared/app_context.h"
 #include "records/shared/permissions/feature_page.h"
 #include "records/shared/permissions/route_paths.h"
+#include "ui/shared/navigation/holder_maker.h"
 #include "ui/shared/navigation/list_query.h"
 #include "ui/shared/navigation/route.h"
 
@@ -52,17 +53,19 @@ public:
     }
 
     // The home row of the stored-document view `Page`, made for the document
-    // that the query's `idKey` numbers. Without a number the view asks for
-    // document 0, which the server does not know.
+    // that the query's `idKey` numbers, with the holder `make` makes. Without a
+    // number the view asks for document 0, which the server does not know.
     template <typename Page>
-    static Route documentView(const AppContext &context, const FeaturePage &page, QString idKey) {
-        return home(context, page, [&context, idKey = std::move(idKey)](const RouterState &state) {
-            const std::optional<int> id = state.queryInt(idKey);
-            return PageFactory([&context, id] {
-                return std::make_unique<Page>(context,
-                                              id ? std::optional<qint64>(*id) : std::nullopt);
-            });
-        });
+    static Route documentView(const AppContext &context, const FeaturePage &page, QString idKey,
+                              HolderMaker<typename Page::Holder> make) {
+        return home(context, page,
+                    [&context, idKey = std::move(idKey), make](const RouterState &state) {
+                        const std::optional<int> id = state.queryInt(idKey);
+                        return PageFactory([&context, id, make] {
+                            return std::make_unique<Page>(
+                                context, make(), id ? std::optional<qint64>(*id) : std::nullopt);
+                        });
+                    });
     }
 
     // A row of the settings area: as home(), but the page (or NoAccess) sits in
