@@ -63,7 +63,8 @@ const std::optional<EditorDraft> &DraftKeeper::last() {
 bool DraftKeeper::sameAsLast(const EditorDraft &before, const EditorDraft &draft) const {
     // The editor hands the same lists again while nothing changed: equal at once.
     if (before.client == draft.client && before.sellers == draft.sellers &&
-        before.lines == draft.lines && before.pricesList == draft.pricesList)
+        before.lines == draft.lines && before.pricesList == draft.pricesList &&
+        before.sources == draft.sources)
         return true;
     // A draft read from the file may hold a value in another form than the
     // editor's (a missing seller reads as an empty one); so may one sent with a
@@ -108,10 +109,13 @@ bool DraftKeeper::keep(EditorDraft draft) {
         return true;
     }
     const std::optional<EditorDraft> &before = last();
-    if (before && sameAsLast(*before, draft))
-        return true; // nothing new to keep; the key of a save sent for it stays
+    const bool sameDocument = before && sameAsLast(*before, draft);
+    if (sameDocument && before->payment == draft.payment)
+        return true; // nothing new to keep
+    // The key of a save sent for the same document stays: a payment typed
+    // again is not another document.
+    draft.saveKey = sameDocument ? before->saveKey : QString();
     draft.changedAt = Clock::now();
-    draft.saveKey.clear(); // another content is another document
     write(draft);
     return _known;
 }
