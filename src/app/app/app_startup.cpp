@@ -14,7 +14,17 @@
 #include "server/vault/database_service.h"
 #include "server/vault/vault_storage.h"
 
+#include <QPixmapCache>
+
 namespace {
+// Qt's process-wide picture cache holds the style's drawn controls, the drop
+// shadows' sources and the program's SVG pictures. Its default limit, 10 MB, is
+// far more than one screen's pictures, and pages made anew at each visit keep
+// adding pictures that are never asked for again (a drawn control is keyed by
+// its size and its widget's palette, which each new widget has its own of): a
+// day of orders filled it to that limit. The least recently used go first.
+constexpr int pictureCacheKb = 2048;
+
 // Every exchange with the server tells the program's pages whether it is there.
 void watchConnection() {
     auto *connection = locator.registerSingleton(std::make_unique<ConnectionMonitor>());
@@ -29,6 +39,7 @@ QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
                                                       QString systemLanguage) {
     // Every DatabaseService, the registry's included, works on this vault, and
     // the server client on the account it keeps.
+    QPixmapCache::setCacheLimit(pictureCacheKb);
     RequestPipeline::useAccount(std::make_shared<ServerAccount>(vault));
     VaultStorage::install(std::move(vault));
     setUpLocators(preferences);

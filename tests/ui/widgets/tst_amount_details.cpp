@@ -143,6 +143,37 @@ private Q_SLOTS:
         QTest::mouseClick(_panel->taxes()->header(), Qt::LeftButton);
         QCOMPARE(_panel->taxes()->shownRows(), QStringList{});
     }
+
+    // The rows follow each change of the lines, while open: a figure changes
+    // in its row, a tax comes and goes, a tax row gives way to a base row.
+    void rowsFollowEachChange() {
+        const ProductModel taxed = product(1, 10, {tax("IVA", 12)});
+        const ProductModel zero = product(2, 4, {tax("IVA", 0)});
+        const ProductModel ice = product(3, 10, {tax("ICE", 0.5, true)});
+        QTest::mouseClick(_panel->taxes()->header(), Qt::LeftButton);
+        const auto change = [this](const ProductModel &line, double units) {
+            _bloc->add(AddOrderProductEvent(line, units, 0));
+            QTRY_COMPARE(_bloc->runningHandlers(), 0);
+        };
+        change(taxed, 1);
+        QCOMPARE(_panel->taxes()->shownRows(), QStringList{"Total IVA % 12.00|$ 1.20"});
+        change(taxed, 1);
+        QCOMPARE(_panel->taxes()->shownRows(), QStringList{"Total IVA % 12.00|$ 2.40"});
+        change(ice, 1);
+        QCOMPARE(_panel->taxes()->shownRows(),
+                 (QStringList{"Total ICE $ 0.50|$ 0.50", "Total IVA % 12.00|$ 2.40"}));
+        change(ice, -1);
+        change(taxed, -2);
+        change(zero, 1);
+        QCOMPARE(_panel->taxes()->shownRows(), QStringList{"Base IVA % 0.00|$ 4.00"});
+        auto *base = _panel->findChild<QLabel *>(QStringLiteral("taxBaseValue"));
+        QVERIFY(base);
+        QTRY_VERIFY(base->isVisible());
+        QVERIFY(base->font().italic());
+        change(zero, -1);
+        QCOMPARE(_panel->taxes()->shownRows(), QStringList{});
+        QCOMPARE(_panel->taxes()->taxTotal()->text(), QStringLiteral("$ 0.00"));
+    }
 };
 
 QTEST_MAIN(TestAmountDetails)

@@ -56,6 +56,21 @@ TaxesPanel::TaxesPanel(QWidget *parent)
 void TaxesPanel::showTaxes(const QString &taxTotal, const QList<std::pair<QString, QString>> &rows,
                            const QList<std::pair<QString, QString>> &bases) {
     _taxTotal->setText(taxTotal);
+    // The rows stay while there are as many: a change of the lines changes
+    // their figures, seldom their taxes, and rows made anew at each change
+    // would each take a style sheet of their own again.
+    if (_rowsLayout->count() != rows.size() + bases.size() || _bases != bases.size())
+        makeRows(rows.size(), bases.size());
+    const QList<std::pair<QString, QString>> shown = rows + bases;
+    for (int i = 0; i < shown.size(); ++i) {
+        const auto [label, value] = rowAt(i);
+        label->setText(shown.at(i).first);
+        value->setText(shown.at(i).second);
+    }
+    _rows->setVisible(_expanded && _rowsLayout->count() > 0);
+}
+
+void TaxesPanel::makeRows(qsizetype taxes, qsizetype bases) {
     while (QLayoutItem *item = _rowsLayout->takeAt(0)) {
         if (QLayout *layout = item->layout()) {
             while (QLayoutItem *inner = layout->takeAt(0)) {
@@ -66,16 +81,18 @@ void TaxesPanel::showTaxes(const QString &taxTotal, const QList<std::pair<QStrin
         delete item->widget();
         delete item;
     }
-    for (const auto &[label, value] : rows) {
-        QLabel *shown = figureRow(_rowsLayout, label, QStringLiteral("taxRowValue"));
-        shown->setText(value);
-    }
-    for (const auto &[label, value] : bases) {
-        QLabel *shown = figureRow(_rowsLayout, label, QStringLiteral("taxBaseValue"),
-                                  QStringLiteral("font-style: italic;"));
-        shown->setText(value);
-    }
-    _rows->setVisible(_expanded && _rowsLayout->count() > 0);
+    for (qsizetype i = 0; i < taxes; ++i)
+        figureRow(_rowsLayout, QString(), QStringLiteral("taxRowValue"));
+    for (qsizetype i = 0; i < bases; ++i)
+        figureRow(_rowsLayout, QString(), QStringLiteral("taxBaseValue"),
+                  QStringLiteral("font-style: italic;"));
+    _bases = bases;
+}
+
+std::pair<QLabel *, QLabel *> TaxesPanel::rowAt(int index) const {
+    QLayout *row = _rowsLayout->itemAt(index)->layout();
+    return {qobject_cast<QLabel *>(row->itemAt(0)->widget()),
+            qobject_cast<QLabel *>(row->itemAt(1)->widget())};
 }
 
 void TaxesPanel::setExpanded(bool expanded) {
@@ -89,11 +106,7 @@ QStringList TaxesPanel::shownRows() const {
     if (!_expanded)
         return shown;
     for (int i = 0; i < _rowsLayout->count(); ++i) {
-        QLayout *row = _rowsLayout->itemAt(i)->layout();
-        if (!row)
-            continue;
-        const auto *label = qobject_cast<QLabel *>(row->itemAt(0)->widget());
-        const auto *value = qobject_cast<QLabel *>(row->itemAt(1)->widget());
+        const auto [label, value] = rowAt(i);
         shown << label->text() + QLatin1Char('|') + value->text();
     }
     return shown;

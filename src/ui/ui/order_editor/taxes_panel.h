@@ -40,11 +40,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The row's label and value at `index` of the rows made.
+    std::pair<QLabel *, QLabel *> rowAt(int index) const;
+    void makeRows(qsizetype taxes, qsizetype bases);
+
     QWidget *_header;
     QLabel *_arrow;
     QLabel *_taxTotal;
     QWidget *_rows;
     QVBoxLayout *_rowsLayout;
+    qsizetype _bases = 0; // of the rows made, the last are bases
     bool _expanded = false;
 };
 
