@@ -10,6 +10,7 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "sample_documents.h"
+#include "server/orders/orders_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/order_editor/amount_details.h"
 #include "ui/order_editor/orders_table.h"
@@ -34,7 +35,9 @@ using namespace order_editor;
 class Editor {
 public:
     Editor() {
-        _bloc.reset(new NewOrderBloc(_channel, _vault, _user));
+        // Nothing is saved here: the documents' repositories stay unset.
+        _bloc.reset(
+            new NewOrderBloc(_channel, _vault, _user, std::make_shared<OrdersRepository>(), {}));
         auto *drafts = new EditorDrafts(
             *_bloc, DraftKeeper(_folder.path(), QStringLiteral("bench"), QStringLiteral("order")),
             &_window);
