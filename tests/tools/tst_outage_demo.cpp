@@ -1,4 +1,5 @@
 #include "demo_program.h"
+#include "demo_server_calls.h"
 #include "notification_bars.h"
 #include "raw_exchange.h"
 #include "shown_widget.h"
@@ -41,16 +42,7 @@
 namespace {
 // The orders the server keeps, counted through a sign-in of its own.
 int ordersOn(const DemoServerProcess &server) {
-    const QByteArray login =
-        QJsonDocument(QJsonObject{{"username", "cajero"}, {"password", "Cajero-2026"}}).toJson();
-    const QString token =
-        rawExchange("POST", server.api("/authentication/login"), login).json()["token"].toString();
-    return rawExchange("GET", server.api("/orders?page=1"), {}, token)
-        .json()
-        .value("metadata")
-        .toObject()
-        .value("totalCount")
-        .toInt();
+    return DemoServerCalls::listedCount(server.url(), QStringLiteral("/orders"));
 }
 
 void enterCode(QLineEdit *field, const QString &code) {
