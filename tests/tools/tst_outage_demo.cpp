@@ -2,6 +2,7 @@
 #include "demo_server_calls.h"
 #include "notification_bars.h"
 #include "raw_exchange.h"
+#include "shown_page.h"
 #include "shown_widget.h"
 #include "test_vault.h"
 
@@ -45,12 +46,6 @@ int ordersOn(const DemoServerProcess &server) {
     return DemoServerCalls::listedCount(server.url(), QStringLiteral("/orders"));
 }
 
-void enterCode(QLineEdit *field, const QString &code) {
-    field->setFocus();
-    QTest::keyClicks(field, code);
-    QTest::keyClick(field, Qt::Key_Return);
-}
-
 // A vault in `folder` as a workstation keeps it across runs (its protected
 // entries in memory: each run signs in).
 std::shared_ptr<VaultStorage> workstation(const QString &folder) {
@@ -78,8 +73,7 @@ private:
     QTemporaryDir _folder;
 
     static NewOrderPage *orderPage(const DemoProgram &program) {
-        QWidget *current = program.router()->currentPage();
-        return current ? current->findChild<NewOrderPage *>() : nullptr;
+        return shownPage<NewOrderPage>(program);
     }
 
     // Opens the new-order page and waits for it.

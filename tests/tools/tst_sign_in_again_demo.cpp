@@ -1,6 +1,7 @@
 #include "demo_program.h"
 #include "demo_server_calls.h"
 #include "raw_exchange.h"
+#include "shown_page.h"
 #include "shown_widget.h"
 
 #include "domain/drafts/draft_keeper.h"
@@ -66,11 +67,6 @@ qsizetype dialogsShown() {
     return shownDialogs.size();
 }
 
-void enterCode(QLineEdit *field, const QString &code) {
-    field->setFocus();
-    QTest::keyClicks(field, code);
-    QTest::keyClick(field, Qt::Key_Return);
-}
 } // namespace
 
 // The demo server restarts and has forgotten every sign-in, in the middle of
@@ -82,8 +78,7 @@ private:
     QTemporaryDir _folder;
 
     static NewOrderPage *orderPage(const DemoProgram &program) {
-        QWidget *current = program.router()->currentPage();
-        return current ? current->findChild<NewOrderPage *>() : nullptr;
+        return shownPage<NewOrderPage>(program);
     }
 
     // Signs the cashier in, types a client and one line on a new order, and
