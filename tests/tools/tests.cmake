@@ -24,6 +24,7 @@ target_compile_definitions(tst_refunds_demo PRIVATE
 kelo_add_demo_server_test(tst_refund_demo_program SOURCES tst_refund_demo_program.cpp)
 kelo_add_demo_server_test(tst_write_presses_demo SOURCES tst_write_presses_demo.cpp)
 kelo_add_demo_server_test(tst_outage_demo SOURCES tst_outage_demo.cpp)
+kelo_add_demo_server_test(tst_outage_drafts_demo SOURCES tst_outage_drafts_demo.cpp)
 kelo_add_demo_server_test(tst_demo_server_limits SOURCES tst_demo_server_limits.cpp)
 target_compile_definitions(tst_demo_server_limits PRIVATE
     KELO_DEMO_RIGHTS="${PROJECT_SOURCE_DIR}/tools/demo_server/rights.json")

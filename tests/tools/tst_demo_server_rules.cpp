@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QTest>
+#include <QUuid>
 
 #include <cmath>
 
@@ -107,6 +108,65 @@ private Q_SLOTS:
         _admin = signIn(_server, "admin", "Admin-2026");
         _cashier = signIn(_server, "cajero", "Cajero-2026");
         QVERIFY(!_admin.isEmpty() && !_cashier.isEmpty());
+    }
+
+    // A payment or refund sent again with its key (the client had no answer)
+    // is recorded once: the same answer, no second invoice, credit note or
+    // payment. Another key is another payment.
+    void aPaymentSentAgainWithItsKeyIsRecordedOnce_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("namesDocument");
+        QTest::newRow("an invoice's first payment") << u"/invoices"_s << false;
+        QTest::newRow("an invoice's second payment") << u"/invoices"_s << true;
+        QTest::newRow("a credit note's first refund") << u"/creditnotes"_s << false;
+        QTest::newRow("a credit note's second refund") << u"/creditnotes"_s << true;
+    }
+    void aPaymentSentAgainWithItsKeyIsRecordedOnce() {
+        QFETCH(QString, list);
+        QFETCH(bool, namesDocument);
+        const bool invoice = list == u"/invoices"_s;
+        const qint64 paid = invoice ? 0 : paidInvoice(4).first;
+        // One unit's worth each time: the document is never paid off here.
+        QJsonObject body = invoice
+                               ? QJsonObject{{"clientId", 5},    {"products", lines(1, 4, 1.5)},
+                                             {"total", 0.0},     {"paymentType", "Cash"},
+                                             {"valuePaid", 1.0}, {"orderIds", QJsonArray()}}
+                               : QJsonObject{{"invoiceHeaderId", paid},      {"clientId", 5},
+                                             {"products", lines(1, 2, 1.5)}, {"total", 3.0},
+                                             {"paymentType", "Cash"},        {"valuePaid", 1.0}};
+        // Keys are kept a day for each user: each payment here has a new one.
+        const auto newKey = [] { return QUuid::createUuid().toByteArray(QUuid::WithoutBraces); };
+        const auto send = [&](const QByteArray &key) {
+            return rawExchange("POST", _server.api(list + u"/create"_s), json(body), _cashier,
+                               {{"Idempotency-Key", key}});
+        };
+        if (namesDocument) {
+            const qint64 document = send(newKey()).json()["invoiceHeaderId"].toInteger();
+            QVERIFY(document > 0);
+            body.insert(invoice ? u"invoiceHeaderId"_s : u"noteCreditId"_s, document);
+        }
+        const auto documents = [&] {
+            return get(list + u"?page=1"_s, _admin)
+                .json()["metadata"]
+                .toObject()["totalCount"]
+                .toInt();
+        };
+        const int before = documents();
+
+        const QByteArray key = newKey();
+        const RawAnswer first = send(key);
+        QCOMPARE(first.status, 200);
+        const RawAnswer again = send(key);
+        QCOMPARE(again.status, 200);
+        QCOMPARE(again.json(), first.json());
+        const qint64 document = first.json()["invoiceHeaderId"].toInteger();
+        const QJsonObject state = get(list + u"/Payment/%1"_s.arg(document), _admin).json();
+        QCOMPARE(state["valuePaid"].toDouble(), namesDocument ? 2.0 : 1.0);
+        QCOMPARE(documents(), namesDocument ? before : before + 1);
+
+        const RawAnswer other = send(newKey());
+        QCOMPARE(other.status, 200);
+        QCOMPARE(other.json()["invoiceHeaderId"].toInteger() == document, namesDocument);
     }
 
     // However many credit notes are made, an invoice gives back at most what

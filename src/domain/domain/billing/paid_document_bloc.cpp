@@ -9,6 +9,8 @@
 #include "records/invoices/payment_model.h"
 #include "server/vault/database_service.h"
 
+#include <QUuid>
+
 using namespace billed;
 
 template <typename Kind>
@@ -137,9 +139,10 @@ QCoro::Task<> PaidDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentE
     _creating = true;
     const Model before = this->model();
     this->emitState(typename States::CheckingPayments(before));
+    const QString key = paymentKey();
     std::optional<PaymentModel> payment;
     try {
-        payment = co_await pay(event.request);
+        payment = co_await pay(event.request, key);
     } catch (const std::exception &) {
     }
     if (this->isClosed())
@@ -150,6 +153,7 @@ QCoro::Task<> PaidDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentE
         this->emitStateAlways(Base(before));
         co_return;
     }
+    _paymentKey.clear();
     if (_paid)
         _paid(event.request.paymentType);
     // The identifier is in the model before any view reacts to the payment.
@@ -159,6 +163,17 @@ QCoro::Task<> PaidDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentE
     this->emitState(typename States::Paid(paid));
     this->emitState(typename States::DisableExit(paid));
     this->emitState(Base(paid));
+}
+
+template <typename Kind> QString PaidDocumentBloc<Kind>::paymentKey() {
+    if (!this->model().invoiceHeaderId) {
+        const QString draft = this->saveKey();
+        if (!draft.isEmpty())
+            return draft;
+    }
+    if (_paymentKey.isEmpty())
+        _paymentKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return _paymentKey;
 }
 
 template <typename Kind>

@@ -44,6 +44,8 @@ public:
     // "Pay" may be pressed: no payment is being recorded, the dialog is not
     // being opened and no press waits for a search.
     bool canSave() const override { return !_creating && !_opening && !this->isSaveHeld(); }
+    // The first payment created the document.
+    bool isOnServer() const override { return this->model().invoiceHeaderId.has_value(); }
     // A payment is being recorded: the payment views send no other meanwhile.
     bool isCreating() const { return _creating; }
 
@@ -80,10 +82,11 @@ protected:
     void postSave() override {}
 
     // The kind's server calls: the source documents a search finds, the
-    // document prepared from one of them, and one payment.
+    // document prepared from one of them, and one payment, sent with `key`
+    // (a payment sent again with it is recorded once).
     virtual QCoro::Task<Sources> findSources(PaginationMetadataModel search) = 0;
     virtual QCoro::Task<Model> prepare(qint64 sourceId) = 0;
-    virtual QCoro::Task<PaymentModel> pay(typename Kind::Request request) = 0;
+    virtual QCoro::Task<PaymentModel> pay(typename Kind::Request request, QString key) = 0;
     // Prices a prepared document's lines; the vault keeps `copies`, the
     // products that its price ranges name.
     virtual void priceLines(Model &document, const QList<ProductModel> &copies) const = 0;
@@ -103,11 +106,16 @@ private:
     // A source search: its answer, or nothing when it failed (the plain state
     // is shown) or a later search overtook it.
     QCoro::Task<std::optional<Sources>> searchSources(QString query);
+    // The key of the next payment: the first one's is the draft's (a retry
+    // after a restart still makes one document); a payment that got no answer
+    // keeps its key until one is answered, whatever amount the retry names.
+    QString paymentKey();
 
     LatestRequest _sourceSearches;
     LatestRequest _conversions;
     Sources _foundSources = Sources::initial();
     std::function<void(const QString &)> _paid;
+    QString _paymentKey;
     bool _creating = false;
     bool _opening = false;
 };

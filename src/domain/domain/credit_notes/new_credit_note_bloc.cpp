@@ -48,6 +48,26 @@ void NewCreditNoteBloc::clientChanged(NewCreditNoteStateModel &next) const {
     next.invoiceDate.reset();
 }
 
+DraftSources NewCreditNoteBloc::draftSources() const {
+    const NewCreditNoteStateModel &creditNote = model();
+    return {.id = creditNote.id,
+            .numbers = creditNote.invoiceNumber.isEmpty() ? QStringList()
+                                                          : QStringList{creditNote.invoiceNumber},
+            .ids = {},
+            .date = creditNote.invoiceDate,
+            .state = creditNote.state,
+            .comment = creditNote.comment};
+}
+
+void NewCreditNoteBloc::restoreSources(NewCreditNoteStateModel &creditNote,
+                                       const DraftSources &sources) const {
+    creditNote.id = sources.id;
+    creditNote.invoiceNumber = sources.numbers.value(0);
+    creditNote.invoiceDate = sources.date;
+    creditNote.state = sources.state;
+    creditNote.comment = sources.comment;
+}
+
 bool NewCreditNoteBloc::save() {
     if (holdSaveForSearch())
         return true;
@@ -71,8 +91,8 @@ QCoro::Task<NewCreditNoteStateModel> NewCreditNoteBloc::prepare(qint64 invoiceId
     co_return co_await _creditNotes->generateFromInvoice(request);
 }
 
-QCoro::Task<PaymentModel> NewCreditNoteBloc::pay(CreateCreditNoteRequest request) {
-    co_return co_await _creditNotes->create(request);
+QCoro::Task<PaymentModel> NewCreditNoteBloc::pay(CreateCreditNoteRequest request, QString key) {
+    co_return co_await _creditNotes->create(request, key);
 }
 
 void NewCreditNoteBloc::priceLines(NewCreditNoteStateModel &creditNote,

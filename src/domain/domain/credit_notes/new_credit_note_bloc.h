@@ -29,6 +29,8 @@ public:
     bool save() override;
     bool isCreatingCreditNote() const { return isCreating(); }
     const InvoiceStateModel &foundInvoices() const { return foundSources(); }
+    // The invoice the credit note is made from.
+    DraftSources draftSources() const override;
 
 protected:
     // A local change keeps the links to the invoice the credit note is made
@@ -36,10 +38,12 @@ protected:
     NewCreditNoteStateModel sameOrder(const NewCreditNoteStateModel &current) const override;
     // Another client's credit note no longer shows the invoice's number and date.
     void clientChanged(NewCreditNoteStateModel &next) const override;
+    void restoreSources(NewCreditNoteStateModel &creditNote,
+                        const DraftSources &sources) const override;
 
     QCoro::Task<InvoiceStateModel> findSources(PaginationMetadataModel search) override;
     QCoro::Task<NewCreditNoteStateModel> prepare(qint64 invoiceId) override;
-    QCoro::Task<PaymentModel> pay(CreateCreditNoteRequest request) override;
+    QCoro::Task<PaymentModel> pay(CreateCreditNoteRequest request, QString key) override;
     // A credit note returns what the invoice billed: each line keeps its unit
     // price and discount, today's ranges do not price it again, and its total
     // and the discount it is sent with follow what is shown.

@@ -55,8 +55,9 @@ bool DraftKeeper::keep(EditorDraft draft) {
         return true;
     }
     const std::optional<EditorDraft> before = stored();
-    draft.saveKey = before && before->sameContent(draft) ? before->saveKey : QString();
-    if (before && before->sameContent(draft))
+    const bool sameDocument = before && before->sameContent(draft);
+    draft.saveKey = sameDocument ? before->saveKey : QString();
+    if (sameDocument && before->payment == draft.payment)
         return true; // nothing new to keep
     draft.changedAt = Clock::now();
     if (_path.isEmpty()) {

@@ -33,8 +33,8 @@ public:
     // The draft kept, if any (an unreadable file counts as none).
     std::optional<EditorDraft> stored() const;
     // Replaces the draft with `draft`'s content, stamped now; the key of a
-    // save sent for the same content stays. An empty draft clears it. False
-    // when the file could not be written.
+    // save sent for the same document stays (whatever payment is typed). An empty draft clears it.
+    // False when the file could not be written.
     bool keep(EditorDraft draft);
     // The key the save of `draft`'s content goes out with, kept with it before
     // it is sent.

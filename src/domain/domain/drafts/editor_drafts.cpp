@@ -12,7 +12,8 @@ EditorDrafts::EditorDrafts(OrderEditor &editor, DraftKeeper keeper, QObject *own
     , _keeper(std::move(keeper)) {
     editor.onChange(this, [this](OrderEditor::Signal signal) {
         // The document is on the server: nothing of it is left to lose.
-        if (signal == OrderEditor::Signal::ShowOrder || signal == OrderEditor::Signal::Redirect) {
+        if (signal == OrderEditor::Signal::ShowOrder || signal == OrderEditor::Signal::Redirect ||
+            _editor.isOnServer()) {
             _saved = true;
             _keeper.clear();
             return;
@@ -31,7 +32,14 @@ void EditorDrafts::restore(const EditorDraft &draft) {
     event.sellers = draft.sellers;
     event.lines = draft.lines;
     event.pricesList = draft.pricesList;
+    event.sources = draft.sources;
+    _payment = draft.payment;
     _editor.holder().add(std::move(event));
+}
+
+void EditorDrafts::paymentTyped(DraftPayment payment) {
+    _payment = std::move(payment);
+    changed();
 }
 
 void EditorDrafts::drop() {
@@ -50,6 +58,8 @@ EditorDraft EditorDrafts::current() const {
     draft.sellers = _editor.orderSellers();
     draft.lines = _editor.orderLines();
     draft.pricesList = _editor.orderPricesList();
+    draft.sources = _editor.draftSources();
+    draft.payment = _payment;
     return draft;
 }
 

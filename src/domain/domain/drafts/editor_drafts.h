@@ -8,11 +8,11 @@
 
 class OrderEditor;
 
-// Binds an editor to its draft: each change of the client, sellers or lines is
-// kept at once (a kill right after typing a line loses nothing), the save goes
-// out with the draft's key, and the draft goes when the server has the
-// document. A page starts it once the offer of an earlier draft is answered
-// (restore() or dropping it), so the empty editor never replaces it first.
+// Binds an editor to its draft: each change of the client, sellers, lines, the
+// documents it is made from or the payment being typed is kept at once (a kill right after typing a
+// line loses nothing), the save goes out with the draft's key, and the draft goes when the server
+// has the document. A page starts it once the offer of an earlier draft is answered (restore() or
+// dropping it), so the empty editor never replaces it first.
 class EditorDrafts : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +27,10 @@ public:
     void drop();
     // Keeps what follows, the offered draft untouched until the first change.
     void start();
+    // The payment dialog now holds `payment`.
+    void paymentTyped(DraftPayment payment);
+    // The payment the draft put back, or the last one typed.
+    const std::optional<DraftPayment> &payment() const { return _payment; }
 
     const DraftKeeper &keeper() const { return _keeper; }
 
@@ -36,6 +40,7 @@ private:
 
     OrderEditor &_editor;
     DraftKeeper _keeper;
+    std::optional<DraftPayment> _payment;
     bool _keeping = false;
     bool _saved = false;
     bool _touched = false;

@@ -50,6 +50,25 @@ NewInvoiceStateModel NewInvoiceBloc::sameOrder(const NewInvoiceStateModel &curre
     return next;
 }
 
+DraftSources NewInvoiceBloc::draftSources() const {
+    const NewInvoiceStateModel &invoice = model();
+    return {.id = invoice.id,
+            .numbers = invoice.orderNumbers,
+            .ids = invoice.orderIds,
+            .date = std::nullopt,
+            .state = invoice.state,
+            .comment = invoice.comment};
+}
+
+void NewInvoiceBloc::restoreSources(NewInvoiceStateModel &invoice,
+                                    const DraftSources &sources) const {
+    invoice.id = sources.id;
+    invoice.orderNumbers = sources.numbers;
+    invoice.orderIds = sources.ids;
+    invoice.state = sources.state;
+    invoice.comment = sources.comment;
+}
+
 bool NewInvoiceBloc::save() {
     if (holdSaveForSearch())
         return true;
@@ -74,8 +93,8 @@ QCoro::Task<NewInvoiceStateModel> NewInvoiceBloc::prepare(qint64 orderId) {
     co_return co_await _invoices->generateFromOrder(request);
 }
 
-QCoro::Task<PaymentModel> NewInvoiceBloc::pay(CreateInvoiceRequest request) {
-    co_return co_await _invoices->create(request);
+QCoro::Task<PaymentModel> NewInvoiceBloc::pay(CreateInvoiceRequest request, QString key) {
+    co_return co_await _invoices->create(request, key);
 }
 
 void NewInvoiceBloc::priceLines(NewInvoiceStateModel &invoice,

@@ -28,15 +28,18 @@ public:
     bool save() override;
     bool isCreatingInvoice() const { return isCreating(); }
     const OrdersStateModel &foundOrders() const { return foundSources(); }
+    // The orders the invoice is made from.
+    DraftSources draftSources() const override;
 
 protected:
     // A local change keeps what links the invoice to the orders it was made
     // from, so those orders are closed by it and not invoiced twice.
     NewInvoiceStateModel sameOrder(const NewInvoiceStateModel &current) const override;
+    void restoreSources(NewInvoiceStateModel &invoice, const DraftSources &sources) const override;
 
     QCoro::Task<OrdersStateModel> findSources(PaginationMetadataModel search) override;
     QCoro::Task<NewInvoiceStateModel> prepare(qint64 orderId) override;
-    QCoro::Task<PaymentModel> pay(CreateInvoiceRequest request) override;
+    QCoro::Task<PaymentModel> pay(CreateInvoiceRequest request, QString key) override;
     // Each repriced line keeps its total and its shown discount in step with
     // the price and discount it will be sent with.
     void priceLines(NewInvoiceStateModel &invoice,

@@ -5,6 +5,7 @@
 #include "records/catalog/products_state_model.h"
 #include "records/clients/client_model.h"
 #include "records/clients/clients_state_model.h"
+#include "records/drafts/editor_draft.h"
 #include "records/orders/order_product_model.h"
 #include "records/sellers/seller_model.h"
 
@@ -36,6 +37,13 @@ public:
     // In slot order; an empty slot is left out.
     virtual QList<SellerModel> orderSellers() const = 0;
     virtual const std::optional<QList<ProductPricesListModel>> &orderPricesList() const = 0;
+    // What ties the document to those it is made from (the orders an invoice
+    // closes, the invoice a credit note returns), kept with its draft; none
+    // for an order.
+    virtual DraftSources draftSources() const { return {}; }
+    // Whether the server has the document now (a billed document's first
+    // payment created it): nothing of it is left to keep as a draft.
+    virtual bool isOnServer() const { return false; }
     // The answer of the last client or product search that opened a pop-up or
     // replaced a pop-up's list (the value of its Show... state); none for a
     // holder that searches nothing (the order view).

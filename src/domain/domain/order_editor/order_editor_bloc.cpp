@@ -412,8 +412,10 @@ QCoro::Task<> OrderEditorBloc<Base>::_removeOrderSellerEvent(const RemoveOrderSe
 
 template <typename Base>
 QCoro::Task<> OrderEditorBloc<Base>::_restoreDraftEvent(const RestoreDraftEvent &event) {
-    this->emitState(
-        Base(withContent(event.client, event.lines, slotsOfList(event.sellers), event.pricesList)));
+    Model restored =
+        withContent(event.client, event.lines, slotsOfList(event.sellers), event.pricesList);
+    restoreSources(restored, event.sources);
+    this->emitState(Base(restored));
     co_return;
 }
 

@@ -122,6 +122,8 @@ protected:
     virtual Model sameOrder(const Model &current) const = 0;
     // What a change of client drops of the order besides its sellers.
     virtual void clientChanged(Model &) const {}
+    // Puts back what a draft kept of the documents `model` is made from.
+    virtual void restoreSources(Model &, const DraftSources &) const {}
 
     // The sellers of the filled slots, in slot order.
     QList<SellerModel> sellersOf(const Model &model) const;

@@ -5,6 +5,7 @@
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
 #include "records/clients/create_client_request.h"
+#include "records/drafts/editor_draft.h"
 #include "records/orders/order_product_model.h"
 #include "records/sellers/seller_model.h"
 #include "records/shared/pagination_metadata_model.h"
@@ -134,6 +135,7 @@ public:
     QList<SellerModel> sellers;
     QList<OrderProductModel> lines;
     std::optional<QList<ProductPricesListModel>> pricesList;
+    DraftSources sources;
 };
 
 // The holder's own: the searches of the bar that a save waited for have ended.

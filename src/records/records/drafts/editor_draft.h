@@ -9,13 +9,43 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
+// What ties a document being typed to those it is made from: the orders an
+// invoice closes, the invoice a credit note returns; and its state and comment
+// as the server prepared them. Empty for an order.
+struct DraftSources {
+    std::optional<qint64> id{};      // the order or invoice the server prepared it from
+    QStringList numbers{};           // the orders' numbers, or the invoice's
+    QList<qint64> ids{};             // the orders it closes
+    std::optional<QDateTime> date{}; // the invoice's date
+    QString state{};
+    std::optional<QString> comment{};
+
+    bool isEmpty() const { return *this == DraftSources{}; }
+    static DraftSources fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
+    bool operator==(const DraftSources &) const = default;
+};
+
+// What the payment (or refund) dialog held: the method's "paymentType" and the
+// amount as typed. Nothing else of it is kept: no number, card or picture.
+struct DraftPayment {
+    QString method{};
+    QString amountText{};
+
+    static DraftPayment fromJson(const JsonReader &json);
+    void toJson(JsonWriter &json) const;
+    bool operator==(const DraftPayment &) const = default;
+};
+
 // What an editor keeps on the workstation of the document being typed (an
 // order, an invoice or a credit note) until the server has it: its client,
-// sellers and lines, when it last changed, and the key of the save that went
-// out for it, if one did. It holds no secret of the user's.
+// sellers and lines, the documents it is made from, the payment being typed,
+// when it last changed, and the key of the save that went out for it, if one
+// did. It holds no secret of the user's.
 class EditorDraft {
 public:
     QDateTime changedAt{};
@@ -23,13 +53,18 @@ public:
     QList<SellerModel> sellers{};
     QList<OrderProductModel> lines{};
     std::optional<QList<ProductPricesListModel>> pricesList{};
+    DraftSources sources{};
+    std::optional<DraftPayment> payment{};
     // The key the save was sent with (the server answers a replay of it with
     // the document it made); empty while no save was sent.
     QString saveKey{};
 
-    // Whether there is anything to keep: a client, a seller or a line.
+    // Whether there is anything to keep: a client, a seller, a line or a
+    // document it is made from.
     bool hasContent() const;
-    // The same client, sellers, lines and price rows.
+    // The same document: client, sellers, lines, price rows and sources. The
+    // payment being typed is not the document: a save retried with another
+    // amount is still the same document, sent with the same key.
     bool sameContent(const EditorDraft &other) const;
 
     static EditorDraft fromJson(const JsonReader &json);

@@ -130,6 +130,8 @@ KELO_JSON_CODECS(UserModel);
 // clients
 KELO_JSON_CODECS(ClientModel);
 KELO_JSON_CODECS(EditorDraft);
+KELO_JSON_CODECS(DraftSources);
+KELO_JSON_CODECS(DraftPayment);
 
 // company
 KELO_JSON_CODECS(Company);

@@ -4,6 +4,7 @@
 #include "records/shared/pagination_metadata_model.h"
 
 #include <QList>
+#include <QString>
 
 #include <QCoroTask>
 
@@ -22,7 +23,10 @@ public:
     virtual QCoro::Task<typename Kind::Page> list(const PaginationMetadataModel &metadata) = 0;
     virtual QCoro::Task<typename Kind::View> document(const typename Kind::Search &request) = 0;
     // The payment state; its invoiceHeaderId names the new document.
-    virtual QCoro::Task<PaymentModel> create(const typename Kind::Request &request) = 0;
+    // `requestKey`, when given, goes with the request: the server answers a
+    // payment sent again with it by the one it already recorded.
+    virtual QCoro::Task<PaymentModel> create(const typename Kind::Request &request,
+                                             QString requestKey = {}) = 0;
     virtual QCoro::Task<PaymentModel> checkPayment(qint64 documentId) = 0;
     virtual QCoro::Task<QList<PaymentModel>> getPayments() = 0;
     virtual QCoro::Task<> sendToSRI(qint64 documentId) = 0;

@@ -29,9 +29,10 @@ public:
     QCoro::Task<typename Kind::View> document(const typename Kind::Search &request) override {
         return RequestPipeline::run<typename Kind::View>(apiCall(_routes.document, request.id));
     }
-    QCoro::Task<PaymentModel> create(const typename Kind::Request &request) override {
-        return RequestPipeline::run<PaymentModel>(
-            apiCall(_routes.create, {.body = Json::encode(request)}));
+    QCoro::Task<PaymentModel> create(const typename Kind::Request &request,
+                                     QString requestKey = {}) override {
+        return RequestPipeline::run<PaymentModel>(apiCall(
+            _routes.create, {.body = Json::encode(request), .requestKey = std::move(requestKey)}));
     }
     QCoro::Task<PaymentModel> checkPayment(qint64 documentId) override {
         return RequestPipeline::run<PaymentModel>(apiCall(_routes.checkPayment, documentId));

@@ -6,9 +6,12 @@
 #include "domain/till/cash_drawer.h"
 #include "ui/credit_notes/search_credit_note_invoice_view.h"
 #include "ui/documents/show_document.h"
+#include "ui/order_editor/draft_offer.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
+#include "ui/payments/create_payment_form.h"
 #include "ui/payments/create_payment_view.h"
+#include "ui/payments/payment_draft.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 #include "ui/till/customer_display_observer.h"
 
@@ -50,6 +53,9 @@ void NewCreditNotePage::startEditor(QVBoxLayout *column) {
     bloc->whenPaid([&drawer = context().cashDrawer](const QString &type) { drawer.paid(type); });
     column->addWidget(_main, 1);
     bloc->listen(this, [this](const NewCreditNoteBloc::StatePtr &state) { listen(state); });
+    // Nothing typed is lost to a crash or an outage: kept until the server has it.
+    _drafts = order_editor::keepDrafts(this, *bloc, context().vault, QStringLiteral("creditNote"),
+                                       QStringLiteral("restore_credit_note_draft"));
 }
 
 void NewCreditNotePage::listen(const NewCreditNoteBloc::StatePtr &state) {
@@ -82,6 +88,7 @@ void NewCreditNotePage::listen(const NewCreditNoteBloc::StatePtr &state) {
 }
 
 void NewCreditNotePage::openRefundDialog(const ShowCreatePayment &) {
-    CustomerDisplayObserver::followPayment(CreatePaymentView::open(this, services().ui, *_bloc),
-                                           context().customerDisplay);
+    CustomDialogDesktop *dialog = CreatePaymentView::open(this, services().ui, *_bloc);
+    payment_draft::follow(dialog ? dialog->findChild<CreatePaymentForm *>() : nullptr, _drafts);
+    CustomerDisplayObserver::followPayment(dialog, context().customerDisplay);
 }

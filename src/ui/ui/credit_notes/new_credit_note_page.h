@@ -6,6 +6,8 @@
 
 #include <QString>
 
+class EditorDrafts;
+
 namespace order_editor {
 class OrderEditorMainView;
 } // namespace order_editor
@@ -41,4 +43,5 @@ private:
 
     BlocOwner<NewCreditNoteBloc> _bloc;
     order_editor::OrderEditorMainView *_main = nullptr;
+    EditorDrafts *_drafts = nullptr;
 };

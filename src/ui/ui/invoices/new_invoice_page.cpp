@@ -5,10 +5,13 @@
 #include "domain/till/cash_drawer.h"
 #include "ui/documents/show_document.h"
 #include "ui/invoices/search_invoice_order_view.h"
+#include "ui/order_editor/draft_offer.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
 #include "ui/order_editor/search_order_products_view.h"
+#include "ui/payments/create_payment_form.h"
 #include "ui/payments/create_payment_view.h"
+#include "ui/payments/payment_draft.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 #include "ui/till/customer_display_observer.h"
 
@@ -48,6 +51,9 @@ void NewInvoicePage::startEditor(QVBoxLayout *column) {
     bloc->whenPaid([&drawer = context().cashDrawer](const QString &type) { drawer.paid(type); });
     column->addWidget(_main, 1);
     bloc->listen(this, [this](const NewInvoiceBloc::StatePtr &state) { listen(state); });
+    // Nothing typed is lost to a crash or an outage: kept until the server has it.
+    _drafts = order_editor::keepDrafts(this, *bloc, context().vault, QStringLiteral("invoice"),
+                                       QStringLiteral("restore_invoice_draft"));
 }
 
 void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
@@ -83,9 +89,10 @@ void NewInvoicePage::listen(const NewInvoiceBloc::StatePtr &state) {
 }
 
 void NewInvoicePage::openPayment(const ShowCreatePayment &) {
-    CustomerDisplayObserver::followPayment(
-        CreatePaymentView::open(this, services().ui, *_bloc, context().auth.userData()),
-        context().customerDisplay);
+    CustomDialogDesktop *dialog =
+        CreatePaymentView::open(this, services().ui, *_bloc, context().auth.userData());
+    payment_draft::follow(dialog ? dialog->findChild<CreatePaymentForm *>() : nullptr, _drafts);
+    CustomerDisplayObserver::followPayment(dialog, context().customerDisplay);
 }
 
 void NewInvoicePage::openOrderSearch(const ShowSearchInvoiceOrder &state) {

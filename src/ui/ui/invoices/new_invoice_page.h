@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class EditorDrafts;
+
 namespace order_editor {
 class OrderEditorMainView;
 } // namespace order_editor
@@ -48,4 +50,5 @@ private:
     std::optional<QString> _productId;
     BlocOwner<NewInvoiceBloc> _bloc;
     order_editor::OrderEditorMainView *_main = nullptr;
+    EditorDrafts *_drafts = nullptr;
 };

@@ -229,6 +229,11 @@ void PaymentMethodView::react(PaymentHolder::Signal signal) {
     refresh();
 }
 
+void PaymentMethodView::typeAmount(const QString &text) {
+    _amount->edit()->setText(text);
+    amountEdited(text);
+}
+
 void PaymentMethodView::amountEdited(const QString &text) {
     _figures = _figures.edited(text);
     refresh();

@@ -62,6 +62,9 @@ public:
     static QCoro::Task<std::optional<QByteArray>> readFile(QString path);
 
     FormTextField *amountField() const { return _amount; }
+    // Puts `text` in the amount field as if it were typed (the amount a
+    // draft kept).
+    void typeAmount(const QString &text);
     FormTextField *numberField() const { return _number; }
     FormTextField *commentField() const { return _comment; }
     QComboBox *cardList() const { return _cards; }

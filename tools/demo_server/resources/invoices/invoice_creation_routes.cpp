@@ -11,6 +11,7 @@
 #include "resources/payments/payment_types.h"
 #include "resources/payments/voucher_pictures.h"
 #include "resources/shared/records.h"
+#include "store/request_keys.h"
 #include "store/rows/document_row.h"
 #include "store/rows/order_row.h"
 #include "store/rows/payment_row.h"
@@ -155,11 +156,14 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
     return invoice;
 }
 
-Money paidOn(const Store &store, qint64 invoiceId) {
+// What the payments of `invoiceId` paid, up to the payment `upTo` when one is named.
+Money paidOn(const Store &store, qint64 invoiceId, std::optional<qint64> upTo = std::nullopt) {
     Money paid;
     for (const PaymentRow payment :
-         store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId))
-        paid += payment.valuePaid();
+         store.linked(paymentsTable, QStringLiteral("invoiceHeaderId"), invoiceId)) {
+        if (!upTo || payment.id() <= *upTo)
+            paid += payment.valuePaid();
+    }
     return paid;
 }
 
@@ -242,9 +246,10 @@ Reply fromOrders(const Resources &r, const Call &call) {
     return Reply::json(prepared(r.store, ids));
 }
 
-// One payment. Without "invoiceHeaderId" it creates the invoice first;
-// the answer names the invoice and what is still due on it.
-Reply pay(const Resources &r, const Call &call) {
+namespace {
+// Records one payment, and the invoice first when it names none; gives the
+// payment's identifier.
+qint64 recordPayment(const Resources &r, const Call &call) {
     const Fields body = call.fields();
     const Money amount = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
     const QString type = PaymentTypes::of(body);
@@ -262,9 +267,22 @@ Reply pay(const Resources &r, const Call &call) {
         invoice.insert(QStringLiteral("state"), completedState);
         r.store.replace(invoicesTable, invoice);
     }
-    // The answer is the invoice's payment state: what is paid so far.
-    QJsonObject answer = payment;
-    answer.insert(QStringLiteral("valuePaid"), (before + paid).toStored());
+    return PaymentRow(payment).id();
+}
+} // namespace
+
+// One payment. Without "invoiceHeaderId" it creates the invoice first;
+// the answer names the invoice and what is paid on it with this payment.
+// A payment sent again with its key (the client had no answer) is recorded
+// once: the answer is the one the first made (RequestKeys), so an invoice is
+// never made twice.
+Reply pay(const Resources &r, const Call &call) {
+    const qint64 id = RequestKeys::once(r.store, call, QStringLiteral("invoices/create"),
+                                        [&r, &call] { return recordPayment(r, call); });
+    const PaymentRow payment = r.store.row(paymentsTable, id);
+    QJsonObject answer = payment.json();
+    answer.insert(QStringLiteral("valuePaid"),
+                  paidOn(r.store, payment.invoiceHeaderId(), id).toStored());
     answer.remove(QStringLiteral("createdAt"));
     return Reply::json(VoucherPictures::shown(answer, call.origin()));
 }

@@ -14,6 +14,7 @@
 #include "resources/payments/payments_routes.h"
 #include "resources/payments/voucher_pictures.h"
 #include "resources/shared/records.h"
+#include "store/request_keys.h"
 #include "store/rows/document_row.h"
 #include "store/rows/payment_row.h"
 #include "store/store.h"
@@ -337,9 +338,10 @@ QJsonObject refundRow(const Store &store, const Fields &body, const DocumentRow 
 
 namespace payments {
 
-// One refund. Without "noteCreditId" (or with 0) it creates the credit
-// note first; the answer is the credit note's refund state.
-Reply refund(const Resources &r, const Call &call) {
+namespace {
+// Records one refund, and the credit note first when it names none; gives
+// the credit note's identifier.
+qint64 recordRefund(const Resources &r, const Call &call) {
     const Fields body = call.fields();
     const Money asked = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
     const QString type = PaymentTypes::of(body);
@@ -360,7 +362,18 @@ Reply refund(const Resources &r, const Call &call) {
         creditNote.insert(QStringLiteral("state"), completedState);
         r.store.replace(creditNotesTable, creditNote);
     }
-    QJsonObject answer = refundStateOf(r.store, creditNote, call.origin());
+    return DocumentRow(creditNote).id();
+}
+} // namespace
+
+// One refund. Without "noteCreditId" (or with 0) it creates the credit
+// note first; the answer is the credit note's refund state. A refund sent
+// again with its key (the client had no answer) is recorded once
+// (RequestKeys): a credit note is never made twice.
+Reply refund(const Resources &r, const Call &call) {
+    const qint64 id = RequestKeys::once(r.store, call, QStringLiteral("creditnotes/create"),
+                                        [&r, &call] { return recordRefund(r, call); });
+    QJsonObject answer = refundStateOf(r.store, r.store.row(creditNotesTable, id), call.origin());
     answer.remove(QStringLiteral("createdAt"));
     return Reply::json(answer);
 }
