@@ -17,6 +17,7 @@
 #include "ui/shared/header/page_header.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/tables/custom_data_table.h"
+#include "ui/shared/tables/data_table_header.h"
 #include "ui/shared/themes/app_theme.h"
 
 #include <QApplication>
@@ -620,6 +621,14 @@ private Q_SLOTS:
                                     .arg(card->width())
                                     .arg(shown->width())));
             QTRY_VERIFY(!card->table()->horizontalScrollBar()->isVisible());
+            // The titles of the quantity and the delivery are whole.
+            const auto *titles = static_cast<DataTableHeader *>(card->table()->horizontalHeader());
+            for (int column : {1, 2})
+                QVERIFY2(titles->titleWidth(column) <= card->table()->columnWidth(column),
+                         qPrintable(QStringLiteral("column %1: %2 in %3")
+                                        .arg(column)
+                                        .arg(titles->titleWidth(column))
+                                        .arg(card->table()->columnWidth(column))));
             for (OrderCardButton *button : card->buttons()) {
                 QWidget *cells = card->table()->viewport();
                 QVERIFY(button->mapTo(cells, QPoint(button->width(), 0)).x() <= cells->width());

@@ -141,15 +141,24 @@ void KitchenBoardView::placeCards() {
                                 Qt::AlignTop | Qt::AlignHCenter);
     for (int column = 0; column < _cardsLayout->columnCount(); ++column)
         _cardsLayout->setColumnStretch(column, column < _columns ? 1 : 0);
-    // Each card has its gap above and below, and at the sides.
+    placeGaps();
+}
+
+void KitchenBoardView::placeGaps() {
+    // Each card has its gap above and below, and at the sides; a phone-wide
+    // board gives most of its side gaps to the card's columns.
     const int margin = _cards.isEmpty() ? 0 : cardGap;
-    _cardsLayout->setContentsMargins(margin, margin, margin, margin);
+    const int room = width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int side = room < OrderCard::cardWidth ? std::min(margin, narrowSideGap) : margin;
+    _cardsLayout->setContentsMargins(side, margin, side, margin);
 }
 
 void KitchenBoardView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
     if (fittingColumns() != _columns)
         placeCards();
+    else
+        placeGaps();
 }
 
 void KitchenBoardView::setTimings(const KitchenBoardTimings &timings) {

@@ -38,6 +38,7 @@ class KitchenBoardView : public QWidget {
 public:
     static constexpr int familiesGap = 30;
     static constexpr int cardGap = 20;
+    static constexpr int narrowSideGap = 4;
 
     const KitchenStateModel &model() const { return *_shown; }
     const QList<HeldDelivery> &held() const { return _held; }
@@ -69,6 +70,7 @@ private:
     void showCards(const KitchenStateModel &model);
     // Lays the cards out in the columns the width holds.
     void placeCards();
+    void placeGaps();
     int fittingColumns() const;
     // Gives the focus to the button of the order's new card, or to the card now
     // at `place` itself when the order is done.
