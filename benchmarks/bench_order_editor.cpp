@@ -1,9 +1,11 @@
 // A quantity change in the order editor, as the user makes it: "Add" or
 // "Subtract" pressed on the newest line, the new-order holder handling the
-// change, the lines table and the amounts panel showing it. The cost of a change
+// change, the lines table and the amounts panel showing it, and the draft
+// written to its file as the new-order page keeps it. The cost of a change
 // should not grow with the number of lines.
 
 #include "domain/account/current_user_data.h"
+#include "domain/drafts/editor_drafts.h"
 #include "domain/orders/new_order_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
@@ -17,7 +19,10 @@
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTemporaryDir>
 #include <QToolButton>
+
+#include <memory>
 
 #include <benchmark/benchmark.h>
 
@@ -30,6 +35,10 @@ class Editor {
 public:
     Editor() {
         _bloc.reset(new NewOrderBloc(_channel, _vault, _user));
+        auto *drafts = new EditorDrafts(
+            *_bloc, DraftKeeper(_folder.path(), QStringLiteral("bench"), QStringLiteral("order")),
+            &_window);
+        drafts->start();
         auto *layout = new QHBoxLayout(&_window);
         _table = new OrdersTable(_bloc.get(), &_window);
         layout->addWidget(_table, 3);
@@ -66,6 +75,7 @@ public:
     double newestQuantity() const { return _bloc->model().products.last().quantity; }
 
 private:
+    QTemporaryDir _folder;
     UIBloc _channel;
     DatabaseService _vault;
     CurrentUserData _user;
@@ -74,14 +84,29 @@ private:
     OrdersTable *_table = nullptr;
 };
 
+// One editor per number of lines, filled once: the benchmark calls its
+// function more than once per size, and filling 1,000 lines one by one takes
+// far longer than the changes measured.
+std::unique_ptr<Editor> shown; // ended before the application
+int editorLines = -1;
+
+Editor &filled(int lines) {
+    if (editorLines != lines) {
+        shown.reset();
+        shown = std::make_unique<Editor>();
+        shown->fill(lines);
+        editorLines = lines;
+    }
+    return *shown;
+}
+
 void BM_QuantityChange(benchmark::State &state) {
-    Editor editor;
-    editor.fill(int(state.range(0)));
+    Editor &editor = filled(int(state.range(0)));
     if (editor.lineCount() != state.range(0)) {
         state.SkipWithError("the order was not filled");
         return;
     }
-    bool up = true;
+    bool up = editor.newestQuantity() < 2;
     for (auto _ : state) {
         const double before = editor.newestQuantity();
         editor.press(up ? "addButton" : "subtractButton");
@@ -109,6 +134,7 @@ int main(int argc, char **argv) {
     Localization::instance().init(nullptr, QStringLiteral("en"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    shown.reset();
     benchmark::Shutdown();
     return 0;
 }

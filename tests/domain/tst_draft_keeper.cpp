@@ -77,6 +77,52 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(keeper.path()));
     }
 
+    // A change writes again only the lines it touched; the file must read as
+    // the whole draft encoded afresh, whatever the change did to the lines.
+    void eachChangeWrittenWhole_data() {
+        QTest::addColumn<QList<int>>("quantities"); // of the lines after the change
+        QTest::addColumn<QList<int>>("products");
+        QTest::newRow("one line changed") << QList<int>{1, 9, 3} << QList<int>{100, 101, 102};
+        QTest::newRow("a line added") << QList<int>{1, 2, 3, 1} << QList<int>{100, 101, 102, 103};
+        QTest::newRow("the first line removed") << QList<int>{2, 3} << QList<int>{101, 102};
+        QTest::newRow("a middle line removed") << QList<int>{1, 3} << QList<int>{100, 102};
+        QTest::newRow("lines in another order") << QList<int>{3, 2, 1} << QList<int>{102, 101, 100};
+        QTest::newRow("every line removed, a seller left") << QList<int>{} << QList<int>{};
+    }
+    void eachChangeWrittenWhole() {
+        QFETCH(QList<int>, quantities);
+        QFETCH(QList<int>, products);
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        const EditorDraft first = typed(3);
+        QVERIFY(keeper.keep(first));
+        EditorDraft next = first;
+        next.lines.clear();
+        for (qsizetype i = 0; i < products.size(); ++i) {
+            OrderProductModel line = typed(4).lines.at(products.at(i) - 100);
+            line.quantity = quantities.at(i);
+            next.lines.append(line);
+        }
+        next.client.name = QStringLiteral("Ana \"lines\":[] Ruiz");
+        _now = _now.addSecs(5);
+        for (int round = 0; round < 2; ++round) { // and once more, from its own lines
+            QVERIFY(keeper.keep(next));
+            EditorDraft expected = next;
+            expected.changedAt = _now;
+            QFile file(keeper.path());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), Json::encode(expected));
+            next.lines.append(typed(6).lines.last());
+            _now = _now.addSecs(5);
+        }
+        // A later keeper reads it back as the same content.
+        const std::optional<EditorDraft> back =
+            DraftKeeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order")).stored();
+        QVERIFY(back);
+        next.lines.removeLast();
+        QVERIFY(back->sameContent(next));
+    }
+
     void eachUserAndServerHasTheirOwn_data() {
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("editor");

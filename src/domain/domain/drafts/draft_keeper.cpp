@@ -19,6 +19,7 @@ constexpr qint64 largestDraft = qint64(4) << 20;
 } // namespace
 
 DraftKeeper::DraftKeeper(QString folder, const QString &owner, const QString &editor) {
+    _known = folder.isEmpty(); // kept in memory only
     if (folder.isEmpty())
         return;
     // The owner's name is not written anywhere: the file is named after its hash.
@@ -49,44 +50,93 @@ std::optional<EditorDraft> DraftKeeper::stored() const {
     return draft;
 }
 
+const std::optional<EditorDraft> &DraftKeeper::last() {
+    if (!_known) {
+        _memory = stored();
+        _lineTexts.clear();
+        _known = true;
+        _readBack = true;
+    }
+    return _memory;
+}
+
+bool DraftKeeper::sameAsLast(const EditorDraft &before, const EditorDraft &draft) const {
+    // The editor hands the same lists again while nothing changed: equal at once.
+    if (before.client == draft.client && before.sellers == draft.sellers &&
+        before.lines == draft.lines && before.pricesList == draft.pricesList &&
+        before.sources == draft.sources)
+        return true;
+    // A draft read from the file may hold a value in another form than the
+    // editor's (a missing seller reads as an empty one); so may one sent with a
+    // key, which must not be lost to a difference of form.
+    if (_readBack || !before.saveKey.isEmpty())
+        return before.sameContent(draft);
+    return false;
+}
+
+void DraftKeeper::write(const EditorDraft &draft) {
+    QList<QByteArray> texts;
+    if (!_path.isEmpty()) {
+        // The lines are compared in place: a change of one line, or one more
+        // line at the end, encodes that line alone.
+        const QList<OrderProductModel> *written =
+            _memory && !_readBack && _lineTexts.size() == _memory->lines.size() ? &_memory->lines
+                                                                                : nullptr;
+        texts.reserve(draft.lines.size());
+        for (qsizetype i = 0; i < draft.lines.size(); ++i) {
+            const OrderProductModel &line = draft.lines.at(i);
+            const bool same = written && i < written->size() && written->at(i) == line;
+            texts.append(same ? _lineTexts.at(i) : Json::encode(line));
+        }
+    }
+    _memory = draft;
+    _lineTexts = texts;
+    _known = true;
+    _readBack = false;
+    if (_path.isEmpty())
+        return;
+    if (const QString failure = PrivateFile::write(_path, draft.encodedWith(texts));
+        !failure.isEmpty()) {
+        qCWarning(lcDrafts).noquote() << "The draft could not be kept:" << failure;
+        // What the file holds is not known any more: it is read again next time.
+        _known = false;
+    }
+}
+
 bool DraftKeeper::keep(EditorDraft draft) {
     if (!draft.hasContent()) {
         clear();
         return true;
     }
-    const std::optional<EditorDraft> before = stored();
-    const bool sameDocument = before && before->sameContent(draft);
-    draft.saveKey = sameDocument ? before->saveKey : QString();
+    const std::optional<EditorDraft> &before = last();
+    const bool sameDocument = before && sameAsLast(*before, draft);
     if (sameDocument && before->payment == draft.payment)
         return true; // nothing new to keep
+    // The key of a save sent for the same document stays: a payment typed
+    // again is not another document.
+    draft.saveKey = sameDocument ? before->saveKey : QString();
     draft.changedAt = Clock::now();
-    if (_path.isEmpty()) {
-        _memory = std::move(draft);
-        return true;
-    }
-    const QString failure = PrivateFile::write(_path, Json::encode(draft));
-    if (!failure.isEmpty())
-        qCWarning(lcDrafts).noquote() << "The draft could not be kept:" << failure;
-    return failure.isEmpty();
+    write(draft);
+    return _known;
 }
 
 QString DraftKeeper::sending(const EditorDraft &draft) {
-    const std::optional<EditorDraft> before = stored();
-    if (before && before->sameContent(draft) && !before->saveKey.isEmpty())
+    const std::optional<EditorDraft> &before = last();
+    const bool same = before && sameAsLast(*before, draft);
+    if (same && !before->saveKey.isEmpty())
         return before->saveKey;
     EditorDraft sent = draft;
-    sent.changedAt = before && before->sameContent(draft) ? before->changedAt : Clock::now();
+    sent.changedAt = same ? before->changedAt : Clock::now();
     sent.saveKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    if (_path.isEmpty())
-        _memory = sent;
-    else if (const QString failure = PrivateFile::write(_path, Json::encode(sent));
-             !failure.isEmpty())
-        qCWarning(lcDrafts).noquote() << "The draft could not be kept:" << failure;
+    write(sent);
     return sent.saveKey;
 }
 
 void DraftKeeper::clear() {
     _memory.reset();
-    if (!_path.isEmpty())
-        QFile::remove(_path);
+    _lineTexts.clear();
+    _known = true;
+    _readBack = false;
+    if (!_path.isEmpty() && QFile::exists(_path) && !QFile::remove(_path))
+        _known = false;
 }

@@ -44,6 +44,21 @@ public:
     QString path() const { return _path; }
 
 private:
+    // The draft as this keeper last read or wrote it: a change is compared with
+    // it rather than with the file read back, which costs as much as the whole
+    // order at every keystroke.
+    const std::optional<EditorDraft> &last();
+    // Whether `draft` has the content of `before`, the last draft.
+    bool sameAsLast(const EditorDraft &before, const EditorDraft &draft) const;
+    void write(const EditorDraft &draft);
+
     QString _path;
     std::optional<EditorDraft> _memory;
+    // Whether _memory holds what the file holds (always, without a file), and
+    // whether it was read from the file rather than written here.
+    bool _known = false;
+    bool _readBack = false;
+    // The text of each line of a draft written here, to write again the lines
+    // a change left as they were.
+    QList<QByteArray> _lineTexts;
 };

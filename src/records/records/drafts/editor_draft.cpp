@@ -68,6 +68,31 @@ void DraftPayment::toJson(JsonWriter &json) const {
     paymentFields.write(json, *this);
 }
 
+QByteArray EditorDraft::encodedWith(const QList<QByteArray> &lineTexts) const {
+    EditorDraft rest = *this;
+    rest.lines.clear();
+    QByteArray text = Json::encode(rest);
+    // The first such member is the draft's own: the client and sellers written
+    // before it have none of that name, and a quote inside a text is escaped.
+    static const QByteArray noLines = QByteArrayLiteral("\"lines\":[]");
+    const qsizetype at = text.indexOf(noLines);
+    if (at < 0)
+        return Json::encode(*this);
+    qsizetype size = 2;
+    for (const QByteArray &line : lineTexts)
+        size += line.size() + 1;
+    QByteArray lines;
+    lines.reserve(size);
+    lines += '[';
+    for (qsizetype i = 0; i < lineTexts.size(); ++i) {
+        if (i > 0)
+            lines += ',';
+        lines += lineTexts.at(i);
+    }
+    lines += ']';
+    return text.replace(at + noLines.size() - 2, 2, lines);
+}
+
 EditorDraft EditorDraft::fromJson(const JsonReader &json) {
     return draftFields.read(json);
 }
