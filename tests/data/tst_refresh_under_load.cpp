@@ -296,17 +296,16 @@ private Q_SLOTS:
         QCOMPARE(awaitTask(RequestPipeline::run<int>(things(_server))), 7);
         QCOMPARE(_server.requestsTo("POST", refreshPath).size(), 2);
 
-        // The stalled refresh ends at last: it reads the stored pair (two reads),
-        // finds the new sign-in's, and leaves it alone.
+        // The stalled refresh ends at last, without an answer: a server not
+        // reached signs nobody out, and the new sign-in's pair stays.
         const auto settled = [this] {
             return _store->idle() && locator.get<CompanyBloc>()->runningHandlers() == 0 &&
                    locator.get<ParametersBloc>()->runningHandlers() == 0;
         };
         QTRY_VERIFY_WITH_TIMEOUT(settled(), liveness);
         _server.clearRequests();
-        const int readsBefore = _store->reads();
         NetworkAccess::endPendingCalls();
-        QTRY_VERIFY_WITH_TIMEOUT(_store->reads() >= readsBefore + 2 && settled(), liveness);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), liveness);
         QVERIFY(_session->isAuthenticated());
         QVERIFY(_session->storedPair() == (TokenModel{"access-6", "refresh-6"}));
         QVERIFY(_server.requestsTo("POST", logoutPath).isEmpty());

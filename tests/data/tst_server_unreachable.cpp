@@ -85,7 +85,10 @@ private Q_SLOTS:
         QVERIFY(_session->storedPair().isNotEmpty());
     }
 
-    void a401WhoseRefreshFindsNobodySignsOut() {
+    // The resource refused the token, and the refresh then finds no server (it
+    // went away meanwhile): that is an outage, not a refusal. The call fails
+    // with its own key and the sign-in stays for when the server is back.
+    void a401WhoseRefreshFindsNobodyKeepsTheSignIn() {
         FakeServer resource;
         QVERIFY(resource.start());
         resource.on("POST", "/things/create", FakeAnswer::json(401, ""));
@@ -96,11 +99,11 @@ private Q_SLOTS:
                  QStringLiteral("create_thing_error"));
 
         QCOMPARE(resource.requests().size(), 1);
-        QVERIFY(!_session->storedPair().isNotEmpty());
-        QVERIFY(!DatabaseService().getKitchenFamily());
+        QVERIFY(_session->storedPair() == (TokenModel{"access-1", "refresh-1"}));
+        QCOMPARE(DatabaseService().getKitchenFamily(), std::optional<QString>("Bebidas"));
         QCOMPARE(DatabaseService().getCustomApiUrl(),
                  std::optional<QString>(QStringLiteral("http://127.0.0.1:%1").arg(_nowhere)));
-        QTRY_VERIFY(redirectedToLogin(*_ui));
+        QVERIFY(!redirectedToLogin(*_ui));
     }
 
 private:

@@ -5,6 +5,7 @@
 
 #include "records/account/token_model.h"
 #include "server/account/auth_repository.h"
+#include "server/network/refresh_gate.h"
 #include "server/network/request_pipeline.h"
 #include "server/vault/database_service.h"
 
@@ -37,6 +38,15 @@ QString failureOf(const Operation &operation) {
     return Awaited::failureOf(RequestPipeline::run<int>(operation));
 }
 
+// Runs `operation`, noting its result or its failure's text.
+QCoro::Task<> noteOutcome(Operation operation, QList<int> *results, QList<QString> *failures) {
+    try {
+        results->append(co_await RequestPipeline::run<int>(operation));
+    } catch (const RepositoryError &error) {
+        failures->append(error.text());
+    }
+}
+
 QList<QByteArray> bodies(const QList<FakeRequest> &requests) {
     QList<QByteArray> result;
     for (const FakeRequest &request : requests)
@@ -56,6 +66,7 @@ private Q_SLOTS:
         _server.on("POST", logoutPath, FakeAnswer::json(200, ""));
     }
     void cleanup() {
+        RefreshGate::usePasswordPrompt(nullptr);
         _session.reset();
         _settings.setTransferTimeout(30000);
     }
@@ -214,15 +225,8 @@ private Q_SLOTS:
         QList<int> results;
         QList<QString> failures;
         const Operation things{.url = _server.url("/things"), .errorKey = "k"};
-        auto call = [&]() -> QCoro::Task<> {
-            try {
-                results.append(co_await RequestPipeline::run<int>(things));
-            } catch (const RepositoryError &error) {
-                failures.append(error.text());
-            }
-        };
         for (int i = 0; i < 10; ++i)
-            call();
+            noteOutcome(things, &results, &failures);
         QTRY_COMPARE_WITH_TIMEOUT(results.size() + failures.size(), 10, 10000);
 
         QCOMPARE(refreshes, 1);
@@ -262,6 +266,74 @@ private Q_SLOTS:
         QCOMPARE(failures, QList<QString>(3, QStringLiteral("things_error")));
         QCOMPARE(_server.requestsTo("POST", refreshPath).size(), 1);
         QCOMPARE(_server.requestsTo("GET", "/things").size(), 3);
+    }
+
+    // The server refuses to renew the pair (it restarted and forgot the
+    // sign-in): with a password prompt, calls meeting the 401 together ask it
+    // once; the pair it gives is stored and every call goes on with it, and
+    // giving up signs out as a refused refresh does without one.
+    void aRefusedRefreshAsksThePasswordOnce_data() {
+        QTest::addColumn<bool>("given");
+        QTest::newRow("the password given") << true;
+        QTest::newRow("given up") << false;
+    }
+    void aRefusedRefreshAsksThePasswordOnce() {
+        QFETCH(bool, given);
+        _server.on("GET", "/things", acceptsOnly("access-2", FakeAnswer::json(200, "1")));
+        _server.on("POST", refreshPath, FakeAnswer::json(401, R"({"error":"unknown"})"));
+        int asked = 0;
+        RefreshGate::usePasswordPrompt([&asked, given]() -> QCoro::Task<std::optional<TokenModel>> {
+            ++asked;
+            if (!given)
+                co_return std::nullopt;
+            co_return TokenModel{QStringLiteral("access-2"), QStringLiteral("refresh-2")};
+        });
+
+        QList<int> results;
+        QList<QString> failures;
+        const Operation things{.url = _server.url("/things"), .errorKey = "k"};
+        for (int i = 0; i < 3; ++i)
+            noteOutcome(things, &results, &failures);
+        QTRY_COMPARE_WITH_TIMEOUT(results.size() + failures.size(), 3, 10000);
+
+        QCOMPARE(asked, 1);
+        QCOMPARE(_server.requestsTo("POST", refreshPath).size(), 1);
+        if (given) {
+            QCOMPARE(results, QList<int>(3, 1));
+            QVERIFY(_session->storedPair() == (TokenModel{"access-2", "refresh-2"}));
+            QVERIFY(_session->isAuthenticated());
+            QVERIFY(_server.requestsTo("POST", logoutPath).isEmpty());
+        } else {
+            QCOMPARE(failures, QList<QString>(3, QStringLiteral("k")));
+            QVERIFY(!_session->storedPair().isNotEmpty());
+            QTRY_VERIFY(!_session->isAuthenticated());
+        }
+    }
+
+    // A refresh that reaches no server (it went away after the 401) is not a
+    // refusal: nobody is asked or signed out, the calls fail with their keys.
+    void aRefreshThatReachesNoServerSignsNobodyOut_data() {
+        QTest::addColumn<bool>("prompt");
+        QTest::newRow("with a password prompt") << true;
+        QTest::newRow("without one") << false;
+    }
+    void aRefreshThatReachesNoServerSignsNobodyOut() {
+        QFETCH(bool, prompt);
+        _server.on("GET", "/things", FakeAnswer::json(401, ""));
+        _server.on("POST", refreshPath, FakeAnswer::closeConnection());
+        int asked = 0;
+        if (prompt)
+            RefreshGate::usePasswordPrompt([&asked]() -> QCoro::Task<std::optional<TokenModel>> {
+                ++asked;
+                co_return std::nullopt;
+            });
+
+        QCOMPARE(failureOf({.url = _server.url("/things"), .errorKey = "things_error"}),
+                 QStringLiteral("things_error"));
+        QCOMPARE(asked, 0);
+        QVERIFY(_server.requestsTo("POST", logoutPath).isEmpty());
+        QVERIFY(_session->storedPair() == (TokenModel{"access-1", "refresh-1"}));
+        QVERIFY(_session->isAuthenticated());
     }
 
     void aLate401UsesThePairThatReplacedItsToken() {

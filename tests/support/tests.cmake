@@ -74,7 +74,8 @@ target_sources(kelo_test_support PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.h
     ${CMAKE_CURRENT_LIST_DIR}/demo_session.h
     ${CMAKE_CURRENT_LIST_DIR}/demo_server_process.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/lost_answer_relay.h ${CMAKE_CURRENT_LIST_DIR}/lost_answer_relay.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/lost_answer_relay.h ${CMAKE_CURRENT_LIST_DIR}/lost_answer_relay.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shown_page.h)
 
 # The payment routes of one invoice and the refund routes of credit notes, for
 # the payment dialog's tests.

@@ -58,6 +58,24 @@ inline QString signIn(const DemoServerProcess &server, const QString &user = "ad
         .toString();
 }
 
+// How many records the list `list` ("/orders", "/invoices"...) of the server at
+// `serverUrl` holds, as `user` reads it through a sign-in of its own.
+inline int listedCount(const QString &serverUrl, const QString &list,
+                       const QString &user = "cajero", const QString &password = "Cajero-2026") {
+    const QString api = serverUrl + QStringLiteral("/api/v1");
+    const QString token = rawExchange("POST", api + QStringLiteral("/authentication/login"),
+                                      json({{"username", user}, {"password", password}}))
+                              .json()
+                              .value("token")
+                              .toString();
+    return rawExchange("GET", api + list + QStringLiteral("?page=1"), {}, token)
+        .json()
+        .value("metadata")
+        .toObject()
+        .value("totalCount")
+        .toInt();
+}
+
 // The identifiers of the orders the server lists, every page of them.
 inline QSet<qint64> listedOrders(const DemoServerProcess &server, const QString &token) {
     QSet<qint64> ids;

@@ -33,6 +33,8 @@ kelo_add_demo_server_test(tst_demo_server_data SOURCES tst_demo_server_data.cpp)
 target_compile_definitions(tst_demo_server_data PRIVATE
     KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 target_link_libraries(tst_demo_server_data PRIVATE Qt6::Sql)
+kelo_add_demo_server_test(tst_sign_in_again_demo SOURCES tst_sign_in_again_demo.cpp)
+target_link_libraries(tst_sign_in_again_demo PRIVATE Qt6::Sql)
 kelo_add_demo_server_test(tst_page_walk_demo SOURCES tst_page_walk_demo.cpp)
 # Every page three times over (both themes; names in two languages; targets
 # on a narrow window) with the record dialogs: longer than the usual limit.

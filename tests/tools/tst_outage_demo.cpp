@@ -1,6 +1,8 @@
 #include "demo_program.h"
+#include "demo_server_calls.h"
 #include "notification_bars.h"
 #include "raw_exchange.h"
+#include "shown_page.h"
 #include "shown_widget.h"
 #include "test_vault.h"
 
@@ -41,22 +43,7 @@
 namespace {
 // The orders the server keeps, counted through a sign-in of its own.
 int ordersOn(const DemoServerProcess &server) {
-    const QByteArray login =
-        QJsonDocument(QJsonObject{{"username", "cajero"}, {"password", "Cajero-2026"}}).toJson();
-    const QString token =
-        rawExchange("POST", server.api("/authentication/login"), login).json()["token"].toString();
-    return rawExchange("GET", server.api("/orders?page=1"), {}, token)
-        .json()
-        .value("metadata")
-        .toObject()
-        .value("totalCount")
-        .toInt();
-}
-
-void enterCode(QLineEdit *field, const QString &code) {
-    field->setFocus();
-    QTest::keyClicks(field, code);
-    QTest::keyClick(field, Qt::Key_Return);
+    return DemoServerCalls::listedCount(server.url(), QStringLiteral("/orders"));
 }
 
 // A vault in `folder` as a workstation keeps it across runs (its protected
@@ -86,8 +73,7 @@ private:
     QTemporaryDir _folder;
 
     static NewOrderPage *orderPage(const DemoProgram &program) {
-        QWidget *current = program.router()->currentPage();
-        return current ? current->findChild<NewOrderPage *>() : nullptr;
+        return shownPage<NewOrderPage>(program);
     }
 
     // Opens the new-order page and waits for it.

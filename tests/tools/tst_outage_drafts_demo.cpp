@@ -1,4 +1,5 @@
 #include "demo_program.h"
+#include "demo_server_calls.h"
 #include "lost_answer_relay.h"
 #include "raw_exchange.h"
 #include "shown_widget.h"
@@ -57,18 +58,7 @@ Kind kindNamed(const QString &draft) {
 
 // The documents of the kind the server keeps, counted through a sign-in of its own.
 int documentsOn(const QString &serverUrl, const Kind &kind) {
-    const QString api = serverUrl + QStringLiteral("/api/v1");
-    const QByteArray login =
-        QJsonDocument(QJsonObject{{"username", "cajero"}, {"password", "Cajero-2026"}}).toJson();
-    const QString token = rawExchange("POST", api + QStringLiteral("/authentication/login"), login)
-                              .json()["token"]
-                              .toString();
-    return rawExchange("GET", api + kind.list + QStringLiteral("?page=1"), {}, token)
-        .json()
-        .value("metadata")
-        .toObject()
-        .value("totalCount")
-        .toInt();
+    return DemoServerCalls::listedCount(serverUrl, kind.list);
 }
 
 // A vault in `folder` as a workstation keeps it across runs (its protected

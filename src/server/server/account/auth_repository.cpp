@@ -13,6 +13,7 @@
 #include "records/users/update_user_request.h"
 #include "server/network/api_call.h"
 #include "server/network/endpoints.h"
+#include "server/network/repository_error.h"
 #include "server/network/request_pipeline.h"
 #include "server/network/session.h"
 
@@ -115,12 +116,17 @@ QCoro::Task<std::optional<TokenModel>> AuthRepository::refreshToken() {
     }
 }
 
-QCoro::Task<std::optional<TokenModel>> AuthRepository::refreshPair(TokenModel pair) {
+QCoro::Task<AuthRepository::Renewal> AuthRepository::refreshPair(TokenModel pair) {
+    Renewal renewal;
     try {
-        co_return co_await sendRefresh(pair);
+        renewal.pair = co_await sendRefresh(pair);
+        renewal.answered = true;
+    } catch (const RepositoryError &error) {
+        renewal.answered = error.status() != 0;
     } catch (...) {
-        co_return std::nullopt;
+        renewal.answered = true; // an answer that could not be read
     }
+    co_return renewal;
 }
 
 QCoro::Task<> AuthRepository::endSession(const LogoutRequest &request) {

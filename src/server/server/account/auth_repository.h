@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/account/token_model.h"
 #include "server/account/auth_repository_interface.h"
 
 // The "/authentication" resource: signing in and everything around the account.
@@ -19,9 +20,14 @@ public:
     QCoro::Task<> logout(const LogoutRequest &request) override;
     QCoro::Task<> endSession(const LogoutRequest &request) override;
 
-    // A new pair for `pair`, which the caller read when it chose to renew it;
-    // nothing when the server gives none.
-    QCoro::Task<std::optional<TokenModel>> refreshPair(TokenModel pair);
+    // The answer to renewing a pair: the new pair, if one came, and whether
+    // the server answered at all (a refusal) or could not be reached.
+    struct Renewal {
+        std::optional<TokenModel> pair;
+        bool answered = false;
+    };
+    // A new pair for `pair`, which the caller read when it chose to renew it.
+    QCoro::Task<Renewal> refreshPair(TokenModel pair);
     // As logout, for a sign-in found lost by the reading at `version` (Session):
     // the vault and the sign-in state are left alone when another pair has been
     // stored since.

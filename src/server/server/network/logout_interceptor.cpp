@@ -5,6 +5,7 @@
 #include "records/account/token_model.h"
 #include "server/network/api_call.h"
 #include "server/network/http_client.h"
+#include "server/network/refresh_gate.h"
 #include "server/network/request_pipeline.h"
 #include "server/network/server_account.h"
 #include "server/network/server_settings.h"
@@ -12,6 +13,10 @@
 
 QCoro::Task<HttpOutcome> LogoutInterceptor::onError(const HttpRequest &refresh,
                                                     HttpFailure failure) {
+    // Not reached, the sign-in stays; refused, the user is asked for the
+    // password first (RefreshGate), and signed out only when they give up.
+    if (!failure.response || RefreshGate::asksPassword())
+        co_return HttpOutcome::failed(std::move(failure));
     Session::Reading reading{TokenModel{}, RequestPipeline::account()->version()};
     try {
         reading = co_await Session::read();

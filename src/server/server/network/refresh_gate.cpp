@@ -58,12 +58,41 @@ Q_SIGNALS:
 // is under way.
 std::shared_ptr<PendingRefresh> inFlight;
 
+RefreshGate::PasswordPrompt &handedPrompt() {
+    static RefreshGate::PasswordPrompt prompt;
+    return prompt;
+}
+
+// The server refused to renew the pair: the user's password renews it instead,
+// when a prompt is handed in. The refresh's own deadline does not cut the
+// question short.
+QCoro::Task<std::optional<TokenModel>> askPassword(std::shared_ptr<PendingRefresh> pending) {
+    const RefreshGate::PasswordPrompt prompt = handedPrompt();
+    if (!prompt)
+        co_return std::nullopt;
+    pending->deadline.stop();
+    QCoro::Task<std::optional<TokenModel>> asking = prompt();
+    std::optional<TokenModel> pair = co_await std::move(asking);
+    if (pending->givenUp)
+        co_return std::nullopt;
+    co_return pair;
+}
+
 // Renews `sent`, the pair read at the refresh's version. The new pair is stored
 // only over the pair it renews: a sign-in or sign-out since then has changed the
 // version at once, even before its write is done, and what it stored stays.
 QCoro::Task<std::optional<TokenModel>> refresh(std::shared_ptr<PendingRefresh> pending,
                                                TokenModel sent) {
-    const std::optional<TokenModel> fresh = co_await AuthRepository().refreshPair(sent);
+    const AuthRepository::Renewal renewal = co_await AuthRepository().refreshPair(sent);
+    if (pending->givenUp)
+        co_return std::nullopt;
+    // Not reached: the sign-in stays and the waiting calls fail; the
+    // connection sign says why.
+    if (!renewal.answered)
+        co_return std::nullopt;
+    std::optional<TokenModel> fresh = renewal.pair;
+    if (!(fresh && fresh->isNotEmpty()))
+        fresh = co_await askPassword(pending);
     if (pending->givenUp)
         co_return std::nullopt;
     const bool usable = fresh && fresh->isNotEmpty();
@@ -171,6 +200,14 @@ QCoro::Task<std::optional<TokenModel>> RefreshGate::renewedPair(QString rejected
             break;
     }
     co_return pair;
+}
+
+void RefreshGate::usePasswordPrompt(PasswordPrompt prompt) {
+    handedPrompt() = std::move(prompt);
+}
+
+bool RefreshGate::asksPassword() {
+    return bool(handedPrompt());
 }
 
 #include "refresh_gate.moc"

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 
+#include <functional>
 #include <optional>
 
 class TokenModel;
@@ -20,9 +21,24 @@ class TokenModel;
 // as failed, the user is signed out, and what it does afterwards counts no more.
 // A sign-in or sign-out made during a refresh leaves it to the calls of the old
 // pair: a 401 of the new pair starts a refresh of its own.
+//
+// A refresh the server refuses (it restarted and forgot the sign-in) asks the
+// user for the password through the prompt start-up hands in, once for every
+// call waiting, with no time-out of the refresh's own meanwhile (the prompt has
+// its own); its pair is stored like a renewed one, and only giving up signs
+// out. A server that cannot be reached signs nobody out: the calls fail.
 class RefreshGate {
 public:
+    // The pair of a new sign-in of the same user, or nothing when the user gave up.
+    using PasswordPrompt = std::function<QCoro::Task<std::optional<TokenModel>>()>;
+
     // The pair to send the rejected request again with, or nothing when the
-    // sign-in could not be renewed (the user is then signed out).
+    // sign-in could not be renewed (the user is then signed out, unless the
+    // server could not be reached).
     static QCoro::Task<std::optional<TokenModel>> renewedPair(QString rejectedToken);
+
+    // Without a prompt (none handed in, or an empty one), a refused refresh
+    // signs out at once.
+    static void usePasswordPrompt(PasswordPrompt prompt);
+    static bool asksPassword();
 };

@@ -117,7 +117,8 @@ QCoro::Task<std::optional<HttpResponse>> RequestPipeline::exchange(const Operati
 }
 
 RepositoryError RequestPipeline::undecodable(const Operation &operation,
-                                             const std::exception &error) {
+                                             const std::exception &error, int status) {
     return RepositoryError(operation.undecodable.resolve(operation.errorKey, QString(),
-                                                         QString::fromUtf8(error.what())));
+                                                         QString::fromUtf8(error.what())),
+                           status);
 }

@@ -88,7 +88,7 @@ private:
             try {
                 result.emplace(decode(*response));
             } catch (const std::exception &error) {
-                throw undecodable(operation, error);
+                throw undecodable(operation, error, response->status);
             }
             co_return std::move(*result);
         }
@@ -98,5 +98,7 @@ private:
     // the operation completes empty on this status.
     static QCoro::Task<std::optional<HttpResponse>> exchange(const Operation &operation);
 
-    static RepositoryError undecodable(const Operation &operation, const std::exception &error);
+    // An answer of `status` that could not be read.
+    static RepositoryError undecodable(const Operation &operation, const std::exception &error,
+                                       int status);
 };
