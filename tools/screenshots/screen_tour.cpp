@@ -308,6 +308,16 @@ QList<ScreenTour::Stop> ScreenTour::stops() {
              return true;
          }},
         {"new-order", "/home/orders/create"},
+        // An outage as the page header shows it: the first try failed, then the third.
+        {"outage-reconnecting", "/home/orders/create",
+         [](ScreenTour &tour) { return tour.showOutage(false); }},
+        {"outage-unreachable", "/home/orders/create",
+         [](ScreenTour &tour) { return tour.showOutage(true); }},
+        // The server forgot the sign-in: the password is asked over the page.
+        {"sign-in-again", "/home/orders/create",
+         [](ScreenTour &tour) { return tour.askPasswordAgain(false); }},
+        {"sign-in-again-refused", "/home/orders/create",
+         [](ScreenTour &tour) { return tour.askPasswordAgain(true); }},
         {"shortcut-sheet", "/home/orders/create", &ScreenTour::openShortcutSheet},
         {"order-clients", "/home/orders/create",
          [](ScreenTour &tour) { return tour.openOrderPopup("clientSearchButton"); }},

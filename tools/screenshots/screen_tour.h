@@ -128,6 +128,15 @@ public:
     // the page opened again (it reads the record when it opens).
     bool showCompanyIn(const QString &mode, bool atImports = false);
 
+    // The page header's connection sign through an outage: "Reconnecting"
+    // after a first exchange without an answer, or "Server unreachable" after
+    // three; the server is back after the picture.
+    bool showOutage(bool unreachable);
+    // The password question of a sign-in the server forgot, over the page;
+    // with `refused`, after a wrong password. Closed after the picture, the
+    // user still signed in.
+    bool askPasswordAgain(bool refused);
+
     // Waits until the screen has settled (no fade, nothing moving or changing
     // any more) and keeps its picture for the next shot; false after the wait's
     // limit.

@@ -7,6 +7,7 @@
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/password_eye.h"
 #include "ui/shared/layout/wrapping_label.h"
+#include "ui/shared/themes/touch_targets.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -23,14 +24,17 @@ SignInAgainDialog::SignInAgainDialog(SignInAgain &again, QWidget *parent)
     , _signOut(new QPushButton(i18n("Sign out"), this)) {
     setObjectName(QStringLiteral("signInAgain"));
     auto *column = new QVBoxLayout(this);
+    column->setSpacing(10);
     auto *title = new QLabel(i18n("sign_in_again_title"), this);
     title->setObjectName(QStringLiteral("signInAgainTitle"));
     title->setTextFormat(Qt::PlainText);
     title->setWordWrap(true);
     title->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     column->addWidget(title);
-    auto *text = new WrappingLabel(i18n("sign_in_again_text", {again.userName()}), 6, this);
+    auto *text = new QLabel(i18n("sign_in_again_text", {again.userName()}), this);
     text->setObjectName(QStringLiteral("signInAgainText"));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
     column->addWidget(text);
 
     // The user is the one signed in: only the password is asked.
@@ -87,6 +91,9 @@ void SignInAgainDialog::signIn() {
 
 CustomDialogGeneral *SignInAgainDialog::open(QWidget *over, SignInAgain &again) {
     auto *content = new SignInAgainDialog(again);
+    // Measured with the controls' size on this window (a phone-wide one
+    // enlarges them), so that the dialog is placed tall enough at once.
+    TouchTargets::fitWithin(content, over);
     auto *dialog = new CustomDialogGeneral(content, over);
     dialog->setObjectName(QStringLiteral("signInAgainDialog"));
     QObject::connect(content->_signOut, &QPushButton::clicked, dialog, &QDialog::reject);
