@@ -18,9 +18,8 @@
 #include "server/vault/vault_storage.h"
 #include "ui/account/sign_in_again/sign_in_again_dialog.h"
 
-#include <QPointer>
-
 #include <QPixmapCache>
+#include <QPointer>
 
 namespace {
 // Qt's process-wide picture cache holds the style's drawn controls, the drop
@@ -58,9 +57,9 @@ void askPasswordOver(MyApp *window) {
 QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
                                                       std::shared_ptr<VaultStorage> vault,
                                                       QString systemLanguage) {
+    QPixmapCache::setCacheLimit(pictureCacheKb);
     // Every DatabaseService, the registry's included, works on this vault, and
     // the server client on the account it keeps.
-    QPixmapCache::setCacheLimit(pictureCacheKb);
     RequestPipeline::useAccount(std::make_shared<ServerAccount>(vault));
     VaultStorage::install(std::move(vault));
     setUpLocators(preferences);
