@@ -10,6 +10,11 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "sample_documents.h"
+#include "server/account/auth_repository.h"
+#include "server/catalog/products_repository.h"
+#include "server/clients/clients_repository.h"
+#include "server/orders/orders_repository.h"
+#include "server/templates/templates_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/order_editor/amount_details.h"
 #include "ui/order_editor/orders_table.h"
@@ -34,7 +39,13 @@ using namespace order_editor;
 class Editor {
 public:
     Editor() {
-        _bloc.reset(new NewOrderBloc(_channel, _vault, _user));
+        const OrderEditorRepositories repositories{
+            .clients = std::make_shared<ClientsRepository>(),
+            .products = std::make_shared<ProductsRepository>(),
+            .documents = {.templates = std::make_shared<TemplatesRepository>(),
+                          .auth = std::make_shared<AuthRepository>()}};
+        _bloc.reset(new NewOrderBloc(_channel, _vault, _user, std::make_shared<OrdersRepository>(),
+                                     repositories));
         auto *drafts = new EditorDrafts(
             *_bloc, DraftKeeper(_folder.path(), QStringLiteral("bench"), QStringLiteral("order")),
             &_window);

@@ -49,22 +49,28 @@ template <typename Holder> Holder *madeOnRegistry() {
     const auto orders = std::make_shared<OrdersRepository>();
     const auto invoices = std::make_shared<InvoicesRepository>();
     const auto creditNotes = std::make_shared<CreditNotesRepository>();
+    const OrderEditorRepositories editing = editorRepositories(context.auth.accounts());
+    const DocumentRepositories documents = editing.documents;
     if constexpr (std::is_constructible_v<Holder, UIBloc &, DatabaseService &, CurrentUserData &,
                                           decltype(orders), OrderEditorRepositories>)
-        return new Holder(ui, context.vault, user, orders,
-                          editorRepositories(context.auth.accounts()));
+        return new Holder(ui, context.vault, user, orders, editing);
     else if constexpr (std::is_constructible_v<Holder, UIBloc &, DatabaseService &,
-                                               CurrentUserData &>)
-        return new Holder(ui, context.vault, user);
+                                               CurrentUserData &, decltype(invoices),
+                                               decltype(orders), OrderEditorRepositories>)
+        return new Holder(ui, context.vault, user, invoices, orders, editing);
+    else if constexpr (std::is_constructible_v<Holder, UIBloc &, DatabaseService &,
+                                               CurrentUserData &, decltype(creditNotes),
+                                               decltype(invoices), OrderEditorRepositories>)
+        return new Holder(ui, context.vault, user, creditNotes, invoices, editing);
     else if constexpr (std::is_constructible_v<Holder, UIBloc &, CurrentUserData &,
                                                decltype(orders), DocumentRepositories>)
-        return new Holder(ui, user, orders, documentRepositories(context.auth.accounts()));
+        return new Holder(ui, user, orders, documents);
     else if constexpr (std::is_constructible_v<Holder, UIBloc &, CurrentUserData &,
                                                decltype(invoices), DocumentRepositories>)
-        return new Holder(ui, user, invoices, documentRepositories(context.auth.accounts()));
+        return new Holder(ui, user, invoices, documents);
     else if constexpr (std::is_constructible_v<Holder, UIBloc &, CurrentUserData &,
                                                decltype(creditNotes), DocumentRepositories>)
-        return new Holder(ui, user, creditNotes, documentRepositories(context.auth.accounts()));
+        return new Holder(ui, user, creditNotes, documents);
     else
         return new Holder;
 }

@@ -17,6 +17,7 @@
 #include "records/templates/template_problem_model.h"
 #include "records/templates/template_requests.h"
 #include "records/templates/templates_state_model.h"
+#include "server/account/auth_repository.h"
 #include "server/invoices/invoices_repository.h"
 #include "server/network/repository_error.h"
 #include "server/templates/templates_repository.h"
@@ -190,8 +191,10 @@ private Q_SLOTS:
             type == QLatin1String("IN")   ? GenerateTemplateRequest::forInvoice(invoiceId)
             : type == QLatin1String("OR") ? GenerateTemplateRequest::forOrder(1)
                                           : GenerateTemplateRequest::forCreditNote(2);
-        const OrderDocument document =
-            awaitTask(OrderDocument::fetch(DocumentRepositories{}, user, request));
+        const OrderDocument document = awaitTask(
+            OrderDocument::fetch(DocumentRepositories{std::make_shared<TemplatesRepository>(),
+                                                      std::make_shared<AuthRepository>()},
+                                 user, request));
         const Paper fetched = read(document.pdf);
         QVERIFY2(qAbs(fetched.firstPage.width() - widthMm * pointsPerMm) < 1,
                  qPrintable(QString::number(fetched.firstPage.width())));

@@ -6,7 +6,7 @@
 #include "domain/credit_notes/credit_notes_bloc.h"
 #include "platform/localization/localization.h"
 #include "ui/credit_notes/credit_notes_page.h"
-#include "ui/credit_notes/credit_notes_search_bar.h"
+#include "ui/documents/billed_documents_search_bar.h"
 #include "ui/invoices/invalidate_document_view.h"
 #include "ui/orders/show_error_erp.h"
 #include "ui/shared/lists/list_page.h"

@@ -6,9 +6,9 @@
 
 #include "domain/invoices/invoices_bloc.h"
 #include "platform/localization/localization.h"
+#include "ui/documents/billed_documents_search_bar.h"
 #include "ui/invoices/invalidate_document_view.h"
 #include "ui/invoices/invoices_page.h"
-#include "ui/invoices/invoices_search_bar.h"
 #include "ui/invoices/invoices_table.h"
 #include "ui/orders/show_error_erp.h"
 #include "ui/shared/lists/list_page.h"

@@ -3,8 +3,8 @@
 #include "domain/billing/paid_document_bloc.h"
 #include "domain/credit_notes/new_credit_note_events.h"
 #include "domain/credit_notes/new_credit_note_states.h"
-#include "server/credit_notes/credit_notes_repository.h"
-#include "server/invoices/invoices_repository.h"
+#include "server/credit_notes/credit_notes_repository_interfaces.h"
+#include "server/invoices/invoices_repository_interfaces.h"
 
 // The credit note a new-credit-note page puts together before it exists. It
 // starts from a completed invoice, which the server prepares as a credit note
@@ -18,11 +18,9 @@ public:
     // `invoices` finds the completed invoices, `creditNotes` prepares and
     // records the credit note.
     NewCreditNoteBloc(UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
-                      std::shared_ptr<CreditNotesRepositoryInterfaces> creditNotes =
-                          std::make_shared<CreditNotesRepository>(),
-                      std::shared_ptr<InvoicesRepositoryInterfaces> invoices =
-                          std::make_shared<InvoicesRepository>(),
-                      OrderEditorRepositories repositories = {});
+                      std::shared_ptr<CreditNotesRepositoryInterfaces> creditNotes,
+                      std::shared_ptr<InvoicesRepositoryInterfaces> invoices,
+                      OrderEditorRepositories repositories);
 
     // "Pay": with a client and lines, opens the refund dialog once; otherwise
     // the error bar says what is missing. True when the dialog was asked for.

@@ -1,61 +1,42 @@
 #pragma once
 
-#include "platform/bloc/bloc.h"
+#include "platform/bloc/status_state.h"
 #include "records/drawer/drawer_balance_state_model.h"
 
 #include <QByteArray>
 
+// What a drawer state tells the page.
+enum class DrawerBalanceStatus {
+    shown,
+    loading,
+    // The first load of the run failed: there is no drawer to show, and the
+    // page says so instead of showing zeros that look like a day without sales.
+    loadFailed,
+    previousBalance,
+    showFilter,
+    reportPdf,
+    reportExcel,
+};
+
 // Every state carries the drawer shown; the plain DrawerBalanceStates means
 // "show it". The page reads `status` rather than the class.
-class DrawerBalanceStates : public ModelState<DrawerBalanceStateModel> {
+class DrawerBalanceStates
+    : public StatusState<DrawerBalanceStateModel, DrawerBalanceStatus, DrawerBalanceStatus::shown> {
 public:
-    enum class Status {
-        shown,
-        loading,
-        // The first load of the run failed: there is no drawer to show, and the
-        // page says so instead of showing zeros that look like a day without sales.
-        loadFailed,
-        previousBalance,
-        showFilter,
-        reportPdf,
-        reportExcel,
-    };
-
-    explicit DrawerBalanceStates(DrawerBalanceStateModel model = {}, Status status = Status::shown)
-        : ModelState(std::move(model))
-        , status(status) {}
-
-    Status status;
+    using Status = DrawerBalanceStatus;
+    using StatusState::StatusState;
 };
 
 // A load is running: a spinner takes the place of the whole view.
-class LoadingBalance : public DrawerBalanceStates {
-public:
-    explicit LoadingBalance(DrawerBalanceStateModel model = {})
-        : DrawerBalanceStates(std::move(model), Status::loading) {}
-};
-
+using LoadingBalance = WithStatus<DrawerBalanceStates, DrawerBalanceStatus::loading>;
 // No drawer has been loaded and the load failed.
-class BalanceLoadFailed : public DrawerBalanceStates {
-public:
-    explicit BalanceLoadFailed(DrawerBalanceStateModel model = {})
-        : DrawerBalanceStates(std::move(model), Status::loadFailed) {}
-};
-
+using BalanceLoadFailed = WithStatus<DrawerBalanceStates, DrawerBalanceStatus::loadFailed>;
 // A load has just ended: shown as the plain state, and the page offers the
 // previous balance when nothing was opened yet.
-class ShowPreviousBalanceState : public DrawerBalanceStates {
-public:
-    explicit ShowPreviousBalanceState(DrawerBalanceStateModel model = {})
-        : DrawerBalanceStates(std::move(model), Status::previousBalance) {}
-};
-
+using ShowPreviousBalanceState =
+    WithStatus<DrawerBalanceStates, DrawerBalanceStatus::previousBalance>;
 // One-shot: open the document filter.
-class ShowFilterProductState : public DrawerBalanceStates {
-public:
-    explicit ShowFilterProductState(DrawerBalanceStateModel model = {})
-        : DrawerBalanceStates(std::move(model), Status::showFilter) {}
-};
+using ShowFilterProductState = WithStatus<DrawerBalanceStates, DrawerBalanceStatus::showFilter>;
 
 // A report's bytes, for the page to show or write.
 class DrawerBalanceReportState : public DrawerBalanceStates {

@@ -3,8 +3,8 @@
 #include "domain/billing/paid_document_bloc.h"
 #include "domain/invoices/new_invoice_events.h"
 #include "domain/invoices/new_invoice_states.h"
-#include "server/invoices/invoices_repository.h"
-#include "server/orders/orders_repository.h"
+#include "server/invoices/invoices_repository_interfaces.h"
+#include "server/orders/orders_repository_interface.h"
 
 // The invoice a new-invoice page puts together before it exists: the client,
 // at most two sellers, the lines with their prices, or the invoice the server
@@ -15,12 +15,10 @@ class NewInvoiceBloc : public PaidDocumentBloc<InvoiceKind> {
 public:
     // `orders` finds the orders to invoice, `invoices` prepares and records
     // the invoice.
-    NewInvoiceBloc(
-        UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
-        std::shared_ptr<InvoicesRepositoryInterfaces> invoices =
-            std::make_shared<InvoicesRepository>(),
-        std::shared_ptr<OrdersRepositoryInterface> orders = std::make_shared<OrdersRepository>(),
-        OrderEditorRepositories repositories = {});
+    NewInvoiceBloc(UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+                   std::shared_ptr<InvoicesRepositoryInterfaces> invoices,
+                   std::shared_ptr<OrdersRepositoryInterface> orders,
+                   OrderEditorRepositories repositories);
 
     // "Pay": with lines, every one of them taxed, opens the payment dialog
     // once; otherwise the error bar says what is missing. True when the dialog

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "server/account/auth_repository.h"
-#include "server/templates/templates_repository.h"
+#include "server/account/auth_repository_interface.h"
+#include "server/templates/templates_repository_interface.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,9 +17,8 @@ struct GenerateTemplateRequest;
 // Where a printed document comes from: the server renders it from its
 // template, and the current user is read again after it.
 struct DocumentRepositories {
-    std::shared_ptr<TemplatesRepositoryInterface> templates =
-        std::make_shared<TemplatesRepository>();
-    std::shared_ptr<AuthRepositoryInterface> auth = std::make_shared<AuthRepository>();
+    std::shared_ptr<TemplatesRepositoryInterface> templates;
+    std::shared_ptr<AuthRepositoryInterface> auth;
 };
 
 // The printed document of an order or an invoice, as the editors and the

@@ -6,8 +6,8 @@
 #include "domain/order_editor/order_editor_states.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
-#include "server/catalog/products_repository.h"
-#include "server/clients/clients_repository.h"
+#include "server/catalog/products_repository_interface.h"
+#include "server/clients/clients_repository_interface.h"
 
 #include <QString>
 
@@ -25,9 +25,9 @@ class UIBloc;
 // What every order editor asks the server: the client and product searches,
 // the client form's new client and the printed document.
 struct OrderEditorRepositories {
-    std::shared_ptr<ClientsRepositoryInterface> clients = std::make_shared<ClientsRepository>();
-    std::shared_ptr<ProductsRepositoryInterface> products = std::make_shared<ProductsRepository>();
-    DocumentRepositories documents{};
+    std::shared_ptr<ClientsRepositoryInterface> clients;
+    std::shared_ptr<ProductsRepositoryInterface> products;
+    DocumentRepositories documents;
 };
 
 // The core of both order editors' state holders, over the editor's plain state

@@ -6,7 +6,10 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/credit_notes/credit_notes_permissions.h"
+#include "server/catalog/products_repository.h"
+#include "server/clients/clients_repository.h"
 #include "server/credit_notes/credit_notes_repository.h"
+#include "server/invoices/invoices_repository.h"
 #include "server/templates/templates_repository.h"
 #include "ui/credit_notes/credit_notes_page.h"
 #include "ui/credit_notes/new_credit_note_page.h"
@@ -44,14 +47,24 @@ void registerCreditNotes(FeatureRegistry &features) {
                                    return std::make_unique<CreditNotesPage>(
                                        context, *locator.get<CreditNotesBloc>(), query);
                                }));
-    features.addPage(
-        view,
-        FramedRoute::documentView<ViewCreditNotePage>(context, view, "creditNoteId", [&context] {
-            return std::make_unique<ViewCreditNoteBloc>(
-                context.ui, context.auth.userData(), std::make_shared<CreditNotesRepository>(),
-                DocumentRepositories{.templates = std::make_shared<TemplatesRepository>(),
-                                     .auth = context.auth.accounts()});
-        }));
-    features.addPage(create, order_editor::editorRoute<NewCreditNotePage>(context, create,
-                                                                          sellerList, clientList));
+    // What the pages of one credit note ask the server, for the holder each visit makes.
+    const auto stored = std::make_shared<CreditNotesRepository>();
+    const OrderEditorRepositories editing{
+        .clients = std::make_shared<ClientsRepository>(),
+        .products = std::make_shared<ProductsRepository>(),
+        .documents = {.templates = std::make_shared<TemplatesRepository>(),
+                      .auth = context.auth.accounts()}};
+    features.addPage(view, FramedRoute::documentView<ViewCreditNotePage>(
+                               context, view, "creditNoteId", [&context, stored, editing] {
+                                   return std::make_unique<ViewCreditNoteBloc>(
+                                       context.ui, context.auth.userData(), stored,
+                                       editing.documents);
+                               }));
+    features.addPage(create,
+                     order_editor::editorRoute<NewCreditNotePage>(
+                         context, create, sellerList, clientList, [&context, stored, editing] {
+                             return std::make_unique<NewCreditNoteBloc>(
+                                 context.ui, context.vault, context.auth.userData(), stored,
+                                 std::make_shared<InvoicesRepository>(), editing);
+                         }));
 }

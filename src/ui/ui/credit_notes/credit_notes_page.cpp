@@ -5,8 +5,8 @@
 #include "domain/shared/app_context.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
-#include "ui/credit_notes/credit_notes_search_bar.h"
 #include "ui/credit_notes/credit_notes_table.h"
+#include "ui/documents/billed_documents_search_bar.h"
 #include "ui/documents/document_list_binding.h"
 #include "ui/shared/keys/page_shortcuts.h"
 #include "ui/shared/navigation/list_query.h"
@@ -18,7 +18,13 @@ CreditNotesPage::CreditNotesPage(const AppContext &context, CreditNotesBloc &blo
     : FramedListPage(route, query.record(), parent) {
     frame(context, QStringLiteral(":/assets/icons/navigation/invoice.svg"),
           QStringLiteral("Credit Notes"),
-          new CreditNotesSearchBar(
+          // No send-all: the server's one send-all goes to the ERP, not to
+          // the tax authority.
+          new BilledDocumentsSearchBar(
+              {.listRoute = route,
+               .title = QStringLiteral("CreditNotes"),
+               .createKey = QStringLiteral("Create CreditNote"),
+               .createRoute = RoutePaths::createCreditNote},
               query.query, RoutePermission(context.vault), context.ui, [&context] {
                   return InvoiceCreationGate::refusal(context.auth.userData().get(),
                                                       context.vault.getUserInformation(),

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class CreditNotesSearchBar;
+class BilledDocumentsSearchBar;
 struct AppContext;
 struct ListQuery;
 
@@ -16,7 +16,7 @@ struct ListQuery;
 // session's CreditNotesBloc and opens the invalidate confirmation and the
 // ERP's report on its one-shot states. Searching, sorting and paging navigate
 // to the route with a new query, whose builder posts the search.
-class CreditNotesPage : public FramedListPage<CreditNotesSearchBar> {
+class CreditNotesPage : public FramedListPage<BilledDocumentsSearchBar> {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::creditNotes;

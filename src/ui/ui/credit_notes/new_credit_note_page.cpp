@@ -20,15 +20,17 @@
 using namespace new_credit_note;
 
 NewCreditNotePage::NewCreditNotePage(const AppContext &context, SellersBloc &sellers,
-                                     ClientsBloc &clients, QWidget *parent)
+                                     ClientsBloc &clients, HolderMaker<NewCreditNoteBloc> make,
+                                     QWidget *parent)
     : DocumentEditorPage(
           context, sellers, clients, QStringLiteral(":/assets/icons/navigation/invoice.svg"),
-          QStringLiteral("Create CreditNote"), InvoiceCreationGate::creditNote, parent) {
+          QStringLiteral("Create CreditNote"), InvoiceCreationGate::creditNote, parent)
+    , _make(std::move(make)) {
     setObjectName(QStringLiteral("newCreditNotePage"));
 }
 
 void NewCreditNotePage::startEditor(QVBoxLayout *column) {
-    _bloc.reset(new NewCreditNoteBloc(context().ui, context().vault, context().auth.userData()));
+    _bloc.reset(_make().release());
     NewCreditNoteBloc *bloc = _bloc.get();
     order_editor::OrderEditorMainView::Options options;
     options.search = {

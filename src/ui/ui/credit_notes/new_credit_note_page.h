@@ -3,6 +3,7 @@
 #include "domain/credit_notes/new_credit_note_bloc.h"
 #include "records/credit_notes/credit_notes_permissions.h"
 #include "ui/order_editor/document_editor_page.h"
+#include "ui/shared/navigation/holder_maker.h"
 
 #include <QString>
 
@@ -22,12 +23,14 @@ class OrderEditorMainView;
 class NewCreditNotePage : public order_editor::DocumentEditorPage {
     Q_OBJECT
 public:
+    using Holder = NewCreditNoteBloc;
     static inline const QString route = RoutePaths::createCreditNote;
     static inline const QString creditNotesRoute = RoutePaths::creditNotes;
 
-    // The seller picker offers the sellers of `sellers`.
+    // The seller picker offers the sellers of `sellers`; `make` makes the
+    // holder once the user may make a credit note.
     NewCreditNotePage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
-                      QWidget *parent = nullptr);
+                      HolderMaker<NewCreditNoteBloc> make, QWidget *parent = nullptr);
 
     // Null until the user may make a credit note.
     NewCreditNoteBloc *bloc() const { return _bloc.get(); }
@@ -41,6 +44,7 @@ private:
     // The refund dialog, on the holder's state and this page's holder.
     void openRefundDialog(const new_credit_note::ShowCreatePayment &state);
 
+    HolderMaker<NewCreditNoteBloc> _make;
     BlocOwner<NewCreditNoteBloc> _bloc;
     order_editor::OrderEditorMainView *_main = nullptr;
     EditorDrafts *_drafts = nullptr;

@@ -6,7 +6,10 @@
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/invoices/invoices_permissions.h"
+#include "server/catalog/products_repository.h"
+#include "server/clients/clients_repository.h"
 #include "server/invoices/invoices_repository.h"
+#include "server/orders/orders_repository.h"
 #include "server/templates/templates_repository.h"
 #include "ui/invoices/invoices_page.h"
 #include "ui/invoices/new_invoice_page.h"
@@ -42,13 +45,24 @@ void registerInvoices(FeatureRegistry &features) {
                              return std::make_unique<InvoicesPage>(
                                  context, *locator.get<InvoicesBloc>(), query);
                          }));
-    features.addPage(
-        view, FramedRoute::documentView<ViewInvoicePage>(context, view, "invoiceId", [&context] {
-            return std::make_unique<ViewInvoiceBloc>(
-                context.ui, context.auth.userData(), std::make_shared<InvoicesRepository>(),
-                DocumentRepositories{.templates = std::make_shared<TemplatesRepository>(),
-                                     .auth = context.auth.accounts()});
-        }));
-    features.addPage(
-        create, order_editor::editorRoute<NewInvoicePage>(context, create, sellerList, clientList));
+    // What the pages of one invoice ask the server, for the holder each visit makes.
+    const auto stored = std::make_shared<InvoicesRepository>();
+    const OrderEditorRepositories editing{
+        .clients = std::make_shared<ClientsRepository>(),
+        .products = std::make_shared<ProductsRepository>(),
+        .documents = {.templates = std::make_shared<TemplatesRepository>(),
+                      .auth = context.auth.accounts()}};
+    features.addPage(view, FramedRoute::documentView<ViewInvoicePage>(
+                               context, view, "invoiceId", [&context, stored, editing] {
+                                   return std::make_unique<ViewInvoiceBloc>(
+                                       context.ui, context.auth.userData(), stored,
+                                       editing.documents);
+                               }));
+    features.addPage(create,
+                     order_editor::editorRoute<NewInvoicePage>(
+                         context, create, sellerList, clientList, [&context, stored, editing] {
+                             return std::make_unique<NewInvoiceBloc>(
+                                 context.ui, context.vault, context.auth.userData(), stored,
+                                 std::make_shared<OrdersRepository>(), editing);
+                         }));
 }

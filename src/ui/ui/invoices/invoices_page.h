@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class InvoicesSearchBar;
+class BilledDocumentsSearchBar;
 struct AppContext;
 struct ListQuery;
 
@@ -17,7 +17,7 @@ struct ListQuery;
 // opens the invalidate confirmation and the ERP's report on its one-shot
 // states. Searching, sorting and paging navigate to the route with a new
 // query, whose builder posts the search.
-class InvoicesPage : public FramedListPage<InvoicesSearchBar> {
+class InvoicesPage : public FramedListPage<BilledDocumentsSearchBar> {
     Q_OBJECT
 public:
     static inline const QString &route = RoutePaths::invoices;

@@ -20,18 +20,20 @@
 using namespace new_invoice;
 
 NewInvoicePage::NewInvoicePage(const AppContext &context, SellersBloc &sellers,
-                               ClientsBloc &clients, std::optional<QString> clientId,
-                               std::optional<QString> productId, QWidget *parent)
+                               ClientsBloc &clients, HolderMaker<NewInvoiceBloc> make,
+                               std::optional<QString> clientId, std::optional<QString> productId,
+                               QWidget *parent)
     : DocumentEditorPage(context, sellers, clients,
                          QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
                          QStringLiteral("Create Invoice"), InvoiceCreationGate::invoice, parent)
+    , _make(std::move(make))
     , _clientId(std::move(clientId))
     , _productId(std::move(productId)) {
     setObjectName(QStringLiteral("newInvoicePage"));
 }
 
 void NewInvoicePage::startEditor(QVBoxLayout *column) {
-    _bloc.reset(new NewInvoiceBloc(context().ui, context().vault, context().auth.userData()));
+    _bloc.reset(_make().release());
     NewInvoiceBloc *bloc = _bloc.get();
     order_editor::OrderEditorMainView::Options options;
     options.search = {

@@ -3,6 +3,7 @@
 #include "domain/invoices/new_invoice_bloc.h"
 #include "records/invoices/invoices_permissions.h"
 #include "ui/order_editor/document_editor_page.h"
+#include "ui/shared/navigation/holder_maker.h"
 
 #include <QString>
 
@@ -23,14 +24,16 @@ class OrderEditorMainView;
 class NewInvoicePage : public order_editor::DocumentEditorPage {
     Q_OBJECT
 public:
+    using Holder = NewInvoiceBloc;
     static inline const QString route = RoutePaths::createInvoice;
     static inline const QString invoicesRoute = RoutePaths::invoices;
 
     // The client's identification and the product code to start from.
-    // The seller picker offers the sellers of `sellers`.
+    // The seller picker offers the sellers of `sellers`; `make` makes the
+    // holder once the user may invoice.
     NewInvoicePage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
-                   std::optional<QString> clientId, std::optional<QString> productId,
-                   QWidget *parent = nullptr);
+                   HolderMaker<NewInvoiceBloc> make, std::optional<QString> clientId,
+                   std::optional<QString> productId, QWidget *parent = nullptr);
 
     // Null until the user may invoice.
     NewInvoiceBloc *bloc() const { return _bloc.get(); }
@@ -46,6 +49,7 @@ private:
     // The order pop-up, for an order search without one hit.
     void openOrderSearch(const new_invoice::ShowSearchInvoiceOrder &state);
 
+    HolderMaker<NewInvoiceBloc> _make;
     std::optional<QString> _clientId;
     std::optional<QString> _productId;
     BlocOwner<NewInvoiceBloc> _bloc;

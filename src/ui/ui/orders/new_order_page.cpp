@@ -10,11 +10,11 @@
 #include <QBoxLayout>
 
 NewOrderPage::NewOrderPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
-                           std::unique_ptr<NewOrderBloc> bloc, std::optional<QString> clientText,
+                           const HolderMaker<NewOrderBloc> &make, std::optional<QString> clientText,
                            std::optional<QString> productText, QWidget *parent)
     : QWidget(parent)
     , _services(order_editor::EditorServices::of(context, sellers, clients))
-    , _bloc(bloc.release()) {
+    , _bloc(make().release()) {
     setObjectName(QStringLiteral("newOrderPage"));
     order_editor::SearchBar::Options search{.clientText = std::move(clientText),
                                             .productText = std::move(productText)};

@@ -3,11 +3,11 @@
 #include "domain/orders/new_order_bloc.h"
 #include "records/orders/orders_permissions.h"
 #include "ui/order_editor/editor_services.h"
+#include "ui/shared/navigation/holder_maker.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 
 namespace order_editor {
@@ -31,7 +31,7 @@ public:
     // The client's identification and the product code to start from; the
     // seller picker offers the sellers of `sellers`.
     NewOrderPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
-                 std::unique_ptr<NewOrderBloc> bloc, std::optional<QString> clientText,
+                 const HolderMaker<NewOrderBloc> &make, std::optional<QString> clientText,
                  std::optional<QString> productText, QWidget *parent = nullptr);
 
     NewOrderBloc *bloc() const { return _bloc.get(); }
