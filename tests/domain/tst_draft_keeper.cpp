@@ -167,6 +167,48 @@ private Q_SLOTS:
         QVERIFY(second != first);
     }
 
+    // A billed document's draft: what it is made from and the payment being
+    // typed are kept and read back. The payment is not the document: another
+    // amount keeps the key a save went out with (a retry is the same
+    // invoice), while another line or source makes a new one.
+    void billedDocumentsKeepSourcesAndPayment() {
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("invoice"));
+        EditorDraft invoice = typed(2);
+        invoice.sources = {.id = 9,
+                           .numbers = {QStringLiteral("001-002-000000009")},
+                           .ids = {9, 12},
+                           .date = std::nullopt,
+                           .state = QStringLiteral("Created"),
+                           .comment = QStringLiteral("Mesa 4")};
+        invoice.payment = DraftPayment{QStringLiteral("Cash"), QStringLiteral("5")};
+        QVERIFY(keeper.keep(invoice));
+        const std::optional<EditorDraft> back = keeper.stored();
+        QVERIFY(back);
+        QCOMPARE(back->sources, invoice.sources);
+        QCOMPARE(back->payment, invoice.payment);
+        const QString key = keeper.sending(invoice);
+
+        invoice.payment = DraftPayment{QStringLiteral("CreditCard"), QStringLiteral("12.50")};
+        _now = _now.addSecs(60);
+        QVERIFY(keeper.keep(invoice));
+        QCOMPARE(keeper.stored()->payment, invoice.payment);
+        QCOMPARE(keeper.stored()->changedAt, _now);
+        QCOMPARE(keeper.stored()->saveKey, key);
+        QCOMPARE(keeper.sending(invoice), key);
+
+        invoice.sources.ids = {9};
+        QVERIFY(keeper.keep(invoice));
+        QVERIFY(keeper.stored()->saveKey.isEmpty());
+        QVERIFY(keeper.sending(invoice) != key);
+
+        // Sources alone are something to keep: an invoice made from an order
+        // whose lines were all taken out.
+        EditorDraft sourcesOnly;
+        sourcesOnly.sources.id = 9;
+        QVERIFY(sourcesOnly.hasContent());
+    }
+
     void unreadableFileIsNoDraft() {
         QTemporaryDir folder;
         DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
