@@ -7,7 +7,7 @@
 #include <exception>
 #include <optional>
 
-CompanyBloc::CompanyBloc(UIBloc &ui, std::shared_ptr<CompanyRepositorynterface> repository)
+CompanyBloc::CompanyBloc(UIBloc &ui, std::shared_ptr<CompanyRepositoryInterface> repository)
     : Bloc(CompanyStates(CompanyStateModel::empty()))
     , _ui(ui)
     , _repository(std::move(repository)) {

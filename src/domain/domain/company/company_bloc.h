@@ -3,7 +3,7 @@
 #include "domain/company/company_events.h"
 #include "domain/company/company_states.h"
 #include "platform/bloc/latest_request.h"
-#include "server/company/company_repositorynterface.h"
+#include "server/company/company_repository_interface.h"
 
 #include <memory>
 
@@ -20,7 +20,7 @@ class UIBloc;
 // to the UI channel `ui`.
 class CompanyBloc : public Bloc<CompanyStates> {
 public:
-    CompanyBloc(UIBloc &ui, std::shared_ptr<CompanyRepositorynterface> repository);
+    CompanyBloc(UIBloc &ui, std::shared_ptr<CompanyRepositoryInterface> repository);
 
     const CompanyStateModel &model() const { return state()->model; }
     // Whether a save or a clearing is under way (their buttons wait for it).
@@ -37,7 +37,7 @@ private:
     void endWrite();
 
     UIBloc &_ui;
-    std::shared_ptr<CompanyRepositorynterface> _repository;
+    std::shared_ptr<CompanyRepositoryInterface> _repository;
     LatestRequest _fetches;
     int _writes = 0;
 };

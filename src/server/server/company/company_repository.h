@@ -1,9 +1,9 @@
 #pragma once
 
-#include "server/company/company_repositorynterface.h"
+#include "server/company/company_repository_interface.h"
 
 // The "/companies" resource.
-class CompanyRepository : public CompanyRepositorynterface {
+class CompanyRepository : public CompanyRepositoryInterface {
 public:
     QCoro::Task<CompanyStateModel> getCompanyInfo() override;
     QCoro::Task<> update(const UpdateCompanyRequest &request) override;

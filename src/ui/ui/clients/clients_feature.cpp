@@ -2,7 +2,6 @@
 
 #include "domain/clients/clients_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/clients/clients_permissions.h"
 #include "server/clients/clients_repository.h"
 #include "ui/clients/clients_page.h"
@@ -12,7 +11,7 @@
 void registerClients(FeatureRegistry &features) {
     const AppContext &context = features.context();
     const SessionHolder<SellersBloc> sellers = features.uses<SellersBloc>();
-    features.addPerSession<ClientsBloc>([&context] {
+    const SessionHolder<ClientsBloc> clientList = features.addPerSession<ClientsBloc>([&context] {
         return std::make_unique<ClientsBloc>(context.ui, std::make_shared<ClientsRepository>());
     });
     const FeaturePage clients{.path = ClientsPage::route,
@@ -25,16 +24,15 @@ void registerClients(FeatureRegistry &features) {
                                           ActionKeys::Clients::view, ActionKeys::Clients::delete_,
                                           ActionKeys::Clients::order,
                                           ActionKeys::Clients::invoice}};
-    features.addPage(clients,
-                     FramedRoute::list<ClientsPage>(
-                         context, clients,
-                         [sellers](const ListQuery &query) {
-                             locator.get<ClientsBloc>()->add(SearchClientEvent(query.record()));
-                             // The client form's seller pickers read this list.
-                             sellers->add(FetchSellers());
-                         },
-                         [&context, sellers](const ListQuery &query) {
-                             return std::make_unique<ClientsPage>(
-                                 context, *locator.get<ClientsBloc>(), *sellers, query);
-                         }));
+    features.addPage(clients, FramedRoute::list<ClientsPage>(
+                                  context, clients,
+                                  [sellers, clientList](const ListQuery &query) {
+                                      clientList->add(SearchClientEvent(query.record()));
+                                      // The client form's seller pickers read this list.
+                                      sellers->add(FetchSellers());
+                                  },
+                                  [&context, sellers, clientList](const ListQuery &query) {
+                                      return std::make_unique<ClientsPage>(context, *clientList,
+                                                                           *sellers, query);
+                                  }));
 }

@@ -5,7 +5,6 @@
 #include "domain/clients/clients_bloc.h"
 #include "domain/company/company_bloc.h"
 #include "domain/parameters/settings_parameters_bloc.h"
-#include "platform/registry/locator.h"
 #include "server/company/company_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/company/company_settings_page.h"
@@ -22,7 +21,7 @@ void registerCompany(FeatureRegistry &features) {
     const SessionHolder<SettingsFamiliesBloc> families = features.uses<SettingsFamiliesBloc>();
     const SessionHolder<SettingsParametersBloc> parameters =
         features.uses<SettingsParametersBloc>();
-    features.addPerSession<CompanyBloc>([&context] {
+    const SessionHolder<CompanyBloc> company = features.addPerSession<CompanyBloc>([&context] {
         return std::make_unique<CompanyBloc>(context.ui, std::make_shared<CompanyRepository>());
     });
     const FeaturePage tab{.path = CompanySettingsPage::route,
@@ -33,9 +32,10 @@ void registerCompany(FeatureRegistry &features) {
     features.addPage(
         tab,
         FramedRoute::settings<SettingsPage>(
-            context, tab, [&context, clients, products, families, parameters](const RouterState &) {
-                locator.get<CompanyBloc>()->add(GetCompanyDataEvent{});
-                return PageFactory([&context, clients, products, families, parameters] {
+            context, tab,
+            [&context, company, clients, products, families, parameters](const RouterState &) {
+                company->add(GetCompanyDataEvent{});
+                return PageFactory([&context, company, clients, products, families, parameters] {
                     // The pulls reach the holders of the session that is current
                     // when pressed.
                     CompanySettingsForm::Pulls pulls{
@@ -48,8 +48,7 @@ void registerCompany(FeatureRegistry &features) {
                                        ImportHolders{clients.get(), products.get(), families.get(),
                                                      parameters.get()});
                     return std::make_unique<CompanySettingsPage>(
-                        context.vault, *locator.get<CompanyBloc>(), context.ui, std::move(pulls),
-                        imports);
+                        context.vault, *company, context.ui, std::move(pulls), imports);
                 });
             }));
 }

@@ -1,7 +1,6 @@
 #include "ui/drawer/drawer_feature.h"
 
 #include "domain/drawer/drawer_balance_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/drawer/drawer_permissions.h"
 #include "server/drawer/drawer_balance_repository.h"
 #include "ui/drawer/drawer_balance_page.h"
@@ -10,10 +9,11 @@
 
 void registerDrawer(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<DrawerBalanceBloc>([&context] {
-        return std::make_unique<DrawerBalanceBloc>(context.ui,
-                                                   std::make_shared<DrawerBalanceRepository>());
-    });
+    const SessionHolder<DrawerBalanceBloc> balance =
+        features.addPerSession<DrawerBalanceBloc>([&context] {
+            return std::make_unique<DrawerBalanceBloc>(context.ui,
+                                                       std::make_shared<DrawerBalanceRepository>());
+        });
     const FeaturePage drawer{
         .path = DrawerBalancePage::route,
         .order = 80,
@@ -25,12 +25,11 @@ void registerDrawer(FeatureRegistry &features) {
                     ActionKeys::DrawerBalance::excelExport, ActionKeys::DrawerBalance::openDrawer}};
     // Every visit loads page 1 of the drawer the server chooses (today's, the
     // signed-in user's).
-    features.addPage(drawer, FramedRoute::home(context, drawer, [&context](const RouterState &) {
-                         locator.get<DrawerBalanceBloc>()->add(
-                             GetDrawerBalanceEvent(DrawerBalanceBloc::firstPage()));
-                         return PageFactory([&context] {
-                             return std::make_unique<DrawerBalancePage>(
-                                 context, *locator.get<DrawerBalanceBloc>());
+    features.addPage(drawer,
+                     FramedRoute::home(context, drawer, [&context, balance](const RouterState &) {
+                         balance->add(GetDrawerBalanceEvent(DrawerBalanceBloc::firstPage()));
+                         return PageFactory([&context, balance] {
+                             return std::make_unique<DrawerBalancePage>(context, *balance);
                          });
                      }));
 }

@@ -1,7 +1,6 @@
 #include "ui/kitchen/kitchen_feature.h"
 
 #include "domain/kitchen/kitchen_bloc.h"
-#include "platform/registry/locator.h"
 #include "server/kitchen/kitchen_repository.h"
 #include "ui/kitchen/kitchen_page.h"
 #include "ui/shell/feature_registry.h"
@@ -9,7 +8,7 @@
 
 void registerKitchen(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<KitchenBloc>([&context] {
+    const SessionHolder<KitchenBloc> boardHolder = features.addPerSession<KitchenBloc>([&context] {
         return std::make_unique<KitchenBloc>(context.ui, std::make_shared<KitchenRepository>());
     });
     const FeaturePage board{.path = KitchenPage::route,
@@ -19,12 +18,11 @@ void registerKitchen(FeatureRegistry &features) {
                             .module = QStringLiteral("chefview")};
     // Opening the board always shows every family; the stored family returns
     // with the first refresh.
-    features.addPage(board, FramedRoute::home(context, board, [&context](const RouterState &) {
-                         locator.get<KitchenBloc>()->add(
-                             FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
-                         return PageFactory([&context] {
-                             return std::make_unique<KitchenPage>(context,
-                                                                  *locator.get<KitchenBloc>());
-                         });
-                     }));
+    features.addPage(
+        board, FramedRoute::home(context, board, [&context, boardHolder](const RouterState &) {
+            boardHolder->add(FetchOrdersEvent(KitchenOrderRequest{std::nullopt, false}));
+            return PageFactory([&context, boardHolder] {
+                return std::make_unique<KitchenPage>(context, *boardHolder);
+            });
+        }));
 }

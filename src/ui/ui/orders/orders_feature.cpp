@@ -4,7 +4,6 @@
 #include "domain/clients/clients_bloc.h"
 #include "domain/orders/orders_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/orders/orders_permissions.h"
 #include "server/catalog/products_repository.h"
 #include "server/clients/clients_repository.h"
@@ -24,7 +23,7 @@ void registerOrders(FeatureRegistry &features) {
     // The editors' pickers.
     const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
     const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
-    features.addPerSession<OrdersBloc>([&context] {
+    const SessionHolder<OrdersBloc> orderList = features.addPerSession<OrdersBloc>([&context] {
         return std::make_unique<OrdersBloc>(context.ui, std::make_shared<OrdersRepository>());
     });
     // What the pages of one order ask the server, for the holder each visit makes.
@@ -45,16 +44,15 @@ void registerOrders(FeatureRegistry &features) {
         FeaturePage::document(EditOrderPage::route, 20, OrdersPage::route);
     const FeaturePage viewOrder =
         FeaturePage::document(ViewOrderPage::route, 30, OrdersPage::route);
-    features.addPage(orders,
-                     FramedRoute::list<OrdersPage>(
-                         context, orders,
-                         [](const ListQuery &query) {
-                             locator.get<OrdersBloc>()->add(SearchOrderEvent(query.record()));
-                         },
-                         [&context](const ListQuery &query) {
-                             return std::make_unique<OrdersPage>(context,
-                                                                 *locator.get<OrdersBloc>(), query);
-                         }));
+    features.addPage(orders, FramedRoute::list<OrdersPage>(
+                                 context, orders,
+                                 [orderList](const ListQuery &query) {
+                                     orderList->add(SearchOrderEvent(query.record()));
+                                 },
+                                 [&context, orderList](const ListQuery &query) {
+                                     return std::make_unique<OrdersPage>(context, *orderList,
+                                                                         query);
+                                 }));
     features.addPage(viewOrder, FramedRoute::documentView<ViewOrderPage>(
                                     context, viewOrder, "orderId", [&context, stored, editing] {
                                         return std::make_unique<ViewOrderBloc>(

@@ -2,7 +2,6 @@
 
 #include "domain/statistics/dashboard_admin_bloc.h"
 #include "domain/statistics/dashboard_bloc.h"
-#include "platform/registry/locator.h"
 #include "records/shared/permissions/route_paths.h"
 #include "records/statistics/statistics_permissions.h"
 #include "server/statistics/dashboard_repository.h"
@@ -15,13 +14,16 @@
 
 void registerStatistics(FeatureRegistry &features) {
     const AppContext &context = features.context();
-    features.addPerSession<DashboardBloc>([&context] {
-        return std::make_unique<DashboardBloc>(context.ui, std::make_shared<DashboardRepository>());
-    });
-    features.addPerSession<DashboardAdminBloc>([&context] {
-        return std::make_unique<DashboardAdminBloc>(context.ui,
-                                                    std::make_shared<DashboardRepository>());
-    });
+    const SessionHolder<DashboardBloc> userStats =
+        features.addPerSession<DashboardBloc>([&context] {
+            return std::make_unique<DashboardBloc>(context.ui,
+                                                   std::make_shared<DashboardRepository>());
+        });
+    const SessionHolder<DashboardAdminBloc> adminStats =
+        features.addPerSession<DashboardAdminBloc>([&context] {
+            return std::make_unique<DashboardAdminBloc>(context.ui,
+                                                        std::make_shared<DashboardRepository>());
+        });
     features.addRoutes({Route::of<DashboardPage>(RoutePaths::root)});
     const FeaturePage dashboard{.path = RoutePaths::dashboard,
                                 .order = 10,
@@ -33,18 +35,20 @@ void registerStatistics(FeatureRegistry &features) {
     // stored grants, so the two always agree. Without dates (and users) the
     // server chooses the period.
     features.addPage(
-        dashboard, FramedRoute::home(context, dashboard, [&context](const RouterState &) {
-            const bool admin = RoutePermission(context.vault)
-                                   .checkActionPermission(ActionKeys::Dashboard::userFilter);
-            if (admin)
-                locator.get<DashboardAdminBloc>()->add(GetMonthStatsAdmin{});
-            else
-                locator.get<DashboardBloc>()->add(GetMonthStats{});
-            return PageFactory([&context, admin]() -> std::unique_ptr<QWidget> {
+        dashboard,
+        FramedRoute::home(
+            context, dashboard, [&context, userStats, adminStats](const RouterState &) {
+                const bool admin = RoutePermission(context.vault)
+                                       .checkActionPermission(ActionKeys::Dashboard::userFilter);
                 if (admin)
-                    return std::make_unique<StatsDashboardPageAdmin>(
-                        context, *locator.get<DashboardAdminBloc>());
-                return std::make_unique<StatsDashboardPage>(context, *locator.get<DashboardBloc>());
-            });
-        }));
+                    adminStats->add(GetMonthStatsAdmin{});
+                else
+                    userStats->add(GetMonthStats{});
+                return PageFactory(
+                    [&context, admin, userStats, adminStats]() -> std::unique_ptr<QWidget> {
+                        if (admin)
+                            return std::make_unique<StatsDashboardPageAdmin>(context, *adminStats);
+                        return std::make_unique<StatsDashboardPage>(context, *userStats);
+                    });
+            }));
 }

@@ -8,9 +8,9 @@ struct UpdateCompanyRequest;
 
 // The company's settings on the server. Every operation fails by throwing
 // RepositoryError with one text.
-class CompanyRepositorynterface {
+class CompanyRepositoryInterface {
 public:
-    virtual ~CompanyRepositorynterface() = default;
+    virtual ~CompanyRepositoryInterface() = default;
 
     // The users with the warehouses each may work in.
     virtual QCoro::Task<CompanyStateModel> getCompanyInfo() = 0;
