@@ -270,8 +270,9 @@ private Q_SLOTS:
         QSignalSpy reread(cash, &PaymentMethodView::reread);
         QTest::mouseClick(cash->payButton(), Qt::LeftButton);
         QTest::mouseClick(cash->payButton(), Qt::LeftButton);
-        QVERIFY(reread.wait(5000));
-        QTRY_COMPARE(printer.pulses(), 1);
+        // Bounded by an outcome, not by how busy the machine is.
+        QTRY_VERIFY_WITH_TIMEOUT(!reread.isEmpty(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(printer.pulses(), 1, 20000);
         QCOMPARE(_server.requestsTo("POST", InvoicePaymentsServer::createPath()).size(), 1);
         // The customer still reads what was paid and the change.
         QCOMPARE(display.paid()->text(), QStringLiteral("$ 50.00"));

@@ -7,6 +7,7 @@
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/password_eye.h"
 #include "ui/shared/layout/wrapping_label.h"
+#include "ui/shared/themes/app_theme.h"
 #include "ui/shared/themes/touch_targets.h"
 
 #include <QBoxLayout>
@@ -56,12 +57,18 @@ SignInAgainDialog::SignInAgainDialog(SignInAgain &again, QWidget *parent)
     new PasswordEye(_password->edit());
     column->addWidget(_password);
     _refusal->setObjectName(QStringLiteral("signInAgainRefusal"));
+    // The server's words, said as the record dialogs say a refusal.
+    _refusal->setTextFormat(Qt::PlainText);
+    _refusal->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: 600;").arg(AppTheme::active().error.name()));
     _refusal->hide();
     column->addWidget(_refusal);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     _signOut->setObjectName(QStringLiteral("signOut"));
+    // The way out is there, but the eye goes to signing in again.
+    _signOut->setProperty("role", QStringLiteral("neutral"));
     _signIn->setObjectName(QStringLiteral("signIn"));
     buttons->addWidget(_signOut);
     buttons->addWidget(_signIn);
