@@ -19,6 +19,7 @@ kelo_add_test(tst_network_image SOURCES widgets/tst_network_image.cpp)
 kelo_add_test(tst_document_printer SOURCES widgets/tst_document_printer.cpp)
 target_link_libraries(tst_document_printer PRIVATE kelo_document_printing)
 kelo_add_test(tst_show_document SOURCES widgets/tst_show_document.cpp)
+kelo_add_test(tst_document_viewer SOURCES widgets/tst_document_viewer.cpp)
 kelo_add_test(tst_show_image SOURCES widgets/tst_show_image.cpp)
 # Two of its searches check the real 700 ms wait of the search bar.
 kelo_add_test(tst_clients_page SOURCES tst_clients_page.cpp REAL_WAITS)
