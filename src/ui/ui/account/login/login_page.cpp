@@ -6,7 +6,7 @@
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
 #include "ui/account/login/login_form.h"
-#include "ui/account/login/login_landscape_view.h"
+#include "ui/account/login/login_column_view.h"
 #include "ui/account/login/login_portrait_view.h"
 #include "ui/account/login/login_view.h"
 #include "ui/account/login/update_endpoint.h"

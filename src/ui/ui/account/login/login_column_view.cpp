@@ -1,4 +1,4 @@
-#include "ui/account/login/login_landscape_view.h"
+#include "ui/account/login/login_column_view.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
