@@ -1,7 +1,7 @@
 #include "ui/account/confirm_email/confirm_email_page.h"
 
 #include "domain/account/auth_bloc.h"
-#include "ui/account/confirm_email/confirm_email_landscape_view.h"
+#include "ui/account/confirm_email/confirm_email_column_view.h"
 #include "ui/account/confirm_email/confirm_email_portrait_view.h"
 #include "ui/account/confirm_email/confirm_email_view.h"
 #include "ui/shared/feedback/loading_widget.h"

@@ -2,7 +2,7 @@
 
 #include "domain/account/auth_bloc.h"
 #include "ui/account/forgot_password/forgot_password_form.h"
-#include "ui/account/forgot_password/forgot_password_landscape_view.h"
+#include "ui/account/forgot_password/forgot_password_column_view.h"
 #include "ui/account/forgot_password/forgot_password_portrait_view.h"
 #include "ui/account/forgot_password/forgot_password_view.h"
 #include "ui/account/forgot_password/recover_account.h"

@@ -5,7 +5,7 @@
 #include "ui/account/register/confirm_account_dialog.h"
 #include "ui/account/register/register_form.h"
 #include "ui/account/register/register_view.h"
-#include "ui/account/register/register_view_landscape.h"
+#include "ui/account/register/register_column_view.h"
 #include "ui/account/register/register_view_portrait.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
 

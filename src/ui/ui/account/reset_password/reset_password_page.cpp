@@ -5,7 +5,7 @@
 #include "platform/localization/localization.h"
 #include "ui/account/reset_password/password_reset_confirmation.h"
 #include "ui/account/reset_password/reset_password_form.h"
-#include "ui/account/reset_password/reset_password_landscape_view.h"
+#include "ui/account/reset_password/reset_password_column_view.h"
 #include "ui/account/reset_password/reset_password_portrait_view.h"
 #include "ui/account/reset_password/reset_password_view.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"

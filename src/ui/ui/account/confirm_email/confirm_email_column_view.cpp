@@ -1,4 +1,4 @@
-#include "ui/account/confirm_email/confirm_email_landscape_view.h"
+#include "ui/account/confirm_email/confirm_email_column_view.h"
 
 ConfirmEmailLandscapeView::ConfirmEmailLandscapeView(bool confirmed, QWidget *parent)
     : ConfirmEmailViewBase(confirmed,

@@ -1,4 +1,4 @@
-#include "ui/account/forgot_password/forgot_password_landscape_view.h"
+#include "ui/account/forgot_password/forgot_password_column_view.h"
 
 #include "platform/localization/localization.h"
 #include "ui/account/forgot_password/forgot_password_form.h"

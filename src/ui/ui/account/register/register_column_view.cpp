@@ -1,4 +1,4 @@
-#include "ui/account/register/register_view_landscape.h"
+#include "ui/account/register/register_column_view.h"
 
 RegisterViewLandscape::RegisterViewLandscape(RegisterForm *form, QWidget *parent)
     : RegisterViewBase(form, Frame{.outerShare = sideShare, .footer = Footer::lastLine}, true,

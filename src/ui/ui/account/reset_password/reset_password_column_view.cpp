@@ -1,4 +1,4 @@
-#include "ui/account/reset_password/reset_password_landscape_view.h"
+#include "ui/account/reset_password/reset_password_column_view.h"
 
 #include "platform/localization/localization.h"
 #include "ui/account/reset_password/reset_password_form.h"
