@@ -1,11 +1,18 @@
 #include "ui/account/confirm_email/confirm_email_column_view.h"
 
-ConfirmEmailLandscapeView::ConfirmEmailLandscapeView(bool confirmed, QWidget *parent)
+ConfirmEmailColumnView::ConfirmEmailColumnView(bool confirmed, AccountLayout layout,
+                                               QWidget *parent)
     : ConfirmEmailViewBase(confirmed,
-                           Frame{.surface = Surface::card,
-                                 .innerShare = sideShare,
-                                 .footer = Footer::lastLine,
-                                 .footerPixelSize = footerPixelSize},
+                           layout == AccountLayout::portrait
+                               ? Frame{.surface = Surface::card,
+                                       .innerMargin = portraitMargin,
+                                       .footer = Footer::lastLine,
+                                       .footerPixelSize = footerPixelSize}
+                               : Frame{.surface = Surface::card,
+                                       .innerShare = landscapeShare,
+                                       .footer = Footer::lastLine,
+                                       .footerPixelSize = footerPixelSize},
                            parent) {
-    setObjectName(QStringLiteral("ConfirmEmailLandscapeView"));
+    setObjectName(layout == AccountLayout::portrait ? QStringLiteral("ConfirmEmailPortraitView")
+                                                    : QStringLiteral("ConfirmEmailLandscapeView"));
 }

@@ -2,7 +2,6 @@
 
 #include "domain/account/auth_bloc.h"
 #include "ui/account/confirm_email/confirm_email_column_view.h"
-#include "ui/account/confirm_email/confirm_email_portrait_view.h"
 #include "ui/account/confirm_email/confirm_email_view.h"
 #include "ui/shared/feedback/loading_widget.h"
 
@@ -35,6 +34,6 @@ ConfirmEmailViewBase *ConfirmEmailPage::view() const {
 QWidget *ConfirmEmailPage::buildContent(AccountLayout layout) {
     if (!_result)
         return new LoadingWidget;
-    return arrangement<ConfirmEmailViewBase, ConfirmEmailView, ConfirmEmailLandscapeView,
-                       ConfirmEmailPortraitView>(layout, *_result);
+    return arrangement<ConfirmEmailViewBase, ConfirmEmailView, ConfirmEmailColumnView>(layout,
+                                                                                       *_result);
 }

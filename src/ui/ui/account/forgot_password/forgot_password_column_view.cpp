@@ -3,10 +3,13 @@
 #include "platform/localization/localization.h"
 #include "ui/account/forgot_password/forgot_password_form.h"
 
-ForgotPasswordLandscapeView::ForgotPasswordLandscapeView(ForgotPasswordForm *form, QWidget *parent)
-    : CompactFormView(AccountLayout::landscape, i18n("Recover Your Account"),
+ForgotPasswordColumnView::ForgotPasswordColumnView(ForgotPasswordForm *form, AccountLayout layout,
+                                                   QWidget *parent)
+    : CompactFormView(layout, i18n("Recover Your Account"),
                       i18n("Enter your email to search your account"), {form->email()},
                       i18n("Find"), parent) {
-    setObjectName(QStringLiteral("ForgotPasswordLandscapeView"));
+    setObjectName(layout == AccountLayout::portrait
+                      ? QStringLiteral("ForgotPasswordPortraitView")
+                      : QStringLiteral("ForgotPasswordLandscapeView"));
     offerPastedLink();
 }

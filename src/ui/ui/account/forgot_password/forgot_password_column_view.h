@@ -4,10 +4,11 @@
 
 class ForgotPasswordForm;
 
-// The password recovery form of mobile and tablet windows in landscape,
-// centred on the page without panel or footer.
-class ForgotPasswordLandscapeView : public CompactFormView {
+// The password recovery form of mobile and tablet windows, landscape or
+// upright (`layout`), centred on the page without panel or footer.
+class ForgotPasswordColumnView : public CompactFormView {
     Q_OBJECT
 public:
-    explicit ForgotPasswordLandscapeView(ForgotPasswordForm *form, QWidget *parent = nullptr);
+    ForgotPasswordColumnView(ForgotPasswordForm *form, AccountLayout layout,
+                             QWidget *parent = nullptr);
 };

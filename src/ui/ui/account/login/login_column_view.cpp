@@ -1,15 +1,22 @@
 #include "ui/account/login/login_column_view.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-LoginLandscapeView::LoginLandscapeView(LoginForm *form, QWidget *parent)
+LoginColumnView::LoginColumnView(LoginForm *form, AccountLayout layout, QWidget *parent)
     : LoginViewBase(form, fieldWidth, 50, parent) {
-    setObjectName(QStringLiteral("LoginLandscapeView"));
-    QVBoxLayout *column = scrollingColumn(sideMargin);
+    const bool portrait = layout == AccountLayout::portrait;
+    setObjectName(portrait ? QStringLiteral("LoginPortraitView")
+                           : QStringLiteral("LoginLandscapeView"));
+    QVBoxLayout *column = scrollingColumn(portrait ? portraitMargin : landscapeMargin);
+    if (portrait) {
+        column->addWidget(settingsButton(), 0, Qt::AlignRight);
+        column->addSpacing(10);
+    }
     column->addStretch();
     addForm(column);
-    column->addWidget(bottomRow(true));
+    column->addWidget(bottomRow(!portrait));
     column->addStretch();
     // On the canvas colour, where white would not show in the light theme.
     addFooter(column, QApplication::palette().color(QPalette::WindowText));

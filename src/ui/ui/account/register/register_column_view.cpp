@@ -1,7 +1,11 @@
 #include "ui/account/register/register_column_view.h"
 
-RegisterViewLandscape::RegisterViewLandscape(RegisterForm *form, QWidget *parent)
-    : RegisterViewBase(form, Frame{.outerShare = sideShare, .footer = Footer::lastLine}, true,
-                       parent) {
-    setObjectName(QStringLiteral("RegisterViewLandscape"));
+RegisterColumnView::RegisterColumnView(RegisterForm *form, AccountLayout layout, QWidget *parent)
+    : RegisterViewBase(form,
+                       layout == AccountLayout::portrait
+                           ? Frame{.outerMargin = portraitMargin, .footer = Footer::lastLine}
+                           : Frame{.outerShare = landscapeShare, .footer = Footer::lastLine},
+                       layout != AccountLayout::portrait, parent) {
+    setObjectName(layout == AccountLayout::portrait ? QStringLiteral("RegisterViewPortrait")
+                                                    : QStringLiteral("RegisterViewLandscape"));
 }

@@ -3,9 +3,11 @@
 #include "platform/localization/localization.h"
 #include "ui/account/reset_password/reset_password_form.h"
 
-ResetPasswordLandscapeView::ResetPasswordLandscapeView(ResetPasswordForm *form, QWidget *parent)
-    : CompactFormView(AccountLayout::landscape, i18n("Reset Password"), QString(),
+ResetPasswordColumnView::ResetPasswordColumnView(ResetPasswordForm *form, AccountLayout layout,
+                                                 QWidget *parent)
+    : CompactFormView(layout, i18n("Reset Password"), QString(),
                       {form->password(), form->confirmation()}, i18n("Save"), parent) {
-    setObjectName(QStringLiteral("ResetPasswordLandscapeView"));
+    setObjectName(layout == AccountLayout::portrait ? QStringLiteral("ResetPasswordPortraitView")
+                                                    : QStringLiteral("ResetPasswordLandscapeView"));
     form->hidePasswords();
 }

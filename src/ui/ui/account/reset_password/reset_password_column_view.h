@@ -4,10 +4,12 @@
 
 class ResetPasswordForm;
 
-// The password reset form of mobile and tablet windows in landscape,
-// centred on the page without panel or footer; both passwords start hidden.
-class ResetPasswordLandscapeView : public CompactFormView {
+// The password reset form of mobile and tablet windows, landscape or upright
+// (`layout`), centred on the page without panel or footer; both passwords
+// start hidden.
+class ResetPasswordColumnView : public CompactFormView {
     Q_OBJECT
 public:
-    explicit ResetPasswordLandscapeView(ResetPasswordForm *form, QWidget *parent = nullptr);
+    ResetPasswordColumnView(ResetPasswordForm *form, AccountLayout layout,
+                            QWidget *parent = nullptr);
 };
