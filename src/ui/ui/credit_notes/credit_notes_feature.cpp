@@ -35,7 +35,7 @@ void registerCreditNotes(FeatureRegistry &features) {
                   .actions = {ActionKeys::CreditNotes::cancel}},
          .editorOrder = 60,
          .viewOrder = 70,
-         .idKey = QStringLiteral("creditNoteId")},
+         .idKey = CreditNoteKind::idKey},
         [&context, stored] { return std::make_unique<CreditNotesBloc>(context.ui, stored); },
         [&context, stored, editing] {
             return std::make_unique<ViewCreditNoteBloc>(context.ui, context.auth.userData(), stored,

@@ -35,7 +35,7 @@ void registerInvoices(FeatureRegistry &features) {
                   .actions = {ActionKeys::Invoices::cancel}},
          .editorOrder = 40,
          .viewOrder = 50,
-         .idKey = QStringLiteral("invoiceId")},
+         .idKey = InvoiceKind::idKey},
         [&context, stored] { return std::make_unique<InvoicesBloc>(context.ui, stored); },
         [&context, stored, editing] {
             return std::make_unique<ViewInvoiceBloc>(context.ui, context.auth.userData(), stored,
