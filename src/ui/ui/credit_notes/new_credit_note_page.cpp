@@ -1,7 +1,7 @@
 #include "ui/credit_notes/new_credit_note_page.h"
 
 #include "domain/payments/payment_kind.h"
-#include "ui/credit_notes/search_credit_note_invoice_view.h"
+#include "ui/credit_notes/credit_note_invoices_table.h"
 #include "ui/payments/create_payment_view.h"
 
 using namespace new_credit_note;

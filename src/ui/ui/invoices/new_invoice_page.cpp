@@ -1,7 +1,7 @@
 #include "ui/invoices/new_invoice_page.h"
 
 #include "domain/account/auth_bloc.h"
-#include "ui/invoices/search_invoice_order_view.h"
+#include "ui/invoices/invoice_orders_table.h"
 #include "ui/order_editor/search_order_products_view.h"
 #include "ui/payments/create_payment_view.h"
 
