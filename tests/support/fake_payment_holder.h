@@ -3,7 +3,9 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/registry/locator.h"
 #include "records/invoices/payment_model.h"
+#include "records/parameters/parameter_model.h"
 #include "records/templates/generate_template_request.h"
+#include "server/parameters/parameters_repository.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -21,8 +23,9 @@
 // `create` and, once recorded, the created document's identifier is written
 // into the document before CheckPayments, Paid, DisableExit and the plain
 // state; a refused one shows `refusedText` in the error bar and goes back to
-// the plain state.
-template <typename Base, typename Document, typename Request>
+// the plain state. The reads go to the kind's resource, `Stored`, and the
+// company's parameters on the server.
+template <typename Base, typename Document, typename Request, typename Stored>
 class FakePaymentHolder : public QObject, public Base {
 public:
     using Signal = typename Base::Signal;
@@ -59,6 +62,20 @@ public:
     }
     void onChange(QObject *context, std::function<void(Signal)> react) override {
         _listeners.push_back({context, std::move(react)});
+    }
+
+protected:
+    QCoro::Task<PaymentModel> paymentState(qint64 documentId) const override {
+        Stored stored;
+        co_return co_await stored.checkPayment(documentId);
+    }
+    QCoro::Task<QList<PaymentModel>> paymentList() const override {
+        Stored stored;
+        co_return co_await stored.getPayments();
+    }
+    QCoro::Task<QList<ParameterModel>> cards() const override {
+        ParametersRepository parameters;
+        co_return co_await parameters.getCreditcards();
     }
 
 private:

@@ -22,8 +22,8 @@ inline OrderProductModel line(double price, double quantity = 1) {
 }
 
 // The new-invoice page's state holder as the payment views meet it.
-class TestHolder
-    : public FakePaymentHolder<InvoicePaymentHolder, NewInvoiceStateModel, CreateInvoiceRequest> {
+class TestHolder : public FakePaymentHolder<InvoicePaymentHolder, NewInvoiceStateModel,
+                                            CreateInvoiceRequest, InvoicesRepository> {
 public:
     TestHolder()
         : FakePaymentHolder(

@@ -13,6 +13,7 @@
 #include "server/credit_notes/credit_notes_repository.h"
 #include "server/invoices/invoices_repository.h"
 #include "server/orders/orders_repository.h"
+#include "server/parameters/parameters_repository.h"
 #include "server/templates/templates_repository.h"
 #include "ui/order_editor/editor_services.h"
 
@@ -34,7 +35,8 @@ inline OrderEditorRepositories editorRepositories(
     std::shared_ptr<AuthRepositoryInterface> auth = std::make_shared<AuthRepository>()) {
     return {.clients = std::make_shared<ClientsRepository>(),
             .products = std::make_shared<ProductsRepository>(),
-            .documents = documentRepositories(std::move(auth))};
+            .documents = documentRepositories(std::move(auth)),
+            .parameters = std::make_shared<ParametersRepository>()};
 }
 
 // A page's own state holder, made as its page's registration makes it, over

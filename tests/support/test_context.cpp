@@ -4,6 +4,7 @@
 #include "test_auth_bloc.h"
 
 #include "app/features.h"
+#include "domain/sellers/sellers_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/till/cash_drawer.h"
 #include "domain/till/customer_display_feed.h"
@@ -43,7 +44,8 @@ const AppContext &TestContext::of(Locator &registry,
         *registry.get<AuthBloc>(),
         [&registry]() -> SettingsUserBloc & { return *registry.get<SettingsUserBloc>(); },
         [pages](const QString &path) { return pages->contains(path); }, declared,
-        *registry.get<CashDrawer>(), display}));
+        *registry.get<CashDrawer>(), display,
+        [&registry]() -> const SellersBloc & { return *registry.get<SellersBloc>(); }}));
     // The program's rows, without its session holders: a test registers the
     // holders it needs.
     FeatureRegistry &features =

@@ -13,6 +13,7 @@
 #include "server/invoices/invoices_repository.h"
 #include "server/kitchen/kitchen_repository.h"
 #include "server/network/network_access.h"
+#include "server/parameters/parameters_repository.h"
 #include "server/sellers/sellers_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/account/login/login_page.h"
@@ -110,8 +111,8 @@ private Q_SLOTS:
             std::make_unique<InvoicesBloc>(*ui, std::make_shared<InvoicesRepository>()));
         locator.registerSingleton(
             std::make_unique<CreditNotesBloc>(*ui, std::make_shared<CreditNotesRepository>()));
-        locator.registerSingleton(
-            std::make_unique<SellersBloc>(std::make_shared<SellersRepository>()));
+        locator.registerSingleton(std::make_unique<SellersBloc>(
+            std::make_shared<SellersRepository>(), std::make_shared<ParametersRepository>()));
         locator.registerSingleton(
             std::make_unique<SettingsSellersBloc>(*ui, std::make_shared<SellersRepository>()));
         locator.registerSingleton(

@@ -4,6 +4,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/company/company_bloc.h"
 #include "domain/order_editor/receipt_paper.h"
+#include "domain/sellers/sellers_bloc.h"
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "domain/till/cash_drawer.h"
@@ -66,7 +67,7 @@ void setUpLocators(Preferences *preferences) {
     const AppContext *context = locator.registerSingleton(std::make_unique<AppContext>(AppContext{
         *vault, *ui, *auth, []() -> SettingsUserBloc & { return *locator.get<SettingsUserBloc>(); },
         [pages](const QString &path) { return pages->contains(path); }, *declared, *drawer,
-        *display}));
+        *display, []() -> const SellersBloc & { return *locator.get<SellersBloc>(); }}));
     // Registered once, for the run: the router takes its rows from here.
     FeatureRegistry *features =
         locator.registerSingleton(std::make_unique<FeatureRegistry>(*context, &locator));

@@ -38,8 +38,8 @@ namespace {
 constexpr qint64 creditNoteId = 41;
 
 // The new-credit-note page's state holder as the refund views meet it.
-class TestHolder
-    : public FakePaymentHolder<RefundHolder, NewCreditNoteStateModel, CreateCreditNoteRequest> {
+class TestHolder : public FakePaymentHolder<RefundHolder, NewCreditNoteStateModel,
+                                            CreateCreditNoteRequest, CreditNotesRepository> {
 public:
     TestHolder()
         : FakePaymentHolder(

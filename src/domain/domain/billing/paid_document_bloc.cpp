@@ -7,6 +7,7 @@
 #include "records/credit_notes/credit_note_kind.h"
 #include "records/invoices/invoice_kind.h"
 #include "records/invoices/payment_model.h"
+#include "records/parameters/parameter_model.h"
 #include "server/vault/database_service.h"
 
 #include <QUuid>
@@ -200,6 +201,23 @@ PaidDocumentBloc<Kind>::_generateDocumentEvent(const GenerateDocumentEvent<Kind>
     printed.fileName = document->name;
     this->emitState(typename States::ShowDocument(printed));
     this->emitState(Base(printed));
+}
+
+template <typename Kind>
+QCoro::Task<PaymentModel> PaidDocumentBloc<Kind>::paymentState(qint64 documentId) const {
+    const std::shared_ptr<BilledDocumentsRepository<Kind>> documents = stored();
+    co_return co_await documents->checkPayment(documentId);
+}
+
+template <typename Kind>
+QCoro::Task<QList<PaymentModel>> PaidDocumentBloc<Kind>::paymentList() const {
+    const std::shared_ptr<BilledDocumentsRepository<Kind>> documents = stored();
+    co_return co_await documents->getPayments();
+}
+
+template <typename Kind> QCoro::Task<QList<ParameterModel>> PaidDocumentBloc<Kind>::cards() const {
+    const std::shared_ptr<ParametersRepositoryInterface> parameters = this->parameters();
+    co_return co_await parameters->getCreditcards();
 }
 
 template class PaidDocumentBloc<InvoiceKind>;

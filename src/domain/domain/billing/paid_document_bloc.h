@@ -4,14 +4,17 @@
 #include "domain/billing/paid_document_states.h"
 #include "domain/order_editor/order_editor_bloc.h"
 #include "records/shared/pagination_metadata_model.h"
+#include "server/billing/billed_documents_repository.h"
 
 #include <QString>
 
 #include <QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class ParameterModel;
 struct PaymentModel;
 
 // The editor of a billing document (a new invoice, a new credit note), over
@@ -65,6 +68,13 @@ public:
     // source pop-up.
     const Sources &foundSources() const { return _foundSources; }
 
+    // What the payment views read: what has been paid on `documentId`, the
+    // kind's payments and the cards the company takes. Each keeps its
+    // repository while it runs, so it may outlive the holder.
+    QCoro::Task<PaymentModel> paymentState(qint64 documentId) const;
+    QCoro::Task<QList<PaymentModel>> paymentList() const;
+    QCoro::Task<QList<ParameterModel>> cards() const;
+
 protected:
     PaidDocumentBloc(Options options, UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
                      OrderEditorRepositories repositories);
@@ -87,6 +97,8 @@ protected:
     virtual QCoro::Task<Sources> findSources(PaginationMetadataModel search) = 0;
     virtual QCoro::Task<Model> prepare(qint64 sourceId) = 0;
     virtual QCoro::Task<PaymentModel> pay(typename Kind::Request request, QString key) = 0;
+    // The kind's resource, which stores the documents and their payments.
+    virtual std::shared_ptr<BilledDocumentsRepository<Kind>> stored() const = 0;
     // Prices a prepared document's lines; the vault keeps `copies`, the
     // products that its price ranges name.
     virtual void priceLines(Model &document, const QList<ProductModel> &copies) const = 0;

@@ -42,6 +42,9 @@ protected:
     QCoro::Task<InvoiceStateModel> findSources(PaginationMetadataModel search) override;
     QCoro::Task<NewCreditNoteStateModel> prepare(qint64 invoiceId) override;
     QCoro::Task<PaymentModel> pay(CreateCreditNoteRequest request, QString key) override;
+    std::shared_ptr<BilledDocumentsRepository<CreditNoteKind>> stored() const override {
+        return _creditNotes;
+    }
     // A credit note returns what the invoice billed: each line keeps its unit
     // price and discount, today's ranges do not price it again, and its total
     // and the discount it is sent with follow what is shown.

@@ -19,13 +19,13 @@
 // (DocumentViewStates). A feature derives from it and declares in its
 // constructor how the document is fetched and printed:
 //
-//     ViewInvoiceBloc::ViewInvoiceBloc(UIBloc &ui, CurrentUserData &user, ...)
-//         : DocumentViewBloc(ViewInvoiceStateModel::empty(), printErrorText, ui, user, ...) {
-//         fetches<FetchInvoice>([...](FetchInvoice event) -> QCoro::Task<ViewInvoiceStateModel> {
+//     ViewOrderBloc::ViewOrderBloc(UIBloc &ui, CurrentUserData &user, ...)
+//         : DocumentViewBloc(ViewOrderStateModel::empty(), printErrorText, ui, user, ...) {
+//         fetches<FetchOrder>([...](FetchOrder event) -> QCoro::Task<ViewOrderStateModel> {
 //             ...
 //         });
-//         prints<GenerateTemplateInvoiceEvent>(&GenerateTemplateRequest::forInvoice,
-//                                              [](const ViewInvoiceStateModel &m) { ... });
+//         prints<GenerateTemplateOrderEvent>(&GenerateTemplateRequest::forOrder,
+//                                            [](const ViewOrderStateModel &m) { ... });
 //     }
 //
 // - The fetch emits the loading state, then the plain state with the document

@@ -38,6 +38,9 @@ protected:
     QCoro::Task<OrdersStateModel> findSources(PaginationMetadataModel search) override;
     QCoro::Task<NewInvoiceStateModel> prepare(qint64 orderId) override;
     QCoro::Task<PaymentModel> pay(CreateInvoiceRequest request, QString key) override;
+    std::shared_ptr<BilledDocumentsRepository<InvoiceKind>> stored() const override {
+        return _invoices;
+    }
     // Each repriced line keeps its total and its shown discount in step with
     // the price and discount it will be sent with.
     void priceLines(NewInvoiceStateModel &invoice,

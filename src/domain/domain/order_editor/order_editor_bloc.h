@@ -8,6 +8,7 @@
 #include "platform/bloc/latest_request.h"
 #include "server/catalog/products_repository_interface.h"
 #include "server/clients/clients_repository_interface.h"
+#include "server/parameters/parameters_repository_interface.h"
 
 #include <QString>
 
@@ -23,11 +24,13 @@ class DatabaseService;
 class UIBloc;
 
 // What every order editor asks the server: the client and product searches,
-// the client form's new client and the printed document.
+// the client form's new client and the printed document, and the company's
+// parameters (the cards a payment takes).
 struct OrderEditorRepositories {
     std::shared_ptr<ClientsRepositoryInterface> clients;
     std::shared_ptr<ProductsRepositoryInterface> products;
     DocumentRepositories documents;
+    std::shared_ptr<ParametersRepositoryInterface> parameters;
 };
 
 // The core of both order editors' state holders, over the editor's plain state
@@ -111,6 +114,9 @@ protected:
     DatabaseService &vault() const { return _vault; }
     CurrentUserData &user() const { return _user; }
     const DocumentRepositories &documents() const { return _repositories.documents; }
+    const std::shared_ptr<ParametersRepositoryInterface> &parameters() const {
+        return _repositories.parameters;
+    }
 
     // The model hooks: the order that "Clear" leaves, the order's seller slots
     // (an editor that keeps its sellers as a list closes a gap when they are

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/orders/orders_repository.h"
+#include "server/orders/orders_repository_interface.h"
 
 #include <QString>
 
@@ -20,8 +20,7 @@ public:
     // Asks the server; runs `allowedThen` when it answers "OK" and `context`
     // still lives, and `finished` in any case once the answer is in (while
     // `context` lives). The message goes to the error bar of `ui`.
-    static void
-    ask(QObject *context, UIBloc &ui, std::function<void()> allowedThen,
-        std::function<void()> finished = {},
-        std::shared_ptr<OrdersRepositoryInterface> orders = std::make_shared<OrdersRepository>());
+    static void ask(QObject *context, UIBloc &ui, std::function<void()> allowedThen,
+                    std::function<void()> finished,
+                    std::shared_ptr<OrdersRepositoryInterface> orders);
 };

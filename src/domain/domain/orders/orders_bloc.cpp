@@ -1,8 +1,11 @@
 #include "domain/orders/orders_bloc.h"
 
+#include "domain/orders/order_number_check.h"
+
 OrdersBloc::OrdersBloc(UIBloc &ui, std::shared_ptr<OrdersRepositoryInterface> repository)
-    : ListBloc(OrdersStateModel::initial(), ui) {
-    const auto orders = std::move(repository);
+    : ListBloc(OrdersStateModel::initial(), ui)
+    , _orders(std::move(repository)) {
+    const auto orders = _orders;
     searches<SearchOrderEvent>(
         [orders](const PaginationMetadataModel &page) { return orders->orders(page); });
     opensDialog<ShowDeleteOrder>(&ShowDeleteOrderEvent::order);
@@ -19,4 +22,9 @@ OrdersBloc::OrdersBloc(UIBloc &ui, std::shared_ptr<OrdersRepositoryInterface> re
         [orders](const SendAllToERPEvent &) { return orders->sendAllToERP(); },
         QStringLiteral("Orders sent successfully"),
         ListFailure::fixed(QStringLiteral("Error sending order")));
+}
+
+void OrdersBloc::askNewOrder(QObject *context, std::function<void()> allowedThen,
+                             std::function<void()> finished) const {
+    OrderNumberCheck::ask(context, ui(), std::move(allowedThen), std::move(finished), _orders);
 }

@@ -5,6 +5,9 @@
 #include "domain/shared/list/list_bloc.h"
 #include "server/orders/orders_repository_interface.h"
 
+#include <QObject>
+
+#include <functional>
 #include <memory>
 
 // The page of orders that the orders page shows, and the changes made from it:
@@ -18,4 +21,13 @@
 class OrdersBloc : public ListBloc<OrdersStates, orders::LoadingOrders, OrdersMessage> {
 public:
     explicit OrdersBloc(UIBloc &ui, std::shared_ptr<OrdersRepositoryInterface> repository);
+
+    // Whether the user may start a new order (OrderNumberCheck): `allowedThen`
+    // runs when the server allows it, `finished` once the answer is in, both
+    // only while `context` lives.
+    void askNewOrder(QObject *context, std::function<void()> allowedThen,
+                     std::function<void()> finished) const;
+
+private:
+    std::shared_ptr<OrdersRepositoryInterface> _orders;
 };

@@ -46,6 +46,13 @@ public:
         });
     }
 
+protected:
+    QCoro::Task<PaymentModel> paymentState(qint64 documentId) const override {
+        return _bloc.paymentState(documentId);
+    }
+    QCoro::Task<QList<PaymentModel>> paymentList() const override { return _bloc.paymentList(); }
+    QCoro::Task<QList<ParameterModel>> cards() const override { return _bloc.cards(); }
+
 private:
     static Signal signalOf(const typename Bloc::StatePtr &state) {
         using order_editor::EditorStatus;

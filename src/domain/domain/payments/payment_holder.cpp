@@ -1,7 +1,5 @@
 #include "domain/payments/payment_holder.h"
 
-#include "domain/payments/credit_cards.h"
-
 #include <QObject>
 #include <QPointer>
 
@@ -20,28 +18,23 @@ QCoro::Task<> deliver(QCoro::Task<Answer> read, Answer fallback, QPointer<QObjec
         done(std::move(answer));
 }
 
-// The kind is kept by value while its read is under way.
-QCoro::Task<std::optional<PaymentModel>> stateOf(PaymentKind kind, qint64 documentId) {
-    co_return co_await kind.paymentState(documentId);
-}
-
-QCoro::Task<QList<PaymentModel>> paymentsOf(PaymentKind kind) {
-    co_return co_await kind.payments();
+QCoro::Task<std::optional<PaymentModel>> asOptional(QCoro::Task<PaymentModel> read) {
+    co_return co_await std::move(read);
 }
 } // namespace
 
 void PaymentHolder::readPaymentState(qint64 documentId, QObject *context,
                                      std::function<void(std::optional<PaymentModel>)> done) const {
-    deliver<std::optional<PaymentModel>>(stateOf(kind(), documentId), std::nullopt, context,
-                                         std::move(done));
+    deliver<std::optional<PaymentModel>>(asOptional(paymentState(documentId)), std::nullopt,
+                                         context, std::move(done));
 }
 
 void PaymentHolder::readPayments(QObject *context,
                                  std::function<void(QList<PaymentModel>)> done) const {
-    deliver<QList<PaymentModel>>(paymentsOf(kind()), {}, context, std::move(done));
+    deliver<QList<PaymentModel>>(paymentList(), {}, context, std::move(done));
 }
 
 void PaymentHolder::readCards(QObject *context,
                               std::function<void(QList<ParameterModel>)> done) const {
-    deliver<QList<ParameterModel>>(CreditCards::load(), {}, context, std::move(done));
+    deliver<QList<ParameterModel>>(cards(), {}, context, std::move(done));
 }

@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <QCoroTask>
+
 #include <functional>
 #include <optional>
 
@@ -69,4 +71,11 @@ public:
     // The cards the company accepts, in the server's order; empty when the call
     // fails.
     void readCards(QObject *context, std::function<void(QList<ParameterModel>)> done) const;
+
+protected:
+    // The server's answers to those reads, from the page's state holder, whose
+    // repositories they use. Each may outlive the holder.
+    virtual QCoro::Task<PaymentModel> paymentState(qint64 documentId) const = 0;
+    virtual QCoro::Task<QList<PaymentModel>> paymentList() const = 0;
+    virtual QCoro::Task<QList<ParameterModel>> cards() const = 0;
 };

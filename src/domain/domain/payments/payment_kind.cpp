@@ -3,8 +3,6 @@
 #include "platform/localization/localization.h"
 #include "records/credit_notes/credit_notes_permissions.h"
 #include "records/invoices/invoices_permissions.h"
-#include "server/credit_notes/credit_notes_repository.h"
-#include "server/invoices/invoices_repository.h"
 
 QString PaymentKind::listRoute() const {
     return _document == Document::Invoice ? RoutePaths::invoices : RoutePaths::creditNotes;
@@ -45,16 +43,4 @@ QString PaymentKind::key(Word word) const {
 
 QString PaymentKind::text(Word word, const QString &method) const {
     return word == Word::Made ? i18n(key(word), {method}) : i18n(key(word));
-}
-
-QCoro::Task<PaymentModel> PaymentKind::paymentState(qint64 documentId) const {
-    if (_document == Document::Invoice)
-        co_return co_await InvoicesRepository().checkPayment(documentId);
-    co_return co_await CreditNotesRepository().checkPayment(documentId);
-}
-
-QCoro::Task<QList<PaymentModel>> PaymentKind::payments() const {
-    if (_document == Document::Invoice)
-        co_return co_await InvoicesRepository().getPayments();
-    co_return co_await CreditNotesRepository().getPayments();
 }

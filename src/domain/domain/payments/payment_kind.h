@@ -1,10 +1,7 @@
 #pragma once
 
-#include "records/invoices/payment_model.h"
 #include "records/templates/generate_template_request.h"
 
-#include <QCoroTask>
-#include <QList>
 #include <QString>
 
 // What differs between paying a new invoice and refunding a new credit note,
@@ -41,11 +38,6 @@ public:
     QString key(Word word) const;
     // The translated `word`; `method` fills the place of Made's method.
     QString text(Word word, const QString &method = {}) const;
-
-    // What has been paid (or refunded) on `documentId` so far.
-    QCoro::Task<PaymentModel> paymentState(qint64 documentId) const;
-    // The server's list of payments (or refunds); it is not asked for one document.
-    QCoro::Task<QList<PaymentModel>> payments() const;
 
     bool operator==(const PaymentKind &) const = default;
 

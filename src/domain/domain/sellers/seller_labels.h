@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/parameters/parameters_repository.h"
+#include "server/parameters/parameters_repository_interface.h"
 
 #include <QList>
 #include <QString>
@@ -28,8 +28,7 @@ struct SellerLabels {
     // Looks the labels up and hands them to `done` while `context` lives; a
     // failure shows its own text, untranslated, in the error bar of `ui`.
     static void lookUp(QObject *context, UIBloc &ui, std::function<void(const SellerLabels &)> done,
-                       std::shared_ptr<ParametersRepositoryInterface> parameters =
-                           std::make_shared<ParametersRepository>());
+                       std::shared_ptr<ParametersRepositoryInterface> parameters);
 
     bool operator==(const SellerLabels &) const = default;
 };

@@ -9,6 +9,7 @@ class CashDrawer;
 class CustomerDisplayFeed;
 class DatabaseService;
 class FeaturePages;
+class SellersBloc;
 class SettingsUserBloc;
 class UIBloc;
 
@@ -35,4 +36,7 @@ struct AppContext {
     // This computer's till: its cash drawer, and what its customer display shows.
     CashDrawer &cashDrawer;
     CustomerDisplayFeed &customerDisplay;
+    // The signed-in session's sellers and their slots' labels, which every
+    // stored document shows.
+    std::function<const SellersBloc &()> sellers;
 };

@@ -7,6 +7,7 @@
 #include "records/invoices/invoice_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "records/shared/search_requests.h"
+#include "records/templates/generate_template_request.h"
 
 #include <QString>
 
@@ -32,9 +33,23 @@ struct CreditNoteKind {
         return found.invoices.first().invoice.id;
     }
 
+    // A stored credit note printed again: its template, named after the
+    // credit note's own number, or its identifier when the server gave none
+    // (never the user's next number, which names another credit note).
+    static GenerateTemplateRequest printRequest(qint64 id) {
+        return GenerateTemplateRequest::forCreditNote(id);
+    }
+    static std::optional<QString> printedNumber(const View &creditNote) {
+        const QString number = creditNote.creditNoteNumber.value_or(QString());
+        return number.isEmpty() ? QString::number(creditNote.id) : number;
+    }
+
     // Translation keys: a refund, or the printed credit note, failed.
     static inline const QString createErrorKey = QStringLiteral("Error creating credit note");
     static inline const QString printErrorKey = QStringLiteral("Error Generating Credit Note");
+    // What the stored credit note's "Print" shows when it fails (not translated).
+    static inline const QString viewPrintErrorText =
+        QStringLiteral("Error Generating Credit Note Template");
     // Translation keys of the list's sends: one sent to the tax authority or
     // to the ERP, or a send failed.
     static inline const QString sriSentKey = QStringLiteral("Credit Note sent successfully");

@@ -7,6 +7,7 @@
 #include "records/orders/orders_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "records/shared/search_requests.h"
+#include "records/templates/generate_template_request.h"
 
 #include <QString>
 
@@ -32,9 +33,21 @@ struct InvoiceKind {
         return found.orders.first().order.id;
     }
 
+    // A stored invoice printed again: its template, named after the invoice
+    // on show, not after the user's next number.
+    static GenerateTemplateRequest printRequest(qint64 id) {
+        return GenerateTemplateRequest::forInvoice(id);
+    }
+    static std::optional<QString> printedNumber(const View &invoice) {
+        return invoice.invoiceNumber;
+    }
+
     // Translation keys: a payment, or the printed invoice, failed.
     static inline const QString createErrorKey = QStringLiteral("Error creating invoice");
     static inline const QString printErrorKey = QStringLiteral("Error Generating Invoice");
+    // What the stored invoice's "Print" shows when it fails (not translated).
+    static inline const QString viewPrintErrorText =
+        QStringLiteral("Error Generating Invoice Template");
     // Translation keys of the list's sends: one sent to the tax authority or
     // to the ERP, or a send failed.
     static inline const QString sriSentKey = QStringLiteral("Invoice sent successfully");

@@ -5,7 +5,9 @@ ViewOrderStateModel ViewOrderStateModel::empty() {
 }
 
 ViewOrderStateModel ViewOrderStateModel::fromEdit(const EditOrderStateModel &order) {
-    return {order.id,           order.client, order.products, order.numberOrder,
-            order.orderDate,    order.state,  order.comment,  order.seller,
-            order.secondSeller, std::nullopt, std::nullopt,   order.pricesList};
+    ViewOrderStateModel view{order};
+    view.pdfFile.reset();
+    view.fileName.reset();
+    view.searchClientRuc.reset();
+    return view;
 }

@@ -227,8 +227,8 @@ QComboBox *ClientForm::sellerPicker(const QString &hintKey, std::optional<int> c
 }
 
 void ClientForm::fetchSellerLabels() {
-    SellerLabels::lookUp(this, _session.ui,
-                         [this](const SellerLabels &labels) { setSellerLabels(labels); });
+    _session.sellers.lookUpLabels(this, _session.ui,
+                                  [this](const SellerLabels &labels) { setSellerLabels(labels); });
 }
 
 void ClientForm::setSellerLabels(const SellerLabels &labels) {

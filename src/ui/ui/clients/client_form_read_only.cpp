@@ -1,6 +1,7 @@
 #include "ui/clients/client_form_read_only.h"
 
 #include "domain/clients/clients_bloc.h"
+#include "domain/sellers/sellers_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "records/clients/clients_permissions.h"
@@ -137,8 +138,8 @@ ClientFormReadOnly::ClientFormReadOnly(const ClientDialogContext &session, Clien
     column->addLayout(buttons);
     column->addStretch(1);
 
-    SellerLabels::lookUp(this, session.ui,
-                         [this](const SellerLabels &labels) { setSellerLabels(labels); });
+    session.sellers.lookUpLabels(this, session.ui,
+                                 [this](const SellerLabels &labels) { setSellerLabels(labels); });
 }
 
 void ClientFormReadOnly::setSellerLabels(const SellerLabels &labels) {

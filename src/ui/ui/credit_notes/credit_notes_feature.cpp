@@ -7,6 +7,7 @@
 #include "server/clients/clients_repository.h"
 #include "server/credit_notes/credit_notes_repository.h"
 #include "server/invoices/invoices_repository.h"
+#include "server/parameters/parameters_repository.h"
 #include "server/templates/templates_repository.h"
 #include "ui/credit_notes/credit_notes_page.h"
 #include "ui/credit_notes/new_credit_note_page.h"
@@ -21,7 +22,8 @@ void registerCreditNotes(FeatureRegistry &features) {
         .clients = std::make_shared<ClientsRepository>(),
         .products = std::make_shared<ProductsRepository>(),
         .documents = {.templates = std::make_shared<TemplatesRepository>(),
-                      .auth = context.auth.accounts()}};
+                      .auth = context.auth.accounts()},
+        .parameters = std::make_shared<ParametersRepository>()};
     addBilledDocumentPages<CreditNotesPage, CreditNotesBloc, SearchCreditNoteEvent,
                            ViewCreditNotePage, NewCreditNotePage>(
         features,

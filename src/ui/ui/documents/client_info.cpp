@@ -1,6 +1,7 @@
 #include "ui/documents/client_info.h"
 
 #include "domain/order_editor/order_editor.h"
+#include "domain/sellers/sellers_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "platform/time/clock.h"
@@ -12,7 +13,8 @@
 
 namespace document_view {
 
-ClientInfo::ClientInfo(OrderEditor *document, Facts facts, UIBloc &ui, QWidget *parent)
+ClientInfo::ClientInfo(OrderEditor *document, Facts facts, const SellersBloc &sellers, UIBloc &ui,
+                       QWidget *parent)
     : QWidget(parent)
     , _document(document) {
     setObjectName(QStringLiteral("viewClientInfo"));
@@ -39,7 +41,7 @@ ClientInfo::ClientInfo(OrderEditor *document, Facts facts, UIBloc &ui, QWidget *
     column->addWidget(_lines);
     column->addWidget(_sellerRow);
 
-    SellerLabels::lookUp(this, ui, [this](const SellerLabels &labels) {
+    sellers.lookUpLabels(this, ui, [this](const SellerLabels &labels) {
         _known = labels;
         rebuild();
     });

@@ -19,6 +19,7 @@ class ClientInfo;
 class OrderSellers;
 } // namespace order_editor
 
+class SellersBloc;
 class UIBloc;
 
 namespace document_view {
@@ -33,7 +34,10 @@ public:
     // "label: value" lines of the document after the client's.
     using Facts = std::function<QList<std::pair<QString, QString>>()>;
 
-    ClientInfo(OrderEditor *document, Facts facts, UIBloc &ui, QWidget *parent = nullptr);
+    // The seller labels are looked up with `sellers`; a failed lookup shows in
+    // the error bar of `ui`.
+    ClientInfo(OrderEditor *document, Facts facts, const SellersBloc &sellers, UIBloc &ui,
+               QWidget *parent = nullptr);
 
     // A document's number under `numberKey` and its day under `dayKey`: today
     // while the document has none.

@@ -35,7 +35,8 @@ DocumentMainView::Arrangement DocumentMainView::arrangementFor(const QWidget *co
 }
 
 DocumentMainView::DocumentMainView(StoredDocument *document, const Parts &parts,
-                                   Arrangement arrangement, UIBloc &ui, QWidget *parent)
+                                   Arrangement arrangement, const SellersBloc &sellers, UIBloc &ui,
+                                   QWidget *parent)
     : QWidget(parent)
     , _arrangement(arrangement)
     , _lines(new DocumentTable(document, this)) {
@@ -46,7 +47,7 @@ DocumentMainView::DocumentMainView(StoredDocument *document, const Parts &parts,
     left->setSpacing(gap);
     if (arrangement == Arrangement::Full || parts.clientWhenNarrow) {
         // Made inside this view, so that its lines know the window's width.
-        _client = new ClientInfo(document, parts.facts, ui, this);
+        _client = new ClientInfo(document, parts.facts, sellers, ui, this);
         if (mobile) {
             left->addWidget(_client);
         } else {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class StoredDocument;
+class SellersBloc;
 class UIBloc;
 
 namespace order_editor {
@@ -46,9 +47,10 @@ public:
         std::optional<DocumentButtons::Lead> lead{};
     };
 
-    // A failed lookup of the seller labels shows in the error bar of `ui`.
+    // The seller labels are looked up with `sellers`; a failed lookup shows
+    // in the error bar of `ui`.
     DocumentMainView(StoredDocument *document, const Parts &parts, Arrangement arrangement,
-                     UIBloc &ui, QWidget *parent = nullptr);
+                     const SellersBloc &sellers, UIBloc &ui, QWidget *parent = nullptr);
 
     // The arrangement for the window of `context`.
     static Arrangement arrangementFor(const QWidget *context);

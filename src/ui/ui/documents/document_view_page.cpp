@@ -24,7 +24,7 @@ public:
                     QWidget *parent)
         : QWidget(parent)
         , _main(new DocumentMainView(document, parts, DocumentMainView::arrangementFor(parent),
-                                     context.ui, this)) {
+                                     context.sellers(), context.ui, this)) {
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(20);

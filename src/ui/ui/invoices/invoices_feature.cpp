@@ -7,6 +7,7 @@
 #include "server/clients/clients_repository.h"
 #include "server/invoices/invoices_repository.h"
 #include "server/orders/orders_repository.h"
+#include "server/parameters/parameters_repository.h"
 #include "server/templates/templates_repository.h"
 #include "ui/documents/billed_document_pages.h"
 #include "ui/invoices/invoices_page.h"
@@ -21,7 +22,8 @@ void registerInvoices(FeatureRegistry &features) {
         .clients = std::make_shared<ClientsRepository>(),
         .products = std::make_shared<ProductsRepository>(),
         .documents = {.templates = std::make_shared<TemplatesRepository>(),
-                      .auth = context.auth.accounts()}};
+                      .auth = context.auth.accounts()},
+        .parameters = std::make_shared<ParametersRepository>()};
     addBilledDocumentPages<InvoicesPage, InvoicesBloc, SearchInvoiceEvent, ViewInvoicePage,
                            NewInvoicePage>(
         features,

@@ -3,6 +3,7 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/order_editor/order_editor.h"
 #include "domain/order_editor/order_editor_events.h"
+#include "domain/sellers/sellers_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
 #include "platform/localization/localization.h"
@@ -96,7 +97,7 @@ SearchBar::SearchBar(OrderEditor *editor, const EditorServices &services, Option
         searchProduct();
 
     _editor->onChange(this, [this](OrderEditor::Signal signal) { react(int(signal)); });
-    SellerLabels::lookUp(this, _services.ui, [this](const SellerLabels &labels) {
+    _services.sellers.lookUpLabels(this, _services.ui, [this](const SellerLabels &labels) {
         _labels = labels;
         showLabels();
     });

@@ -8,6 +8,7 @@
 #include "server/catalog/products_repository.h"
 #include "server/clients/clients_repository.h"
 #include "server/orders/orders_repository.h"
+#include "server/parameters/parameters_repository.h"
 #include "server/templates/templates_repository.h"
 #include "ui/order_editor/editor_route.h"
 #include "ui/order_editor/order_not_found.h"
@@ -32,7 +33,8 @@ void registerOrders(FeatureRegistry &features) {
         .clients = std::make_shared<ClientsRepository>(),
         .products = std::make_shared<ProductsRepository>(),
         .documents = {.templates = std::make_shared<TemplatesRepository>(),
-                      .auth = context.auth.accounts()}};
+                      .auth = context.auth.accounts()},
+        .parameters = std::make_shared<ParametersRepository>()};
     const FeaturePage orders{.path = OrdersPage::route,
                              .order = 50,
                              .label = QStringLiteral("Orders"),

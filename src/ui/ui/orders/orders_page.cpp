@@ -18,7 +18,7 @@ OrdersPage::OrdersPage(const AppContext &context, OrdersBloc &bloc, const ListQu
     frame(context, QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
           QStringLiteral("Orders"),
           new OrdersSearchBar(query.query, bloc, ErpMode::stored(context.vault),
-                              RoutePermission(context.vault), context.ui));
+                              RoutePermission(context.vault)));
     keys::PageShortcuts::creating(this, searchBar()->createButton(), context.ui);
 
     const auto table = std::make_shared<orders::OrdersTable>(this, bloc, context.vault);

@@ -1,6 +1,5 @@
 #include "ui/orders/orders_search_bar.h"
 
-#include "domain/orders/order_number_check.h"
 #include "domain/orders/orders_bloc.h"
 #include "records/orders/orders_permissions.h"
 #include "server/vault/route_permission.h"
@@ -11,10 +10,10 @@
 #include <QToolButton>
 
 OrdersSearchBar::OrdersSearchBar(const std::optional<QString> &query, OrdersBloc &bloc,
-                                 const ErpMode &mode, const RoutePermission &grants, UIBloc &ui,
+                                 const ErpMode &mode, const RoutePermission &grants,
                                  QWidget *parent)
     : ListSearchBar(RoutePaths::orders, QStringLiteral("Orders"), query, parent)
-    , _ui(ui) {
+    , _bloc(bloc) {
     setCreateAction(RecordActions::create(QStringLiteral("Create Order"), RoutePaths::createOrder,
                                           [this] { createOrder(); }),
                     grants);
@@ -32,8 +31,8 @@ void OrdersSearchBar::createOrder() {
     QPointer<QToolButton> button = createButton();
     if (button)
         button->setEnabled(false);
-    OrderNumberCheck::ask(
-        this, _ui, [this] { Router::go(this, RoutePaths::createOrder); },
+    _bloc.askNewOrder(
+        this, [this] { Router::go(this, RoutePaths::createOrder); },
         [button] {
             if (button)
                 button->setEnabled(true);

@@ -5,7 +5,6 @@
 
 class OrdersBloc;
 class RoutePermission;
-class UIBloc;
 
 // The search row of the orders page: the order search; "Create Order" for a
 // user granted "/home/orders/create" in `grants`, which opens the new-order page once the
@@ -15,16 +14,17 @@ class UIBloc;
 class OrdersSearchBar : public ListSearchBar {
     Q_OBJECT
 public:
-    // `bloc` hears "Send all to ERP"; `mode` is the company's when the page
-    // opened; a refused new order is said in the error bar of `ui`.
+    // `bloc` hears "Send all to ERP" and asks whether a new order may start
+    // (a refusal is said in its error bar); `mode` is the company's when the
+    // page opened.
     OrdersSearchBar(const std::optional<QString> &query, OrdersBloc &bloc, const ErpMode &mode,
-                    const RoutePermission &grants, UIBloc &ui, QWidget *parent = nullptr);
+                    const RoutePermission &grants, QWidget *parent = nullptr);
 
     QToolButton *sendAllButton() const { return _sendAll; } // null when not offered
 
 private:
     void createOrder();
 
-    UIBloc &_ui;
+    const OrdersBloc &_bloc;
     QToolButton *_sendAll = nullptr;
 };
