@@ -16,12 +16,15 @@ std::optional<QJsonObject> Records::found(const QString &table, qint64 id) const
 
 QJsonValue Records::built(const QString &table, qint64 id,
                           const std::function<QJsonObject(const StoredRow &)> &build) const {
-    QHash<qint64, QJsonValue> &records = _built[table];
-    const auto known = records.constFind(id);
-    if (known != records.cend())
-        return *known;
+    if (const auto records = _built.constFind(table); records != _built.cend()) {
+        if (const auto known = records->constFind(id); known != records->cend())
+            return *known;
+    }
     const std::optional<QJsonObject> stored = found(table, id);
-    return *records.insert(id, stored ? QJsonValue(build(*stored)) : QJsonValue::Null);
+    // A record builds those it embeds first: the table's entry is taken only now.
+    const QJsonValue record = stored ? QJsonValue(build(*stored)) : QJsonValue::Null;
+    _built[table].insert(id, record);
+    return record;
 }
 
 QJsonValue Records::companyId() const {
