@@ -69,7 +69,11 @@ public:
         QTRY_VERIFY(dialogView<View>());
         if (!question.title.isEmpty())
             QCOMPARE(dialog()->findChild<QLabel *>("dialogTitle")->text(), question.title);
-        DeleteConfirmation *confirmation = dialogView<View>()->confirmation();
+        DeleteConfirmation *confirmation = nullptr;
+        if constexpr (std::is_same_v<View, DeleteConfirmation>)
+            confirmation = dialogView<View>();
+        else
+            confirmation = dialogView<View>()->confirmation();
         QCOMPARE(confirmation->message()->text(), question.text);
         if (!question.confirmLabel.isEmpty())
             QCOMPARE(confirmation->deleteButton()->text(), question.confirmLabel);

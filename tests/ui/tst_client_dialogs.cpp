@@ -18,7 +18,6 @@
 #include "ui/clients/clients_page.h"
 #include "ui/clients/clients_search_bar.h"
 #include "ui/clients/create_client_view.h"
-#include "ui/clients/delete_client_view.h"
 #include "ui/clients/info_client_view.h"
 #include "ui/clients/update_client_view.h"
 #include "ui/shared/dialogs/date_picker_popup.h"
@@ -486,9 +485,9 @@ private Q_SLOTS:
                    FakeAnswer::text(409, "The client has <b>3</b> open orders"));
         const auto confirmation = [&] {
             QTest::mouseClick(rowButton(page, 0, "deleteButton"), Qt::LeftButton);
-            if (!QTest::qWaitFor([] { return ClientsScreen::dialogView<DeleteClientView>(); }))
+            if (!QTest::qWaitFor([] { return ClientsScreen::dialogView<DeleteConfirmation>(); }))
                 qFatal("the delete confirmation did not open");
-            return ClientsScreen::dialogView<DeleteClientView>()->confirmation();
+            return ClientsScreen::dialogView<DeleteConfirmation>();
         };
         // Cancel, the cancel icon and a click outside delete nothing.
         QTest::mouseClick(confirmation()->cancelButton(), Qt::LeftButton);

@@ -7,20 +7,19 @@
 #include "platform/registry/locator.h"
 #include "ui/clients/clients_page.h"
 #include "ui/clients/create_client_view.h"
-#include "ui/clients/delete_client_view.h"
 #include "ui/clients/info_client_view.h"
 #include "ui/clients/update_client_view.h"
-#include "ui/sellers/create_seller_view.h"
-#include "ui/sellers/delete_seller_view.h"
-#include "ui/sellers/info_seller_view.h"
+#include "ui/sellers/sellers_form.h"
+#include "ui/sellers/sellers_form_read_only.h"
 #include "ui/sellers/sellers_page.h"
-#include "ui/sellers/update_seller_view.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/feedback/loading_widget.h"
+#include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/tables/custom_data_table.h"
 #include "ui/shared/tables/paged_table.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
 
@@ -82,7 +81,7 @@ public:
             return SignedInScreen::dialogView<CreateClientView>();
         if (dialog == "Update")
             return SignedInScreen::dialogView<UpdateClientView>();
-        return SignedInScreen::dialogView<DeleteClientView>();
+        return SignedInScreen::dialogView<DeleteConfirmation>();
     }
     QString deleteFirst() override {
         _server.on("POST", ServerSession::api("/clients/delete"), FakeAnswer::json(200, ""));
@@ -145,12 +144,12 @@ public:
     }
     bool shows(const QString &dialog) const override {
         if (dialog == "Info")
-            return SignedInScreen::dialogView<InfoSellerView>();
-        if (dialog == "Create")
-            return SignedInScreen::dialogView<CreateSellerView>();
-        if (dialog == "Update")
-            return SignedInScreen::dialogView<UpdateSellerView>();
-        return SignedInScreen::dialogView<DeleteSellerView>();
+            return SignedInScreen::dialogView<SellersFormReadOnly>();
+        // Creating and editing share the form: its dialog's title tells them apart.
+        if (dialog == "Create" || dialog == "Update")
+            return SignedInScreen::dialogView<SellersForm>() &&
+                   titled(dialog == "Create" ? "Create Seller" : "Edit Seller");
+        return SignedInScreen::dialogView<DeleteConfirmation>();
     }
     QString deleteFirst() override {
         _server.on("POST", ServerSession::api("/sellers/delete"), FakeAnswer::json(200, "{}"));
@@ -160,6 +159,10 @@ public:
 
 private:
     static SettingsSellersBloc *bloc() { return locator.get<SettingsSellersBloc>(); }
+    static bool titled(const QString &title) {
+        const auto *label = SignedInScreen::dialog()->findChild<QLabel *>("dialogTitle");
+        return label && label->text() == i18n(title);
+    }
 
     FakeServer &_server;
     SellersScreen _screen;

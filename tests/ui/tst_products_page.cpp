@@ -15,7 +15,6 @@
 #include "platform/validation/form_validator.h"
 #include "records/catalog/families_state_model.h"
 #include "records/shared/metadata_utilities.h"
-#include "ui/catalog/delete_product_view.h"
 #include "ui/catalog/filter_product_view.h"
 #include "ui/catalog/info_product_view.h"
 #include "ui/catalog/prices_range_page.h"
@@ -909,7 +908,7 @@ private Q_SLOTS:
         ProductsPage *page = screen.open();
         _server.on("POST", ServerSession::api("/products/delete"), FakeAnswer::json(200, ""));
         _server.clearRequests();
-        screen.answerQuestion<DeleteProductView>(
+        screen.answerQuestion<DeleteConfirmation>(
             TableReading::action(page->list()->table(), 1, "deleteButton"),
             {"Delete Product", "Do you want to delete Pan de yuca?"}, confirm);
         if (confirm) {

@@ -6,13 +6,9 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/connection/connection_monitor.h"
 #include "platform/localization/localization.h"
-#include "ui/sellers/create_seller_view.h"
-#include "ui/sellers/delete_seller_view.h"
-#include "ui/sellers/info_seller_view.h"
 #include "ui/sellers/sellers_form.h"
 #include "ui/sellers/sellers_form_read_only.h"
 #include "ui/sellers/sellers_page.h"
-#include "ui/sellers/update_seller_view.h"
 #include "ui/settings/settings_page.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/feedback/no_access.h"
@@ -207,11 +203,11 @@ private Q_SLOTS:
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/sellers/create"), FakeAnswer::json(200, "{}"));
         QTest::mouseClick(page->searchBar()->createButton(), Qt::LeftButton);
-        QTRY_VERIFY(SellersScreen::dialogView<CreateSellerView>());
+        QTRY_VERIFY(SellersScreen::dialogView<SellersForm>());
         DialogFrame *dialog = SellersScreen::dialog();
         QCOMPARE(dialog->findChild<QLabel *>("dialogTitle")->text(),
                  QStringLiteral("Create seller"));
-        SellersForm *form = SellersScreen::dialogView<CreateSellerView>()->form();
+        SellersForm *form = SellersScreen::dialogView<SellersForm>();
         QVERIFY(form->nameField()->text().isEmpty());
         fill(form, "Lucía Paz", "LPAZ12");
         QTest::mouseClick(form->saveButton(), Qt::LeftButton);
@@ -231,10 +227,9 @@ private Q_SLOTS:
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/sellers/create"), FakeAnswer::json(406, "{}"));
         QTest::mouseClick(page->searchBar()->createButton(), Qt::LeftButton);
-        QTRY_VERIFY(SellersScreen::dialogView<CreateSellerView>());
-        fill(SellersScreen::dialogView<CreateSellerView>()->form(), "Ana Ruiz", "AR");
-        QTest::mouseClick(SellersScreen::dialogView<CreateSellerView>()->form()->saveButton(),
-                          Qt::LeftButton);
+        QTRY_VERIFY(SellersScreen::dialogView<SellersForm>());
+        fill(SellersScreen::dialogView<SellersForm>(), "Ana Ruiz", "AR");
+        QTest::mouseClick(SellersScreen::dialogView<SellersForm>()->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(screen.bars().contains("This seller already exists"));
         screen.settle();
         QVERIFY(screen.takeSearches().isEmpty());
@@ -247,8 +242,8 @@ private Q_SLOTS:
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/sellers/update"), FakeAnswer::json(200, "{}"));
         QTest::mouseClick(action(page->list()->table(), 1, "editButton"), Qt::LeftButton);
-        QTRY_VERIFY(SellersScreen::dialogView<UpdateSellerView>());
-        SellersForm *form = SellersScreen::dialogView<UpdateSellerView>()->form();
+        QTRY_VERIFY(SellersScreen::dialogView<SellersForm>());
+        SellersForm *form = SellersScreen::dialogView<SellersForm>();
         QCOMPARE(form->nameField()->text(), QStringLiteral("Pedro Andrés Villacís Cárdenas"));
         QCOMPARE(form->sellerKeyField()->text(), QStringLiteral("PV"));
         fill(form, "Pedro Villacís", "PVC");
@@ -266,9 +261,8 @@ private Q_SLOTS:
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/sellers/update"), FakeAnswer::json(500, "{}"));
         QTest::mouseClick(action(page->list()->table(), 0, "editButton"), Qt::LeftButton);
-        QTRY_VERIFY(SellersScreen::dialogView<UpdateSellerView>());
-        QTest::mouseClick(SellersScreen::dialogView<UpdateSellerView>()->form()->saveButton(),
-                          Qt::LeftButton);
+        QTRY_VERIFY(SellersScreen::dialogView<SellersForm>());
+        QTest::mouseClick(SellersScreen::dialogView<SellersForm>()->saveButton(), Qt::LeftButton);
         QTRY_VERIFY(screen.bars().contains("Error updating the seller"));
         screen.settle();
         QVERIFY(screen.takeSearches().isEmpty());
@@ -282,7 +276,7 @@ private Q_SLOTS:
         screen.takeSearches();
         _server.on("POST", ServerSession::api("/sellers/delete"), FakeAnswer::json(200, "{}"));
         for (const bool confirm : {false, true}) {
-            screen.answerQuestion<DeleteSellerView>(
+            screen.answerQuestion<DeleteConfirmation>(
                 action(page->list()->table(), 0, "deleteButton"),
                 {{}, "Do you want to delete Ana Ruiz?"}, confirm);
         }
@@ -295,13 +289,13 @@ private Q_SLOTS:
         SellersScreen screen(_server);
         SellersPage *page = screen.open();
         tapRow(page->list()->table(), 0);
-        QTRY_VERIFY(SellersScreen::dialogView<InfoSellerView>());
-        SellersFormReadOnly *form = SellersScreen::dialogView<InfoSellerView>()->form();
+        QTRY_VERIFY(SellersScreen::dialogView<SellersFormReadOnly>());
+        SellersFormReadOnly *form = SellersScreen::dialogView<SellersFormReadOnly>();
         QCOMPARE(form->nameEdit()->text(), QStringLiteral("Ana Ruiz"));
         QCOMPARE(form->sellerKeyEdit()->text(), QStringLiteral("AR"));
         QTest::mouseClick(form->deleteButton(), Qt::LeftButton);
-        QTRY_VERIFY(SellersScreen::dialogView<DeleteSellerView>());
-        QVERIFY(!SellersScreen::dialogView<InfoSellerView>());
+        QTRY_VERIFY(SellersScreen::dialogView<DeleteConfirmation>());
+        QVERIFY(!SellersScreen::dialogView<SellersFormReadOnly>());
     }
 
     void grantsDecideTheButtons_data() {
@@ -330,8 +324,8 @@ private Q_SLOTS:
         QCOMPARE(action(table, 0, "editButton") != nullptr, edit);
         QCOMPARE(action(table, 0, "deleteButton") != nullptr, remove);
         tapRow(table, 1);
-        QTRY_VERIFY(SellersScreen::dialogView<InfoSellerView>());
-        SellersFormReadOnly *form = SellersScreen::dialogView<InfoSellerView>()->form();
+        QTRY_VERIFY(SellersScreen::dialogView<SellersFormReadOnly>());
+        SellersFormReadOnly *form = SellersScreen::dialogView<SellersFormReadOnly>();
         QCOMPARE(form->editButton() != nullptr, edit);
         QCOMPARE(form->deleteButton() != nullptr, remove);
     }

@@ -5,14 +5,12 @@
 #include "platform/registry/locator.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
-#include "ui/sellers/create_seller_view.h"
-#include "ui/sellers/info_seller_view.h"
 #include "ui/sellers/sellers_form.h"
 #include "ui/sellers/sellers_form_read_only.h"
-#include "ui/sellers/update_seller_view.h"
 #include "ui/shared/dialogs/custom_dialog_desktop.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/lists/record_dialog.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -36,9 +34,11 @@ private:
 
     // The form of the create dialog, or of the edit dialog of seller 9 "Old", "OL".
     SellersForm *openForm(bool create, QPointer<DialogFrame> &dialog) {
-        dialog = create ? static_cast<DialogFrame *>(CreateSellerView::open(&_opener, *bloc()))
-                        : UpdateSellerView::open(&_opener, *bloc(),
-                                                 {.id = 9, .name = "Old", .sellerKey = "OL"});
+        const std::optional<SellerModel> edited =
+            create ? std::nullopt
+                   : std::optional<SellerModel>({.id = 9, .name = "Old", .sellerKey = "OL"});
+        dialog = RecordDialog::openSidePanel(create ? "Create Seller" : "Edit Seller",
+                                             new SellersForm(*bloc(), edited), &_opener);
         return dialog->findChild<SellersForm *>();
     }
 
@@ -64,7 +64,7 @@ private Q_SLOTS:
     }
 
     void fieldsStopAtTheirLongestInput() {
-        SellersForm form(*bloc(), SellersForm::Mode::Create);
+        SellersForm form(*bloc(), std::nullopt);
         QTest::keyClicks(form.nameField()->edit(), QString(70, QLatin1Char('a')));
         QTest::keyClicks(form.sellerKeyField()->edit(), QStringLiteral("ABCDEFG"));
         QCOMPARE(form.nameField()->text().size(), 60);
@@ -184,7 +184,8 @@ private Q_SLOTS:
                 seen << "Delete:" + remove->record.name;
         });
         for (const bool edit : {true, false}) {
-            QPointer<DialogFrame> dialog = InfoSellerView::open(&_opener, *bloc(), grants(), luis);
+            QPointer<DialogFrame> dialog = RecordDialog::openSidePanel(
+                "Seller", new SellersFormReadOnly(*bloc(), grants(), luis), &_opener);
             auto *form = dialog->findChild<SellersFormReadOnly *>();
             QTest::mouseClick(edit ? form->editButton() : form->deleteButton(), Qt::LeftButton);
             QTRY_VERIFY(!dialog);

@@ -24,6 +24,9 @@ class BilledDocumentsBloc
     using List = ListBloc<billed::DocumentsStates<Kind>, billed::LoadingDocuments<Kind>,
                           billed::DocumentsMessage<Kind>>;
 
+public:
+    using DocumentKind = Kind;
+
 protected:
     BilledDocumentsBloc(UIBloc &ui, std::shared_ptr<BilledDocumentsRepository<Kind>> documents)
         : List(Kind::Page::initial(), ui) {

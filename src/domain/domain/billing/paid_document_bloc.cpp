@@ -141,9 +141,12 @@ QCoro::Task<> PaidDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentE
     const Model before = this->model();
     this->emitState(typename States::CheckingPayments(before));
     const QString key = paymentKey();
+    // Named, so they last while the payment is sent.
+    const std::shared_ptr<BilledDocumentsRepository<Kind>> documents = stored();
+    const typename Kind::Request request = event.request;
     std::optional<PaymentModel> payment;
     try {
-        payment = co_await pay(event.request, key);
+        payment = co_await documents->create(request, key);
     } catch (const std::exception &) {
     }
     if (this->isClosed())

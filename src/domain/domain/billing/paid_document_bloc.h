@@ -31,7 +31,8 @@ struct PaymentModel;
 // identifier (model().invoiceHeaderId).
 //
 // A kind's holder gives its options and save rule, and its server calls:
-// findSources, prepare, priceLines and pay.
+// findSources, prepare and priceLines, and its resource (stored), which
+// records the payments.
 template <typename Kind> class PaidDocumentBloc : public OrderEditorBloc<billed::DraftState<Kind>> {
     using Editor = OrderEditorBloc<billed::DraftState<Kind>>;
 
@@ -91,13 +92,13 @@ protected:
     }
     void postSave() override {}
 
-    // The kind's server calls: the source documents a search finds, the
-    // document prepared from one of them, and one payment, sent with `key`
-    // (a payment sent again with it is recorded once).
+    // The kind's server calls: the source documents a search finds and the
+    // document prepared from one of them.
     virtual QCoro::Task<Sources> findSources(PaginationMetadataModel search) = 0;
     virtual QCoro::Task<Model> prepare(qint64 sourceId) = 0;
-    virtual QCoro::Task<PaymentModel> pay(typename Kind::Request request, QString key) = 0;
-    // The kind's resource, which stores the documents and their payments.
+    // The kind's resource, which stores the documents and records their
+    // payments, each sent with its key (a payment sent again with it is
+    // recorded once).
     virtual std::shared_ptr<BilledDocumentsRepository<Kind>> stored() const = 0;
     // Prices a prepared document's lines; the vault keeps `copies`, the
     // products that its price ranges name.

@@ -3,7 +3,6 @@
 #include "domain/order_editor/order_lines.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "records/invoices/payment_model.h"
 #include "records/shared/identifier_requests.h"
 
 namespace {
@@ -89,10 +88,6 @@ QCoro::Task<InvoiceStateModel> NewCreditNoteBloc::findSources(PaginationMetadata
 QCoro::Task<NewCreditNoteStateModel> NewCreditNoteBloc::prepare(qint64 invoiceId) {
     const GenerateFromInvoiceRequest request{invoiceId};
     co_return co_await _creditNotes->generateFromInvoice(request);
-}
-
-QCoro::Task<PaymentModel> NewCreditNoteBloc::pay(CreateCreditNoteRequest request, QString key) {
-    co_return co_await _creditNotes->create(request, key);
 }
 
 void NewCreditNoteBloc::priceLines(NewCreditNoteStateModel &creditNote,

@@ -41,7 +41,6 @@ protected:
 
     QCoro::Task<InvoiceStateModel> findSources(PaginationMetadataModel search) override;
     QCoro::Task<NewCreditNoteStateModel> prepare(qint64 invoiceId) override;
-    QCoro::Task<PaymentModel> pay(CreateCreditNoteRequest request, QString key) override;
     std::shared_ptr<BilledDocumentsRepository<CreditNoteKind>> stored() const override {
         return _creditNotes;
     }

@@ -25,9 +25,9 @@ struct InvoiceListMode {
     std::optional<bool> documentAutoSync{}; // the server sends this kind to the ERP itself
     bool hasWsip = false;
 
-    // The flag that says the server sends a kind of document to the ERP itself.
+    // The flag that says the server sends invoices to the ERP itself; each
+    // kind of document names its own (InvoiceKind::autoSyncKey...).
     static inline const QString invoiceAutoSync = QStringLiteral("invoiceAutoSync");
-    static inline const QString creditNoteAutoSync = QStringLiteral("creditNoteAutoSync");
 
     static InvoiceListMode of(const QVariantMap &company,
                               const QString &autoSyncKey = invoiceAutoSync);

@@ -3,7 +3,6 @@
 #include "domain/order_editor/order_lines.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
-#include "records/invoices/payment_model.h"
 #include "records/shared/identifier_requests.h"
 
 #include <algorithm>
@@ -91,10 +90,6 @@ QCoro::Task<OrdersStateModel> NewInvoiceBloc::findSources(PaginationMetadataMode
 QCoro::Task<NewInvoiceStateModel> NewInvoiceBloc::prepare(qint64 orderId) {
     const GenerateFromOrderRequest request{orderId};
     co_return co_await _invoices->generateFromOrder(request);
-}
-
-QCoro::Task<PaymentModel> NewInvoiceBloc::pay(CreateInvoiceRequest request, QString key) {
-    co_return co_await _invoices->create(request, key);
 }
 
 void NewInvoiceBloc::priceLines(NewInvoiceStateModel &invoice,

@@ -37,7 +37,6 @@ protected:
 
     QCoro::Task<OrdersStateModel> findSources(PaginationMetadataModel search) override;
     QCoro::Task<NewInvoiceStateModel> prepare(qint64 orderId) override;
-    QCoro::Task<PaymentModel> pay(CreateInvoiceRequest request, QString key) override;
     std::shared_ptr<BilledDocumentsRepository<InvoiceKind>> stored() const override {
         return _invoices;
     }

@@ -26,22 +26,9 @@ using RefreshNewOrderState = order_editor::RefreshNewOrderState<EditOrderStates>
 using ShowOrder = order_editor::ShowOrder<EditOrderStates>;
 using RedirectOnSuccess = order_editor::RedirectOnSuccess<EditOrderStates>;
 
-// The order is being loaded.
-class LoadingOrder : public WithStatus<EditOrderStates, order_editor::EditorStatus::LoadingOrder> {
-public:
-    using WithStatus::WithStatus;
-};
-
-// The server does not know the order.
-class OrderNotFound
-    : public WithStatus<EditOrderStates, order_editor::EditorStatus::OrderNotFound> {
-public:
-    using WithStatus::WithStatus;
-};
-
-// Loading the order failed otherwise.
-class OrderErrorPage : public WithStatus<EditOrderStates, order_editor::EditorStatus::OrderError> {
-public:
-    using WithStatus::WithStatus;
-};
+// The order is being loaded; the server does not know it; loading it failed
+// otherwise.
+using LoadingOrder = WithStatus<EditOrderStates, order_editor::EditorStatus::LoadingOrder>;
+using OrderNotFound = WithStatus<EditOrderStates, order_editor::EditorStatus::OrderNotFound>;
+using OrderErrorPage = WithStatus<EditOrderStates, order_editor::EditorStatus::OrderError>;
 } // namespace edit_order

@@ -9,34 +9,18 @@
 
 // Every state of OrdersBloc carries the page of orders on show; the plain
 // OrdersStates means "show the list".
-class OrdersStates : public ListState<OrdersStateModel> {
-public:
-    using ListState::ListState;
-};
+using OrdersStates = ListState<OrdersStateModel>;
 
 // A search is under way: the page shows the loading indicator. The kitchen
 // board has a state of this name too.
 namespace orders {
-class LoadingOrders : public ListLoading<OrdersStates> {
-public:
-    using ListLoading::ListLoading;
-};
+using LoadingOrders = ListLoading<OrdersStates>;
 } // namespace orders
 
 // A change succeeded; the text is translated already.
-class OrdersMessage : public ListMessage<OrdersStates> {
-public:
-    using ListMessage::ListMessage;
-};
+using OrdersMessage = ListMessage<OrdersStates>;
 
 // One-shot states that open a dialog; each is followed at once by OrdersStates.
-class ShowDeleteOrder : public ListDialogState<OrdersStates, OrderModel> {
-public:
-    using ListDialogState::ListDialogState;
-};
-
+using ShowDeleteOrder = ListDialogState<OrdersStates, OrderModel>;
 // `record` is the ERP's report on the order, as the server keeps it.
-class ShowErrorErpState : public ListDialogState<OrdersStates, QString> {
-public:
-    using ListDialogState::ListDialogState;
-};
+using ShowErrorErpState = ListDialogState<OrdersStates, QString>;

@@ -2,6 +2,7 @@
 
 #include "records/credit_notes/create_credit_note_request.h"
 #include "records/credit_notes/credit_note_state_model.h"
+#include "records/credit_notes/credit_notes_permissions.h"
 #include "records/credit_notes/new_credit_note_state_model.h"
 #include "records/credit_notes/view_credit_note_state_model.h"
 #include "records/invoices/invoice_state_model.h"
@@ -9,6 +10,7 @@
 #include "records/shared/search_requests.h"
 #include "records/templates/generate_template_request.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -32,6 +34,18 @@ struct CreditNoteKind {
             return std::nullopt;
         return found.invoices.first().invoice.id;
     }
+
+    // The list's rows and each one's credit note.
+    static const QList<Row> &rows(const Page &page) { return page.creditNotes; }
+    static const CreditNoteHeaderModel &header(const Row &row) { return row.creditNote; }
+    // The list's number column, the invalidate action's key, and the stored
+    // credit note's view with the query key that names it.
+    static inline const QString numberHeaderKey = QStringLiteral("CreditNote Number");
+    static inline const QString &cancelAction = ActionKeys::CreditNotes::cancel;
+    static inline const QString &viewRoute = RoutePaths::viewCreditNote;
+    static inline const QString idKey = QStringLiteral("creditNoteId");
+    // The company's flag that says the server sends credit notes to the ERP itself.
+    static inline const QString autoSyncKey = QStringLiteral("creditNoteAutoSync");
 
     // A stored credit note printed again: its template, named after the
     // credit note's own number, or its identifier when the server gave none

@@ -2,6 +2,7 @@
 
 #include "records/invoices/create_invoice_request.h"
 #include "records/invoices/invoice_state_model.h"
+#include "records/invoices/invoices_permissions.h"
 #include "records/invoices/new_invoice_state_model.h"
 #include "records/invoices/view_invoice_state_model.h"
 #include "records/orders/orders_state_model.h"
@@ -9,6 +10,7 @@
 #include "records/shared/search_requests.h"
 #include "records/templates/generate_template_request.h"
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -32,6 +34,18 @@ struct InvoiceKind {
             return std::nullopt;
         return found.orders.first().order.id;
     }
+
+    // The list's rows and each one's invoice.
+    static const QList<Row> &rows(const Page &page) { return page.invoices; }
+    static const InvoiceHeaderModel &header(const Row &row) { return row.invoice; }
+    // The list's number column, the invalidate action's key, and the stored
+    // invoice's view with the query key that names it.
+    static inline const QString numberHeaderKey = QStringLiteral("Invoice Number");
+    static inline const QString &cancelAction = ActionKeys::Invoices::cancel;
+    static inline const QString &viewRoute = RoutePaths::viewInvoice;
+    static inline const QString idKey = QStringLiteral("invoiceId");
+    // The company's flag that says the server sends invoices to the ERP itself.
+    static inline const QString autoSyncKey = QStringLiteral("invoiceAutoSync");
 
     // A stored invoice printed again: its template, named after the invoice
     // on show, not after the user's next number.

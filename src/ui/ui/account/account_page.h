@@ -41,20 +41,13 @@ protected:
     // a finished tree moved into another parent has every widget's style sheet
     // worked out again.
     QWidget *contentParent() const { return _body; }
-    // The one of three arrangements (classes derived from Base, made from the
-    // same arguments) that `layout` calls for.
-    template <typename Base, typename Plain, typename Landscape, typename Portrait,
-              typename... Args>
+    // The arrangement that `layout` calls for, both derived from Base: a Plain
+    // made from `args`, or the Column made from them and the layout.
+    template <typename Base, typename Plain, typename Column, typename... Args>
     static Base *arrangement(AccountLayout layout, const Args &...args) {
-        switch (layout) {
-        case AccountLayout::plain:
+        if (layout == AccountLayout::plain)
             return new Plain(args...);
-        case AccountLayout::landscape:
-            return new Landscape(args...);
-        case AccountLayout::portrait:
-            break;
-        }
-        return new Portrait(args...);
+        return new Column(args..., layout);
     }
     // Called just before `content` is deleted for another arrangement.
     virtual void releaseContent(QWidget *content) { Q_UNUSED(content) }

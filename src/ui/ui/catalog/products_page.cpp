@@ -6,13 +6,13 @@
 #include "domain/shared/app_context.h"
 #include "records/shared/metadata_utilities.h"
 #include "server/vault/route_permission.h"
-#include "ui/catalog/delete_product_view.h"
 #include "ui/catalog/filter_product_view.h"
 #include "ui/catalog/info_product_view.h"
 #include "ui/catalog/products_form.h"
 #include "ui/catalog/products_search_bar.h"
 #include "ui/catalog/products_table.h"
 #include "ui/shared/lists/chip_strip.h"
+#include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/navigation/product_list_query.h"
 #include "ui/shared/navigation/router.h"
@@ -52,7 +52,10 @@ ProductsPage::ProductsPage(const AppContext &context, ProductsBloc &bloc, Famili
             ProductsForm::openUpdate(this, _dialogs, state.record);
         })
         .opens<ShowDeleteProduct>([this, &bloc](const ShowDeleteProduct &state) {
-            DeleteProductView::open(this, bloc, state.record);
+            const auto id = state.record.id;
+            DeleteConfirmation::open(
+                this, QStringLiteral("Delete Product"), state.record.name,
+                [&bloc, id] { bloc.add(DeleteProductEvent(DeleteProductRequest{id})); });
         })
         .opens<ShowFilterProduct>([this, &parameters](const ShowFilterProduct &) {
             const QPointer<ProductsPage> page(this);

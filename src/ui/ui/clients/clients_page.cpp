@@ -5,9 +5,9 @@
 #include "ui/clients/clients_search_bar.h"
 #include "ui/clients/clients_table.h"
 #include "ui/clients/create_client_view.h"
-#include "ui/clients/delete_client_view.h"
 #include "ui/clients/info_client_view.h"
 #include "ui/clients/update_client_view.h"
+#include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_binding.h"
 #include "ui/shared/navigation/list_query.h"
 
@@ -35,7 +35,10 @@ ClientsPage::ClientsPage(const AppContext &context, ClientsBloc &bloc, const Sel
             UpdateClientView::open(this, _session, state.record);
         })
         .opens<ShowDeleteClient>([this, &bloc](const ShowDeleteClient &state) {
-            DeleteClientView::open(this, bloc, state.record);
+            const auto id = state.record.id;
+            DeleteConfirmation::open(
+                this, QStringLiteral("Delete Client"), state.record.name,
+                [&bloc, id] { bloc.add(DeleteClientEvent(DeleteClientRequest{id})); });
         });
     binding->start();
 }

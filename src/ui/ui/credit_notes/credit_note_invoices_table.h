@@ -2,6 +2,7 @@
 
 #include "records/invoices/invoice_state_model.h"
 #include "ui/order_editor/source_documents_table.h"
+#include "ui/order_editor/source_popup_view.h"
 
 #include <QList>
 
@@ -17,6 +18,9 @@ class CreditNoteInvoicesTable
     : public order_editor::SourceDocumentsTable<NewCreditNoteBloc, InvoiceStateModel> {
     Q_OBJECT
 public:
+    static inline const QString popupName = QStringLiteral("searchCreditNoteInvoiceView");
+    static inline const QString popupTitleKey = QStringLiteral("Invoices");
+
     CreditNoteInvoicesTable(NewCreditNoteBloc *bloc, InvoiceStateModel invoices,
                             QWidget *parent = nullptr);
 
@@ -28,5 +32,10 @@ private:
 
     InvoiceStateModel _invoices;
 };
+
+// The invoice dialog of the new-credit-note page: the title "Invoices" with the
+// close button, a divider, and the completed invoices found with their own
+// search.
+using SearchCreditNoteInvoiceView = order_editor::SourcePopupView<CreditNoteInvoicesTable>;
 
 } // namespace new_credit_note

@@ -24,8 +24,7 @@ void registerCreditNotes(FeatureRegistry &features) {
         .documents = {.templates = std::make_shared<TemplatesRepository>(),
                       .auth = context.auth.accounts()},
         .parameters = std::make_shared<ParametersRepository>()};
-    addBilledDocumentPages<CreditNotesPage, CreditNotesBloc, SearchCreditNoteEvent,
-                           ViewCreditNotePage, NewCreditNotePage>(
+    addBilledDocumentPages<CreditNotesPage, CreditNotesBloc, ViewCreditNotePage, NewCreditNotePage>(
         features,
         {.list = {.path = CreditNotesPage::route,
                   .order = 70,
@@ -34,14 +33,8 @@ void registerCreditNotes(FeatureRegistry &features) {
                   .module = QStringLiteral("creditnotes"),
                   .actions = {ActionKeys::CreditNotes::cancel}},
          .editorOrder = 60,
-         .viewOrder = 70,
-         .idKey = QStringLiteral("creditNoteId")},
-        [&context, stored] { return std::make_unique<CreditNotesBloc>(context.ui, stored); },
-        [&context, stored, editing] {
-            return std::make_unique<ViewCreditNoteBloc>(context.ui, context.auth.userData(), stored,
-                                                        editing.documents);
-        },
-        [&context, stored, editing] {
+         .viewOrder = 70},
+        stored, editing.documents, [&context, stored, editing] {
             return std::make_unique<NewCreditNoteBloc>(
                 context.ui, context.vault, context.auth.userData(), stored,
                 std::make_shared<InvoicesRepository>(), editing);

@@ -1,11 +1,11 @@
 #include "ui/credit_notes/credit_notes_page.h"
+#include "ui/credit_notes/credit_notes_table.h"
 
 #include "domain/account/auth_bloc.h"
 #include "domain/invoices/invoice_creation_gate.h"
 #include "domain/shared/app_context.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
-#include "ui/credit_notes/credit_notes_table.h"
 #include "ui/documents/billed_documents_search_bar.h"
 #include "ui/documents/document_list_binding.h"
 #include "ui/shared/keys/page_shortcuts.h"
@@ -32,6 +32,6 @@ CreditNotesPage::CreditNotesPage(const AppContext &context, CreditNotesBloc &blo
               }));
     keys::PageShortcuts::creating(this, searchBar()->createButton(), context.ui);
 
-    showDocumentList<credit_notes::CreditNoteListKind>(this, _list, bloc, context.ui, context.vault,
-                                                       QStringLiteral("Invalidate Credit Note"));
+    showDocumentList<CreditNoteKind>(this, _list, bloc, context.ui, context.vault,
+                                     QStringLiteral("Invalidate Credit Note"));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "domain/account/auth_bloc.h"
+#include "domain/billing/billed_documents_events.h"
 #include "domain/clients/clients_bloc.h"
+#include "domain/order_editor/order_document.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "ui/order_editor/editor_route.h"
 #include "ui/shared/navigation/holder_maker.h"
@@ -9,34 +12,41 @@
 
 #include <QString>
 
+#include <memory>
+
 // Where the pages of one kind of billed document stand: its list on the rail
 // (`list`), and its editor and stored view among the document pages, under the
-// list; the view reads the document's number from the query's `idKey`.
+// list.
 struct BilledDocumentPlaces {
     FeaturePage list;
     int editorOrder = 0;
     int viewOrder = 0;
-    QString idKey;
 };
 
 // The pages of one kind of billed document, invoices or credit notes, as its
 // registration declares them: the list page `ListPage` on the session's
-// `ListHolder` (searched with `Search`), the stored view `ViewPage` and the
-// editor `EditorPage`, whose pickers are the session's sellers and clients.
-// The registration hands in the makers of the holders, with the repositories
-// it built.
-template <typename ListPage, typename ListHolder, typename Search, typename ViewPage,
-          typename EditorPage>
+// `ListHolder`, the stored view `ViewPage` (which reads the document's number
+// from the query's key of the kind) and the editor `EditorPage`, whose pickers
+// are the session's sellers and clients. The list and view holders work on
+// the kind's resource `stored`, the view's prints on `documents`; the
+// registration hands in the maker of the editor's holder.
+template <typename ListPage, typename ListHolder, typename ViewPage, typename EditorPage,
+          typename Stored>
 void addBilledDocumentPages(FeatureRegistry &features, const BilledDocumentPlaces &places,
-                            std::function<std::unique_ptr<ListHolder>()> makeList,
-                            HolderMaker<typename ViewPage::Holder> makeView,
+                            std::shared_ptr<Stored> stored, DocumentRepositories documents,
                             HolderMaker<typename EditorPage::Holder> makeEditor) {
+    using Kind = typename ListHolder::DocumentKind;
+    using Search = billed::SearchDocumentsEvent<Kind>;
     const AppContext &context = features.context();
     // The editor's pickers.
     const SessionHolder<SellersBloc> sellerList = features.uses<SellersBloc>();
     const SessionHolder<ClientsBloc> clientList = features.uses<ClientsBloc>();
-    const SessionHolder<ListHolder> listHolder =
-        features.addPerSession<ListHolder>(std::move(makeList));
+    const SessionHolder<ListHolder> listHolder = features.addPerSession<ListHolder>(
+        [&context, stored] { return std::make_unique<ListHolder>(context.ui, stored); });
+    HolderMaker<typename ViewPage::Holder> makeView = [&context, stored, documents] {
+        return std::make_unique<typename ViewPage::Holder>(context.ui, context.auth.userData(),
+                                                           stored, documents);
+    };
     const FeaturePage create =
         FeaturePage::document(EditorPage::route, places.editorOrder, ListPage::route);
     const FeaturePage view =
@@ -49,8 +59,8 @@ void addBilledDocumentPages(FeatureRegistry &features, const BilledDocumentPlace
             [&context, listHolder](const ListQuery &query) {
                 return std::make_unique<ListPage>(context, *listHolder, query);
             }));
-    features.addPage(view, FramedRoute::documentView<ViewPage>(context, view, places.idKey,
-                                                               std::move(makeView)));
+    features.addPage(
+        view, FramedRoute::documentView<ViewPage>(context, view, Kind::idKey, std::move(makeView)));
     features.addPage(create, order_editor::editorRoute<EditorPage>(
                                  context, create, sellerList, clientList, std::move(makeEditor)));
 }

@@ -17,28 +17,26 @@
 // confirmation invalidates the document, and the ERP's report, which reads as
 // the one on an order.
 template <typename Kind>
-void showDocumentList(QWidget *page, ListPage *list,
-                      BilledDocumentsBloc<typename Kind::Documents> &bloc, UIBloc &ui,
+void showDocumentList(QWidget *page, ListPage *list, BilledDocumentsBloc<Kind> &bloc, UIBloc &ui,
                       const DatabaseService &vault, QString invalidateTitle) {
-    using Documents = typename Kind::Documents;
     using Table = DocumentListTable<Kind>;
-    using ShowCancel = billed::ShowCancelDocument<Documents>;
-    using ShowError = billed::ShowErrorErpState<Documents>;
+    using ShowCancel = billed::ShowCancelDocument<Kind>;
+    using ShowError = billed::ShowErrorErpState<Kind>;
     const auto table = std::make_shared<Table>(page, bloc, vault);
-    auto *binding = new ListBinding<BilledDocumentsBloc<Documents>>(
+    auto *binding = new ListBinding<BilledDocumentsBloc<Kind>>(
         page, list, bloc, ui,
-        [list, table](const typename Documents::Page &model) { table->show(list, model); });
+        [list, table](const typename Kind::Page &model) { table->show(list, model); });
     // The client's identification shows only on a wide window.
     binding->followLayout([page] { return int(Table::isWide(page)); });
     binding
         ->template opens<ShowCancel>([page, &bloc, invalidateTitle](const ShowCancel &state) {
-            const typename Documents::Row &row = state.record;
+            const typename Kind::Row &row = state.record;
             const auto &header = Kind::header(row);
-            InvalidateDocumentView::open(page, invalidateTitle, header.invoiceNumber,
-                                         row.clientName, [&bloc, id = header.id] {
-                                             bloc.add(billed::CancelDocumentEvent<Documents>(
-                                                 typename Documents::CancelRequest{id}));
-                                         });
+            InvalidateDocumentView::open(
+                page, invalidateTitle, header.invoiceNumber, row.clientName,
+                [&bloc, id = header.id] {
+                    bloc.add(billed::CancelDocumentEvent<Kind>(typename Kind::CancelRequest{id}));
+                });
         })
         .template opens<ShowError>(orders::ShowErrorERP::opener<ShowError>(page, vault));
     binding->start();

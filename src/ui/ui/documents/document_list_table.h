@@ -37,15 +37,15 @@
 //   sent yet; there the number carries the SRI status dot and a completed
 //   document's state its colour.
 //
-// A tap on a row opens the document's view. `Kind` names the kind of document
-// (`Documents`), the rows' headers, the texts, the links and the stored mode of
-// one kind of document; the rows' requests go to its list holder.
+// A tap on a row opens the document's view. `Kind` (InvoiceKind,
+// CreditNoteKind) gives the rows and their headers, the number column's text,
+// the view's link, the invalidate action's key and the company flag of its ERP
+// sends; the rows' requests go to its list holder.
 template <typename Kind> class DocumentListTable {
 public:
-    using Documents = typename Kind::Documents;
-    using Row = typename Documents::Row;
-    using Model = typename Documents::Page;
-    using Bloc = BilledDocumentsBloc<Documents>;
+    using Row = typename Kind::Row;
+    using Model = typename Kind::Page;
+    using Bloc = BilledDocumentsBloc<Kind>;
 
     static constexpr int wideWindow = 1024;
 
@@ -61,8 +61,11 @@ public:
     static bool isWide(const QWidget *context) {
         return ScreenUtilities::width(context) > wideWindow;
     }
-    // The view of the document `id`.
-    static QString viewLink(qint64 id) { return Kind::viewLink(id); }
+    // The view of the document `id`: "/home/invoices/view?invoiceId=<id>"...
+    static QString viewLink(qint64 id) {
+        return Kind::viewRoute + QLatin1Char('?') + Kind::idKey + QLatin1Char('=') +
+               QString::number(id);
+    }
     // The SRI status of a row: its dot's colour and tooltip (translated).
     static QColor colorStatus(const Row &row) { return SriStatusColors::of(row.sriStatus()); }
     static QString tooltipStatus(const Row &row) {
@@ -80,8 +83,8 @@ public:
             if (page)
                 Router::go(page, viewLink(Kind::header(row).id));
         };
-        list->showPage(columns(isWide(list), Kind::mode(_vault)), Kind::rows(model), model.metadata,
-                       std::function<void(const Row &)>(open));
+        list->showPage(columns(isWide(list), InvoiceListMode::stored(_vault, Kind::autoSyncKey)),
+                       Kind::rows(model), model.metadata, std::function<void(const Row &)>(open));
     }
 
 private:
@@ -101,14 +104,14 @@ private:
 };
 
 template <typename Kind>
-QList<TableColumn<typename Kind::Documents::Row>>
+QList<TableColumn<typename Kind::Row>>
 DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
     using Column = TableColumn<Row>;
     const QStringList &keys = Row::attributes();
     const bool electronic = mode.table() == InvoiceListMode::Table::electronicBilling;
     const bool dot = electronic && mode.showsSriStatus();
     QList<Column> columns;
-    Column number{.header = Kind::numberHeader(),
+    Column number{.header = Kind::numberHeaderKey,
                   .text = [](const Row &r) { return Kind::header(r).invoiceNumber; },
                   .sortKey = keys.at(0),
                   .narrowLine = 1};
@@ -184,9 +187,8 @@ QWidget *DocumentListTable<Kind>::actions(const Row &row, const InvoiceListMode 
             .tooltip = QStringLiteral("Invalidate"),
             .iconPath = QStringLiteral(":/assets/icons/block.svg"),
             .color = ActionColors::redAccent(),
-            .actionKey = Kind::cancelKey(),
-            .onPressed = [bloc,
-                          row] { bloc->add(billed::ShowCancelDocumentEvent<Documents>(row)); },
+            .actionKey = Kind::cancelAction,
+            .onPressed = [bloc, row] { bloc->add(billed::ShowCancelDocumentEvent<Kind>(row)); },
             .name = QStringLiteral("invalidateButton")};
     if (table == InvoiceListMode::Table::erp) {
         if (mode.sendsToErp() && state != completedState)
@@ -194,7 +196,7 @@ QWidget *DocumentListTable<Kind>::actions(const Row &row, const InvoiceListMode 
                 .tooltip = QStringLiteral("Send to ERP"),
                 .iconPath = QStringLiteral(":/assets/icons/send.svg"),
                 .color = ActionColors::primary(),
-                .onPressed = [bloc, id] { bloc->add(billed::SendToERPEvent<Documents>(id)); },
+                .onPressed = [bloc, id] { bloc->add(billed::SendToERPEvent<Kind>(id)); },
                 .name = QStringLiteral("sendErpButton")};
         if (row.errorErp)
             offered << IconAction{.tooltip = QStringLiteral("Error"),
@@ -202,7 +204,7 @@ QWidget *DocumentListTable<Kind>::actions(const Row &row, const InvoiceListMode 
                                   .color = ActionColors::redAccent(),
                                   .onPressed =
                                       [bloc, error = *row.errorErp] {
-                                          bloc->add(billed::ShowErrorERPEvent<Documents>(error));
+                                          bloc->add(billed::ShowErrorERPEvent<Kind>(error));
                                       },
                                   .name = QStringLiteral("errorButton")};
     }
@@ -212,7 +214,7 @@ QWidget *DocumentListTable<Kind>::actions(const Row &row, const InvoiceListMode 
             .tooltip = QStringLiteral("Sent To SRI"),
             .iconPath = QStringLiteral(":/assets/icons/send.svg"),
             .color = ActionColors::primary(),
-            .onPressed = [bloc, id] { bloc->add(billed::SendToSRIEvent<Documents>(id)); },
+            .onPressed = [bloc, id] { bloc->add(billed::SendToSRIEvent<Kind>(id)); },
             .name = QStringLiteral("sendSriButton")};
     return IconActions::centredRow(offered, _grants, actionIconSize, actionSpacing, mostActions,
                                    parent);

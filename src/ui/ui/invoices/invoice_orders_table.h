@@ -2,6 +2,7 @@
 
 #include "records/orders/orders_state_model.h"
 #include "ui/order_editor/source_documents_table.h"
+#include "ui/order_editor/source_popup_view.h"
 
 #include <QList>
 
@@ -21,6 +22,9 @@ class InvoiceOrdersTable
     : public order_editor::SourceDocumentsTable<NewInvoiceBloc, OrdersStateModel> {
     Q_OBJECT
 public:
+    static inline const QString popupName = QStringLiteral("searchInvoiceOrderView");
+    static inline const QString popupTitleKey = QStringLiteral("Orders");
+
     InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel orders, QWidget *parent = nullptr);
 
     QPushButton *acceptButton() const { return _accept; }
@@ -38,5 +42,9 @@ private:
     QList<qint64> _selection;
     QPushButton *_accept;
 };
+
+// The order pop-up of the new-invoice page: the title "Orders" with the close
+// button, a divider, and the orders found with their own search and "Accept".
+using SearchInvoiceOrderView = order_editor::SourcePopupView<InvoiceOrdersTable>;
 
 } // namespace new_invoice

@@ -24,8 +24,7 @@ void registerInvoices(FeatureRegistry &features) {
         .documents = {.templates = std::make_shared<TemplatesRepository>(),
                       .auth = context.auth.accounts()},
         .parameters = std::make_shared<ParametersRepository>()};
-    addBilledDocumentPages<InvoicesPage, InvoicesBloc, SearchInvoiceEvent, ViewInvoicePage,
-                           NewInvoicePage>(
+    addBilledDocumentPages<InvoicesPage, InvoicesBloc, ViewInvoicePage, NewInvoicePage>(
         features,
         {.list = {.path = InvoicesPage::route,
                   .order = 60,
@@ -34,14 +33,8 @@ void registerInvoices(FeatureRegistry &features) {
                   .module = QStringLiteral("invoices"),
                   .actions = {ActionKeys::Invoices::cancel}},
          .editorOrder = 40,
-         .viewOrder = 50,
-         .idKey = QStringLiteral("invoiceId")},
-        [&context, stored] { return std::make_unique<InvoicesBloc>(context.ui, stored); },
-        [&context, stored, editing] {
-            return std::make_unique<ViewInvoiceBloc>(context.ui, context.auth.userData(), stored,
-                                                     editing.documents);
-        },
-        [&context, stored, editing] {
+         .viewOrder = 50},
+        stored, editing.documents, [&context, stored, editing] {
             return std::make_unique<NewInvoiceBloc>(context.ui, context.vault,
                                                     context.auth.userData(), stored,
                                                     std::make_shared<OrdersRepository>(), editing);

@@ -33,6 +33,6 @@ InvoicesPage::InvoicesPage(const AppContext &context, InvoicesBloc &bloc, const 
           QStringLiteral("Invoices"), bar);
     keys::PageShortcuts::creating(this, searchBar()->createButton(), context.ui);
 
-    showDocumentList<invoices::InvoiceListKind>(this, _list, bloc, context.ui, context.vault,
-                                                QStringLiteral("Invalidate Invoice"));
+    showDocumentList<InvoiceKind>(this, _list, bloc, context.ui, context.vault,
+                                  QStringLiteral("Invalidate Invoice"));
 }

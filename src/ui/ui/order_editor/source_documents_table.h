@@ -19,8 +19,11 @@ namespace order_editor {
 // or "No results found.", with a small ring while the pop-up's own search runs;
 // each answer of that search replaces the list. A tap on a row hands that
 // document over (choose) once the pop-up has closed.
-template <typename Holder, typename Sources> class SourceDocumentsTable : public QWidget {
+template <typename H, typename S> class SourceDocumentsTable : public QWidget {
 public:
+    using Holder = H;
+    using Sources = S;
+
     PopupSearchField *searchField() const { return _search; }
     CustomDataTable *table() const { return _table; }
 

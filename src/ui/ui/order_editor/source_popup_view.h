@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class DialogFrame;
@@ -15,20 +16,29 @@ void frameSourcePopup(QWidget *view, const QString &objectName, const QString &t
 DialogFrame *openSourcePopup(QWidget *page, QWidget *view);
 
 // The pop-up of a billing editor's source documents (the new invoice's orders,
-// the new credit note's invoices): the title `titleKey` with the close button,
-// a divider, and the documents found in `Table`. It is one of the editor's
-// search pop-ups, so a later search's pop-up replaces it instead of stacking.
+// the new credit note's invoices): the title `Table::popupTitleKey` with the
+// close button, a divider, and the documents found in `Table`, a
+// SourceDocumentsTable; the pop-up is named `Table::popupName`. It is one of
+// the editor's search pop-ups, so a later search's pop-up replaces it instead
+// of stacking.
 template <typename Table> class SourcePopupView : public QWidget {
 public:
-    Table *table() const { return _table; }
+    using Holder = typename Table::Holder;
+    using Sources = typename Table::Sources;
 
-protected:
-    SourcePopupView(const QString &objectName, const QString &titleKey, Table *table,
-                    QWidget *parent)
+    SourcePopupView(Holder *bloc, Sources found, QWidget *parent = nullptr)
         : QWidget(parent)
-        , _table(table) {
-        frameSourcePopup(this, objectName, titleKey, _table);
+        , _table(new Table(bloc, std::move(found))) {
+        frameSourcePopup(this, Table::popupName, Table::popupTitleKey, _table);
     }
+
+    // Opens the pop-up over the window of `context`, in place of the editor's
+    // search pop-up on show; a click outside closes it.
+    static DialogFrame *open(QWidget *context, Holder *bloc, Sources found) {
+        return openSourcePopup(context, new SourcePopupView(bloc, std::move(found)));
+    }
+
+    Table *table() const { return _table; }
 
 private:
     Table *_table;

@@ -25,14 +25,15 @@ FormTextField *requiredField(const QString &key, int length, const QString &text
 }
 } // namespace
 
-SellersForm::SellersForm(SettingsSellersBloc &bloc, Mode mode, qint64 id, const QString &name,
-                         const QString &sellerKey, QWidget *parent)
+SellersForm::SellersForm(SettingsSellersBloc &bloc, const std::optional<SellerModel> &seller,
+                         QWidget *parent)
     : QWidget(parent)
     , _bloc(bloc)
-    , _mode(mode)
-    , _id(id)
-    , _name(requiredField(QStringLiteral("Name"), nameLength, name, this))
-    , _sellerKey(requiredField(QStringLiteral("Seller Key"), sellerKeyLength, sellerKey, this))
+    , _id(seller ? std::optional<qint64>(seller->id) : std::nullopt)
+    , _name(requiredField(QStringLiteral("Name"), nameLength, seller ? seller->name : QString(),
+                          this))
+    , _sellerKey(requiredField(QStringLiteral("Seller Key"), sellerKeyLength,
+                               seller ? seller->sellerKey : QString(), this))
     , _save(new QPushButton(i18n("Save"), this)) {
     _name->setObjectName(QStringLiteral("nameField"));
     _sellerKey->setObjectName(QStringLiteral("sellerKeyField"));
@@ -57,9 +58,9 @@ void SellersForm::save() {
     const QString name = _name->text();
     const QString sellerKey = _sellerKey->text();
     // The dialog steps aside, so the outcome shows on the page.
-    if (_mode == Mode::Create)
+    if (!_id)
         RecordDialog::submit(this, _bloc, CreateSellerEvent(CreateSellerRequest{name, sellerKey}));
     else
         RecordDialog::submit(this, _bloc,
-                             UpdateSellerEvent(UpdateSellerRequest{_id, name, sellerKey}));
+                             UpdateSellerEvent(UpdateSellerRequest{*_id, name, sellerKey}));
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "records/sellers/seller_model.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class FormTextField;
 class SettingsSellersBloc;
@@ -12,13 +16,12 @@ class QPushButton;
 class SellersForm : public QWidget {
     Q_OBJECT
 public:
-    enum class Mode { Create, Edit };
-
     static constexpr int nameLength = 60;
     static constexpr int sellerKeyLength = 5;
 
-    SellersForm(SettingsSellersBloc &bloc, Mode mode, qint64 id = 0, const QString &name = {},
-                const QString &sellerKey = {}, QWidget *parent = nullptr);
+    // `seller` is the one edited; none for a new one.
+    SellersForm(SettingsSellersBloc &bloc, const std::optional<SellerModel> &seller,
+                QWidget *parent = nullptr);
 
     FormTextField *nameField() const { return _name; }
     FormTextField *sellerKeyField() const { return _sellerKey; }
@@ -28,8 +31,7 @@ private:
     void save();
 
     SettingsSellersBloc &_bloc;
-    Mode _mode;
-    qint64 _id;
+    std::optional<qint64> _id;
     FormTextField *_name;
     FormTextField *_sellerKey;
     QPushButton *_save;

@@ -1,9 +1,7 @@
 #include "ui/sellers/sellers_page.h"
 
-#include "ui/sellers/create_seller_view.h"
-#include "ui/sellers/delete_seller_view.h"
-#include "ui/sellers/info_seller_view.h"
-#include "ui/sellers/update_seller_view.h"
+#include "ui/sellers/sellers_form.h"
+#include "ui/sellers/sellers_form_read_only.h"
 
 namespace {
 QList<TableColumn<SellerModel>> columns() {
@@ -32,19 +30,18 @@ SellersPage::SellersPage(SettingsSellersBloc &bloc, UIBloc &ui, const RoutePermi
         RecordOperations<Row>::posting<ShowSellerInfoEvent, ShowUpdateSellerEvent,
                                        ShowDeleteSellerEvent>(bloc, ActionKeys::Sellers::edit,
                                                               ActionKeys::Sellers::delete_);
-    // The seller dialogs are the sellers' own views.
+    const auto makeForm = [&bloc](const std::optional<Row> &s) { return new SellersForm(bloc, s); };
+    // The information is the sellers' own read-only form.
+    const auto makeInfo = [this, &bloc](const Row &s) {
+        return new SellersFormReadOnly(bloc, this->grants(), s);
+    };
     bindRows<SettingsSellersBloc, Row>(bloc, ui, &SettingsSellerStateModel::sellers, columns,
                                        operations)
-        .opens<ShowSellerInfo>([this, &bloc](const ShowSellerInfo &state) {
-            InfoSellerView::open(this, bloc, this->grants(), state.record);
-        })
-        .opens<ShowCreateSeller>(
-            [this, &bloc](const ShowCreateSeller &) { CreateSellerView::open(this, bloc); })
-        .opens<ShowUpdateSeller>([this, &bloc](const ShowUpdateSeller &state) {
-            UpdateSellerView::open(this, bloc, state.record);
-        })
-        .opens<ShowDeleteSeller>([this, &bloc](const ShowDeleteSeller &state) {
-            DeleteSellerView::open(this, bloc, state.record);
-        })
+        .opens<ShowSellerInfo>(form(QStringLiteral("Seller"), makeInfo))
+        .opens<ShowCreateSeller>(form(QStringLiteral("Create Seller"), makeForm))
+        .opens<ShowUpdateSeller>(form(QStringLiteral("Edit Seller"), makeForm))
+        .opens<ShowDeleteSeller>(confirmDelete<Row>(
+            QStringLiteral("Delete Seller"), [](const Row &s) { return s.name; },
+            [&bloc](const Row &s) { bloc.add(DeleteSellerEvent(DeleteSellerRequest{s.id})); }))
         .start();
 }

@@ -1,8 +1,7 @@
 #include "ui/account/confirm_email/confirm_email_page.h"
 
 #include "domain/account/auth_bloc.h"
-#include "ui/account/confirm_email/confirm_email_landscape_view.h"
-#include "ui/account/confirm_email/confirm_email_portrait_view.h"
+#include "ui/account/confirm_email/confirm_email_column_view.h"
 #include "ui/account/confirm_email/confirm_email_view.h"
 #include "ui/shared/feedback/loading_widget.h"
 
@@ -35,6 +34,6 @@ ConfirmEmailViewBase *ConfirmEmailPage::view() const {
 QWidget *ConfirmEmailPage::buildContent(AccountLayout layout) {
     if (!_result)
         return new LoadingWidget;
-    return arrangement<ConfirmEmailViewBase, ConfirmEmailView, ConfirmEmailLandscapeView,
-                       ConfirmEmailPortraitView>(layout, *_result);
+    return arrangement<ConfirmEmailViewBase, ConfirmEmailView, ConfirmEmailColumnView>(layout,
+                                                                                       *_result);
 }

@@ -22,8 +22,8 @@ public:
 
     // The answer to this visit's confirmation; none while it is awaited.
     std::optional<bool> result() const { return _result; }
-    // The outcome shown (ConfirmEmailView, ConfirmEmailLandscapeView or
-    // ConfirmEmailPortraitView); null while the loading indicator shows.
+    // The outcome shown (ConfirmEmailView or a ConfirmEmailColumnView); null
+    // while the loading indicator shows.
     ConfirmEmailViewBase *view() const;
 
 protected:

@@ -1,9 +1,8 @@
 #include "ui/account/forgot_password/forgot_password_page.h"
 
 #include "domain/account/auth_bloc.h"
+#include "ui/account/forgot_password/forgot_password_column_view.h"
 #include "ui/account/forgot_password/forgot_password_form.h"
-#include "ui/account/forgot_password/forgot_password_landscape_view.h"
-#include "ui/account/forgot_password/forgot_password_portrait_view.h"
 #include "ui/account/forgot_password/forgot_password_view.h"
 #include "ui/account/forgot_password/recover_account.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
@@ -28,8 +27,8 @@ CompactFormView *ForgotPasswordPage::view() const {
 }
 
 QWidget *ForgotPasswordPage::buildContent(AccountLayout layout) {
-    auto *view = arrangement<CompactFormView, ForgotPasswordView, ForgotPasswordLandscapeView,
-                             ForgotPasswordPortraitView>(layout, _form);
+    auto *view =
+        arrangement<CompactFormView, ForgotPasswordView, ForgotPasswordColumnView>(layout, _form);
     // The address goes out as typed, checked or not: the server decides.
     connect(view, &CompactFormView::actionPressed, this,
             [this] { requestRecovery(_form->email()->text()); });

@@ -18,8 +18,7 @@ public:
     ForgotPasswordPage(AuthBloc &auth, UIBloc &ui, QWidget *parent = nullptr);
 
     ForgotPasswordForm *form() const { return _form; }
-    // The arrangement shown now (ForgotPasswordView, ForgotPasswordLandscapeView
-    // or ForgotPasswordPortraitView).
+    // The arrangement shown now (ForgotPasswordView or a ForgotPasswordColumnView).
     CompactFormView *view() const;
 
 protected:

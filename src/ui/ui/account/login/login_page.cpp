@@ -5,9 +5,8 @@
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
+#include "ui/account/login/login_column_view.h"
 #include "ui/account/login/login_form.h"
-#include "ui/account/login/login_landscape_view.h"
-#include "ui/account/login/login_portrait_view.h"
 #include "ui/account/login/login_view.h"
 #include "ui/account/login/update_endpoint.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
@@ -34,17 +33,10 @@ LoginViewBase *LoginPage::view() const {
 
 QWidget *LoginPage::buildContent(AccountLayout layout) {
     LoginViewBase *view = nullptr;
-    switch (layout) {
-    case AccountLayout::plain:
+    if (layout == AccountLayout::plain)
         view = new LoginView(_form, contentParent());
-        break;
-    case AccountLayout::landscape:
-        view = new LoginLandscapeView(_form, contentParent());
-        break;
-    case AccountLayout::portrait:
-        view = new LoginPortraitView(_form, contentParent());
-        break;
-    }
+    else
+        view = new LoginColumnView(_form, layout, contentParent());
     connect(view, &LoginViewBase::logInPressed, this, &LoginPage::logIn);
     connect(view, &LoginViewBase::settingsPressed, this,
             [this] { _context.auth.add(ShowUpdateEndpointEvent{}); });

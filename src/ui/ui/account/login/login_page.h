@@ -24,7 +24,7 @@ public:
               QWidget *parent = nullptr);
 
     LoginForm *form() const { return _form; }
-    // The arrangement shown now (LoginView, LoginLandscapeView or LoginPortraitView).
+    // The arrangement shown now (LoginView or a LoginColumnView).
     LoginViewBase *view() const;
 
     // Opens the server address dialog over the page.

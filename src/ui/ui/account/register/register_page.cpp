@@ -3,10 +3,9 @@
 #include "domain/account/auth_bloc.h"
 #include "platform/localization/localization.h"
 #include "ui/account/register/confirm_account_dialog.h"
+#include "ui/account/register/register_column_view.h"
 #include "ui/account/register/register_form.h"
 #include "ui/account/register/register_view.h"
-#include "ui/account/register/register_view_landscape.h"
-#include "ui/account/register/register_view_portrait.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
 
 RegisterPage::RegisterPage(AuthBloc &auth, UIBloc &ui, QWidget *parent)
@@ -27,9 +26,7 @@ RegisterViewBase *RegisterPage::view() const {
 }
 
 QWidget *RegisterPage::buildContent(AccountLayout layout) {
-    auto *view =
-        arrangement<RegisterViewBase, RegisterView, RegisterViewLandscape, RegisterViewPortrait>(
-            layout, _form);
+    auto *view = arrangement<RegisterViewBase, RegisterView, RegisterColumnView>(layout, _form);
     connect(view, &RegisterViewBase::registerPressed, this, &RegisterPage::registerUser);
     return view;
 }

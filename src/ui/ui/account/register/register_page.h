@@ -19,7 +19,7 @@ public:
     RegisterPage(AuthBloc &auth, UIBloc &ui, QWidget *parent = nullptr);
 
     RegisterForm *form() const { return _form; }
-    // The arrangement shown now (RegisterView, RegisterViewLandscape or RegisterViewPortrait).
+    // The arrangement shown now (RegisterView or a RegisterColumnView).
     RegisterViewBase *view() const;
 
 protected:

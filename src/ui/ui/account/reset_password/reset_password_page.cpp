@@ -4,9 +4,8 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "ui/account/reset_password/password_reset_confirmation.h"
+#include "ui/account/reset_password/reset_password_column_view.h"
 #include "ui/account/reset_password/reset_password_form.h"
-#include "ui/account/reset_password/reset_password_landscape_view.h"
-#include "ui/account/reset_password/reset_password_portrait_view.h"
 #include "ui/account/reset_password/reset_password_view.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/forms/form_text_field.h"
@@ -33,8 +32,8 @@ CompactFormView *ResetPasswordPage::view() const {
 }
 
 QWidget *ResetPasswordPage::buildContent(AccountLayout layout) {
-    auto *view = arrangement<CompactFormView, ResetPasswordView, ResetPasswordLandscapeView,
-                             ResetPasswordPortraitView>(layout, _form);
+    auto *view =
+        arrangement<CompactFormView, ResetPasswordView, ResetPasswordColumnView>(layout, _form);
     connect(view, &CompactFormView::actionPressed, this, &ResetPasswordPage::save);
     return view;
 }

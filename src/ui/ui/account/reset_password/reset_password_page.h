@@ -21,8 +21,7 @@ public:
     QString token() const { return _token; }
     QString email() const { return _email; }
     ResetPasswordForm *form() const { return _form; }
-    // The arrangement shown now (ResetPasswordView, ResetPasswordLandscapeView or
-    // ResetPasswordPortraitView).
+    // The arrangement shown now (ResetPasswordView or a ResetPasswordColumnView).
     CompactFormView *view() const;
 
 protected:
