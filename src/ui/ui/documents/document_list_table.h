@@ -3,10 +3,8 @@
 #include "domain/billing/billed_documents_bloc.h"
 #include "domain/invoices/invoice_list_mode.h"
 #include "platform/localization/localization.h"
-#include "platform/text/form_values.h"
-#include "platform/text/format_currency.h"
-#include "records/shared/server_value_text.h"
 #include "server/vault/route_permission.h"
+#include "ui/documents/document_columns.h"
 #include "ui/invoices/sri_status_colors.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/navigation/router.h"
@@ -91,7 +89,6 @@ private:
     static constexpr int actionIconSize = 22;
     static constexpr int actionSpacing = 4;
     static constexpr int mostActions = 3; // invalidate, send, error
-    static constexpr int nameWidth = 190;
     static inline const QString completedState = QStringLiteral("Completed");
     static inline const QString invalidatedState = QStringLiteral("Invalidated");
 
@@ -107,62 +104,25 @@ template <typename Kind>
 QList<TableColumn<typename Kind::Row>>
 DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
     using Column = TableColumn<Row>;
-    const QStringList &keys = Row::attributes();
     const bool electronic = mode.table() == InvoiceListMode::Table::electronicBilling;
-    const bool dot = electronic && mode.showsSriStatus();
-    QList<Column> columns;
-    Column number{.header = Kind::numberHeaderKey,
-                  .text = [](const Row &r) { return Kind::header(r).invoiceNumber; },
-                  .sortKey = keys.at(0),
-                  .narrowLine = 1};
-    if (dot) {
+    QList<Column> columns = documentColumns<Row>(
+        wide, Kind::numberHeaderKey, [](const Row &r) { return Kind::header(r).invoiceNumber; },
+        &Kind::header);
+    if (electronic && mode.showsSriStatus()) {
         // The cell shows the dot beside the number; the narrow form the text.
+        Column &number = columns.first();
         number.maxWidth = 0;
         number.widget = [](const Row &r, QWidget *parent) -> QWidget * {
             return new CustomDatacellWithStatus(tooltipStatus(r), Kind::header(r).invoiceNumber,
                                                 colorStatus(r), parent);
         };
     }
-    columns << number;
-    columns << Column{.header = QStringLiteral("Client Name"),
-                      .text = [](const Row &r) { return r.clientName; },
-                      .sortKey = keys.at(1),
-                      .maxWidth = nameWidth,
-                      .tooltip = [](const Row &r) { return r.clientName; },
-                      // On a phone-wide window: the number alone on the first
-                      // line (its last digits tell the records apart), then the
-                      // client, the date and total, the state, each whole
-                      // beside the actions.
-                      .narrowLine = 2};
-    if (wide)
-        columns << Column{.header = QStringLiteral("Client ID"),
-                          .text = [](const Row &r) { return r.clientRuc; },
-                          .sortKey = keys.at(2)};
-    columns << Column{
-        .header = QStringLiteral("Date"),
-        .text =
-            [](const Row &r) { return FormValues::dayMonthYearText(Kind::header(r).createdAt); },
-        .sortKey = keys.at(3),
-        .alignment = Qt::AlignCenter,
-        .narrowLine = 3};
-    // Rounded once, to cents, as every money column.
-    columns << Column{
-        .header = QStringLiteral("Total"),
-        .text = [](const Row &r) { return FormatCurrency::format(Kind::header(r).total); },
-        .sortKey = keys.at(4),
-        .alignment = Qt::AlignRight | Qt::AlignVCenter,
-        .narrowLine = 3};
-    Column state{.header = QStringLiteral("State"),
-                 .text = [](const Row &r) { return ServerValueText::state(Kind::header(r).state); },
-                 .sortKey = keys.at(5),
-                 .narrowLine = 4};
     // A completed document's state takes its status colour; any other keeps the
     // text colour (its status colour is transparent, which would hide it).
     if (electronic)
-        state.color = [](const Row &r) {
+        columns.last().color = [](const Row &r) {
             return Kind::header(r).state == completedState ? colorStatus(r) : QColor();
         };
-    columns << state;
     columns << Column{
         .header = QStringLiteral("Actions"),
         .alignment = Qt::AlignCenter,

@@ -1,10 +1,8 @@
 #include "ui/orders/orders_table.h"
 
 #include "domain/orders/orders_bloc.h"
-#include "platform/text/form_values.h"
-#include "platform/text/format_currency.h"
 #include "records/orders/orders_permissions.h"
-#include "records/shared/server_value_text.h"
+#include "ui/documents/document_columns.h"
 #include "ui/shared/lists/list_page.h"
 #include "ui/shared/navigation/router.h"
 #include "ui/shared/pictures/icon_actions.h"
@@ -16,7 +14,6 @@ namespace {
 constexpr int actionIconSize = 22;
 constexpr int actionSpacing = 4;
 constexpr int mostActions = 4;
-constexpr int nameWidth = 190;
 const QString activeState = QStringLiteral("Active");
 const QString completedState = QStringLiteral("Completed");
 } // namespace
@@ -40,44 +37,10 @@ QString OrdersTable::orderLink(const QString &path, qint64 orderId) {
 
 QList<TableColumn<OrderModel>> OrdersTable::columns(bool wide, const ErpMode &mode) const {
     using Column = TableColumn<OrderModel>;
-    const QStringList &keys = OrderModel::attributes();
-    QList<Column> columns;
-    columns << Column{.header = QStringLiteral("Order Number"),
-                      .text = [](const OrderModel &o) { return o.order.orderNumber; },
-                      .sortKey = keys.at(0),
-                      .narrowLine = 1};
-    columns << Column{.header = QStringLiteral("Client Name"),
-                      .text = [](const OrderModel &o) { return o.clientName; },
-                      .sortKey = keys.at(1),
-                      .maxWidth = nameWidth,
-                      .tooltip = [](const OrderModel &o) { return o.clientName; },
-                      // On a phone-wide window: the number alone on the first
-                      // line (its last digits tell the records apart), then the
-                      // client, the date and total, the state, each whole
-                      // beside the actions.
-                      .narrowLine = 2};
-    if (wide)
-        columns << Column{.header = QStringLiteral("Client ID"),
-                          .text = [](const OrderModel &o) { return o.clientRuc; },
-                          .sortKey = keys.at(2)};
-    columns << Column{
-        .header = QStringLiteral("Date"),
-        .text = [](const OrderModel &o) { return FormValues::dayMonthYearText(o.order.createdAt); },
-        .sortKey = keys.at(3),
-        .alignment = Qt::AlignCenter,
-        .narrowLine = 3};
-    // Rounded once, to cents, as every money column.
-    columns << Column{
-        .header = QStringLiteral("Total"),
-        .text = [](const OrderModel &o) { return FormatCurrency::format(o.order.total); },
-        .sortKey = keys.at(4),
-        .alignment = Qt::AlignRight | Qt::AlignVCenter,
-        .narrowLine = 3};
-    columns << Column{
-        .header = QStringLiteral("State"),
-        .text = [](const OrderModel &o) { return ServerValueText::state(o.order.state); },
-        .sortKey = keys.at(5),
-        .narrowLine = 4};
+    QList<Column> columns = documentColumns<OrderModel>(
+        wide, QStringLiteral("Order Number"),
+        [](const OrderModel &o) { return o.order.orderNumber; },
+        [](const OrderModel &o) -> const OrderHeaderModel & { return o.order; });
     columns << Column{.header = QStringLiteral("Actions"),
                       .alignment = Qt::AlignCenter,
                       .maxWidth = 0,
