@@ -3,10 +3,17 @@
 // list (as the list pages ask for it) and of creating one order, each the
 // median of several tries over HTTP on 127.0.0.1, with the data in an SQLite
 // file. Not a test: run it by hand (see benchmarks/CMakeLists.txt):
-//   bench_demo_server build/kelo-demo-server [sizes, e.g. 1000,10000,100000]
+//   bench_demo_server build/kelo-demo-server [sizes, e.g. 1000,10000,100000] [other servers]
+// Other servers given after the sizes run beside the first, on copies of the
+// same data, each try of a list asked of every server in turn: a change is
+// compared with the build before it in one run.
+// Seeding 100,000 records takes minutes: with KELO_BENCH_DATA naming a folder,
+// each size's seeded file is kept there and a later run starts from a copy of
+// it (the server brings an older file up to date as it opens it).
 #include "demo_server_exchange.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -21,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 using Answer = DemoServerAnswer;
@@ -128,6 +136,13 @@ int fail(const QString &message) {
     std::fprintf(stderr, "bench_demo_server: %s\n", qPrintable(message));
     return 1;
 }
+// One server at work on its own copy of the data.
+struct Running {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QString api;
+    QString token;
+    double startSeconds = 0;
+};
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -135,12 +150,14 @@ int main(int argc, char *argv[]) {
     const QStringList arguments = app.arguments();
     if (arguments.size() < 2)
         return fail(QStringLiteral("name the server: bench_demo_server build/kelo-demo-server"));
-    const QString server = arguments.at(1);
+    // The first server, and any others after the sizes, measured side by side.
+    QStringList servers{arguments.at(1)};
     QList<int> sizes{1000, 10000, 100000};
     if (arguments.size() > 2) {
         sizes.clear();
         for (const QString &size : arguments.at(2).split(u','))
             sizes.append(size.toInt());
+        servers += arguments.mid(3);
     }
     QFile sample(QStringLiteral(KELO_DEMO_SEED));
     if (!sample.open(QIODevice::ReadOnly))
@@ -169,7 +186,7 @@ int main(int argc, char *argv[]) {
         {"completed invoices found", "/invoices/completed?page=1&query=cliente%2099"},
         {"credit notes", "/creditnotes?page=1"},
     };
-    // One line per list, one column per size: the table reads across.
+    // One line per list, one column per size and server: the table reads across.
     QList<QStringList> table;
     for (const auto &[name, path] : lists)
         table.append({QString::fromLatin1(name)});
@@ -180,47 +197,68 @@ int main(int argc, char *argv[]) {
     QNetworkAccessManager network;
     for (int size : sizes) {
         QTemporaryDir folder;
+        const QString kept = qEnvironmentVariableIsEmpty("KELO_BENCH_DATA")
+                                 ? QString()
+                                 : QDir(qEnvironmentVariable("KELO_BENCH_DATA"))
+                                       .filePath(QStringLiteral("shop-%1.db").arg(size));
         const QString seed = folder.filePath(QStringLiteral("seed.json"));
-        QFile file(seed);
-        if (!file.open(QIODevice::WriteOnly))
-            return fail(file.errorString());
-        file.write(QJsonDocument(grown(shop, size)).toJson(QJsonDocument::Compact));
-        file.close();
+        bool reused = !kept.isEmpty() && QFile::exists(kept);
+        if (!reused) {
+            QFile file(seed);
+            if (!file.open(QIODevice::WriteOnly))
+                return fail(file.errorString());
+            file.write(QJsonDocument(grown(shop, size)).toJson(QJsonDocument::Compact));
+            file.close();
+        }
 
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        QElapsedTimer started;
-        started.start();
-        process.start(server, {QStringLiteral("--port"), QStringLiteral("0"),
-                               QStringLiteral("--access-log"), QStringLiteral("none"),
-                               QStringLiteral("--seed"), seed, QStringLiteral("--data"),
-                               folder.filePath(QStringLiteral("shop.db"))});
-        if (!process.waitForStarted() || !process.waitForReadyRead(600000))
-            return fail(QStringLiteral("the server did not start"));
-        const double startSeconds = double(started.elapsed()) / 1000;
-        const QString api =
-            QString::fromUtf8(process.readLine()).trimmed() + QStringLiteral("/api/v1");
+        std::vector<Running> running(std::size_t(servers.size()));
+        for (qsizetype s = 0; s < servers.size(); ++s) {
+            Running &server = running[std::size_t(s)];
+            const QString data = folder.filePath(QStringLiteral("shop-%1.db").arg(s));
+            if (reused && !QFile::copy(kept, data))
+                return fail(QStringLiteral("could not copy %1").arg(kept));
+            QProcess &process = *server.process;
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            QElapsedTimer started;
+            started.start();
+            QStringList options{QStringLiteral("--port"),       QStringLiteral("0"),
+                                QStringLiteral("--access-log"), QStringLiteral("none"),
+                                QStringLiteral("--data"),       data};
+            if (!reused)
+                options += QStringList{QStringLiteral("--seed"), seed};
+            process.start(servers.at(s), options);
+            if (!process.waitForStarted() || !process.waitForReadyRead(600000))
+                return fail(QStringLiteral("the server did not start"));
+            server.startSeconds = double(started.elapsed()) / 1000;
+            server.api =
+                QString::fromUtf8(process.readLine()).trimmed() + QStringLiteral("/api/v1");
+            const Answer login = exchange(
+                network, server.api + QStringLiteral("/authentication/login"),
+                QJsonDocument(QJsonObject{{"username", "admin"}, {"password", "Admin-2026"}})
+                    .toJson());
+            server.token = QJsonDocument::fromJson(login.body).object().value("token").toString();
+            if (server.token.isEmpty())
+                return fail(QStringLiteral("no sign-in"));
+        }
 
-        const Answer login = exchange(
-            network, api + QStringLiteral("/authentication/login"),
-            QJsonDocument(QJsonObject{{"username", "admin"}, {"password", "Admin-2026"}}).toJson());
-        const QString token =
-            QJsonDocument::fromJson(login.body).object().value("token").toString();
-        if (token.isEmpty())
-            return fail(QStringLiteral("no sign-in"));
-
+        // Each try asks every server in turn, so that they meet the same load.
+        const std::size_t count = running.size();
         for (qsizetype row = 0; row < lists.size(); ++row) {
             const QString path = lists.at(row).second;
-            QList<double> times;
+            std::vector<QList<double>> times(count);
             for (int i = 0; i < 7; ++i) {
-                const Answer page = exchange(network, api + path, QByteArray(), token);
-                if (page.status != 200)
-                    return fail(QStringLiteral("%1 answered %2").arg(path).arg(page.status));
-                times.append(page.milliseconds);
+                for (std::size_t s = 0; s < count; ++s) {
+                    const Answer page =
+                        exchange(network, running[s].api + path, QByteArray(), running[s].token);
+                    if (page.status != 200)
+                        return fail(QStringLiteral("%1 answered %2").arg(path).arg(page.status));
+                    times[s].append(page.milliseconds);
+                }
             }
-            table[row].append(QString::number(median(times), 'f', 1));
+            for (std::size_t s = 0; s < count; ++s)
+                table[row].append(QString::number(median(times[s]), 'f', 1));
         }
-        QList<double> creations;
+        std::vector<QList<double>> creations(count);
         const QByteArray order =
             QJsonDocument(QJsonObject{{"clientId", 1000},
                                       {"products", QJsonArray{QJsonObject{{"productId", 1000},
@@ -229,24 +267,39 @@ int main(int argc, char *argv[]) {
                                                                           {"discount", 0}}}}})
                 .toJson();
         for (int i = 0; i < 21; ++i) {
-            const Answer created =
-                exchange(network, api + QStringLiteral("/orders/create"), order, token);
-            if (created.status != 200)
-                return fail(QStringLiteral("creating an order answered %1").arg(created.status));
-            creations.append(created.milliseconds);
+            for (std::size_t s = 0; s < count; ++s) {
+                const Answer created =
+                    exchange(network, running[s].api + QStringLiteral("/orders/create"), order,
+                             running[s].token);
+                if (created.status != 200)
+                    return fail(
+                        QStringLiteral("creating an order answered %1").arg(created.status));
+                creations[s].append(created.milliseconds);
+            }
         }
-        table[lists.size()].append(QString::number(median(creations), 'f', 1));
-        table[lists.size() + 1].append(
-            QString::number(*std::max_element(creations.cbegin(), creations.cend()), 'f', 1));
-        table[lists.size() + 2].append(QString::number(startSeconds, 'f', 1));
-        process.terminate();
-        process.waitForFinished(10000);
+        for (std::size_t s = 0; s < count; ++s) {
+            table[lists.size()].append(QString::number(median(creations[s]), 'f', 1));
+            table[lists.size() + 1].append(QString::number(
+                *std::max_element(creations[s].cbegin(), creations[s].cend()), 'f', 1));
+            table[lists.size() + 2].append(QString::number(running[s].startSeconds, 'f', 1));
+            running[s].process->terminate();
+            running[s].process->waitForFinished(10000);
+        }
+        // The first server's file as this run left it (with its few new
+        // orders), which a clean stop has made whole.
+        if (!kept.isEmpty() && !reused &&
+            !QFile::copy(folder.filePath(QStringLiteral("shop-0.db")), kept))
+            return fail(QStringLiteral("could not keep %1").arg(kept));
     }
     std::printf("| page 1 of (ms) |");
-    for (int size : sizes)
-        std::printf(" %d records |", size);
+    for (int size : sizes) {
+        for (qsizetype s = 0; s < servers.size(); ++s)
+            std::printf(" %d records%s |", size,
+                        servers.size() > 1 ? qPrintable(QStringLiteral(", server %1").arg(s + 1))
+                                           : "");
+    }
     std::printf("\n|---|");
-    for (qsizetype i = 0; i < sizes.size(); ++i)
+    for (qsizetype i = 0; i < sizes.size() * servers.size(); ++i)
         std::printf("---:|");
     std::printf("\n");
     for (const QStringList &row : table)

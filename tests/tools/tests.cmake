@@ -40,6 +40,8 @@ kelo_add_demo_server_test(tst_page_walk_demo SOURCES tst_page_walk_demo.cpp)
 # on a narrow window) with the record dialogs: longer than the usual limit.
 set_tests_properties(tst_page_walk_demo PROPERTIES TIMEOUT 300)
 kelo_add_demo_server_test(tst_demo_server_search SOURCES tst_demo_server_search.cpp)
+target_compile_definitions(tst_demo_server_search PRIVATE
+    KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json")
 find_package(Qt6 6.4 REQUIRED COMPONENTS Sql)
 target_link_libraries(tst_demo_server_search PRIVATE Qt6::Sql)
 # Against a throw-away PostgreSQL cluster; skipped where the server programs

@@ -1,5 +1,6 @@
 #include "demo_server_calls.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,6 +57,38 @@ QList<qint64> idsOf(const QList<QJsonObject> &rows, const QString &idPath) {
 
 QString encoded(const QString &text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+// The sample shop with `count` more invoices of clients named "Cliente <n>",
+// one in four completed and the rest voided; one in a hundred names holds
+// the characters a pattern of the database would read as its own.
+QJsonObject withInvoices(int count) {
+    QFile seed(QStringLiteral(KELO_DEMO_SEED));
+    if (!seed.open(QIODevice::ReadOnly))
+        return {};
+    QJsonObject shop = QJsonDocument::fromJson(seed.readAll()).object();
+    QJsonArray invoices = shop["invoices"].toArray();
+    for (int i = 0; i < count; ++i) {
+        const qint64 id = 1000 + i;
+        const QString name = i % 100 == 7 ? QStringLiteral("Cliente %1 [promo*]?").arg(i)
+                                          : QStringLiteral("Cliente %1").arg(i);
+        invoices.append(QJsonObject{
+            {"id", id},
+            {"invoiceNumber", QStringLiteral("001-002-%1").arg(id, 9, 10, QChar(u'0'))},
+            {"invoiceDate", "2026-03-02T15:04:05Z"},
+            {"createdAt", "2026-03-02T15:04:05Z"},
+            {"clientId", 3},
+            {"client", QJsonObject{{"name", name}, {"ruc", QString::number(1700000000 + i)}}},
+            {"products", QJsonArray()},
+            {"state", i % 4 == 0 ? "Completed" : "Invalidated"},
+            {"total", 12.5},
+            {"sendToERP", false},
+            {"sendToSRI", true},
+            {"authorizedSRI", true},
+            {"errorSRI", false}});
+    }
+    shop.insert("invoices", invoices);
+    return shop;
 }
 } // namespace
 
@@ -164,6 +197,83 @@ private Q_SLOTS:
         const QList<QJsonObject> found =
             wholeList(server, token, path + QStringLiteral("?query=") + encoded(typed), key);
         QCOMPARE(idsOf(found, idPath), idsOf(expected, idPath));
+    }
+
+    // Searches of a list of more than a thousand rows, where most rows hold
+    // the text, or a filter leaves few of them, or the text is too short for
+    // the text index, or holds what a database pattern reads as its own:
+    // the total, the number of pages and the first, a middle, the last and a
+    // page past the last hold what the whole list, read page by page, holds.
+    void aSearchOfManyRowsIsCountedAndPagedWhole_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("atLeast");
+        QTest::newRow("most rows") << "/invoices"
+                                   << "cliente" << 1200;
+        QTest::newRow("few left by the state") << "/invoices/completed"
+                                               << "cliente" << 300;
+        QTest::newRow("two characters") << "/invoices"
+                                        << "te" << 1200;
+        QTest::newRow("two characters, few rows") << "/invoices"
+                                                  << "]?" << 12;
+        QTest::newRow("few hold the text and the state") << "/invoices/completed"
+                                                         << "e 1" << 70;
+        QTest::newRow("a pattern's characters") << "/invoices"
+                                                << "[promo*]?" << 12;
+        QTest::newRow("a pattern's character, alone") << "/invoices"
+                                                      << "*" << 12;
+        QTest::newRow("a bracket") << "/invoices"
+                                   << "[" << 12;
+        QTest::newRow("no row") << "/invoices"
+                                << "clientes" << 0;
+    }
+    void aSearchOfManyRowsIsCountedAndPagedWhole() {
+        QFETCH(QString, path);
+        QFETCH(QString, typed);
+        QFETCH(int, atLeast);
+        const QString seed = _folder.filePath(QStringLiteral("many.json"));
+        if (!QFile::exists(seed)) {
+            QFile file(seed);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QJsonDocument(withInvoices(1200)).toJson(QJsonDocument::Compact));
+        }
+        DemoServerProcess server({QStringLiteral("--seed"), seed});
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        QStringList shown{"invoice.invoiceNumber", "clientName", "clientRuc"};
+        if (path == QLatin1String("/invoices"))
+            shown.append("invoice.state");
+        QList<QJsonObject> expected;
+        for (const QJsonObject &row : wholeList(server, token, path, "invoices")) {
+            if (std::any_of(shown.cbegin(), shown.cend(), [&](const QString &field) {
+                    return folded(valueAt(row, field).toString()).contains(folded(typed));
+                }))
+                expected.append(row);
+        }
+        QVERIFY2(expected.size() >= atLeast, qPrintable(QString::number(expected.size())));
+        const qsizetype pages = std::max<qsizetype>((expected.size() + 9) / 10, 1);
+        const auto page = [&](qsizetype number) {
+            return rawExchange("GET",
+                               server.api(QStringLiteral("%1?page=%2&query=%3")
+                                              .arg(path)
+                                              .arg(number)
+                                              .arg(encoded(typed))),
+                               {}, token)
+                .json();
+        };
+        for (qsizetype number : {qsizetype(1), (pages + 1) / 2, pages, pages + 1}) {
+            const QJsonObject answer = page(number);
+            const QJsonObject metadata = answer["metadata"].toObject();
+            QCOMPARE(metadata["totalCount"].toInteger(), expected.size());
+            QCOMPARE(metadata["totalPages"].toInteger(), expected.isEmpty() ? 0 : pages);
+            const qsizetype shownPage = std::min(number, pages);
+            QCOMPARE(metadata["currentPage"].toInteger(), shownPage);
+            QList<QJsonObject> rows;
+            for (const QJsonValue &row : answer["invoices"].toArray())
+                rows.append(row.toObject());
+            QCOMPARE(idsOf(rows, "invoice.id"),
+                     idsOf(expected.mid((shownPage - 1) * 10, 10), "invoice.id"));
+        }
     }
 
     // Each filter of the products page keeps the rows of the whole list that

@@ -239,6 +239,8 @@ Reply ApiServer::health() const {
 std::optional<Reply> ApiServer::run(const Route &route, Work &work, std::optional<qint64> id,
                                     Intent intent) const {
     const ReceivedRequest &request = work.request;
+    if (intent == Intent::Read && route.writes->load(std::memory_order_relaxed))
+        return std::nullopt;
     for (int attempt = 1;; ++attempt) {
         bool committing = false;
         try {
@@ -251,14 +253,18 @@ std::optional<Reply> ApiServer::run(const Route &route, Work &work, std::optiona
                 _store.rollback();
             if (reply.status < 400 && reply.afterCommit)
                 reply.afterCommit();
+            if (intent == Intent::Write && reply.status < 400)
+                route.writes->store(_store.wrote(), std::memory_order_relaxed);
             return reply;
         } catch (const DatabaseFailure &failure) {
             // Nothing of the request is kept, and it is not acknowledged.
             _store.rollback();
             switch (failure.kind) {
             case Failure::NeedsWriting:
-                if (intent == Intent::Read)
+                if (intent == Intent::Read) {
+                    route.writes->store(true, std::memory_order_relaxed);
                     return std::nullopt;
+                }
                 break;
             case Failure::Conflict:
                 if (attempt < attempts) {

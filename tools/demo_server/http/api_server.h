@@ -14,6 +14,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -83,6 +84,10 @@ private:
         bool takesId = false;
         Access access = Access::SignedIn;
         Handler handler;
+        // Whether the route's last answer wrote: its next request goes to
+        // the writer at once, rather than running as a reader first only
+        // to be run again.
+        std::shared_ptr<std::atomic<bool>> writes = std::make_shared<std::atomic<bool>>(false);
 
         // "GET /orders/order/{id}": how the table of rights names it.
         QString name() const;

@@ -7,36 +7,47 @@
 #include <cmath>
 
 namespace {
+// Written straight into `out`: plain ASCII as it is, other characters in runs
+// converted to UTF-8 (surrogate pairs stay together).
 void writeText(QByteArray &out, const QString &text) {
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    escaped += u'"';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
+    out += '"';
+    const QChar *chars = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size;) {
+        const char16_t c = chars[i].unicode();
+        if (c >= 0x80) {
+            qsizetype end = i + 1;
+            while (end < size && chars[end].unicode() >= 0x80)
+                ++end;
+            out += QStringView(chars + i, end - i).toUtf8();
+            i = end;
+            continue;
+        }
+        switch (c) {
         case '"':
-            escaped += QStringLiteral("\\\"");
+            out += "\\\"";
             break;
         case '\\':
-            escaped += QStringLiteral("\\\\");
+            out += "\\\\";
             break;
         case '\n':
-            escaped += QStringLiteral("\\n");
+            out += "\\n";
             break;
         case '\r':
-            escaped += QStringLiteral("\\r");
+            out += "\\r";
             break;
         case '\t':
-            escaped += QStringLiteral("\\t");
+            out += "\\t";
             break;
         default:
-            if (c.unicode() < 0x20)
-                escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+            if (c < 0x20)
+                out += QByteArrayLiteral("\\u") + QByteArray::number(c, 16).rightJustified(4, '0');
             else
-                escaped += c; // surrogate pairs stay together for the UTF-8 conversion
+                out += char(c);
         }
+        ++i;
     }
-    escaped += u'"';
-    out += escaped.toUtf8();
+    out += '"';
 }
 
 // The keys under which the client reads amounts.

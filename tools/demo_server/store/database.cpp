@@ -200,6 +200,9 @@ std::unique_ptr<Database> Database::opened(const Place &place, QString *error,
         try {
             database->value(QStringLiteral("PRAGMA synchronous=FULL"));
             database->value(QStringLiteral("PRAGMA busy_timeout=5000"));
+            // A search or a count reads a whole index: from the file's pages
+            // mapped into memory rather than copied page by page.
+            database->value(QStringLiteral("PRAGMA mmap_size=%1").arg(qint64(1) << 30));
         } catch (const std::exception &failure) {
             *error = QString::fromStdString(failure.what());
             return nullptr;
@@ -227,9 +230,12 @@ void Database::fail(const QString &what, const QSqlError &error) const {
                           QStringLiteral("%1: %2").arg(what, error.text()).toStdString());
 }
 
-void Database::refuseWriteWhileReading(const QString &sql) const {
-    if (_inTransaction && _intent == Intent::Read && isWrite(sql))
+void Database::refuseWriteWhileReading(const QString &sql) {
+    if (!_inTransaction || _wrote || !isWrite(sql))
+        return;
+    if (_intent == Intent::Read)
         throw DatabaseFailure(Failure::NeedsWriting, "a write in a reading transaction");
+    _wrote = true;
 }
 
 QSqlQuery &Database::run(const QString &sql, const QVariantList &values) {
@@ -287,6 +293,7 @@ void Database::begin(Intent intent) {
     }
     _inTransaction = true;
     _intent = intent;
+    _wrote = false;
 }
 
 void Database::commit() {

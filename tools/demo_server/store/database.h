@@ -84,6 +84,8 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const { return _inTransaction; }
+    // Whether the transaction begun last has run a write.
+    bool wrote() const { return _wrote; }
 
     // Whether the database answers a trivial statement now.
     bool answers();
@@ -99,7 +101,8 @@ private:
     // Whether the SQLite file is whole (quick_check) and can be written.
     bool checkFile(const QString &file, QString *error);
     void migrate();
-    void refuseWriteWhileReading(const QString &sql) const;
+    // Refuses a write in a reading transaction; notes one in a writing one.
+    void refuseWriteWhileReading(const QString &sql);
     [[noreturn]] void fail(const QString &what, const QSqlError &error) const;
 
     QSqlDatabase _connection;
@@ -108,4 +111,5 @@ private:
     std::map<QString, QSqlQuery> _prepared;
     bool _inTransaction = false;
     Intent _intent = Intent::Write;
+    bool _wrote = false;
 };

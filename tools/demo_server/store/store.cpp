@@ -22,10 +22,18 @@ QJsonObject rowOf(const QVariant &body) {
     return QJsonDocument::fromJson(body.toString().toUtf8()).object();
 }
 
-// Adds the assignments of the joined columns of `shape`; a column `given`
-// holds takes that value instead of the stored one.
-void addJoined(const TableShape &shape, const QHash<QString, QVariant> &given,
-               QStringList &assignments, QVariantList &values) {
+// How a statement gives a column's value: an expression and the values of its "?".
+struct Given {
+    QString sql;
+    QVariantList values;
+};
+
+// The joined columns of `shape`, each with its expression (its values added
+// to `values`); a column `given` holds takes that expression instead of the
+// stored value.
+QList<std::pair<QString, QString>>
+joinedOf(const TableShape &shape, const QHash<QString, Given> &given, QVariantList &values) {
+    QList<std::pair<QString, QString>> columns;
     for (const TableShape::Joined &joined : shape.joined) {
         QStringList parts;
         for (const QString &column : joined.columns) {
@@ -33,15 +41,17 @@ void addJoined(const TableShape &shape, const QHash<QString, QVariant> &given,
                 parts.append(QStringLiteral("?"));
                 values.append(QString(QChar(TableShape::separator)));
             }
-            if (given.contains(column)) {
-                parts.append(QStringLiteral("COALESCE(?, '')"));
-                values.append(given.value(column));
+            const auto expression = given.constFind(column);
+            if (expression != given.cend()) {
+                parts.append(QStringLiteral("COALESCE(%1, '')").arg(expression->sql));
+                values += expression->values;
             } else {
                 parts.append(QStringLiteral("COALESCE(%1, '')").arg(column));
             }
         }
-        assignments.append(joined.name + QStringLiteral(" = ") + parts.join(QLatin1String(" || ")));
+        columns.append({joined.name, parts.join(QLatin1String(" || "))});
     }
+    return columns;
 }
 
 } // namespace
@@ -184,6 +194,11 @@ void Store::rollback() {
         here.database->rollback();
 }
 
+bool Store::wrote() const {
+    const Local &here = local();
+    return here.database && here.database->wrote();
+}
+
 QJsonObject Store::company() const {
     std::optional<QJsonObject> &company = local().company;
     if (!company)
@@ -237,9 +252,26 @@ void Store::change(const QString &sql, const QVariantList &values) {
     database().run(sql, values).finish();
 }
 
+// SQLite's GLOB skips to the next place the pattern's first character holds
+// (instr compares at every place): a search reads many rows this way.
 QString Store::containsText() const {
-    return _place.kind == Database::Kind::Sqlite ? QStringLiteral("instr(%1, ?) > 0")
+    return _place.kind == Database::Kind::Sqlite ? QStringLiteral("%1 GLOB ?")
                                                  : QStringLiteral("strpos(%1, ?) > 0");
+}
+
+QVariant Store::containedText(const QString &text) const {
+    if (_place.kind != Database::Kind::Sqlite)
+        return text;
+    // The pattern's own characters stand for themselves in brackets.
+    QString pattern = QStringLiteral("*");
+    pattern.reserve(text.size() + 2);
+    for (const QChar c : text) {
+        if (c == u'*' || c == u'?' || c == u'[')
+            pattern += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            pattern += c;
+    }
+    return QVariant(pattern + QLatin1Char('*'));
 }
 
 bool Store::indexesText() const {
@@ -293,39 +325,44 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
     QStringList names{QStringLiteral("body")};
     QStringList marks{QStringLiteral("?")};
     QVariantList values{bodyOf(row)};
+    // Each column's expression, which the joined columns repeat: the row is
+    // written whole by one statement (and its text index once).
+    QHash<QString, Given> given;
     for (const TableShape::Column &column : shape.columns) {
         names.append(column.name);
         marks.append(QStringLiteral("?"));
         values.append(column.value(row));
+        given.insert(column.name, {QStringLiteral("?"), {values.last()}});
     }
     for (const TableShape::Copied &copied : shape.copied) {
+        const QString lookup = QStringLiteral("(SELECT s.%1 FROM %2 s WHERE s.id = ?)")
+                                   .arg(copied.fromColumn, copied.from);
         names.append(copied.name);
-        marks.append(QStringLiteral("(SELECT s.%1 FROM %2 s WHERE s.id = ?)")
-                         .arg(copied.fromColumn, copied.from));
+        marks.append(lookup);
         values.append(values.at(names.indexOf(copied.by)));
+        given.insert(copied.name, {lookup, {values.last()}});
     }
+    QVariantList joinedValues;
+    for (const auto &[name, expression] : joinedOf(shape, given, joinedValues)) {
+        names.append(name);
+        marks.append(expression);
+    }
+    // The values in the order of the marks: the joined ones last.
+    const QVariantList written = values + joinedValues;
     if (adding) {
         database().run(
             QStringLiteral("INSERT INTO %1 (id, %2) VALUES (?, %3)")
                 .arg(table, names.join(QLatin1String(", ")), marks.join(QLatin1String(", "))),
-            QVariantList{id} + values);
+            QVariantList{id} + written);
     } else {
         QStringList assignments;
         for (qsizetype i = 0; i < names.size(); ++i)
             assignments.append(names.at(i) + QStringLiteral(" = ") + marks.at(i));
         QSqlQuery &query = database().run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
                                               .arg(table, assignments.join(QLatin1String(", "))),
-                                          values + QVariantList{id});
+                                          written + QVariantList{id});
         if (query.numRowsAffected() == 0)
             throw MissingRow(table, id.toString());
-    }
-    if (!shape.joined.isEmpty()) {
-        QStringList assignments;
-        QVariantList joinedValues;
-        addJoined(shape, {}, assignments, joinedValues);
-        database().run(QStringLiteral("UPDATE %1 SET %2 WHERE id = ?")
-                           .arg(table, assignments.join(QLatin1String(", "))),
-                       joinedValues + QVariantList{id});
     }
     copyToNaming(table, id,
                  [&](const QString &column) { return values.at(names.indexOf(column)); });
@@ -367,7 +404,7 @@ void Store::copyToNaming(const QString &table, const QVariant &id,
         QStringList differences;
         QVariantList assigned;
         QVariantList compared;
-        QHash<QString, QVariant> given;
+        QHash<QString, Given> given;
         QString by;
         for (const TableShape::Copied &copied : shape.copied) {
             if (copied.from != table)
@@ -378,11 +415,12 @@ void Store::copyToNaming(const QString &table, const QVariant &id,
             const QVariant value = id.isNull() ? QVariant() : valueOf(copied.fromColumn);
             assigned.append(value);
             compared.append(value);
-            given.insert(copied.name, value);
+            given.insert(copied.name, {QStringLiteral("?"), {value}});
         }
         if (assignments.isEmpty())
             continue;
-        addJoined(shape, given, assignments, assigned);
+        for (const auto &[name, expression] : joinedOf(shape, given, assigned))
+            assignments.append(name + QStringLiteral(" = ") + expression);
         // Only the rows whose copy differs are written (a client's other
         // changes leave its orders as they are).
         const QString where = id.isNull() ? QStringLiteral("%1 IS NOT NULL").arg(by)

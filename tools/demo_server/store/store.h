@@ -41,6 +41,8 @@ public:
     void begin(Database::Intent intent = Database::Intent::Write);
     void commit();
     void rollback();
+    // Whether this thread's transaction begun last has run a write.
+    bool wrote() const;
     // Whether the database answers this thread's connection now.
     bool answers() const;
     // After a failure that may have broken this thread's connection: drops it
@@ -99,8 +101,10 @@ public:
     void change(const QString &sql, const QVariantList &values);
     // The whole numbers of the first column of the rows `sql` selects.
     QList<qint64> numbers(const QString &sql, const QVariantList &values) const;
-    // The database's own way of finding a text in a column: "instr(%1, ?) > 0".
+    // The database's own way of finding a text in a column (%1), its "?"
+    // bound to containedText() of the text.
     QString containsText() const;
+    QVariant containedText(const QString &text) const;
     // Whether the searched texts have full-text tables (SqlList::textIndex):
     // on SQLite only.
     bool indexesText() const;

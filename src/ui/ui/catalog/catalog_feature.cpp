@@ -50,14 +50,8 @@ void registerCatalogSettings(FeatureRegistry &features,
             return std::make_unique<SettingsWarehouseBloc>(
                 context.ui, std::make_shared<WarehousesRepository>());
         });
-    const FeaturePage families{.path = FamiliesPage::route,
-                               .area = PageArea::settings,
-                               .order = 20,
-                               .label = QStringLiteral("Families"),
-                               .module = QStringLiteral("families"),
-                               .actions = {ActionKeys::Families::create, ActionKeys::Families::edit,
-                                           ActionKeys::Families::delete_,
-                                           ActionKeys::Families::productTaxes}};
+    const auto families = FeaturePage::recordsTab<ActionKeys::Families>(
+        FamiliesPage::route, 20, QStringLiteral("Families"), {ActionKeys::Families::productTaxes});
     features.addPage(families, FramedRoute::settingsList<SettingsPage>(
                                    context, families,
                                    [familiesTab, taxChoices](const ListQuery &query) {
@@ -69,13 +63,8 @@ void registerCatalogSettings(FeatureRegistry &features,
                                            *familiesTab, *taxChoices, context.ui,
                                            RoutePermission(context.vault), query);
                                    }));
-    const FeaturePage taxes{.path = TaxesPage::route,
-                            .area = PageArea::settings,
-                            .order = 30,
-                            .label = QStringLiteral("Taxes"),
-                            .module = QStringLiteral("taxes"),
-                            .actions = {ActionKeys::Taxes::create, ActionKeys::Taxes::edit,
-                                        ActionKeys::Taxes::delete_}};
+    const auto taxes =
+        FeaturePage::recordsTab<ActionKeys::Taxes>(TaxesPage::route, 30, QStringLiteral("Taxes"));
     features.addPage(taxes, FramedRoute::settingsList<SettingsPage>(
                                 context, taxes,
                                 [taxesTab, parameters](const ListQuery &query) {
@@ -87,14 +76,8 @@ void registerCatalogSettings(FeatureRegistry &features,
                                         *taxesTab, *parameters, context.ui,
                                         RoutePermission(context.vault), query);
                                 }));
-    const FeaturePage warehouses{.path = WarehousesPage::route,
-                                 .area = PageArea::settings,
-                                 .order = 60,
-                                 .label = QStringLiteral("Warehouses"),
-                                 .module = QStringLiteral("warehouses"),
-                                 .actions = {ActionKeys::Warehouses::create,
-                                             ActionKeys::Warehouses::edit,
-                                             ActionKeys::Warehouses::delete_}};
+    const auto warehouses = FeaturePage::recordsTab<ActionKeys::Warehouses>(
+        WarehousesPage::route, 60, QStringLiteral("Warehouses"));
     features.addPage(warehouses, listTabRoute<SettingsPage, WarehousesPage, SearchWarehousesEvent>(
                                      context, warehouses, warehouseTab));
 }

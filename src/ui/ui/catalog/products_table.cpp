@@ -118,25 +118,13 @@ QWidget *ProductsTable::photo(const ProductModel &product, QWidget *parent) cons
 }
 
 QWidget *ProductsTable::actions(const ProductModel &product, QWidget *parent) const {
-    const QPointer<QWidget> page(_page);
     ProductsBloc *bloc = &_bloc;
-    const auto go = [page](const QString &location) {
-        if (page)
-            Router::go(page, location);
-    };
     return IconActions::centredRow(
-        {
-            RecordActions::edit(ActionKeys::Products::edit,
-                                [bloc, product] { bloc->add(ShowUpdateProductEvent(product)); }),
-            RecordActions::newOrder(
-                ActionKeys::Products::order,
-                [go, product] { go(documentLink(RoutePaths::createOrder, product)); }),
-            RecordActions::newInvoice(
-                ActionKeys::Products::invoice,
-                [go, product] { go(documentLink(RoutePaths::createInvoice, product)); }),
-            RecordActions::remove(ActionKeys::Products::delete_,
-                                  [bloc, product] { bloc->add(ShowDeleteProductEvent(product)); }),
-        },
+        RecordActions::startingDocuments<ActionKeys::Products>(
+            _page, [bloc, product] { bloc->add(ShowUpdateProductEvent(product)); },
+            documentLink(RoutePaths::createOrder, product),
+            documentLink(RoutePaths::createInvoice, product),
+            [bloc, product] { bloc->add(ShowDeleteProductEvent(product)); }),
         _grants, actionIconSize, 4, 4, parent);
 }
 

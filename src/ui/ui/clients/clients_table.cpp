@@ -74,26 +74,13 @@ QList<TableColumn<ClientModel>> ClientsTable::columns(bool wide) const {
 }
 
 QWidget *ClientsTable::actions(const ClientModel &client, QWidget *parent) const {
-    const QPointer<QWidget> page(_page);
     ClientsBloc *bloc = &_bloc;
-    const auto go = [page](const QString &location) {
-        if (page)
-            Router::go(page, location);
-    };
-    return IconActions::row(
-        {
-            RecordActions::edit(ActionKeys::Clients::edit,
-                                [bloc, client] { bloc->add(ShowUpdateClientEvent(client)); }),
-            RecordActions::newOrder(
-                ActionKeys::Clients::order,
-                [go, client] { go(documentLink(RoutePaths::createOrder, client)); }),
-            RecordActions::newInvoice(
-                ActionKeys::Clients::invoice,
-                [go, client] { go(documentLink(RoutePaths::createInvoice, client)); }),
-            RecordActions::remove(ActionKeys::Clients::delete_,
-                                  [bloc, client] { bloc->add(ShowDeleteClientEvent(client)); }),
-        },
-        _grants, actionIconSize, 4, parent);
+    return IconActions::row(RecordActions::startingDocuments<ActionKeys::Clients>(
+                                _page, [bloc, client] { bloc->add(ShowUpdateClientEvent(client)); },
+                                documentLink(RoutePaths::createOrder, client),
+                                documentLink(RoutePaths::createInvoice, client),
+                                [bloc, client] { bloc->add(ShowDeleteClientEvent(client)); }),
+                            _grants, actionIconSize, 4, parent);
 }
 
 void ClientsTable::show(ListPage *list, const ClientsStateModel &model) const {

@@ -18,13 +18,8 @@ void registerParameters(FeatureRegistry &features) {
             return std::make_unique<SettingsParametersBloc>(
                 context.ui, std::make_shared<ParametersRepository>());
         });
-    const FeaturePage tab{.path = ParametersPage::route,
-                          .area = PageArea::settings,
-                          .order = 50,
-                          .label = QStringLiteral("Parameters"),
-                          .module = QStringLiteral("parameters"),
-                          .actions = {ActionKeys::Parameters::create, ActionKeys::Parameters::edit,
-                                      ActionKeys::Parameters::delete_}};
+    const auto tab = FeaturePage::recordsTab<ActionKeys::Parameters>(ParametersPage::route, 50,
+                                                                     QStringLiteral("Parameters"));
     features.addPage(tab, listTabRoute<SettingsPage, ParametersPage, SearchParametersEvent>(
                               context, tab, tabHolder));
 }

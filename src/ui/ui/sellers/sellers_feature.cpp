@@ -21,13 +21,8 @@ void registerSellers(FeatureRegistry &features) {
             return std::make_unique<SettingsSellersBloc>(context.ui,
                                                          std::make_shared<SellersRepository>());
         });
-    const FeaturePage tab{.path = SellersPage::route,
-                          .area = PageArea::settings,
-                          .order = 40,
-                          .label = QStringLiteral("Sellers"),
-                          .module = QStringLiteral("sellers"),
-                          .actions = {ActionKeys::Sellers::create, ActionKeys::Sellers::edit,
-                                      ActionKeys::Sellers::delete_}};
+    const auto tab = FeaturePage::recordsTab<ActionKeys::Sellers>(SellersPage::route, 40,
+                                                                  QStringLiteral("Sellers"));
     features.addPage(
         tab, listTabRoute<SettingsPage, SellersPage, SearchSellersEvent>(context, tab, tabHolder));
 }

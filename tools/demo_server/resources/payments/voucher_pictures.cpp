@@ -77,11 +77,12 @@ void keep(QJsonObject &payment, const QString &upload, Kept kind) {
 
 void keyStored(Store &store) {
     for (const QString &table : {paymentsTable, refundsTable}) {
-        for (QJsonObject row : store.select(
-                 QStringLiteral("SELECT body FROM %1 WHERE %2 AND NOT %3")
-                     .arg(table, store.containsText().arg(QStringLiteral("body")),
-                          store.containsText().arg(QStringLiteral("body"))),
-                 {QStringLiteral("\"voucherPicture\""), QStringLiteral("\"voucherKey\"")})) {
+        for (QJsonObject row :
+             store.select(QStringLiteral("SELECT body FROM %1 WHERE %2 AND NOT %3")
+                              .arg(table, store.containsText().arg(QStringLiteral("body")),
+                                   store.containsText().arg(QStringLiteral("body"))),
+                          {store.containedText(QStringLiteral("\"voucherPicture\"")),
+                           store.containedText(QStringLiteral("\"voucherKey\""))})) {
             row.insert(keyKey, newKey());
             row.insert(QStringLiteral("photo"), addressOf(row, table));
             store.replace(table, row);

@@ -6,6 +6,27 @@ namespace {
 const QLatin1String idKey("id");
 } // namespace
 
+std::optional<QJsonObject> Records::found(const QString &table, qint64 id) const {
+    QHash<qint64, std::optional<QJsonObject>> &rows = _found[table];
+    const auto known = rows.constFind(id);
+    if (known != rows.cend())
+        return *known;
+    return *rows.insert(id, _store.find(table, id));
+}
+
+QJsonValue Records::built(const QString &table, qint64 id,
+                          const std::function<QJsonObject(const StoredRow &)> &build) const {
+    if (const auto records = _built.constFind(table); records != _built.cend()) {
+        if (const auto known = records->constFind(id); known != records->cend())
+            return *known;
+    }
+    const std::optional<QJsonObject> stored = found(table, id);
+    // A record builds those it embeds first: the table's entry is taken only now.
+    const QJsonValue record = stored ? QJsonValue(build(*stored)) : QJsonValue::Null;
+    _built[table].insert(id, record);
+    return record;
+}
+
 QJsonValue Records::companyId() const {
     return integer(_store.company().value(idKey));
 }
@@ -99,8 +120,8 @@ QJsonObject Records::asParameter(const StoredRow &stored, const QString &type) c
 QJsonValue Records::parameterOrNull(const QJsonValue &id) const {
     if (!id.isDouble())
         return QJsonValue::Null;
-    const auto stored = _store.find(QStringLiteral("parameters"), id.toInteger());
-    return stored ? QJsonValue(parameter(*stored)) : QJsonValue::Null;
+    return built(QStringLiteral("parameters"), id.toInteger(),
+                 [this](const StoredRow &stored) { return parameter(stored); });
 }
 
 QJsonObject Records::tax(const StoredRow &stored) const {
@@ -142,7 +163,7 @@ QJsonArray Records::linkedTaxes(const QString &owner, qint64 ownerId,
                                 const QJsonArray &taxIds) const {
     QJsonArray taxes;
     for (const QJsonValue &taxId : taxIds) {
-        const auto tax = _store.find(QStringLiteral("taxes"), taxId.toInteger());
+        const auto tax = found(QStringLiteral("taxes"), taxId.toInteger());
         if (!tax)
             continue;
         taxes.append(QJsonObject{
@@ -150,7 +171,9 @@ QJsonArray Records::linkedTaxes(const QString &owner, qint64 ownerId,
             {owner + QStringLiteral("Id"), ownerId},
             {owner, QJsonValue::Null},
             {QStringLiteral("taxId"), taxId.toInteger()},
-            {QStringLiteral("tax"), this->tax(*tax)},
+            {QStringLiteral("tax"),
+             built(QStringLiteral("taxes"), taxId.toInteger(),
+                   [this](const StoredRow &stored) { return this->tax(stored); })},
         });
     }
     return taxes;
@@ -158,10 +181,9 @@ QJsonArray Records::linkedTaxes(const QString &owner, qint64 ownerId,
 
 QJsonObject Records::product(const ProductRow &stored) const {
     const qint64 productId = stored.id();
-    const std::optional<StoredRow> familyRow =
-        _store.find(QStringLiteral("families"), stored.familyId());
+    const std::optional<StoredRow> familyRow = found(QStringLiteral("families"), stored.familyId());
     const std::optional<StoredRow> warehouseRow =
-        _store.find(QStringLiteral("warehouses"), stored.warehouseId());
+        found(QStringLiteral("warehouses"), stored.warehouseId());
     const QJsonArray taxes = linkedTaxes(QStringLiteral("product"), productId, stored.taxIds());
     return {
         {QStringLiteral("id"), productId},
@@ -172,7 +194,10 @@ QJsonObject Records::product(const ProductRow &stored) const {
         {QStringLiteral("brandId"), integer(stored.value("brandId"))},
         {QStringLiteral("brand"), parameterOrNull(stored.value("brandId"))},
         {QStringLiteral("familyId"), familyRow ? QJsonValue(familyRow->id()) : QJsonValue::Null},
-        {QStringLiteral("family"), familyRow ? QJsonValue(family(*familyRow)) : QJsonValue::Null},
+        {QStringLiteral("family"),
+         familyRow ? built(QStringLiteral("families"), familyRow->id(),
+                           [this](const StoredRow &stored) { return family(stored); })
+                   : QJsonValue::Null},
         {QStringLiteral("unitMeasurementId"), integer(stored.value("unitMeasurementId"))},
         {QStringLiteral("unitMeasurement"), parameterOrNull(stored.value("unitMeasurementId"))},
         {QStringLiteral("size"), real(stored.value("size"))},
@@ -185,7 +210,9 @@ QJsonObject Records::product(const ProductRow &stored) const {
         {QStringLiteral("warehouseId"),
          warehouseRow ? QJsonValue(warehouseRow->id()) : QJsonValue::Null},
         {QStringLiteral("warehouse"),
-         warehouseRow ? QJsonValue(warehouse(*warehouseRow)) : QJsonValue::Null},
+         warehouseRow ? built(QStringLiteral("warehouses"), warehouseRow->id(),
+                              [this](const StoredRow &stored) { return warehouse(stored); })
+                      : QJsonValue::Null},
         {QStringLiteral("warehouseCode"), warehouseRow ? warehouseRow->text("code") : QString()},
         {QStringLiteral("taxes"), taxes.isEmpty() ? QJsonValue::Null : QJsonValue(taxes)},
         {QStringLiteral("disableStockControl"), !stored.countsStock()},
@@ -204,7 +231,7 @@ QJsonObject Records::seller(const StoredRow &stored) const {
 QJsonValue Records::sellerOrNull(const QJsonValue &id) const {
     if (!id.isDouble())
         return QJsonValue::Null;
-    const auto stored = _store.find(QStringLiteral("sellers"), id.toInteger());
+    const auto stored = found(QStringLiteral("sellers"), id.toInteger());
     return stored ? QJsonValue(seller(*stored)) : QJsonValue::Null;
 }
 
@@ -250,7 +277,7 @@ QJsonObject Records::priceRow(const StoredRow &stored) const {
 QJsonObject Records::priceRange(const StoredRow &stored) const {
     QJsonObject range = priceRow(stored);
     const std::optional<StoredRow> warehouseRow =
-        _store.find(QStringLiteral("warehouses"), stored.integer("warehouseId"));
+        found(QStringLiteral("warehouses"), stored.integer("warehouseId"));
     const std::optional<ProductRow> productRow =
         _store.find(QStringLiteral("products"), stored.integer("productId"));
     range.insert(QStringLiteral("warehouse"),

@@ -2,12 +2,14 @@
 
 #include "store/rows/product_row.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Store;
@@ -64,7 +66,18 @@ private:
     // The taxes of a family or product ("family", "product") as their link records.
     QJsonArray linkedTaxes(const QString &owner, qint64 ownerId, const QJsonArray &taxIds) const;
 
+    // The row of a small table (parameters, families, taxes, warehouses,
+    // sellers) that many records of one answer embed: read once per answer.
+    std::optional<QJsonObject> found(const QString &table, qint64 id) const;
+
+    // The record `build` makes of that row, made once per answer; null when
+    // there is no such row.
+    QJsonValue built(const QString &table, qint64 id,
+                     const std::function<QJsonObject(const StoredRow &)> &build) const;
+
     const Store &_store;
+    mutable QHash<QString, QHash<qint64, std::optional<QJsonObject>>> _found;
+    mutable QHash<QString, QHash<qint64, QJsonValue>> _built;
 };
 
 #include "store/store.h"

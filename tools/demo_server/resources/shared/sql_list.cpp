@@ -47,8 +47,12 @@ std::optional<QList<qint64>> SqlList::foundRows(const Store &store, const QStrin
     return seqs;
 }
 
+bool SqlList::indexable(const Store &store, const QString &text) const {
+    return !textIndex.isEmpty() && store.indexesText() && text.toUcs4().size() >= 3;
+}
+
 std::optional<QList<qint64>> SqlList::indexed(const Store &store, const QString &text) const {
-    if (textIndex.isEmpty() || !store.indexesText() || text.toUcs4().size() < 3)
+    if (!indexable(store, text))
         return std::nullopt;
     QStringList columns;
     for (const QString &column : searched)
@@ -86,21 +90,28 @@ std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQue
         values += filter.values;
     }
     const QString text = wanted(query);
+    std::optional<int> total;
+    const auto count = [&] {
+        return store
+            .value(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(from, whereOf(conditions)),
+                   values)
+            .toInt();
+    };
     if (!text.isEmpty()) {
         // The rows that hold the text, from the text index when it finds
         // few; else each row's searched columns are read (from their index:
-        // see the migrations). A text most rows hold is counted there, and
-        // its first page found by reading the rows in the list's order.
+        // see the migrations).
         QStringList any;
         QVariantList anyValues;
-        if (const auto seqs = indexed(store, text)) {
+        const auto seqs = indexed(store, text);
+        if (seqs) {
             const Filter rows = oneOfRows(*seqs);
             any.append(rows.sql);
             anyValues += rows.values;
         } else {
             for (const QString &column : searched) {
                 any.append(store.containsText().arg(column));
-                anyValues.append(text);
+                anyValues.append(store.containedText(text));
             }
         }
         for (const Filter &filter : alsoFound) {
@@ -109,21 +120,28 @@ std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQue
         }
         conditions.append(within(any.join(QLatin1String(" OR "))));
         values += anyValues;
-        // Few rows found by reading the columns: one pass finds them all, and
-        // the page reads only those.
-        if (const auto found = foundRows(
-                store, QStringLiteral("SELECT t.seq FROM %1%2").arg(from, whereOf(conditions)),
-                values)) {
-            const Filter rows = oneOfRows(*found);
-            conditions = {rows.sql};
-            values = rows.values;
+        // Few rows found: one pass finds them all, and the page reads only
+        // those. When the text index found many, the rows are counted first
+        // (a pass that stopped at the first many could read nearly as far as
+        // the count), and only filters can leave few of them.
+        const bool many = !seqs && indexable(store, text);
+        if (many)
+            total = count();
+        if (!many || *total < foundAtMost) {
+            if (const auto found = foundRows(
+                    store, QStringLiteral("SELECT t.seq FROM %1%2").arg(from, whereOf(conditions)),
+                    values)) {
+                const Filter rows = oneOfRows(*found);
+                conditions = {rows.sql};
+                values = rows.values;
+                total = int(found->size());
+            }
         }
     }
     const QString where = whereOf(conditions);
 
     Window window;
-    window.total =
-        store.value(QStringLiteral("SELECT COUNT(*) FROM %1%2").arg(from, where), values).toInt();
+    window.total = total ? *total : count();
     window.page = ListPage::clampedPage(query, window.total);
     const int size = ListPage::sizeOf(query, window.total);
     window.rows =

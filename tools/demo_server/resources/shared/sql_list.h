@@ -59,6 +59,8 @@ private:
     // The row numbers `sql` selects (its first column), when fewer than foundAtMost.
     std::optional<QList<qint64>> foundRows(const Store &store, const QString &sql,
                                            const QVariantList &values) const;
+    // Whether the text index can find `text`.
+    bool indexable(const Store &store, const QString &text) const;
     // The rows the text index finds holding `text`, when it can and they are few.
     std::optional<QList<qint64>> indexed(const Store &store, const QString &text) const;
 };

@@ -42,6 +42,19 @@ struct FeaturePage {
                 .under = std::move(under)};
     }
 
+    // A settings tab at `path` over records that are created, edited and
+    // deleted with the keys of `Keys` (an ActionKeys::RecordKeys), whose word
+    // is the module's; `more` are its further action keys.
+    template <typename Keys>
+    static FeaturePage recordsTab(QString path, int order, QString label, QStringList more = {}) {
+        return {.path = std::move(path),
+                .area = PageArea::settings,
+                .order = order,
+                .label = std::move(label),
+                .module = Keys::word.toString(),
+                .actions = QStringList{Keys::create, Keys::edit, Keys::delete_} + more};
+    }
+
     // The rail entry shown current over the page: its own, its home page's,
     // or the settings button's.
     QString railEntry() const;
