@@ -3,7 +3,8 @@
 // identification typed, a product tapped among the restaurant's picture tiles,
 // Save, the order's document shown and left). The heap in use is read after
 // the first order and after every fiftieth; once the pages have been visited it
-// must stay flat, and so must the count of widgets and threads.
+// must stay flat, and so must the count of widgets and threads: the last
+// reading within 5 % of the one after 50 orders, which the run says at its end.
 //   build-release/benchmarks/bench_order_day build-release/kelo-demo-server [orders]
 // With KELO_BENCH_NO_TEARDOWN set it ends without closing anything, so that
 // what a heap profiler reports as never freed is what was alive at the end:
@@ -129,7 +130,7 @@ bool makeOrder(DemoProgram &program, int number) {
 // Lets what was closed go (the fade out of the page left, deferred
 // deletions) before reading the heap.
 void settle(Router *router) {
-    QTest::qWaitFor([&] { return !router->fading(); }, patience);
+    (void)QTest::qWaitFor([&] { return !router->fading(); }, patience);
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -167,6 +168,8 @@ int main(int argc, char *argv[]) {
     clock.start();
     qint64 last = 0;
     int since = 0;
+    std::optional<std::size_t> afterFifty;
+    std::optional<std::size_t> atTheEnd;
     for (int number = 1; number <= orders; ++number) {
         if (!makeOrder(program, number))
             return 1;
@@ -175,12 +178,25 @@ int main(int argc, char *argv[]) {
             settle(program.router());
             const qint64 now = clock.elapsed();
             const std::optional<std::size_t> heap = heapInUse();
+            if (number == 50)
+                afterFifty = heap;
+            atTheEnd = heap;
             out << number << '\t' << (heap ? QString::number(*heap / 1024) : QStringLiteral("-"))
                 << '\t' << processStatus("VmRSS") << '\t' << QApplication::allWidgets().size()
                 << '\t' << processStatus("Threads") << '\t' << (now - last) / since << Qt::endl;
             last = now;
             since = 0;
         }
+    }
+    if (afterFifty && atTheEnd && orders > 50) {
+        constexpr double allowed = 1.05;
+        const double ratio = double(*atTheEnd) / double(*afterFifty);
+        out << QStringLiteral("heap after %1 orders: %2x the heap after 50 (at most %3x): %4")
+                   .arg(orders)
+                   .arg(ratio, 0, 'f', 3)
+                   .arg(allowed, 0, 'f', 2)
+                   .arg(ratio <= allowed ? QStringLiteral("held") : QStringLiteral("NOT held"))
+            << Qt::endl;
     }
     if (qEnvironmentVariableIsSet("KELO_BENCH_NO_TEARDOWN"))
         std::_Exit(0);

@@ -1,8 +1,10 @@
 // A quantity change in the order editor, as the user makes it: "Add" or
 // "Subtract" pressed on the newest line, the new-order holder handling the
 // change, the lines table and the amounts panel showing it, and the draft
-// written to its file as the new-order page keeps it. The cost of a change
-// should not grow with the number of lines.
+// written to its file as the new-order page keeps it (on the drafts' writer
+// thread). The cost of a change should not grow with the number of lines.
+// BM_QuantityChange's CPU column is the GUI thread's, where the user waits;
+// BM_QuantityChangeAllThreads counts the whole process, the writer included.
 
 #include "domain/account/current_user_data.h"
 #include "domain/drafts/editor_drafts.h"
@@ -43,7 +45,8 @@ public:
             .clients = std::make_shared<ClientsRepository>(),
             .products = std::make_shared<ProductsRepository>(),
             .documents = {.templates = std::make_shared<TemplatesRepository>(),
-                          .auth = std::make_shared<AuthRepository>()}};
+                          .auth = std::make_shared<AuthRepository>()},
+            .parameters = {}};
         _bloc.reset(new NewOrderBloc(_channel, _vault, _user, std::make_shared<OrdersRepository>(),
                                      repositories));
         auto *drafts = new EditorDrafts(
@@ -135,6 +138,15 @@ BENCHMARK(BM_QuantityChange)
     ->Arg(1000)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::o1);
+
+void BM_QuantityChangeAllThreads(benchmark::State &state) {
+    BM_QuantityChange(state);
+}
+BENCHMARK(BM_QuantityChangeAllThreads)
+    ->Arg(10)
+    ->Arg(1000)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -76,11 +76,22 @@ const std::optional<EditorDraft> &DraftKeeper::last() {
     return _memory;
 }
 
-bool DraftKeeper::sameAsLast(const EditorDraft &before, const EditorDraft &draft) const {
-    // The editor hands the same lists again while nothing changed: equal at once.
-    if (before.client == draft.client && before.sellers == draft.sellers &&
-        before.lines == draft.lines && before.pricesList == draft.pricesList &&
-        before.sources == draft.sources)
+QList<bool> DraftKeeper::unchangedLines(const EditorDraft &before, const EditorDraft &draft) {
+    const qsizetype count = std::min(before.lines.size(), draft.lines.size());
+    // The editor hands the same list again while nothing changed: equal at once.
+    if (before.lines.isSharedWith(draft.lines))
+        return QList<bool>(count, true);
+    QList<bool> unchanged(count);
+    for (qsizetype i = 0; i < count; ++i)
+        unchanged[i] = before.lines.at(i) == draft.lines.at(i);
+    return unchanged;
+}
+
+bool DraftKeeper::sameAsLast(const EditorDraft &before, const EditorDraft &draft,
+                             const QList<bool> &unchanged) const {
+    const bool sameLines = before.lines.size() == draft.lines.size() && !unchanged.contains(false);
+    if (before.client == draft.client && before.sellers == draft.sellers && sameLines &&
+        before.pricesList == draft.pricesList && before.sources == draft.sources)
         return true;
     // A draft read from the file may hold a value in another form than the
     // editor's (a missing seller reads as an empty one); so may one sent with a
@@ -90,19 +101,16 @@ bool DraftKeeper::sameAsLast(const EditorDraft &before, const EditorDraft &draft
     return false;
 }
 
-void DraftKeeper::write(const EditorDraft &draft) {
+void DraftKeeper::write(const EditorDraft &draft, const QList<bool> &unchanged) {
     QList<QByteArray> texts;
     if (!_path.isEmpty()) {
         // The lines are compared in place: a change of one line, or one more
         // line at the end, encodes that line alone.
-        const QList<OrderProductModel> *written =
-            _memory && !_readBack && _lineTexts.size() == _memory->lines.size() ? &_memory->lines
-                                                                                : nullptr;
+        const bool written = _memory && !_readBack && _lineTexts.size() == _memory->lines.size();
         texts.reserve(draft.lines.size());
         for (qsizetype i = 0; i < draft.lines.size(); ++i) {
-            const OrderProductModel &line = draft.lines.at(i);
-            const bool same = written && i < written->size() && written->at(i) == line;
-            texts.append(same ? _lineTexts.at(i) : Json::encode(line));
+            const bool same = written && i < unchanged.size() && unchanged.at(i);
+            texts.append(same ? _lineTexts.at(i) : Json::encode(draft.lines.at(i)));
         }
     }
     _memory = draft;
@@ -122,26 +130,28 @@ bool DraftKeeper::keep(EditorDraft draft) {
         return true;
     }
     const std::optional<EditorDraft> &before = last();
-    const bool sameDocument = before && sameAsLast(*before, draft);
+    const QList<bool> unchanged = before ? unchangedLines(*before, draft) : QList<bool>();
+    const bool sameDocument = before && sameAsLast(*before, draft, unchanged);
     if (sameDocument && before->payment == draft.payment)
         return !std::exchange(_writeFailed, false); // nothing new to keep
     // The key of a save sent for the same document stays: a payment typed
     // again is not another document.
     draft.saveKey = sameDocument ? before->saveKey : QString();
     draft.changedAt = Clock::now();
-    write(draft);
+    write(draft, unchanged);
     return !std::exchange(_writeFailed, false);
 }
 
 QString DraftKeeper::sending(const EditorDraft &draft) {
     const std::optional<EditorDraft> &before = last();
-    const bool same = before && sameAsLast(*before, draft);
+    const QList<bool> unchanged = before ? unchangedLines(*before, draft) : QList<bool>();
+    const bool same = before && sameAsLast(*before, draft, unchanged);
     if (same && !before->saveKey.isEmpty())
         return before->saveKey;
     EditorDraft sent = draft;
     sent.changedAt = same ? before->changedAt : Clock::now();
     sent.saveKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    write(sent);
+    write(sent, unchanged);
     // A save retried after a crash must find its key.
     flush();
     return sent.saveKey;

@@ -59,8 +59,13 @@ private:
     // order at every keystroke.
     const std::optional<EditorDraft> &last();
     // Whether `draft` has the content of `before`, the last draft.
-    bool sameAsLast(const EditorDraft &before, const EditorDraft &draft) const;
-    void write(const EditorDraft &draft);
+    // Which of `draft`'s lines are, in place, those of `before` (each line
+    // compared once, for both questions below).
+    static QList<bool> unchangedLines(const EditorDraft &before, const EditorDraft &draft);
+    bool sameAsLast(const EditorDraft &before, const EditorDraft &draft,
+                    const QList<bool> &unchanged) const;
+    // `unchanged`: of the lines last kept, as unchangedLines gives them.
+    void write(const EditorDraft &draft, const QList<bool> &unchanged);
 
     QString _path;
     std::optional<EditorDraft> _memory;
