@@ -2,6 +2,7 @@
 #include "records/shared/calculations/calc_utilities.h"
 #include "records/shared/calculations/document_figures.h"
 #include "records/shared/calculations/ecuadorian_calculations.h"
+#include "records/shared/calculations/running_figures.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -151,6 +152,66 @@ private Q_SLOTS:
             QVERIFY2(std::abs(shown.subtotal - subtotal * 100) < 1.5, where.constData());
             const double share = clientDiscount.value_or(0) / 100;
             QVERIFY2(std::abs(shown.discount - share * subtotal * 100) < 1.5, where.constData());
+        }
+    }
+
+    // An editor's figures kept across changes (each change works out again
+    // only the lines it touched) equal the figures worked out afresh, after
+    // every change of every kind, to the cent and row by row.
+    void keptFiguresEqualFreshOnes() {
+        const QList<TaxModel> pool{ice, iva15, iva0, fixedHalf, irbp};
+        const QList<double> prices{0.1, 0.35, 1.005, 2.2, 2.675, 4.99, 7.45, 10, 123.456};
+        const QList<double> discounts{0, 0, 5, 10, 12.5, 33.333};
+        const QList<std::optional<double>> clientDiscounts{std::nullopt, 0.0, 5.0, 12.5};
+        for (quint32 seed = 1; seed <= 150; ++seed) {
+            QRandomGenerator random(seed);
+            const auto someLine = [&] {
+                QList<TaxModel> taxes;
+                for (int t = random.bounded(0, 3); t > 0; --t)
+                    taxes.append(pool.at(random.bounded(pool.size())));
+                return line(prices.at(random.bounded(prices.size())), random.bounded(1, 20),
+                            discounts.at(random.bounded(discounts.size())), taxes);
+            };
+            Lines lines;
+            for (int i = random.bounded(0, 40); i > 0; --i)
+                lines.append(someLine());
+            std::optional<double> clientDiscount;
+            RunningFigures kept;
+            for (int change = 0; change < 40; ++change) {
+                const int at = lines.isEmpty() ? 0 : random.bounded(int(lines.size()));
+                switch (lines.isEmpty() ? 0 : random.bounded(8)) {
+                case 0:
+                    lines.append(someLine());
+                    break;
+                case 1:
+                    lines.prepend(someLine());
+                    break;
+                case 2:
+                    lines.removeAt(at);
+                    break;
+                case 3:
+                    lines[at].quantity += random.bounded(2) ? 1 : -0.5;
+                    break;
+                case 4:
+                    lines[at].price = prices.at(random.bounded(prices.size()));
+                    break;
+                case 5:
+                    lines[at].discountPercent = discounts.at(random.bounded(discounts.size()));
+                    break;
+                case 6:
+                    lines[at].product.taxes = someLine().product.taxes;
+                    break;
+                default:
+                    clientDiscount = clientDiscounts.at(random.bounded(clientDiscounts.size()));
+                }
+                const DocumentFigures running = kept.of(lines, clientDiscount);
+                const DocumentFigures fresh = DocumentFigures::of(lines, clientDiscount);
+                const QByteArray where =
+                    "seed " + QByteArray::number(seed) + ", change " + QByteArray::number(change);
+                QVERIFY2(running == fresh, where.constData());
+                QVERIFY2(running.total == specTotalInCents(lines, clientDiscount),
+                         where.constData());
+            }
         }
     }
 };

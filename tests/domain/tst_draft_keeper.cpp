@@ -57,6 +57,7 @@ private Q_SLOTS:
         QCOMPARE(files.size(), 1);
         QVERIFY(!files.first().contains(QStringLiteral("ana")));
         // Nothing of the sign-in goes in.
+        keeper.flush();
         QFile file(keeper.path());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
@@ -109,6 +110,7 @@ private Q_SLOTS:
             QVERIFY(keeper.keep(next));
             EditorDraft expected = next;
             expected.changedAt = _now;
+            keeper.flush();
             QFile file(keeper.path());
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll(), Json::encode(expected));
@@ -213,6 +215,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
         QVERIFY(keeper.keep(typed(1)));
+        keeper.flush();
         QFile file(keeper.path());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("{\"changedAt\": ");
@@ -221,6 +224,89 @@ private Q_SLOTS:
         QVERIFY(!keeper.stored());
         QVERIFY(keeper.keep(typed(2)));
         QCOMPARE(keeper.stored()->lines.size(), 2);
+    }
+
+    // Changes come faster than a large draft is written: whatever was written
+    // or dropped on the way, the file ends as the last change, and a keeper
+    // made after (the next page) reads that without waiting by hand.
+    void aBurstOfChangesEndsAsTheLast_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("clearedAtTheEnd");
+        QTest::newRow("a few lines") << 3 << false;
+        QTest::newRow("a large order") << 800 << false;
+        QTest::newRow("cleared after the burst") << 800 << true;
+    }
+    void aBurstOfChangesEndsAsTheLast() {
+        QFETCH(int, lines);
+        QFETCH(bool, clearedAtTheEnd);
+        QTemporaryDir folder;
+        EditorDraft draft = typed(lines);
+        {
+            DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+            for (int change = 0; change < 60; ++change) {
+                draft.lines[change % lines].quantity += 1;
+                if (change % 7 == 0)
+                    draft.lines.append(typed(lines + 1).lines.last());
+                _now = _now.addMSecs(10);
+                QVERIFY(keeper.keep(draft));
+            }
+            if (clearedAtTheEnd)
+                keeper.clear();
+        }
+        const std::optional<EditorDraft> back =
+            DraftKeeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order")).stored();
+        if (clearedAtTheEnd) {
+            QVERIFY(!back);
+            QCOMPARE(QDir(folder.filePath("drafts")).entryList(QDir::Files), QStringList());
+            return;
+        }
+        QVERIFY(back);
+        QVERIFY(back->sameContent(draft));
+        QCOMPARE(back->changedAt, _now);
+        EditorDraft expected = draft;
+        expected.changedAt = _now;
+        QFile file(
+            DraftKeeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order")).path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), Json::encode(expected));
+        // Replaced whole each time: no temporary left beside it.
+        QCOMPARE(QDir(folder.filePath("drafts")).entryList(QDir::Files).size(), 1);
+    }
+
+    // The key a save goes out with is on disk before the request: a save
+    // retried after a crash must send it again.
+    void theSaveKeyIsOnDiskBeforeItIsSent() {
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        for (int lines = 1; lines <= 400; lines += 40)
+            QVERIFY(keeper.keep(typed(lines)));
+        const QString key = keeper.sending(typed(400));
+        QFile file(keeper.path()); // read as a restarted program would, without waiting
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const std::optional<EditorDraft> onDisk = Json::decode<EditorDraft>(file.readAll());
+        QVERIFY(onDisk);
+        QCOMPARE(onDisk->saveKey, key);
+        QCOMPARE(onDisk->lines.size(), 400);
+    }
+
+    // A write that fails is said at the next change, and the file is read
+    // again then, so the next write starts from what it holds.
+    void aFailedWriteIsSaidAndReadAgain() {
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        QVERIFY(keeper.keep(typed(1)));
+        keeper.flush();
+        // Nothing can replace a folder standing where the file was.
+        QVERIFY(QFile::remove(keeper.path()));
+        QVERIFY(QDir().mkpath(keeper.path() + QStringLiteral("/x")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be kept"));
+        QVERIFY(keeper.keep(typed(2)));
+        keeper.flush();
+        QVERIFY(QDir(keeper.path()).removeRecursively());
+        QVERIFY(!keeper.keep(typed(3)));
+        QCOMPARE(keeper.stored()->lines.size(), 3);
+        QVERIFY(keeper.keep(typed(4)));
+        QCOMPARE(keeper.stored()->lines.size(), 4);
     }
 
     void inMemoryWithoutAFolder() {

@@ -18,8 +18,6 @@
 #include "ui/clients/clients_page.h"
 #include "ui/clients/clients_search_bar.h"
 #include "ui/clients/create_client_view.h"
-#include "ui/clients/info_client_view.h"
-#include "ui/clients/update_client_view.h"
 #include "ui/shared/dialogs/date_picker_popup.h"
 #include "ui/shared/dialogs/dialog_frame.h"
 #include "ui/shared/forms/form_text_field.h"
@@ -431,8 +429,8 @@ private Q_SLOTS:
         ClientsPage *page =
             screen.open("/home/clients?page=3&orderBy=Name&orderType=desc&query=Luc");
         QTest::mouseClick(rowButton(page, 0, "editButton"), Qt::LeftButton);
-        QTRY_VERIFY(ClientsScreen::dialogView<UpdateClientView>());
-        ClientForm *form = ClientsScreen::dialogView<UpdateClientView>()->form();
+        QTRY_VERIFY(ClientsScreen::dialogView<ClientForm>());
+        ClientForm *form = ClientsScreen::dialogView<ClientForm>();
         QCOMPARE(form->identification()->text(), QStringLiteral("1710034065"));
         QCOMPARE(form->identificationType(), QStringLiteral("cc"));
         QCOMPARE(form->dateOfBirth()->text(), QStringLiteral("09/03/1985"));
@@ -464,8 +462,8 @@ private Q_SLOTS:
         ClientsScreen screen(_server);
         ClientsPage *page = screen.open();
         QTest::mouseClick(rowButton(page, 1, "editButton"), Qt::LeftButton);
-        QTRY_VERIFY(ClientsScreen::dialogView<UpdateClientView>());
-        ClientForm *form = ClientsScreen::dialogView<UpdateClientView>()->form();
+        QTRY_VERIFY(ClientsScreen::dialogView<ClientForm>());
+        ClientForm *form = ClientsScreen::dialogView<ClientForm>();
         QCOMPARE(form->dateOfBirth()->text(), QString());
         QCOMPARE(form->discount()->text(), QString());
         QVERIFY(!form->sellerId());
@@ -517,8 +515,8 @@ private Q_SLOTS:
         ClientsScreen screen(_server);
         ClientsPage *page = screen.open();
         TableReading::tapRow(page->list()->table(), 0);
-        QTRY_VERIFY(ClientsScreen::dialogView<InfoClientView>());
-        ClientFormReadOnly *form = ClientsScreen::dialogView<InfoClientView>()->form();
+        QTRY_VERIFY(ClientsScreen::dialogView<ClientFormReadOnly>());
+        ClientFormReadOnly *form = ClientsScreen::dialogView<ClientFormReadOnly>();
         QStringList shown;
         for (const QLineEdit *field : form->fields()) {
             QVERIFY(field->isReadOnly());
@@ -532,8 +530,8 @@ private Q_SLOTS:
         QTRY_COMPARE(form->sellerLabel()->text(), QStringLiteral("Cajero"));
         QVERIFY(form->shopButton());
         QTest::mouseClick(form->editButton(), Qt::LeftButton);
-        QTRY_VERIFY(ClientsScreen::dialogView<UpdateClientView>());
-        QVERIFY(!ClientsScreen::dialogView<InfoClientView>());
+        QTRY_VERIFY(ClientsScreen::dialogView<ClientForm>());
+        QVERIFY(!ClientsScreen::dialogView<ClientFormReadOnly>());
     }
 
     void infoOfAClientWithoutOptionalValues() {
@@ -547,8 +545,8 @@ private Q_SLOTS:
         ClientsScreen screen(_server, {"/home/clients", "Action/clients/view"});
         ClientsPage *page = screen.open();
         locator.get<ClientsBloc>()->add(ShowClientInfoEvent(SampleClients::clients().first()));
-        QTRY_VERIFY(ClientsScreen::dialogView<InfoClientView>());
-        ClientFormReadOnly *form = ClientsScreen::dialogView<InfoClientView>()->form();
+        QTRY_VERIFY(ClientsScreen::dialogView<ClientFormReadOnly>());
+        ClientFormReadOnly *form = ClientsScreen::dialogView<ClientFormReadOnly>();
         QVERIFY(!form->editButton());
         QVERIFY(!form->deleteButton());
         QVERIFY(form->shopButton());
@@ -587,8 +585,8 @@ private Q_SLOTS:
         ClientForm *form = nullptr;
         if (edit) {
             QTest::mouseClick(rowButton(page, 0, "editButton"), Qt::LeftButton);
-            QTRY_VERIFY(ClientsScreen::dialogView<UpdateClientView>());
-            form = ClientsScreen::dialogView<UpdateClientView>()->form();
+            QTRY_VERIFY(ClientsScreen::dialogView<ClientForm>());
+            form = ClientsScreen::dialogView<ClientForm>();
             retype(form->name()->edit(), "Lucía Cevallos Ruiz");
         } else {
             form = openCreate(screen);

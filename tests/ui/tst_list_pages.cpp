@@ -5,10 +5,10 @@
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/registry/locator.h"
+#include "ui/clients/client_form.h"
+#include "ui/clients/client_form_read_only.h"
 #include "ui/clients/clients_page.h"
 #include "ui/clients/create_client_view.h"
-#include "ui/clients/info_client_view.h"
-#include "ui/clients/update_client_view.h"
 #include "ui/sellers/sellers_form.h"
 #include "ui/sellers/sellers_form_read_only.h"
 #include "ui/sellers/sellers_page.h"
@@ -46,6 +46,14 @@ public:
     virtual bool shows(const QString &dialog) const = 0;
     // Deletes the first row through the holder; the text of its success.
     virtual QString deleteFirst() = 0;
+
+protected:
+    // Whether the dialog on show has the title of the key `title`: the create
+    // and edit dialogs of a page may share their form.
+    static bool titled(const QString &title) {
+        const auto *label = SignedInScreen::dialog()->findChild<QLabel *>("dialogTitle");
+        return label && label->text() == i18n(title);
+    }
 };
 
 class ClientsListScreen : public ListScreen {
@@ -76,11 +84,11 @@ public:
     }
     bool shows(const QString &dialog) const override {
         if (dialog == "Info")
-            return SignedInScreen::dialogView<InfoClientView>();
+            return SignedInScreen::dialogView<ClientFormReadOnly>();
         if (dialog == "Create")
             return SignedInScreen::dialogView<CreateClientView>();
         if (dialog == "Update")
-            return SignedInScreen::dialogView<UpdateClientView>();
+            return SignedInScreen::dialogView<ClientForm>() && titled("Edit Client");
         return SignedInScreen::dialogView<DeleteConfirmation>();
     }
     QString deleteFirst() override {
@@ -145,7 +153,6 @@ public:
     bool shows(const QString &dialog) const override {
         if (dialog == "Info")
             return SignedInScreen::dialogView<SellersFormReadOnly>();
-        // Creating and editing share the form: its dialog's title tells them apart.
         if (dialog == "Create" || dialog == "Update")
             return SignedInScreen::dialogView<SellersForm>() &&
                    titled(dialog == "Create" ? "Create Seller" : "Edit Seller");
@@ -159,10 +166,6 @@ public:
 
 private:
     static SettingsSellersBloc *bloc() { return locator.get<SettingsSellersBloc>(); }
-    static bool titled(const QString &title) {
-        const auto *label = SignedInScreen::dialog()->findChild<QLabel *>("dialogTitle");
-        return label && label->text() == i18n(title);
-    }
 
     FakeServer &_server;
     SellersScreen _screen;

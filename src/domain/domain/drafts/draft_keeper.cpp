@@ -1,9 +1,10 @@
 #include "domain/drafts/draft_keeper.h"
 
+#include "domain/drafts/draft_writer.h"
+
 #include "platform/time/clock.h"
 #include "server/vault/box_store.h"
 #include "server/vault/database_service.h"
-#include "server/vault/private_file.h"
 #include "server/vault/vault_storage.h"
 
 #include <QCryptographicHash>
@@ -29,6 +30,15 @@ DraftKeeper::DraftKeeper(QString folder, const QString &owner, const QString &ed
         QStringLiteral("drafts/%1-%2.json").arg(editor, QString::fromLatin1(ownerHash)));
 }
 
+DraftKeeper::~DraftKeeper() {
+    flush();
+}
+
+void DraftKeeper::flush() const {
+    if (!_path.isEmpty())
+        DraftWriter::instance().wait(_path);
+}
+
 DraftKeeper DraftKeeper::forEditor(const DatabaseService &vault, const QString &editor) {
     const QVariantMap user = vault.getUserInformation();
     const QString server = vault.getCustomApiUrl().value_or(QString());
@@ -41,6 +51,7 @@ DraftKeeper DraftKeeper::forEditor(const DatabaseService &vault, const QString &
 std::optional<EditorDraft> DraftKeeper::stored() const {
     if (_path.isEmpty())
         return _memory;
+    flush();
     QFile file(_path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > largestDraft)
         return std::nullopt;
@@ -51,6 +62,11 @@ std::optional<EditorDraft> DraftKeeper::stored() const {
 }
 
 const std::optional<EditorDraft> &DraftKeeper::last() {
+    // What the file holds is not known after a failed write: it is read again.
+    if (_known && !_path.isEmpty() && DraftWriter::instance().takeFailure(_path)) {
+        _known = false;
+        _writeFailed = true;
+    }
     if (!_known) {
         _memory = stored();
         _lineTexts.clear();
@@ -95,12 +111,9 @@ void DraftKeeper::write(const EditorDraft &draft) {
     _readBack = false;
     if (_path.isEmpty())
         return;
-    if (const QString failure = PrivateFile::write(_path, draft.encodedWith(texts));
-        !failure.isEmpty()) {
-        qCWarning(lcDrafts).noquote() << "The draft could not be kept:" << failure;
-        // What the file holds is not known any more: it is read again next time.
-        _known = false;
-    }
+    // Encoded whole and written on the writer's thread, from copies that share
+    // the lines' texts.
+    DraftWriter::instance().write(_path, [draft, texts] { return draft.encodedWith(texts); });
 }
 
 bool DraftKeeper::keep(EditorDraft draft) {
@@ -111,13 +124,13 @@ bool DraftKeeper::keep(EditorDraft draft) {
     const std::optional<EditorDraft> &before = last();
     const bool sameDocument = before && sameAsLast(*before, draft);
     if (sameDocument && before->payment == draft.payment)
-        return true; // nothing new to keep
+        return !std::exchange(_writeFailed, false); // nothing new to keep
     // The key of a save sent for the same document stays: a payment typed
     // again is not another document.
     draft.saveKey = sameDocument ? before->saveKey : QString();
     draft.changedAt = Clock::now();
     write(draft);
-    return _known;
+    return !std::exchange(_writeFailed, false);
 }
 
 QString DraftKeeper::sending(const EditorDraft &draft) {
@@ -129,6 +142,8 @@ QString DraftKeeper::sending(const EditorDraft &draft) {
     sent.changedAt = same ? before->changedAt : Clock::now();
     sent.saveKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
     write(sent);
+    // A save retried after a crash must find its key.
+    flush();
     return sent.saveKey;
 }
 
@@ -137,6 +152,6 @@ void DraftKeeper::clear() {
     _lineTexts.clear();
     _known = true;
     _readBack = false;
-    if (!_path.isEmpty() && QFile::exists(_path) && !QFile::remove(_path))
-        _known = false;
+    if (!_path.isEmpty())
+        DraftWriter::instance().remove(_path);
 }

@@ -11,7 +11,8 @@ class DatabaseService;
 // Keeps the draft of one editor (the new order, invoice or credit note) on the
 // workstation, so that a crash, a kill or a restart loses nothing typed: one
 // file per editor and signed-in user of one server, in the program's data
-// folder, owner-only, replaced whole at each change. A user who signs in after
+// folder, owner-only, replaced whole at each change by the program's
+// DraftWriter, within a moment of it (a read waits for it). A user who signs in after
 // another never sees the other's draft. With no folder (a vault in memory) the
 // draft is kept in memory only.
 //
@@ -25,6 +26,12 @@ public:
     // the server, each signed-in user of each server has their own);
     // `editor`: which editor's ("order", "invoice", "creditNote").
     DraftKeeper(QString folder, const QString &owner, const QString &editor);
+    // Waits until what it kept is written: a page closed, its draft is on disk.
+    ~DraftKeeper();
+    DraftKeeper(const DraftKeeper &) = default;
+    DraftKeeper(DraftKeeper &&) = default;
+    DraftKeeper &operator=(const DraftKeeper &) = default;
+    DraftKeeper &operator=(DraftKeeper &&) = default;
 
     // The keeper of `editor` for the user signed in to the vault's server, in
     // the folder of the program's vault.
@@ -34,12 +41,15 @@ public:
     std::optional<EditorDraft> stored() const;
     // Replaces the draft with `draft`'s content, stamped now; the key of a
     // save sent for the same document stays (whatever payment is typed). An empty draft clears it.
-    // False when the file could not be written.
+    // False when an earlier write of the file is found to have failed (it is
+    // then read again).
     bool keep(EditorDraft draft);
-    // The key the save of `draft`'s content goes out with, kept with it before
-    // it is sent.
+    // The key the save of `draft`'s content goes out with, on disk with it
+    // before it is sent.
     QString sending(const EditorDraft &draft);
     void clear();
+    // Returns once the file holds what was last kept or cleared.
+    void flush() const;
 
     QString path() const { return _path; }
 
@@ -58,6 +68,8 @@ private:
     // whether it was read from the file rather than written here.
     bool _known = false;
     bool _readBack = false;
+    // An earlier write of the file failed, found since keep() last said so.
+    bool _writeFailed = false;
     // The text of each line of a draft written here, to write again the lines
     // a change left as they were.
     QList<QByteArray> _lineTexts;

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QPdfDocument>
+#include <QPdfPageRenderer>
 #include <QPdfView>
 #include <QScreen>
 
@@ -17,6 +18,13 @@ public:
     static constexpr qreal largestRollZoom = 1.5;
 
     using QPdfView::QPdfView;
+    ~DocumentView() override {
+        // Qt 6.4's page renderer stops its rendering thread when it goes but
+        // never deletes it (some 200 bytes left behind each document shown);
+        // made single-threaded, it deletes the thread itself.
+        for (QPdfPageRenderer *renderer : findChildren<QPdfPageRenderer *>())
+            renderer->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
+    }
 
 protected:
     void resizeEvent(QResizeEvent *event) override {

@@ -78,19 +78,21 @@ QByteArray EditorDraft::encodedWith(const QList<QByteArray> &lineTexts) const {
     const qsizetype at = text.indexOf(noLines);
     if (at < 0)
         return Json::encode(*this);
-    qsizetype size = 2;
+    // The lines go in place of the empty list, in one buffer.
+    const qsizetype open = at + noLines.size() - 2;
+    qsizetype size = text.size();
     for (const QByteArray &line : lineTexts)
         size += line.size() + 1;
-    QByteArray lines;
-    lines.reserve(size);
-    lines += '[';
+    QByteArray whole;
+    whole.reserve(size);
+    whole.append(text.constData(), open + 1);
     for (qsizetype i = 0; i < lineTexts.size(); ++i) {
         if (i > 0)
-            lines += ',';
-        lines += lineTexts.at(i);
+            whole += ',';
+        whole += lineTexts.at(i);
     }
-    lines += ']';
-    return text.replace(at + noLines.size() - 2, 2, lines);
+    whole.append(text.constData() + open + 1, text.size() - open - 1);
+    return whole;
 }
 
 EditorDraft EditorDraft::fromJson(const JsonReader &json) {

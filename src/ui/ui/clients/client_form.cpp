@@ -56,6 +56,25 @@ QString ClientForm::companyCountry(AuthBloc &auth) {
     return auth.userData().get().user.company.country;
 }
 
+ClientFormValues ClientForm::valuesOf(const ClientModel &client, const QString &country) {
+    return {
+        .identification = client.ruc,
+        .identificationType = FormValidator::identificationTypes(client.ruc, country),
+        .name = client.name,
+        .dateOfBirth = FormValues::dayMonthYearText(dateTimeOf(client.dateOfBirth)),
+        .city = client.city,
+        .address = client.address,
+        .phone = client.phoneNumber,
+        .homePhone = client.homePhoneNumber.value_or(QString()),
+        .email = client.email,
+        .secondEmail = client.secondEmail.value_or(QString()),
+        .description = client.notes.value_or(QString()),
+        .discount = FormValues::plainDecimal(client.discount),
+        .sellerId = client.sellerId,
+        .secondSellerId = client.secondSellerId,
+    };
+}
+
 ClientForm::ClientForm(const ClientDialogContext &session, const ClientFormValues &values,
                        Options options, QWidget *parent)
     : QWidget(parent)

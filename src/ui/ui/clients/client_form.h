@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/sellers/seller_labels.h"
+#include "records/clients/client_model.h"
 #include "records/clients/create_client_request.h"
 #include "ui/clients/client_dialog_context.h"
 #include "ui/clients/client_form_values.h"
@@ -49,6 +50,9 @@ public:
     static const QStringList &identificationTypes();
     // The country of the current user's company, which chooses the checks.
     static QString companyCountry(AuthBloc &auth);
+    // The edit form's start: the values of `client`; `country` chooses the
+    // identification type.
+    static ClientFormValues valuesOf(const ClientModel &client, const QString &country);
 
     QString identificationType() const { return _type; }
     void setIdentificationType(const QString &type);

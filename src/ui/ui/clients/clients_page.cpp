@@ -2,13 +2,14 @@
 
 #include "domain/shared/app_context.h"
 #include "server/vault/route_permission.h"
+#include "ui/clients/client_form.h"
+#include "ui/clients/client_form_read_only.h"
 #include "ui/clients/clients_search_bar.h"
 #include "ui/clients/clients_table.h"
 #include "ui/clients/create_client_view.h"
-#include "ui/clients/info_client_view.h"
-#include "ui/clients/update_client_view.h"
 #include "ui/shared/lists/delete_confirmation.h"
 #include "ui/shared/lists/list_binding.h"
+#include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/navigation/list_query.h"
 
 ClientsPage::ClientsPage(const AppContext &context, ClientsBloc &bloc, const SellersBloc &sellers,
@@ -27,12 +28,17 @@ ClientsPage::ClientsPage(const AppContext &context, ClientsBloc &bloc, const Sel
     binding->followLayout([this] { return int(ClientsTable::isWide(this)); });
     binding
         ->opens<ShowClientInfo>([this](const ShowClientInfo &state) {
-            InfoClientView::open(this, _session, state.record);
+            RecordDialog::openSidePanel(QStringLiteral("Client"),
+                                        new ClientFormReadOnly(_session, state.record), this);
         })
         .opens<ShowCreateClient>(
             [this](const ShowCreateClient &) { CreateClientView::open(this, _session); })
         .opens<ShowUpdateClient>([this](const ShowUpdateClient &state) {
-            UpdateClientView::open(this, _session, state.record);
+            const ClientFormValues values =
+                ClientForm::valuesOf(state.record, ClientForm::companyCountry(_session.auth));
+            RecordDialog::openSidePanel(
+                QStringLiteral("Edit Client"),
+                new ClientForm(_session, values, {.id = state.record.id, .isEdit = true}), this);
         })
         .opens<ShowDeleteClient>([this, &bloc](const ShowDeleteClient &state) {
             const auto id = state.record.id;

@@ -78,7 +78,7 @@ void AmountDetails::rebuild() {
     if (_shown && _shown->lines.isSharedWith(lines) && _shown->clientDiscount == clientDiscount)
         return;
     _shown = Shown{lines, clientDiscount};
-    const DocumentFigures figures = DocumentFigures::of(lines, clientDiscount);
+    const DocumentFigures figures = _figures.of(lines, clientDiscount);
     _subtotal->setText(money(figures.subtotal));
     _discount->setText(QStringLiteral("- ") + money(figures.discount));
     QList<std::pair<QString, QString>> rows;

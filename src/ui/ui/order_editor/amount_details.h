@@ -3,6 +3,7 @@
 #include "records/catalog/tax_model.h"
 #include "records/clients/client_model.h"
 #include "records/orders/order_product_model.h"
+#include "records/shared/calculations/running_figures.h"
 
 #include <QFrame>
 #include <QList>
@@ -49,6 +50,8 @@ private:
         std::optional<double> clientDiscount;
     };
     std::optional<Shown> _shown;
+    // A change works out again only what its lines add.
+    RunningFigures _figures;
 };
 
 } // namespace order_editor

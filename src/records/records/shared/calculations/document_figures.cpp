@@ -1,39 +1,13 @@
 #include "records/shared/calculations/document_figures.h"
 
-#include "records/catalog/product_model.h"
-#include "records/catalog/product_tax_model.h"
-#include "records/orders/order_product_model.h"
-#include "records/shared/calculations/ecuadorian_calculations.h"
+#include "records/shared/calculations/calc_utilities.h"
+#include "records/shared/calculations/running_figures.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
 namespace {
-bool isTaxOnTax(const TaxModel &tax) {
-    return tax.taxOnTax == QLatin1String("TaxOnTax");
-}
-
-double amountOf(const TaxModel &tax, double quantity, double base) {
-    return tax.useValue ? tax.value * quantity : (tax.value / 100) * base;
-}
-
-// One distinct tax of a document and what its lines add to its row.
-struct Group {
-    TaxModel tax;
-    double amount = 0;
-    double base = 0;
-};
-
-qsizetype groupOf(QList<Group> &groups, const TaxModel &tax) {
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        if (groups.at(i).tax == tax)
-            return i;
-    }
-    groups.append({tax});
-    return groups.size() - 1;
-}
-
 qint64 floorDiv(qint64 value, qint64 by) {
     const qint64 quotient = value / by;
     return (value % by != 0 && (value < 0) != (by < 0)) ? quotient - 1 : quotient;
@@ -88,50 +62,20 @@ qint64 DocumentFigures::taxTotal() const {
 
 DocumentFigures DocumentFigures::of(const QList<OrderProductModel> &lines,
                                     std::optional<double> clientDiscount) {
-    static const QList<ProductTaxModel> none;
-    const double share = clientDiscount.value_or(0) / 100;
-    QList<Group> groups;
-    QList<qsizetype> groupOfTax;
-    double subtotal = 0;
-    for (const OrderProductModel &line : lines) {
-        const double quantity = line.quantity;
-        const double gross = line.price * quantity;
-        const double net = gross - (line.discountPercent / 100) * gross;
-        subtotal += net;
-        const QList<ProductTaxModel> &taxes = line.product.taxes ? *line.product.taxes : none;
-        groupOfTax.clear();
-        for (const ProductTaxModel &entry : taxes)
-            groupOfTax.append(groupOf(groups, entry.tax));
-        // Ordinary taxes on the net, then taxes-on-taxes on the net and those.
-        double ordinary = 0;
-        for (qsizetype i = 0; i < taxes.size(); ++i) {
-            Group &group = groups[groupOfTax.at(i)];
-            if (isTaxOnTax(group.tax))
-                continue;
-            const double amount = amountOf(group.tax, quantity, net);
-            ordinary += amount;
-            group.amount += amount;
-            group.base += net;
-        }
-        const double onTaxBase = net + ordinary;
-        for (qsizetype i = 0; i < taxes.size(); ++i) {
-            Group &group = groups[groupOfTax.at(i)];
-            if (!isTaxOnTax(group.tax))
-                continue;
-            group.amount += amountOf(group.tax, quantity, onTaxBase);
-            group.base += onTaxBase;
-        }
-    }
-    const double total = EcuadorianCalculations().calculateOrderTotal(lines, clientDiscount);
+    return RunningFigures().of(lines, clientDiscount);
+}
 
-    std::stable_sort(groups.begin(), groups.end(), [](const Group &a, const Group &b) {
+DocumentFigures DocumentFigures::fromSums(QList<TaxSum> taxes, double subtotal, double total,
+                                          std::optional<double> clientDiscount) {
+    const double share = clientDiscount.value_or(0) / 100;
+    std::stable_sort(taxes.begin(), taxes.end(), [](const TaxSum &a, const TaxSum &b) {
         return a.tax.type.name < b.tax.type.name;
     });
     DocumentFigures figures;
     figures.total = inCents(CalcUtilities::roundDouble(total, 2));
     QList<double> parts;
     QList<qsizetype> rowOfPart;
-    for (const Group &group : std::as_const(groups)) {
+    for (const TaxSum &group : std::as_const(taxes)) {
         const TaxRow row{group.tax, 0, inCents(group.base - share * group.base)};
         if (!row.isBase()) {
             parts.append(group.amount - share * group.amount);

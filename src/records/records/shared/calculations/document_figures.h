@@ -44,6 +44,18 @@ public:
     // The figures of `lines` with the client's discount percent (none: 0).
     static DocumentFigures of(const QList<OrderProductModel> &lines,
                               std::optional<double> clientDiscount);
+
+    // What the lines add to one distinct tax's row, before the client's discount.
+    class TaxSum {
+    public:
+        TaxModel tax{};
+        double amount = 0;
+        double base = 0;
+    };
+    // The figures from the lines' sums: the distinct taxes in order of first
+    // appearance, the nets' sum, and the total as calculateOrderTotal gives it.
+    static DocumentFigures fromSums(QList<TaxSum> taxes, double subtotal, double total,
+                                    std::optional<double> clientDiscount);
     // Cents as the money text shows them.
     static double inUnits(qint64 cents) { return double(cents) / 100; }
 

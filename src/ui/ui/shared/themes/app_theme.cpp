@@ -4,6 +4,7 @@
 #include "ui/shared/themes/focus_ring.h"
 #include "ui/shared/themes/light_theme.h"
 #include "ui/shared/themes/placeholder_colour.h"
+#include "ui/shared/themes/plain_viewports.h"
 #include "ui/shared/themes/theme_controller.h"
 #include "ui/shared/themes/touch_targets.h"
 #include "ui/shared/themes/wheel_guard.h"
@@ -209,4 +210,5 @@ void AppTheme::apply() const {
     FocusRing::install();
     TouchTargets::install();
     WheelGuard::install();
+    PlainViewports::install();
 }
