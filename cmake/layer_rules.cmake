@@ -22,8 +22,10 @@ set(registry_header platform/registry/locator.h)
 set(registry_layers app)
 set(registry_files "^ui/[a-z_]+/[a-z_]+_feature\\.cpp$" "^ui/shell/feature_registry\\.h$")
 # A feature's registration also builds its holders' repositories, which the
-# holders know by their interfaces: it, and no view, includes a repository.
-set(registration_files "^ui/[a-z_]+/[a-z_]+_feature\\.cpp$")
+# holders know by their interfaces: it, and no view, includes a repository. A
+# set of repositories that several registrations hand out alike is built once,
+# in a <name>_repositories.cpp beside them.
+set(registration_files "^ui/[a-z_]+/[a-z_]+_(feature|repositories)\\.cpp$")
 set(repository_headers "^server/[a-z_]+/[a-z_]+_repository\\.h$")
 
 # Single includes allowed against the rules above, as "<file> <header>".

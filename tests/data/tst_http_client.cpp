@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QSet>
@@ -15,6 +16,23 @@
 #include <QThread>
 
 namespace {
+// The most a loopback connection may hold between the server's writes and the
+// client's reads: the receiver's and the sender's largest socket buffers, as
+// the kernel lets them grow (tcp_rmem and tcp_wmem); 16 MB where it does not
+// say.
+qint64 connectionBuffers() {
+    const auto largest = [](const QString &path) -> qint64 {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        const QList<QByteArray> sizes = file.readAll().simplified().split(' ');
+        return sizes.size() == 3 ? sizes.last().toLongLong() : 0;
+    };
+    const qint64 held = largest(QStringLiteral("/proc/sys/net/ipv4/tcp_rmem")) +
+                        largest(QStringLiteral("/proc/sys/net/ipv4/tcp_wmem"));
+    return held > 0 ? held : qint64(16) << 20;
+}
+
 // Records what it saw and settles the call as it was told to.
 class ScriptedHook : public ErrorHook {
 public:
@@ -448,9 +466,14 @@ private Q_SLOTS:
         QVERIFY(outcome->failure().unreadable);
         QCOMPARE(outcome->failure().reason,
                  QStringLiteral("The server's answer is larger than 32 MB"));
-        // The limit, the read buffer, and what the connection's buffers hold.
+        // The limit, the read buffer, what the connection's buffers hold and a
+        // margin for the network layer's own: well short of the whole stream,
+        // which a client that never stops reads.
+        const qint64 bound = limit + HttpClient::readAhead + connectionBuffers() + (16 << 20);
+        QVERIFY(bound < 4 * limit);
         const qint64 streamed = server.streamedBytes();
-        QVERIFY2(streamed < limit + (16 << 20), qPrintable(QString::number(streamed)));
+        QVERIFY2(streamed < bound,
+                 qPrintable(QStringLiteral("%1 of at most %2").arg(streamed).arg(bound)));
     }
 
     // At the end of the run, calls still waiting for an answer end at once as

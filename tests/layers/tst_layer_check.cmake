@@ -41,6 +41,10 @@ check(views_read_the_vault ui "ui/view.h" PASS)
 check(the_application_reads_the_registry app "app/start.cpp" PASS)
 check(a_features_registration_reads_the_registry ui "ui/clients/clients_feature.cpp" PASS)
 check(a_features_registration_builds_its_repository ui "ui/sellers/sellers_feature.cpp" PASS)
+check(registrations_share_the_repositories_they_build ui "ui/order_editor/editor_repositories.cpp"
+      PASS)
+check(header_of_shared_repositories_builds_none ui "ui/order_editor/editor_repositories.h"
+      "ui/order_editor/editor_repositories.h includes server/sellers/sellers_repository.h")
 check(view_builds_a_repository ui "ui/view_building_a_repository.cpp"
       "ui/view_building_a_repository.cpp includes server/sellers/sellers_repository.h")
 check(record_includes_a_view records "records/record.h;records/record_reading_a_view.cpp"

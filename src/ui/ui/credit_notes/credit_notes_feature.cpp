@@ -3,27 +3,19 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/credit_notes/credit_notes_bloc.h"
 #include "records/credit_notes/credit_notes_permissions.h"
-#include "server/catalog/products_repository.h"
-#include "server/clients/clients_repository.h"
 #include "server/credit_notes/credit_notes_repository.h"
 #include "server/invoices/invoices_repository.h"
-#include "server/parameters/parameters_repository.h"
-#include "server/templates/templates_repository.h"
 #include "ui/credit_notes/credit_notes_page.h"
 #include "ui/credit_notes/new_credit_note_page.h"
 #include "ui/credit_notes/view_credit_note_page.h"
 #include "ui/documents/billed_document_pages.h"
+#include "ui/order_editor/editor_repositories.h"
 
 void registerCreditNotes(FeatureRegistry &features) {
     const AppContext &context = features.context();
     // What the credit-note pages' holders ask the server.
     const auto stored = std::make_shared<CreditNotesRepository>();
-    const OrderEditorRepositories editing{
-        .clients = std::make_shared<ClientsRepository>(),
-        .products = std::make_shared<ProductsRepository>(),
-        .documents = {.templates = std::make_shared<TemplatesRepository>(),
-                      .auth = context.auth.accounts()},
-        .parameters = std::make_shared<ParametersRepository>()};
+    const OrderEditorRepositories editing = order_editor::editorRepositories(context);
     addBilledDocumentPages<CreditNotesPage, CreditNotesBloc, ViewCreditNotePage, NewCreditNotePage>(
         features,
         {.list = {.path = CreditNotesPage::route,

@@ -3,27 +3,19 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/invoices/invoices_bloc.h"
 #include "records/invoices/invoices_permissions.h"
-#include "server/catalog/products_repository.h"
-#include "server/clients/clients_repository.h"
 #include "server/invoices/invoices_repository.h"
 #include "server/orders/orders_repository.h"
-#include "server/parameters/parameters_repository.h"
-#include "server/templates/templates_repository.h"
 #include "ui/documents/billed_document_pages.h"
 #include "ui/invoices/invoices_page.h"
 #include "ui/invoices/new_invoice_page.h"
 #include "ui/invoices/view_invoice_page.h"
+#include "ui/order_editor/editor_repositories.h"
 
 void registerInvoices(FeatureRegistry &features) {
     const AppContext &context = features.context();
     // What the invoice pages' holders ask the server.
     const auto stored = std::make_shared<InvoicesRepository>();
-    const OrderEditorRepositories editing{
-        .clients = std::make_shared<ClientsRepository>(),
-        .products = std::make_shared<ProductsRepository>(),
-        .documents = {.templates = std::make_shared<TemplatesRepository>(),
-                      .auth = context.auth.accounts()},
-        .parameters = std::make_shared<ParametersRepository>()};
+    const OrderEditorRepositories editing = order_editor::editorRepositories(context);
     addBilledDocumentPages<InvoicesPage, InvoicesBloc, ViewInvoicePage, NewInvoicePage>(
         features,
         {.list = {.path = InvoicesPage::route,

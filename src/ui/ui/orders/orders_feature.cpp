@@ -5,11 +5,8 @@
 #include "domain/orders/orders_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "records/orders/orders_permissions.h"
-#include "server/catalog/products_repository.h"
-#include "server/clients/clients_repository.h"
 #include "server/orders/orders_repository.h"
-#include "server/parameters/parameters_repository.h"
-#include "server/templates/templates_repository.h"
+#include "ui/order_editor/editor_repositories.h"
 #include "ui/order_editor/editor_route.h"
 #include "ui/order_editor/order_not_found.h"
 #include "ui/orders/edit_order_page.h"
@@ -29,12 +26,7 @@ void registerOrders(FeatureRegistry &features) {
     });
     // What the pages of one order ask the server, for the holder each visit makes.
     const auto stored = std::make_shared<OrdersRepository>();
-    const OrderEditorRepositories editing{
-        .clients = std::make_shared<ClientsRepository>(),
-        .products = std::make_shared<ProductsRepository>(),
-        .documents = {.templates = std::make_shared<TemplatesRepository>(),
-                      .auth = context.auth.accounts()},
-        .parameters = std::make_shared<ParametersRepository>()};
+    const OrderEditorRepositories editing = order_editor::editorRepositories(context);
     const FeaturePage orders{.path = OrdersPage::route,
                              .order = 50,
                              .label = QStringLiteral("Orders"),
