@@ -17,19 +17,11 @@
 #include "server/vault/database_service.h"
 #include "server/vault/vault_storage.h"
 #include "ui/account/sign_in_again/sign_in_again_dialog.h"
+#include "ui/shared/pictures/qt_picture_cache.h"
 
-#include <QPixmapCache>
 #include <QPointer>
 
 namespace {
-// Qt's process-wide picture cache holds the style's drawn controls, the drop
-// shadows' sources and the program's SVG pictures. Its default limit, 10 MB, is
-// far more than one screen's pictures, and pages made anew at each visit keep
-// adding pictures that are never asked for again (a drawn control is keyed by
-// its size and its widget's palette, which each new widget has its own of): a
-// day of orders filled it to that limit. The least recently used go first.
-constexpr int pictureCacheKb = 2048;
-
 // Every exchange with the server tells the program's pages whether it is there.
 void watchConnection() {
     auto *connection = locator.registerSingleton(std::make_unique<ConnectionMonitor>());
@@ -57,7 +49,7 @@ void askPasswordOver(MyApp *window) {
 QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
                                                       std::shared_ptr<VaultStorage> vault,
                                                       QString systemLanguage) {
-    QPixmapCache::setCacheLimit(pictureCacheKb);
+    QtPictureCache::bypass();
     // Every DatabaseService, the registry's included, works on this vault, and
     // the server client on the account it keeps.
     RequestPipeline::useAccount(std::make_shared<ServerAccount>(vault));

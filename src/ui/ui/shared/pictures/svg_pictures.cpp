@@ -1,10 +1,11 @@
 #include "ui/shared/pictures/svg_pictures.h"
 
+#include <QCache>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -28,16 +29,29 @@ QPixmap render(const QString &path, QSizeF logical, const QColor *tint) {
 }
 
 // The same artwork at the same size and colour is one pixmap for every page
-// that shows it. Pages are built anew at each visit, and Qt's pixmap cache
-// keeps what it derives from a pixmap (icon states, scaled copies) under that
-// pixmap's own key: a new pixmap per page filled it a little more each time.
+// that shows it, drawn once: pages are built anew at each visit. Kept here
+// rather than in Qt's picture cache, which the program gives no room
+// (QtPictureCache); bounded by the pictures' size in kB, the least recently
+// used going first.
+constexpr int picturesKb = 2048;
+
+QCache<QString, QPixmap> &pictures() {
+    static auto *const kept = [] {
+        // Emptied as the application ends, while what draws pictures is there.
+        qAddPostRoutine([] { pictures().clear(); });
+        return new QCache<QString, QPixmap>(picturesKb);
+    }();
+    return *kept;
+}
+
 QPixmap cached(const QString &key, const std::function<QPixmap()> &make) {
-    QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    pixmap = make();
-    if (!pixmap.isNull())
-        QPixmapCache::insert(key, pixmap);
+    if (const QPixmap *kept = pictures().object(key))
+        return *kept;
+    const QPixmap pixmap = make();
+    if (!pixmap.isNull()) {
+        const qint64 kb = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8 / 1024;
+        pictures().insert(key, new QPixmap(pixmap), int(std::clamp<qint64>(kb, 1, picturesKb)));
+    }
     return pixmap;
 }
 
