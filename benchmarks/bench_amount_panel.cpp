@@ -5,6 +5,7 @@
 #include "records/shared/calculations/amount_panel.h"
 #include "records/shared/calculations/ecuadorian_calculations.h"
 #include "records/shared/calculations/order_calculations.h"
+#include "records/shared/calculations/running_figures.h"
 #include "sample_documents.h"
 
 #include <benchmark/benchmark.h>
@@ -68,8 +69,38 @@ void onePlainPass(benchmark::State &state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The editor's amounts after one quantity change: what each line adds is
+// kept (RunningFigures), the changed line alone is worked out again and the
+// sums are taken again over every line. A change is a copy of the line, as
+// the editor makes it; the figures are checked against a single pass first.
+void amountsAfterOneChange(benchmark::State &state) {
+    QList<OrderProductModel> lines = document(state.range(0));
+    RunningFigures running;
+    if (running.of(lines, 5.0) != DocumentFigures::of(lines, 5.0)) {
+        state.SkipWithError("the kept figures differ from a single pass");
+        return;
+    }
+    qsizetype changed = 0;
+    for (auto _ : state) {
+        OrderProductModel line = lines.at(changed);
+        line.quantity = line.quantity == 1 ? 2 : 1;
+        lines[changed] = line;
+        benchmark::DoNotOptimize(running.of(lines, 5.0));
+        changed = (changed + 7919) % lines.size();
+    }
+    if (running.of(lines, 5.0) != DocumentFigures::of(lines, 5.0))
+        state.SkipWithError("the kept figures drifted from a single pass");
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(amountsAfterOneChange)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(amountPanelFigureByFigure)
     ->Arg(1000)
     ->Arg(10000)

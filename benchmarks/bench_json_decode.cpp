@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -179,8 +180,43 @@ void BM_ProductsPageSimdjsonByHand(benchmark::State &state) {
     state.counters["json_bytes"] = double(text.size());
 }
 
+// The two decoders in turn within each iteration, so that both meet the
+// same moment of a shared machine: the time is the layer's, and the ratio
+// of the sums is the figure to read ("layer_over_simdjson").
+void BM_ProductsPageSideBySide(benchmark::State &state) {
+    const QByteArray text = productsJson(int(state.range(0)));
+    const simdjson::padded_string json(text.constData(), std::size_t(text.size()));
+    od::parser parser;
+    double layer = 0;
+    double reference = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        std::optional<ProductsPage> page = Json::decode<ProductsPage>(text);
+        const auto decoded = Clock::now();
+        ProductsPage byHand = referenceDecode(parser, json);
+        const auto done = Clock::now();
+        if (!page || page->rows != byHand.rows) {
+            state.SkipWithError("the two decoders disagree");
+            break;
+        }
+        const double layerSeconds = std::chrono::duration<double>(decoded - start).count();
+        layer += layerSeconds;
+        reference += std::chrono::duration<double>(done - decoded).count();
+        state.SetIterationTime(layerSeconds);
+    }
+    state.counters["layer_over_simdjson"] = reference > 0 ? layer / reference : 0;
+    state.counters["simdjson_us"] =
+        benchmark::Counter(reference * 1e6, benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
+BENCHMARK(BM_ProductsPageSideBySide)
+    ->Arg(10000)
+    ->Repetitions(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 // Each repetition on a line of its own (the aggregates follow).
 BENCHMARK(BM_ProductsPageJsonLayer)
     ->Arg(10)

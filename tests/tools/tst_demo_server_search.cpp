@@ -1,6 +1,7 @@
 #include "demo_server_calls.h"
 
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 namespace {
 using DemoServerCalls::folded;
@@ -103,6 +105,11 @@ class TestDemoServerSearch : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir _folder;
+    // The shop of many invoices, started by the first search of it, and the
+    // whole lists read from it.
+    std::unique_ptr<DemoServerProcess> _many;
+    QString _manyToken;
+    QHash<QString, QList<QJsonObject>> _manyLists;
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(_folder.isValid()); }
@@ -209,21 +216,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("atLeast");
         QTest::newRow("most rows") << "/invoices"
-                                   << "cliente" << 1200;
+                                   << "cliente" << 2400;
         QTest::newRow("few left by the state") << "/invoices/completed"
-                                               << "cliente" << 300;
+                                               << "cliente" << 600;
         QTest::newRow("two characters") << "/invoices"
-                                        << "te" << 1200;
+                                        << "te" << 2400;
         QTest::newRow("two characters, few rows") << "/invoices"
-                                                  << "]?" << 12;
+                                                  << "]?" << 24;
+        QTest::newRow("over a thousand, found by the text index") << "/invoices"
+                                                                  << "cliente 1" << 1111;
+        QTest::newRow("over a thousand by the text index, few left") << "/invoices/completed"
+                                                                     << "cliente 1" << 270;
         QTest::newRow("few hold the text and the state") << "/invoices/completed"
                                                          << "e 1" << 70;
         QTest::newRow("a pattern's characters") << "/invoices"
-                                                << "[promo*]?" << 12;
+                                                << "[promo*]?" << 24;
         QTest::newRow("a pattern's character, alone") << "/invoices"
-                                                      << "*" << 12;
+                                                      << "*" << 24;
         QTest::newRow("a bracket") << "/invoices"
-                                   << "[" << 12;
+                                   << "[" << 24;
         QTest::newRow("no row") << "/invoices"
                                 << "clientes" << 0;
     }
@@ -231,20 +242,25 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, typed);
         QFETCH(int, atLeast);
-        const QString seed = _folder.filePath(QStringLiteral("many.json"));
-        if (!QFile::exists(seed)) {
+        if (!_many) {
+            const QString seed = _folder.filePath(QStringLiteral("many.json"));
             QFile file(seed);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QJsonDocument(withInvoices(1200)).toJson(QJsonDocument::Compact));
+            file.write(QJsonDocument(withInvoices(2400)).toJson(QJsonDocument::Compact));
+            file.close();
+            _many = std::make_unique<DemoServerProcess>(QStringList{"--seed", seed});
+            QVERIFY(_many->start());
+            _manyToken = signIn(*_many);
         }
-        DemoServerProcess server({QStringLiteral("--seed"), seed});
-        QVERIFY(server.start());
-        const QString token = signIn(server);
+        const DemoServerProcess &server = *_many;
+        const QString &token = _manyToken;
+        if (!_manyLists.contains(path))
+            _manyLists.insert(path, wholeList(server, token, path, "invoices"));
         QStringList shown{"invoice.invoiceNumber", "clientName", "clientRuc"};
         if (path == QLatin1String("/invoices"))
             shown.append("invoice.state");
         QList<QJsonObject> expected;
-        for (const QJsonObject &row : wholeList(server, token, path, "invoices")) {
+        for (const QJsonObject &row : _manyLists.value(path)) {
             if (std::any_of(shown.cbegin(), shown.cend(), [&](const QString &field) {
                     return folded(valueAt(row, field).toString()).contains(folded(typed));
                 }))

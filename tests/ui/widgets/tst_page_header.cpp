@@ -373,8 +373,9 @@ private Q_SLOTS:
         shown.window.close();
         QVERIFY(!guard->quitDialog());
         QTRY_VERIFY(!shown.window.isVisible());
-        QCOMPARE(server.requestsTo("POST", logoutPath).size(), 1);
-        QVERIFY(session.vault().credentials().entries().isEmpty());
+        // The sign-out forgets the credentials once the server has answered.
+        QTRY_COMPARE(server.requestsTo("POST", logoutPath).size(), 1);
+        QTRY_VERIFY(session.vault().credentials().entries().isEmpty());
     }
 
     // The window is destroyed while the server is still to answer: the sign-out

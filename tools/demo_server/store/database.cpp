@@ -200,6 +200,9 @@ std::unique_ptr<Database> Database::opened(const Place &place, QString *error,
         try {
             database->value(QStringLiteral("PRAGMA synchronous=FULL"));
             database->value(QStringLiteral("PRAGMA busy_timeout=5000"));
+            // What a statement keeps aside (to undo it alone, or to sort) stays
+            // in memory: a file made and removed for each write costs more.
+            database->value(QStringLiteral("PRAGMA temp_store=MEMORY"));
             // A search or a count reads a whole index: from the file's pages
             // mapped into memory rather than copied page by page.
             database->value(QStringLiteral("PRAGMA mmap_size=%1").arg(qint64(1) << 30));

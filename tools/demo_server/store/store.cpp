@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+
 namespace {
 QString bodyOf(const QJsonObject &row) {
     return QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact));
@@ -370,14 +372,23 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
         return;
     const QVariant seq =
         database().value(QStringLiteral("SELECT seq FROM %1 WHERE id = ?").arg(table), {id});
-    if (!adding)
-        removeBeside(shape, seq);
+    QList<std::pair<QString, qint64>> links;
     for (const TableShape::Link &link : shape.links) {
         for (qint64 value : link.values(row))
-            database().run(
-                QStringLiteral("INSERT INTO links (tbl, name, value, seq) VALUES (?, ?, ?, ?)"),
-                {table, link.name, value, seq});
+            links.append({link.name, value});
     }
+    std::sort(links.begin(), links.end());
+    // A changed row that names what it named leaves its links be: written
+    // again, they would write their index's pages again.
+    const bool sameLinks = !adding && !links.isEmpty() && storedLinks(table, seq) == links;
+    if (!adding)
+        removeBeside(shape, seq, !sameLinks);
+    if (sameLinks)
+        links.clear();
+    for (const auto &[name, value] : links)
+        database().run(
+            QStringLiteral("INSERT INTO links (tbl, name, value, seq) VALUES (?, ?, ?, ?)"),
+            {table, name, value, seq});
     if (shape.items) {
         const QString insertItem = shape.items->insert();
         for (const QVariantList &item : shape.items->rows(row))
@@ -385,12 +396,24 @@ void Store::write(const QString &table, const QJsonObject &row, bool adding) {
     }
 }
 
-void Store::removeBeside(const TableShape &shape, const QVariant &seq) {
+QList<std::pair<QString, qint64>> Store::storedLinks(const QString &table,
+                                                     const QVariant &seq) const {
+    QList<std::pair<QString, qint64>> links;
+    QSqlQuery &query = database().run(
+        QStringLiteral("SELECT name, value FROM links WHERE tbl = ? AND seq = ?"), {table, seq});
+    while (query.next())
+        links.append({query.value(0).toString(), query.value(1).toLongLong()});
+    query.finish();
+    std::sort(links.begin(), links.end());
+    return links;
+}
+
+void Store::removeBeside(const TableShape &shape, const QVariant &seq, bool links) {
     const QString where =
         seq.isNull() ? QStringLiteral("tbl = ?") : QStringLiteral("tbl = ? AND seq = ?");
     const QVariantList values =
         seq.isNull() ? QVariantList{shape.table} : QVariantList{shape.table, seq};
-    if (!shape.links.isEmpty())
+    if (links && !shape.links.isEmpty())
         database().run(QStringLiteral("DELETE FROM links WHERE %1").arg(where), values);
     if (shape.items)
         database().run(QStringLiteral("DELETE FROM %1 WHERE %2").arg(shape.items->table, where),

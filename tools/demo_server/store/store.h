@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 struct TableShape;
 
@@ -117,9 +118,11 @@ private:
     void copyToNaming(const QString &table, const QVariant &id,
                       const std::function<QVariant(const QString &column)> &valueOf);
     QString idText(const QString &table, const QJsonObject &row) const;
-    // Removes what is kept beside the row `seq` of a table (its links and
-    // items); a null `seq` stands for every row.
-    void removeBeside(const TableShape &shape, const QVariant &seq);
+    // Removes what is kept beside the row `seq` of a table (its items, and
+    // its links unless `links` is false); a null `seq` stands for every row.
+    void removeBeside(const TableShape &shape, const QVariant &seq, bool links = true);
+    // The links (name, value) kept for the row `seq` of a table, in order.
+    QList<std::pair<QString, qint64>> storedLinks(const QString &table, const QVariant &seq) const;
 
     struct Local {
         std::unique_ptr<Database> database;

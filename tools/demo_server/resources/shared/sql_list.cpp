@@ -39,10 +39,9 @@ QString whereOf(const QStringList &conditions) {
 } // namespace
 
 std::optional<QList<qint64>> SqlList::foundRows(const Store &store, const QString &sql,
-                                                const QVariantList &values) const {
-    const QList<qint64> seqs =
-        store.numbers(sql + QStringLiteral(" LIMIT %1").arg(foundAtMost), values);
-    if (seqs.size() >= foundAtMost)
+                                                const QVariantList &values, int atMost) const {
+    const QList<qint64> seqs = store.numbers(sql + QStringLiteral(" LIMIT %1").arg(atMost), values);
+    if (seqs.size() >= atMost)
         return std::nullopt;
     return seqs;
 }
@@ -62,7 +61,7 @@ std::optional<QList<qint64>> SqlList::indexed(const Store &store, const QString 
         QStringLiteral("{%1} : \"%2\"")
             .arg(columns.join(u' '), QString(text).replace(u'"', QStringLiteral("\"\"")));
     return foundRows(store, QStringLiteral("SELECT rowid FROM %1 WHERE %1 MATCH ?").arg(textIndex),
-                     {phrase});
+                     {phrase}, indexedAtMost);
 }
 
 std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQuery &query,
@@ -130,7 +129,7 @@ std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQue
         if (!many || *total < foundAtMost) {
             if (const auto found = foundRows(
                     store, QStringLiteral("SELECT t.seq FROM %1%2").arg(from, whereOf(conditions)),
-                    values)) {
+                    values, foundAtMost)) {
                 const Filter rows = oneOfRows(*found);
                 conditions = {rows.sql};
                 values = rows.values;

@@ -56,9 +56,12 @@ private:
     // Beyond this many rows found, a search is counted and paged by reading
     // the rows' searched columns; below it, by the rows found.
     static constexpr int foundAtMost = 1000;
-    // The row numbers `sql` selects (its first column), when fewer than foundAtMost.
+    // The text index gives more: reading each row it finds costs less than
+    // reading every row's searched columns up to about this many.
+    static constexpr int indexedAtMost = 2000;
+    // The row numbers `sql` selects (its first column), when fewer than `atMost`.
     std::optional<QList<qint64>> foundRows(const Store &store, const QString &sql,
-                                           const QVariantList &values) const;
+                                           const QVariantList &values, int atMost) const;
     // Whether the text index can find `text`.
     bool indexable(const Store &store, const QString &text) const;
     // The rows the text index finds holding `text`, when it can and they are few.
