@@ -45,10 +45,9 @@ template <typename Holder> QString orderEditorWord(const typename Holder::StateP
         return "ShowOrder";
     case S::Redirect:
         return "Redirect";
-    case S::Other:
+    default: // the states of one editor alone
         return "Other";
     }
-    return {};
 }
 
 // The word of a state that a document's payment passes through, the kinds

@@ -229,7 +229,11 @@ private Q_SLOTS:
     void smtpSendsTheMessage() {
         FakeSmtp smtp;
         QVERIFY(smtp.start());
-        SmtpClient client({.host = "127.0.0.1", .port = smtp.port(), .startTls = false});
+        SmtpClient client({.host = "127.0.0.1",
+                           .port = smtp.port(),
+                           .startTls = false,
+                           .user = {},
+                           .password = {}});
         QSignalSpy finished(&client, &SmtpClient::finished);
         const QByteArray eml = "Subject: x\r\n\r\nline\r\n.starts with a dot\r\n";
         client.send("kelo@shop.example", "ana@x.ec", eml);
@@ -300,10 +304,14 @@ private Q_SLOTS:
         QVERIFY(closed.listen(QHostAddress::LocalHost));
         const quint16 port = closed.serverPort();
         closed.close();
-        Mailer mailer(
-            {.from = "kelo@shop.example",
-             .smtp = {.host = withSmtp ? "127.0.0.1" : "", .port = port, .startTls = false},
-             .outbox = box});
+        Mailer mailer({.from = "kelo@shop.example",
+                       .publicAddress = {},
+                       .smtp = {.host = withSmtp ? "127.0.0.1" : "",
+                                .port = port,
+                                .startTls = false,
+                                .user = {},
+                                .password = {}},
+                       .outbox = box});
         mailer.send(AccountMail::passwordReset("ana@x.ec", "tok-5", Language::english, {}));
         QTRY_COMPARE(emlFiles(box).size(), 1);
         QFile file(QDir(box).filePath(emlFiles(box).first()));

@@ -3,13 +3,24 @@
 #include "http/json_text.h"
 
 Reply Reply::json(const QJsonValue &value) {
-    return {200, JsonText::write(value)};
+    Reply reply;
+    reply.body = JsonText::write(value);
+    return reply;
 }
 
 Reply Reply::done() {
-    return {200, {}};
+    return {};
+}
+
+Reply Reply::bytes(const QByteArray &body, const QByteArray &contentType) {
+    Reply reply;
+    reply.body = body;
+    reply.contentType = contentType;
+    return reply;
 }
 
 Reply Reply::text(int status, const QString &text) {
-    return {status, text.toUtf8(), "text/plain; charset=utf-8"};
+    Reply reply = bytes(text.toUtf8(), "text/plain; charset=utf-8");
+    reply.status = status;
+    return reply;
 }

@@ -23,4 +23,6 @@ struct Reply {
     static Reply done();
     // A plain text answer, as the server explains a refusal.
     static Reply text(int status, const QString &text);
+    // 200 with a body of the given type: a picture as it was kept.
+    static Reply bytes(const QByteArray &body, const QByteArray &contentType);
 };

@@ -70,8 +70,8 @@ Reply productPicture(const Resources &r, const Call &call) {
     // A picture uploaded with the product, as it came; else the drawn one.
     const QByteArray kept = QByteArray::fromBase64(product.keptPicture().toLatin1());
     if (!kept.isEmpty())
-        return Reply{200, kept, mimeType(kept)};
-    return Reply{200, picture(product), "image/png"};
+        return Reply::bytes(kept, mimeType(kept));
+    return Reply::bytes(picture(product), "image/png");
 }
 
 } // namespace catalog

@@ -230,8 +230,8 @@ Reply picture(const Resources &r, const Call &call) {
     const CompanyRow company = r.store.company();
     if (company.photoNumber() != call.pathId())
         throw Refusal::notFound(QStringLiteral("There is no such picture."));
-    return Reply{200, QByteArray::fromBase64(company.photoData().toLatin1()),
-                 UploadedFile::contentType(company.photoType()).toLatin1()};
+    return Reply::bytes(QByteArray::fromBase64(company.photoData().toLatin1()),
+                        UploadedFile::contentType(company.photoType()).toLatin1());
 }
 
 // This server reaches no ERP: with one configured, a pull of its clients or

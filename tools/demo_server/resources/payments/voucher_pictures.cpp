@@ -49,7 +49,7 @@ Reply picture(const std::optional<QJsonObject> &row, const QString &key) {
     const QByteArray format = QImageReader::imageFormat(&buffer);
     if (bytes.isEmpty() || format.isEmpty())
         throw Refusal::notFound(QStringLiteral("There is no such picture."));
-    return Reply{200, bytes, "image/" + (format == "jpg" ? QByteArray("jpeg") : format)};
+    return Reply::bytes(bytes, "image/" + (format == "jpg" ? QByteArray("jpeg") : format));
 }
 } // namespace
 

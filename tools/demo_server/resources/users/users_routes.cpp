@@ -156,8 +156,8 @@ Reply updatePhoto(const Resources &r, const Call &call) {
 Reply picture(const Resources &r, const Call &call) {
     for (const UserRow user : r.store.rows(usersTable)) {
         if (user.photoNumber() == call.pathId())
-            return Reply{200, QByteArray::fromBase64(user.photoData().toLatin1()),
-                         UploadedFile::contentType(user.photoType()).toLatin1()};
+            return Reply::bytes(QByteArray::fromBase64(user.photoData().toLatin1()),
+                                UploadedFile::contentType(user.photoType()).toLatin1());
     }
     throw Refusal::notFound(QStringLiteral("There is no such picture."));
 }
