@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/billing/paid_document_bloc.h"
+#include "domain/billing/new_billed_document_bloc.h"
 #include "domain/credit_notes/new_credit_note_events.h"
 #include "domain/credit_notes/new_credit_note_states.h"
 #include "server/credit_notes/credit_notes_repository_interfaces.h"

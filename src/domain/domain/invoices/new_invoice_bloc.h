@@ -1,6 +1,6 @@
 #pragma once
 
-#include "domain/billing/paid_document_bloc.h"
+#include "domain/billing/new_billed_document_bloc.h"
 #include "domain/invoices/new_invoice_events.h"
 #include "domain/invoices/new_invoice_states.h"
 #include "server/invoices/invoices_repository_interfaces.h"

@@ -1,4 +1,4 @@
-#include "domain/billing/paid_document_bloc.h"
+#include "domain/billing/new_billed_document_bloc.h"
 
 #include "domain/order_editor/order_document.h"
 #include "domain/order_editor/order_lines.h"
