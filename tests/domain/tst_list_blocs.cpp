@@ -168,7 +168,7 @@ public:
         : RecordedFeature([](const SettingsSellersBloc::StatePtr &state) {
             return listStateWord<SettingsSellersBloc, ShowSellerInfo, ShowCreateSeller,
                                  ShowUpdateSeller, ShowDeleteSeller>(state,
-                                                                     state->model.sellers.size());
+                                                                     state->model.rows.size());
         }) {}
 
     static QList<SellerModel> samples() {
@@ -184,7 +184,7 @@ public:
     void search(const PaginationMetadataModel &page) override {
         bloc()->add(SearchSellersEvent(page));
     }
-    QStringList shownNames() const override { return namesOf(bloc()->model().sellers); }
+    QStringList shownNames() const override { return namesOf(bloc()->model().rows); }
     QStringList sampleNames(int rows) const override { return namesOf(samples().mid(0, rows)); }
 
     void askEveryDialog() override {
@@ -495,7 +495,7 @@ public:
     QString successMessage(const QString &kind) const override { return Tab::success(kind); }
 };
 
-struct FamiliesTab {
+struct FamiliesCase {
     using Holder = SettingsFamiliesBloc;
     using Row = FamilyModel;
     using Info = ShowFamilyInfo;
@@ -513,7 +513,7 @@ struct FamiliesTab {
                 {.id = 2, .code = "BFRI", .name = "Bebidas frías"},
                 {.id = 3, .code = "PAN", .name = "Panadería"}};
     }
-    static const QList<Row> &rows(const SettingsFamilyStateModel &model) { return model.families; }
+    static const QList<Row> &rows(const SettingsFamilyStateModel &model) { return model.rows; }
     static QString name(const Row &row) { return row.name; }
     static void write(Holder &bloc, const QString &kind) {
         const CreateFamilyRequest request{.code = "PAN", .name = "Panadería"};
@@ -537,7 +537,7 @@ struct FamiliesTab {
     }
 };
 
-struct TaxesTab {
+struct TaxesCase {
     using Holder = SettingsTaxesBloc;
     using Row = TaxModel;
     using Info = ShowTaxInfo;
@@ -561,7 +561,7 @@ struct TaxesTab {
         };
         return {tax(1, "IVA", 15), tax(2, "IVA 0", 0), tax(3, "ICE", 0.125)};
     }
-    static const QList<Row> &rows(const SettingsTaxesStateModel &model) { return model.taxes; }
+    static const QList<Row> &rows(const SettingsTaxesStateModel &model) { return model.rows; }
     static QString name(const Row &row) { return row.type.name; }
     static void write(Holder &bloc, const QString &kind) {
         const CreateTaxRequest request{.typeId = 3, .value = 0.125, .taxCode = 2};
@@ -579,7 +579,7 @@ struct TaxesTab {
     }
 };
 
-struct WarehousesTab {
+struct WarehousesCase {
     using Holder = SettingsWarehouseBloc;
     using Row = WarehouseModel;
     using Info = ShowWarehouseInfo;
@@ -597,9 +597,7 @@ struct WarehousesTab {
                 {.id = 2, .code = "COC", .name = "Cocina", .type = "Producción", .state = true},
                 {.id = 3, .code = "BAR", .name = "Barra", .type = "Venta"}};
     }
-    static const QList<Row> &rows(const SettingsWarehousesStateModel &model) {
-        return model.warehouses;
-    }
+    static const QList<Row> &rows(const SettingsWarehousesStateModel &model) { return model.rows; }
     static QString name(const Row &row) { return row.name; }
     static void write(Holder &bloc, const QString &kind) {
         const CreateWarehouseRequest request{.code = "BAR", .name = "Barra", .type = "Venta"};
@@ -617,7 +615,7 @@ struct WarehousesTab {
     }
 };
 
-struct ParametersTab {
+struct ParametersCase {
     using Holder = SettingsParametersBloc;
     using Row = ParameterModel;
     using Info = ShowParameterInfo;
@@ -635,9 +633,7 @@ struct ParametersTab {
                 {.id = 2, .code = "KG", .name = "Kilogramo", .type = "unit_measurement"},
                 {.id = 3, .code = "V", .name = "Visa", .type = "credit_card"}};
     }
-    static const QList<Row> &rows(const SettingsParametersStateModel &model) {
-        return model.parameters;
-    }
+    static const QList<Row> &rows(const SettingsParametersStateModel &model) { return model.rows; }
     static QString name(const Row &row) { return row.name; }
     // A brand: the seller rule has nothing to check.
     static void write(Holder &bloc, const QString &kind) {
@@ -773,10 +769,10 @@ private:
             [] { return std::make_unique<InvoicesFeature>(); });
         QTest::newRow("credit notes")
             << FeatureFactory([] { return std::make_unique<CreditNotesFeature>(); });
-        QTest::newRow("families") << tab<FamiliesTab>();
-        QTest::newRow("taxes") << tab<TaxesTab>();
-        QTest::newRow("warehouses") << tab<WarehousesTab>();
-        QTest::newRow("parameters") << tab<ParametersTab>();
+        QTest::newRow("families") << tab<FamiliesCase>();
+        QTest::newRow("taxes") << tab<TaxesCase>();
+        QTest::newRow("warehouses") << tab<WarehousesCase>();
+        QTest::newRow("parameters") << tab<ParametersCase>();
         QTest::newRow("templates")
             << FeatureFactory([] { return std::make_unique<TemplatesFeature>(); });
     }
@@ -794,16 +790,16 @@ private:
                 << FeatureFactory([] { return std::make_unique<SellersFeature>(); }) << kind;
         }
         for (const QString kind : {"create", "update", "delete"}) {
-            QTest::addRow("taxes %s", qPrintable(kind)) << tab<TaxesTab>() << kind;
-            QTest::addRow("warehouses %s", qPrintable(kind)) << tab<WarehousesTab>() << kind;
-            QTest::addRow("parameters %s", qPrintable(kind)) << tab<ParametersTab>() << kind;
+            QTest::addRow("taxes %s", qPrintable(kind)) << tab<TaxesCase>() << kind;
+            QTest::addRow("warehouses %s", qPrintable(kind)) << tab<WarehousesCase>() << kind;
+            QTest::addRow("parameters %s", qPrintable(kind)) << tab<ParametersCase>() << kind;
         }
         for (const QString kind :
              {"create", "update", "delete", "updateProducts", "migrateFamilies"})
-            QTest::addRow("families %s", qPrintable(kind)) << tab<FamiliesTab>() << kind;
+            QTest::addRow("families %s", qPrintable(kind)) << tab<FamiliesCase>() << kind;
         // The brand import is the parameters holder's.
         QTest::addRow("parameters migrateParameters")
-            << tab<ParametersTab>() << "migrateParameters";
+            << tab<ParametersCase>() << "migrateParameters";
         for (const QString kind : {"Create", "Update", "Delete"})
             QTest::addRow("templates %s", qPrintable(kind))
                 << FeatureFactory([] { return std::make_unique<TemplatesFeature>(); }) << kind;
@@ -932,12 +928,12 @@ private Q_SLOTS:
         QTest::addColumn<FeatureFactory>("make");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("families") << tab<FamiliesTab>() << "migrateFamilies"
+        QTest::newRow("families") << tab<FamiliesCase>() << "migrateFamilies"
                                   << QByteArray(
                                          R"([{"code":"PAN","description":"Panadería"},)"
                                          R"({"code":"BCAL","description":"Bebidas calientes"}])");
         QTest::newRow("brands")
-            << tab<ParametersTab>() << "migrateParameters"
+            << tab<ParametersCase>() << "migrateParameters"
             << QByteArray(R"([{"code":"M2","name":"Nestlé","type":"brand","value":null}])");
     }
     void importsSendTheRowsAsOneList() {

@@ -11,7 +11,7 @@ namespace {
 // What a listener saw, one word per state.
 QString describe(const SettingsSellersBloc::StatePtr &state) {
     return listStateWord<SettingsSellersBloc, ShowSellerInfo, ShowCreateSeller, ShowUpdateSeller,
-                         ShowDeleteSeller>(state, state->model.sellers.size());
+                         ShowDeleteSeller>(state, state->model.rows.size());
 }
 
 const QString searchPath = ServerSession::api("/sellers/search/");
@@ -110,8 +110,8 @@ private Q_SLOTS:
         _server.on("POST", ServerSession::api(path), FakeAnswer::json(status, "{}"));
         postChange(which);
         QCOMPARE(_recorder.ui(), (QStringList{"Loading", "Hide", "Error:" + error}));
-        QCOMPARE(bloc()->model().sellers.first().name, QStringLiteral("Seller 1"));
-        QCOMPARE(bloc()->model().sellers.last().sellerKey, QStringLiteral("K2"));
+        QCOMPARE(bloc()->model().rows.first().name, QStringLiteral("Seller 1"));
+        QCOMPARE(bloc()->model().rows.last().sellerKey, QStringLiteral("K2"));
         QVERIFY(_server.requestsTo("GET", searchPath).isEmpty());
         QVERIFY(_recorder.states().isEmpty()); // the same list again: no new state
     }

@@ -1121,7 +1121,7 @@ bool ScreenTour::openClientInfo() {
 
 bool ScreenTour::openSellerInfo() {
     SettingsSellersBloc &sellers = *locator.get<SettingsSellersBloc>();
-    const auto seller = firstRecord(sellers, &SettingsSellerStateModel::sellers);
+    const auto seller = firstRecord(sellers, &SettingsSellerStateModel::rows);
     if (!seller)
         return fail(QStringLiteral("no seller listed"));
     sellers.add(ShowSellerInfoEvent(*seller));

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "domain/catalog/settings_families_events.h"
-#include "domain/catalog/settings_families_states.h"
-#include "domain/shared/list/list_bloc.h"
-#include "server/catalog/families_repository_interface.h"
+#include "domain/catalog/families_tab.h"
 #include "server/catalog/products_repository_interface.h"
 
 #include <memory>
@@ -13,8 +10,7 @@
 // products at once: it is asked first (AskFamilyTaxesEvent), with how many of
 // the family's products would change. Dialog requests come back as one-shot
 // states; a successful change searches page 1 again.
-class SettingsFamiliesBloc
-    : public ListBloc<SettingsFamiliesStates, LoadingFamily, FamiliesMessage> {
+class SettingsFamiliesBloc : public SettingsListBloc<FamiliesTab> {
 public:
     SettingsFamiliesBloc(UIBloc &ui, std::shared_ptr<FamiliesRepositoryInterface> repository,
                          std::shared_ptr<ProductsRepositoryInterface> products);

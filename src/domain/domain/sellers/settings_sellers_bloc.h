@@ -1,17 +1,40 @@
 #pragma once
 
-#include "domain/sellers/settings_sellers_events.h"
-#include "domain/sellers/settings_sellers_states.h"
-#include "domain/shared/list/list_bloc.h"
+#include "domain/shared/list/settings_list_bloc.h"
+#include "domain/shared/list/settings_tab.h"
+#include "records/sellers/seller_requests.h"
 #include "server/sellers/sellers_repository_interface.h"
 
-#include <memory>
-
-// One page of the sellers settings list, and every change to seller records.
-// Requests to open a seller dialog come back as one-shot states that the page
-// answers. Progress and failures of changes go through the UI channel handed in; a
+// The sellers settings tab: one page of sellers and every change to seller
+// records. Progress and failures of changes go through the UI channel; a
 // successful change searches page 1 of the whole list again.
-class SettingsSellersBloc : public ListBloc<SettingsSellersStates, LoadingSeller, SellersMessage> {
-public:
-    SettingsSellersBloc(UIBloc &ui, std::shared_ptr<SellersRepositoryInterface> repository);
+struct SellersTab : SettingsTab<SellersRepositoryInterface> {
+    // A duplicate reads "This_seller_already_exists"; any other failure its own key.
+    static Writes writes() {
+        return {.created = QStringLiteral("Seller created successfully"),
+                .createFailure = ListFailure::own(),
+                .updated = QStringLiteral("Seller updated successfully"),
+                .updateFailure = ListFailure::fixed(QStringLiteral("Error updating Seller")),
+                .deleted = QStringLiteral("Seller deleted successfully"),
+                .deleteFailure = ListFailure::fixed(QStringLiteral("Error deleting Seller"))};
+    }
 };
+
+using SettingsSellersBloc = SettingsListBloc<SellersTab>;
+// Every state carries the page of sellers on show; the plain one means "show the list".
+using SettingsSellersStates = SettingsSellersBloc::States;
+using LoadingSeller = SettingsSellersBloc::LoadingState;
+using SellersMessage = SettingsSellersBloc::MessageState;
+using ShowSellerInfo = SettingsSellersBloc::ShowInfo;
+using ShowCreateSeller = SettingsSellersBloc::ShowCreate;
+using ShowUpdateSeller = SettingsSellersBloc::ShowUpdate;
+using ShowDeleteSeller = SettingsSellersBloc::ShowDelete;
+
+using SearchSellersEvent = SettingsSellersBloc::SearchEvent;
+using ShowSellerInfoEvent = SettingsSellersBloc::ShowInfoEvent;
+using ShowCreateSellerEvent = SettingsSellersBloc::ShowCreateEvent;
+using ShowUpdateSellerEvent = SettingsSellersBloc::ShowUpdateEvent;
+using ShowDeleteSellerEvent = SettingsSellersBloc::ShowDeleteEvent;
+using CreateSellerEvent = SettingsSellersBloc::CreateEvent;
+using UpdateSellerEvent = SettingsSellersBloc::UpdateEvent;
+using DeleteSellerEvent = SettingsSellersBloc::DeleteEvent;

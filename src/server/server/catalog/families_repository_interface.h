@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/catalog/settings_family_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "server/network/import_upload.h"
 #include "server/shared/settings_list_repository.h"
@@ -11,7 +12,6 @@
 struct CreateFamilyRequest;
 class FamiliesStateModel;
 struct MigrateFamilyRequest;
-class SettingsFamilyStateModel;
 struct UpdateFamilyRequest;
 
 // The product families on the server. Every operation fails by throwing

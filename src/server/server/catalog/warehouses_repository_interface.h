@@ -1,12 +1,12 @@
 #pragma once
 
+#include "records/catalog/settings_warehouses_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "server/shared/settings_list_repository.h"
 
 #include <QCoroTask>
 
 struct CreateWarehouseRequest;
-class SettingsWarehousesStateModel;
 struct UpdateWarehouseRequest;
 class WarehousesStateModel;
 

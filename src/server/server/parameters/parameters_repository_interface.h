@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/parameters/settings_parameters_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "server/network/import_upload.h"
 #include "server/shared/settings_list_repository.h"
@@ -12,7 +13,6 @@ struct CreateParameterRequest;
 struct MigrateParameterRequest;
 class ParameterModel;
 class ParametersStateModel;
-class SettingsParametersStateModel;
 struct UpdateParameterRequest;
 
 // The company's parameters on the server. Every operation fails by throwing

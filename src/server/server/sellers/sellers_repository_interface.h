@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/sellers/settings_seller_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "server/shared/settings_list_repository.h"
 
@@ -7,7 +8,6 @@
 
 struct CreateSellerRequest;
 class SellerStateModel;
-class SettingsSellerStateModel;
 struct UpdateSellerRequest;
 
 // The sellers on the server. Every operation fails by throwing RepositoryError

@@ -83,7 +83,7 @@ FamiliesPage::FamiliesPage(SettingsFamiliesBloc &bloc, TaxesBloc &taxes, UIBloc 
     const auto makeForm = [&bloc, offered](const std::optional<Row> &f) {
         return new FamiliesForm(bloc, offered, f);
     };
-    bindRows<SettingsFamiliesBloc, Row>(bloc, ui, &SettingsFamilyStateModel::families, columns,
+    bindRows<SettingsFamiliesBloc, Row>(bloc, ui, &SettingsFamilyStateModel::rows, columns,
                                         operations)
         .opens<ShowFamilyInfo>(info<Row>(QStringLiteral("Family"), content, operations))
         .opens<ShowCreateFamily>(form(QStringLiteral("Create Family"), makeForm))

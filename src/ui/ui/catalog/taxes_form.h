@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/catalog/settings_taxes_bloc.h"
 #include "records/catalog/tax_model.h"
 #include "records/parameters/parameter_model.h"
 
@@ -13,7 +14,6 @@ class FormRows;
 class FormTextField;
 class QLabel;
 class QPushButton;
-class SettingsTaxesBloc;
 class ToggleIcon;
 
 // The tax form of the create and edit dialogs: the type (one of the company's

@@ -66,7 +66,7 @@ TaxesPage::TaxesPage(SettingsTaxesBloc &bloc, ParametersBloc &parameters, UIBloc
         return new TaxesForm(bloc, parameters.model().tax, t);
     };
     bindRows<SettingsTaxesBloc, Row>(
-        bloc, ui, &SettingsTaxesStateModel::taxes,
+        bloc, ui, &SettingsTaxesStateModel::rows,
         [this] { return columns(window()->width() > calculationColumnWidth); }, operations)
         .opens<ShowTaxInfo>(info<Row>(QStringLiteral("Tax"), content, operations))
         .opens<ShowCreateTax>(form(QStringLiteral("Create Tax"), makeForm))

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "domain/catalog/settings_warehouse_bloc.h"
 #include "records/catalog/warehouse_model.h"
 
 #include <QWidget>
 
 class FormTextField;
 class QPushButton;
-class SettingsWarehouseBloc;
 class ToggleIcon;
 
 // The warehouse form of the create and edit dialogs: code (at most 5

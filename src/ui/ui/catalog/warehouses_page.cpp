@@ -65,7 +65,7 @@ WarehousesPage::WarehousesPage(SettingsWarehouseBloc &bloc, UIBloc &ui,
     const auto makeForm = [&bloc](const std::optional<Row> &w) {
         return new WarehousesForm(bloc, w);
     };
-    bindRows<SettingsWarehouseBloc, Row>(bloc, ui, &SettingsWarehousesStateModel::warehouses,
+    bindRows<SettingsWarehouseBloc, Row>(bloc, ui, &SettingsWarehousesStateModel::rows,
                                          columns, operations)
         .opens<ShowWarehouseInfo>(info<Row>(QStringLiteral("Warehouse"), content, operations))
         .opens<ShowCreateWarehouse>(form(QStringLiteral("Create Warehouse"), makeForm))

@@ -48,7 +48,7 @@ ParametersPage::ParametersPage(SettingsParametersBloc &bloc, UIBloc &ui,
     const auto makeForm = [&bloc](const std::optional<Row> &p) {
         return new ParametersForm(bloc, p);
     };
-    bindRows<SettingsParametersBloc, Row>(bloc, ui, &SettingsParametersStateModel::parameters,
+    bindRows<SettingsParametersBloc, Row>(bloc, ui, &SettingsParametersStateModel::rows,
                                           columns, operations)
         .opens<ShowParameterInfo>(info<Row>(QStringLiteral("Parameter"), content, operations))
         .opens<ShowCreateParameter>(form(QStringLiteral("Create Parameter"), makeForm))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/sellers/settings_sellers_bloc.h"
 #include "records/sellers/seller_model.h"
 
 #include <QWidget>
@@ -7,7 +8,6 @@
 #include <optional>
 
 class FormTextField;
-class SettingsSellersBloc;
 class QPushButton;
 
 // The seller form of the create and edit dialogs: name (at most 60 characters)

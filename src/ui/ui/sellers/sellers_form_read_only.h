@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/sellers/settings_sellers_bloc.h"
 #include "records/sellers/seller_model.h"
 
 #include <QWidget>
@@ -7,7 +8,6 @@
 class QLineEdit;
 class RecordViewActions;
 class RoutePermission;
-class SettingsSellersBloc;
 class QToolButton;
 
 // The seller info dialog's body: name and seller key, read only, and the edit

@@ -35,7 +35,7 @@ SellersPage::SellersPage(SettingsSellersBloc &bloc, UIBloc &ui, const RoutePermi
     const auto makeInfo = [this, &bloc](const Row &s) {
         return new SellersFormReadOnly(bloc, this->grants(), s);
     };
-    bindRows<SettingsSellersBloc, Row>(bloc, ui, &SettingsSellerStateModel::sellers, columns,
+    bindRows<SettingsSellersBloc, Row>(bloc, ui, &SettingsSellerStateModel::rows, columns,
                                        operations)
         .opens<ShowSellerInfo>(form(QStringLiteral("Seller"), makeInfo))
         .opens<ShowCreateSeller>(form(QStringLiteral("Create Seller"), makeForm))

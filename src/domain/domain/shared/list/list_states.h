@@ -70,7 +70,8 @@ public:
 
 // A one-shot state that opens the dialog of one record; the holder follows it
 // at once with the plain state, so asking for the same dialog again is a change.
-template <typename Base, typename Row> class ListDialogState : public Base {
+// `Tag` tells apart two dialogs of one list about the same kind of record.
+template <typename Base, typename Row, typename Tag = void> class ListDialogState : public Base {
 public:
     ListDialogState(typename Base::Model model, Row record)
         : Base(std::move(model), ListStatus::dialog)

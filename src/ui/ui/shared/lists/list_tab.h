@@ -51,7 +51,7 @@ template <typename Row> struct RecordOperations {
 //
 //     offerCreate(QStringLiteral("Create Warehouse"), ActionKeys::Warehouses::create,
 //                 [&bloc] { bloc.add(ShowCreateWarehouseEvent()); });
-//     bindRows(bloc, ui, &SettingsWarehousesStateModel::warehouses, columns, operations)
+//     bindRows(bloc, ui, &SettingsWarehousesStateModel::rows, columns, operations)
 //         .opens<ShowWarehouseInfo>(info(QStringLiteral("Warehouse"), content, operations))
 //         .opens<ShowCreateWarehouse>(form(QStringLiteral("Create Warehouse"), makeForm))
 //         ...
