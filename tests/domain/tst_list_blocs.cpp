@@ -228,7 +228,7 @@ public:
                 return "Message:" + message->message;
             if (dynamic_cast<const orders::LoadingOrders *>(state.get()))
                 return "Loading";
-            return QStringLiteral("List(%1)").arg(state->model.orders.size());
+            return QStringLiteral("List(%1)").arg(state->model.rows.size());
         }) {}
 
     static QStringList names(const QList<OrderModel> &orders) {
@@ -246,7 +246,7 @@ public:
     void search(const PaginationMetadataModel &page) override {
         bloc()->add(SearchOrderEvent(page));
     }
-    QStringList shownNames() const override { return names(bloc()->model().orders); }
+    QStringList shownNames() const override { return names(bloc()->model().rows); }
     QStringList sampleNames(int rows) const override {
         return names(SampleOrders::rows().mid(0, rows));
     }
@@ -295,7 +295,7 @@ public:
                 return "Message:" + message->message;
             if (dynamic_cast<const LoadingInvoices *>(state.get()))
                 return "Loading";
-            return QStringLiteral("List(%1)").arg(state->model.invoices.size());
+            return QStringLiteral("List(%1)").arg(state->model.rows.size());
         }) {}
 
     static QStringList names(const QList<InvoiceModel> &invoices) {
@@ -313,7 +313,7 @@ public:
     void search(const PaginationMetadataModel &page) override {
         bloc()->add(SearchInvoiceEvent(page));
     }
-    QStringList shownNames() const override { return names(bloc()->model().invoices); }
+    QStringList shownNames() const override { return names(bloc()->model().rows); }
     QStringList sampleNames(int rows) const override {
         return names(SampleInvoices::rows().mid(0, rows));
     }
@@ -369,7 +369,7 @@ public:
                 return "Message:" + message->message;
             if (dynamic_cast<const LoadingCreditNotes *>(state.get()))
                 return "Loading";
-            return QStringLiteral("List(%1)").arg(state->model.creditNotes.size());
+            return QStringLiteral("List(%1)").arg(state->model.rows.size());
         }) {}
 
     static QStringList names(const QList<CreditNoteModel> &creditNotes) {
@@ -387,7 +387,7 @@ public:
     void search(const PaginationMetadataModel &page) override {
         bloc()->add(SearchCreditNoteEvent(page));
     }
-    QStringList shownNames() const override { return names(bloc()->model().creditNotes); }
+    QStringList shownNames() const override { return names(bloc()->model().rows); }
     QStringList sampleNames(int rows) const override {
         return names(SampleCreditNotes::rows().mid(0, rows));
     }

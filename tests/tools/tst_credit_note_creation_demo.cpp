@@ -36,8 +36,8 @@ private Q_SLOTS:
     // note with its client, its lines as billed, its number and date.
     void everyCompletedInvoiceImports() {
         const InvoiceStateModel all = completed(QString());
-        QVERIFY(!all.invoices.isEmpty());
-        for (const InvoiceModel &row : all.invoices) {
+        QVERIFY(!all.rows.isEmpty());
+        for (const InvoiceModel &row : all.rows) {
             QCOMPARE(row.invoice.state, QStringLiteral("Completed"));
             const GenerateFromInvoiceRequest request{row.invoice.id};
             const NewCreditNoteStateModel creditNote =
@@ -54,19 +54,19 @@ private Q_SLOTS:
 
     void searchFindsByNumberOrClient() {
         const InvoiceStateModel all = completed(QString());
-        const InvoiceModel first = all.invoices.first();
+        const InvoiceModel first = all.rows.first();
         const InvoiceStateModel byNumber = completed(first.invoice.invoiceNumber);
-        QCOMPARE(byNumber.invoices.size(), 1);
-        QCOMPARE(byNumber.invoices.first().invoice.id, first.invoice.id);
+        QCOMPARE(byNumber.rows.size(), 1);
+        QCOMPARE(byNumber.rows.first().invoice.id, first.invoice.id);
         const InvoiceStateModel byClient = completed(first.clientRuc);
-        QVERIFY(!byClient.invoices.isEmpty());
-        for (const InvoiceModel &row : byClient.invoices)
+        QVERIFY(!byClient.rows.isEmpty());
+        for (const InvoiceModel &row : byClient.rows)
             QCOMPARE(row.clientRuc, first.clientRuc);
     }
 
     // An invalidated invoice (4 in the sample shop) returns nothing.
     void anInvalidatedInvoiceIsRefused() {
-        for (const InvoiceModel &row : completed(QString()).invoices)
+        for (const InvoiceModel &row : completed(QString()).rows)
             QVERIFY(row.invoice.id != 4);
         const GenerateFromInvoiceRequest request{4};
         try {

@@ -7,7 +7,7 @@ InvoicesBloc::InvoicesBloc(UIBloc &ui, std::shared_ptr<InvoicesRepositoryInterfa
         [invoices](const CancelInvoiceEvent &event) { return invoices->cancel(event.request); },
         QStringLiteral("Invoice canceled successfully"),
         [this](const CancelInvoiceEvent &event) -> ListFailure::Text {
-            return [id = event.request.id, rows = model().invoices](const QString &failure) {
+            return [id = event.request.id, rows = model().rows](const QString &failure) {
                 return cancelFailureText(failure, id, rows);
             };
         });

@@ -39,13 +39,13 @@ void CreditNoteInvoicesTable::show(InvoiceStateModel invoices) {
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .maxWidth = 0},
     };
-    showRows(columns, _invoices.invoices);
+    showRows(columns, _invoices.rows);
 }
 
 void CreditNoteInvoicesTable::choose(int row) {
-    if (row < 0 || row >= _invoices.invoices.size())
+    if (row < 0 || row >= _invoices.rows.size())
         return;
-    closeAndAdd(AddCreditNoteInvoiceEvent(_invoices.invoices.at(row).invoice.id));
+    closeAndAdd(AddCreditNoteInvoiceEvent(_invoices.rows.at(row).invoice.id));
 }
 
 } // namespace new_credit_note

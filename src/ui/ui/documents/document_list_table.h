@@ -82,7 +82,7 @@ public:
                 Router::go(page, viewLink(Kind::header(row).id));
         };
         list->showPage(columns(isWide(list), InvoiceListMode::stored(_vault, Kind::autoSyncKey)),
-                       Kind::rows(model), model.metadata, std::function<void(const Row &)>(open));
+                       model.rows, model.metadata, std::function<void(const Row &)>(open));
     }
 
 private:
