@@ -288,7 +288,7 @@ public:
     InvoicesFeature()
         : RecordedFeature([](const InvoicesBloc::StatePtr &state) -> QString {
             if (const auto *shown = dynamic_cast<const ShowCancelInvoice *>(state.get()))
-                return "Delete:" + shown->record.invoice.invoiceNumber;
+                return "Delete:" + shown->record.header.invoiceNumber;
             if (const auto *shown = dynamic_cast<const invoices::ShowErrorErpState *>(state.get()))
                 return "Error:" + shown->record;
             if (const auto *message = dynamic_cast<const InvoicesMessage *>(state.get()))
@@ -301,7 +301,7 @@ public:
     static QStringList names(const QList<InvoiceModel> &invoices) {
         QStringList numbers;
         for (const InvoiceModel &invoice : invoices)
-            numbers << invoice.invoice.invoiceNumber;
+            numbers << invoice.header.invoiceNumber;
         return numbers;
     }
 
@@ -326,7 +326,7 @@ public:
         bloc()->add(invoices::ShowErrorERPEvent(QString()));
     }
     QString firstName() const override {
-        return SampleInvoices::rows().first().invoice.invoiceNumber;
+        return SampleInvoices::rows().first().header.invoiceNumber;
     }
     QStringList everyDialogStates() const override {
         const QString name = firstName();
@@ -361,7 +361,7 @@ public:
     CreditNotesFeature()
         : RecordedFeature([](const CreditNotesBloc::StatePtr &state) -> QString {
             if (const auto *shown = dynamic_cast<const ShowCancelCreditNote *>(state.get()))
-                return "Delete:" + shown->record.creditNote.invoiceNumber;
+                return "Delete:" + shown->record.header.invoiceNumber;
             if (const auto *shown =
                     dynamic_cast<const credit_notes::ShowErrorErpState *>(state.get()))
                 return "Error:" + shown->record;
@@ -375,7 +375,7 @@ public:
     static QStringList names(const QList<CreditNoteModel> &creditNotes) {
         QStringList numbers;
         for (const CreditNoteModel &creditNote : creditNotes)
-            numbers << creditNote.creditNote.invoiceNumber;
+            numbers << creditNote.header.invoiceNumber;
         return numbers;
     }
 
@@ -400,7 +400,7 @@ public:
         bloc()->add(credit_notes::ShowErrorERPEvent(QString()));
     }
     QString firstName() const override {
-        return SampleCreditNotes::rows().first().creditNote.invoiceNumber;
+        return SampleCreditNotes::rows().first().header.invoiceNumber;
     }
     QStringList everyDialogStates() const override {
         const QString name = firstName();

@@ -38,12 +38,12 @@ private Q_SLOTS:
         const InvoiceStateModel all = completed(QString());
         QVERIFY(!all.rows.isEmpty());
         for (const InvoiceModel &row : all.rows) {
-            QCOMPARE(row.invoice.state, QStringLiteral("Completed"));
-            const GenerateFromInvoiceRequest request{row.invoice.id};
+            QCOMPARE(row.header.state, QStringLiteral("Completed"));
+            const GenerateFromInvoiceRequest request{row.header.id};
             const NewCreditNoteStateModel creditNote =
                 awaitTask(CreditNotesRepository().generateFromInvoice(request));
-            QCOMPARE(creditNote.id, std::optional<qint64>(row.invoice.id));
-            QCOMPARE(creditNote.invoiceNumber, row.invoice.invoiceNumber);
+            QCOMPARE(creditNote.id, std::optional<qint64>(row.header.id));
+            QCOMPARE(creditNote.invoiceNumber, row.header.invoiceNumber);
             QCOMPARE(creditNote.client.ruc, row.clientRuc);
             QVERIFY(creditNote.invoiceDate);
             QVERIFY(!creditNote.products.isEmpty());
@@ -55,9 +55,9 @@ private Q_SLOTS:
     void searchFindsByNumberOrClient() {
         const InvoiceStateModel all = completed(QString());
         const InvoiceModel first = all.rows.first();
-        const InvoiceStateModel byNumber = completed(first.invoice.invoiceNumber);
+        const InvoiceStateModel byNumber = completed(first.header.invoiceNumber);
         QCOMPARE(byNumber.rows.size(), 1);
-        QCOMPARE(byNumber.rows.first().invoice.id, first.invoice.id);
+        QCOMPARE(byNumber.rows.first().header.id, first.header.id);
         const InvoiceStateModel byClient = completed(first.clientRuc);
         QVERIFY(!byClient.rows.isEmpty());
         for (const InvoiceModel &row : byClient.rows)
@@ -67,7 +67,7 @@ private Q_SLOTS:
     // An invalidated invoice (4 in the sample shop) returns nothing.
     void anInvalidatedInvoiceIsRefused() {
         for (const InvoiceModel &row : completed(QString()).rows)
-            QVERIFY(row.invoice.id != 4);
+            QVERIFY(row.header.id != 4);
         const GenerateFromInvoiceRequest request{4};
         try {
             awaitTask(CreditNotesRepository().generateFromInvoice(request));

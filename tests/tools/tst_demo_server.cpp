@@ -640,7 +640,7 @@ private Q_SLOTS:
         QSet<QString> states;
         int withErpReport = 0;
         for (const InvoiceModel &row : list.rows) {
-            states.insert(row.invoice.state);
+            states.insert(row.header.state);
             withErpReport += row.errorErp ? 1 : 0;
         }
         QCOMPARE(states, (QSet<QString>{"Completed", "Invalidated"}));
@@ -667,8 +667,8 @@ private Q_SLOTS:
         awaitTask(InvoicesRepository().sendAllToSRI());
         const InvoiceStateModel after = awaitTask(InvoicesRepository().invoices(search(1, "", "")));
         for (const InvoiceModel &row : after.rows) {
-            QCOMPARE(row.sendToSRI, row.invoice.state == QLatin1String("Completed"));
-            if (row.invoice.id == 5)
+            QCOMPARE(row.sendToSRI, row.header.state == QLatin1String("Completed"));
+            if (row.header.id == 5)
                 QVERIFY(!row.errorErp);
         }
         // One the tax authority has authorised has a related document there.

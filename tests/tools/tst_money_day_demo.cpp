@@ -453,11 +453,11 @@ private Q_SLOTS:
         QCOMPARE(orders.rows.first().order.total * 100, double(_order.total));
         const InvoiceStateModel invoices =
             awaitTask(InvoicesRepository().invoices(PaginationMetadataModel::initial()));
-        QCOMPARE(invoices.rows.at(0).invoice.total * 100, double(_second.total));
-        QCOMPARE(invoices.rows.at(1).invoice.total * 100, double(_invoiced.total));
+        QCOMPARE(invoices.rows.at(0).header.total * 100, double(_second.total));
+        QCOMPARE(invoices.rows.at(1).header.total * 100, double(_invoiced.total));
         const CreditNoteStateModel notes =
             awaitTask(CreditNotesRepository().creditNotes(PaginationMetadataModel::initial()));
-        QCOMPARE(notes.rows.first().creditNote.total * 100, double(_credited.total));
+        QCOMPARE(notes.rows.first().header.total * 100, double(_credited.total));
     }
 
     // The drawer counts what came in and what went out: 20.00 + 12.83 - 1.50.

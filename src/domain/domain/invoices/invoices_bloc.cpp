@@ -21,8 +21,8 @@ QString InvoicesBloc::cancelFailureText(const QString &failureText, qint64 id,
                                         const QList<InvoiceModel> &rows) {
     const QString text = i18n(failureText);
     for (const InvoiceModel &row : rows) {
-        if (row.invoice.id == id)
-            return text + QLatin1Char(' ') + row.invoice.invoiceNumber;
+        if (row.header.id == id)
+            return text + QLatin1Char(' ') + row.header.invoiceNumber;
     }
     return text;
 }

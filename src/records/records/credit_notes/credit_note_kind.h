@@ -33,7 +33,7 @@ struct CreditNoteKind {
     static std::optional<qint64> onlySource(const Sources &found) {
         if (found.rows.size() != 1)
             return std::nullopt;
-        return found.rows.first().invoice.id;
+        return found.rows.first().header.id;
     }
 
     // A credit note returns what the invoice billed: its lines keep the unit
@@ -51,8 +51,6 @@ struct CreditNoteKind {
     static DraftSources sourcesOf(const Draft &creditNote);
     static void restoreSources(Draft &creditNote, const DraftSources &sources);
 
-    // Each row's credit note.
-    static const CreditNoteHeaderModel &header(const Row &row) { return row.creditNote; }
     // The list's number column, the invalidate action's key, and the stored
     // credit note's view with the query key that names it.
     static inline const QString numberHeaderKey = QStringLiteral("CreditNote Number");

@@ -50,8 +50,6 @@ struct InvoiceKind {
     static DraftSources sourcesOf(const Draft &invoice);
     static void restoreSources(Draft &invoice, const DraftSources &sources);
 
-    // Each row's invoice.
-    static const InvoiceHeaderModel &header(const Row &row) { return row.invoice; }
     // The list's number column, the invalidate action's key, and the stored
     // invoice's view with the query key that names it.
     static inline const QString numberHeaderKey = QStringLiteral("Invoice Number");
