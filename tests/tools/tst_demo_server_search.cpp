@@ -518,15 +518,6 @@ private Q_SLOTS:
                         QVERIFY2(query.exec(QString::fromLatin1(step).arg(table)),
                                  qPrintable(query.lastError().text()));
                 }
-                // Step 11 joined the searched texts.
-                for (const char *table : {"clients", "products", "orders"}) {
-                    for (const char *step :
-                         {"DROP TRIGGER %1_search_parts_added",
-                          "DROP TRIGGER %1_search_parts_removed",
-                          "DROP TRIGGER %1_search_parts_changed", "DROP TABLE %1_search_parts"})
-                        QVERIFY2(query.exec(QString::fromLatin1(step).arg(table)),
-                                 qPrintable(query.lastError().text()));
-                }
                 for (const QString &statement : DemoServerCalls::beforeTheFiguresStep())
                     QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
                 for (const char *statement :
