@@ -241,20 +241,33 @@ int main(int argc, char *argv[]) {
                 return fail(QStringLiteral("no sign-in"));
         }
 
-        // Each try asks every server in turn, so that they meet the same load.
+        // Each try asks every server in turn, so that they meet the same load,
+        // each try starting from the next server; an untimed first round of
+        // every list warms each server alike (its connections, the pages of
+        // the file it maps).
         const std::size_t count = running.size();
+        QString failure;
+        const auto ask = [&](std::size_t s, const QString &path) {
+            const Answer page =
+                exchange(network, running[s].api + path, QByteArray(), running[s].token);
+            if (page.status != 200)
+                failure = QStringLiteral("%1 answered %2").arg(path).arg(page.status);
+            return page.milliseconds;
+        };
+        for (std::size_t s = 0; s < count; ++s) {
+            for (const auto &list : lists)
+                ask(s, list.second);
+        }
         for (qsizetype row = 0; row < lists.size(); ++row) {
-            const QString path = lists.at(row).second;
             std::vector<QList<double>> times(count);
-            for (int i = 0; i < 7; ++i) {
-                for (std::size_t s = 0; s < count; ++s) {
-                    const Answer page =
-                        exchange(network, running[s].api + path, QByteArray(), running[s].token);
-                    if (page.status != 200)
-                        return fail(QStringLiteral("%1 answered %2").arg(path).arg(page.status));
-                    times[s].append(page.milliseconds);
+            for (std::size_t i = 0; i < 9; ++i) {
+                for (std::size_t step = 0; step < count; ++step) {
+                    const std::size_t s = (i + step) % count;
+                    times[s].append(ask(s, lists.at(row).second));
                 }
             }
+            if (!failure.isEmpty())
+                return fail(failure);
             for (std::size_t s = 0; s < count; ++s)
                 table[row].append(QString::number(median(times[s]), 'f', 1));
         }
@@ -266,8 +279,9 @@ int main(int argc, char *argv[]) {
                                                                           {"price", 2.5},
                                                                           {"discount", 0}}}}})
                 .toJson();
-        for (int i = 0; i < 21; ++i) {
-            for (std::size_t s = 0; s < count; ++s) {
+        for (std::size_t i = 0; i < 21; ++i) {
+            for (std::size_t step = 0; step < count; ++step) {
+                const std::size_t s = (i + step) % count;
                 const Answer created =
                     exchange(network, running[s].api + QStringLiteral("/orders/create"), order,
                              running[s].token);

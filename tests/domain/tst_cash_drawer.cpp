@@ -212,7 +212,7 @@ private Q_SLOTS:
         for (int i = 0; i < presses; ++i)
             bloc->add(billed::CreateDocumentEvent<InvoiceKind>(request));
         QTRY_COMPARE(_server.requestsTo("POST", InvoicePaymentsServer::createPath()).size(), 1);
-        QTRY_VERIFY(!bloc->isCreatingInvoice());
+        QTRY_VERIFY(!bloc->isCreating());
         QTRY_COMPARE(opened.size(), pulses);
         QTRY_COMPARE(printer.pulses(), pulses);
         settle(printer);

@@ -351,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(_server.requestsTo("GET", completedPath).first().query,
                  QStringLiteral("page=1&query=001-002&warehouseFilter=false"
                                 "&completeProductsList=false&isInvoice=false"));
-        QCOMPARE(bloc()->foundInvoices().invoices.size(), found > 1 ? found : 0);
+        QCOMPARE(bloc()->foundSources().invoices.size(), found > 1 ? found : 0);
         if (found == 1)
             QCOMPARE(model().invoiceNumber, QStringLiteral("001-002-000017"));
     }
@@ -368,7 +368,7 @@ private Q_SLOTS:
         _recorder.settle();
         QCOMPARE(_recorder.states(), (QStringList{"InvoiceLoading", "InvoicesPopup(1)",
                                                   "ClientLoading", "ClientsPopup"}));
-        QCOMPARE(bloc()->foundInvoices().invoices.size(), 1);
+        QCOMPARE(bloc()->foundSources().invoices.size(), 1);
         QCOMPARE(bloc()->foundClients().clients, QList<ClientModel>{lucia()});
         QCOMPARE(model(), NewCreditNoteStateModel{});
     }
@@ -388,7 +388,7 @@ private Q_SLOTS:
         _recorder.settle();
         QTRY_COMPARE(bloc()->runningHandlers(), 0);
         QCOMPARE(_recorder.states().last(), QStringLiteral("InvoicesPopup(0)"));
-        QCOMPARE(bloc()->foundInvoices().invoices.size(), 0);
+        QCOMPARE(bloc()->foundSources().invoices.size(), 0);
     }
 
     void clientSearchTakesOneHit() {
@@ -481,7 +481,7 @@ private Q_SLOTS:
         checkOnePaymentAtATime(
             createPath, paymentAnswer(91, 601),
             [this] { bloc()->add(CreateCreditNoteEvent(CreateCreditNoteRequest{.total = 6.3})); },
-            [this] { return bloc()->isCreatingCreditNote(); });
+            [this] { return bloc()->isCreating(); });
     }
 
     void refundViewsMarkTheirChecks() { checkPaymentMarks(); }

@@ -333,7 +333,7 @@ private Q_SLOTS:
         QCOMPARE(_server.requestsTo("GET", orderSearchPath).first().query,
                  QStringLiteral("page=1&query=1710034065&warehouseFilter=false"
                                 "&completeProductsList=false&isInvoice=false"));
-        QCOMPARE(bloc()->foundOrders().orders.size(), found == 1 ? 0 : found);
+        QCOMPARE(bloc()->foundSources().orders.size(), found == 1 ? 0 : found);
     }
 
     void searchesAskForTheInvoice() {
@@ -465,7 +465,7 @@ private Q_SLOTS:
         checkOnePaymentAtATime(
             createPath, paymentAnswer(88, 501),
             [this] { bloc()->add(CreateInvoiceEvent(CreateInvoiceRequest{.total = 3.45})); },
-            [this] { return bloc()->isCreatingInvoice(); });
+            [this] { return bloc()->isCreating(); });
     }
 
     // The payment views mark their own reading of the payment state.

@@ -4,6 +4,7 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/clients/clients_bloc.h"
+#include "domain/credit_notes/new_credit_note_bloc.h"
 #include "domain/order_editor/order_editor_bloc.h"
 #include "domain/sellers/sellers_bloc.h"
 #include "platform/registry/locator.h"
@@ -60,10 +61,13 @@ template <typename Holder> Holder *madeOnRegistry() {
                                                CurrentUserData &, decltype(invoices),
                                                decltype(orders), OrderEditorRepositories>)
         return new Holder(ui, context.vault, user, invoices, orders, editing);
-    else if constexpr (std::is_constructible_v<Holder, UIBloc &, DatabaseService &,
-                                               CurrentUserData &, decltype(creditNotes),
-                                               decltype(invoices), OrderEditorRepositories>)
-        return new Holder(ui, context.vault, user, creditNotes, invoices, editing);
+    else if constexpr (std::is_same_v<Holder, NewCreditNoteBloc>)
+        return new Holder(
+            ui, context.vault, user, creditNotes,
+            [invoices](const PaginationMetadataModel &search) {
+                return invoices->completedInvoices(search);
+            },
+            editing);
     else if constexpr (std::is_constructible_v<Holder, UIBloc &, CurrentUserData &,
                                                decltype(orders), DocumentRepositories>)
         return new Holder(ui, user, orders, documents);

@@ -131,6 +131,12 @@ target_compile_definitions(tst_document_templates PRIVATE
 add_test(NAME tst_document_templates COMMAND tst_document_templates)
 set_tests_properties(tst_document_templates PROPERTIES
     ENVIRONMENT "${kelo_test_environment}" TIMEOUT 60)
+# The search's SQL function on SQLite. Like the tests above, it links the
+# server's parts alone.
+add_executable(tst_sqlite_text_search ${CMAKE_CURRENT_LIST_DIR}/tst_sqlite_text_search.cpp)
+target_link_libraries(tst_sqlite_text_search PRIVATE kelo_demo_server_core Qt6::Sql Qt6::Test)
+add_test(NAME tst_sqlite_text_search COMMAND tst_sqlite_text_search)
+set_tests_properties(tst_sqlite_text_search PROPERTIES ENVIRONMENT "${kelo_test_environment}" TIMEOUT 60)
 # `cmake --install` of this build into a staging folder, and what was installed
 # started from there: the server on its default configuration, the program
 # signing in again from its vault and keyring. Linux: it reads the dynamic

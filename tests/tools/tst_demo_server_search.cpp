@@ -235,6 +235,10 @@ private Q_SLOTS:
                                                       << "*" << 24;
         QTest::newRow("a bracket") << "/invoices"
                                    << "[" << 24;
+        QTest::newRow("at the state's end") << "/invoices"
+                                            << "ated" << 1800;
+        QTest::newRow("a whole state") << "/invoices"
+                                       << "completed" << 600;
         QTest::newRow("no row") << "/invoices"
                                 << "clientes" << 0;
     }

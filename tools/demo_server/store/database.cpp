@@ -1,6 +1,7 @@
 #include "store/database.h"
 
 #include "store/migrations.h"
+#include "store/sqlite_text_search.h"
 
 #include <QSqlError>
 #include <QUrl>
@@ -206,6 +207,7 @@ std::unique_ptr<Database> Database::opened(const Place &place, QString *error,
             // A search or a count reads a whole index: from the file's pages
             // mapped into memory rather than copied page by page.
             database->value(QStringLiteral("PRAGMA mmap_size=%1").arg(qint64(1) << 30));
+            database->_findsText = SqliteTextSearch::addTo(database->_connection);
         } catch (const std::exception &failure) {
             *error = QString::fromStdString(failure.what());
             return nullptr;

@@ -93,6 +93,9 @@ public:
     // The schema version the database is at.
     int version();
 
+    // Whether this SQLite connection has SqliteTextSearch's function.
+    bool findsText() const { return _findsText; }
+
 private:
     Database(QSqlDatabase connection, Place place);
     // A new connection; an SQLite `checkedFile` is checked first (checkFile).
@@ -112,4 +115,5 @@ private:
     bool _inTransaction = false;
     Intent _intent = Intent::Write;
     bool _wrote = false;
+    bool _findsText = false;
 };

@@ -3,6 +3,7 @@
 #include "store/database.h"
 #include "store/missing_row.h"
 #include "store/money.h"
+#include "store/sqlite_text_search.h"
 #include "store/stored_row.h"
 #include "store/table_shapes.h"
 
@@ -254,15 +255,19 @@ void Store::change(const QString &sql, const QVariantList &values) {
     database().run(sql, values).finish();
 }
 
-// SQLite's GLOB skips to the next place the pattern's first character holds
-// (instr compares at every place): a search reads many rows this way.
+// On SQLite, SqliteTextSearch's function where the connection has it; else
+// GLOB, which skips to the next place the pattern's first character holds
+// (instr compares at every place).
 QString Store::containsText() const {
-    return _place.kind == Database::Kind::Sqlite ? QStringLiteral("%1 GLOB ?")
-                                                 : QStringLiteral("strpos(%1, ?) > 0");
+    if (_place.kind != Database::Kind::Sqlite)
+        return QStringLiteral("strpos(%1, ?) > 0");
+    return database().findsText()
+               ? QLatin1String(SqliteTextSearch::name) + QStringLiteral("(%1, ?)")
+               : QStringLiteral("%1 GLOB ?");
 }
 
 QVariant Store::containedText(const QString &text) const {
-    if (_place.kind != Database::Kind::Sqlite)
+    if (_place.kind != Database::Kind::Sqlite || database().findsText())
         return text;
     // The pattern's own characters stand for themselves in brackets.
     QString pattern = QStringLiteral("*");

@@ -5,6 +5,7 @@
 #include "records/credit_notes/credit_notes_permissions.h"
 #include "records/credit_notes/new_credit_note_state_model.h"
 #include "records/credit_notes/view_credit_note_state_model.h"
+#include "records/drafts/editor_draft.h"
 #include "records/invoices/invoice_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "records/shared/search_requests.h"
@@ -34,6 +35,21 @@ struct CreditNoteKind {
             return std::nullopt;
         return found.invoices.first().invoice.id;
     }
+
+    // A credit note returns what the invoice billed: its lines keep the unit
+    // price and discount they were billed at, may only fall, and no product
+    // is added to them.
+    static constexpr bool returnsBilledLines = true;
+    // The translation key of what keeps "Pay" from opening the refund
+    // dialog: no client, or no lines; nothing when it may open.
+    static std::optional<QString> paymentRefusal(const Draft &creditNote);
+    // Another client's credit note no longer shows the invoice's number and date.
+    static void clientChanged(Draft &next);
+    // What ties the credit note to the invoice it is made from (its
+    // identifier, number and date, state and comment), which a draft keeps
+    // and puts back; a local change keeps it too.
+    static DraftSources sourcesOf(const Draft &creditNote);
+    static void restoreSources(Draft &creditNote, const DraftSources &sources);
 
     // The list's rows and each one's credit note.
     static const QList<Row> &rows(const Page &page) { return page.creditNotes; }

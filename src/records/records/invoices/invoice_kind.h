@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/drafts/editor_draft.h"
 #include "records/invoices/create_invoice_request.h"
 #include "records/invoices/invoice_state_model.h"
 #include "records/invoices/invoices_permissions.h"
@@ -34,6 +35,20 @@ struct InvoiceKind {
             return std::nullopt;
         return found.orders.first().order.id;
     }
+
+    // The invoice being made sells from stock at today's prices; a credit
+    // note returns what an invoice billed.
+    static constexpr bool returnsBilledLines = false;
+    // The translation key of what keeps "Pay" from opening the payment
+    // dialog: no lines, or a line without taxes; nothing when it may open.
+    static std::optional<QString> paymentRefusal(const Draft &invoice);
+    // A change of client keeps the orders' links.
+    static void clientChanged(Draft &) {}
+    // What ties the invoice to the orders it is made from, which a draft keeps
+    // and puts back; a local change keeps it too, so those orders are closed
+    // by the invoice and not invoiced twice.
+    static DraftSources sourcesOf(const Draft &invoice);
+    static void restoreSources(Draft &invoice, const DraftSources &sources);
 
     // The list's rows and each one's invoice.
     static const QList<Row> &rows(const Page &page) { return page.invoices; }

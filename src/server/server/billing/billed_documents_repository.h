@@ -11,8 +11,9 @@
 // What an invoice and a credit note ask of their resources alike: a page of
 // the list, one stored document, one payment or refund (the first creating the
 // document), its payment state and payments, passing it on to the tax
-// authority (SRI) or to the ERP, and invalidating it. `Kind` names its
-// records. Every operation fails by throwing RepositoryError with one text.
+// authority (SRI) or to the ERP, invalidating it, and a new one drawn up
+// from a source document (an order, an invoice). `Kind` names its records. Every operation fails by
+// throwing RepositoryError with one text.
 template <typename Kind> class BilledDocumentsRepository {
 public:
     using DocumentKind = Kind;
@@ -32,4 +33,6 @@ public:
     virtual QCoro::Task<> sendToSRI(qint64 documentId) = 0;
     virtual QCoro::Task<> sendToERP(qint64 documentId) = 0;
     virtual QCoro::Task<> cancel(const typename Kind::CancelRequest &request) = 0;
+    // The new document the server draws up from source document `sourceId`.
+    virtual QCoro::Task<typename Kind::Draft> prepare(qint64 sourceId) = 0;
 };

@@ -9,7 +9,7 @@
 // The server's operations that one kind of billed document shares.
 struct BilledDocumentRoutes {
     const ApiOperation &list, &document, &create, &checkPayment, &payments, &sendToSRI, &sendToERP,
-        &cancel;
+        &cancel, &prepare;
     // The statuses an invalidation maps to texts of its own.
     QList<StatusText> cancelStatuses = {};
 };
@@ -49,6 +49,10 @@ public:
     QCoro::Task<> cancel(const typename Kind::CancelRequest &request) override {
         return RequestPipeline::run<void>(apiCall(
             _routes.cancel, {.body = Json::encode(request), .statuses = _routes.cancelStatuses}));
+    }
+
+    QCoro::Task<typename Kind::Draft> prepare(qint64 sourceId) override {
+        return RequestPipeline::run<typename Kind::Draft>(apiCall(_routes.prepare, sourceId));
     }
 
 private:

@@ -12,13 +12,8 @@ CreditNotesRepository::CreditNotesRepository()
           .sendToSRI = api("POST /creditnotes/SendSRI/{id}"),
           .sendToERP = api("POST /creditnotes/send/{id}"),
           .cancel = api("POST /creditnotes/cancel"),
+          .prepare = api("GET /creditnotes/generateFromInvoice/{id}"),
       }) {
-}
-
-QCoro::Task<NewCreditNoteStateModel>
-CreditNotesRepository::generateFromInvoice(const GenerateFromInvoiceRequest &request) {
-    return RequestPipeline::run<NewCreditNoteStateModel>(
-        apiCall(api("GET /creditnotes/generateFromInvoice/{id}"), request.id));
 }
 
 QCoro::Task<> CreditNotesRepository::sendAllToERP() {

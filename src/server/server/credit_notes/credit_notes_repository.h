@@ -9,7 +9,5 @@ class CreditNotesRepository : public BilledDocumentsRequests<CreditNotesReposito
 public:
     CreditNotesRepository();
 
-    QCoro::Task<NewCreditNoteStateModel>
-    generateFromInvoice(const GenerateFromInvoiceRequest &request) override;
     QCoro::Task<> sendAllToERP() override;
 };

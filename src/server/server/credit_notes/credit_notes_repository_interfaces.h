@@ -16,7 +16,9 @@ public:
         return document(request);
     }
     // A new credit note drawn up from an invoice.
-    virtual QCoro::Task<NewCreditNoteStateModel>
-    generateFromInvoice(const GenerateFromInvoiceRequest &request) = 0;
+    QCoro::Task<NewCreditNoteStateModel>
+    generateFromInvoice(const GenerateFromInvoiceRequest &request) {
+        return prepare(request.id);
+    }
     virtual QCoro::Task<> sendAllToERP() = 0;
 };

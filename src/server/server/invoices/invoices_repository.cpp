@@ -13,6 +13,7 @@ InvoicesRepository::InvoicesRepository()
           .sendToSRI = api("POST /invoices/SendSRI/{id}"),
           .sendToERP = api("POST /invoices/send/{id}"),
           .cancel = api("POST /invoices/cancel"),
+          .prepare = api("GET /invoices/generateFromOrder/{id}"),
           .cancelStatuses = {{406, "Related Document"}},
       }) {
 }
@@ -27,12 +28,6 @@ QCoro::Task<NewInvoiceStateModel>
 InvoicesRepository::generateFromOrders(const GenerateFromOrdersRequest &request) {
     return RequestPipeline::run<NewInvoiceStateModel>(
         apiCall(api("POST /invoices/generateFromOrders"), {.body = Json::encode(request)}));
-}
-
-QCoro::Task<NewInvoiceStateModel>
-InvoicesRepository::generateFromOrder(const GenerateFromOrderRequest &request) {
-    return RequestPipeline::run<NewInvoiceStateModel>(
-        apiCall(api("GET /invoices/generateFromOrder/{id}"), request.id));
 }
 
 QCoro::Task<> InvoicesRepository::sendAllToSRI() {

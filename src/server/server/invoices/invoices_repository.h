@@ -13,7 +13,5 @@ public:
     completedInvoices(const PaginationMetadataModel &metadata) override;
     QCoro::Task<NewInvoiceStateModel>
     generateFromOrders(const GenerateFromOrdersRequest &request) override;
-    QCoro::Task<NewInvoiceStateModel>
-    generateFromOrder(const GenerateFromOrderRequest &request) override;
     QCoro::Task<> sendAllToSRI() override;
 };

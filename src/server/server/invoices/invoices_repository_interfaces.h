@@ -23,7 +23,8 @@ public:
     // A new invoice drawn up from orders.
     virtual QCoro::Task<NewInvoiceStateModel>
     generateFromOrders(const GenerateFromOrdersRequest &request) = 0;
-    virtual QCoro::Task<NewInvoiceStateModel>
-    generateFromOrder(const GenerateFromOrderRequest &request) = 0;
+    QCoro::Task<NewInvoiceStateModel> generateFromOrder(const GenerateFromOrderRequest &request) {
+        return prepare(request.id);
+    }
     virtual QCoro::Task<> sendAllToSRI() = 0;
 };

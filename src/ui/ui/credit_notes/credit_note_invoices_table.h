@@ -1,12 +1,11 @@
 #pragma once
 
+#include "domain/credit_notes/new_credit_note_bloc.h"
 #include "records/invoices/invoice_state_model.h"
 #include "ui/order_editor/source_documents_table.h"
 #include "ui/order_editor/source_popup_view.h"
 
 #include <QList>
-
-class NewCreditNoteBloc;
 
 namespace new_credit_note {
 

@@ -27,8 +27,13 @@ void registerCreditNotes(FeatureRegistry &features) {
          .editorOrder = 60,
          .viewOrder = 70},
         stored, editing.documents, [&context, stored, editing] {
+            // A credit note is made from a completed invoice.
+            auto invoices = std::make_shared<InvoicesRepository>();
             return std::make_unique<NewCreditNoteBloc>(
                 context.ui, context.vault, context.auth.userData(), stored,
-                std::make_shared<InvoicesRepository>(), editing);
+                [invoices](const PaginationMetadataModel &search) {
+                    return invoices->completedInvoices(search);
+                },
+                editing);
         });
 }

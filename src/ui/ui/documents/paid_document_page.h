@@ -21,7 +21,7 @@
 class EditorDrafts;
 
 // The page of a billing editor (a new invoice, a new credit note) over its
-// holder `Holder`, a PaidDocumentBloc. Once the user may make the document
+// holder `Holder`, a NewBilledDocumentBloc. Once the user may make the document
 // (the cash box and the document's number), it owns a fresh holder for the
 // visit, hands it to every view and dialog below it, keeps its draft until the
 // server has it, opens the till's cash drawer once for each payment in cash,

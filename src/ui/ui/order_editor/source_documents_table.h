@@ -14,7 +14,7 @@
 namespace order_editor {
 
 // The list of a billing editor's source pop-up (the new invoice's orders, the
-// new credit note's invoices) on its holder `Holder`, a PaidDocumentBloc whose
+// new credit note's invoices) on its holder `Holder`, a NewBilledDocumentBloc whose
 // source documents come as `Sources`: a search field over the documents found,
 // or "No results found.", with a small ring while the pop-up's own search runs;
 // each answer of that search replaces the list. A tap on a row hands that

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/credit_notes/new_credit_note_bloc.h"
 #include "domain/payments/payment_holder.h"
 #include "ui/shared/lists/record_dialog.h"
 
@@ -7,7 +8,6 @@
 
 class CreatePaymentForm;
 class CurrentUserData;
-class NewCreditNoteBloc;
 class NewInvoiceBloc;
 class UIBloc;
 

@@ -1,4 +1,4 @@
-#include "domain/billing/paid_document_bloc.h"
+#include "domain/billing/new_billed_document_bloc.h"
 
 #include "domain/order_editor/order_document.h"
 #include "domain/order_editor/order_lines.h"
@@ -14,21 +14,76 @@
 
 using namespace billed;
 
+namespace {
+// An invoice's lines are sold from stock; a credit note's return what an
+// invoice billed, to a client the server already knows.
+template <typename Kind> typename NewBilledDocumentBloc<Kind>::Options options() {
+    constexpr bool sells = !Kind::returnsBilledLines;
+    return {.clientSearchCompleteList = false,
+            .productSearchInStock = sells,
+            .productSearchForInvoice = sells,
+            .oneHitTakesScale = sells,
+            .capsStock = sells,
+            .keepsPricesList = true,
+            .billedLines = Kind::returnsBilledLines,
+            .plainAfterClientChoice = true,
+            .redirectStays = false,
+            .createsClients = sells,
+            .saveErrorKey = {},
+            .savedWithoutDocumentKey = {}};
+}
+} // namespace
+
 template <typename Kind>
-PaidDocumentBloc<Kind>::PaidDocumentBloc(Options options, UIBloc &ui, DatabaseService &vault,
-                                         CurrentUserData &user,
-                                         OrderEditorRepositories repositories)
-    : Editor(std::move(options), Model{}, ui, vault, user, std::move(repositories)) {
-    this->on(&PaidDocumentBloc::_searchSourceEvent);
-    this->on(&PaidDocumentBloc::_addSourceEvent);
-    this->on(&PaidDocumentBloc::_createDocumentEvent);
-    this->on(&PaidDocumentBloc::_showCreatePaymentEvent);
-    this->on(&PaidDocumentBloc::_paymentsEvent);
-    this->on(&PaidDocumentBloc::_generateDocumentEvent);
-    this->on(&PaidDocumentBloc::_searchSourcePopupEvent);
+NewBilledDocumentBloc<Kind>::NewBilledDocumentBloc(
+    UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+    std::shared_ptr<BilledDocumentsRepository<Kind>> documents, SourceSearch findSources,
+    OrderEditorRepositories repositories)
+    : Editor(options<Kind>(), Model{}, ui, vault, user, std::move(repositories))
+    , _documents(std::move(documents))
+    , _findSources(std::move(findSources)) {
+    this->on(&NewBilledDocumentBloc::_searchSourceEvent);
+    this->on(&NewBilledDocumentBloc::_addSourceEvent);
+    this->on(&NewBilledDocumentBloc::_createDocumentEvent);
+    this->on(&NewBilledDocumentBloc::_showCreatePaymentEvent);
+    this->on(&NewBilledDocumentBloc::_paymentsEvent);
+    this->on(&NewBilledDocumentBloc::_generateDocumentEvent);
+    this->on(&NewBilledDocumentBloc::_searchSourcePopupEvent);
 }
 
-template <typename Kind> bool PaidDocumentBloc<Kind>::openPayment() {
+template <typename Kind> bool NewBilledDocumentBloc<Kind>::save() {
+    if (this->holdSaveForSearch())
+        return true;
+    if (const std::optional<QString> missing = Kind::paymentRefusal(this->model())) {
+        this->ui().add(ErrorEvent(i18n(*missing)));
+        return false;
+    }
+    return openPayment();
+}
+
+template <typename Kind>
+typename Kind::Draft NewBilledDocumentBloc<Kind>::sameOrder(const Model &current) const {
+    Model next;
+    Kind::restoreSources(next, Kind::sourcesOf(current));
+    next.pricesList = current.pricesList;
+    return next;
+}
+
+template <typename Kind>
+void NewBilledDocumentBloc<Kind>::priceLines(Model &document,
+                                             const QList<ProductModel> &copies) const {
+    if constexpr (Kind::returnsBilledLines) {
+        for (OrderProductModel &line : document.products)
+            line = OrderLines::billed(line, line.quantity);
+    } else if (!copies.isEmpty()) {
+        // Each repriced line keeps its total and its shown discount in step
+        // with the price and discount it will be sent with.
+        OrderLines::reprice(document.products, *document.pricesList, copies,
+                            OrderLines::Reprice::Change);
+    }
+}
+
+template <typename Kind> bool NewBilledDocumentBloc<Kind>::openPayment() {
     // A second press before the dialog opened would open a second dialog.
     if (!canSave())
         return false;
@@ -39,14 +94,14 @@ template <typename Kind> bool PaidDocumentBloc<Kind>::openPayment() {
 
 template <typename Kind>
 QCoro::Task<std::optional<typename Kind::Sources>>
-PaidDocumentBloc<Kind>::searchSources(QString query) {
+NewBilledDocumentBloc<Kind>::searchSources(QString query) {
     const PaginationMetadataModel search =
         PaginationMetadataModel::initial().copyWith({.currentPage = 1, .query = query});
     const quint64 ticket = _sourceSearches.start();
     this->emitState(typename States::SourceLoading(this->model()));
     std::optional<Sources> found;
     try {
-        found = co_await findSources(search);
+        found = co_await _findSources(search);
     } catch (const std::exception &) {
     }
     if (this->isClosed() || !_sourceSearches.isLatest(ticket))
@@ -57,7 +112,8 @@ PaidDocumentBloc<Kind>::searchSources(QString query) {
 }
 
 template <typename Kind>
-QCoro::Task<> PaidDocumentBloc<Kind>::_searchSourceEvent(const SearchSourceEvent<Kind> &event) {
+QCoro::Task<>
+NewBilledDocumentBloc<Kind>::_searchSourceEvent(const SearchSourceEvent<Kind> &event) {
     const std::optional<Sources> found = co_await searchSources(event.query);
     if (!found)
         co_return;
@@ -71,7 +127,7 @@ QCoro::Task<> PaidDocumentBloc<Kind>::_searchSourceEvent(const SearchSourceEvent
 
 template <typename Kind>
 QCoro::Task<>
-PaidDocumentBloc<Kind>::_searchSourcePopupEvent(const SearchSourcePopupEvent<Kind> &event) {
+NewBilledDocumentBloc<Kind>::_searchSourcePopupEvent(const SearchSourcePopupEvent<Kind> &event) {
     const std::optional<Sources> found = co_await searchSources(event.query);
     if (!found)
         co_return;
@@ -80,12 +136,13 @@ PaidDocumentBloc<Kind>::_searchSourcePopupEvent(const SearchSourcePopupEvent<Kin
 }
 
 template <typename Kind>
-QCoro::Task<> PaidDocumentBloc<Kind>::_addSourceEvent(const AddSourceEvent<Kind> &event) {
-    return convert([this, id = event.sourceId] { return prepare(id); });
+QCoro::Task<> NewBilledDocumentBloc<Kind>::_addSourceEvent(const AddSourceEvent<Kind> &event) {
+    return convert(
+        [documents = _documents, id = event.sourceId] { return documents->prepare(id); });
 }
 
 template <typename Kind>
-QCoro::Task<> PaidDocumentBloc<Kind>::convert(std::function<QCoro::Task<Model>()> prepare) {
+QCoro::Task<> NewBilledDocumentBloc<Kind>::convert(std::function<QCoro::Task<Model>()> prepare) {
     const quint64 ticket = _conversions.start();
     this->emitState(typename States::Converting(this->model()));
     std::optional<Model> prepared;
@@ -116,7 +173,7 @@ QCoro::Task<> PaidDocumentBloc<Kind>::convert(std::function<QCoro::Task<Model>()
 
 template <typename Kind>
 QCoro::Task<>
-PaidDocumentBloc<Kind>::_showCreatePaymentEvent(const ShowCreatePaymentEvent<Kind> &) {
+NewBilledDocumentBloc<Kind>::_showCreatePaymentEvent(const ShowCreatePaymentEvent<Kind> &) {
     _opening = false;
     const Model current = this->model();
     this->emitState(typename States::ShowCreatePayment(current));
@@ -125,7 +182,7 @@ PaidDocumentBloc<Kind>::_showCreatePaymentEvent(const ShowCreatePaymentEvent<Kin
 }
 
 template <typename Kind>
-QCoro::Task<> PaidDocumentBloc<Kind>::_paymentsEvent(const PaymentsEvent<Kind> &) {
+QCoro::Task<> NewBilledDocumentBloc<Kind>::_paymentsEvent(const PaymentsEvent<Kind> &) {
     const Model current = this->model();
     this->emitState(typename States::Payments(current));
     this->emitState(Base(current));
@@ -133,7 +190,8 @@ QCoro::Task<> PaidDocumentBloc<Kind>::_paymentsEvent(const PaymentsEvent<Kind> &
 }
 
 template <typename Kind>
-QCoro::Task<> PaidDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentEvent<Kind> &event) {
+QCoro::Task<>
+NewBilledDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentEvent<Kind> &event) {
     // Only one at a time: two under way could both create the document.
     if (_creating)
         co_return;
@@ -142,7 +200,7 @@ QCoro::Task<> PaidDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentE
     this->emitState(typename States::CheckingPayments(before));
     const QString key = paymentKey();
     // Named, so they last while the payment is sent.
-    const std::shared_ptr<BilledDocumentsRepository<Kind>> documents = stored();
+    const std::shared_ptr<BilledDocumentsRepository<Kind>> documents = _documents;
     const typename Kind::Request request = event.request;
     std::optional<PaymentModel> payment;
     try {
@@ -169,7 +227,7 @@ QCoro::Task<> PaidDocumentBloc<Kind>::_createDocumentEvent(const CreateDocumentE
     this->emitState(Base(paid));
 }
 
-template <typename Kind> QString PaidDocumentBloc<Kind>::paymentKey() {
+template <typename Kind> QString NewBilledDocumentBloc<Kind>::paymentKey() {
     if (!this->model().invoiceHeaderId) {
         const QString draft = this->saveKey();
         if (!draft.isEmpty())
@@ -182,7 +240,7 @@ template <typename Kind> QString PaidDocumentBloc<Kind>::paymentKey() {
 
 template <typename Kind>
 QCoro::Task<>
-PaidDocumentBloc<Kind>::_generateDocumentEvent(const GenerateDocumentEvent<Kind> &event) {
+NewBilledDocumentBloc<Kind>::_generateDocumentEvent(const GenerateDocumentEvent<Kind> &event) {
     const Model before = this->model();
     this->ui().add(LoadingEvent());
     std::optional<OrderDocument> document;
@@ -207,21 +265,22 @@ PaidDocumentBloc<Kind>::_generateDocumentEvent(const GenerateDocumentEvent<Kind>
 }
 
 template <typename Kind>
-QCoro::Task<PaymentModel> PaidDocumentBloc<Kind>::paymentState(qint64 documentId) const {
-    const std::shared_ptr<BilledDocumentsRepository<Kind>> documents = stored();
+QCoro::Task<PaymentModel> NewBilledDocumentBloc<Kind>::paymentState(qint64 documentId) const {
+    const std::shared_ptr<BilledDocumentsRepository<Kind>> documents = _documents;
     co_return co_await documents->checkPayment(documentId);
 }
 
 template <typename Kind>
-QCoro::Task<QList<PaymentModel>> PaidDocumentBloc<Kind>::paymentList() const {
-    const std::shared_ptr<BilledDocumentsRepository<Kind>> documents = stored();
+QCoro::Task<QList<PaymentModel>> NewBilledDocumentBloc<Kind>::paymentList() const {
+    const std::shared_ptr<BilledDocumentsRepository<Kind>> documents = _documents;
     co_return co_await documents->getPayments();
 }
 
-template <typename Kind> QCoro::Task<QList<ParameterModel>> PaidDocumentBloc<Kind>::cards() const {
+template <typename Kind>
+QCoro::Task<QList<ParameterModel>> NewBilledDocumentBloc<Kind>::cards() const {
     const std::shared_ptr<ParametersRepositoryInterface> parameters = this->parameters();
     co_return co_await parameters->getCreditcards();
 }
 
-template class PaidDocumentBloc<InvoiceKind>;
-template class PaidDocumentBloc<CreditNoteKind>;
+template class NewBilledDocumentBloc<InvoiceKind>;
+template class NewBilledDocumentBloc<CreditNoteKind>;

@@ -17,23 +17,30 @@
 class ParameterModel;
 struct PaymentModel;
 
-// The editor of a billing document (a new invoice, a new credit note), over
-// its `Kind`: the order editors' client, line and seller handling, then what
-// follows a document from other ones to its payments. The source documents
-// are searched for (one hit is made into the document at once) and the server
-// prepares the document from them, replacing the whole document; "Pay" opens
-// the payment dialog once; each payment is recorded one at a time, the first
-// creating the document; its printed document is shown.
+// The billing document a new-invoice or new-credit-note page puts together
+// before it exists, over its `Kind`: the order editors' client, line and
+// seller handling, then what follows a document from other ones to its
+// payments. The source documents (the orders an invoice is made from, the
+// completed invoice a credit note returns) are searched for (one hit is made
+// into the document at once) and the server prepares the document from them,
+// replacing the whole document, which keeps its links to them until "Clear" or
+// another conversion; "Pay" opens the payment dialog once, or the error bar
+// says what is missing (`Kind::paymentRefusal`); each payment is recorded one
+// at a time, the first creating the document; its printed document is shown.
+// Each page makes its own and closes it when it leaves.
 //
 // The payment dialog follows its states (PaidDocumentStates): a payment emits
 // CheckingPayments, and once recorded CheckPayments, Paid, DisableExit and the
 // plain state, every one of them already carrying the created document's
 // identifier (model().invoiceHeaderId).
 //
-// A kind's holder gives its options and save rule, and its server calls:
-// findSources, prepare and priceLines, and its resource (stored), which
-// records the payments.
-template <typename Kind> class PaidDocumentBloc : public OrderEditorBloc<billed::DraftState<Kind>> {
+// What differs between the kinds is the kind's data and rules: an invoice
+// sells from stock at today's prices, a credit note returns the lines an
+// invoice billed, within their quantities and at their prices, to its client
+// or another (which drops the invoice's number and date); it takes no new
+// products or clients.
+template <typename Kind>
+class NewBilledDocumentBloc : public OrderEditorBloc<billed::DraftState<Kind>> {
     using Editor = OrderEditorBloc<billed::DraftState<Kind>>;
 
 public:
@@ -44,6 +51,21 @@ public:
     using Sources = typename Kind::Sources;
     using Options = typename Editor::Options;
     using SellerSlots = typename Editor::SellerSlots;
+    // What finds the source documents: another resource's search.
+    using SourceSearch = std::function<QCoro::Task<Sources>(PaginationMetadataModel)>;
+
+    // `documents` is the kind's resource, which prepares the document from a
+    // source, stores it and records its payments, each sent with its key (a
+    // payment sent again with it is recorded once).
+    NewBilledDocumentBloc(UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
+                          std::shared_ptr<BilledDocumentsRepository<Kind>> documents,
+                          SourceSearch findSources, OrderEditorRepositories repositories);
+
+    // "Pay": opens the payment dialog once when the kind allows it; otherwise
+    // the error bar says what is missing. True when the dialog was asked for.
+    bool save() override;
+    // The source documents the document is made from.
+    DraftSources draftSources() const override { return Kind::sourcesOf(this->model()); }
 
     // "Pay" may be pressed: no payment is being recorded, the dialog is not
     // being opened and no press waits for a search.
@@ -77,12 +99,6 @@ public:
     QCoro::Task<QList<ParameterModel>> cards() const;
 
 protected:
-    PaidDocumentBloc(Options options, UIBloc &ui, DatabaseService &vault, CurrentUserData &user,
-                     OrderEditorRepositories repositories);
-
-    // Asks for the payment dialog once; false while it cannot be asked for.
-    bool openPayment();
-
     Model emptyModel() const override { return {}; }
     SellerSlots slotsOf(const Model &model) const override {
         return Editor::slotsOfList(model.sellers);
@@ -91,21 +107,17 @@ protected:
         model.sellers = Editor::listOfSlots(sellers);
     }
     void postSave() override {}
-
-    // The kind's server calls: the source documents a search finds and the
-    // document prepared from one of them.
-    virtual QCoro::Task<Sources> findSources(PaginationMetadataModel search) = 0;
-    virtual QCoro::Task<Model> prepare(qint64 sourceId) = 0;
-    // The kind's resource, which stores the documents and records their
-    // payments, each sent with its key (a payment sent again with it is
-    // recorded once).
-    virtual std::shared_ptr<BilledDocumentsRepository<Kind>> stored() const = 0;
-    // Prices a prepared document's lines; the vault keeps `copies`, the
-    // products that its price ranges name.
-    virtual void priceLines(Model &document, const QList<ProductModel> &copies) const = 0;
+    // A local change keeps what ties the document to its sources, and its
+    // price ranges.
+    Model sameOrder(const Model &current) const override;
+    void clientChanged(Model &next) const override { Kind::clientChanged(next); }
+    void restoreSources(Model &document, const DraftSources &sources) const override {
+        Kind::restoreSources(document, sources);
+    }
 
     // Replaces the document by the one the server prepares with `prepare`.
     QCoro::Task<> convert(std::function<QCoro::Task<Model>()> prepare);
+    const std::shared_ptr<BilledDocumentsRepository<Kind>> &stored() const { return _documents; }
 
 private:
     QCoro::Task<> _searchSourceEvent(const billed::SearchSourceEvent<Kind> &event);
@@ -123,7 +135,15 @@ private:
     // after a restart still makes one document); a payment that got no answer
     // keeps its key until one is answered, whatever amount the retry names.
     QString paymentKey();
+    // Asks for the payment dialog once; false while it cannot be asked for.
+    bool openPayment();
+    // Prices a prepared document's lines; the vault keeps `copies`, the
+    // products that its price ranges name. A returned line keeps what it
+    // was billed at; a sold one is priced by today's ranges.
+    void priceLines(Model &document, const QList<ProductModel> &copies) const;
 
+    std::shared_ptr<BilledDocumentsRepository<Kind>> _documents;
+    SourceSearch _findSources;
     LatestRequest _sourceSearches;
     LatestRequest _conversions;
     Sources _foundSources = Sources::initial();
