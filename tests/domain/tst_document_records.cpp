@@ -123,6 +123,14 @@ private Q_SLOTS:
         QCOMPARE(InvoiceModel::attributes().size(), 6);
         QCOMPARE(CreditNoteModel::attributes().last(), QStringLiteral("CreditNote.State"));
         QCOMPARE(CreditNoteModel::attributes().at(3), QStringLiteral("CreditNote.CreatedAt"));
+        // The server sorts by these texts: each kind names its own entity
+        // and both sort the number by "InvoiceNumber".
+        QCOMPARE(InvoiceModel::attributes(),
+                 (QStringList{"Invoice.InvoiceNumber", "ClientName", "ClientId",
+                              "Invoice.CreatedAt", "Invoice.Total", "Invoice.State"}));
+        QCOMPARE(CreditNoteModel::attributes(),
+                 (QStringList{"CreditNote.InvoiceNumber", "ClientName", "ClientId",
+                              "CreditNote.CreatedAt", "CreditNote.Total", "CreditNote.State"}));
     }
 
     void invoiceRows_data() {
@@ -160,9 +168,9 @@ private Q_SLOTS:
     void invoiceValues() {
         const auto row = Json::decode<InvoiceModel>(text(invoiceRow()));
         QVERIFY(row);
-        QCOMPARE(row->invoice.orderHeaderId, std::optional<qint64>(21));
-        QCOMPARE(row->invoice.payments->first().valuePaid, std::optional<double>(30.0));
-        QCOMPARE(row->invoice.total, 50.0);
+        QCOMPARE(row->header.orderHeaderId, std::optional<qint64>(21));
+        QCOMPARE(row->header.payments->first().valuePaid, std::optional<double>(30.0));
+        QCOMPARE(row->header.total, 50.0);
         QCOMPARE(row->errorErp, std::optional<QString>(R"({"message":"timeout"})"));
         QCOMPARE(row->sriStatus(), QStringLiteral("Sent To SRI"));
 
@@ -170,7 +178,7 @@ private Q_SLOTS:
             text(without(without(invoiceHeader(), "invoiceDetails"), "payments")));
         QVERIFY(bare && !bare->invoiceDetails && !bare->payments);
         // The header is written whole, as the cash drawer's documents are.
-        QCOMPARE(Json::decode<InvoiceHeaderModel>(Json::encode(row->invoice)), row->invoice);
+        QCOMPARE(Json::decode<InvoiceHeaderModel>(Json::encode(row->header)), row->header);
     }
 
     void creditNoteRows_data() {
@@ -214,12 +222,12 @@ private Q_SLOTS:
     void creditNoteValues() {
         const auto row = Json::decode<CreditNoteModel>(text(creditNoteRow()));
         QVERIFY(row);
-        QCOMPARE(row->creditNote.invoiceHeaderId, std::optional<qint64>(17));
-        QCOMPARE(row->creditNote.creditNoteDetails->first().creditNoteTaxDetails.size(), 1);
+        QCOMPARE(row->header.invoiceHeaderId, std::optional<qint64>(17));
+        QCOMPARE(row->header.creditNoteDetails->first().creditNoteTaxDetails.size(), 1);
         QCOMPARE(row->sriStatus(), QStringLiteral("Error SRI"));
 
         CreditNoteModel invalidated = *row;
-        invalidated.creditNote.state = "Invalidated";
+        invalidated.header.state = "Invalidated";
         invalidated.authorizedSRI = true;
         QCOMPARE(invalidated.sriStatus(), QString()); // no mark, whatever the flags say
     }

@@ -228,7 +228,7 @@ public:
                 return "Message:" + message->message;
             if (dynamic_cast<const orders::LoadingOrders *>(state.get()))
                 return "Loading";
-            return QStringLiteral("List(%1)").arg(state->model.orders.size());
+            return QStringLiteral("List(%1)").arg(state->model.rows.size());
         }) {}
 
     static QStringList names(const QList<OrderModel> &orders) {
@@ -246,7 +246,7 @@ public:
     void search(const PaginationMetadataModel &page) override {
         bloc()->add(SearchOrderEvent(page));
     }
-    QStringList shownNames() const override { return names(bloc()->model().orders); }
+    QStringList shownNames() const override { return names(bloc()->model().rows); }
     QStringList sampleNames(int rows) const override {
         return names(SampleOrders::rows().mid(0, rows));
     }
@@ -288,20 +288,20 @@ public:
     InvoicesFeature()
         : RecordedFeature([](const InvoicesBloc::StatePtr &state) -> QString {
             if (const auto *shown = dynamic_cast<const ShowCancelInvoice *>(state.get()))
-                return "Delete:" + shown->record.invoice.invoiceNumber;
+                return "Delete:" + shown->record.header.invoiceNumber;
             if (const auto *shown = dynamic_cast<const invoices::ShowErrorErpState *>(state.get()))
                 return "Error:" + shown->record;
             if (const auto *message = dynamic_cast<const InvoicesMessage *>(state.get()))
                 return "Message:" + message->message;
             if (dynamic_cast<const LoadingInvoices *>(state.get()))
                 return "Loading";
-            return QStringLiteral("List(%1)").arg(state->model.invoices.size());
+            return QStringLiteral("List(%1)").arg(state->model.rows.size());
         }) {}
 
     static QStringList names(const QList<InvoiceModel> &invoices) {
         QStringList numbers;
         for (const InvoiceModel &invoice : invoices)
-            numbers << invoice.invoice.invoiceNumber;
+            numbers << invoice.header.invoiceNumber;
         return numbers;
     }
 
@@ -313,7 +313,7 @@ public:
     void search(const PaginationMetadataModel &page) override {
         bloc()->add(SearchInvoiceEvent(page));
     }
-    QStringList shownNames() const override { return names(bloc()->model().invoices); }
+    QStringList shownNames() const override { return names(bloc()->model().rows); }
     QStringList sampleNames(int rows) const override {
         return names(SampleInvoices::rows().mid(0, rows));
     }
@@ -326,7 +326,7 @@ public:
         bloc()->add(invoices::ShowErrorERPEvent(QString()));
     }
     QString firstName() const override {
-        return SampleInvoices::rows().first().invoice.invoiceNumber;
+        return SampleInvoices::rows().first().header.invoiceNumber;
     }
     QStringList everyDialogStates() const override {
         const QString name = firstName();
@@ -361,7 +361,7 @@ public:
     CreditNotesFeature()
         : RecordedFeature([](const CreditNotesBloc::StatePtr &state) -> QString {
             if (const auto *shown = dynamic_cast<const ShowCancelCreditNote *>(state.get()))
-                return "Delete:" + shown->record.creditNote.invoiceNumber;
+                return "Delete:" + shown->record.header.invoiceNumber;
             if (const auto *shown =
                     dynamic_cast<const credit_notes::ShowErrorErpState *>(state.get()))
                 return "Error:" + shown->record;
@@ -369,13 +369,13 @@ public:
                 return "Message:" + message->message;
             if (dynamic_cast<const LoadingCreditNotes *>(state.get()))
                 return "Loading";
-            return QStringLiteral("List(%1)").arg(state->model.creditNotes.size());
+            return QStringLiteral("List(%1)").arg(state->model.rows.size());
         }) {}
 
     static QStringList names(const QList<CreditNoteModel> &creditNotes) {
         QStringList numbers;
         for (const CreditNoteModel &creditNote : creditNotes)
-            numbers << creditNote.creditNote.invoiceNumber;
+            numbers << creditNote.header.invoiceNumber;
         return numbers;
     }
 
@@ -387,7 +387,7 @@ public:
     void search(const PaginationMetadataModel &page) override {
         bloc()->add(SearchCreditNoteEvent(page));
     }
-    QStringList shownNames() const override { return names(bloc()->model().creditNotes); }
+    QStringList shownNames() const override { return names(bloc()->model().rows); }
     QStringList sampleNames(int rows) const override {
         return names(SampleCreditNotes::rows().mid(0, rows));
     }
@@ -400,7 +400,7 @@ public:
         bloc()->add(credit_notes::ShowErrorERPEvent(QString()));
     }
     QString firstName() const override {
-        return SampleCreditNotes::rows().first().creditNote.invoiceNumber;
+        return SampleCreditNotes::rows().first().header.invoiceNumber;
     }
     QStringList everyDialogStates() const override {
         const QString name = firstName();

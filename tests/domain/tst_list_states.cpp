@@ -52,7 +52,7 @@ private Q_SLOTS:
     void pagedLists() {
         const auto orders = Json::decode<OrdersStateModel>(text(page("orders", {orderRow()})));
         QVERIFY(orders);
-        QCOMPARE(orders->orders.size(), 1);
+        QCOMPARE(orders->rows.size(), 1);
         QCOMPARE(orders->metadata.totalCount, 1);
         QVERIFY(Json::decode<InvoiceStateModel>(text(page("invoices", {invoiceRow()}))));
         QVERIFY(Json::decode<CreditNoteStateModel>(text(page("creditNotes", {creditNoteRow()}))));
@@ -77,9 +77,9 @@ private Q_SLOTS:
     }
 
     void startingValues() {
-        QCOMPARE(OrdersStateModel::initial().metadata, PaginationMetadataModel::initial());
-        QVERIFY(InvoiceStateModel::initial().invoices.isEmpty());
-        QVERIFY(CreditNoteStateModel::initial().creditNotes.isEmpty());
+        QCOMPARE(OrdersStateModel::empty().metadata, PaginationMetadataModel::initial());
+        QVERIFY(InvoiceStateModel::empty().rows.isEmpty());
+        QVERIFY(CreditNoteStateModel::empty().rows.isEmpty());
         QCOMPARE(ClientsStateModel::initial().metadata, PaginationMetadataModel::initial());
         QVERIFY(SellerStateModel::empty().rows.isEmpty());
         QVERIFY(!TemplatesStateModel::empty().pdfFile && !TemplatesStateModel::empty().fileName);

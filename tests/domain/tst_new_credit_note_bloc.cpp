@@ -24,9 +24,9 @@ QString describe(const NewCreditNoteBloc::StatePtr &state) {
     if (dynamic_cast<const CreditNoteConvertingInvoice *>(s))
         return "Converting";
     if (const auto *found = dynamic_cast<const ShowSearchCreditNoteInvoice *>(s))
-        return QStringLiteral("Invoices(%1)").arg(found->result().invoices.size());
+        return QStringLiteral("Invoices(%1)").arg(found->result().rows.size());
     if (const auto *found = dynamic_cast<const ShowSearchCreditNoteInvoicePopup *>(s))
-        return QStringLiteral("InvoicesPopup(%1)").arg(found->result().invoices.size());
+        return QStringLiteral("InvoicesPopup(%1)").arg(found->result().rows.size());
     if (const QString word =
             paymentWord<ShowCreatePayment, CheckingPayments, CheckPayments, Paid, DisableExit>(s);
         !word.isEmpty())
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QCOMPARE(_server.requestsTo("GET", completedPath).first().query,
                  QStringLiteral("page=1&query=001-002&warehouseFilter=false"
                                 "&completeProductsList=false&isInvoice=false"));
-        QCOMPARE(bloc()->foundSources().invoices.size(), found > 1 ? found : 0);
+        QCOMPARE(bloc()->foundSources().rows.size(), found > 1 ? found : 0);
         if (found == 1)
             QCOMPARE(model().invoiceNumber, QStringLiteral("001-002-000017"));
     }
@@ -368,7 +368,7 @@ private Q_SLOTS:
         _recorder.settle();
         QCOMPARE(_recorder.states(), (QStringList{"InvoiceLoading", "InvoicesPopup(1)",
                                                   "ClientLoading", "ClientsPopup"}));
-        QCOMPARE(bloc()->foundSources().invoices.size(), 1);
+        QCOMPARE(bloc()->foundSources().rows.size(), 1);
         QCOMPARE(bloc()->foundClients().clients, QList<ClientModel>{lucia()});
         QCOMPARE(model(), NewCreditNoteStateModel{});
     }
@@ -388,7 +388,7 @@ private Q_SLOTS:
         _recorder.settle();
         QTRY_COMPARE(bloc()->runningHandlers(), 0);
         QCOMPARE(_recorder.states().last(), QStringLiteral("InvoicesPopup(0)"));
-        QCOMPARE(bloc()->foundSources().invoices.size(), 0);
+        QCOMPARE(bloc()->foundSources().rows.size(), 0);
     }
 
     void clientSearchTakesOneHit() {

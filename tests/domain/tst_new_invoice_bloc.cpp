@@ -26,7 +26,7 @@ QString describe(const NewInvoiceBloc::StatePtr &state) {
     if (dynamic_cast<const InvoiceConvertingOrder *>(s))
         return "Converting";
     if (const auto *found = dynamic_cast<const ShowSearchInvoiceOrder *>(s))
-        return QStringLiteral("Orders(%1)").arg(found->result().orders.size());
+        return QStringLiteral("Orders(%1)").arg(found->result().rows.size());
     if (dynamic_cast<const ShowSearchInvoiceOrderPopup *>(s))
         return "OrdersPopup";
     if (const QString word =
@@ -333,7 +333,7 @@ private Q_SLOTS:
         QCOMPARE(_server.requestsTo("GET", orderSearchPath).first().query,
                  QStringLiteral("page=1&query=1710034065&warehouseFilter=false"
                                 "&completeProductsList=false&isInvoice=false"));
-        QCOMPARE(bloc()->foundSources().orders.size(), found == 1 ? 0 : found);
+        QCOMPARE(bloc()->foundSources().rows.size(), found == 1 ? 0 : found);
     }
 
     void searchesAskForTheInvoice() {

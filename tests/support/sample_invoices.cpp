@@ -13,10 +13,10 @@ namespace SampleInvoices {
 InvoiceModel row(const Row &row) {
     InvoiceModel invoice = SampleAnswers::decoded<InvoiceModel>(
         QJsonDocument(SampleDocuments::invoiceRow()).toJson(QJsonDocument::Compact));
-    invoice.invoice.id = row.id;
-    invoice.invoice.invoiceNumber = row.number;
-    invoice.invoice.state = row.state;
-    invoice.invoice.total = row.total;
+    invoice.header.id = row.id;
+    invoice.header.invoiceNumber = row.number;
+    invoice.header.state = row.state;
+    invoice.header.total = row.total;
     invoice.clientName = QStringLiteral("Cliente %1").arg(row.id);
     invoice.sendToSRI = row.sendToSRI;
     invoice.authorizedSRI = row.authorizedSRI;
@@ -38,10 +38,10 @@ QByteArray page(const QList<InvoiceModel> &invoices, const PaginationMetadataMod
         // The invoice records are read only; write the row as the server would.
         QJsonObject json = SampleDocuments::invoiceRow();
         QJsonObject header = json.value("invoice").toObject();
-        header.insert("id", invoice.invoice.id);
-        header.insert("invoiceNumber", invoice.invoice.invoiceNumber);
-        header.insert("state", invoice.invoice.state);
-        header.insert("total", invoice.invoice.total);
+        header.insert("id", invoice.header.id);
+        header.insert("invoiceNumber", invoice.header.invoiceNumber);
+        header.insert("state", invoice.header.state);
+        header.insert("total", invoice.header.total);
         json.insert("invoice", header);
         json.insert("clientName", invoice.clientName);
         json.insert("clientRuc", invoice.clientRuc);

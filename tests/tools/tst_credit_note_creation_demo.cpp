@@ -36,14 +36,14 @@ private Q_SLOTS:
     // note with its client, its lines as billed, its number and date.
     void everyCompletedInvoiceImports() {
         const InvoiceStateModel all = completed(QString());
-        QVERIFY(!all.invoices.isEmpty());
-        for (const InvoiceModel &row : all.invoices) {
-            QCOMPARE(row.invoice.state, QStringLiteral("Completed"));
-            const GenerateFromInvoiceRequest request{row.invoice.id};
+        QVERIFY(!all.rows.isEmpty());
+        for (const InvoiceModel &row : all.rows) {
+            QCOMPARE(row.header.state, QStringLiteral("Completed"));
+            const GenerateFromInvoiceRequest request{row.header.id};
             const NewCreditNoteStateModel creditNote =
                 awaitTask(CreditNotesRepository().generateFromInvoice(request));
-            QCOMPARE(creditNote.id, std::optional<qint64>(row.invoice.id));
-            QCOMPARE(creditNote.invoiceNumber, row.invoice.invoiceNumber);
+            QCOMPARE(creditNote.id, std::optional<qint64>(row.header.id));
+            QCOMPARE(creditNote.invoiceNumber, row.header.invoiceNumber);
             QCOMPARE(creditNote.client.ruc, row.clientRuc);
             QVERIFY(creditNote.invoiceDate);
             QVERIFY(!creditNote.products.isEmpty());
@@ -54,20 +54,20 @@ private Q_SLOTS:
 
     void searchFindsByNumberOrClient() {
         const InvoiceStateModel all = completed(QString());
-        const InvoiceModel first = all.invoices.first();
-        const InvoiceStateModel byNumber = completed(first.invoice.invoiceNumber);
-        QCOMPARE(byNumber.invoices.size(), 1);
-        QCOMPARE(byNumber.invoices.first().invoice.id, first.invoice.id);
+        const InvoiceModel first = all.rows.first();
+        const InvoiceStateModel byNumber = completed(first.header.invoiceNumber);
+        QCOMPARE(byNumber.rows.size(), 1);
+        QCOMPARE(byNumber.rows.first().header.id, first.header.id);
         const InvoiceStateModel byClient = completed(first.clientRuc);
-        QVERIFY(!byClient.invoices.isEmpty());
-        for (const InvoiceModel &row : byClient.invoices)
+        QVERIFY(!byClient.rows.isEmpty());
+        for (const InvoiceModel &row : byClient.rows)
             QCOMPARE(row.clientRuc, first.clientRuc);
     }
 
     // An invalidated invoice (4 in the sample shop) returns nothing.
     void anInvalidatedInvoiceIsRefused() {
-        for (const InvoiceModel &row : completed(QString()).invoices)
-            QVERIFY(row.invoice.id != 4);
+        for (const InvoiceModel &row : completed(QString()).rows)
+            QVERIFY(row.header.id != 4);
         const GenerateFromInvoiceRequest request{4};
         try {
             awaitTask(CreditNotesRepository().generateFromInvoice(request));

@@ -138,12 +138,12 @@ private Q_SLOTS:
         const OrdersStateModel orders = awaitTask(OrdersRepository().orders(search(1, "", "")));
         QCOMPARE(orders.metadata.totalCount, 12);
         QSet<QString> states;
-        for (const OrderModel &row : orders.orders)
+        for (const OrderModel &row : orders.rows)
             states.insert(row.order.state);
         QCOMPARE(states.size(), 4); // the newest page shows every state of the sample
         // Two orders the ERP refused: one report is JSON, the other a sentence.
         QList<bool> reportsAreJson;
-        for (const OrderModel &row : orders.orders) {
+        for (const OrderModel &row : orders.rows) {
             if (row.errorErp)
                 reportsAreJson << !QJsonDocument::fromJson(row.errorErp->toUtf8()).isNull();
         }
@@ -602,8 +602,8 @@ private Q_SLOTS:
         awaitTask(OrdersRepository().delete_(cancel));
         QVERIFY(!onBoard(board(std::nullopt)));
         const OrdersStateModel newest = awaitTask(OrdersRepository().orders(search(1, "", "")));
-        QCOMPARE(newest.orders.first().order.id, id);
-        QCOMPARE(newest.orders.first().order.state, QStringLiteral("Cancelled"));
+        QCOMPARE(newest.rows.first().order.id, id);
+        QCOMPARE(newest.rows.first().order.state, QStringLiteral("Cancelled"));
     }
 
     // The order editor's save: an open order takes the changed lines and keeps
@@ -639,15 +639,15 @@ private Q_SLOTS:
         QCOMPARE(list.metadata.totalCount, 5);
         QSet<QString> states;
         int withErpReport = 0;
-        for (const InvoiceModel &row : list.invoices) {
-            states.insert(row.invoice.state);
+        for (const InvoiceModel &row : list.rows) {
+            states.insert(row.header.state);
             withErpReport += row.errorErp ? 1 : 0;
         }
         QCOMPARE(states, (QSet<QString>{"Completed", "Invalidated"}));
         QCOMPARE(withErpReport, 1);
         const InvoiceStateModel found =
             awaitTask(InvoicesRepository().invoices(search(1, "", "", "000000103")));
-        QCOMPARE(found.invoices.size(), 1);
+        QCOMPARE(found.rows.size(), 1);
 
         // Paid in two parts; its bread was sold at 0.35, above today's range.
         const ViewInvoiceStateModel three = awaitTask(InvoicesRepository().invoice({3}));
@@ -666,9 +666,9 @@ private Q_SLOTS:
         awaitTask(InvoicesRepository().sendToERP(5));
         awaitTask(InvoicesRepository().sendAllToSRI());
         const InvoiceStateModel after = awaitTask(InvoicesRepository().invoices(search(1, "", "")));
-        for (const InvoiceModel &row : after.invoices) {
-            QCOMPARE(row.sendToSRI, row.invoice.state == QLatin1String("Completed"));
-            if (row.invoice.id == 5)
+        for (const InvoiceModel &row : after.rows) {
+            QCOMPARE(row.sendToSRI, row.header.state == QLatin1String("Completed"));
+            if (row.header.id == 5)
                 QVERIFY(!row.errorErp);
         }
         // One the tax authority has authorised has a related document there.

@@ -68,7 +68,7 @@ QImage pictureAt(const QString &address) {
 bool isOpenForInvoicing(qint64 orderId) {
     const OrdersStateModel open =
         awaitTask(OrdersRepository().invoiceSearch(PaginationMetadataModel::initial()));
-    return std::any_of(open.orders.begin(), open.orders.end(),
+    return std::any_of(open.rows.begin(), open.rows.end(),
                        [orderId](const OrderModel &row) { return row.order.id == orderId; });
 }
 } // namespace

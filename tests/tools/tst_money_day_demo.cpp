@@ -295,8 +295,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(bloc->model().pdfFile.has_value(), 10000);
         const OrdersStateModel orders =
             awaitTask(OrdersRepository().orders(PaginationMetadataModel::initial()));
-        _orderId = orders.orders.first().order.id;
-        _orderNumber = orders.orders.first().order.orderNumber;
+        _orderId = orders.rows.first().order.id;
+        _orderNumber = orders.rows.first().order.orderNumber;
         // The order's document is named after it, and reads as the panel.
         QVERIFY2(bloc->model().fileName.value_or(QString()).contains(_orderNumber),
                  qPrintable(bloc->model().fileName.value_or(QString())));
@@ -449,15 +449,15 @@ private Q_SLOTS:
     void theListsShowTheTotals() {
         const OrdersStateModel orders =
             awaitTask(OrdersRepository().orders(PaginationMetadataModel::initial()));
-        QCOMPARE(cents(money(std::llround(orders.orders.first().order.total * 100))), _order.total);
-        QCOMPARE(orders.orders.first().order.total * 100, double(_order.total));
+        QCOMPARE(cents(money(std::llround(orders.rows.first().order.total * 100))), _order.total);
+        QCOMPARE(orders.rows.first().order.total * 100, double(_order.total));
         const InvoiceStateModel invoices =
             awaitTask(InvoicesRepository().invoices(PaginationMetadataModel::initial()));
-        QCOMPARE(invoices.invoices.at(0).invoice.total * 100, double(_second.total));
-        QCOMPARE(invoices.invoices.at(1).invoice.total * 100, double(_invoiced.total));
+        QCOMPARE(invoices.rows.at(0).header.total * 100, double(_second.total));
+        QCOMPARE(invoices.rows.at(1).header.total * 100, double(_invoiced.total));
         const CreditNoteStateModel notes =
             awaitTask(CreditNotesRepository().creditNotes(PaginationMetadataModel::initial()));
-        QCOMPARE(notes.creditNotes.first().creditNote.total * 100, double(_credited.total));
+        QCOMPARE(notes.rows.first().header.total * 100, double(_credited.total));
     }
 
     // The drawer counts what came in and what went out: 20.00 + 12.83 - 1.50.

@@ -137,7 +137,7 @@ private Q_SLOTS:
             QCOMPARE(row.invoiceHeaderId, creditNote);
         const CreditNoteStateModel list =
             awaitTask(CreditNotesRepository().creditNotes(PaginationMetadataModel::initial()));
-        QCOMPARE(list.creditNotes.size(), 1);
+        QCOMPARE(list.rows.size(), 1);
 
         // Complete now: it takes no more refunds, and prints.
         QVERIFY(refused(refund("Cash", 1, creditNote)));

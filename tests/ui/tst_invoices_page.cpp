@@ -104,9 +104,9 @@ private Q_SLOTS:
     void totalsAreRoundedOnceToCents() {
         InvoicesScreen screen(_server);
         QList<InvoiceModel> rows = SampleInvoices::rows();
-        rows[0].invoice.total = 0.1249;
-        rows[1].invoice.total = 1234.5;
-        rows[2].invoice.total = 0.005;
+        rows[0].header.total = 0.1249;
+        rows[1].header.total = 1234.5;
+        rows[2].header.total = 0.005;
         screen.answer(rows);
         InvoicesPage *page = screen.open();
         QCOMPARE(TableReading::column(page->list()->table(), 4),

@@ -355,7 +355,7 @@ private Q_SLOTS:
         QList<qint64> shown;
         for (const InvoiceModel &invoice :
              SignedInScreen::dialogViews<CreditNoteInvoicesTable>().first()->shown())
-            shown << invoice.invoice.id;
+            shown << invoice.header.id;
         QCOMPARE(shown, (QList<qint64>{18, 19}));
         screen.settle();
         QCOMPARE(SignedInScreen::dialogViews<CreditNoteInvoicesTable>().size(), 1);

@@ -29,7 +29,7 @@ public:
 
 protected:
     BilledDocumentsBloc(UIBloc &ui, std::shared_ptr<BilledDocumentsRepository<Kind>> documents)
-        : List(Kind::Page::initial(), ui) {
+        : List(Kind::Page::empty(), ui) {
         using Search = billed::SearchDocumentsEvent<Kind>;
         using ToSri = billed::SendToSRIEvent<Kind>;
         using ToErp = billed::SendToERPEvent<Kind>;

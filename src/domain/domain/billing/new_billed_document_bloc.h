@@ -146,7 +146,7 @@ private:
     SourceSearch _findSources;
     LatestRequest _sourceSearches;
     LatestRequest _conversions;
-    Sources _foundSources = Sources::initial();
+    Sources _foundSources = Sources::empty();
     std::function<void(const QString &)> _paid;
     QString _paymentKey;
     bool _creating = false;

@@ -7,7 +7,7 @@ InvoicesBloc::InvoicesBloc(UIBloc &ui, std::shared_ptr<InvoicesRepositoryInterfa
         [invoices](const CancelInvoiceEvent &event) { return invoices->cancel(event.request); },
         QStringLiteral("Invoice canceled successfully"),
         [this](const CancelInvoiceEvent &event) -> ListFailure::Text {
-            return [id = event.request.id, rows = model().invoices](const QString &failure) {
+            return [id = event.request.id, rows = model().rows](const QString &failure) {
                 return cancelFailureText(failure, id, rows);
             };
         });
@@ -21,8 +21,8 @@ QString InvoicesBloc::cancelFailureText(const QString &failureText, qint64 id,
                                         const QList<InvoiceModel> &rows) {
     const QString text = i18n(failureText);
     for (const InvoiceModel &row : rows) {
-        if (row.invoice.id == id)
-            return text + QLatin1Char(' ') + row.invoice.invoiceNumber;
+        if (row.header.id == id)
+            return text + QLatin1Char(' ') + row.header.invoiceNumber;
     }
     return text;
 }

@@ -3,7 +3,7 @@
 #include "domain/orders/order_number_check.h"
 
 OrdersBloc::OrdersBloc(UIBloc &ui, std::shared_ptr<OrdersRepositoryInterface> repository)
-    : ListBloc(OrdersStateModel::initial(), ui)
+    : ListBloc(OrdersStateModel::empty(), ui)
     , _orders(std::move(repository)) {
     const auto orders = _orders;
     searches<SearchOrderEvent>(

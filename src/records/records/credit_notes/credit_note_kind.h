@@ -31,9 +31,9 @@ struct CreditNoteKind {
 
     // The invoice a search found when it found exactly one.
     static std::optional<qint64> onlySource(const Sources &found) {
-        if (found.invoices.size() != 1)
+        if (found.rows.size() != 1)
             return std::nullopt;
-        return found.invoices.first().invoice.id;
+        return found.rows.first().header.id;
     }
 
     // A credit note returns what the invoice billed: its lines keep the unit
@@ -51,9 +51,6 @@ struct CreditNoteKind {
     static DraftSources sourcesOf(const Draft &creditNote);
     static void restoreSources(Draft &creditNote, const DraftSources &sources);
 
-    // The list's rows and each one's credit note.
-    static const QList<Row> &rows(const Page &page) { return page.creditNotes; }
-    static const CreditNoteHeaderModel &header(const Row &row) { return row.creditNote; }
     // The list's number column, the invalidate action's key, and the stored
     // credit note's view with the query key that names it.
     static inline const QString numberHeaderKey = QStringLiteral("CreditNote Number");

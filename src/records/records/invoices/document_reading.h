@@ -7,20 +7,9 @@
 
 #include <string_view>
 
-// The readers that invoices and credit notes share: the server writes their
-// list rows and their lines alike but for the names of a header or a tax list.
-// Each reads in the member order of the record it makes.
-
-// A row of a document list: the document's header under `headerKey`, then the
-// client and where the document was sent.
-template <typename Row, typename Header>
-Row readDocumentRow(const JsonReader &json, std::string_view headerKey) {
-    return {json.required<Header>(headerKey),     json.required<qint64>("clientId"),
-            json.required<QString>("clientName"), json.required<QString>("clientRuc"),
-            json.required<bool>("sendToERP"),     json.required<bool>("sendToSRI"),
-            json.required<bool>("authorizedSRI"), json.required<bool>("errorSRI"),
-            json.optional<QString>("errorErp")};
-}
+// The reader that invoices and credit notes share: the server writes their
+// lines alike but for the name of the tax list. It reads in the member order
+// of the record it makes.
 
 // A line of a stored document, its taxes under `taxesKey`.
 template <typename Line, typename TaxDetail>

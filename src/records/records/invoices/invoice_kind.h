@@ -31,9 +31,9 @@ struct InvoiceKind {
 
     // The order a search found when it found exactly one.
     static std::optional<qint64> onlySource(const Sources &found) {
-        if (found.orders.size() != 1)
+        if (found.rows.size() != 1)
             return std::nullopt;
-        return found.orders.first().order.id;
+        return found.rows.first().order.id;
     }
 
     // The invoice being made sells from stock at today's prices; a credit
@@ -50,9 +50,6 @@ struct InvoiceKind {
     static DraftSources sourcesOf(const Draft &invoice);
     static void restoreSources(Draft &invoice, const DraftSources &sources);
 
-    // The list's rows and each one's invoice.
-    static const QList<Row> &rows(const Page &page) { return page.invoices; }
-    static const InvoiceHeaderModel &header(const Row &row) { return row.invoice; }
     // The list's number column, the invalidate action's key, and the stored
     // invoice's view with the query key that names it.
     static inline const QString numberHeaderKey = QStringLiteral("Invoice Number");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/orders/orders_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "records/shared/search_requests.h"
 
@@ -9,7 +10,6 @@
 
 struct CreateOrderRequest;
 class EditOrderStateModel;
-class OrdersStateModel;
 class PaginationMetadataModel;
 struct UpdateOrderRequest;
 

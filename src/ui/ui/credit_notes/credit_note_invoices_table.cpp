@@ -20,7 +20,7 @@ void CreditNoteInvoicesTable::show(InvoiceStateModel invoices) {
     _invoices = std::move(invoices);
     const QList<TableColumn<InvoiceModel>> columns{
         {.header = "Invoice Number",
-         .text = [](const InvoiceModel &i) { return i.invoice.invoiceNumber; },
+         .text = [](const InvoiceModel &i) { return i.header.invoiceNumber; },
          .maxWidth = 0}, // numbers, dates and amounts are read whole
         {.header = "Client Name",
          .text = [](const InvoiceModel &i) { return i.clientName; },
@@ -29,23 +29,23 @@ void CreditNoteInvoicesTable::show(InvoiceStateModel invoices) {
         {.header = "Date",
          .text =
              [](const InvoiceModel &i) {
-                 return i.invoice.createdAt.isValid()
-                            ? i.invoice.createdAt.toString(FormValues::dayPattern)
+                 return i.header.createdAt.isValid()
+                            ? i.header.createdAt.toString(FormValues::dayPattern)
                             : QString();
              },
          .maxWidth = 0},
         {.header = "Total",
-         .text = [](const InvoiceModel &i) { return FormatCurrency::format(i.invoice.total); },
+         .text = [](const InvoiceModel &i) { return FormatCurrency::format(i.header.total); },
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .maxWidth = 0},
     };
-    showRows(columns, _invoices.invoices);
+    showRows(columns, _invoices.rows);
 }
 
 void CreditNoteInvoicesTable::choose(int row) {
-    if (row < 0 || row >= _invoices.invoices.size())
+    if (row < 0 || row >= _invoices.rows.size())
         return;
-    closeAndAdd(AddCreditNoteInvoiceEvent(_invoices.invoices.at(row).invoice.id));
+    closeAndAdd(AddCreditNoteInvoiceEvent(_invoices.rows.at(row).header.id));
 }
 
 } // namespace new_credit_note

@@ -23,7 +23,7 @@ public:
     CreditNoteInvoicesTable(NewCreditNoteBloc *bloc, InvoiceStateModel invoices,
                             QWidget *parent = nullptr);
 
-    const QList<InvoiceModel> &shown() const { return _invoices.invoices; }
+    const QList<InvoiceModel> &shown() const { return _invoices.rows; }
 
 private:
     void show(InvoiceStateModel invoices) override;

@@ -31,7 +31,7 @@ void showDocumentList(QWidget *page, ListPage *list, BilledDocumentsBloc<Kind> &
     binding
         ->template opens<ShowCancel>([page, &bloc, invalidateTitle](const ShowCancel &state) {
             const typename Kind::Row &row = state.record;
-            const auto &header = Kind::header(row);
+            const auto &header = row.header;
             InvalidateDocumentView::open(
                 page, invalidateTitle, header.invoiceNumber, row.clientName,
                 [&bloc, id = header.id] {

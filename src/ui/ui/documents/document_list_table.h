@@ -79,10 +79,10 @@ public:
         const QPointer<QWidget> page(_page);
         const auto open = [page](const Row &row) {
             if (page)
-                Router::go(page, viewLink(Kind::header(row).id));
+                Router::go(page, viewLink(row.header.id));
         };
         list->showPage(columns(isWide(list), InvoiceListMode::stored(_vault, Kind::autoSyncKey)),
-                       Kind::rows(model), model.metadata, std::function<void(const Row &)>(open));
+                       model.rows, model.metadata, std::function<void(const Row &)>(open));
     }
 
 private:
@@ -106,14 +106,14 @@ DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
     using Column = TableColumn<Row>;
     const bool electronic = mode.table() == InvoiceListMode::Table::electronicBilling;
     QList<Column> columns = documentColumns<Row>(
-        wide, Kind::numberHeaderKey, [](const Row &r) { return Kind::header(r).invoiceNumber; },
-        &Kind::header);
+        wide, Kind::numberHeaderKey, [](const Row &r) { return r.header.invoiceNumber; },
+        [](const Row &r) -> const auto & { return r.header; });
     if (electronic && mode.showsSriStatus()) {
         // The cell shows the dot beside the number; the narrow form the text.
         Column &number = columns.first();
         number.maxWidth = 0;
         number.widget = [](const Row &r, QWidget *parent) -> QWidget * {
-            return new CustomDatacellWithStatus(tooltipStatus(r), Kind::header(r).invoiceNumber,
+            return new CustomDatacellWithStatus(tooltipStatus(r), r.header.invoiceNumber,
                                                 colorStatus(r), parent);
         };
     }
@@ -121,7 +121,7 @@ DocumentListTable<Kind>::columns(bool wide, const InvoiceListMode &mode) const {
     // text colour (its status colour is transparent, which would hide it).
     if (electronic)
         columns.last().color = [](const Row &r) {
-            return Kind::header(r).state == completedState ? colorStatus(r) : QColor();
+            return r.header.state == completedState ? colorStatus(r) : QColor();
         };
     columns << Column{
         .header = QStringLiteral("Actions"),
@@ -135,8 +135,8 @@ template <typename Kind>
 QWidget *DocumentListTable<Kind>::actions(const Row &row, const InvoiceListMode &mode,
                                           QWidget *parent) const {
     Bloc *bloc = &_bloc;
-    const qint64 id = Kind::header(row).id;
-    const QString &state = Kind::header(row).state;
+    const qint64 id = row.header.id;
+    const QString &state = row.header.state;
     const InvoiceListMode::Table table = mode.table();
     QList<IconAction> offered;
     const bool mayInvalidate =

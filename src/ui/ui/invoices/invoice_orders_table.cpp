@@ -71,7 +71,7 @@ void InvoiceOrdersTable::show(OrdersStateModel orders) {
         {.header = "State",
          .text = [](const OrderModel &o) { return ServerValueText::state(o.order.state); }},
     };
-    showRows(columns, _orders.orders);
+    showRows(columns, _orders.rows);
 }
 
 QWidget *InvoiceOrdersTable::checkCell(const OrderModel &order, QWidget *parent) {
@@ -96,9 +96,9 @@ void InvoiceOrdersTable::tick(qint64 id, bool ticked) {
 }
 
 void InvoiceOrdersTable::choose(int row) {
-    if (row < 0 || row >= _orders.orders.size())
+    if (row < 0 || row >= _orders.rows.size())
         return;
-    closeAndAdd(AddInvoiceOrderEvent(_orders.orders.at(row).order.id));
+    closeAndAdd(AddInvoiceOrderEvent(_orders.rows.at(row).order.id));
 }
 
 void InvoiceOrdersTable::accept() {

@@ -28,7 +28,7 @@ public:
     InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel orders, QWidget *parent = nullptr);
 
     QPushButton *acceptButton() const { return _accept; }
-    const QList<OrderModel> &shown() const { return _orders.orders; }
+    const QList<OrderModel> &shown() const { return _orders.rows; }
     const QList<qint64> &selection() const { return _selection; }
 
 private:

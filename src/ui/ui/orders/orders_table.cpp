@@ -99,7 +99,7 @@ void OrdersTable::show(ListPage *list, const OrdersStateModel &model) const {
         if (page)
             Router::go(page, orderLink(RoutePaths::viewOrder, order.order.id));
     };
-    list->showPage(columns(isWide(list), ErpMode::stored(_vault)), model.orders, model.metadata,
+    list->showPage(columns(isWide(list), ErpMode::stored(_vault)), model.rows, model.metadata,
                    std::function<void(const OrderModel &)>(open));
 }
 
