@@ -18,9 +18,22 @@ inline QByteArray json(const QJsonObject &object) {
 }
 
 // The SQLite statements that take a database back to before the step that
+// joins the searched texts (step 11), without changing its schema version.
+inline QStringList beforeTheJoinedTextsStep() {
+    QStringList statements;
+    for (const char *table : {"clients", "products", "orders"}) {
+        for (const char *step :
+             {"DROP TRIGGER %1_search_parts_added", "DROP TRIGGER %1_search_parts_removed",
+              "DROP TRIGGER %1_search_parts_changed", "DROP TABLE %1_search_parts"})
+            statements.append(QString::fromLatin1(step).arg(QLatin1String(table)));
+    }
+    return statements;
+}
+
+// The SQLite statements that take a database back to before the step that
 // keeps the dashboard's and the drawer's figures beside the rows (step 7) and
 // the steps after it (the import parts, the drawer's openings, the request
-// keys), as an earlier server left it.
+// keys, the joined searched texts), as an earlier server left it.
 inline QStringList beforeTheFiguresStep() {
     QStringList statements{
         QStringLiteral("DROP TABLE document_lines"),
@@ -45,7 +58,7 @@ inline QStringList beforeTheFiguresStep() {
             statements.append(
                 QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(QLatin1String(table), column));
     }
-    return statements;
+    return statements + beforeTheJoinedTextsStep();
 }
 
 // The access token of a sign-in as `user`; empty when refused.

@@ -376,6 +376,8 @@ private Q_SLOTS:
             // A database made before the openings had none of the later steps either.
             QVERIFY(query.exec("DROP TABLE drawer_openings"));
             QVERIFY(query.exec("DROP TABLE request_keys"));
+            for (const QString &statement : DemoServerCalls::beforeTheJoinedTextsStep())
+                QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
             QVERIFY(query.exec("DELETE FROM schema_version WHERE version >= 9"));
             QList<std::pair<qint64, QJsonObject>> roles;
             QVERIFY(query.exec("SELECT id, body FROM roles"));

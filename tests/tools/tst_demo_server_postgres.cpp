@@ -201,7 +201,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("restarts"),
                             QStringLiteral("SELECT MAX(version) FROM schema_version"), &why)
                      .toInt(),
-                 10); // the last step keeps the keys of create requests
+                 11); // the last step joins the searched texts, on SQLite alone
 
         DemoServerProcess again({QStringLiteral("--data"), data});
         QVERIFY(again.start());

@@ -61,9 +61,10 @@ QString encoded(const QString &text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
-// The sample shop with `count` more invoices of clients named "Cliente <n>",
-// one in four completed and the rest voided; one in a hundred names holds
-// the characters a pattern of the database would read as its own.
+// The sample shop with `count` more clients named "Cliente <n>", in Quito or
+// Cuenca, and as many invoices of theirs, one in four completed and the rest
+// voided; one in a hundred names holds the characters a pattern of the
+// database would read as its own.
 QJsonObject withInvoices(int count) {
     QFile seed(QStringLiteral(KELO_DEMO_SEED));
     if (!seed.open(QIODevice::ReadOnly))
@@ -90,6 +91,21 @@ QJsonObject withInvoices(int count) {
             {"errorSRI", false}});
     }
     shop.insert("invoices", invoices);
+    QJsonArray clients = shop["clients"].toArray();
+    for (int i = 0; i < count; ++i) {
+        const QString ruc = QString::number(1800000000 + i);
+        clients.append(
+            QJsonObject{{"id", 1000 + i},
+                        {"key", ruc},
+                        {"ruc", ruc},
+                        {"name", i % 100 == 7 ? QStringLiteral("Cliente %1 [promo*]?").arg(i)
+                                              : QStringLiteral("Cliente %1").arg(i)},
+                        {"address", "Av. Loja"},
+                        {"city", i % 3 == 0 ? "Quito" : "Cuenca"},
+                        {"phoneNumber", "0999999999"},
+                        {"email", QStringLiteral("c%1@example.com").arg(i)}});
+    }
+    shop.insert("clients", clients);
     return shop;
 }
 } // namespace
@@ -241,6 +257,22 @@ private Q_SLOTS:
                                        << "completed" << 600;
         QTest::newRow("no row") << "/invoices"
                                 << "clientes" << 0;
+        QTest::newRow("clients, most rows") << "/clients"
+                                            << "cliente" << 2400;
+        QTest::newRow("clients, two thirds") << "/clients"
+                                             << "cuenca" << 1600;
+        QTest::newRow("clients, at a field's end") << "/clients"
+                                                   << "nca" << 1600;
+        QTest::newRow("clients, two characters") << "/clients"
+                                                 << "ca" << 1600;
+        QTest::newRow("clients, over a thousand by the text index") << "/clients"
+                                                                    << "e 1" << 1111;
+        QTest::newRow("clients, one character, few rows") << "/clients"
+                                                          << "?" << 24;
+        QTest::newRow("clients, a pattern's characters") << "/clients"
+                                                         << "[promo*]?" << 24;
+        QTest::newRow("clients, no row") << "/clients"
+                                         << "clientes" << 0;
     }
     void aSearchOfManyRowsIsCountedAndPagedWhole() {
         QFETCH(QString, path);
@@ -258,9 +290,14 @@ private Q_SLOTS:
         }
         const DemoServerProcess &server = *_many;
         const QString &token = _manyToken;
+        const bool clients = path == QLatin1String("/clients");
+        const QString key = clients ? QStringLiteral("clients") : QStringLiteral("invoices");
+        const QString idPath = clients ? QStringLiteral("id") : QStringLiteral("invoice.id");
         if (!_manyLists.contains(path))
-            _manyLists.insert(path, wholeList(server, token, path, "invoices"));
-        QStringList shown{"invoice.invoiceNumber", "clientName", "clientRuc"};
+            _manyLists.insert(path, wholeList(server, token, path, key));
+        QStringList shown = clients
+                                ? QStringList{"name", "ruc", "key", "email", "city", "phoneNumber"}
+                                : QStringList{"invoice.invoiceNumber", "clientName", "clientRuc"};
         if (path == QLatin1String("/invoices"))
             shown.append("invoice.state");
         QList<QJsonObject> expected;
@@ -289,10 +326,9 @@ private Q_SLOTS:
             const qsizetype shownPage = std::min(number, pages);
             QCOMPARE(metadata["currentPage"].toInteger(), shownPage);
             QList<QJsonObject> rows;
-            for (const QJsonValue &row : answer["invoices"].toArray())
+            for (const QJsonValue &row : answer[key].toArray())
                 rows.append(row.toObject());
-            QCOMPARE(idsOf(rows, "invoice.id"),
-                     idsOf(expected.mid((shownPage - 1) * 10, 10), "invoice.id"));
+            QCOMPARE(idsOf(rows, idPath), idsOf(expected.mid((shownPage - 1) * 10, 10), idPath));
         }
     }
 
@@ -422,6 +458,41 @@ private Q_SLOTS:
         QCOMPARE(orderIds("query=zoila"), (QList<qint64>{created.body.toLongLong(), 12, 10}));
         QCOMPARE(orderIds("query=zoila&orderBy=ClientName&orderType=asc"),
                  (QList<qint64>{created.body.toLongLong(), 12, 10}));
+    }
+
+    // A search counts its rows from texts the database keeps joined beside
+    // the rows: a client that comes, changes or goes, and an order whose
+    // client changes, is found or no longer found at once.
+    void aSearchFollowsEachWrite() {
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        const auto ids = [&](const QString &list, const QString &key, const QString &idPath) {
+            return idsOf(wholeList(server, token, list + QStringLiteral("?query=zq"), key), idPath);
+        };
+        const auto clientIds = [&] { return ids("/clients", "clients", "id"); };
+        QCOMPARE(clientIds(), QList<qint64>());
+        const RawAnswer created = rawExchange(
+            "POST", server.api("/clients/create"),
+            json({{"key", "0102030405"}, {"ruc", "0102030405"}, {"name", "Zqa Nueva"}}), token);
+        QCOMPARE(created.status, 200);
+        const qint64 id = created.json()["id"].toInteger();
+        QCOMPARE(clientIds(), QList<qint64>{id});
+        const QJsonObject renamed{
+            {"id", 13}, {"key", "0155205990"}, {"ruc", "0155205990"}, {"name", "Zqb Ñusta"}};
+        QCOMPARE(rawExchange("POST", server.api("/clients/update"), json(renamed), token).status,
+                 200);
+        QCOMPARE(clientIds(), (QList<qint64>{13, id}));
+        QCOMPARE(ids("/orders", "orders", "order.id"), (QList<qint64>{12, 10}));
+        QCOMPARE(
+            rawExchange("POST", server.api("/clients/delete"), json({{"id", id}}), token).status,
+            200);
+        QCOMPARE(clientIds(), QList<qint64>{13});
+        QJsonObject back = renamed;
+        back.insert("name", "Ñusta");
+        QCOMPARE(rawExchange("POST", server.api("/clients/update"), json(back), token).status, 200);
+        QCOMPARE(clientIds(), QList<qint64>());
+        QCOMPARE(ids("/orders", "orders", "order.id"), QList<qint64>());
     }
 
     // The database is taken back to the first schema by hand, as a server of

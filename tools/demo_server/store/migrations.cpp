@@ -390,12 +390,53 @@ Migration requestKeys() {
                             "kept_at BIGINT NOT NULL, PRIMARY KEY (request_key, user_id, route))"),
              QStringLiteral("CREATE INDEX request_keys_kept_at ON request_keys (kept_at)")}};
 }
+
+// Each table's searched texts joined 32 rows at a time (by row number), kept
+// apart by the byte 0xFF, so that counting the rows that hold a text reads a
+// few thousand joins instead of every row (SqliteTextSearch::rowsHolding).
+// Triggers join a part again when one of its rows comes, goes or changes
+// its text. SQLite only; on PostgreSQL the rows are counted.
+QStringList searchParts(const QString &table) {
+    const QString parts = table + QStringLiteral("_search_parts");
+    const QString joined =
+        QStringLiteral("CAST(group_concat(search_f, CAST(x'ff' AS TEXT)) AS BLOB)");
+    const auto joinAgain = [&](const QString &row) {
+        return QStringLiteral("INSERT OR REPLACE INTO %1 (part, texts) SELECT %2.seq >> 5, "
+                              "COALESCE(%3, x'') FROM %4 WHERE seq BETWEEN (%2.seq >> 5) << 5 "
+                              "AND ((%2.seq >> 5) << 5) + 31;")
+            .arg(parts, row, joined, table);
+    };
+    return {
+        QStringLiteral("CREATE TABLE %1 (part INTEGER PRIMARY KEY, texts BLOB NOT NULL)")
+            .arg(parts),
+        QStringLiteral("INSERT INTO %1 (part, texts) SELECT seq >> 5, %2 FROM %3 GROUP BY seq >> 5")
+            .arg(parts, joined, table),
+        QStringLiteral("CREATE TRIGGER %1_added AFTER INSERT ON %2 BEGIN %3 END")
+            .arg(parts, table, joinAgain(QStringLiteral("new"))),
+        QStringLiteral("CREATE TRIGGER %1_removed AFTER DELETE ON %2 BEGIN %3 END")
+            .arg(parts, table, joinAgain(QStringLiteral("old"))),
+        QStringLiteral("CREATE TRIGGER %1_changed AFTER UPDATE OF seq, search_f ON %2 "
+                       "WHEN old.search_f IS NOT new.search_f OR old.seq IS NOT new.seq "
+                       "BEGIN %3 %4 END")
+            .arg(parts, table, joinAgain(QStringLiteral("old")), joinAgain(QStringLiteral("new"))),
+    };
+}
+
+// The lists searched in one column without a filter count their rows from
+// their joined texts.
+Migration searchedParts() {
+    QStringList sqlite;
+    for (const QString &table :
+         {QStringLiteral("clients"), QStringLiteral("products"), QStringLiteral("orders")})
+        sqlite += searchParts(table);
+    return {11, {}, sqlite};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
     static const QList<Migration> steps{first(),     textSearches(),   drawers(),
                                         templates(), amountsInCents(), signIns(),
                                         figures(),   importParts(),    drawerOpenings(),
-                                        requestKeys()};
+                                        requestKeys(), searchedParts()};
     return steps;
 }

@@ -11,7 +11,12 @@ class SqliteTextSearch {
 public:
     // The function's name in SQL.
     static constexpr const char *name = "holds";
-    // Adds the function to an open SQLite connection. False, and the
+    // rows_holding(texts, piece): how many of the rows' texts joined in
+    // `texts`, kept apart by the byte 0xFF (which no UTF-8 text holds), hold
+    // `piece`. A count of the rows that hold a text reads a few thousand such
+    // joins instead of each of a hundred thousand rows (see the migrations).
+    static constexpr const char *rowsHolding = "rows_holding";
+    // Adds the functions to an open SQLite connection. False, and the
     // connection left as it was, when it cannot be added safely: the driver
     // runs another SQLite library than the server links, or the database
     // keeps its texts in another encoding than UTF-8.

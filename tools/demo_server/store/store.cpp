@@ -285,6 +285,16 @@ bool Store::indexesText() const {
     return _place.kind == Database::Kind::Sqlite;
 }
 
+std::optional<qint64> Store::rowsHolding(const QString &parts, const QString &text) const {
+    if (_place.kind != Database::Kind::Sqlite || !database().findsText())
+        return std::nullopt;
+    return database()
+        .value(QStringLiteral("SELECT COALESCE(SUM(%1(texts, ?)), 0) FROM %2")
+                   .arg(QLatin1String(SqliteTextSearch::rowsHolding), parts),
+               {text})
+        .toLongLong();
+}
+
 QList<QJsonObject> Store::rows(const QString &table) const {
     return select(
         QStringLiteral("SELECT body FROM %1 ORDER BY seq").arg(TableShape::of(table).table), {});

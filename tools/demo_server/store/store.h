@@ -109,6 +109,10 @@ public:
     // Whether the searched texts have full-text tables (SqlList::textIndex):
     // on SQLite only.
     bool indexesText() const;
+    // How many rows of a table hold `text` in their searched column, counted
+    // from the table's joined texts `parts` (SqlList::searchParts); nothing
+    // where there are none (PostgreSQL) or they cannot be read.
+    std::optional<qint64> rowsHolding(const QString &parts, const QString &text) const;
 
 private:
     void write(const QString &table, const QJsonObject &row, bool adding);

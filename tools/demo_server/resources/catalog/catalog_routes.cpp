@@ -46,6 +46,7 @@ const SqlList productsList{
     .from = QStringLiteral("products t"),
     .searched = {QStringLiteral("t.search_f")},
     .textIndex = QStringLiteral("products_text"),
+    .searchParts = QStringLiteral("products_search_parts"),
     .sorts = {{QStringLiteral("code"), QStringLiteral("t.code_f")},
               {QStringLiteral("alternatecode"), QStringLiteral("t.alternate_f")},
               {QStringLiteral("name"), QStringLiteral("t.name_f")},

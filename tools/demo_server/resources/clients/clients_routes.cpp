@@ -63,6 +63,7 @@ const SqlList clientsList{
     .from = QStringLiteral("clients t"),
     .searched = {QStringLiteral("t.search_f")},
     .textIndex = QStringLiteral("clients_text"),
+    .searchParts = QStringLiteral("clients_search_parts"),
     .sorts = {{QStringLiteral("name"), QStringLiteral("t.name_f")},
               {QStringLiteral("ruc"), QStringLiteral("t.ruc_f")},
               {QStringLiteral("key"), QStringLiteral("t.key_f")},

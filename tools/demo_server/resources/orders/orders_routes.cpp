@@ -90,6 +90,7 @@ const SqlList ordersList{
     .from = QStringLiteral("orders t"),
     .searched = {QStringLiteral("t.search_f")},
     .textIndex = QStringLiteral("orders_text"),
+    .searchParts = QStringLiteral("orders_search_parts"),
     .sorts = {{QStringLiteral("order.ordernumber"), QStringLiteral("t.number_f")},
               {QStringLiteral("clientname"), QStringLiteral("t.client_name_f")},
               {QStringLiteral("clientruc"), QStringLiteral("t.client_ruc_f")},

@@ -122,11 +122,16 @@ std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQue
         // Few rows found: one pass finds them all, and the page reads only
         // those. When the text index found many, the rows are counted first
         // (a pass that stopped at the first many could read nearly as far as
-        // the count), and only filters can leave few of them.
-        const bool many = !seqs && indexable(store, text);
+        // the count), and only filters can leave few of them. Without
+        // filters they are counted from the joined texts at once.
+        const auto counted =
+            !seqs && !searchParts.isEmpty() && filters.isEmpty() && alsoFound.isEmpty()
+                ? store.rowsHolding(searchParts, text)
+                : std::nullopt;
+        const bool many = !seqs && (counted || indexable(store, text));
         if (many)
-            total = count();
-        if (!many || *total < foundAtMost) {
+            total = counted ? int(*counted) : count();
+        if (!many || (*total<foundAtMost && * total> 0)) {
             if (const auto found = foundRows(
                     store, QStringLiteral("SELECT t.seq FROM %1%2").arg(from, whereOf(conditions)),
                     values, foundAtMost)) {
@@ -142,6 +147,9 @@ std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQue
     Window window;
     window.total = total ? *total : count();
     window.page = ListPage::clampedPage(query, window.total);
+    // No row holds the text: none is looked for.
+    if (window.total == 0)
+        return window;
     const int size = ListPage::sizeOf(query, window.total);
     window.rows =
         store.select(QStringLiteral("SELECT t.body FROM %1%2 ORDER BY %3 LIMIT ? OFFSET ?")

@@ -38,6 +38,10 @@ struct SqlList {
     // row; without it, for a shorter text or one many rows hold, the
     // searched columns are read (through their index: see the migrations).
     QString textIndex = {};
+    // The table's searched texts joined a few rows at a time (see the
+    // migrations), from which a search of the one searched column without
+    // filters counts the rows that hold its text.
+    QString searchParts = {};
     QList<std::pair<QString, QString>> sorts = {};
     bool newestFirst = false;
 
