@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/json/json_fields.h"
+#include "platform/json/json_key.h"
 #include "platform/json/json_record.h"
 #include "records/invoices/invoice_tax_detail_model.h"
-#include "records/shared/list_page_state_model.h"
 
 #include <QList>
 #include <QString>
