@@ -111,7 +111,7 @@ private:
     // holder carries the answer.
     void companyIsRead(const QByteArray &bearer) {
         const CompanyBloc *company = locator.get<CompanyBloc>();
-        QTRY_COMPARE(company->model().usersSelectedWarehouses.size(), 1);
+        QTRY_COMPARE(company->model().rows.size(), 1);
         QTRY_COMPARE(company->runningHandlers(), 0);
         const auto sent = _server.requestsTo("GET", companyPath);
         QCOMPARE(sent.size(), 1);

@@ -45,7 +45,7 @@ private Q_SLOTS:
         record.state = true;
         record.description = "Norte";
         QCOMPARE(Json::encode(request), Json::encode(record));
-        QCOMPARE(Json::encode(request.warehouse), Json::encode(request).replace(R"("id":4,)", ""));
+        QCOMPARE(Json::encode(request.record), Json::encode(request).replace(R"("id":4,)", ""));
     }
 
     void parameters() {

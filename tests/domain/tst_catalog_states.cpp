@@ -35,10 +35,10 @@ private Q_SLOTS:
         QCOMPARE(SettingsFamilyStateModel::empty().metadata, PaginationMetadataModel::initial());
         QCOMPARE(SettingsParametersStateModel::empty().metadata,
                  PaginationMetadataModel::initial());
-        QVERIFY(WarehousesStateModel::empty().warehouses.isEmpty());
-        QVERIFY(TaxesStateModel::empty().taxes.isEmpty());
-        QVERIFY(FamiliesStateModel::empty().families.isEmpty());
-        QVERIFY(CompanyStateModel::empty().usersSelectedWarehouses.isEmpty());
+        QVERIFY(WarehousesStateModel::empty().rows.isEmpty());
+        QVERIFY(TaxesStateModel::empty().rows.isEmpty());
+        QVERIFY(FamiliesStateModel::empty().rows.isEmpty());
+        QVERIFY(CompanyStateModel::empty().rows.isEmpty());
     }
 
     void answersOfTheCatalogReads() {

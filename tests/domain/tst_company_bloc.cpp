@@ -12,7 +12,7 @@ using namespace SampleAnswers;
 namespace {
 // What a listener saw: the state's kind and how many users it holds.
 QString describe(const CompanyBloc::StatePtr &state) {
-    const qsizetype users = state->model.usersSelectedWarehouses.size();
+    const qsizetype users = state->model.rows.size();
     if (dynamic_cast<const LoadingStats *>(state.get()))
         return QStringLiteral("Loading(%1)").arg(users);
     if (dynamic_cast<const WritingCompany *>(state.get()))

@@ -156,8 +156,9 @@ private Q_SLOTS:
     }
 
     // An editor's figures kept across changes (each change works out again
-    // only the lines it touched) equal the figures worked out afresh, after
-    // every change of every kind, to the cent and row by row.
+    // only the lines it touched, found by comparing them or told by the
+    // editor) equal the figures worked out afresh, after every change of
+    // every kind, to the cent and row by row.
     void keptFiguresEqualFreshOnes() {
         const QList<TaxModel> pool{ice, iva15, iva0, fixedHalf, irbp};
         const QList<double> prices{0.1, 0.35, 1.005, 2.2, 2.675, 4.99, 7.45, 10, 123.456};
@@ -177,17 +178,22 @@ private Q_SLOTS:
                 lines.append(someLine());
             std::optional<double> clientDiscount;
             RunningFigures kept;
+            RunningFigures told;
             for (int change = 0; change < 40; ++change) {
                 const int at = lines.isEmpty() ? 0 : random.bounded(int(lines.size()));
+                std::optional<qsizetype> changed = at; // a change of one line says which
                 switch (lines.isEmpty() ? 0 : random.bounded(8)) {
                 case 0:
                     lines.append(someLine());
+                    changed.reset();
                     break;
                 case 1:
                     lines.prepend(someLine());
+                    changed.reset();
                     break;
                 case 2:
                     lines.removeAt(at);
+                    changed.reset();
                     break;
                 case 3:
                     lines[at].quantity += random.bounded(2) ? 1 : -0.5;
@@ -203,12 +209,15 @@ private Q_SLOTS:
                     break;
                 default:
                     clientDiscount = clientDiscounts.at(random.bounded(clientDiscounts.size()));
+                    changed.reset();
                 }
                 const DocumentFigures running = kept.of(lines, clientDiscount);
+                const DocumentFigures toldOne = told.of(lines, clientDiscount, changed);
                 const DocumentFigures fresh = DocumentFigures::of(lines, clientDiscount);
                 const QByteArray where =
                     "seed " + QByteArray::number(seed) + ", change " + QByteArray::number(change);
                 QVERIFY2(running == fresh, where.constData());
+                QVERIFY2(toldOne == fresh, where.constData());
                 QVERIFY2(running.total == specTotalInCents(lines, clientDiscount),
                          where.constData());
             }

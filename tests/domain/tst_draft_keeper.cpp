@@ -229,6 +229,45 @@ private Q_SLOTS:
     // Changes come faster than a large draft is written: whatever was written
     // or dropped on the way, the file ends as the last change, and a keeper
     // made after (the next page) reads that without waiting by hand.
+    // The editor tells which line its change replaced: the file is the same
+    // as when every line is compared, also over several told changes; a note
+    // of other lists than those kept is not believed.
+    void aToldChangeIsWrittenWhole_data() {
+        QTest::addColumn<bool>("noteOfTheKeptLines");
+        QTest::addColumn<double>("quantity"); // of the line the change replaced
+        QTest::newRow("a told change") << true << 40.0;
+        QTest::newRow("a told change that changed nothing") << true << 1.0;
+        QTest::newRow("a note of other lists") << false << 40.0;
+    }
+    void aToldChangeIsWrittenWhole() {
+        QFETCH(bool, noteOfTheKeptLines);
+        QFETCH(double, quantity);
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        EditorDraft expected = typed(5);
+        QVERIFY(keeper.keep(expected));
+        expected.changedAt = _now;
+        for (const qsizetype at : {qsizetype(3), qsizetype(0), qsizetype(4)}) {
+            _now = _now.addSecs(5);
+            EditorDraft next = expected;
+            next.changedAt = {};
+            next.lines[at].quantity = quantity + at;
+            const QList<OrderProductModel> kept =
+                noteOfTheKeptLines
+                    ? expected.lines
+                    : QList<OrderProductModel>(expected.lines.begin(), expected.lines.end());
+            QVERIFY(keeper.keep(next, LineReplaced{kept, next.lines, at}));
+            if (next.lines.at(at) != expected.lines.at(at)) {
+                expected = next;
+                expected.changedAt = _now;
+            }
+            keeper.flush();
+            QFile file(keeper.path());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), Json::encode(expected));
+        }
+    }
+
     void aBurstOfChangesEndsAsTheLast_data() {
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("clearedAtTheEnd");

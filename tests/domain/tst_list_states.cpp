@@ -81,7 +81,7 @@ private Q_SLOTS:
         QVERIFY(InvoiceStateModel::empty().rows.isEmpty());
         QVERIFY(CreditNoteStateModel::empty().rows.isEmpty());
         QCOMPARE(ClientsStateModel::initial().metadata, PaginationMetadataModel::initial());
-        QVERIFY(SellerStateModel::empty().sellers.isEmpty());
+        QVERIFY(SellerStateModel::empty().rows.isEmpty());
         QVERIFY(!TemplatesStateModel::empty().pdfFile && !TemplatesStateModel::empty().fileName);
         // The profile page's one value: a blank request that writes every key.
         QCOMPARE(Json::encode(SettingsUserStateModel::empty().updateUserRequest),

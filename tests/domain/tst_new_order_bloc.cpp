@@ -15,6 +15,8 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace order_editor;
 using namespace SampleOrders;
 
@@ -95,6 +97,57 @@ private Q_SLOTS:
         QCOMPARE(linesOf(model()), lines);
         QCOMPARE(_recorder.states(), (QStringList{"LineChanged", "Plain"}));
         QVERIFY(_server.requests().isEmpty());
+    }
+
+    // A change that replaced one line and left the others says which, for the
+    // views that show only that line again; any other change says nothing, so
+    // they compare every line.
+    void aChangeTellsTheLineItReplaced_data() {
+        QTest::addColumn<Lines>("start");
+        QTest::addColumn<int>("productId");
+        QTest::addColumn<double>("change");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<bool>("ranges");
+        QTest::addColumn<int>("replaced"); // -1: none
+        const Lines three{{1, 2}, {2, 1}, {3, 4}};
+        QTest::newRow("one more unit of the last line") << three << 3 << 1.0 << false << false << 2;
+        QTest::newRow("one fewer unit of the first line")
+            << three << 1 << -1.0 << false << false << 0;
+        QTest::newRow("a discount of the middle line") << three << 2 << 0.0 << false << false << 1;
+        QTest::newRow("a line added") << three << 4 << 1.0 << false << false << -1;
+        QTest::newRow("a line removed") << three << 2 << -1.0 << false << false << -1;
+        QTest::newRow("a line broken down") << three << 1 << 2.0 << true << false << -1;
+        QTest::newRow("every line priced again by ranges")
+            << three << 1 << 1.0 << false << true << -1;
+    }
+    void aChangeTellsTheLineItReplaced() {
+        QFETCH(Lines, start);
+        QFETCH(int, productId);
+        QFETCH(double, change);
+        QFETCH(bool, split);
+        QFETCH(bool, ranges);
+        QFETCH(int, replaced);
+        DatabaseService().setProductsInPricesList({product(1)});
+        addLines(start);
+        const QList<OrderProductModel> before = model().products;
+        const auto found = std::find_if(before.begin(), before.end(), [&](const auto &line) {
+            return line.product.id == productId;
+        });
+        const ProductModel changed = found != before.end() ? found->product : product(productId);
+        post(AddOrderProductEvent(changed, change, productId == 2 && change == 0 ? 10 : 0,
+                                  ranges ? std::optional(breadRanges()) : std::nullopt, split));
+        const QList<OrderProductModel> &after = model().products;
+        const std::optional<LineReplaced> &note = bloc()->lastReplaced();
+        const std::optional<qsizetype> told = note ? note->between(before, after) : std::nullopt;
+        QCOMPARE(told.value_or(-1), qsizetype(replaced));
+        if (replaced < 0)
+            return;
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i)
+            QCOMPARE(after.at(i) == before.at(i), i != replaced);
+        // Of other lists (an older or a newer order) it tells nothing.
+        QVERIFY(!note->between(after, after));
+        QVERIFY(!note->between(QList<OrderProductModel>(before.begin(), before.end()), after));
     }
 
     // A discount change (no units) rebuilds the line with the new discount and

@@ -125,15 +125,15 @@ private Q_SLOTS:
         const ProductsStateModel products = awaitTask(ProductsRepository().products(everything));
         QCOMPARE(products.products.size(), 40);
         QVERIFY(products.pricesList && !products.pricesList->isEmpty());
-        QCOMPARE(awaitTask(FamiliesRepository().all()).families.size(), 5);
-        QCOMPARE(awaitTask(TaxesRepository().all()).taxes.size(), 3);
-        QCOMPARE(awaitTask(WarehousesRepository().all()).warehouses.size(), 2);
-        QCOMPARE(awaitTask(SellersRepository().all()).sellers.size(), 3);
+        QCOMPARE(awaitTask(FamiliesRepository().all()).rows.size(), 5);
+        QCOMPARE(awaitTask(TaxesRepository().all()).rows.size(), 3);
+        QCOMPARE(awaitTask(WarehousesRepository().all()).rows.size(), 2);
+        QCOMPARE(awaitTask(SellersRepository().all()).rows.size(), 3);
         QCOMPARE(awaitTask(ParametersRepository().checkSellers()).size(), 2);
         QVERIFY(!awaitTask(ParametersRepository().all()).brand.isEmpty());
         const PricesRangeRequest bread{QStringLiteral("pan de yuca")};
         QCOMPARE(awaitTask(PricesRangeRepository().searchPricesRange(bread)).pricesRange.size(), 2);
-        QCOMPARE(awaitTask(CompanyRepository().getCompanyInfo()).usersSelectedWarehouses.size(), 4);
+        QCOMPARE(awaitTask(CompanyRepository().getCompanyInfo()).rows.size(), 4);
         QCOMPARE(awaitTask(OrdersRepository().checkOrderInvoiceNumber()), QStringLiteral("OK"));
         const OrdersStateModel orders = awaitTask(OrdersRepository().orders(search(1, "", "")));
         QCOMPARE(orders.metadata.totalCount, 12);
@@ -217,8 +217,8 @@ private Q_SLOTS:
     // time under its code (406) or with a file that is not a picture (422),
     // edited without a new picture (the stored one stays) and deleted.
     void aProductTravelsWithItsPictureAndTaxes() {
-        const QList<TaxModel> taxes = awaitTask(TaxesRepository().all()).taxes;
-        const QList<WarehouseModel> warehouses = awaitTask(WarehousesRepository().all()).warehouses;
+        const QList<TaxModel> taxes = awaitTask(TaxesRepository().all()).rows;
+        const QList<WarehouseModel> warehouses = awaitTask(WarehousesRepository().all()).rows;
         QVERIFY(taxes.size() >= 2 && !warehouses.isEmpty());
         const QByteArray png = samplePng(QSize(12, 8), Qt::magenta);
         CreateProductRequest product{

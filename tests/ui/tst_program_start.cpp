@@ -99,7 +99,7 @@ private Q_SLOTS:
         QCOMPARE(sent.first().header("authorization"), QByteArray("Bearer access-1"));
         QVERIFY(_server.requestsTo("POST", loginPath).isEmpty());
         // The restored sign-in reads the company's data as well.
-        QTRY_COMPARE(locator.get<CompanyBloc>()->model().usersSelectedWarehouses.size(), 1);
+        QTRY_COMPARE(locator.get<CompanyBloc>()->model().rows.size(), 1);
         QCOMPARE(_server.requestsTo("GET", ServerSession::api("/companies/get")).size(), 1);
     }
 

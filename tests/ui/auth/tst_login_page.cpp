@@ -302,7 +302,7 @@ private Q_SLOTS:
         QTRY_COMPARE(
             locator.get<ParametersBloc>()->model(),
             SampleAnswers::decoded<ParametersStateModel>(SampleAnswers::parameterGroups()));
-        QTRY_COMPARE(locator.get<CompanyBloc>()->model().usersSelectedWarehouses.size(), 1);
+        QTRY_COMPARE(locator.get<CompanyBloc>()->model().rows.size(), 1);
         for (const QString &path :
              {QStringLiteral("/parameters"), QStringLiteral("/companies/get")}) {
             const auto sent = _server.requestsTo("GET", ServerSession::api(path));

@@ -6,7 +6,9 @@
 #include "domain/orders/new_order_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
+#include "platform/text/format_currency.h"
 #include "platform/time/debouncer.h"
+#include "records/shared/calculations/order_calculations.h"
 #include "server/orders/orders_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/documents/document_table.h"
@@ -190,6 +192,69 @@ private Q_SLOTS:
         QCOMPARE(table()->columnWidth(Column::total) > totalWidth, wider);
         QTRY_VERIFY(fieldOf(0, quantity));
         QCOMPARE(fieldOf(0, quantity)->text(), typed);
+    }
+
+    // A burst of changes of single lines, among additions and removals, by
+    // the lines' buttons and by the holder, settled after each or all at
+    // once: every row shows the line it stands for, in the right place.
+    void rowsFollowABurstOfChanges_data() {
+        QTest::addColumn<bool>("settleEach");
+        QTest::newRow("settled after each change") << true;
+        QTest::newRow("one burst") << false;
+    }
+    void rowsFollowABurstOfChanges() {
+        QFETCH(bool, settleEach);
+        for (int id = 1; id <= 12; ++id)
+            add(product(id, QStringLiteral("Producto %1").arg(id)), id);
+        QTRY_VERIFY(button(4, quantity, "addButton"));
+        const auto step = [&](int row, const char *name) {
+            QToolButton *pressed = button(row, quantity, QLatin1String(name));
+            QVERIFY2(pressed, name);
+            QTest::mouseClick(pressed, Qt::LeftButton);
+            if (settleEach)
+                settle();
+        };
+        const auto change = [&](int id, double units, double discount = 0) {
+            const auto line = std::find_if(lines().begin(), lines().end(),
+                                           [id](const auto &l) { return l.product.id == id; });
+            _bloc->add(AddOrderProductEvent(
+                line != lines().end() ? line->product : product(id, "Nuevo"), units, discount));
+            if (settleEach)
+                settle();
+        };
+        step(0, "addButton");      // Producto 12, the newest
+        step(2, "subtractButton"); // Producto 10
+        step(4, "addButton");      // Producto 8
+        change(7, -7);             // removed
+        change(13, 2);             // added, newest
+        change(3, 2);
+        change(5, 0, 10); // a discount
+        change(12, -13);  // the newest but one, removed
+        change(1, 1);
+        settle();
+        step(1, "addButton"); // a change after the burst
+        settle();
+
+        const QList<OrderProductModel> &now = lines();
+        QCOMPARE(table()->model()->rowCount(), now.size());
+        QCOMPARE(now.size(), 11);
+        for (int row = 0; row < now.size(); ++row) {
+            const OrderProductModel &line = now.at(now.size() - 1 - row);
+            const QByteArray where = "row " + QByteArray::number(row);
+            QVERIFY2(cell(row, item) == line.product.name, where.constData());
+            QVERIFY2(cell(row, total) == FormatCurrency::format(OrderCalculations::lineTotal(line)),
+                     where.constData());
+            if (QLineEdit *field = fieldOf(row, quantity))
+                QVERIFY2(field->text() == OrdersTable::decimalText(line.quantity),
+                         where.constData());
+            if (QLineEdit *field = fieldOf(row, discount))
+                QVERIFY2(field->text() == OrdersTable::decimalText(line.discountPercent),
+                         where.constData());
+        }
+        QCOMPARE(shownLines().first(), QString("Producto 1×2"));
+        QCOMPARE(shownLines().last(), QString("Nuevo×2"));
+        QCOMPARE(cell(1, item), QString("Producto 11"));
+        QCOMPARE(lines().at(9).quantity, 12.0);
     }
 
     // The quantity posts when the field is left or Enter is pressed.

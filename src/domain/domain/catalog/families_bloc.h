@@ -20,5 +20,5 @@ class FamiliesBloc
 public:
     using ChoicesBloc::ChoicesBloc;
 
-    const QList<FamilyModel> &families() const { return state()->model.families; }
+    const QList<FamilyModel> &families() const { return state()->model.rows; }
 };

@@ -18,5 +18,5 @@ class TaxesBloc : public ChoicesBloc<TaxesStates, FetchTaxes, TaxesRepositoryInt
 public:
     using ChoicesBloc::ChoicesBloc;
 
-    const QList<TaxModel> &taxes() const { return state()->model.taxes; }
+    const QList<TaxModel> &taxes() const { return state()->model.rows; }
 };

@@ -19,5 +19,5 @@ class WarehousesBloc
 public:
     using ChoicesBloc::ChoicesBloc;
 
-    const QList<WarehouseModel> &warehouses() const { return state()->model.warehouses; }
+    const QList<WarehouseModel> &warehouses() const { return state()->model.rows; }
 };

@@ -76,11 +76,17 @@ const std::optional<EditorDraft> &DraftKeeper::last() {
     return _memory;
 }
 
-QList<bool> DraftKeeper::unchangedLines(const EditorDraft &before, const EditorDraft &draft) {
+QList<bool> DraftKeeper::unchangedLines(const EditorDraft &before, const EditorDraft &draft,
+                                        std::optional<qsizetype> replaced) {
     const qsizetype count = std::min(before.lines.size(), draft.lines.size());
     // The editor hands the same list again while nothing changed: equal at once.
     if (before.lines.isSharedWith(draft.lines))
         return QList<bool>(count, true);
+    if (replaced && *replaced >= 0 && *replaced < count) {
+        QList<bool> unchanged(count, true);
+        unchanged[*replaced] = before.lines.at(*replaced) == draft.lines.at(*replaced);
+        return unchanged;
+    }
     QList<bool> unchanged(count);
     for (qsizetype i = 0; i < count; ++i)
         unchanged[i] = before.lines.at(i) == draft.lines.at(i);
@@ -124,13 +130,17 @@ void DraftKeeper::write(const EditorDraft &draft, const QList<bool> &unchanged) 
     DraftWriter::instance().write(_path, [draft, texts] { return draft.encodedWith(texts); });
 }
 
-bool DraftKeeper::keep(EditorDraft draft) {
+bool DraftKeeper::keep(EditorDraft draft, const std::optional<LineReplaced> &replaced) {
     if (!draft.hasContent()) {
         clear();
         return true;
     }
     const std::optional<EditorDraft> &before = last();
-    const QList<bool> unchanged = before ? unchangedLines(*before, draft) : QList<bool>();
+    const QList<bool> unchanged =
+        before ? unchangedLines(*before, draft,
+                                replaced ? replaced->between(before->lines, draft.lines)
+                                         : std::nullopt)
+               : QList<bool>();
     const bool sameDocument = before && sameAsLast(*before, draft, unchanged);
     if (sameDocument && before->payment == draft.payment)
         return !std::exchange(_writeFailed, false); // nothing new to keep

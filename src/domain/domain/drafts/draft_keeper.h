@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/drafts/editor_draft.h"
+#include "records/orders/line_replaced.h"
 
 #include <QString>
 
@@ -42,8 +43,10 @@ public:
     // Replaces the draft with `draft`'s content, stamped now; the key of a
     // save sent for the same document stays (whatever payment is typed). An empty draft clears it.
     // False when an earlier write of the file is found to have failed (it is
-    // then read again).
-    bool keep(EditorDraft draft);
+    // then read again). `replaced`: the editor's last change of its lines,
+    // which tells, when it led from the lines last kept to `draft`'s, the one
+    // line to compare and encode again.
+    bool keep(EditorDraft draft, const std::optional<LineReplaced> &replaced = std::nullopt);
     // The key the save of `draft`'s content goes out with, on disk with it
     // before it is sent.
     QString sending(const EditorDraft &draft);
@@ -61,7 +64,9 @@ private:
     // Whether `draft` has the content of `before`, the last draft.
     // Which of `draft`'s lines are, in place, those of `before` (each line
     // compared once, for both questions below).
-    static QList<bool> unchangedLines(const EditorDraft &before, const EditorDraft &draft);
+    // `replaced`: the one line that may differ, when known.
+    static QList<bool> unchangedLines(const EditorDraft &before, const EditorDraft &draft,
+                                      std::optional<qsizetype> replaced = std::nullopt);
     bool sameAsLast(const EditorDraft &before, const EditorDraft &draft,
                     const QList<bool> &unchanged) const;
     // `unchanged`: of the lines last kept, as unchangedLines gives them.

@@ -71,5 +71,5 @@ void EditorDrafts::changed() {
     if (!now.hasContent() && !_touched)
         return;
     _touched = true;
-    _keeper.keep(now);
+    _keeper.keep(now, _editor.lastReplaced());
 }

@@ -372,9 +372,16 @@ QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProduct
         _options.billedLines ? OrderLines::Pricing::Billed : OrderLines::Pricing::Ranges;
     // Shares the current lines until the change writes one of them.
     QList<OrderProductModel> lines = current.products;
-    OrderLines::apply(lines, event, copies, stock, pricing);
+    const std::optional<qsizetype> replaced =
+        OrderLines::apply(lines, event, copies, stock, pricing);
+    const QList<OrderProductModel> applied = lines;
     const Model next = withContent(current.client, std::move(lines), slotsOf(current),
                                    event.pricesList ? event.pricesList : keptPricesList());
+    // Told to the views only as the lines the holder hands on.
+    if (replaced && next.products.isSharedWith(applied))
+        noteReplaced(LineReplaced{current.products, next.products, *replaced});
+    else
+        noteReplaced(std::nullopt);
     signalThenPlain<ClearOrderProduct>(next);
     co_return;
 }

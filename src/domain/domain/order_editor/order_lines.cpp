@@ -44,9 +44,10 @@ OrderProductModel OrderLines::billed(OrderProductModel line, double quantity) {
     return line;
 }
 
-void OrderLines::apply(QList<OrderProductModel> &lines,
-                       const order_editor::AddOrderProductEvent &change,
-                       const QList<ProductModel> &copies, Stock stock, Pricing pricing) {
+std::optional<qsizetype> OrderLines::apply(QList<OrderProductModel> &lines,
+                                           const order_editor::AddOrderProductEvent &change,
+                                           const QList<ProductModel> &copies, Stock stock,
+                                           Pricing pricing) {
     const ProductModel &product = change.product;
     const double quantity = change.quantity.value_or(1);
     const double discount = change.discount;
@@ -60,6 +61,7 @@ void OrderLines::apply(QList<OrderProductModel> &lines,
     // Found through a read-only look, so that a change that leaves the lines as
     // they are does not copy them.
     const auto firstLine = std::find_if(lines.cbegin(), lines.cend(), sameProduct);
+    std::optional<qsizetype> replaced;
     if (firstLine != lines.cend()) {
         const qsizetype at = firstLine - lines.cbegin();
         const OrderProductModel &found = *firstLine;
@@ -70,12 +72,13 @@ void OrderLines::apply(QList<OrderProductModel> &lines,
         // A limited line keeps its quantity rather than pass its limit.
         if (change.maxQuantity && merged > *change.maxQuantity)
             merged = found.quantity;
-        if (merged <= 0)
+        if (merged <= 0) {
             lines.removeAt(at);
-        else if (pricing == Pricing::Billed)
-            lines[at] = billed(found, merged);
-        else
-            lines[at] = lineOf(product, merged, discount);
+        } else {
+            lines[at] = pricing == Pricing::Billed ? billed(found, merged)
+                                                   : lineOf(product, merged, discount);
+            replaced = at;
+        }
     } else if (quantity > 0 && !change.maxQuantity) {
         // A change that finds no line to take it from makes no line of zero or
         // fewer units.
@@ -85,6 +88,7 @@ void OrderLines::apply(QList<OrderProductModel> &lines,
     if (change.split) {
         const double whole = std::trunc(quantity);
         if (whole > 0) {
+            replaced.reset();
             lines.removeIf(sameProduct);
             QList<OrderProductModel> units;
             for (int i = 0; i < static_cast<int>(whole); ++i)
@@ -97,8 +101,11 @@ void OrderLines::apply(QList<OrderProductModel> &lines,
         }
     }
 
-    if (!lines.isEmpty() && change.pricesList && pricing == Pricing::Ranges)
+    if (!lines.isEmpty() && change.pricesList && pricing == Pricing::Ranges) {
+        replaced.reset();
         reprice(lines, *change.pricesList, copies, Reprice::Change);
+    }
+    return replaced;
 }
 
 void OrderLines::reprice(QList<OrderProductModel> &lines, const QList<ProductPricesListModel> &rows,

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <optional>
+
 namespace order_editor {
 class AddOrderProductEvent;
 }
@@ -35,10 +37,13 @@ public:
     // Applies `change` to `lines` in place: the first line of the change's
     // product record changes where it stands. `copies` are the
     // vault's product copies, read only when the change carries price-range rows.
-    static void apply(QList<OrderProductModel> &lines,
-                      const order_editor::AddOrderProductEvent &change,
-                      const QList<ProductModel> &copies, Stock stock = Stock::Free,
-                      Pricing pricing = Pricing::Ranges);
+    // Returns the index of the line replaced when that is all the change did
+    // (no line added, removed, broken down or priced again).
+    static std::optional<qsizetype> apply(QList<OrderProductModel> &lines,
+                                          const order_editor::AddOrderProductEvent &change,
+                                          const QList<ProductModel> &copies,
+                                          Stock stock = Stock::Free,
+                                          Pricing pricing = Pricing::Ranges);
 
     // `line` with `quantity` units at its own price and discount percent: the
     // discount it is sent with is the percent shown, and the total follows.

@@ -37,6 +37,6 @@ QCoro::Task<> ParametersTab::create(std::shared_ptr<Repository> parameters,
 
 QCoro::Task<> ParametersTab::update(std::shared_ptr<Repository> parameters,
                                     UpdateParameterRequest request) {
-    co_await checkSellerRule(parameters, request.parameter.type, int(request.id));
+    co_await checkSellerRule(parameters, request.record.type, int(request.id));
     co_await parameters->update(request);
 }

@@ -29,7 +29,7 @@ public:
         : ChoicesBloc(std::move(sellers))
         , _parameters(std::move(parameters)) {}
 
-    const QList<SellerModel> &sellers() const { return state()->model.sellers; }
+    const QList<SellerModel> &sellers() const { return state()->model.rows; }
 
     // The slots' labels, asked of the server each time (SellerLabels::lookUp).
     void lookUpLabels(QObject *context, UIBloc &ui,

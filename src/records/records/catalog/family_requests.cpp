@@ -8,8 +8,3 @@ void CreateFamilyRequest::toJson(JsonWriter &json) const {
         .write("taxes", taxes)
         .write("disableStockControl", disableStockControl);
 }
-
-void UpdateFamilyRequest::toJson(JsonWriter &json) const {
-    json.write("id", id);
-    family.toJson(json);
-}

@@ -2,6 +2,7 @@
 
 #include "platform/json/json_record.h"
 #include "records/catalog/family_tax_model.h"
+#include "records/shared/update_record_request.h"
 
 #include <QList>
 #include <QString>
@@ -18,10 +19,4 @@ struct CreateFamilyRequest {
 };
 
 // An edited family, written as the family record itself is.
-struct UpdateFamilyRequest {
-    qint64 id = 0;
-    CreateFamilyRequest family{};
-
-    void toJson(JsonWriter &json) const;
-    bool operator==(const UpdateFamilyRequest &) const = default;
-};
+using UpdateFamilyRequest = UpdateRecordRequest<CreateFamilyRequest>;

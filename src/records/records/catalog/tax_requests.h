@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json/json_record.h"
+#include "records/shared/update_record_request.h"
 
 #include <QString>
 
@@ -27,13 +28,4 @@ struct CreateTaxRequest {
 };
 
 // An edited tax: its identifier first, then what a new tax sends.
-struct UpdateTaxRequest {
-    qint64 id = 0;
-    CreateTaxRequest tax{};
-
-    void toJson(JsonWriter &json) const {
-        json.write("id", id);
-        tax.toJson(json);
-    }
-    bool operator==(const UpdateTaxRequest &) const = default;
-};
+using UpdateTaxRequest = UpdateRecordRequest<CreateTaxRequest>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json/json_record.h"
+#include "records/shared/update_record_request.h"
 
 #include <QString>
 
@@ -23,13 +24,4 @@ struct CreateWarehouseRequest {
 };
 
 // An edited warehouse, written as the warehouse record itself is.
-struct UpdateWarehouseRequest {
-    qint64 id = 0;
-    CreateWarehouseRequest warehouse{};
-
-    void toJson(JsonWriter &json) const {
-        json.write("id", id);
-        warehouse.toJson(json);
-    }
-    bool operator==(const UpdateWarehouseRequest &) const = default;
-};
+using UpdateWarehouseRequest = UpdateRecordRequest<CreateWarehouseRequest>;

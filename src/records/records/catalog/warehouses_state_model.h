@@ -1,22 +1,7 @@
 #pragma once
 
-#include "platform/json/json_record.h"
 #include "records/catalog/warehouse_model.h"
-
-#include <QList>
+#include "records/shared/list_state_model.h"
 
 // The company's warehouses, for the drop-down lists of the catalog forms.
-class WarehousesStateModel {
-public:
-    QList<WarehouseModel> warehouses{};
-
-    // No warehouses.
-    static WarehousesStateModel empty() { return {}; }
-
-    // The answer's "warehouses", required.
-    static WarehousesStateModel fromJson(const JsonReader &json) {
-        return {json.required<QList<WarehouseModel>>("warehouses")};
-    }
-
-    bool operator==(const WarehousesStateModel &) const = default;
-};
+using WarehousesStateModel = ListStateModel<WarehouseModel, "warehouses">;

@@ -1,22 +1,7 @@
 #pragma once
 
-#include "platform/json/json_record.h"
 #include "records/company/users_selected_warehouses.h"
-
-#include <QList>
+#include "records/shared/list_state_model.h"
 
 // The company settings page's users with their granted warehouses.
-class CompanyStateModel {
-public:
-    QList<UsersSelectedWarehouses> usersSelectedWarehouses{};
-
-    // No users.
-    static CompanyStateModel empty() { return {}; }
-
-    // The answer's "usersSelectedWarehouses", required.
-    static CompanyStateModel fromJson(const JsonReader &json) {
-        return {json.required<QList<UsersSelectedWarehouses>>("usersSelectedWarehouses")};
-    }
-
-    bool operator==(const CompanyStateModel &) const = default;
-};
+using CompanyStateModel = ListStateModel<UsersSelectedWarehouses, "usersSelectedWarehouses">;

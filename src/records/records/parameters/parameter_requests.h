@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json/json_record.h"
+#include "records/shared/update_record_request.h"
 
 #include <QString>
 
@@ -25,16 +26,7 @@ struct CreateParameterRequest {
 };
 
 // An edited parameter: its identifier first, then what a new parameter sends.
-struct UpdateParameterRequest {
-    qint64 id = 0;
-    CreateParameterRequest parameter{};
-
-    void toJson(JsonWriter &json) const {
-        json.write("id", id);
-        parameter.toJson(json);
-    }
-    bool operator==(const UpdateParameterRequest &) const = default;
-};
+using UpdateParameterRequest = UpdateRecordRequest<CreateParameterRequest>;
 
 // One brand read from a brand import file.
 struct MigrateParameterRequest {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/json/json_record.h"
+#include "records/shared/update_record_request.h"
 
 #include <QString>
 
@@ -14,13 +15,4 @@ struct CreateSellerRequest {
 };
 
 // An edited seller, written as the seller record itself is.
-struct UpdateSellerRequest {
-    qint64 id = 0;
-    QString name{};
-    QString sellerKey{};
-
-    void toJson(JsonWriter &json) const {
-        json.write("id", id).write("name", name).write("sellerKey", sellerKey);
-    }
-    bool operator==(const UpdateSellerRequest &) const = default;
-};
+using UpdateSellerRequest = UpdateRecordRequest<CreateSellerRequest>;

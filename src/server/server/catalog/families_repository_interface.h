@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/catalog/families_state_model.h"
+#include "records/catalog/family_requests.h"
 #include "records/catalog/settings_family_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "server/network/import_upload.h"
@@ -9,10 +11,7 @@
 
 #include <QCoroTask>
 
-struct CreateFamilyRequest;
-class FamiliesStateModel;
 struct MigrateFamilyRequest;
-struct UpdateFamilyRequest;
 
 // The product families on the server. Every operation fails by throwing
 // RepositoryError with one text.

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "records/catalog/settings_taxes_state_model.h"
+#include "records/catalog/tax_requests.h"
+#include "records/catalog/taxes_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "server/shared/settings_list_repository.h"
 
 #include <QCoroTask>
-
-struct CreateTaxRequest;
-class TaxesStateModel;
-struct UpdateTaxRequest;
 
 // The taxes on the server. Every operation fails by throwing RepositoryError
 // with one text.

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "records/catalog/settings_warehouses_state_model.h"
+#include "records/catalog/warehouse_requests.h"
+#include "records/catalog/warehouses_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "server/shared/settings_list_repository.h"
 
 #include <QCoroTask>
-
-struct CreateWarehouseRequest;
-struct UpdateWarehouseRequest;
-class WarehousesStateModel;
 
 // The warehouses on the server. Every operation fails by throwing
 // RepositoryError with one text.

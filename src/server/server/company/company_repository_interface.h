@@ -1,8 +1,9 @@
 #pragma once
 
+#include "records/company/company_state_model.h"
+
 #include <QCoroTask>
 
-class CompanyStateModel;
 struct ElectronicSignatureRequest;
 struct UpdateCompanyRequest;
 

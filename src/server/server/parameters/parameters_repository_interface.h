@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/parameters/parameter_requests.h"
 #include "records/parameters/settings_parameters_state_model.h"
 #include "records/shared/identifier_requests.h"
 #include "server/network/import_upload.h"
@@ -9,11 +10,9 @@
 
 #include <QCoroTask>
 
-struct CreateParameterRequest;
 struct MigrateParameterRequest;
 class ParameterModel;
 class ParametersStateModel;
-struct UpdateParameterRequest;
 
 // The company's parameters on the server. Every operation fails by throwing
 // RepositoryError with one text.

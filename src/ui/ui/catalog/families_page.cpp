@@ -61,38 +61,35 @@ void confirmProductsTaxes(QWidget *page, SettingsFamiliesBloc &bloc,
 FamiliesPage::FamiliesPage(SettingsFamiliesBloc &bloc, TaxesBloc &taxes, UIBloc &ui,
                            const RoutePermission &grants, const ListQuery &query, QWidget *parent)
     : ListTab(route, grants, query, parent) {
-    using Row = FamilyModel;
-    offerCreate(QStringLiteral("Create Family"), ActionKeys::Families::create,
-                [&bloc] { bloc.add(ShowCreateFamilyEvent()); });
-    auto operations = RecordOperations<Row>::posting<ShowFamilyInfoEvent, ShowUpdateFamilyEvent,
-                                                     ShowDeleteFamilyEvent>(
-        bloc, ActionKeys::Families::edit, ActionKeys::Families::delete_);
-    // The server rewrites the taxes of every product of the family: the
-    // holder asks first what would change.
-    operations.more = [&bloc](const Row &family) -> QList<IconAction> {
-        return {{.tooltip = QStringLiteral("Update Products Taxes"),
-                 .iconPath = QStringLiteral(":/assets/icons/update.svg"),
-                 .color = ActionColors::primary(),
-                 .actionKey = ActionKeys::Families::productTaxes,
-                 .onPressed = [&bloc, family] { bloc.add(AskFamilyTaxesEvent(family)); },
-                 .name = QStringLiteral("productTaxesButton")}};
-    };
     // The add dialog reads the tax list when it opens, so a fetch that answers
     // after the form opened still counts.
     const FamiliesForm::Taxes offered = [&taxes] { return taxes.taxes(); };
-    const auto makeForm = [&bloc, offered](const std::optional<Row> &f) {
-        return new FamiliesForm(bloc, offered, f);
+    const SettingsTabParts<FamilyModel> parts{
+        .createTitle = QStringLiteral("Create Family"),
+        .infoTitle = QStringLiteral("Family"),
+        .editTitle = QStringLiteral("Edit Family"),
+        .deleteTitle = QStringLiteral("Delete Family"),
+        .columns = columns,
+        .content = content,
+        .form =
+            [&bloc, offered](const std::optional<FamilyModel> &f) {
+                return new FamiliesForm(bloc, offered, f);
+            },
+        .nameOf = &FamilyModel::name,
+        // The server rewrites the taxes of every product of the family: the
+        // holder asks first what would change.
+        .more = [&bloc](const FamilyModel &family) -> QList<IconAction> {
+            return {{.tooltip = QStringLiteral("Update Products Taxes"),
+                     .iconPath = QStringLiteral(":/assets/icons/update.svg"),
+                     .color = ActionColors::primary(),
+                     .actionKey = ActionKeys::Families::productTaxes,
+                     .onPressed = [&bloc, family] { bloc.add(AskFamilyTaxesEvent(family)); },
+                     .name = QStringLiteral("productTaxesButton")}};
+        },
     };
-    bindRows<SettingsFamiliesBloc, Row>(bloc, ui, &SettingsFamilyStateModel::rows, columns,
-                                        operations)
-        .opens<ShowFamilyInfo>(info<Row>(QStringLiteral("Family"), content, operations))
-        .opens<ShowCreateFamily>(form(QStringLiteral("Create Family"), makeForm))
-        .opens<ShowUpdateFamily>(form(QStringLiteral("Edit Family"), makeForm))
+    showRecords<ActionKeys::Families>(bloc, ui, parts)
         .opens<ShowUpdateFamilyTaxes>([this, &bloc](const ShowUpdateFamilyTaxes &state) {
             confirmProductsTaxes(this, bloc, state.record);
         })
-        .opens<ShowDeleteFamily>(confirmDelete<Row>(
-            QStringLiteral("Delete Family"), [](const Row &f) { return f.name; },
-            [&bloc](const Row &f) { bloc.add(DeleteFamilyEvent(DeleteFamilyRequest{f.id})); }))
         .start();
 }

@@ -56,23 +56,18 @@ RecordInfo::Content content(const TaxModel &tax) {
 TaxesPage::TaxesPage(SettingsTaxesBloc &bloc, ParametersBloc &parameters, UIBloc &ui,
                      const RoutePermission &grants, const ListQuery &query, QWidget *parent)
     : ListTab(route, grants, query, parent) {
-    using Row = TaxModel;
-    offerCreate(QStringLiteral("Create Tax"), ActionKeys::Taxes::create,
-                [&bloc] { bloc.add(ShowCreateTaxEvent()); });
-    auto operations =
-        RecordOperations<Row>::posting<ShowTaxInfoEvent, ShowUpdateTaxEvent, ShowDeleteTaxEvent>(
-            bloc, ActionKeys::Taxes::edit, ActionKeys::Taxes::delete_);
-    const auto makeForm = [&bloc, &parameters](const std::optional<Row> &t) {
-        return new TaxesForm(bloc, parameters.model().tax, t);
+    const SettingsTabParts<TaxModel> parts{
+        .createTitle = QStringLiteral("Create Tax"),
+        .infoTitle = QStringLiteral("Tax"),
+        .editTitle = QStringLiteral("Tax"),
+        .deleteTitle = QStringLiteral("Delete Tax"),
+        .columns = [this] { return columns(window()->width() > calculationColumnWidth); },
+        .content = content,
+        .form =
+            [&bloc, &parameters](const std::optional<TaxModel> &t) {
+                return new TaxesForm(bloc, parameters.model().tax, t);
+            },
+        .nameOf = [](const TaxModel &t) { return t.type.name; },
     };
-    bindRows<SettingsTaxesBloc, Row>(
-        bloc, ui, &SettingsTaxesStateModel::rows,
-        [this] { return columns(window()->width() > calculationColumnWidth); }, operations)
-        .opens<ShowTaxInfo>(info<Row>(QStringLiteral("Tax"), content, operations))
-        .opens<ShowCreateTax>(form(QStringLiteral("Create Tax"), makeForm))
-        .opens<ShowUpdateTax>(form(QStringLiteral("Tax"), makeForm))
-        .opens<ShowDeleteTax>(confirmDelete<Row>(
-            QStringLiteral("Delete Tax"), [](const Row &t) { return t.type.name; },
-            [&bloc](const Row &t) { bloc.add(DeleteTaxEvent(DeleteTaxRequest{t.id})); }))
-        .start();
+    showRecords<ActionKeys::Taxes>(bloc, ui, parts).start();
 }

@@ -55,25 +55,15 @@ WarehousesPage::WarehousesPage(SettingsWarehouseBloc &bloc, UIBloc &ui,
                                const RoutePermission &grants, const ListQuery &query,
                                QWidget *parent)
     : ListTab(route, grants, query, parent) {
-    using Row = WarehouseModel;
-    offerCreate(QStringLiteral("Create Warehouse"), ActionKeys::Warehouses::create,
-                [&bloc] { bloc.add(ShowCreateWarehouseEvent()); });
-    auto operations =
-        RecordOperations<Row>::posting<ShowWarehouseInfoEvent, ShowUpdateWarehouseEvent,
-                                       ShowDeleteWarehouseEvent>(bloc, ActionKeys::Warehouses::edit,
-                                                                 ActionKeys::Warehouses::delete_);
-    const auto makeForm = [&bloc](const std::optional<Row> &w) {
-        return new WarehousesForm(bloc, w);
+    const SettingsTabParts<WarehouseModel> parts{
+        .createTitle = QStringLiteral("Create Warehouse"),
+        .infoTitle = QStringLiteral("Warehouse"),
+        .editTitle = QStringLiteral("Edit Warehouse"),
+        .deleteTitle = QStringLiteral("Delete Warehouse"),
+        .columns = columns,
+        .content = content,
+        .form = recordForm<WarehousesForm>(bloc),
+        .nameOf = &WarehouseModel::name,
     };
-    bindRows<SettingsWarehouseBloc, Row>(bloc, ui, &SettingsWarehousesStateModel::rows,
-                                         columns, operations)
-        .opens<ShowWarehouseInfo>(info<Row>(QStringLiteral("Warehouse"), content, operations))
-        .opens<ShowCreateWarehouse>(form(QStringLiteral("Create Warehouse"), makeForm))
-        .opens<ShowUpdateWarehouse>(form(QStringLiteral("Edit Warehouse"), makeForm))
-        .opens<ShowDeleteWarehouse>(confirmDelete<Row>(
-            QStringLiteral("Delete Warehouse"), [](const Row &w) { return w.name; },
-            [&bloc](const Row &w) {
-                bloc.add(DeleteWarehouseEvent(DeleteWarehouseRequest{w.id}));
-            }))
-        .start();
+    showRecords<ActionKeys::Warehouses>(bloc, ui, parts).start();
 }

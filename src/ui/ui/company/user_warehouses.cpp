@@ -37,7 +37,7 @@ UserWarehouses::UserWarehouses(const CompanyStateModel &model,
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    for (const UsersSelectedWarehouses &entry : model.usersSelectedWarehouses) {
+    for (const UsersSelectedWarehouses &entry : model.rows) {
         QStringList names;
         for (const WarehouseModel &warehouse : entry.companyWarehouses)
             names << warehouse.name;
@@ -93,7 +93,7 @@ void UserWarehouses::resizeEvent(QResizeEvent *event) {
 
 QList<UserNewWarehouses> UserWarehouses::initial(const CompanyStateModel &model) {
     QList<UserNewWarehouses> grants;
-    for (const UsersSelectedWarehouses &entry : model.usersSelectedWarehouses) {
+    for (const UsersSelectedWarehouses &entry : model.rows) {
         QList<int> ids;
         // In the company's order, each warehouse once.
         for (const WarehouseModel &warehouse : entry.companyWarehouses) {

@@ -132,6 +132,11 @@ void OrdersTable::rebuild(bool force) {
     // the lines that changed are shown again.
     const QList<Row> &shown = rows();
     const qsizetype count = lines.size();
+    // A change the holder says replaced one line of those shown: that line
+    // alone may differ (a line replaced keeps its product record).
+    const std::optional<LineReplaced> &note = _editor->lastReplaced();
+    const std::optional<qsizetype> replaced =
+        _shown && note && shown.size() == count ? note->between(*_shown, lines) : std::nullopt;
     const auto samePlaces = [&] {
         if (shown.size() != count)
             return false;
@@ -141,14 +146,14 @@ void OrdersTable::rebuild(bool force) {
         }
         return true;
     };
-    if (!force && _shown && samePlaces()) {
+    if (!force && _shown && (replaced || samePlaces())) {
         _shown = lines;
         QList<std::pair<int, Row>> changes;
-        for (qsizetype i = 0; i < count; ++i) {
+        const auto compare = [&](qsizetype i) {
             const int index = int(count - 1 - i);
             const Row &row = shown.at(index);
             if (row.line == lines.at(i))
-                continue;
+                return;
             changes.append({index, Row{lines.at(i), row.key}});
             for (int column = 0; column < _table->model()->columnCount(); ++column) {
                 if (QWidget *cell = _table->indexWidget(_table->model()->index(index, column))) {
@@ -156,6 +161,12 @@ void OrdersTable::rebuild(bool force) {
                         old->setProperty(keyStale, true);
                 }
             }
+        };
+        if (replaced) {
+            compare(*replaced);
+        } else {
+            for (qsizetype i = 0; i < count; ++i)
+                compare(i);
         }
         _lines->update<Row>(changes, photoOf);
         noteMaximums(rows());

@@ -38,25 +38,15 @@ ParametersPage::ParametersPage(SettingsParametersBloc &bloc, UIBloc &ui,
                                const RoutePermission &grants, const ListQuery &query,
                                QWidget *parent)
     : ListTab(route, grants, query, parent) {
-    using Row = ParameterModel;
-    offerCreate(QStringLiteral("Create Parameter"), ActionKeys::Parameters::create,
-                [&bloc] { bloc.add(ShowCreateParameterEvent()); });
-    auto operations =
-        RecordOperations<Row>::posting<ShowParameterInfoEvent, ShowUpdateParameterEvent,
-                                       ShowDeleteParameterEvent>(bloc, ActionKeys::Parameters::edit,
-                                                                 ActionKeys::Parameters::delete_);
-    const auto makeForm = [&bloc](const std::optional<Row> &p) {
-        return new ParametersForm(bloc, p);
+    const SettingsTabParts<ParameterModel> parts{
+        .createTitle = QStringLiteral("Create Parameter"),
+        .infoTitle = QStringLiteral("Parameter"),
+        .editTitle = QStringLiteral("Edit Parameter"),
+        .deleteTitle = QStringLiteral("Delete Parameter"),
+        .columns = columns,
+        .content = content,
+        .form = recordForm<ParametersForm>(bloc),
+        .nameOf = &ParameterModel::name,
     };
-    bindRows<SettingsParametersBloc, Row>(bloc, ui, &SettingsParametersStateModel::rows,
-                                          columns, operations)
-        .opens<ShowParameterInfo>(info<Row>(QStringLiteral("Parameter"), content, operations))
-        .opens<ShowCreateParameter>(form(QStringLiteral("Create Parameter"), makeForm))
-        .opens<ShowUpdateParameter>(form(QStringLiteral("Edit Parameter"), makeForm))
-        .opens<ShowDeleteParameter>(confirmDelete<Row>(
-            QStringLiteral("Delete Parameter"), [](const Row &p) { return p.name; },
-            [&bloc](const Row &p) {
-                bloc.add(DeleteParameterEvent(DeleteParameterRequest{p.id}));
-            }))
-        .start();
+    showRecords<ActionKeys::Parameters>(bloc, ui, parts).start();
 }

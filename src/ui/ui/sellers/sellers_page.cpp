@@ -23,25 +23,19 @@ QList<TableColumn<SellerModel>> columns() {
 SellersPage::SellersPage(SettingsSellersBloc &bloc, UIBloc &ui, const RoutePermission &grants,
                          const ListQuery &query, QWidget *parent)
     : ListTab(route, grants, query, parent) {
-    using Row = SellerModel;
-    offerCreate(QStringLiteral("Create Seller"), ActionKeys::Sellers::create,
-                [&bloc] { bloc.add(ShowCreateSellerEvent()); });
-    const auto operations =
-        RecordOperations<Row>::posting<ShowSellerInfoEvent, ShowUpdateSellerEvent,
-                                       ShowDeleteSellerEvent>(bloc, ActionKeys::Sellers::edit,
-                                                              ActionKeys::Sellers::delete_);
-    const auto makeForm = [&bloc](const std::optional<Row> &s) { return new SellersForm(bloc, s); };
-    // The information is the sellers' own read-only form.
-    const auto makeInfo = [this, &bloc](const Row &s) {
-        return new SellersFormReadOnly(bloc, this->grants(), s);
+    const SettingsTabParts<SellerModel> parts{
+        .createTitle = QStringLiteral("Create Seller"),
+        .infoTitle = QStringLiteral("Seller"),
+        .editTitle = QStringLiteral("Edit Seller"),
+        .deleteTitle = QStringLiteral("Delete Seller"),
+        .columns = columns,
+        // The information is the sellers' own read-only form.
+        .infoView =
+            [this, &bloc](const SellerModel &s) {
+                return new SellersFormReadOnly(bloc, this->grants(), s);
+            },
+        .form = recordForm<SellersForm>(bloc),
+        .nameOf = &SellerModel::name,
     };
-    bindRows<SettingsSellersBloc, Row>(bloc, ui, &SettingsSellerStateModel::rows, columns,
-                                       operations)
-        .opens<ShowSellerInfo>(form(QStringLiteral("Seller"), makeInfo))
-        .opens<ShowCreateSeller>(form(QStringLiteral("Create Seller"), makeForm))
-        .opens<ShowUpdateSeller>(form(QStringLiteral("Edit Seller"), makeForm))
-        .opens<ShowDeleteSeller>(confirmDelete<Row>(
-            QStringLiteral("Delete Seller"), [](const Row &s) { return s.name; },
-            [&bloc](const Row &s) { bloc.add(DeleteSellerEvent(DeleteSellerRequest{s.id})); }))
-        .start();
+    showRecords<ActionKeys::Sellers>(bloc, ui, parts).start();
 }

@@ -21,18 +21,21 @@
 // the plain state (a ModelState over the page's state model), the loading state
 // and the message state, and declares in its constructor what it does:
 //
-//     SettingsSellersBloc::SettingsSellersBloc(UIBloc &ui, std::shared_ptr<Repo> repository)
-//         : ListBloc(SettingsSellerStateModel::empty(), ui) {
-//         searches<SearchSellersEvent>(
+//     ClientsBloc::ClientsBloc(UIBloc &ui, std::shared_ptr<Repo> repository)
+//         : ListBloc(ClientsStateModel::initial(), ui) {
+//         searches<SearchClientEvent>(
 //             [repository](const PaginationMetadataModel &page) {
-//                 return repository->list(page);
+//                 return repository->clients(page);
 //             });
-//         opensDialog<ShowSellerInfo>(&ShowSellerInfoEvent::record);
-//         opensDialog<ShowCreateSeller, ShowCreateSellerEvent>();
-//         writes<CreateSellerEvent>(
-//             [repository](const CreateSellerEvent &e) { return repository->create(e.request); },
-//             QStringLiteral("Seller created successfully"), ListFailure::own());
+//         opensDialog<ShowClientInfo>(&ShowClientInfoEvent::record);
+//         opensDialog<ShowCreateClient, ShowCreateClientEvent>();
+//         writes<UpdateClientEvent>(
+//             [repository](const UpdateClientEvent &e) { return repository->update(e.request); },
+//             QStringLiteral("Client updated successfully."),
+//             ListFailure::fixed(QStringLiteral("Error updating client")));
 //     }
+//
+// (A settings tab's holder is a SettingsListBloc, made from the tab's description.)
 //
 // - A search event (with its `metadata`, the page to ask for) emits the loading
 //   state, then the plain state with the page found; a failed search shows the

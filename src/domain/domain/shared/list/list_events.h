@@ -6,7 +6,7 @@
 // The events every list holder takes, named by each feature with a tag of its
 // own so that each event is a type of its own:
 //
-//     using ShowFamilyInfoEvent = ListRecordEvent<struct ShowFamilyInfoTag, FamilyModel>;
+//     using ShowClientInfoEvent = ListRecordEvent<struct ShowClientInfoTag, ClientModel>;
 
 // Asks the server for the page of `metadata`.
 template <typename Tag> class ListSearchEvent {

@@ -69,11 +69,18 @@ RunningFigures::Line RunningFigures::lineOf(const OrderProductModel &line) {
 }
 
 DocumentFigures RunningFigures::of(const QList<OrderProductModel> &lines,
-                                   std::optional<double> clientDiscount) {
-    _lines.resize(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+                                   std::optional<double> clientDiscount,
+                                   std::optional<qsizetype> changed) {
+    const auto workOut = [&](qsizetype i) {
         if (!_lines.at(i).known || !sameInputs(_lines.at(i), lines.at(i)))
             _lines[i] = lineOf(lines.at(i));
+    };
+    if (changed && _lines.size() == lines.size() && *changed >= 0 && *changed < lines.size()) {
+        workOut(*changed);
+    } else {
+        _lines.resize(lines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            workOut(i);
     }
 
     // The sums, in line order; the distinct taxes in order of first appearance.

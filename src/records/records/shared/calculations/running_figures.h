@@ -17,7 +17,10 @@ class OrderProductModel;
 // (DocumentFigures::of is one), so the result is equal to the last bit.
 class RunningFigures {
 public:
-    DocumentFigures of(const QList<OrderProductModel> &lines, std::optional<double> clientDiscount);
+    // `changed`: the one line that may differ from those of the last call,
+    // when the caller knows it (the others are then not compared).
+    DocumentFigures of(const QList<OrderProductModel> &lines, std::optional<double> clientDiscount,
+                       std::optional<qsizetype> changed = std::nullopt);
 
 private:
     // What one tax of a line adds to its distinct tax's row.

@@ -6,6 +6,7 @@
 #include "ui/shared/lists/record_actions.h"
 #include "ui/shared/lists/record_info.h"
 #include "ui/shared/lists/record_view_actions.h"
+#include "ui/shared/lists/settings_tab_parts.h"
 
 #include <QWidget>
 
@@ -47,15 +48,13 @@ template <typename Row> struct RecordOperations {
 // the search bar with the create button, one page of the holder's rows in its
 // columns with each row's buttons last, the page bar, and the dialogs the
 // holder's one-shot states ask for. A feature's tab derives from it and
-// declares itself in its constructor:
+// declares itself in its constructor; one on a SettingsListBloc with its parts:
 //
-//     offerCreate(QStringLiteral("Create Warehouse"), ActionKeys::Warehouses::create,
-//                 [&bloc] { bloc.add(ShowCreateWarehouseEvent()); });
-//     bindRows(bloc, ui, &SettingsWarehousesStateModel::rows, columns, operations)
-//         .opens<ShowWarehouseInfo>(info(QStringLiteral("Warehouse"), content, operations))
-//         .opens<ShowCreateWarehouse>(form(QStringLiteral("Create Warehouse"), makeForm))
-//         ...
-//         .start();
+//     showRecords<ActionKeys::Warehouses>(bloc, ui, {
+//         .createTitle = QStringLiteral("Create Warehouse"), ...,
+//         .columns = columns, .content = content, .form = makeForm, ...}).start();
+//
+// any other with offerCreate(), bindRows() and the dialogs its states open.
 class ListTab : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +72,38 @@ protected:
     // The search bar's create button, for a user granted `actionKey`.
     void offerCreate(const QString &tooltipKey, const QString &actionKey,
                      std::function<void()> onPressed);
+
+    // The tab of a SettingsListBloc `holder`: its create, information, edit
+    // and delete dialogs as `parts` describe them, the buttons for the keys of
+    // `Keys`. The binding returned may open further dialogs before it is started.
+    template <typename Keys, typename Holder>
+    ListBinding<Holder> &showRecords(Holder &holder, UIBloc &ui,
+                                     SettingsTabParts<typename Holder::Row> parts) {
+        using Row = typename Holder::Row;
+        offerCreate(parts.createTitle, Keys::create,
+                    [&holder] { holder.add(typename Holder::ShowCreateEvent()); });
+        auto operations = RecordOperations<Row>::template posting<typename Holder::ShowInfoEvent,
+                                                                  typename Holder::ShowUpdateEvent,
+                                                                  typename Holder::ShowDeleteEvent>(
+            holder, Keys::edit, Keys::delete_);
+        operations.more = parts.more;
+        ListBinding<Holder> &binding =
+            bindRows<Holder, Row>(holder, ui, &Holder::Model::rows, parts.columns, operations);
+        if (parts.content)
+            binding.template opens<typename Holder::ShowInfo>(
+                info<Row>(parts.infoTitle, parts.content, operations));
+        else
+            binding.template opens<typename Holder::ShowInfo>(
+                form(parts.infoTitle, parts.infoView));
+        return binding
+            .template opens<typename Holder::ShowCreate>(form(parts.createTitle, parts.form))
+            .template opens<typename Holder::ShowUpdate>(form(parts.editTitle, parts.form))
+            .template opens<typename Holder::ShowDelete>(
+                confirmDelete<Row>(parts.deleteTitle, parts.nameOf, [&holder](const Row &row) {
+                    holder.add(
+                        typename Holder::DeleteEvent(typename Holder::DeleteRequest{row.id}));
+                }));
+    }
 
     // Shows the rows `rows` of the holder's states in `columns()` followed by
     // the buttons of `operations`; the binding returned opens the dialogs and
