@@ -52,30 +52,12 @@ void registerCatalogSettings(FeatureRegistry &features,
         });
     const auto families = FeaturePage::recordsTab<ActionKeys::Families>(
         FamiliesPage::route, 20, QStringLiteral("Families"), {ActionKeys::Families::productTaxes});
-    features.addPage(families, FramedRoute::settingsList<SettingsPage>(
-                                   context, families,
-                                   [familiesTab, taxChoices](const ListQuery &query) {
-                                       familiesTab->add(SearchFamiliesEvent(query.record()));
-                                       taxChoices->add(FetchTaxes());
-                                   },
-                                   [&context, familiesTab, taxChoices](const ListQuery &query) {
-                                       return std::make_unique<FamiliesPage>(
-                                           *familiesTab, *taxChoices, context.ui,
-                                           RoutePermission(context.vault), query);
-                                   }));
+    features.addPage(families, listTabRoute<SettingsPage, FamiliesPage, SearchFamiliesEvent>(
+                                   context, families, familiesTab, taxChoices));
     const auto taxes =
         FeaturePage::recordsTab<ActionKeys::Taxes>(TaxesPage::route, 30, QStringLiteral("Taxes"));
-    features.addPage(taxes, FramedRoute::settingsList<SettingsPage>(
-                                context, taxes,
-                                [taxesTab, parameters](const ListQuery &query) {
-                                    taxesTab->add(SearchTaxesEvent(query.record()));
-                                    parameters->add(FetchParameters());
-                                },
-                                [&context, taxesTab, parameters](const ListQuery &query) {
-                                    return std::make_unique<TaxesPage>(
-                                        *taxesTab, *parameters, context.ui,
-                                        RoutePermission(context.vault), query);
-                                }));
+    features.addPage(taxes, listTabRoute<SettingsPage, TaxesPage, SearchTaxesEvent>(
+                                context, taxes, taxesTab, parameters));
     const auto warehouses = FeaturePage::recordsTab<ActionKeys::Warehouses>(
         WarehousesPage::route, 60, QStringLiteral("Warehouses"));
     features.addPage(warehouses, listTabRoute<SettingsPage, WarehousesPage, SearchWarehousesEvent>(

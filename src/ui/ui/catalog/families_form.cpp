@@ -45,8 +45,5 @@ void FamiliesForm::save() {
         return;
     const CreateFamilyRequest request{_code->text(), _name->text(), _taxes->taxes(),
                                       _stock->isOn()};
-    if (_id)
-        RecordDialog::submit(this, _bloc, UpdateFamilyEvent(UpdateFamilyRequest{*_id, request}));
-    else
-        RecordDialog::submit(this, _bloc, CreateFamilyEvent(request));
+    RecordDialog::submitRecord(this, _bloc, _id, request);
 }

@@ -103,8 +103,5 @@ void TaxesForm::save() {
         .taxOnTax = _calculation->value().value_or(QString()).toString(),
         .useValue = _useValue->isOn(),
     };
-    if (_id)
-        RecordDialog::submit(this, _bloc, UpdateTaxEvent(UpdateTaxRequest{*_id, request}));
-    else
-        RecordDialog::submit(this, _bloc, CreateTaxEvent(request));
+    RecordDialog::submitRecord(this, _bloc, _id, request);
 }

@@ -44,9 +44,5 @@ void WarehousesForm::save() {
     // The texts go as typed; an empty description is sent as the empty text.
     const CreateWarehouseRequest request{_code->text(), _name->text(), _type->text(),
                                          _state->isOn(), _description->text()};
-    if (_id)
-        RecordDialog::submit(this, _bloc,
-                             UpdateWarehouseEvent(UpdateWarehouseRequest{*_id, request}));
-    else
-        RecordDialog::submit(this, _bloc, CreateWarehouseEvent(request));
+    RecordDialog::submitRecord(this, _bloc, _id, request);
 }

@@ -132,9 +132,7 @@ void ParametersForm::save() {
         request.value = FormValues::decimal(text);
         request.valueStr = text;
     }
-    if (_stored)
-        RecordDialog::submit(this, _bloc,
-                             UpdateParameterEvent(UpdateParameterRequest{_stored->id, request}));
-    else
-        RecordDialog::submit(this, _bloc, CreateParameterEvent(request));
+    const std::optional<qint64> id =
+        _stored ? std::optional<qint64>(_stored->id) : std::optional<qint64>();
+    RecordDialog::submitRecord(this, _bloc, id, request);
 }

@@ -54,13 +54,8 @@ void SellersForm::save() {
     const bool keyValid = _sellerKey->validate();
     if (!nameValid || !keyValid)
         return;
-    // The texts go as typed: the server decides about blanks.
-    const QString name = _name->text();
-    const QString sellerKey = _sellerKey->text();
-    // The dialog steps aside, so the outcome shows on the page.
-    if (!_id)
-        RecordDialog::submit(this, _bloc, CreateSellerEvent(CreateSellerRequest{name, sellerKey}));
-    else
-        RecordDialog::submit(this, _bloc,
-                             UpdateSellerEvent(UpdateSellerRequest{*_id, name, sellerKey}));
+    // The texts go as typed: the server decides about blanks. The dialog
+    // steps aside, so the outcome shows on the page.
+    RecordDialog::submitRecord(this, _bloc, _id,
+                               CreateSellerRequest{_name->text(), _sellerKey->text()});
 }

@@ -11,11 +11,13 @@
 // entered twice) and the later one is shown. A failed fetch leaves the list
 // empty, with no loading state and no word to the user: the pickers simply
 // offer nothing. `States` is a ModelState over the list's state model.
-template <typename States, typename Fetch, typename Repository>
+template <typename States, typename FetchEvent, typename Repository>
 class ChoicesBloc : public Bloc<States> {
     using Model = typename States::Model;
 
 public:
+    using Fetch = FetchEvent;
+
     explicit ChoicesBloc(std::shared_ptr<Repository> repository)
         : Bloc<States>(States(Model::empty()))
         , _repository(std::move(repository)) {
@@ -23,7 +25,7 @@ public:
     }
 
 private:
-    QCoro::Task<> _fetch(const Fetch &) {
+    QCoro::Task<> _fetch(const FetchEvent &) {
         const quint64 ticket = _fetches.start();
         Model fetched = Model::empty();
         try {

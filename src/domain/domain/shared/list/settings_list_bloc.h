@@ -28,6 +28,7 @@ public:
     using Row = typename Tab::Row;
     using Repository = typename Tab::Repository;
     using States = SettingsListStates<Tab>;
+    using CreateRequest = typename Tab::CreateRequest;
     using DeleteRequest = typename Tab::DeleteRequest;
 
     // What tells the dialogs apart.

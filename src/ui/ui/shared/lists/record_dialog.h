@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class CustomDialogDesktop;
 class CustomDialogGeneral;
@@ -61,6 +62,16 @@ public:
         submitWith(inside, [&holder, &event](WriteAnswer::Callback answered) {
             holder.addWrite(std::move(event), std::move(answered));
         });
+    }
+    // A settings tab's form sends `request` to its SettingsListBloc `holder`:
+    // as the edit of record `id`, or as a new record when there is none.
+    template <typename Holder>
+    static void submitRecord(QWidget *inside, Holder &holder, std::optional<qint64> id,
+                             const typename Holder::CreateRequest &request) {
+        if (id)
+            submit(inside, holder, typename Holder::UpdateEvent({*id, request}));
+        else
+            submit(inside, holder, typename Holder::CreateEvent(request));
     }
 
     // The body scrolls inside: the frame's scroll area must not stretch the
