@@ -41,17 +41,11 @@ ProductsBloc::ProductsBloc(UIBloc &ui, std::function<void()> refreshPriceRanges,
         [products](const MigrateProductsEvent &event) {
             return products->migrateProducts(event.request, event.watch);
         },
-        [](const MigrateProductsEvent &event) {
-            return i18n(QStringLiteral("products_imported"),
-                        {QString::number(event.request.size())});
-        },
-        productsFailure);
+        MigrateProductsEvent::broughtText(QStringLiteral("products_imported")), productsFailure);
     imports<MigratePricesEvent>(
         [products](const MigratePricesEvent &event) {
             return products->migratePrices(event.request, event.watch);
         },
-        [](const MigratePricesEvent &event) {
-            return i18n(QStringLiteral("prices_imported"), {QString::number(event.request.size())});
-        },
+        MigratePricesEvent::broughtText(QStringLiteral("prices_imported")),
         ListFailure::fixed(QStringLiteral("Error migrating prices")), refreshPriceRanges);
 }

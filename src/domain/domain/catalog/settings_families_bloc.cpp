@@ -19,10 +19,7 @@ SettingsFamiliesBloc::SettingsFamiliesBloc(UIBloc &ui,
         [families](const MigrateFamiliesEvent &event) {
             return families->migrateFamilies(event.request, event.watch);
         },
-        [](const MigrateFamiliesEvent &event) {
-            return i18n(QStringLiteral("families_imported"),
-                        {QString::number(event.request.size())});
-        },
+        MigrateFamiliesEvent::broughtText(QStringLiteral("families_imported")),
         ListFailure::fixed(QStringLiteral("Error migrating families")));
 }
 

@@ -34,9 +34,5 @@ ClientsBloc::ClientsBloc(UIBloc &ui, std::shared_ptr<ClientsRepositoryInterface>
         [clients](const MigrateClientsEvent &event) {
             return clients->migrateClients(event.request, event.watch);
         },
-        [](const MigrateClientsEvent &event) {
-            return i18n(QStringLiteral("clients_imported"),
-                        {QString::number(event.request.size())});
-        },
-        migrationFailure);
+        MigrateClientsEvent::broughtText(QStringLiteral("clients_imported")), migrationFailure);
 }

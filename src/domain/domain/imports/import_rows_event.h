@@ -1,9 +1,13 @@
 #pragma once
 
 #include "domain/shared/list/list_events.h"
+#include "platform/localization/localization.h"
 #include "server/network/import_upload.h"
 
 #include <QList>
+#include <QString>
+
+#include <functional>
 
 // The rows of an import file for a list's holder, sent as one list; `watch`
 // follows their parts on the way.
@@ -14,4 +18,12 @@ public:
         : ListWriteEvent<Tag, QList<Row>>(std::move(rows))
         , watch(std::move(watch)) {}
     ImportUpload::ImportWatch watch;
+
+    // The message of an import that succeeded: the translation of `key`, a
+    // sentence that says how many rows came.
+    static std::function<QString(const ImportRowsEvent &)> broughtText(QString key) {
+        return [key](const ImportRowsEvent &event) {
+            return i18n(key, {QString::number(event.request.size())});
+        };
+    }
 };

@@ -8,8 +8,6 @@ SettingsParametersBloc::SettingsParametersBloc(
         [parameters](const MigrateParametersEvent &event) {
             return parameters->migrateParameters(event.request, event.watch);
         },
-        [](const MigrateParametersEvent &event) {
-            return i18n(QStringLiteral("brands_imported"), {QString::number(event.request.size())});
-        },
+        MigrateParametersEvent::broughtText(QStringLiteral("brands_imported")),
         ListFailure::fixed(QStringLiteral("Error migrating parameters")));
 }
