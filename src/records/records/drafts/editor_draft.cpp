@@ -70,7 +70,9 @@ void DraftPayment::toJson(JsonWriter &json) const {
 
 QByteArray EditorDraft::encodedWith(const QList<QByteArray> &lineTexts) const {
     EditorDraft rest = *this;
-    rest.lines.clear();
+    // Let go rather than cleared: clearing a shared list makes a new one as
+    // large (a megabyte at a thousand lines).
+    rest.lines = {};
     QByteArray text = Json::encode(rest);
     // The first such member is the draft's own: the client and sellers written
     // before it have none of that name, and a quote inside a text is escaped.
