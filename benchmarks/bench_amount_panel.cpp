@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 // Lines of taxedProduct(): five distinct taxes over the document.
@@ -69,6 +71,30 @@ void onePlainPass(benchmark::State &state) {
     state.SetComplexityN(state.range(0));
 }
 
+// The one pass of the panel and the plain pass in turn within each iteration,
+// so that both meet the same moment of a shared machine: the time is the
+// panel's, and the ratio of the sums is the figure to read
+// ("panel_over_plain_pass").
+void amountPanelBesidePlainPass(benchmark::State &state) {
+    const QList<OrderProductModel> lines = document(state.range(0));
+    const EcuadorianCalculations calculations;
+    double panel = 0;
+    double plain = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(calculations.amountPanel(lines, 5.0));
+        const auto computed = Clock::now();
+        benchmark::DoNotOptimize(calculations.calculateOrderTotal(lines, 5.0));
+        const auto done = Clock::now();
+        const double panelSeconds = std::chrono::duration<double>(computed - start).count();
+        panel += panelSeconds;
+        plain += std::chrono::duration<double>(done - computed).count();
+        state.SetIterationTime(panelSeconds);
+    }
+    state.counters["panel_over_plain_pass"] = plain > 0 ? panel / plain : 0;
+}
+
 // The editor's amounts after one quantity change: what each line adds is
 // kept (RunningFigures), the changed line alone is worked out again and the
 // sums are taken again over every line. A change is a copy of the line, as
@@ -113,6 +139,12 @@ BENCHMARK(amountPanel)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+BENCHMARK(amountPanelBesidePlainPass)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(onePlainPass)
     ->Arg(1000)
     ->Arg(10000)

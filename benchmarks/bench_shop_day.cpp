@@ -5,7 +5,8 @@
 // The shop: the sample one with `invoices` invoices spread over the last 365
 // days (two lines and one payment each), a tenth as many orders and a hundredth
 // as many credit notes, and 1,000 of the invoices made today by the cashier.
-// Not a test: run it by hand, against one server or two side by side:
+// Not a test: run it by hand, against one server or two side by side (each
+// try asks every server in turn):
 //   bench_shop_day [invoices] build-release/kelo-demo-server [another server]
 #include "demo_server_exchange.h"
 
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 using Answer = DemoServerAnswer;
@@ -170,8 +173,17 @@ int main(int argc, char *argv[]) {
     for (const auto &[name, path, body] : asked)
         table.append({QString::fromLatin1(name)});
     QNetworkAccessManager network;
+    // Every server is started (each filling a file of its own), then each try
+    // asks them in turn, starting from the next server each time, after an
+    // untimed round that warms them alike: they meet the same load.
+    struct Running {
+        std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+        QString api;
+        QString token;
+    };
+    std::vector<Running> running(std::size_t(arguments.size()));
     for (qsizetype s = 0; s < arguments.size(); ++s) {
-        QProcess process;
+        QProcess &process = *running[std::size_t(s)].process;
         // Its access log (standard error, as older servers write it) is not wanted.
         process.setStandardErrorFile(QProcess::nullDevice());
         process.start(arguments.at(s), {QStringLiteral("--port"), QStringLiteral("0"),
@@ -179,34 +191,53 @@ int main(int argc, char *argv[]) {
                                         folder.filePath(QStringLiteral("shop%1.db").arg(s))});
         if (!process.waitForStarted() || !process.waitForReadyRead(900000))
             return fail(QStringLiteral("the server did not start"));
-        const QString api =
+        running[std::size_t(s)].api =
             QString::fromUtf8(process.readLine()).trimmed() + QStringLiteral("/api/v1");
-        QList<double> signIns;
-        QString token;
-        for (int i = 0; i < 5; ++i) {
-            const Answer login = exchange(
-                network, api + QStringLiteral("/authentication/login"),
-                QJsonDocument(QJsonObject{{"username", "admin"}, {"password", "Admin-2026"}})
-                    .toJson());
-            token = QJsonDocument::fromJson(login.body).object().value("token").toString();
-            if (token.isEmpty())
-                return fail(QStringLiteral("no sign-in"));
-            signIns.append(login.milliseconds);
-        }
-        table[0].append(QString::number(median(signIns), 'f', 1));
-        for (qsizetype row = 0; row < asked.size(); ++row) {
-            const auto &[name, path, body] = asked.at(row);
-            QList<double> times;
-            for (int i = 0; i < 7; ++i) {
-                const Answer answer = exchange(network, api + path, body, token);
-                if (answer.status != 200)
-                    return fail(QStringLiteral("%1 answered %2").arg(path).arg(answer.status));
-                times.append(answer.milliseconds);
+    }
+    const std::size_t servers = running.size();
+    QString failure;
+    const auto signIn = [&](Running &server) {
+        const Answer login = exchange(
+            network, server.api + QStringLiteral("/authentication/login"),
+            QJsonDocument(QJsonObject{{"username", "admin"}, {"password", "Admin-2026"}}).toJson());
+        server.token = QJsonDocument::fromJson(login.body).object().value("token").toString();
+        if (server.token.isEmpty())
+            failure = QStringLiteral("no sign-in");
+        return login.milliseconds;
+    };
+    const auto ask = [&](Running &server, const QString &path, const QByteArray &body) {
+        const Answer answer = exchange(network, server.api + path, body, server.token);
+        if (answer.status != 200)
+            failure = QStringLiteral("%1 answered %2").arg(path).arg(answer.status);
+        return answer.milliseconds;
+    };
+    // Each row: the median of `tries` asks of every server, in turn.
+    const auto measure = [&](QStringList &row, int tries, const auto &once) {
+        std::vector<QList<double>> times(servers);
+        for (std::size_t i = 0; i < std::size_t(tries); ++i) {
+            for (std::size_t step = 0; step < servers; ++step) {
+                const std::size_t s = (i + step) % servers;
+                times[s].append(once(running[s]));
             }
-            table[row + 1].append(QString::number(median(times), 'f', 1));
         }
-        process.terminate();
-        process.waitForFinished(10000);
+        for (std::size_t s = 0; s < servers; ++s)
+            row.append(QString::number(median(times[s]), 'f', 1));
+    };
+    for (Running &server : running) {
+        signIn(server);
+        for (const auto &[name, path, body] : asked)
+            ask(server, path, body);
+    }
+    measure(table[0], 5, signIn);
+    for (qsizetype row = 0; row < asked.size(); ++row) {
+        const auto &[name, path, body] = asked.at(row);
+        measure(table[row + 1], 7, [&](Running &server) { return ask(server, path, body); });
+    }
+    if (!failure.isEmpty())
+        return fail(failure);
+    for (Running &server : running) {
+        server.process->terminate();
+        server.process->waitForFinished(10000);
     }
     for (const QStringList &row : table)
         std::printf("| %s |\n", qPrintable(row.join(QLatin1String(" | "))));

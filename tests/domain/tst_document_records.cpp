@@ -223,7 +223,7 @@ private Q_SLOTS:
         const auto row = Json::decode<CreditNoteModel>(text(creditNoteRow()));
         QVERIFY(row);
         QCOMPARE(row->header.invoiceHeaderId, std::optional<qint64>(17));
-        QCOMPARE(row->header.creditNoteDetails->first().creditNoteTaxDetails.size(), 1);
+        QCOMPARE(row->header.creditNoteDetails->first().taxDetails.size(), 1);
         QCOMPARE(row->sriStatus(), QStringLiteral("Error SRI"));
 
         CreditNoteModel invalidated = *row;

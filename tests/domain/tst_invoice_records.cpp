@@ -87,8 +87,8 @@ private Q_SLOTS:
         const auto line = Json::decode<InvoiceDetailModel>(invoiceLine);
         QVERIFY(line);
         QCOMPARE(line->quantity, 2.0);
-        QCOMPARE(line->invoiceTaxDetails.size(), 1);
-        QCOMPARE(line->invoiceTaxDetails.first().value, 12.0);
+        QCOMPARE(line->taxDetails.size(), 1);
+        QCOMPARE(line->taxDetails.first().value, 12.0);
         QCOMPARE(Json::decode<InvoiceDetailModel>(Json::encode(*line)), line);
         // The tax list is required on an invoice line.
         const QByteArray withoutTaxes =
@@ -103,11 +103,11 @@ private Q_SLOTS:
         const auto line = Json::decode<CreditNoteDetailModel>(json);
         QVERIFY(line);
         QCOMPARE(line->invoiceHeaderId, 17);
-        QCOMPARE(line->creditNoteTaxDetails.first().invoiceDetailId, 1);
+        QCOMPARE(line->taxDetails.first().invoiceDetailId, 1);
         // An empty tax list is a list; a missing one fails.
         const QByteArray emptyTaxes =
             json.left(json.indexOf(R"("creditNoteTaxDetails")")) + R"("creditNoteTaxDetails":[]})";
-        QVERIFY(Json::decode<CreditNoteDetailModel>(emptyTaxes)->creditNoteTaxDetails.isEmpty());
+        QVERIFY(Json::decode<CreditNoteDetailModel>(emptyTaxes)->taxDetails.isEmpty());
         QVERIFY(!Json::decode<CreditNoteDetailModel>(replaced(
             emptyTaxes, R"("creditNoteTaxDetails":[])", R"("creditNoteTaxDetails":null)")));
         QVERIFY(!Json::decode<CreditNoteDetailModel>(invoiceLine)); // the invoice line's key

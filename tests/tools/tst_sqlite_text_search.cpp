@@ -34,6 +34,8 @@ private Q_SLOTS:
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QUuid::createUuid().toString());
         _connection.setDatabaseName(QStringLiteral(":memory:"));
         QVERIFY(_connection.open());
+        if (!SqliteTextSearch::linked())
+            QSKIP("The server is built without SQLite's library: searches use SQL's own matching");
         QVERIFY(SqliteTextSearch::addTo(_connection));
         QSqlQuery(_connection).exec(QStringLiteral("CREATE TABLE texts (t TEXT)"));
     }

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#ifdef KELO_SQLITE_FUNCTIONS
 #include <sqlite3.h>
 
 #include <string_view>
@@ -59,6 +60,10 @@ QVariant firstValue(const QSqlDatabase &connection, const QString &sql) {
 }
 } // namespace
 
+bool SqliteTextSearch::linked() {
+    return true;
+}
+
 bool SqliteTextSearch::addTo(const QSqlDatabase &connection) {
     const QVariant handle = connection.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
@@ -78,3 +83,12 @@ bool SqliteTextSearch::addTo(const QSqlDatabase &connection) {
     };
     return database && add(name, holds) && add(rowsHolding, countRowsHolding);
 }
+#else
+bool SqliteTextSearch::linked() {
+    return false;
+}
+
+bool SqliteTextSearch::addTo(const QSqlDatabase &) {
+    return false;
+}
+#endif

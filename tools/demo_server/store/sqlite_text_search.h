@@ -18,7 +18,10 @@ public:
     static constexpr const char *rowsHolding = "rows_holding";
     // Adds the functions to an open SQLite connection. False, and the
     // connection left as it was, when it cannot be added safely: the driver
-    // runs another SQLite library than the server links, or the database
-    // keeps its texts in another encoding than UTF-8.
+    // runs another SQLite library than the server links, the database
+    // keeps its texts in another encoding than UTF-8, or the server was built
+    // without SQLite's library to link (see linked()).
     static bool addTo(const QSqlDatabase &connection);
+    // Whether the server was built with SQLite's library, and so can add them.
+    static bool linked();
 };

@@ -117,8 +117,8 @@ NewBilledDocumentBloc<Kind>::_searchSourceEvent(const SearchSourceEvent<Kind> &e
     const std::optional<Sources> found = co_await searchSources(event.query);
     if (!found)
         co_return;
-    if (const std::optional<qint64> only = Kind::onlySource(*found)) {
-        this->add(AddSourceEvent<Kind>(*only));
+    if (found->rows.size() == 1) {
+        this->add(AddSourceEvent<Kind>(Kind::sourceId(found->rows.first())));
     } else {
         _foundSources = *found;
         this->emitState(typename States::SourcesFound(this->model(), *found));

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/json/json_key.h"
 #include "platform/json/json_record.h"
 #include "records/invoices/sri_status.h"
-#include "records/shared/list_page_state_model.h"
 
 #include <QString>
 #include <QStringList>

@@ -29,12 +29,9 @@ struct CreditNoteKind {
     using Search = SearchCreditNoteRequest;        // which stored credit note
     using CancelRequest = CancelCreditNoteRequest; // which credit note to invalidate
 
-    // The invoice a search found when it found exactly one.
-    static std::optional<qint64> onlySource(const Sources &found) {
-        if (found.rows.size() != 1)
-            return std::nullopt;
-        return found.rows.first().header.id;
-    }
+    // One completed invoice found, and the id the server makes a credit note from.
+    using SourceRow = InvoiceModel;
+    static qint64 sourceId(const SourceRow &invoice) { return invoice.header.id; }
 
     // A credit note returns what the invoice billed: its lines keep the unit
     // price and discount they were billed at, may only fall, and no product

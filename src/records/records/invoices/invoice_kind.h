@@ -29,12 +29,9 @@ struct InvoiceKind {
     using Search = SearchInvoiceRequest;        // which stored invoice
     using CancelRequest = CancelInvoiceRequest; // which invoice to invalidate
 
-    // The order a search found when it found exactly one.
-    static std::optional<qint64> onlySource(const Sources &found) {
-        if (found.rows.size() != 1)
-            return std::nullopt;
-        return found.rows.first().order.id;
-    }
+    // One order found, and the id the server makes an invoice from.
+    using SourceRow = OrderModel;
+    static qint64 sourceId(const SourceRow &order) { return order.order.id; }
 
     // The invoice being made sells from stock at today's prices; a credit
     // note returns what an invoice billed.

@@ -1,6 +1,5 @@
 #include "ui/credit_notes/credit_note_invoices_table.h"
 
-#include "domain/credit_notes/new_credit_note_bloc.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
 
@@ -8,17 +7,14 @@ namespace new_credit_note {
 
 CreditNoteInvoicesTable::CreditNoteInvoicesTable(NewCreditNoteBloc *bloc,
                                                  InvoiceStateModel invoices, QWidget *parent)
-    : SourceDocumentsTable(
-          bloc, [bloc](const QString &text) { bloc->add(SearchCreditNoteInvoicePopupEvent(text)); },
-          parent) {
+    : SourceDocumentsTable(bloc, parent) {
     setObjectName(QStringLiteral("creditNoteInvoicesTable"));
     table()->setObjectName(QStringLiteral("creditNoteInvoices"));
     start(this, std::move(invoices));
 }
 
-void CreditNoteInvoicesTable::show(InvoiceStateModel invoices) {
-    _invoices = std::move(invoices);
-    const QList<TableColumn<InvoiceModel>> columns{
+QList<TableColumn<InvoiceModel>> CreditNoteInvoicesTable::columns() {
+    return {
         {.header = "Invoice Number",
          .text = [](const InvoiceModel &i) { return i.header.invoiceNumber; },
          .maxWidth = 0}, // numbers, dates and amounts are read whole
@@ -39,13 +35,6 @@ void CreditNoteInvoicesTable::show(InvoiceStateModel invoices) {
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .maxWidth = 0},
     };
-    showRows(columns, _invoices.rows);
-}
-
-void CreditNoteInvoicesTable::choose(int row) {
-    if (row < 0 || row >= _invoices.rows.size())
-        return;
-    closeAndAdd(AddCreditNoteInvoiceEvent(_invoices.rows.at(row).header.id));
 }
 
 } // namespace new_credit_note

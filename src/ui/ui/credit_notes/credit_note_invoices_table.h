@@ -1,11 +1,8 @@
 #pragma once
 
 #include "domain/credit_notes/new_credit_note_bloc.h"
-#include "records/invoices/invoice_state_model.h"
 #include "ui/order_editor/source_documents_table.h"
 #include "ui/order_editor/source_popup_view.h"
-
-#include <QList>
 
 namespace new_credit_note {
 
@@ -13,8 +10,7 @@ namespace new_credit_note {
 // over the completed invoices found, or "No results found.". A tap on a row
 // makes that invoice into the credit note and closes the dialog. The list is
 // replaced by each answer of the dialog's own search.
-class CreditNoteInvoicesTable
-    : public order_editor::SourceDocumentsTable<NewCreditNoteBloc, InvoiceStateModel> {
+class CreditNoteInvoicesTable : public order_editor::SourceDocumentsTable<NewCreditNoteBloc> {
     Q_OBJECT
 public:
     static inline const QString popupName = QStringLiteral("searchCreditNoteInvoiceView");
@@ -23,13 +19,8 @@ public:
     CreditNoteInvoicesTable(NewCreditNoteBloc *bloc, InvoiceStateModel invoices,
                             QWidget *parent = nullptr);
 
-    const QList<InvoiceModel> &shown() const { return _invoices.rows; }
-
 private:
-    void show(InvoiceStateModel invoices) override;
-    void choose(int row) override;
-
-    InvoiceStateModel _invoices;
+    QList<TableColumn<InvoiceModel>> columns() override;
 };
 
 // The invoice dialog of the new-credit-note page: the title "Invoices" with the

@@ -1,6 +1,5 @@
 #include "ui/invoices/invoice_orders_table.h"
 
-#include "domain/invoices/new_invoice_bloc.h"
 #include "platform/localization/localization.h"
 #include "platform/text/form_values.h"
 #include "platform/text/format_currency.h"
@@ -14,9 +13,7 @@ namespace new_invoice {
 
 InvoiceOrdersTable::InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel orders,
                                        QWidget *parent)
-    : SourceDocumentsTable(
-          bloc, [bloc](const QString &text) { bloc->add(SearchInvoiceOrderPopupEvent(text)); },
-          parent)
+    : SourceDocumentsTable(bloc, parent)
     , _accept(new QPushButton(i18n("Accept"), this)) {
     setObjectName(QStringLiteral("invoiceOrdersTable"));
     table()->setObjectName(QStringLiteral("invoiceOrders"));
@@ -43,9 +40,8 @@ InvoiceOrdersTable::InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel or
     start(list, std::move(orders));
 }
 
-void InvoiceOrdersTable::show(OrdersStateModel orders) {
-    _orders = std::move(orders);
-    const QList<TableColumn<OrderModel>> columns{
+QList<TableColumn<OrderModel>> InvoiceOrdersTable::columns() {
+    return {
         {.header = "Select",
          .maxWidth = 0,
          .widget = [this](const OrderModel &order,
@@ -71,7 +67,6 @@ void InvoiceOrdersTable::show(OrdersStateModel orders) {
         {.header = "State",
          .text = [](const OrderModel &o) { return ServerValueText::state(o.order.state); }},
     };
-    showRows(columns, _orders.rows);
 }
 
 QWidget *InvoiceOrdersTable::checkCell(const OrderModel &order, QWidget *parent) {
@@ -93,12 +88,6 @@ void InvoiceOrdersTable::tick(qint64 id, bool ticked) {
     else
         _selection.removeOne(id);
     _accept->setEnabled(!_selection.isEmpty());
-}
-
-void InvoiceOrdersTable::choose(int row) {
-    if (row < 0 || row >= _orders.rows.size())
-        return;
-    closeAndAdd(AddInvoiceOrderEvent(_orders.rows.at(row).order.id));
 }
 
 void InvoiceOrdersTable::accept() {

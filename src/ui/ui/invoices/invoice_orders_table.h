@@ -1,12 +1,11 @@
 #pragma once
 
-#include "records/orders/orders_state_model.h"
+#include "domain/invoices/new_invoice_bloc.h"
 #include "ui/order_editor/source_documents_table.h"
 #include "ui/order_editor/source_popup_view.h"
 
 #include <QList>
 
-class NewInvoiceBloc;
 class QPushButton;
 
 namespace new_invoice {
@@ -18,8 +17,7 @@ namespace new_invoice {
 // shows a tick only beside an order that was chosen. "Accept", offered while an
 // order is ticked, makes the ticked orders into one invoice; a tap on a row
 // makes that order alone into it.
-class InvoiceOrdersTable
-    : public order_editor::SourceDocumentsTable<NewInvoiceBloc, OrdersStateModel> {
+class InvoiceOrdersTable : public order_editor::SourceDocumentsTable<NewInvoiceBloc> {
     Q_OBJECT
 public:
     static inline const QString popupName = QStringLiteral("searchInvoiceOrderView");
@@ -28,17 +26,14 @@ public:
     InvoiceOrdersTable(NewInvoiceBloc *bloc, OrdersStateModel orders, QWidget *parent = nullptr);
 
     QPushButton *acceptButton() const { return _accept; }
-    const QList<OrderModel> &shown() const { return _orders.rows; }
     const QList<qint64> &selection() const { return _selection; }
 
 private:
-    void show(OrdersStateModel orders) override;
+    QList<TableColumn<OrderModel>> columns() override;
     QWidget *checkCell(const OrderModel &order, QWidget *parent);
     void tick(qint64 id, bool ticked);
-    void choose(int row) override;
     void accept();
 
-    OrdersStateModel _orders;
     QList<qint64> _selection;
     QPushButton *_accept;
 };

@@ -1,42 +1,47 @@
 #pragma once
 
+#include "domain/billing/paid_document_events.h"
 #include "domain/order_editor/editor_status.h"
 #include "ui/order_editor/no_results.h"
 #include "ui/order_editor/popup_search_field.h"
 #include "ui/shared/lists/record_dialog.h"
 #include "ui/shared/tables/custom_data_table.h"
 
+#include <QList>
 #include <QStackedLayout>
 #include <QWidget>
-
-#include <functional>
 
 namespace order_editor {
 
 // The list of a billing editor's source pop-up (the new invoice's orders, the
-// new credit note's invoices) on its holder `Holder`, a NewBilledDocumentBloc whose
-// source documents come as `Sources`: a search field over the documents found,
-// or "No results found.", with a small ring while the pop-up's own search runs;
-// each answer of that search replaces the list. A tap on a row hands that
-// document over (choose) once the pop-up has closed.
-template <typename H, typename S> class SourceDocumentsTable : public QWidget {
+// new credit note's invoices) on its holder `Holder`, a NewBilledDocumentBloc:
+// a search field over the source documents found, or "No results found.", with
+// a small ring while the pop-up's own search runs; each answer of that search
+// replaces the list. A tap on a row hands that document over to be made into
+// the document once the pop-up has closed. A kind's table gives its columns.
+template <typename H> class SourceDocumentsTable : public QWidget {
 public:
     using Holder = H;
-    using Sources = S;
+    using Kind = typename Holder::DocumentKind;
+    using Sources = typename Kind::Sources;
+    using Row = typename Kind::SourceRow;
 
     PopupSearchField *searchField() const { return _search; }
     CustomDataTable *table() const { return _table; }
+    // The source documents on show.
+    const QList<Row> &shown() const { return _found.rows; }
 
 protected:
-    // `search` posts the pop-up's search for a text.
-    SourceDocumentsTable(Holder *bloc, std::function<void(const QString &text)> search,
-                         QWidget *parent)
+    SourceDocumentsTable(Holder *bloc, QWidget *parent)
         : QWidget(parent)
         , _bloc(bloc)
         , _search(new PopupSearchField(
               bloc,
               [bloc](OrderEditor::Signal) { return bloc->status() == EditorStatus::SourceLoading; },
-              std::move(search), this))
+              [bloc](const QString &text) {
+                  bloc->add(billed::SearchSourcePopupEvent<Kind>(text));
+              },
+              this))
         , _table(new CustomDataTable(this)) {}
 
     // Lays the search field out over the list in `owner`, then shows `found`
@@ -51,12 +56,6 @@ protected:
         show(std::move(found));
     }
 
-    template <typename Row>
-    void showRows(const QList<TableColumn<Row>> &columns, const QList<Row> &rows) {
-        _table->setContent(columns, rows);
-        _stack->setCurrentIndex(rows.isEmpty() ? 0 : 1);
-    }
-
     // Closes the pop-up, which may end this table, then posts `event`.
     template <typename Event> void closeAndAdd(Event event) {
         Holder *bloc = _bloc;
@@ -65,13 +64,26 @@ protected:
     }
 
 private:
-    virtual void show(Sources found) = 0;
-    virtual void choose(int row) = 0;
+    // The kind's columns, built again for each list.
+    virtual QList<TableColumn<Row>> columns() = 0;
+
+    void show(Sources found) {
+        _found = std::move(found);
+        _table->setContent(columns(), _found.rows);
+        _stack->setCurrentIndex(_found.rows.isEmpty() ? 0 : 1);
+    }
+
+    void choose(int row) {
+        if (row < 0 || row >= _found.rows.size())
+            return;
+        closeAndAdd(billed::AddSourceEvent<Kind>(Kind::sourceId(_found.rows.at(row))));
+    }
 
     Holder *_bloc;
     PopupSearchField *_search;
     CustomDataTable *_table;
     QStackedLayout *_stack = nullptr;
+    Sources _found;
 };
 
 } // namespace order_editor
