@@ -131,7 +131,7 @@ std::optional<SqlList::Window> SqlList::window(const Store &store, const ListQue
         const bool many = !seqs && (counted || indexable(store, text));
         if (many)
             total = counted ? int(*counted) : count();
-        if (!many || (*total<foundAtMost && * total> 0)) {
+        if (!many || (*total > 0 && *total < foundAtMost)) {
             if (const auto found = foundRows(
                     store, QStringLiteral("SELECT t.seq FROM %1%2").arg(from, whereOf(conditions)),
                     values, foundAtMost)) {
