@@ -11,7 +11,7 @@ std::optional<QString> userInvoiceNumber(const CurrentUserData &user) {
 } // namespace
 
 double InvoicePaymentHolder::total() const {
-    return PaymentFigures::documentTotal(document().products, document().client.discount);
+    return PaymentFigures::documentTotal(document().products.toList(), document().client.discount);
 }
 
 PaymentAttempt InvoicePaymentHolder::attempt(const PaymentEntry &entry) const {

@@ -3,7 +3,7 @@
 #include "records/payments/refund_request.h"
 
 double RefundHolder::total() const {
-    return PaymentFigures::documentTotal(document().products, document().client.discount);
+    return PaymentFigures::documentTotal(document().products.toList(), document().client.discount);
 }
 
 std::optional<QString> RefundHolder::refusal(const PaymentEntry &entry) const {

@@ -1,5 +1,6 @@
 #include "records/shared/calculations/running_figures.h"
 
+#include "records/orders/line_list.h"
 #include "records/orders/order_product_model.h"
 #include "records/shared/calculations/calc_utilities.h"
 
@@ -71,6 +72,17 @@ RunningFigures::Line RunningFigures::lineOf(const OrderProductModel &line) {
 DocumentFigures RunningFigures::of(const QList<OrderProductModel> &lines,
                                    std::optional<double> clientDiscount,
                                    std::optional<qsizetype> changed) {
+    return figuresOf(lines, clientDiscount, changed);
+}
+
+DocumentFigures RunningFigures::of(const LineList &lines, std::optional<double> clientDiscount,
+                                   std::optional<qsizetype> changed) {
+    return figuresOf(lines, clientDiscount, changed);
+}
+
+template <typename Lines>
+DocumentFigures RunningFigures::figuresOf(const Lines &lines, std::optional<double> clientDiscount,
+                                          std::optional<qsizetype> changed) {
     const auto workOut = [&](qsizetype i) {
         if (!_lines.at(i).known || !sameInputs(_lines.at(i), lines.at(i)))
             _lines[i] = lineOf(lines.at(i));

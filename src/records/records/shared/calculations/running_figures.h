@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class LineList;
 class OrderProductModel;
 
 // The figures of an editor's lines, kept from one change to the next: what
@@ -20,6 +21,8 @@ public:
     // `changed`: the one line that may differ from those of the last call,
     // when the caller knows it (the others are then not compared).
     DocumentFigures of(const QList<OrderProductModel> &lines, std::optional<double> clientDiscount,
+                       std::optional<qsizetype> changed = std::nullopt);
+    DocumentFigures of(const LineList &lines, std::optional<double> clientDiscount,
                        std::optional<qsizetype> changed = std::nullopt);
 
 private:
@@ -43,6 +46,9 @@ private:
         QVarLengthArray<Entry, 4> entries;          // the ordinary ones first
     };
 
+    template <typename Lines>
+    DocumentFigures figuresOf(const Lines &lines, std::optional<double> clientDiscount,
+                              std::optional<qsizetype> changed);
     static bool sameInputs(const Line &kept, const OrderProductModel &line);
     Line lineOf(const OrderProductModel &line);
     qsizetype taxIndex(const TaxModel &tax);
