@@ -1,7 +1,6 @@
 #include "ui/account/forgot_password/forgot_password_page.h"
 
 #include "domain/account/auth_bloc.h"
-#include "ui/account/forgot_password/forgot_password_column_view.h"
 #include "ui/account/forgot_password/forgot_password_form.h"
 #include "ui/account/forgot_password/forgot_password_view.h"
 #include "ui/account/forgot_password/recover_account.h"
@@ -14,6 +13,7 @@ ForgotPasswordPage::ForgotPasswordPage(AuthBloc &auth, UIBloc &ui, QWidget *pare
     , _ui(ui)
     , _form(new ForgotPasswordForm(this)) {
     setObjectName(QStringLiteral("ForgotPasswordPage"));
+    keepForm(_form);
     UIListenerWidgets::listen(this, ui);
     auth.listen(this, [this](const AuthBloc::StatePtr &state) {
         if (state->status == AuthStates::Status::emailSent)
@@ -27,16 +27,11 @@ CompactFormView *ForgotPasswordPage::view() const {
 }
 
 QWidget *ForgotPasswordPage::buildContent(AccountLayout layout) {
-    auto *view =
-        arrangement<CompactFormView, ForgotPasswordView, ForgotPasswordColumnView>(layout, _form);
+    auto *view = new ForgotPasswordView(_form, layout, contentParent());
     // The address goes out as typed, checked or not: the server decides.
     connect(view, &CompactFormView::actionPressed, this,
             [this] { requestRecovery(_form->email()->text()); });
     return view;
-}
-
-void ForgotPasswordPage::releaseContent(QWidget *) {
-    _form->release();
 }
 
 void ForgotPasswordPage::requestRecovery(const QString &email) {

@@ -18,12 +18,11 @@ public:
     ForgotPasswordPage(AuthBloc &auth, UIBloc &ui, QWidget *parent = nullptr);
 
     ForgotPasswordForm *form() const { return _form; }
-    // The arrangement shown now (ForgotPasswordView or a ForgotPasswordColumnView).
+    // The arrangement shown now (a ForgotPasswordView).
     CompactFormView *view() const;
 
 protected:
     QWidget *buildContent(AccountLayout layout) override;
-    void releaseContent(QWidget *content) override;
 
 private:
     void requestRecovery(const QString &email);

@@ -5,7 +5,6 @@
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
-#include "ui/account/login/login_column_view.h"
 #include "ui/account/login/login_form.h"
 #include "ui/account/login/login_view.h"
 #include "ui/account/login/update_endpoint.h"
@@ -22,23 +21,20 @@ LoginPage::LoginPage(const AppContext &context, std::function<void()> fetchParam
     , _fetchParameters(std::move(fetchParameters))
     , _form(new LoginForm(this)) {
     setObjectName(QStringLiteral("LoginPage"));
+    keepForm(_form);
     UIListenerWidgets::listen(this, context.ui);
     context.auth.listen(this, [this](const AuthBloc::StatePtr &state) { onAuthState(*state); });
     refresh();
 }
 
-LoginViewBase *LoginPage::view() const {
-    return qobject_cast<LoginViewBase *>(content());
+LoginView *LoginPage::view() const {
+    return qobject_cast<LoginView *>(content());
 }
 
 QWidget *LoginPage::buildContent(AccountLayout layout) {
-    LoginViewBase *view = nullptr;
-    if (layout == AccountLayout::plain)
-        view = new LoginView(_form, contentParent());
-    else
-        view = new LoginColumnView(_form, layout, contentParent());
-    connect(view, &LoginViewBase::logInPressed, this, &LoginPage::logIn);
-    connect(view, &LoginViewBase::settingsPressed, this,
+    auto *view = new LoginView(_form, layout, contentParent());
+    connect(view, &LoginView::logInPressed, this, &LoginPage::logIn);
+    connect(view, &LoginView::settingsPressed, this,
             [this] { _context.auth.add(ShowUpdateEndpointEvent{}); });
     return view;
 }
@@ -50,10 +46,6 @@ void LoginPage::showEvent(QShowEvent *event) {
         _focused = true;
         _form->username()->edit()->setFocus();
     }
-}
-
-void LoginPage::releaseContent(QWidget *) {
-    _form->release();
 }
 
 void LoginPage::logIn() {

@@ -6,7 +6,7 @@
 
 class AuthStates;
 class LoginForm;
-class LoginViewBase;
+class LoginView;
 class UpdateEndpoint;
 struct AppContext;
 
@@ -24,15 +24,14 @@ public:
               QWidget *parent = nullptr);
 
     LoginForm *form() const { return _form; }
-    // The arrangement shown now (LoginView or a LoginColumnView).
-    LoginViewBase *view() const;
+    // The arrangement shown now.
+    LoginView *view() const;
 
     // Opens the server address dialog over the page.
     UpdateEndpoint *openUpdateEndpoint();
 
 protected:
     QWidget *buildContent(AccountLayout layout) override;
-    void releaseContent(QWidget *content) override;
     void showEvent(QShowEvent *event) override;
 
 private:

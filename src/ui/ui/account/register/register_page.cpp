@@ -3,7 +3,6 @@
 #include "domain/account/auth_bloc.h"
 #include "platform/localization/localization.h"
 #include "ui/account/register/confirm_account_dialog.h"
-#include "ui/account/register/register_column_view.h"
 #include "ui/account/register/register_form.h"
 #include "ui/account/register/register_view.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
@@ -13,6 +12,7 @@ RegisterPage::RegisterPage(AuthBloc &auth, UIBloc &ui, QWidget *parent)
     , _auth(auth)
     , _form(new RegisterForm(this)) {
     setObjectName(QStringLiteral("RegisterPage"));
+    keepForm(_form);
     UIListenerWidgets::listen(this, ui);
     auth.listen(this, [this](const AuthBloc::StatePtr &state) {
         if (const auto *registered = dynamic_cast<const AuthSuccessRegistration *>(state.get()))
@@ -21,18 +21,14 @@ RegisterPage::RegisterPage(AuthBloc &auth, UIBloc &ui, QWidget *parent)
     refresh();
 }
 
-RegisterViewBase *RegisterPage::view() const {
-    return qobject_cast<RegisterViewBase *>(content());
+RegisterView *RegisterPage::view() const {
+    return qobject_cast<RegisterView *>(content());
 }
 
 QWidget *RegisterPage::buildContent(AccountLayout layout) {
-    auto *view = arrangement<RegisterViewBase, RegisterView, RegisterColumnView>(layout, _form);
-    connect(view, &RegisterViewBase::registerPressed, this, &RegisterPage::registerUser);
+    auto *view = new RegisterView(_form, layout, contentParent());
+    connect(view, &RegisterView::registerPressed, this, &RegisterPage::registerUser);
     return view;
-}
-
-void RegisterPage::releaseContent(QWidget *) {
-    _form->release();
 }
 
 void RegisterPage::registerUser() {

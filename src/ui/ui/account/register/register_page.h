@@ -5,7 +5,7 @@
 class AuthBloc;
 class ConfirmAccountDialog;
 class RegisterForm;
-class RegisterViewBase;
+class RegisterView;
 class UIBloc;
 
 // The page of "/register": a new user enters a name, an e-mail address, a user
@@ -19,12 +19,11 @@ public:
     RegisterPage(AuthBloc &auth, UIBloc &ui, QWidget *parent = nullptr);
 
     RegisterForm *form() const { return _form; }
-    // The arrangement shown now (RegisterView or a RegisterColumnView).
-    RegisterViewBase *view() const;
+    // The arrangement shown now.
+    RegisterView *view() const;
 
 protected:
     QWidget *buildContent(AccountLayout layout) override;
-    void releaseContent(QWidget *content) override;
 
 private:
     void registerUser();

@@ -4,7 +4,6 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "ui/account/reset_password/password_reset_confirmation.h"
-#include "ui/account/reset_password/reset_password_column_view.h"
 #include "ui/account/reset_password/reset_password_form.h"
 #include "ui/account/reset_password/reset_password_view.h"
 #include "ui/shared/feedback/ui_listener_widgets.h"
@@ -19,6 +18,7 @@ ResetPasswordPage::ResetPasswordPage(AuthBloc &auth, UIBloc &ui, const QString &
     , _email(email)
     , _form(new ResetPasswordForm(this)) {
     setObjectName(QStringLiteral("ResetPasswordPage"));
+    keepForm(_form);
     UIListenerWidgets::listen(this, ui);
     auth.listen(this, [this](const AuthBloc::StatePtr &state) {
         if (state->status == AuthStates::Status::passwordReset)
@@ -32,14 +32,9 @@ CompactFormView *ResetPasswordPage::view() const {
 }
 
 QWidget *ResetPasswordPage::buildContent(AccountLayout layout) {
-    auto *view =
-        arrangement<CompactFormView, ResetPasswordView, ResetPasswordColumnView>(layout, _form);
+    auto *view = new ResetPasswordView(_form, layout, contentParent());
     connect(view, &CompactFormView::actionPressed, this, &ResetPasswordPage::save);
     return view;
-}
-
-void ResetPasswordPage::releaseContent(QWidget *) {
-    _form->release();
 }
 
 void ResetPasswordPage::save() {

@@ -21,12 +21,11 @@ public:
     QString token() const { return _token; }
     QString email() const { return _email; }
     ResetPasswordForm *form() const { return _form; }
-    // The arrangement shown now (ResetPasswordView or a ResetPasswordColumnView).
+    // The arrangement shown now (a ResetPasswordView).
     CompactFormView *view() const;
 
 protected:
     QWidget *buildContent(AccountLayout layout) override;
-    void releaseContent(QWidget *content) override;
 
 private:
     void save();
