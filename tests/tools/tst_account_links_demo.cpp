@@ -15,7 +15,7 @@
 #include "ui/account/confirm_email/confirm_email_page.h"
 #include "ui/account/login/login_form.h"
 #include "ui/account/login/login_page.h"
-#include "ui/account/login/login_view_base.h"
+#include "ui/account/login/login_view.h"
 #include "ui/account/reset_password/password_reset_confirmation.h"
 #include "ui/account/reset_password/reset_password_form.h"
 #include "ui/account/reset_password/reset_password_page.h"

@@ -20,7 +20,7 @@
 #include "server/vault/vault_storage.h"
 #include "ui/account/login/login_form.h"
 #include "ui/account/login/login_page.h"
-#include "ui/account/login/login_view_base.h"
+#include "ui/account/login/login_view.h"
 #include "ui/clients/client_form.h"
 #include "ui/clients/clients_page.h"
 #include "ui/clients/clients_search_bar.h"

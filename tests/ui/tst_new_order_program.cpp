@@ -17,7 +17,7 @@
 #include "server/vault/vault_storage.h"
 #include "ui/account/login/login_form.h"
 #include "ui/account/login/login_page.h"
-#include "ui/account/login/login_view_base.h"
+#include "ui/account/login/login_view.h"
 #include "ui/documents/document_dialog.h"
 #include "ui/documents/show_document.h"
 #include "ui/order_editor/order_details.h"

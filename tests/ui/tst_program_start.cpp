@@ -12,7 +12,7 @@
 #include "server/vault/vault_storage.h"
 #include "ui/account/login/login_form.h"
 #include "ui/account/login/login_page.h"
-#include "ui/account/login/login_view_base.h"
+#include "ui/account/login/login_view.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/navigation/router.h"
 

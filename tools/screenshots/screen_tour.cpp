@@ -15,7 +15,7 @@
 #include "server/vault/vault_storage.h"
 #include "ui/account/login/login_form.h"
 #include "ui/account/login/login_page.h"
-#include "ui/account/login/login_view_base.h"
+#include "ui/account/login/login_view.h"
 #include "ui/account/paste_link/paste_link_button.h"
 #include "ui/company/company_settings_form.h"
 #include "ui/company/electronic_signature_fields.h"

@@ -4,7 +4,7 @@
 #include "platform/time/app_constants.h"
 #include "ui/account/account_result.h"
 #include "ui/account/confirm_email/confirm_email_page.h"
-#include "ui/account/confirm_email/confirm_email_view_base.h"
+#include "ui/account/confirm_email/confirm_email_view.h"
 #include "ui/account/login/login_page.h"
 #include "ui/shared/feedback/loading_widget.h"
 #include "ui/shared/layout/custom_scaffold_simple.h"
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QFETCH(bool, footerInside);
         ConfirmEmailPage *page = showInProgram(confirmLink, window);
         QTRY_VERIFY(page->view());
-        ConfirmEmailViewBase *shown = page->view();
+        ConfirmEmailView *shown = page->view();
         QCOMPARE(shown->objectName(), view);
         QVERIFY(shown->surface());
         QCOMPARE(shown->surface()->isAncestorOf(shown->footer()), footerInside);

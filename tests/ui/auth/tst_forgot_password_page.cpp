@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -237,8 +238,10 @@ private Q_SLOTS:
         ForgotPasswordPage *page = showPage();
         QTest::keyClicks(page->form()->email()->edit(), QStringLiteral("maria@panaderia.ec"));
         for (const QSize size : {QSize(500, 900), QSize(900, 600), QSize(1280, 800)}) {
-            CompactFormView *before = page->view();
+            // Watched, since a new view may take the old one's freed place in memory.
+            const QPointer<CompactFormView> before = page->view();
             page->resize(size);
+            QVERIFY(before.isNull());
             QVERIFY(page->view() != before);
             QCOMPARE(page->form()->email()->text(), QStringLiteral("maria@panaderia.ec"));
             QVERIFY(page->form()->email()->isVisible());

@@ -13,7 +13,6 @@
 #include "ui/account/login/login_form.h"
 #include "ui/account/login/login_page.h"
 #include "ui/account/login/login_view.h"
-#include "ui/account/login/login_view_base.h"
 #include "ui/account/login/update_endpoint.h"
 #include "ui/account/paste_link/paste_link_button.h"
 #include "ui/shared/dialogs/loading_dialog.h"
@@ -38,6 +37,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -162,7 +162,7 @@ private Q_SLOTS:
                  topLeftIn(plain->signUpButton(), page).y());
 
         page->resize(900, 600); // tablet, landscape
-        LoginViewBase *landscape = page->view();
+        LoginView *landscape = page->view();
         QCOMPARE(landscape->objectName(), QStringLiteral("LoginLandscapeView"));
         QCOMPARE(page->form()->username()->width(), 300);
         QCOMPARE(landscape->logInButton()->width(), 300);
@@ -171,7 +171,7 @@ private Q_SLOTS:
                  topLeftIn(landscape->signUpButton(), page).y());
 
         page->resize(500, 900); // mobile, portrait
-        LoginViewBase *portrait = page->view();
+        LoginView *portrait = page->view();
         QCOMPARE(portrait->objectName(), QStringLiteral("LoginPortraitView"));
         QCOMPARE(portrait->logInButton()->width(), 300);
         // The settings button stands alone, at the top right, above the logo.
@@ -184,7 +184,7 @@ private Q_SLOTS:
 
     void formShowsItsTexts() {
         LoginPage *page = showPage(1280, 800);
-        LoginViewBase *view = page->view();
+        LoginView *view = page->view();
         QCOMPARE(page->form()->username()->edit()->placeholderText(), QStringLiteral("Username"));
         QCOMPARE(page->form()->password()->edit()->placeholderText(), QStringLiteral("Password"));
         QCOMPARE(view->logInButton()->text(), QStringLiteral("Log In"));
@@ -450,8 +450,10 @@ private Q_SLOTS:
         QTest::keyClicks(page->form()->password()->edit(), QStringLiteral("secret"));
         page->form()->eyeButton()->trigger();
         for (const QSize size : {QSize(500, 900), QSize(900, 600), QSize(1280, 800)}) {
-            LoginViewBase *before = page->view();
+            // Watched, since a new view may take the old one's freed place in memory.
+            const QPointer<LoginView> before = page->view();
             page->resize(size);
+            QVERIFY(before.isNull());
             QVERIFY(page->view() != before);
             QCOMPARE(page->form()->username()->text(), QStringLiteral("ada"));
             QCOMPARE(page->form()->password()->text(), QStringLiteral("secret"));
@@ -464,7 +466,7 @@ private Q_SLOTS:
 
     void resizingWithinOneArrangementKeepsIt() {
         LoginPage *page = showPage(1280, 800);
-        LoginViewBase *before = page->view();
+        LoginView *before = page->view();
         page->form()->eyeButton()->trigger();
         page->resize(1000, 700);
         QCOMPARE(page->view(), before);

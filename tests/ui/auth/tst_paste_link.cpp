@@ -5,7 +5,7 @@
 #include "ui/account/compact_form_view.h"
 #include "ui/account/forgot_password/forgot_password_page.h"
 #include "ui/account/login/login_page.h"
-#include "ui/account/login/login_view_base.h"
+#include "ui/account/login/login_view.h"
 #include "ui/account/paste_link/paste_link_button.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/navigation/router.h"

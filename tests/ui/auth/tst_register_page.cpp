@@ -7,7 +7,6 @@
 #include "ui/account/register/register_form.h"
 #include "ui/account/register/register_page.h"
 #include "ui/account/register/register_view.h"
-#include "ui/account/register/register_view_base.h"
 #include "ui/shared/dialogs/loading_dialog.h"
 #include "ui/shared/forms/column_form_text_field.h"
 #include "ui/shared/forms/form_text_field.h"
@@ -26,6 +25,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -124,8 +124,8 @@ private Q_SLOTS:
         QCOMPARE(topLeftIn(form->password(), page).y(), topLeftIn(form->confirmation(), page).y());
         QVERIFY(topLeftIn(form->email(), page).y() > topLeftIn(form->firstName(), page).y());
         QVERIFY(topLeftIn(form->username(), page).y() > topLeftIn(form->email(), page).y());
-        QVERIFY(plain->registerButton()->width() >= RegisterViewBase::buttonMinWidth);
-        QCOMPARE(plain->registerButton()->height(), RegisterViewBase::buttonHeight);
+        QVERIFY(plain->registerButton()->width() >= RegisterView::buttonMinWidth);
+        QCOMPARE(plain->registerButton()->height(), RegisterView::buttonHeight);
 
         resizeWindow(QSize(900, 600)); // tablet, landscape
         QCOMPARE(page->view()->objectName(), QStringLiteral("RegisterViewLandscape"));
@@ -403,8 +403,10 @@ private Q_SLOTS:
         page->form()->passwordEye()->button()->trigger();
         page->form()->confirmationEye()->button()->trigger();
         for (const QSize size : {QSize(500, 900), QSize(900, 600), QSize(1280, 800)}) {
-            RegisterViewBase *before = page->view();
+            // Watched, since a new view may take the old one's freed place in memory.
+            const QPointer<RegisterView> before = page->view();
             resizeWindow(size);
+            QVERIFY(before.isNull());
             QVERIFY(page->view() != before);
             QCOMPARE(page->form()->firstName()->text(), QStringLiteral("María José"));
             QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret1"));

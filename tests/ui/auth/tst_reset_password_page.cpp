@@ -21,6 +21,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -256,8 +257,10 @@ private Q_SLOTS:
         QCOMPARE(page->form()->password()->edit()->echoMode(), QLineEdit::Normal);
         QCOMPARE(page->form()->confirmation()->edit()->echoMode(), QLineEdit::Password);
         for (const QSize size : {QSize(500, 900), QSize(900, 600), QSize(1280, 800)}) {
-            CompactFormView *before = page->view();
+            // Watched, since a new view may take the old one's freed place in memory.
+            const QPointer<CompactFormView> before = page->view();
             page->resize(size);
+            QVERIFY(before.isNull());
             QVERIFY(page->view() != before);
             QCOMPARE(page->form()->password()->text(), QStringLiteral("Secret1"));
             QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret2"));

@@ -11,7 +11,7 @@
 #include "server/orders/orders_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/account/login/login_page.h"
-#include "ui/account/login/login_view_base.h"
+#include "ui/account/login/login_view.h"
 #include "ui/order_editor/amount_details.h"
 #include "ui/order_editor/order_sellers.h"
 #include "ui/shared/forms/form_text_field.h"

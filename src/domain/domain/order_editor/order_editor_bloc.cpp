@@ -162,13 +162,10 @@ QCoro::Task<> OrderEditorBloc<Base>::_searchOrderClientEvent(const SearchOrderCl
 template <typename Base>
 QCoro::Task<>
 OrderEditorBloc<Base>::_searchOrderClientPopupEvent(const SearchOrderClientPopupEvent &event) {
-    const PaginationMetadataModel search = searchFor(event.text);
-    const quint64 ticket = _clientSearches.start();
-    this->emitState(OrderClientLoading<Base>(model()));
-    const std::optional<ClientsStateModel> found =
-        co_await answerOf(_repositories.clients->clients(search));
-    if (_clientSearches.isLatest(ticket))
-        showAnswer<ShowSearchOrderClientPopup>(found);
+    return popupSearch<OrderClientLoading, ShowSearchOrderClientPopup>(
+        _clientSearches, [clients = _repositories.clients, search = searchFor(event.text)] {
+            return clients->clients(search);
+        });
 }
 
 template <typename Base>
@@ -352,12 +349,19 @@ OrderEditorBloc<Base>::_searchOrderProductPopupEvent(const SearchOrderProductPop
                            _options.productSearchForInvoice || event.metadata.warehouseFilter,
                        .completeProductsList = event.metadata.completeProductsList,
                        .isInvoice = _options.productSearchForInvoice});
-    const quint64 ticket = _productSearches.start();
-    this->emitState(OrderProductLoading<Base>(model()));
-    const std::optional<ProductsStateModel> found =
-        co_await answerOf(_repositories.products->products(search));
-    if (_productSearches.isLatest(ticket))
-        showAnswer<ShowSearchOrderProductPopup>(found);
+    return popupSearch<OrderProductLoading, ShowSearchOrderProductPopup>(
+        _productSearches,
+        [products = _repositories.products, search] { return products->products(search); });
+}
+
+template <typename Base>
+template <template <typename> class Loading, template <typename> class Shown, typename Ask>
+QCoro::Task<> OrderEditorBloc<Base>::popupSearch(LatestRequest &searches, Ask ask) {
+    const quint64 ticket = searches.start();
+    this->emitState(Loading<Base>(model()));
+    const auto found = co_await answerOf(ask());
+    if (searches.isLatest(ticket))
+        showAnswer<Shown>(found);
 }
 
 template <typename Base>

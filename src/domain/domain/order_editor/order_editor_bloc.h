@@ -191,6 +191,10 @@ private:
         this->emitState(S<Base>(model));
         this->emitState(Base(model));
     }
+    // A pop-up's search, which `ask` sends: `Loading` while it runs, then its
+    // answer as `Shown`, unless a later search of `searches` overtook it.
+    template <template <typename> class Loading, template <typename> class Shown, typename Ask>
+    QCoro::Task<> popupSearch(LatestRequest &searches, Ask ask);
     // A pop-up search's answer, or the plain state when it failed.
     template <template <typename> class S, typename Answer>
     void showAnswer(const std::optional<Answer> &found) {

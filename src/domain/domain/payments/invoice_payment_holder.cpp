@@ -10,21 +10,7 @@ std::optional<QString> userInvoiceNumber(const CurrentUserData &user) {
 }
 } // namespace
 
-double InvoicePaymentHolder::total() const {
-    return PaymentFigures::documentTotal(document().products.toList(), document().client.discount);
-}
-
 PaymentAttempt InvoicePaymentHolder::attempt(const PaymentEntry &entry) const {
     return PaymentRequest::build(entry.method, document(), entry.figures, entry.amountText,
                                  entry.details, userInvoiceNumber(_user));
-}
-
-std::optional<QString> InvoicePaymentHolder::refusal(const PaymentEntry &entry) const {
-    const PaymentAttempt made = attempt(entry);
-    return made.request ? std::nullopt : std::optional<QString>(made.refusal);
-}
-
-void InvoicePaymentHolder::send(const PaymentEntry &entry) {
-    if (const PaymentAttempt made = attempt(entry); made.request)
-        pay(*made.request);
 }

@@ -1,23 +1,15 @@
 #pragma once
 
-#include "domain/payments/payment_holder.h"
-#include "records/credit_notes/create_credit_note_request.h"
-#include "records/credit_notes/new_credit_note_state_model.h"
+#include "domain/payments/billed_payment_holder.h"
+#include "records/credit_notes/credit_note_kind.h"
+#include "records/payments/refund_request.h"
 
-// The payment views' holder for a new credit note being refunded: the figures
-// come from the credit note being made and each refund goes out as a
-// CreateCreditNoteRequest.
-class RefundHolder : public PaymentHolder {
+// The payment views' holder for a new credit note being refunded: each
+// refund goes out as a CreateCreditNoteRequest.
+class RefundHolder : public BilledPaymentHolder<CreditNoteKind> {
 public:
-    // The credit note as the holder keeps it now; its invoiceHeaderId is set
-    // once the first refund has created the credit note.
-    virtual const NewCreditNoteStateModel &document() const = 0;
-    // Records one refund (the first creates the credit note).
-    virtual void pay(const CreateCreditNoteRequest &request) = 0;
-
     PaymentKind kind() const override { return PaymentKind::refund(); }
-    double total() const override;
-    std::optional<qint64> createdId() const override { return document().invoiceHeaderId; }
-    std::optional<QString> refusal(const PaymentEntry &entry) const override;
-    void send(const PaymentEntry &entry) override;
+
+protected:
+    RefundAttempt attempt(const PaymentEntry &entry) const override;
 };

@@ -48,6 +48,15 @@ struct CreditNoteKind {
     static DraftSources sourcesOf(const Draft &creditNote);
     static void restoreSources(Draft &creditNote, const DraftSources &sources);
 
+    // The kind's list, which a printed credit note returns to, and its module of
+    // grants, which the client pop-up of a new credit note asks too.
+    static inline const QString &listRoute = RoutePaths::creditNotes;
+    static inline const QString module = QStringLiteral("creditnotes");
+    // The name a new credit note's drafts are kept under, and the question that
+    // offers one back.
+    static inline const QString draftKind = QStringLiteral("creditNote");
+    static inline const QString restoreDraftKey = QStringLiteral("restore_credit_note_draft");
+
     // The list's number column, the invalidate action's key, and the stored
     // credit note's view with the query key that names it.
     static inline const QString numberHeaderKey = QStringLiteral("CreditNote Number");

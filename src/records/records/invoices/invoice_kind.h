@@ -47,6 +47,15 @@ struct InvoiceKind {
     static DraftSources sourcesOf(const Draft &invoice);
     static void restoreSources(Draft &invoice, const DraftSources &sources);
 
+    // The kind's list, which a printed invoice returns to, and its module of
+    // grants, which the client pop-up of a new invoice asks too.
+    static inline const QString &listRoute = RoutePaths::invoices;
+    static inline const QString module = QStringLiteral("invoices");
+    // The name a new invoice's drafts are kept under, and the question that
+    // offers one back.
+    static inline const QString draftKind = QStringLiteral("invoice");
+    static inline const QString restoreDraftKey = QStringLiteral("restore_invoice_draft");
+
     // The list's number column, the invalidate action's key, and the stored
     // invoice's view with the query key that names it.
     static inline const QString numberHeaderKey = QStringLiteral("Invoice Number");

@@ -20,11 +20,14 @@ struct PaymentDetails {
     std::optional<ParameterModel> card{}; // the chosen card; cards only
 };
 
-// One payment ready to be sent, or why it is not sent.
-struct PaymentAttempt {
-    std::optional<CreateInvoiceRequest> request{};
+// One payment or refund ready to be sent, or why it is not sent.
+template <typename Request> struct RequestAttempt {
+    std::optional<Request> request{};
     QString refusal{}; // translated; empty when the request is there
 };
+
+// One payment of a new invoice.
+using PaymentAttempt = RequestAttempt<CreateInvoiceRequest>;
 
 // One payment as a method view entered it: the method, the figures it shows,
 // the amount field's text and the details typed besides.

@@ -8,11 +8,8 @@
 
 #include <optional>
 
-// One refund ready to be sent, or why it is not sent.
-struct RefundAttempt {
-    std::optional<CreateCreditNoteRequest> request{};
-    QString refusal{}; // translated; empty when the request is there
-};
+// One refund of a new credit note.
+using RefundAttempt = RequestAttempt<CreateCreditNoteRequest>;
 
 // Builds the request of one refund of the new credit note `document`. A refund
 // pays out the whole amount still to refund, which `entry.figures.due` holds

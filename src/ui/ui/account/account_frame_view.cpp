@@ -22,6 +22,8 @@ AccountFrameView::AccountFrameView(const Frame &frame, QWidget *parent)
     : QWidget(parent)
     , _frame(frame) {
     auto *scroll = new QScrollArea(this);
+    // Tab goes from control to control; the area scrolls to the one focused.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -63,10 +65,13 @@ AccountFrameView::AccountFrameView(const Frame &frame, QWidget *parent)
         _footer->setObjectName(QStringLiteral("footer"));
         _footer->setTextFormat(Qt::PlainText);
         _footer->setAlignment(Qt::AlignCenter);
-        // Under the panel the footer stands on the primary colour.
+        // Under the panel the footer stands on the primary colour; elsewhere
+        // on the page's own background, in its text colour.
+        const bool onPrimary =
+            frame.footer == Footer::underSurface && frame.surface == Surface::panel;
         _footer->setStyleSheet(
             QStringLiteral("%1 font-size: %2px;")
-                .arg(frame.footer == Footer::underSurface
+                .arg(onPrimary
                          ? QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::onPrimary))
                          : QString())
                 .arg(frame.footerPixelSize));

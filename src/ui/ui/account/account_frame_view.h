@@ -9,8 +9,8 @@ class RoundedPanel;
 // The frame around an account page's content in one of its arrangements: a
 // scrolling column on the page's background that holds the content on a
 // rounded panel (over the primary colour), on a raised card, or bare, centred
-// on the page; and the "developed_by" line with the year, under the panel in
-// white or as the content's last line.
+// on the page; and the "developed_by" line with the year, at the foot of the
+// column (in white under a panel) or as the content's last line.
 class AccountFrameView : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +37,9 @@ protected:
 
     // Where the arrangement puts its content.
     QVBoxLayout *column() const { return _column; }
+    // The scrolling column around the content: a stretch above it, one below,
+    // then the footer when it stands under the surface.
+    QVBoxLayout *outerColumn() const { return _outer; }
     // Adds the footer when the frame puts it on the content's last line; call
     // after the content.
     void addLastLine();

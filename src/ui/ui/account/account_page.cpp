@@ -1,5 +1,6 @@
 #include "ui/account/account_page.h"
 
+#include "ui/account/account_form.h"
 #include "ui/shared/layout/custom_scaffold_simple.h"
 #include "ui/shared/screen/screen_utilities.h"
 #include "ui/shared/themes/app_theme.h"
@@ -37,10 +38,7 @@ void AccountPage::refresh() {
     const AccountLayout layout = layoutFor(this);
     if (_content && layout == _layout)
         return;
-    if (_content) {
-        releaseContent(_content);
-        delete _content;
-    }
+    dropContent();
     _layout = layout;
     _content = buildContent(layout);
     _body->layout()->addWidget(_content);
@@ -48,12 +46,17 @@ void AccountPage::refresh() {
 }
 
 void AccountPage::rebuild() {
-    if (_content) {
-        releaseContent(_content);
-        delete _content;
-        _content = nullptr;
-    }
+    dropContent();
     refresh();
+}
+
+void AccountPage::dropContent() {
+    if (!_content)
+        return;
+    if (_form)
+        _form->release();
+    delete _content;
+    _content = nullptr;
 }
 
 void AccountPage::paintBackground() {

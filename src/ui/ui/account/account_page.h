@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class AccountForm;
 class CustomScaffoldSimple;
 
 // The three arrangements of an account page's content.
@@ -11,12 +12,26 @@ enum class AccountLayout {
     portrait,  // one column without a panel (mobile and tablet windows, portrait)
 };
 
+// What `layout` calls for among three values, one per arrangement.
+template <typename T>
+T forLayout(AccountLayout layout, const T &plain, const T &landscape, const T &portrait) {
+    switch (layout) {
+    case AccountLayout::landscape:
+        return landscape;
+    case AccountLayout::portrait:
+        return portrait;
+    case AccountLayout::plain:
+        break;
+    }
+    return plain;
+}
+
 // The frame of the account pages that show a form or a result: the simple
 // scaffold, on the canvas colour in the mobile and tablet width classes and on
 // the primary colour otherwise, around one of three arrangements of the
 // content. The arrangement is chosen again whenever the window changes its
 // width class or orientation; the page then builds the new one, and what it
-// keeps across arrangements (typed texts) it holds itself.
+// keeps across arrangements (typed texts) it holds itself, in its form.
 class AccountPage : public QWidget {
     Q_OBJECT
 public:
@@ -41,16 +56,9 @@ protected:
     // a finished tree moved into another parent has every widget's style sheet
     // worked out again.
     QWidget *contentParent() const { return _body; }
-    // The arrangement that `layout` calls for, both derived from Base: a Plain
-    // made from `args`, or the Column made from them and the layout.
-    template <typename Base, typename Plain, typename Column, typename... Args>
-    static Base *arrangement(AccountLayout layout, const Args &...args) {
-        if (layout == AccountLayout::plain)
-            return new Plain(args...);
-        return new Column(args..., layout);
-    }
-    // Called just before `content` is deleted for another arrangement.
-    virtual void releaseContent(QWidget *content) { Q_UNUSED(content) }
+    // The form whose widgets the arrangements borrow: it takes them back
+    // before an arrangement goes.
+    void keepForm(AccountForm *form) { _form = form; }
 
     // Builds the content when there is none yet or the arrangement has changed.
     void refresh();
@@ -63,9 +71,11 @@ protected:
 
 private:
     void paintBackground();
+    void dropContent();
 
     CustomScaffoldSimple *_scaffold;
     QWidget *_body;
     QWidget *_content = nullptr;
+    AccountForm *_form = nullptr;
     AccountLayout _layout = AccountLayout::plain;
 };

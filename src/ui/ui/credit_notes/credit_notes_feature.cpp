@@ -2,7 +2,6 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/credit_notes/credit_notes_bloc.h"
-#include "records/credit_notes/credit_notes_permissions.h"
 #include "server/credit_notes/credit_notes_repository.h"
 #include "server/invoices/invoices_repository.h"
 #include "ui/credit_notes/credit_notes_page.h"
@@ -18,12 +17,9 @@ void registerCreditNotes(FeatureRegistry &features) {
     const OrderEditorRepositories editing = order_editor::editorRepositories(context);
     addBilledDocumentPages<CreditNotesPage, CreditNotesBloc, ViewCreditNotePage, NewCreditNotePage>(
         features,
-        {.list = {.path = CreditNotesPage::route,
-                  .order = 70,
-                  .label = QStringLiteral("Credit Notes"),
-                  .icon = QStringLiteral("invoice"),
-                  .module = QStringLiteral("creditnotes"),
-                  .actions = {ActionKeys::CreditNotes::cancel}},
+        {.order = 70,
+         .label = QStringLiteral("Credit Notes"),
+         .icon = QStringLiteral("invoice"),
          .editorOrder = 60,
          .viewOrder = 70},
         stored, editing.documents, [&context, stored, editing] {

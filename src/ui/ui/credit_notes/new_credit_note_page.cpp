@@ -10,13 +10,9 @@ NewCreditNotePage::NewCreditNotePage(const AppContext &context, SellersBloc &sel
                                      ClientsBloc &clients, HolderMaker<NewCreditNoteBloc> make,
                                      QWidget *parent)
     : PaidDocumentPage(context, sellers, clients, std::move(make),
-                       {.iconPath = QStringLiteral(":/assets/icons/navigation/invoice.svg"),
-                        .titleKey = QStringLiteral("Create CreditNote"),
-                        .listRoute = creditNotesRoute,
-                        .draftKind = QStringLiteral("creditNote"),
-                        .restoreKey = QStringLiteral("restore_credit_note_draft"),
-                        .clientModule = QStringLiteral("creditnotes")},
-                       InvoiceCreationGate::creditNote, parent) {
+                       QStringLiteral(":/assets/icons/navigation/invoice.svg"),
+                       QStringLiteral("Create CreditNote"), InvoiceCreationGate::creditNote,
+                       parent) {
     setObjectName(QStringLiteral("newCreditNotePage"));
 }
 

@@ -15,7 +15,6 @@ class NewCreditNotePage : public PaidDocumentPage<NewCreditNoteBloc> {
 public:
     using Holder = NewCreditNoteBloc;
     static inline const QString route = RoutePaths::createCreditNote;
-    static inline const QString creditNotesRoute = RoutePaths::creditNotes;
 
     // The seller picker offers the sellers of `sellers`; `make` makes the
     // holder once the user may make a credit note.

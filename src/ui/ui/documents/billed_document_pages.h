@@ -14,11 +14,14 @@
 
 #include <memory>
 
-// Where the pages of one kind of billed document stand: its list on the rail
-// (`list`), and its editor and stored view among the document pages, under the
-// list.
+// Where the pages of one kind of billed document stand: its list on the rail,
+// in the place `order` with the label key `label` and the picture `icon`, and
+// its editor and stored view among the document pages, under the list. The
+// list's module of grants and its action key (the invalidation) are the kind's.
 struct BilledDocumentPlaces {
-    FeaturePage list;
+    int order = 0;
+    QString label;
+    QString icon;
     int editorOrder = 0;
     int viewOrder = 0;
 };
@@ -47,18 +50,23 @@ void addBilledDocumentPages(FeatureRegistry &features, const BilledDocumentPlace
         return std::make_unique<typename ViewPage::Holder>(context.ui, context.auth.userData(),
                                                            stored, documents);
     };
+    const FeaturePage list{.path = ListPage::route,
+                           .order = places.order,
+                           .label = places.label,
+                           .icon = places.icon,
+                           .module = Kind::module,
+                           .actions = {Kind::cancelAction}};
     const FeaturePage create =
         FeaturePage::document(EditorPage::route, places.editorOrder, ListPage::route);
     const FeaturePage view =
         FeaturePage::document(ViewPage::route, places.viewOrder, ListPage::route);
     features.addPage(
-        places.list,
-        FramedRoute::list<ListPage>(
-            context, places.list,
-            [listHolder](const ListQuery &query) { listHolder->add(Search(query.record())); },
-            [&context, listHolder](const ListQuery &query) {
-                return std::make_unique<ListPage>(context, *listHolder, query);
-            }));
+        list, FramedRoute::list<ListPage>(
+                  context, list,
+                  [listHolder](const ListQuery &query) { listHolder->add(Search(query.record())); },
+                  [&context, listHolder](const ListQuery &query) {
+                      return std::make_unique<ListPage>(context, *listHolder, query);
+                  }));
     features.addPage(
         view, FramedRoute::documentView<ViewPage>(context, view, Kind::idKey, std::move(makeView)));
     features.addPage(create, order_editor::editorRoute<EditorPage>(

@@ -3,9 +3,9 @@
 #include "domain/account/auth_bloc.h"
 #include "domain/documents/stored_document.h"
 #include "domain/shared/app_context.h"
+#include "ui/documents/document_column.h"
 #include "ui/documents/show_document.h"
 #include "ui/shared/feedback/loading_widget.h"
-#include "ui/shared/header/page_header.h"
 #include "ui/shared/screen/host_window_watch.h"
 
 #include <QBoxLayout>
@@ -25,11 +25,7 @@ public:
         : QWidget(parent)
         , _main(new DocumentMainView(document, parts, DocumentMainView::arrangementFor(parent),
                                      context.sellers(), context.ui, this)) {
-        auto *column = new QVBoxLayout(this);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(20);
-        column->addWidget(new PageHeader(context, icon, title));
-        column->addWidget(_main, 1);
+        documentColumn(this, context, icon, title)->addWidget(_main, 1);
     }
     DocumentMainView *main() const { return _main; }
 

@@ -40,24 +40,18 @@ public:
     order_editor::OrderEditorMainView *mainView() const { return _main; }
 
 protected:
-    // What differs between the kinds' pages besides their views.
-    struct Parts {
-        QString iconPath;     // the kind's icon of the rail
-        QString titleKey;     // the header's title
-        QString listRoute;    // where a printed document returns to
-        QString draftKind;    // the name its drafts are kept under
-        QString restoreKey;   // the question that offers a draft back
-        QString clientModule; // the module of the client pop-up's grants
-    };
+    using Kind = typename Holder::DocumentKind;
 
-    // `make` makes the holder once the user may make the document.
+    // `make` makes the holder once the user may make the document; the header
+    // shows the kind's icon of the rail, `iconPath`, and the title `titleKey`.
+    // The rest that differs between the kinds' pages is the kind's: the list a
+    // printed document returns to, the name its drafts are kept under, and
+    // the module of the client pop-up's grants.
     PaidDocumentPage(const AppContext &context, SellersBloc &sellers, ClientsBloc &clients,
-                     HolderMaker<Holder> make, Parts parts,
+                     HolderMaker<Holder> make, const QString &iconPath, const QString &titleKey,
                      const InvoiceCreationGate::Numbering &numbering, QWidget *parent)
-        : DocumentEditorPage(context, sellers, clients, parts.iconPath, parts.titleKey, numbering,
-                             parent)
-        , _make(std::move(make))
-        , _parts(std::move(parts)) {}
+        : DocumentEditorPage(context, sellers, clients, iconPath, titleKey, numbering, parent)
+        , _make(std::move(make)) {}
 
     // The kind's editor: its search bar and lines; the source search, its
     // ring and the Pay shortcut are the same for every kind.
@@ -76,7 +70,7 @@ protected:
         Holder *bloc = _bloc.get();
         order_editor::OrderEditorMainView::Options options = editorOptions(bloc);
         options.search.orderSearch = [bloc](const QString &text) {
-            bloc->add(billed::SearchSourceEvent<typename Holder::DocumentKind>(text));
+            bloc->add(billed::SearchSourceEvent<Kind>(text));
         };
         options.search.searchingOrders = [bloc] {
             return bloc->status() == order_editor::EditorStatus::SourceLoading;
@@ -89,8 +83,8 @@ protected:
         column->addWidget(_main, 1);
         bloc->listen(this, [this](const StatePtr &state) { listen(state); });
         // Nothing typed is lost to a crash or an outage: kept until the server has it.
-        _drafts = order_editor::keepDrafts(this, *bloc, context().vault, _parts.draftKind,
-                                           _parts.restoreKey);
+        _drafts = order_editor::keepDrafts(this, *bloc, context().vault, Kind::draftKind,
+                                           Kind::restoreDraftKey);
     }
 
 private:
@@ -106,7 +100,7 @@ private:
         switch (state->status) {
         case EditorStatus::ShowDocument:
             ShowDocument::open(this, services().ui, services().user, services().vault,
-                               model.pdfFile.value_or(QByteArray()), _parts.listRoute,
+                               model.pdfFile.value_or(QByteArray()), Kind::listRoute,
                                model.fileName.value_or(QString()));
             break;
         case EditorStatus::ShowCreatePayment: {
@@ -121,13 +115,12 @@ private:
             break;
         default:
             order_editor::EditorPageAnswers::answer(
-                this, _bloc.get(), services(), *state, _parts.clientModule,
+                this, _bloc.get(), services(), *state, Kind::module,
                 order_editor::OrderClientsTable::invoiceRules());
         }
     }
 
     HolderMaker<Holder> _make;
-    Parts _parts;
     BlocOwner<Holder> _bloc;
     order_editor::OrderEditorMainView *_main = nullptr;
     EditorDrafts *_drafts = nullptr;

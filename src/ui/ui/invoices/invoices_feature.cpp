@@ -2,7 +2,6 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/invoices/invoices_bloc.h"
-#include "records/invoices/invoices_permissions.h"
 #include "server/invoices/invoices_repository.h"
 #include "server/orders/orders_repository.h"
 #include "ui/documents/billed_document_pages.h"
@@ -18,12 +17,9 @@ void registerInvoices(FeatureRegistry &features) {
     const OrderEditorRepositories editing = order_editor::editorRepositories(context);
     addBilledDocumentPages<InvoicesPage, InvoicesBloc, ViewInvoicePage, NewInvoicePage>(
         features,
-        {.list = {.path = InvoicesPage::route,
-                  .order = 60,
-                  .label = QStringLiteral("Invoices"),
-                  .icon = QStringLiteral("shopping_cart"),
-                  .module = QStringLiteral("invoices"),
-                  .actions = {ActionKeys::Invoices::cancel}},
+        {.order = 60,
+         .label = QStringLiteral("Invoices"),
+         .icon = QStringLiteral("shopping_cart"),
          .editorOrder = 40,
          .viewOrder = 50},
         stored, editing.documents, [&context, stored, editing] {

@@ -12,13 +12,8 @@ NewInvoicePage::NewInvoicePage(const AppContext &context, SellersBloc &sellers,
                                std::optional<QString> clientId, std::optional<QString> productId,
                                QWidget *parent)
     : PaidDocumentPage(context, sellers, clients, std::move(make),
-                       {.iconPath = QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
-                        .titleKey = QStringLiteral("Create Invoice"),
-                        .listRoute = invoicesRoute,
-                        .draftKind = QStringLiteral("invoice"),
-                        .restoreKey = QStringLiteral("restore_invoice_draft"),
-                        .clientModule = QStringLiteral("invoices")},
-                       InvoiceCreationGate::invoice, parent)
+                       QStringLiteral(":/assets/icons/navigation/shopping_cart.svg"),
+                       QStringLiteral("Create Invoice"), InvoiceCreationGate::invoice, parent)
     , _clientId(std::move(clientId))
     , _productId(std::move(productId)) {
     setObjectName(QStringLiteral("newInvoicePage"));

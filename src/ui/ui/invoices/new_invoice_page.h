@@ -16,7 +16,6 @@ class NewInvoicePage : public PaidDocumentPage<NewInvoiceBloc> {
 public:
     using Holder = NewInvoiceBloc;
     static inline const QString route = RoutePaths::createInvoice;
-    static inline const QString invoicesRoute = RoutePaths::invoices;
 
     // The client's identification and the product code to start from.
     // The seller picker offers the sellers of `sellers`; `make` makes the

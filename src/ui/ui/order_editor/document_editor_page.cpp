@@ -4,8 +4,8 @@
 #include "domain/shared/app_context.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
+#include "ui/documents/document_column.h"
 #include "ui/shared/feedback/loading_widget.h"
-#include "ui/shared/header/page_header.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -24,10 +24,7 @@ DocumentEditorPage::DocumentEditorPage(const AppContext &context, SellersBloc &s
     , _stack(new QStackedLayout(this))
     , _busy(new LoadingWidget(this))
     , _content(new QWidget(this)) {
-    auto *column = new QVBoxLayout(_content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
-    column->addWidget(new PageHeader(context, iconPath, titleKey));
+    documentColumn(_content, context, iconPath, titleKey);
     _stack->addWidget(_busy);
     _stack->addWidget(_content);
     _stack->setCurrentWidget(_busy);

@@ -2,11 +2,11 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
+#include "ui/documents/document_column.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
 #include "ui/order_editor/order_not_found.h"
 #include "ui/shared/feedback/loading_widget.h"
-#include "ui/shared/header/page_header.h"
 
 #include <QBoxLayout>
 
@@ -62,12 +62,9 @@ void EditOrderPage::show(const EditOrderBloc::StatePtr &state) {
 
 QWidget *EditOrderPage::editor() {
     auto *made = new QWidget;
-    auto *column = new QVBoxLayout(made);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
-    column->addWidget(new PageHeader(_context,
-                                     QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
-                                     QStringLiteral("Edit Order")));
+    QVBoxLayout *column =
+        documentColumn(made, _context, QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+                       QStringLiteral("Edit Order"));
     _main = new order_editor::OrderEditorMainView(_bloc.get(), _services, editingBar(_bloc.get()),
                                                   made);
     column->addWidget(_main, 1);

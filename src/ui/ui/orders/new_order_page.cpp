@@ -2,10 +2,10 @@
 
 #include "domain/account/auth_bloc.h"
 #include "domain/shared/app_context.h"
+#include "ui/documents/document_column.h"
 #include "ui/order_editor/draft_offer.h"
 #include "ui/order_editor/editor_page_answers.h"
 #include "ui/order_editor/order_editor_main_view.h"
-#include "ui/shared/header/page_header.h"
 
 #include <QBoxLayout>
 
@@ -19,12 +19,9 @@ NewOrderPage::NewOrderPage(const AppContext &context, SellersBloc &sellers, Clie
     order_editor::SearchBar::Options search{.clientText = std::move(clientText),
                                             .productText = std::move(productText)};
     _main = new order_editor::OrderEditorMainView(_bloc.get(), _services, std::move(search), this);
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(20);
-    column->addWidget(new PageHeader(context,
-                                     QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
-                                     QStringLiteral("Create Order")));
+    QVBoxLayout *column =
+        documentColumn(this, context, QStringLiteral(":/assets/icons/navigation/shopping_bag.svg"),
+                       QStringLiteral("Create Order"));
     column->addWidget(_main, 1);
     _bloc->listen(this, [this](const NewOrderBloc::StatePtr &state) { listen(state); });
     // Nothing typed is lost to a crash or an outage: kept until the server has it.

@@ -1,7 +1,6 @@
 #include "ui/account/confirm_email/confirm_email_page.h"
 
 #include "domain/account/auth_bloc.h"
-#include "ui/account/confirm_email/confirm_email_column_view.h"
 #include "ui/account/confirm_email/confirm_email_view.h"
 #include "ui/shared/feedback/loading_widget.h"
 
@@ -27,13 +26,12 @@ void ConfirmEmailPage::setResult(bool confirmed) {
     rebuild();
 }
 
-ConfirmEmailViewBase *ConfirmEmailPage::view() const {
-    return qobject_cast<ConfirmEmailViewBase *>(content());
+ConfirmEmailView *ConfirmEmailPage::view() const {
+    return qobject_cast<ConfirmEmailView *>(content());
 }
 
 QWidget *ConfirmEmailPage::buildContent(AccountLayout layout) {
     if (!_result)
         return new LoadingWidget;
-    return arrangement<ConfirmEmailViewBase, ConfirmEmailView, ConfirmEmailColumnView>(layout,
-                                                                                       *_result);
+    return new ConfirmEmailView(*_result, layout, contentParent());
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 class AuthBloc;
-class ConfirmEmailViewBase;
+class ConfirmEmailView;
 
 // The page of "/confirmEmail", which the link in the confirmation mail opens
 // with the query values "token" and "email". The route sends the confirmation
@@ -22,9 +22,8 @@ public:
 
     // The answer to this visit's confirmation; none while it is awaited.
     std::optional<bool> result() const { return _result; }
-    // The outcome shown (ConfirmEmailView or a ConfirmEmailColumnView); null
-    // while the loading indicator shows.
-    ConfirmEmailViewBase *view() const;
+    // The outcome shown; null while the loading indicator shows.
+    ConfirmEmailView *view() const;
 
 protected:
     QWidget *buildContent(AccountLayout layout) override;

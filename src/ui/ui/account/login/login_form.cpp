@@ -7,31 +7,26 @@
 
 #include <QLineEdit>
 
-namespace {
-FormTextField *field(QWidget *owner, const QString &hint, const QString &icon) {
-    auto *field = new FormTextField(owner);
-    field->edit()->setPlaceholderText(i18n(hint));
-    field->edit()->setMaxLength(LoginForm::maxLength);
-    field->setLeadingIcon(icon);
-    field->setCheck(
-        [hint](const QString &text) { return FormValidator::requiredValidator(text, i18n(hint)); });
-    field->hide();
-    return field;
-}
-} // namespace
-
 LoginForm::LoginForm(QWidget *owner)
-    : QObject(owner)
-    , _owner(owner)
-    , _username(
-          field(owner, QStringLiteral("Username"), QStringLiteral(":/assets/icons/person.svg")))
-    , _password(field(owner, QStringLiteral("password"), QStringLiteral(":/assets/icons/lock.svg")))
+    : AccountForm(owner)
+    , _username(requiredField(QStringLiteral("username"), QStringLiteral("Username"),
+                              QStringLiteral(":/assets/icons/person.svg")))
+    , _password(requiredField(QStringLiteral("password"), QStringLiteral("password"),
+                              QStringLiteral(":/assets/icons/lock.svg")))
     , _eye(new PasswordEye(_password->edit())) {
-    _username->setObjectName(QStringLiteral("username"));
-    _password->setObjectName(QStringLiteral("password"));
     _username->edit()->setInputMethodHints(Qt::ImhNoPredictiveText);
     _password->edit()->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText |
                                            Qt::ImhSensitiveData);
+}
+
+FormTextField *LoginForm::requiredField(const QString &objectName, const QString &hintKey,
+                                        const QString &icon) {
+    FormTextField *field = addField(objectName, i18n(hintKey), maxLength, icon);
+    field->setCheck([hintKey](const QString &text) {
+        return FormValidator::requiredValidator(text, i18n(hintKey));
+    });
+    addMovable(field);
+    return field;
 }
 
 QAction *LoginForm::eyeButton() const {
@@ -44,17 +39,4 @@ void LoginForm::setPasswordHidden(bool hidden) {
 
 bool LoginForm::isPasswordHidden() const {
     return _eye->isHidden();
-}
-
-bool LoginForm::validate() {
-    const bool username = _username->validate();
-    const bool password = _password->validate();
-    return username && password;
-}
-
-void LoginForm::release() {
-    for (FormTextField *field : {_username, _password}) {
-        field->hide();
-        field->setParent(_owner);
-    }
 }

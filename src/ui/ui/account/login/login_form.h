@@ -1,17 +1,16 @@
 #pragma once
 
-#include <QObject>
+#include "ui/account/account_form.h"
 
 class FormTextField;
 class PasswordEye;
 class QAction;
-class QWidget;
 
 // The sign-in form that the login page keeps for its whole life and hands to
 // whichever arrangement it shows: the user-name and password fields with their
 // checks, and the eye button of the password field. The fields move from one
 // arrangement to the next, so what was typed survives a resize or a rotation.
-class LoginForm : public QObject {
+class LoginForm : public AccountForm {
     Q_OBJECT
 public:
     static constexpr int maxLength = 20;
@@ -27,13 +26,11 @@ public:
     void setPasswordHidden(bool hidden);
     bool isPasswordHidden() const;
 
-    // Runs both checks, showing every message; true when both pass.
-    bool validate();
-    // Takes the fields back from an arrangement that is about to go.
-    void release();
-
 private:
-    QWidget *_owner;
+    // A field that must not be left empty, named for its check by `hintKey`.
+    FormTextField *requiredField(const QString &objectName, const QString &hintKey,
+                                 const QString &icon);
+
     FormTextField *_username;
     FormTextField *_password;
     PasswordEye *_eye;

@@ -3,9 +3,11 @@
 #include "platform/localization/localization.h"
 #include "ui/account/reset_password/reset_password_form.h"
 
-ResetPasswordView::ResetPasswordView(ResetPasswordForm *form, QWidget *parent)
-    : CompactFormView(AccountLayout::plain, i18n("Reset Password"), QString(),
+ResetPasswordView::ResetPasswordView(ResetPasswordForm *form, AccountLayout layout, QWidget *parent)
+    : CompactFormView(layout, i18n("Reset Password"), QString(),
                       {form->password(), form->confirmation()}, i18n("Save"), parent) {
-    setObjectName(QStringLiteral("ResetPasswordView"));
+    setObjectName(forLayout(layout, QStringLiteral("ResetPasswordView"),
+                            QStringLiteral("ResetPasswordLandscapeView"),
+                            QStringLiteral("ResetPasswordPortraitView")));
     form->hidePasswords();
 }

@@ -4,11 +4,13 @@
 
 class ResetPasswordForm;
 
-// The password reset form of small-tablet and desktop windows, on a
-// rounded panel over the primary colour with the footer under it; both
-// passwords start hidden.
+// The password reset form: in small-tablet and desktop windows (plain) on a
+// rounded panel over the primary colour with the footer under it; in mobile
+// and tablet windows, landscape or upright, centred on the page without panel
+// or footer. Both passwords start hidden.
 class ResetPasswordView : public CompactFormView {
     Q_OBJECT
 public:
-    explicit ResetPasswordView(ResetPasswordForm *form, QWidget *parent = nullptr);
+    explicit ResetPasswordView(ResetPasswordForm *form, AccountLayout layout = AccountLayout::plain,
+                               QWidget *parent = nullptr);
 };

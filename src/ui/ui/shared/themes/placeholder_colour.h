@@ -10,8 +10,4 @@ class PlaceholderColour : public AppWideFilter<PlaceholderColour> {
     Q_OBJECT
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    friend AppWideFilter;
-    using AppWideFilter::AppWideFilter;
 };

@@ -15,8 +15,4 @@ class PlainViewports : public AppWideFilter<PlainViewports> {
     Q_OBJECT
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    friend AppWideFilter;
-    using AppWideFilter::AppWideFilter;
 };

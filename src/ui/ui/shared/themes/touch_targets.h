@@ -37,8 +37,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend AppWideFilter;
-    using AppWideFilter::AppWideFilter;
     static void fit(QWidget *widget, bool enlarge);
     // Fits every control of the windows shown from `window` once the views
     // have answered its new width.

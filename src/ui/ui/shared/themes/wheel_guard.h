@@ -10,8 +10,4 @@ class WheelGuard : public AppWideFilter<WheelGuard> {
     Q_OBJECT
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    friend AppWideFilter;
-    using AppWideFilter::AppWideFilter;
 };

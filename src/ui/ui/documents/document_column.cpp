@@ -1,0 +1,14 @@
+#include "ui/documents/document_column.h"
+
+#include "ui/shared/header/page_header.h"
+
+#include <QBoxLayout>
+
+QVBoxLayout *documentColumn(QWidget *owner, const AppContext &context, const QString &iconPath,
+                            const QString &titleKey) {
+    auto *column = new QVBoxLayout(owner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    column->addWidget(new PageHeader(context, iconPath, titleKey));
+    return column;
+}
