@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 
 namespace {
@@ -72,9 +73,9 @@ void onePlainPass(benchmark::State &state) {
 }
 
 // The one pass of the panel and the plain pass in turn within each iteration,
-// so that both meet the same moment of a shared machine: the time is the
-// panel's, and the ratio of the sums is the figure to read
-// ("panel_over_plain_pass").
+// the panel first, so that both meet the same moment of a shared machine: the
+// time is the panel's, and the ratio of the sums ("panel_over_plain_pass") is
+// kept as it was first measured.
 void amountPanelBesidePlainPass(benchmark::State &state) {
     const QList<OrderProductModel> lines = document(state.range(0));
     const EcuadorianCalculations calculations;
@@ -93,6 +94,49 @@ void amountPanelBesidePlainPass(benchmark::State &state) {
         state.SetIterationTime(panelSeconds);
     }
     state.counters["panel_over_plain_pass"] = plain > 0 ? panel / plain : 0;
+}
+
+// The same two passes, the one that runs first alternating from one iteration
+// to the next. Whichever runs second finds in the cache what the first brought
+// in of the lines, and the panel reads more of each line than the plain pass,
+// so with the panel always first (above) the plain pass is always helped: the
+// ratio of the sums over both orders ("panel_over_plain_pass") measures the
+// same two passes more precisely. The ratio of each order alone is given too.
+void amountPanelBesidePlainPassEitherFirst(benchmark::State &state) {
+    const QList<OrderProductModel> lines = document(state.range(0));
+    const EcuadorianCalculations calculations;
+    // Seconds of the panel and of the plain pass, with the panel first and second.
+    std::array<double, 2> panel{};
+    std::array<double, 2> plain{};
+    using Clock = std::chrono::steady_clock;
+    std::size_t order = 0; // 0: the panel first, 1: the plain pass first
+    for (auto _ : state) {
+        const auto runPanel = [&] {
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(calculations.amountPanel(lines, 5.0));
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        const auto runPlain = [&] {
+            const auto start = Clock::now();
+            benchmark::DoNotOptimize(calculations.calculateOrderTotal(lines, 5.0));
+            return std::chrono::duration<double>(Clock::now() - start).count();
+        };
+        double panelSeconds = 0;
+        if (order == 0) {
+            panelSeconds = runPanel();
+            plain[0] += runPlain();
+        } else {
+            plain[1] += runPlain();
+            panelSeconds = runPanel();
+        }
+        panel[order] += panelSeconds;
+        state.SetIterationTime(panelSeconds);
+        order = 1 - order;
+    }
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+    state.counters["panel_over_plain_pass"] = ratio(panel[0] + panel[1], plain[0] + plain[1]);
+    state.counters["panel_first"] = ratio(panel[0], plain[0]);
+    state.counters["plain_first"] = ratio(panel[1], plain[1]);
 }
 
 // The editor's amounts after one quantity change: what each line adds is
@@ -140,6 +184,12 @@ BENCHMARK(amountPanel)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(amountPanelBesidePlainPass)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(amountPanelBesidePlainPassEitherFirst)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -59,6 +60,148 @@ QStringList rowsOf(const DocumentFigures &figures) {
                     .arg(row.base);
     return rows;
 }
+
+// What the lines add up to in one plain pass, as written down: each line's
+// net, its ordinary taxes on the net as it lists them, then its taxes-on-taxes
+// on the net plus those; a row per distinct tax in order of first appearance.
+RunningFigures::Sums onePass(const Lines &lines, std::optional<double> clientDiscount) {
+    RunningFigures::Sums sums;
+    const auto rowOf = [&sums](const TaxModel &tax) -> DocumentFigures::TaxSum & {
+        for (DocumentFigures::TaxSum &row : sums.taxes) {
+            if (row.tax == tax)
+                return row;
+        }
+        sums.taxes.append({tax});
+        return sums.taxes.last();
+    };
+    double total = 0;
+    for (const OrderProductModel &l : lines) {
+        const double gross = l.price * l.quantity;
+        const double net = gross - (l.discountPercent / 100) * gross;
+        sums.subtotal += net;
+        const QList<ProductTaxModel> taxes = l.product.taxes.value_or(QList<ProductTaxModel>());
+        for (const ProductTaxModel &t : taxes)
+            rowOf(t.tax);
+        double ordinary = 0;
+        double onTax = 0;
+        for (const bool onTaxes : {false, true}) {
+            const double base = onTaxes ? net + ordinary : net;
+            for (const ProductTaxModel &t : taxes) {
+                if ((t.tax.taxOnTax == "TaxOnTax") != onTaxes)
+                    continue;
+                const double amount =
+                    t.tax.useValue ? t.tax.value * l.quantity : (t.tax.value / 100) * base;
+                (onTaxes ? onTax : ordinary) += amount;
+                rowOf(t.tax).amount += amount;
+                rowOf(t.tax).base += base;
+            }
+        }
+        total = ((total + net) + ordinary) + onTax;
+    }
+    if (clientDiscount)
+        total = total - (*clientDiscount / 100) * total;
+    sums.total = CalcUtilities::roundDouble(total, 4);
+    return sums;
+}
+
+// Two doubles the same to the last bit, shown as both values when not.
+QByteArray sameBits(double a, double b) {
+    if (std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b))
+        return {};
+    return QByteArray::number(a, 'g', 17) + " against " + QByteArray::number(b, 'g', 17);
+}
+
+// Where two sums differ, or nothing.
+QByteArray differenceOf(const RunningFigures::Sums &kept, const RunningFigures::Sums &fresh) {
+    if (kept.taxes.size() != fresh.taxes.size())
+        return "the number of rows";
+    QByteArray at = sameBits(kept.subtotal, fresh.subtotal);
+    if (!at.isEmpty())
+        return "subtotal " + at;
+    if (!(at = sameBits(kept.total, fresh.total)).isEmpty())
+        return "total " + at;
+    for (qsizetype i = 0; i < kept.taxes.size(); ++i) {
+        if (!(kept.taxes.at(i).tax == fresh.taxes.at(i).tax))
+            return "the tax of row " + QByteArray::number(i);
+        if (!(at = sameBits(kept.taxes.at(i).amount, fresh.taxes.at(i).amount)).isEmpty())
+            return "the amount of row " + QByteArray::number(i) + ": " + at;
+        if (!(at = sameBits(kept.taxes.at(i).base, fresh.taxes.at(i).base)).isEmpty())
+            return "the base of row " + QByteArray::number(i) + ": " + at;
+    }
+    return {};
+}
+
+// Random documents of an editor and random changes to them, as a user makes
+// them: lines added, removed, moved or edited, the client's discount changed.
+class RandomEdits {
+public:
+    explicit RandomEdits(quint32 seed)
+        : _random(seed) {}
+
+    QRandomGenerator &random() { return _random; }
+
+    // A line of up to three taxes, now and then one tax listed twice.
+    OrderProductModel someLine() {
+        QList<TaxModel> taxes;
+        for (int t = _random.bounded(0, 4); t > 0; --t)
+            taxes.append(_pool.at(_random.bounded(_pool.size())));
+        if (_random.bounded(8) == 0)
+            taxes << _twice << _twice;
+        const double quantity =
+            _random.bounded(2) ? _random.bounded(1, 20) : _random.bounded(1, 400) / 100.0;
+        return line(_prices.at(_random.bounded(_prices.size())), quantity,
+                    _discounts.at(_random.bounded(_discounts.size())), taxes);
+    }
+
+    Lines someLines(int most) {
+        Lines lines;
+        for (int i = _random.bounded(0, most); i > 0; --i)
+            lines.append(someLine());
+        return lines;
+    }
+
+    // One change; the line changed in place, when it is one.
+    std::optional<qsizetype> change(Lines &lines, std::optional<double> &clientDiscount) {
+        const int at = lines.isEmpty() ? 0 : _random.bounded(int(lines.size()));
+        switch (lines.isEmpty() ? 0 : _random.bounded(10)) {
+        case 0:
+            lines.insert(at, someLine());
+            return std::nullopt;
+        case 1:
+            lines.append(someLine());
+            return std::nullopt;
+        case 2:
+            lines.removeAt(at);
+            return std::nullopt;
+        case 3:
+            lines.move(at, _random.bounded(int(lines.size())));
+            return std::nullopt;
+        case 4:
+            clientDiscount = _clientDiscounts.at(_random.bounded(_clientDiscounts.size()));
+            return std::nullopt;
+        case 5:
+            lines[at].quantity += _random.bounded(2) ? 1 : -0.25;
+            break;
+        case 6:
+            lines[at].price = _prices.at(_random.bounded(_prices.size()));
+            break;
+        case 7:
+            lines[at].discountPercent = _discounts.at(_random.bounded(_discounts.size()));
+            break;
+        default:
+            lines[at].product.taxes = someLine().product.taxes;
+        }
+        return at;
+    }
+
+private:
+    QRandomGenerator _random;
+    const TaxModel _twice = tax(6, "ICE", 1.25, false);
+    const QList<TaxModel> _pool{ice, iva15, iva0, fixedHalf, irbp, _twice};
+    const QList<double> _prices{0.1, 0.35, 1.005, 2.2, 2.675, 4.99, 7.45, 10, 123.456};
+    const QList<double> _discounts{0, 0, 5, 10, 12.5, 33.333};
+    const QList<std::optional<double>> _clientDiscounts{std::nullopt, 0.0, 5.0, 12.5};
+};
 
 qint64 specTotalInCents(const Lines &lines, std::optional<double> clientDiscount) {
     const double total = EcuadorianCalculations().calculateOrderTotal(lines, clientDiscount);
@@ -160,57 +303,14 @@ private Q_SLOTS:
     // editor) equal the figures worked out afresh, after every change of
     // every kind, to the cent and row by row.
     void keptFiguresEqualFreshOnes() {
-        const QList<TaxModel> pool{ice, iva15, iva0, fixedHalf, irbp};
-        const QList<double> prices{0.1, 0.35, 1.005, 2.2, 2.675, 4.99, 7.45, 10, 123.456};
-        const QList<double> discounts{0, 0, 5, 10, 12.5, 33.333};
-        const QList<std::optional<double>> clientDiscounts{std::nullopt, 0.0, 5.0, 12.5};
         for (quint32 seed = 1; seed <= 150; ++seed) {
-            QRandomGenerator random(seed);
-            const auto someLine = [&] {
-                QList<TaxModel> taxes;
-                for (int t = random.bounded(0, 3); t > 0; --t)
-                    taxes.append(pool.at(random.bounded(pool.size())));
-                return line(prices.at(random.bounded(prices.size())), random.bounded(1, 20),
-                            discounts.at(random.bounded(discounts.size())), taxes);
-            };
-            Lines lines;
-            for (int i = random.bounded(0, 40); i > 0; --i)
-                lines.append(someLine());
+            RandomEdits edits(seed);
+            Lines lines = edits.someLines(40);
             std::optional<double> clientDiscount;
             RunningFigures kept;
             RunningFigures told;
             for (int change = 0; change < 40; ++change) {
-                const int at = lines.isEmpty() ? 0 : random.bounded(int(lines.size()));
-                std::optional<qsizetype> changed = at; // a change of one line says which
-                switch (lines.isEmpty() ? 0 : random.bounded(8)) {
-                case 0:
-                    lines.append(someLine());
-                    changed.reset();
-                    break;
-                case 1:
-                    lines.prepend(someLine());
-                    changed.reset();
-                    break;
-                case 2:
-                    lines.removeAt(at);
-                    changed.reset();
-                    break;
-                case 3:
-                    lines[at].quantity += random.bounded(2) ? 1 : -0.5;
-                    break;
-                case 4:
-                    lines[at].price = prices.at(random.bounded(prices.size()));
-                    break;
-                case 5:
-                    lines[at].discountPercent = discounts.at(random.bounded(discounts.size()));
-                    break;
-                case 6:
-                    lines[at].product.taxes = someLine().product.taxes;
-                    break;
-                default:
-                    clientDiscount = clientDiscounts.at(random.bounded(clientDiscounts.size()));
-                    changed.reset();
-                }
+                const std::optional<qsizetype> changed = edits.change(lines, clientDiscount);
                 const DocumentFigures running = kept.of(lines, clientDiscount);
                 const DocumentFigures toldOne = told.of(lines, clientDiscount, changed);
                 const DocumentFigures fresh = DocumentFigures::of(lines, clientDiscount);
@@ -219,6 +319,43 @@ private Q_SLOTS:
                 QVERIFY2(running == fresh, where.constData());
                 QVERIFY2(toldOne == fresh, where.constData());
                 QVERIFY2(running.total == specTotalInCents(lines, clientDiscount),
+                         where.constData());
+            }
+        }
+    }
+
+    // The kept sums after bursts of changes, additions and removals are the
+    // sums of one plain pass to the last bit, told which line changed or not;
+    // the total and subtotal are the calculations' own.
+    void keptSumsEqualOnePassExactly() {
+        for (quint32 seed = 1; seed <= 60; ++seed) {
+            RandomEdits edits(seed);
+            Lines lines = edits.someLines(seed % 3 == 0 ? 300 : 30);
+            std::optional<double> clientDiscount;
+            RunningFigures kept;
+            RunningFigures told;
+            for (int burst = 0; burst < 30; ++burst) {
+                // Told which line changed when one alone changed in place.
+                const int changes = edits.random().bounded(1, 7);
+                std::optional<qsizetype> changed = edits.change(lines, clientDiscount);
+                for (int change = 1; change < changes; ++change) {
+                    edits.change(lines, clientDiscount);
+                    changed.reset();
+                }
+                const RunningFigures::Sums fresh = onePass(lines, clientDiscount);
+                const QByteArray where =
+                    "seed " + QByteArray::number(seed) + ", burst " + QByteArray::number(burst);
+                const QByteArray keptAt = differenceOf(kept.sumsOf(lines, clientDiscount), fresh);
+                QVERIFY2(keptAt.isEmpty(), (where + ": " + keptAt).constData());
+                const QByteArray toldAt =
+                    differenceOf(told.sumsOf(lines, clientDiscount, changed), fresh);
+                QVERIFY2(toldAt.isEmpty(), (where + ", told: " + toldAt).constData());
+                const EcuadorianCalculations calculations;
+                QVERIFY2(
+                    sameBits(fresh.total, calculations.calculateOrderTotal(lines, clientDiscount))
+                        .isEmpty(),
+                    where.constData());
+                QVERIFY2(sameBits(fresh.subtotal, calculations.calculateSubtotal(lines)).isEmpty(),
                          where.constData());
             }
         }

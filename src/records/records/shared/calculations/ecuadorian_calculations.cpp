@@ -143,6 +143,26 @@ private:
     std::array<std::int32_t, 64> _byId;
 };
 
+// How many lines ahead the panel asks for a line's taxes: each line's taxes sit
+// in an allocation of their own, and the panel reads every field of each tax
+// (to find its group), so waiting for them one by one costs more than the sums.
+constexpr qsizetype taxesAhead = 4;
+
+void prefetchTaxes(const OrderProductModel &line) {
+#if defined(__GNUC__)
+    if (!line.product.taxes)
+        return;
+    const QList<ProductTaxModel> &taxes = *line.product.taxes;
+    constexpr quintptr cacheLine = 64;
+    quintptr from = reinterpret_cast<quintptr>(taxes.constData()) & ~(cacheLine - 1);
+    const quintptr to = reinterpret_cast<quintptr>(taxes.constData() + taxes.size());
+    for (; from < to; from += cacheLine)
+        __builtin_prefetch(reinterpret_cast<const void *>(from));
+#else
+    Q_UNUSED(line);
+#endif
+}
+
 } // namespace
 
 double EcuadorianCalculations::calculateSubtotal(const QList<OrderProductModel> &lines) const {
@@ -237,7 +257,11 @@ AmountPanel EcuadorianCalculations::amountPanel(const QList<OrderProductModel> &
     double untaxed = 0; // calculateOrderTotal without ordinary taxes nor client discount
     double taxes = 0;
     double lineDiscounts = 0;
-    for (const OrderProductModel &line : lines) {
+    const qsizetype count = lines.size();
+    for (qsizetype at = 0; at < count; ++at) {
+        const OrderProductModel &line = lines.at(at);
+        if (at + taxesAhead < count)
+            prefetchTaxes(lines.at(at + taxesAhead));
         const double quantity = line.quantity;
         const double gross = line.price * quantity;
         const double lineShare = line.discountPercent / 100;

@@ -17,36 +17,70 @@ class OrderProductModel;
 // (DocumentFigures::of is one), so the result is equal to the last bit.
 class RunningFigures {
 public:
+    // What the lines add up to, before the client's discount is shared out.
+    class Sums {
+    public:
+        QList<DocumentFigures::TaxSum> taxes{}; // in order of first appearance
+        double subtotal = 0;
+        double total = 0; // as calculateOrderTotal gives it, to 4 places
+    };
+
     // `changed`: the one line that may differ from those of the last call,
     // when the caller knows it (the others are then not compared).
     DocumentFigures of(const QList<OrderProductModel> &lines, std::optional<double> clientDiscount,
                        std::optional<qsizetype> changed = std::nullopt);
+    Sums sumsOf(const QList<OrderProductModel> &lines, std::optional<double> clientDiscount,
+                std::optional<qsizetype> changed = std::nullopt);
 
 private:
-    // What one tax of a line adds to its distinct tax's row.
-    struct Entry {
-        qsizetype tax; // in _taxes
-        double amount;
-        double base;
-    };
-    // What a line adds, with what it was worked out from.
-    struct Line {
-        bool known = false; // worked out (a line just added is not)
+    // What a line was worked out from, to tell whether it changed.
+    struct Inputs {
         double price = 0;
         double quantity = 0;
         double discountPercent = 0;
         std::optional<QList<ProductTaxModel>> taxes;
+    };
+    // What a line adds to the order total.
+    struct LineSums {
         double net = 0;
-        double ordinary = 0;                        // its ordinary taxes
-        double onTax = 0;                           // its taxes-on-taxes
-        QVarLengthArray<qsizetype, 4> taxesInOrder; // as the line lists them
-        QVarLengthArray<Entry, 4> entries;          // the ordinary ones first
+        double ordinary = 0; // its ordinary taxes
+        double onTax = 0;    // its taxes-on-taxes
+    };
+    // What one tax of a line adds to its distinct tax's row.
+    struct Entry {
+        qint32 tax; // in _taxes
+        double amount;
+        double base;
+    };
+    // A line worked out, before it is put in the arrays below.
+    struct Line {
+        LineSums sums;
+        QVarLengthArray<qint32, 4> listed; // its taxes as it lists them
+        QVarLengthArray<Entry, 4> entries; // the ordinary ones first
     };
 
-    static bool sameInputs(const Line &kept, const OrderProductModel &line);
+    static bool sameInputs(const Inputs &kept, const OrderProductModel &line);
+    static Inputs inputsOf(const OrderProductModel &line);
     Line lineOf(const OrderProductModel &line);
-    qsizetype taxIndex(const TaxModel &tax);
+    qint32 taxIndex(const TaxModel &tax);
+    // Line `at` worked out again; false when its number of taxes changed, which
+    // the arrays cannot take in place.
+    bool replaceInPlace(qsizetype at, const Line &line);
+    // The arrays made again for `lines`, keeping the lines at the same place
+    // whose inputs are the same.
+    void rebuild(const QList<OrderProductModel> &lines);
+    void append(const Line &line);
 
-    QList<Line> _lines;
-    QList<TaxModel> _taxes; // the distinct taxes seen, in order of first appearance
+    // The distinct taxes seen, in order of first appearance.
+    QList<TaxModel> _taxes;
+    // Per line, apart from what the sums read.
+    QList<Inputs> _inputs;
+    // What the sums read, dense: per line its sums and where its entries start
+    // (one more at the end); the entries of every line one after the other.
+    QList<LineSums> _lineSums;
+    QList<qsizetype> _firstEntry{0};
+    QList<qint32> _entryTax;
+    QList<double> _entryAmount;
+    QList<double> _entryBase;
+    QList<qint32> _listedTax; // beside the entries, as each line lists its taxes
 };
