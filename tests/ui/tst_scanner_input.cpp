@@ -75,7 +75,7 @@ public:
     order_editor::ScannerInput *scanner() const {
         return main()->findChild<order_editor::ScannerInput *>();
     }
-    const QList<OrderProductModel> &lines() const { return page->bloc()->model().products; }
+    const LineList &lines() const { return page->bloc()->model().products; }
 
     NewOrderPage *page = nullptr;
 };
