@@ -24,6 +24,7 @@
 #include "ui/order_editor/product_tile.h"
 #include "ui/order_editor/search_bar.h"
 #include "ui/orders/new_order_page.h"
+#include "ui/shared/feedback/notification_bar.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/navigation/router.h"
 
@@ -36,6 +37,7 @@
 #include <QTextStream>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -127,10 +129,20 @@ bool makeOrder(DemoProgram &program, int number) {
     return true;
 }
 
-// Lets what was closed go (the fade out of the page left, deferred
-// deletions) before reading the heap.
-void settle(Router *router) {
+// Lets what was closed go (the fade out of the page left, a confirmation's
+// bar that leaves by itself, deferred deletions) before reading the heap, so
+// that every reading is taken at the same moment of an order: a bar still
+// showing at one reading and gone at another made them differ by its widgets.
+void settle(Router *router, QWidget *window) {
     (void)QTest::qWaitFor([&] { return !router->fading(); }, patience);
+    (void)QTest::qWaitFor(
+        [&] {
+            const QList<NotificationBar *> bars = NotificationBar::barsOf(window);
+            return std::all_of(bars.begin(), bars.end(), [](const NotificationBar *bar) {
+                return bar->isLasting() && !bar->isLeaving();
+            });
+        },
+        patience);
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
@@ -175,7 +187,7 @@ int main(int argc, char *argv[]) {
             return 1;
         ++since;
         if (number == 1 || number % 50 == 0 || number == orders) {
-            settle(program.router());
+            settle(program.router(), program.window());
             const qint64 now = clock.elapsed();
             const std::optional<std::size_t> heap = heapInUse();
             if (number == 50)
