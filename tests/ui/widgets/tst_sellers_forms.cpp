@@ -71,6 +71,24 @@ private Q_SLOTS:
         QCOMPARE(form.sellerKeyField()->text(), QStringLiteral("ABCDE"));
     }
 
+    // Texts stored longer than the limits (made elsewhere) are shown whole and
+    // saved unchanged: the form never cuts what the server keeps.
+    void editKeepsStoredTextsLongerThanTheLimits() {
+        const QString name(65, QLatin1Char('n'));
+        const SellerModel stored{.id = 9, .name = name, .sellerKey = "ABCDEFG"};
+        QPointer<DialogFrame> dialog =
+            RecordDialog::openSidePanel("Edit Seller", new SellersForm(*bloc(), stored), &_opener);
+        auto *form = dialog->findChild<SellersForm *>();
+        QCOMPARE(form->nameField()->text(), name);
+        QCOMPARE(form->sellerKeyField()->text(), QStringLiteral("ABCDEFG"));
+        QTest::mouseClick(form->saveButton(), Qt::LeftButton);
+        const QString path = ServerSession::api("/sellers/update");
+        QTRY_COMPARE(_server.requestsTo("POST", path).size(), 1);
+        QCOMPARE(_server.requestsTo("POST", path).first().body,
+                 QByteArray(R"({"id":9,"name":")") + name.toLatin1() +
+                     QByteArray(R"(","sellerKey":"ABCDEFG"})"));
+    }
+
     void saveWithAnEmptyFieldShowsTheRequiredMessageAndSendsNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");

@@ -123,15 +123,22 @@ void AuthBloc::fail(const QString &text) {
     emitState(AuthStates(false));
 }
 
-QCoro::Task<> AuthBloc::_registerUser(const RegisterUser &event) {
+QCoro::Task<bool> AuthBloc::underLoading(QCoro::Task<> call) {
     _ui.add(LoadingEvent{});
     try {
-        co_await _repository->register_(event.request);
+        co_await std::move(call);
     } catch (...) {
         fail(failureText(std::current_exception(), "server_error"));
-        co_return;
+        co_return false;
     }
     _ui.add(HideLoadingEvent{});
+    co_return true;
+}
+
+QCoro::Task<> AuthBloc::_registerUser(const RegisterUser &event) {
+    const bool registered = co_await underLoading(_repository->register_(event.request));
+    if (!registered)
+        co_return;
     co_await pause(settleDelay);
     emitState(AuthSuccessRegistration(event.request.email));
     emitState(AuthStates(false));
@@ -251,14 +258,9 @@ QCoro::Task<> AuthBloc::_forgotPasswordEvent(const ForgotPasswordEvent &event) {
 }
 
 QCoro::Task<> AuthBloc::_resetPasswordEvent(const ResetPasswordEvent &event) {
-    _ui.add(LoadingEvent{});
-    try {
-        co_await _repository->resetPassword(event.request);
-    } catch (...) {
-        fail(failureText(std::current_exception(), "server_error"));
+    const bool reset = co_await underLoading(_repository->resetPassword(event.request));
+    if (!reset)
         co_return;
-    }
-    _ui.add(HideLoadingEvent{});
     co_await pause(settleDelay);
     // One-shot, so that a second reset in the same run is shown too.
     emitState(PasswordReset{});

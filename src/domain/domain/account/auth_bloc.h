@@ -187,6 +187,9 @@ private:
     // Ends a request that showed the loading dialog with its failure: the dialog
     // closes, the error bar shows `text`, the state is the plain signed-out one.
     void fail(const QString &text);
+    // Awaits `call` under the loading dialog: true once it is done and the
+    // dialog has closed; false when it failed, ended by fail().
+    QCoro::Task<bool> underLoading(QCoro::Task<> call);
     // Writes what a sign-in brings to the vault: the company, then the user with
     // the role and the granted routes.
     void storeUser(const CurrentUserModel &current);

@@ -14,6 +14,8 @@
 template <typename Tag, typename Row>
 class ImportRowsEvent : public ListWriteEvent<Tag, QList<Row>> {
 public:
+    using Rows = QList<Row>;
+
     explicit ImportRowsEvent(QList<Row> rows, ImportUpload::ImportWatch watch = {})
         : ListWriteEvent<Tag, QList<Row>>(std::move(rows))
         , watch(std::move(watch)) {}

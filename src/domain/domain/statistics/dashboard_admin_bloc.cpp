@@ -12,12 +12,6 @@ DashboardAdminBloc::DashboardAdminBloc(UIBloc &ui,
 QCoro::Task<> DashboardAdminBloc::_getMonthStatsAdmin(const GetMonthStatsAdmin &event) {
     const DashboardStatsRequestAdmin request = event.request;
     _chosenUsers = request.users.value_or(QStringList{});
-    const DashboardStateModelAdmin before = model();
-    const quint64 ticket = startFetch();
-    try {
-        DashboardStateModelAdmin figures = co_await _repository->getStatsAdmin(request);
-        showAnswer(ticket, std::move(figures));
-    } catch (const std::exception &) {
-        showFailure(ticket, before);
-    }
+    const auto ask = [this, request] { return _repository->getStatsAdmin(request); };
+    co_await fetch(ask);
 }

@@ -10,12 +10,6 @@ DashboardBloc::DashboardBloc(UIBloc &ui, std::shared_ptr<DashboardRepositoryInte
 
 QCoro::Task<> DashboardBloc::_getMonthStats(const GetMonthStats &event) {
     const DashboardStatsRequest request = event.request;
-    const DashboardStateModel before = model();
-    const quint64 ticket = startFetch();
-    try {
-        DashboardStateModel figures = co_await _repository->getStats(request);
-        showAnswer(ticket, std::move(figures));
-    } catch (const std::exception &) {
-        showFailure(ticket, before);
-    }
+    const auto ask = [this, request] { return _repository->getStats(request); };
+    co_await fetch(ask);
 }

@@ -27,13 +27,21 @@ protected:
         : Bloc<States>(States(std::move(initial)))
         , _ui(ui) {}
 
-    // A fetch starts: the loading view over the figures shown. The ticket
-    // tells whether its outcome is still the one to show.
-    quint64 startFetch() {
+    // Runs `ask` (a call returning the figures' task) as the latest fetch: the
+    // loading view over the figures shown, then its answer, or the failure.
+    template <typename Ask> QCoro::Task<> fetch(Ask ask) {
+        const Model before = model();
         const quint64 ticket = _requests.start();
-        this->emitState(Loading(model()));
-        return ticket;
+        this->emitState(Loading(before));
+        try {
+            Model figures = co_await ask();
+            showAnswer(ticket, std::move(figures));
+        } catch (const std::exception &) {
+            showFailure(ticket, before);
+        }
     }
+
+private:
     void showAnswer(quint64 ticket, Model figures) {
         if (!_requests.isLatest(ticket))
             return;
@@ -49,7 +57,6 @@ protected:
         this->emitState(States(before, DashboardStatus::notCurrent));
     }
 
-private:
     UIBloc &_ui;
     LatestRequest _requests;
     bool _fetched = false;

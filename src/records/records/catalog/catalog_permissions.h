@@ -13,24 +13,17 @@ inline const QString warehouses = QStringLiteral("/settings/warehouses");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-struct Products : RecordKeys<Products> {
-    static constexpr QStringView word = u"products";
+struct Products : RecordKeys<u"products"> {
     static inline const QString filter = key(word, u"filter");
     static inline const QString view = key(word, u"view");
     static inline const QString order = key(word, u"order");
     static inline const QString invoice = key(word, u"invoice");
 };
 
-struct Families : RecordKeys<Families> {
-    static constexpr QStringView word = u"families";
+struct Families : RecordKeys<u"families"> {
     static inline const QString productTaxes = key(word, u"productTaxes");
 };
 
-struct Taxes : RecordKeys<Taxes> {
-    static constexpr QStringView word = u"taxes";
-};
-
-struct Warehouses : RecordKeys<Warehouses> {
-    static constexpr QStringView word = u"warehouses";
-};
+using Taxes = RecordKeys<u"taxes">;
+using Warehouses = RecordKeys<u"warehouses">;
 } // namespace ActionKeys

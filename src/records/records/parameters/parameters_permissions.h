@@ -8,7 +8,5 @@ inline const QString parameters = QStringLiteral("/settings/parameters");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-struct Parameters : RecordKeys<Parameters> {
-    static constexpr QStringView word = u"parameters";
-};
+using Parameters = RecordKeys<u"parameters">;
 } // namespace ActionKeys

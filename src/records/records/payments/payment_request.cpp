@@ -3,39 +3,51 @@
 #include "platform/localization/localization.h"
 #include "platform/text/number_helper.h"
 
-QString PaymentRequest::paymentType(PaymentMethod method) {
+namespace {
+// What tells the methods apart: the "paymentType" the server knows, the key of
+// the method's name on screen, the key of its number field's caption (none for
+// cash) and whether a voucher picture goes with it.
+struct MethodTraits {
+    QString paymentType;
+    QString nameKey;
+    QString numberLabel;
+    bool takesPhoto = false;
+};
+
+MethodTraits traitsOf(PaymentMethod method) {
     switch (method) {
     case PaymentMethod::Cash:
-        return QStringLiteral("Cash");
+        return {QStringLiteral("Cash"), QStringLiteral("Cash"), {}, false};
     case PaymentMethod::WireTransfer:
-        return QStringLiteral("WireTransfer");
+        return {QStringLiteral("WireTransfer"), QStringLiteral("Wire Transfer"),
+                QStringLiteral("Wire Transfer Number"), true};
     case PaymentMethod::Check:
-        return QStringLiteral("Check");
+        return {QStringLiteral("Check"), QStringLiteral("Check"), QStringLiteral("Check Number"),
+                true};
     case PaymentMethod::CreditCard:
-        return QStringLiteral("CreditCard");
+        return {QStringLiteral("CreditCard"), QStringLiteral("credit_card"),
+                QStringLiteral("Authorization Number"), false};
     case PaymentMethod::None:
         break;
     }
     return {};
+}
+} // namespace
+
+QString PaymentRequest::paymentType(PaymentMethod method) {
+    return traitsOf(method).paymentType;
+}
+
+QString PaymentRequest::nameKey(PaymentMethod method) {
+    return traitsOf(method).nameKey;
 }
 
 QString PaymentRequest::numberLabel(PaymentMethod method) {
-    switch (method) {
-    case PaymentMethod::WireTransfer:
-        return QStringLiteral("Wire Transfer Number");
-    case PaymentMethod::Check:
-        return QStringLiteral("Check Number");
-    case PaymentMethod::CreditCard:
-        return QStringLiteral("Authorization Number");
-    case PaymentMethod::Cash:
-    case PaymentMethod::None:
-        break;
-    }
-    return {};
+    return traitsOf(method).numberLabel;
 }
 
 bool PaymentRequest::takesPhoto(PaymentMethod method) {
-    return method == PaymentMethod::WireTransfer || method == PaymentMethod::Check;
+    return traitsOf(method).takesPhoto;
 }
 
 std::optional<QString> PaymentRequest::refusal(PaymentMethod method, const PaymentDetails &details,

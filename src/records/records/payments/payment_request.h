@@ -43,6 +43,8 @@ class PaymentRequest {
 public:
     // The "paymentType" the server knows the method by.
     static QString paymentType(PaymentMethod method);
+    // The translation key of the method's name; empty for none.
+    static QString nameKey(PaymentMethod method);
     // The caption of the method's number field; empty for cash.
     static QString numberLabel(PaymentMethod method);
     // Whether the method takes a voucher picture.

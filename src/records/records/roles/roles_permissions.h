@@ -9,9 +9,7 @@ inline const QString usersRoles = QStringLiteral("/settings/usersroles");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-struct Roles : RecordKeys<Roles> {
-    static constexpr QStringView word = u"roles";
-};
+using Roles = RecordKeys<u"roles">;
 
 namespace RolesUsers {
 inline const QString edit = QStringLiteral("Action/rolesUsers/edit");

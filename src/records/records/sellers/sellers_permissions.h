@@ -8,7 +8,5 @@ inline const QString sellers = QStringLiteral("/settings/sellers");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-struct Sellers : RecordKeys<Sellers> {
-    static constexpr QStringView word = u"sellers";
-};
+using Sellers = RecordKeys<u"sellers">;
 } // namespace ActionKeys

@@ -23,9 +23,7 @@ AccountResult::AccountResult(const QString &title, bool success, const QString &
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(AccountViewParts::title(title, 18, false, this));
-    column->addSpacing(8);
-    column->addWidget(AccountViewParts::divider(this));
+    AccountViewParts::addHeading(column, title, 18, false, this);
     column->addSpacing(20);
 
     _icon->setObjectName(QStringLiteral("resultIcon"));

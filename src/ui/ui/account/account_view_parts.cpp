@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 QLabel *AccountViewParts::logo(QWidget *parent) {
     auto *logo = new QLabel(parent);
@@ -39,6 +40,13 @@ QFrame *AccountViewParts::divider(QWidget *parent) {
     divider->setStyleSheet(
         QStringLiteral("background: %1; border: none;").arg(AppTheme::css(AppTheme::primary)));
     return divider;
+}
+
+void AccountViewParts::addHeading(QVBoxLayout *column, const QString &text, int pixelSize,
+                                  bool bold, QWidget *parent) {
+    column->addWidget(title(text, pixelSize, bold, parent));
+    column->addSpacing(8);
+    column->addWidget(divider(parent));
 }
 
 QPushButton *AccountViewParts::greyButton(const QString &text, QWidget *parent) {

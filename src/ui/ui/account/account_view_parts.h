@@ -5,6 +5,7 @@
 class QFrame;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // Small pieces that the account pages' arrangements and dialogs share.
@@ -20,6 +21,9 @@ public:
     static QLabel *text(const QString &text, QWidget *parent);
     // A thin line in the primary colour.
     static QFrame *divider(QWidget *parent);
+    // A heading at the end of `column`: the title over the divider, 8 apart.
+    static void addHeading(QVBoxLayout *column, const QString &text, int pixelSize, bool bold,
+                           QWidget *parent);
     // A grey button (the account forms' "Cancel").
     static QPushButton *greyButton(const QString &text, QWidget *parent);
 };

@@ -30,9 +30,7 @@ CompactFormView::CompactFormView(AccountLayout layout, const QString &title, con
     , _cancel(AccountViewParts::greyButton(i18n("Cancel"), this))
     , _action(new QPushButton(action, this)) {
     QVBoxLayout *content = column();
-    content->addWidget(AccountViewParts::title(title, 20, true, this));
-    content->addSpacing(8);
-    content->addWidget(AccountViewParts::divider(this));
+    AccountViewParts::addHeading(content, title, 20, true, this);
     content->addSpacing(15);
     if (!intro.isEmpty()) {
         content->addWidget(AccountViewParts::text(intro, this));

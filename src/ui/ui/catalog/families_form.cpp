@@ -6,17 +6,11 @@
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/record_fields.h"
 #include "ui/shared/forms/toggle_icon.h"
-#include "ui/shared/lists/record_dialog.h"
-
-#include <QPushButton>
 
 FamiliesForm::FamiliesForm(SettingsFamiliesBloc &bloc, Taxes taxes,
                            const std::optional<FamilyModel> &family, QWidget *parent)
-    : QWidget(parent)
-    , _bloc(bloc) {
+    : RecordForm(bloc, family, parent) {
     const FamilyModel shown = family.value_or(FamilyModel{});
-    if (family)
-        _id = family->id;
     _code = RecordFields::required(QStringLiteral("Code"), codeLength, shown.code, this);
     _name = RecordFields::required(QStringLiteral("Description"), nameLength, shown.name, this,
                                    QStringLiteral("Name"));
@@ -25,8 +19,6 @@ FamiliesForm::FamiliesForm(SettingsFamiliesBloc &bloc, Taxes taxes,
     // A copy: closing the dialog without saving leaves the family as it was.
     _taxes =
         new FamiliesTaxes(shown.taxes.value_or(QList<FamilyTaxModel>{}), std::move(taxes), this);
-    _save = RecordFields::saveButton(this);
-    connect(_save, &QPushButton::clicked, this, &FamiliesForm::save);
 
     auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Code"), true), _code, FormRows::Width::Long);
@@ -35,15 +27,13 @@ FamiliesForm::FamiliesForm(SettingsFamiliesBloc &bloc, Taxes taxes,
     rows->addRow(FormRows::label(QStringLiteral("Disable stock control"), false), _stock,
                  FormRows::Width::Short);
     rows->addFullRow(_taxes);
-    rows->addActions(_save);
+    rows->addActions(addSaveButton());
 }
 
 void FamiliesForm::save() {
-    const bool codeValid = _code->validate();
-    const bool nameValid = _name->validate();
-    if (!codeValid || !nameValid)
+    if (!allValid(_code, _name))
         return;
     const CreateFamilyRequest request{_code->text(), _name->text(), _taxes->taxes(),
                                       _stock->isOn()};
-    RecordDialog::submitRecord(this, _bloc, _id, request);
+    submit(request);
 }

@@ -2,15 +2,13 @@
 
 #include "records/catalog/family_model.h"
 #include "records/catalog/tax_model.h"
-
-#include <QWidget>
+#include "ui/shared/lists/record_form.h"
 
 #include <functional>
 #include <optional>
 
 class FamiliesTaxes;
 class FormTextField;
-class QPushButton;
 class SettingsFamiliesBloc;
 class ToggleIcon;
 
@@ -18,7 +16,7 @@ class ToggleIcon;
 // characters) and description (200), both required, the stock-control switch
 // and the family's taxes. "Save" checks the fields; when they pass it closes
 // its dialog and sends the family with its taxes to `bloc`, texts as typed.
-class FamiliesForm : public QWidget {
+class FamiliesForm : public RecordForm<SettingsFamiliesBloc> {
     Q_OBJECT
 public:
     static constexpr int codeLength = 5;
@@ -34,16 +32,12 @@ public:
     FormTextField *nameField() const { return _name; }
     ToggleIcon *stockToggle() const { return _stock; }
     FamiliesTaxes *taxes() const { return _taxes; }
-    QPushButton *saveButton() const { return _save; }
 
 private:
-    void save();
+    void save() override;
 
-    SettingsFamiliesBloc &_bloc;
-    std::optional<qint64> _id;
     FormTextField *_code;
     FormTextField *_name;
     ToggleIcon *_stock;
     FamiliesTaxes *_taxes;
-    QPushButton *_save;
 };

@@ -10,12 +10,10 @@
 #include "ui/shared/forms/input_filter_validator.h"
 #include "ui/shared/forms/record_fields.h"
 #include "ui/shared/forms/toggle_icon.h"
-#include "ui/shared/lists/record_dialog.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 const QString taxOnTax = QStringLiteral("TaxOnTax");
@@ -23,11 +21,8 @@ const QString taxOnTax = QStringLiteral("TaxOnTax");
 
 TaxesForm::TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types,
                      const std::optional<TaxModel> &tax, QWidget *parent)
-    : QWidget(parent)
-    , _bloc(bloc) {
+    : RecordForm(bloc, tax, parent) {
     const TaxModel shown = tax.value_or(TaxModel::empty());
-    if (tax)
-        _id = tax->id;
 
     _type = new FormChoice(QStringLiteral("Type"), true, this);
     for (const ParameterModel &type : types)
@@ -65,8 +60,6 @@ TaxesForm::TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types
     _valueLabel = FormRows::label(valueLabel(shown.useValue), true);
     connect(_useValue, &ToggleIcon::toggled, this,
             [this](bool on) { _valueLabel->setText(FormRows::labelText(valueLabel(on), true)); });
-    _save = RecordFields::saveButton(this);
-    connect(_save, &QPushButton::clicked, this, &TaxesForm::save);
 
     auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Type"), true), _type, FormRows::Width::Long);
@@ -79,7 +72,7 @@ TaxesForm::TaxesForm(SettingsTaxesBloc &bloc, const QList<ParameterModel> &types
                  FormRows::Width::Long);
     rows->addRow(FormRows::label(QStringLiteral("Use Value"), false), _useValue,
                  FormRows::Width::Short);
-    rows->addActions(_save);
+    rows->addActions(addSaveButton());
 }
 
 QString TaxesForm::valueLabel(bool useValue) {
@@ -88,10 +81,7 @@ QString TaxesForm::valueLabel(bool useValue) {
 }
 
 void TaxesForm::save() {
-    bool valid = _type->validate();
-    for (FormTextField *field : {_value, _taxCode, _percentCode})
-        valid = field->validate() && valid;
-    if (!valid)
+    if (!allValid(_type, _value, _taxCode, _percentCode))
         return;
     const QString percentCode = _percentCode->text().trimmed();
     const CreateTaxRequest request{
@@ -103,5 +93,5 @@ void TaxesForm::save() {
         .taxOnTax = _calculation->value().value_or(QString()).toString(),
         .useValue = _useValue->isOn(),
     };
-    RecordDialog::submitRecord(this, _bloc, _id, request);
+    submit(request);
 }

@@ -3,9 +3,9 @@
 #include "domain/catalog/settings_taxes_bloc.h"
 #include "records/catalog/tax_model.h"
 #include "records/parameters/parameter_model.h"
+#include "ui/shared/lists/record_form.h"
 
 #include <QList>
-#include <QWidget>
 
 #include <optional>
 
@@ -13,7 +13,6 @@ class FormChoice;
 class FormRows;
 class FormTextField;
 class QLabel;
-class QPushButton;
 class ToggleIcon;
 
 // The tax form of the create and edit dialogs: the type (one of the company's
@@ -22,7 +21,7 @@ class ToggleIcon;
 // code (digits, required), the percent code (optional, a whole number), the
 // calculation type and the switch. "Save" checks the fields; when they pass it
 // closes its dialog and sends the tax to `bloc`.
-class TaxesForm : public QWidget {
+class TaxesForm : public RecordForm<SettingsTaxesBloc> {
     Q_OBJECT
 public:
     static constexpr int codeLength = 5;
@@ -42,13 +41,10 @@ public:
     FormTextField *percentCodeField() const { return _percentCode; }
     FormChoice *calculationChoice() const { return _calculation; }
     ToggleIcon *useValueToggle() const { return _useValue; }
-    QPushButton *saveButton() const { return _save; }
 
 private:
-    void save();
+    void save() override;
 
-    SettingsTaxesBloc &_bloc;
-    std::optional<qint64> _id;
     FormChoice *_type;
     QLabel *_valueLabel;
     FormTextField *_value;
@@ -56,5 +52,4 @@ private:
     FormTextField *_percentCode;
     FormChoice *_calculation;
     ToggleIcon *_useValue;
-    QPushButton *_save;
 };

@@ -2,18 +2,16 @@
 
 #include "domain/catalog/settings_warehouse_bloc.h"
 #include "records/catalog/warehouse_model.h"
-
-#include <QWidget>
+#include "ui/shared/lists/record_form.h"
 
 class FormTextField;
-class QPushButton;
 class ToggleIcon;
 
 // The warehouse form of the create and edit dialogs: code (at most 5
 // characters), name (30) and type (20, any text), all required, the active
 // switch and a description (200). "Save" checks the fields; when they pass it
 // closes its dialog and sends the warehouse to `bloc`, texts as typed.
-class WarehousesForm : public QWidget {
+class WarehousesForm : public RecordForm<SettingsWarehouseBloc> {
     Q_OBJECT
 public:
     static constexpr int codeLength = 5;
@@ -30,17 +28,13 @@ public:
     FormTextField *typeField() const { return _type; }
     ToggleIcon *stateToggle() const { return _state; }
     FormTextField *descriptionField() const { return _description; }
-    QPushButton *saveButton() const { return _save; }
 
 private:
-    void save();
+    void save() override;
 
-    SettingsWarehouseBloc &_bloc;
-    std::optional<qint64> _id;
     FormTextField *_code;
     FormTextField *_name;
     FormTextField *_type;
     ToggleIcon *_state;
     FormTextField *_description;
-    QPushButton *_save;
 };

@@ -15,12 +15,13 @@
 namespace {
 const QStringList importExtensions{QStringLiteral("csv"), QStringLiteral("txt")};
 
-// Posts `Event` with the rows to `holder`; false when the page handed in none.
-template <typename Event, typename Holder, typename Rows>
-bool post(Holder *holder, const Rows &rows, const ImportUpload::ImportWatch &watch) {
+// Posts `Event` with the rows, of the kind it takes, to `holder`; false when
+// the page handed in none.
+template <typename Event, typename Holder>
+bool post(Holder *holder, const ImportedRows &rows, const ImportUpload::ImportWatch &watch) {
     if (!holder)
         return false;
-    holder->add(Event(rows, watch));
+    holder->add(Event(std::get<typename Event::Rows>(rows), watch));
     return true;
 }
 
@@ -60,24 +61,19 @@ bool DataImport::handOver(ImportKind kind, const ImportResult &result, UIBloc &u
     bool posted = false;
     switch (kind) {
     case ImportKind::clients:
-        posted = post<MigrateClientsEvent>(
-            holders.clients, std::get<QList<MigrateClientRequest>>(result.rows), watch);
+        posted = post<MigrateClientsEvent>(holders.clients, result.rows, watch);
         break;
     case ImportKind::products:
-        posted = post<MigrateProductsEvent>(
-            holders.products, std::get<QList<MigrateProductRequest>>(result.rows), watch);
+        posted = post<MigrateProductsEvent>(holders.products, result.rows, watch);
         break;
     case ImportKind::families:
-        posted = post<MigrateFamiliesEvent>(
-            holders.families, std::get<QList<MigrateFamilyRequest>>(result.rows), watch);
+        posted = post<MigrateFamiliesEvent>(holders.families, result.rows, watch);
         break;
     case ImportKind::brands:
-        posted = post<MigrateParametersEvent>(
-            holders.parameters, std::get<QList<MigrateParameterRequest>>(result.rows), watch);
+        posted = post<MigrateParametersEvent>(holders.parameters, result.rows, watch);
         break;
     case ImportKind::prices:
-        posted = post<MigratePricesEvent>(
-            holders.products, std::get<QList<MigratePricesRequest>>(result.rows), watch);
+        posted = post<MigratePricesEvent>(holders.products, result.rows, watch);
         break;
     }
     if (!posted) // the session ended meanwhile: nothing is left to take the rows

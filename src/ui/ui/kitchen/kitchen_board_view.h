@@ -40,6 +40,11 @@ public:
     static constexpr int cardGap = 20;
     static constexpr int narrowSideGap = 4;
 
+    // The arrangements are its subclasses, which take this constructor.
+    KitchenBoardView(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
+                     const QList<HeldDelivery> &held, const KitchenBoardTimings &timings,
+                     QWidget *parent = nullptr);
+
     const KitchenStateModel &model() const { return *_shown; }
     const QList<HeldDelivery> &held() const { return _held; }
     // The board, and the units marked served that it does not show served yet.
@@ -58,10 +63,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-
-    KitchenBoardView(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
-                     const QList<HeldDelivery> &held, const KitchenBoardTimings &timings,
-                     QWidget *parent);
 
 private:
     // Cancels a running refresh and starts the period anew.

@@ -6,7 +6,5 @@
 class KitchenMainView : public KitchenBoardView {
     Q_OBJECT
 public:
-    KitchenMainView(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
-                    const QList<HeldDelivery> &held, const KitchenBoardTimings &timings,
-                    QWidget *parent = nullptr);
+    using KitchenBoardView::KitchenBoardView;
 };

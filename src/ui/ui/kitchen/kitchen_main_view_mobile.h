@@ -7,7 +7,5 @@
 class KitchenMainViewMobile : public KitchenBoardView {
     Q_OBJECT
 public:
-    KitchenMainViewMobile(KitchenBloc &bloc, DatabaseService &vault, const KitchenStateModel &model,
-                          const QList<HeldDelivery> &held, const KitchenBoardTimings &timings,
-                          QWidget *parent = nullptr);
+    using KitchenBoardView::KitchenBoardView;
 };

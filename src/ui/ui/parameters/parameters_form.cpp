@@ -8,13 +8,11 @@
 #include "ui/shared/forms/form_rows.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/record_fields.h"
-#include "ui/shared/lists/record_dialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 const QString productScale = QStringLiteral("product_scale");
@@ -55,8 +53,7 @@ QString ParametersForm::valueText(const ParameterModel &parameter) {
 
 ParametersForm::ParametersForm(SettingsParametersBloc &bloc,
                                const std::optional<ParameterModel> &parameter, QWidget *parent)
-    : QWidget(parent)
-    , _bloc(bloc)
+    : RecordForm(bloc, parameter, parent)
     , _stored(parameter) {
     const ParameterModel shown = parameter.value_or(ParameterModel{});
     _shownValue = parameter ? valueText(shown) : QString();
@@ -79,8 +76,6 @@ ParametersForm::ParametersForm(SettingsParametersBloc &bloc,
             return FormValidator::requiredValidator(text, i18n("Value"));
         return FormValidator::decimalValidator(text, i18n("Value"), false);
     });
-    _save = RecordFields::saveButton(this);
-    connect(_save, &QPushButton::clicked, this, &ParametersForm::save);
 
     auto *rows = FormRows::inForm(this);
     rows->addRow(FormRows::label(QStringLiteral("Code"), true), _code, FormRows::Width::Long);
@@ -91,7 +86,7 @@ ParametersForm::ParametersForm(SettingsParametersBloc &bloc,
     rows->addRow(_exampleLabel, _example, FormRows::Width::Long);
     _valueLabel = FormRows::label(QStringLiteral("Value"), false);
     rows->addRow(_valueLabel, _value, FormRows::Width::Long);
-    rows->addActions(_save);
+    rows->addActions(addSaveButton());
 
     setType(shown.type);
 }
@@ -111,10 +106,7 @@ void ParametersForm::setType(const QString &type) {
 }
 
 void ParametersForm::save() {
-    bool valid = _type->validate();
-    for (FormTextField *field : {_code, _name, _value})
-        valid = field->validate() && valid;
-    if (!valid)
+    if (!allValid(_type, _code, _name, _value))
         return;
     const QString type = _type->value()->toString();
     const QString text = _value->text();
@@ -132,7 +124,5 @@ void ParametersForm::save() {
         request.value = FormValues::decimal(text);
         request.valueStr = text;
     }
-    const std::optional<qint64> id =
-        _stored ? std::optional<qint64>(_stored->id) : std::optional<qint64>();
-    RecordDialog::submitRecord(this, _bloc, id, request);
+    submit(request);
 }

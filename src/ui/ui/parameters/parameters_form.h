@@ -1,16 +1,15 @@
 #pragma once
 
 #include "records/parameters/parameter_model.h"
+#include "ui/shared/lists/record_form.h"
 
 #include <QStringList>
-#include <QWidget>
 
 #include <optional>
 
 class FormChoice;
 class FormTextField;
 class QLabel;
-class QPushButton;
 class SettingsParametersBloc;
 
 // The parameter form of the create and edit dialogs: code (at most 5
@@ -19,7 +18,7 @@ class SettingsParametersBloc;
 // the bar-code layout; every other type takes an optional number of at most 7
 // decimals. "Save" checks the fields; when they pass it closes its dialog and
 // sends the parameter to `bloc`.
-class ParametersForm : public QWidget {
+class ParametersForm : public RecordForm<SettingsParametersBloc> {
     Q_OBJECT
 public:
     static constexpr int codeLength = 5;
@@ -41,14 +40,12 @@ public:
     FormChoice *typeChoice() const { return _type; }
     QWidget *example() const { return _example; }
     FormTextField *valueField() const { return _value; }
-    QPushButton *saveButton() const { return _save; }
 
 private:
     void setType(const QString &type);
     bool isScale() const;
-    void save();
+    void save() override;
 
-    SettingsParametersBloc &_bloc;
     std::optional<ParameterModel> _stored;
     QString _shownValue;
     FormTextField *_code;
@@ -58,5 +55,4 @@ private:
     QWidget *_example;
     QLabel *_valueLabel;
     FormTextField *_value;
-    QPushButton *_save;
 };

@@ -87,19 +87,8 @@ void PaymentMethodTiles::arrange(int columns) {
 }
 
 QString PaymentMethodTiles::methodName(PaymentMethod method) {
-    switch (method) {
-    case PaymentMethod::Cash:
-        return i18n("Cash");
-    case PaymentMethod::WireTransfer:
-        return i18n("Wire Transfer");
-    case PaymentMethod::Check:
-        return i18n("Check");
-    case PaymentMethod::CreditCard:
-        return i18n("credit_card");
-    case PaymentMethod::None:
-        break;
-    }
-    return {};
+    const QString key = PaymentRequest::nameKey(method);
+    return key.isEmpty() ? QString() : i18n(key);
 }
 
 QPushButton *PaymentMethodTiles::button(PaymentMethod method) const {

@@ -2,18 +2,16 @@
 
 #include "domain/sellers/settings_sellers_bloc.h"
 #include "records/sellers/seller_model.h"
-
-#include <QWidget>
+#include "ui/shared/lists/record_form.h"
 
 #include <optional>
 
 class FormTextField;
-class QPushButton;
 
 // The seller form of the create and edit dialogs: name (at most 60 characters)
 // and seller key (at most 5), both required. "Save" checks both; when they pass
 // it closes its dialog and sends the change to `bloc`.
-class SellersForm : public QWidget {
+class SellersForm : public RecordForm<SettingsSellersBloc> {
     Q_OBJECT
 public:
     static constexpr int nameLength = 60;
@@ -25,14 +23,10 @@ public:
 
     FormTextField *nameField() const { return _name; }
     FormTextField *sellerKeyField() const { return _sellerKey; }
-    QPushButton *saveButton() const { return _save; }
 
 private:
-    void save();
+    void save() override;
 
-    SettingsSellersBloc &_bloc;
-    std::optional<qint64> _id;
     FormTextField *_name;
     FormTextField *_sellerKey;
-    QPushButton *_save;
 };

@@ -1,28 +1,24 @@
 #pragma once
 
-#include "ui/account/account_page.h"
+#include "ui/account/account_form_page.h"
+#include "ui/account/forgot_password/forgot_password_form.h"
+#include "ui/account/forgot_password/forgot_password_view.h"
 
 class AuthBloc;
-class CompactFormView;
-class ForgotPasswordForm;
 class RecoverAccount;
 class UIBloc;
 
 // The page of "/forgotPassword": a user who cannot sign in asks for a
 // password-recovery mail to an address. When the server has sent it, the page
 // covers itself with the dialog that offers to send it again.
-class ForgotPasswordPage : public AccountPage {
+class ForgotPasswordPage : public AccountFormPage<ForgotPasswordForm, ForgotPasswordView> {
     Q_OBJECT
 public:
     // The requests go to `auth`; the page shows what the channel `ui` reports.
     ForgotPasswordPage(AuthBloc &auth, UIBloc &ui, QWidget *parent = nullptr);
 
-    ForgotPasswordForm *form() const { return _form; }
-    // The arrangement shown now (a ForgotPasswordView).
-    CompactFormView *view() const;
-
 protected:
-    QWidget *buildContent(AccountLayout layout) override;
+    void connectView(ForgotPasswordView *view) override;
 
 private:
     void requestRecovery(const QString &email);
@@ -31,7 +27,6 @@ private:
 
     AuthBloc &_auth;
     UIBloc &_ui;
-    ForgotPasswordForm *_form;
     // The address of the last request, the one the mail went to: the dialog
     // shows it and sends it again on "Resend email".
     QString _sentEmail;

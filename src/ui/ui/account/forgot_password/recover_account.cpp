@@ -22,9 +22,7 @@ RecoverAccount::RecoverAccount(UIBloc &ui, const QString &email, QWidget *parent
     , _logIn(new TextLink(i18n("Log In"))) {
     setObjectName(QStringLiteral("RecoverAccount"));
     QVBoxLayout *column = panel()->column();
-    column->addWidget(AccountViewParts::title(i18n("Recover Your Account"), 20, true, panel()));
-    column->addSpacing(8);
-    column->addWidget(AccountViewParts::divider(panel()));
+    AccountViewParts::addHeading(column, i18n("Recover Your Account"), 20, true, panel());
     column->addSpacing(15);
     QLabel *sent = AccountViewParts::text(i18n("Email Sent"), panel());
     sent->setAlignment(Qt::AlignCenter);

@@ -5,10 +5,7 @@
 #include "records/shared/permissions/route_paths.h"
 #include "server/vault/database_service.h"
 #include "server/vault/route_permission.h"
-#include "ui/account/login/login_form.h"
-#include "ui/account/login/login_view.h"
 #include "ui/account/login/update_endpoint.h"
-#include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/navigation/router.h"
 
@@ -16,27 +13,18 @@
 
 LoginPage::LoginPage(const AppContext &context, std::function<void()> fetchParameters,
                      QWidget *parent)
-    : AccountPage(QStringLiteral("loginScaffold"), parent)
+    : AccountFormPage(QStringLiteral("loginScaffold"), context.ui, parent)
     , _context(context)
-    , _fetchParameters(std::move(fetchParameters))
-    , _form(new LoginForm(this)) {
+    , _fetchParameters(std::move(fetchParameters)) {
     setObjectName(QStringLiteral("LoginPage"));
-    keepForm(_form);
-    UIListenerWidgets::listen(this, context.ui);
     context.auth.listen(this, [this](const AuthBloc::StatePtr &state) { onAuthState(*state); });
     refresh();
 }
 
-LoginView *LoginPage::view() const {
-    return qobject_cast<LoginView *>(content());
-}
-
-QWidget *LoginPage::buildContent(AccountLayout layout) {
-    auto *view = new LoginView(_form, layout, contentParent());
+void LoginPage::connectView(LoginView *view) {
     connect(view, &LoginView::logInPressed, this, &LoginPage::logIn);
     connect(view, &LoginView::settingsPressed, this,
             [this] { _context.auth.add(ShowUpdateEndpointEvent{}); });
-    return view;
 }
 
 void LoginPage::showEvent(QShowEvent *event) {
@@ -44,16 +32,16 @@ void LoginPage::showEvent(QShowEvent *event) {
     // The cursor waits in the user-name field when the page first shows.
     if (!_focused) {
         _focused = true;
-        _form->username()->edit()->setFocus();
+        form()->username()->edit()->setFocus();
     }
 }
 
 void LoginPage::logIn() {
-    if (!_form->validate())
+    if (!form()->validate())
         return;
     // The texts exactly as typed: a blank can belong to a user name or password.
     _context.auth.add(
-        LoginUser(LoginRequest{_form->username()->text(), _form->password()->text()}));
+        LoginUser(LoginRequest{form()->username()->text(), form()->password()->text()}));
 }
 
 void LoginPage::onAuthState(const AuthStates &state) {

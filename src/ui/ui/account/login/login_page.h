@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/account/account_page.h"
+#include "ui/account/account_form_page.h"
+#include "ui/account/login/login_form.h"
+#include "ui/account/login/login_view.h"
 
 #include <functional>
 
 class AuthStates;
-class LoginForm;
-class LoginView;
 class UpdateEndpoint;
 struct AppContext;
 
@@ -15,7 +15,7 @@ struct AppContext;
 // is restored while the page shows. The page only turns input into events of
 // the context's AuthBloc and follows its states. From here the user reaches the
 // registration and password recovery pages and the server address dialog.
-class LoginPage : public AccountPage {
+class LoginPage : public AccountFormPage<LoginForm, LoginView> {
     Q_OBJECT
 public:
     // `fetchParameters` asks for the parameter lists of the session just signed
@@ -23,15 +23,11 @@ public:
     LoginPage(const AppContext &context, std::function<void()> fetchParameters,
               QWidget *parent = nullptr);
 
-    LoginForm *form() const { return _form; }
-    // The arrangement shown now.
-    LoginView *view() const;
-
     // Opens the server address dialog over the page.
     UpdateEndpoint *openUpdateEndpoint();
 
 protected:
-    QWidget *buildContent(AccountLayout layout) override;
+    void connectView(LoginView *view) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -42,6 +38,5 @@ private:
 
     const AppContext &_context;
     std::function<void()> _fetchParameters;
-    LoginForm *_form;
     bool _focused = false;
 };

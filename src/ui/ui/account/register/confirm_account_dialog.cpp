@@ -25,9 +25,7 @@ ConfirmAccountDialog::ConfirmAccountDialog(const QString &email, QWidget *parent
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(15, 15, 15, 15);
     column->setSpacing(0);
-    column->addWidget(AccountViewParts::title(i18n("confirm_your_account"), 18, true, body));
-    column->addSpacing(8);
-    column->addWidget(AccountViewParts::divider(body));
+    AccountViewParts::addHeading(column, i18n("confirm_your_account"), 18, true, body);
     column->addSpacing(15);
     column->addWidget(AccountViewParts::text(i18n("confirm_your_account_message"), body));
     column->addSpacing(15);

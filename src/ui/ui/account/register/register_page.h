@@ -1,29 +1,24 @@
 #pragma once
 
-#include "ui/account/account_page.h"
+#include "ui/account/account_form_page.h"
+#include "ui/account/register/register_form.h"
+#include "ui/account/register/register_view.h"
 
 class AuthBloc;
 class ConfirmAccountDialog;
-class RegisterForm;
-class RegisterView;
-class UIBloc;
 
 // The page of "/register": a new user enters a name, an e-mail address, a user
 // name, the code of the company to join and a password twice. When the server
 // has accepted the registration, the page covers itself with the dialog that
 // asks the user to confirm the account by e-mail.
-class RegisterPage : public AccountPage {
+class RegisterPage : public AccountFormPage<RegisterForm, RegisterView> {
     Q_OBJECT
 public:
     // The registration goes to `auth`; the page shows what the channel `ui` reports.
     RegisterPage(AuthBloc &auth, UIBloc &ui, QWidget *parent = nullptr);
 
-    RegisterForm *form() const { return _form; }
-    // The arrangement shown now.
-    RegisterView *view() const;
-
 protected:
-    QWidget *buildContent(AccountLayout layout) override;
+    void connectView(RegisterView *view) override;
 
 private:
     void registerUser();
@@ -31,5 +26,4 @@ private:
     void openConfirmAccountDialog(const QString &email);
 
     AuthBloc &_auth;
-    RegisterForm *_form;
 };

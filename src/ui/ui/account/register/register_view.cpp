@@ -43,9 +43,7 @@ RegisterView::RegisterView(RegisterForm *form, AccountLayout layout, QWidget *pa
     QVBoxLayout *content = column();
     content->addWidget(_logo, 0, Qt::AlignHCenter);
     content->addSpacing(20);
-    content->addWidget(AccountViewParts::title(i18n("Sign Up"), 16, true, this));
-    content->addSpacing(8);
-    content->addWidget(AccountViewParts::divider(this));
+    AccountViewParts::addHeading(content, i18n("Sign Up"), 16, true, this);
     content->addSpacing(12);
     content->addWidget(AccountViewParts::text(i18n("Enter your information to register"), this));
     content->addSpacing(8);

@@ -4,22 +4,16 @@
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
 #include "ui/account/reset_password/password_reset_confirmation.h"
-#include "ui/account/reset_password/reset_password_form.h"
-#include "ui/account/reset_password/reset_password_view.h"
-#include "ui/shared/feedback/ui_listener_widgets.h"
 #include "ui/shared/forms/form_text_field.h"
 
 ResetPasswordPage::ResetPasswordPage(AuthBloc &auth, UIBloc &ui, const QString &token,
                                      const QString &email, QWidget *parent)
-    : AccountPage(QStringLiteral("resetPasswordScaffold"), parent)
+    : AccountFormPage(QStringLiteral("resetPasswordScaffold"), ui, parent)
     , _auth(auth)
     , _ui(ui)
     , _token(token)
-    , _email(email)
-    , _form(new ResetPasswordForm(this)) {
+    , _email(email) {
     setObjectName(QStringLiteral("ResetPasswordPage"));
-    keepForm(_form);
-    UIListenerWidgets::listen(this, ui);
     auth.listen(this, [this](const AuthBloc::StatePtr &state) {
         if (state->status == AuthStates::Status::passwordReset)
             (new PasswordResetConfirmation(this))->open();
@@ -27,20 +21,14 @@ ResetPasswordPage::ResetPasswordPage(AuthBloc &auth, UIBloc &ui, const QString &
     refresh();
 }
 
-CompactFormView *ResetPasswordPage::view() const {
-    return qobject_cast<CompactFormView *>(content());
-}
-
-QWidget *ResetPasswordPage::buildContent(AccountLayout layout) {
-    auto *view = new ResetPasswordView(_form, layout, contentParent());
+void ResetPasswordPage::connectView(ResetPasswordView *view) {
     connect(view, &CompactFormView::actionPressed, this, &ResetPasswordPage::save);
-    return view;
 }
 
 void ResetPasswordPage::save() {
     // The texts must be equal as typed; the field checks do not hold the pair back.
-    const QString password = _form->password()->text();
-    const QString confirmation = _form->confirmation()->text();
+    const QString password = form()->password()->text();
+    const QString confirmation = form()->confirmation()->text();
     if (password != confirmation) {
         _ui.add(ErrorEvent(i18n("The password does not match")));
         return;

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "ui/account/account_page.h"
+#include "ui/account/account_form_page.h"
+#include "ui/account/reset_password/reset_password_form.h"
+#include "ui/account/reset_password/reset_password_view.h"
 
 class AuthBloc;
-class CompactFormView;
-class ResetPasswordForm;
 class UIBloc;
 
 // The page of "/resetPassword", which the link in the recovery mail opens with
 // the query values "token" and "email": the user types the new password twice.
 // When the server has taken it, the page covers itself with the confirmation.
-class ResetPasswordPage : public AccountPage {
+class ResetPasswordPage : public AccountFormPage<ResetPasswordForm, ResetPasswordView> {
     Q_OBJECT
 public:
     // `token` and `email` as the router decoded them; they go to the server as they
@@ -20,12 +20,9 @@ public:
 
     QString token() const { return _token; }
     QString email() const { return _email; }
-    ResetPasswordForm *form() const { return _form; }
-    // The arrangement shown now (a ResetPasswordView).
-    CompactFormView *view() const;
 
 protected:
-    QWidget *buildContent(AccountLayout layout) override;
+    void connectView(ResetPasswordView *view) override;
 
 private:
     void save();
@@ -34,5 +31,4 @@ private:
     UIBloc &_ui;
     QString _token;
     QString _email;
-    ResetPasswordForm *_form;
 };

@@ -1,8 +1,0 @@
-#include "ui/kitchen/kitchen_main_view_mobile.h"
-
-KitchenMainViewMobile::KitchenMainViewMobile(KitchenBloc &bloc, DatabaseService &vault,
-                                             const KitchenStateModel &model,
-                                             const QList<HeldDelivery> &held,
-                                             const KitchenBoardTimings &timings, QWidget *parent)
-    : KitchenBoardView(bloc, vault, model, held, timings, parent) {
-}
