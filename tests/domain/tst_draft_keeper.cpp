@@ -252,10 +252,8 @@ private Q_SLOTS:
             EditorDraft next = expected;
             next.changedAt = {};
             next.lines[at].quantity = quantity + at;
-            const QList<OrderProductModel> kept =
-                noteOfTheKeptLines
-                    ? expected.lines
-                    : QList<OrderProductModel>(expected.lines.begin(), expected.lines.end());
+            const LineList kept =
+                noteOfTheKeptLines ? expected.lines : LineList(expected.lines.toList());
             QVERIFY(keeper.keep(next, LineReplaced{kept, next.lines, at}));
             if (next.lines.at(at) != expected.lines.at(at)) {
                 expected = next;

@@ -129,25 +129,65 @@ private Q_SLOTS:
         QFETCH(int, replaced);
         DatabaseService().setProductsInPricesList({product(1)});
         addLines(start);
-        const QList<OrderProductModel> before = model().products;
+        const LineList before = model().products;
         const auto found = std::find_if(before.begin(), before.end(), [&](const auto &line) {
             return line.product.id == productId;
         });
         const ProductModel changed = found != before.end() ? found->product : product(productId);
         post(AddOrderProductEvent(changed, change, productId == 2 && change == 0 ? 10 : 0,
                                   ranges ? std::optional(breadRanges()) : std::nullopt, split));
-        const QList<OrderProductModel> &after = model().products;
+        const LineList &after = model().products;
         const std::optional<LineReplaced> &note = bloc()->lastReplaced();
         const std::optional<qsizetype> told = note ? note->between(before, after) : std::nullopt;
         QCOMPARE(told.value_or(-1), qsizetype(replaced));
         if (replaced < 0)
             return;
         QCOMPARE(after.size(), before.size());
-        for (qsizetype i = 0; i < after.size(); ++i)
+        // The lines it left alone are the very lines of before.
+        for (qsizetype i = 0; i < after.size(); ++i) {
             QCOMPARE(after.at(i) == before.at(i), i != replaced);
+            QCOMPARE(after.isSameLine(i, before, i), i != replaced);
+        }
         // Of other lists (an older or a newer order) it tells nothing.
         QVERIFY(!note->between(after, after));
-        QVERIFY(!note->between(QList<OrderProductModel>(before.begin(), before.end()), after));
+        QVERIFY(!note->between(LineList(before.toList()), after));
+    }
+
+    // A state a listener kept stays as it was, whatever the changes after it
+    // (the lines they left alone are shared with it).
+    void aKeptStateStaysAsItWas_data() {
+        QTest::addColumn<int>("productId");
+        QTest::addColumn<double>("change");
+        QTest::addColumn<double>("discount");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<bool>("ranges");
+        QTest::newRow("one more unit") << 2 << 1.0 << 0.0 << false << false;
+        QTest::newRow("a discount") << 3 << 0.0 << 15.0 << false << false;
+        QTest::newRow("a line added") << 4 << 2.0 << 0.0 << false << false;
+        QTest::newRow("a line removed") << 2 << -1.0 << 0.0 << false << false;
+        QTest::newRow("a line broken down") << 3 << 1.0 << 0.0 << true << false;
+        QTest::newRow("every line priced again") << 1 << 1.0 << 0.0 << false << true;
+    }
+    void aKeptStateStaysAsItWas() {
+        QFETCH(int, productId);
+        QFETCH(double, change);
+        QFETCH(double, discount);
+        QFETCH(bool, split);
+        QFETCH(bool, ranges);
+        DatabaseService().setProductsInPricesList({product(1)});
+        addLines({{1, 2}, {2, 1}, {3, 4}});
+        const NewOrderBloc::StatePtr kept = bloc()->state();
+        const QList<OrderProductModel> before = kept->model.products.toList();
+        for (int round = 0; round < 3; ++round) {
+            const auto line =
+                std::find_if(model().products.begin(), model().products.end(),
+                             [&](const OrderProductModel &l) { return l.product.id == productId; });
+            post(AddOrderProductEvent(
+                line != model().products.end() ? line->product : product(productId), change,
+                discount, ranges ? std::optional(breadRanges()) : std::nullopt, split));
+            QCOMPARE(kept->model.products.toList(), before);
+        }
+        QVERIFY(model().products != before);
     }
 
     // A discount change (no units) rebuilds the line with the new discount and

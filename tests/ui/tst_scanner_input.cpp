@@ -75,7 +75,7 @@ public:
     order_editor::ScannerInput *scanner() const {
         return main()->findChild<order_editor::ScannerInput *>();
     }
-    const QList<OrderProductModel> &lines() const { return page->bloc()->model().products; }
+    const LineList &lines() const { return page->bloc()->model().products; }
 
     NewOrderPage *page = nullptr;
 };
@@ -152,7 +152,9 @@ public:
         } else if (editor == QLatin1String("edit order")) {
             goTo(QStringLiteral("/home/orders/edit?orderId=57"));
             auto *page = content<EditOrderPage>();
-            QTest::qWaitFor([page] { return page->mainView() != nullptr; });
+            // A page that never shows its editor leaves main null: the tests say so.
+            if (!QTest::qWaitFor([page] { return page->mainView() != nullptr; }))
+                return;
             main = page->mainView();
             lines = [page] { return page->bloc()->model().products; };
         }

@@ -3,6 +3,7 @@
 #include "table_reading.h"
 
 #include "domain/account/current_user_data.h"
+#include "domain/drafts/editor_drafts.h"
 #include "domain/orders/new_order_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -58,7 +60,7 @@ private:
     QToolButton *breakdown(int row) const {
         return TableReading::action(table(), row, QStringLiteral("breakdownButton"));
     }
-    const QList<OrderProductModel> &lines() const { return _bloc->model().products; }
+    const LineList &lines() const { return _bloc->model().products; }
     // "name×quantity" per line of the state.
     QStringList shownLines() const {
         QStringList shown;
@@ -204,6 +206,13 @@ private Q_SLOTS:
     }
     void rowsFollowABurstOfChanges() {
         QFETCH(bool, settleEach);
+        // The draft is kept beside the table, as the new-order page keeps it.
+        QTemporaryDir folder;
+        const auto keeper = [&folder] {
+            return DraftKeeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        };
+        auto *drafts = new EditorDrafts(*_bloc, keeper(), _table.get());
+        drafts->start();
         for (int id = 1; id <= 12; ++id)
             add(product(id, QStringLiteral("Producto %1").arg(id)), id);
         QTRY_VERIFY(button(4, quantity, "addButton"));
@@ -255,6 +264,22 @@ private Q_SLOTS:
         QCOMPARE(shownLines().last(), QString("Nuevo×2"));
         QCOMPARE(cell(1, item), QString("Producto 11"));
         QCOMPARE(lines().at(9).quantity, 12.0);
+
+        // The draft on disk holds the same lines, priced alike.
+        drafts->keeper().flush();
+        const std::optional<EditorDraft> stored = keeper().stored();
+        QVERIFY(stored);
+        const auto described = [](const QList<OrderProductModel> &lines) {
+            QStringList texts;
+            for (const OrderProductModel &line : lines)
+                texts << QStringLiteral("%1×%2 -%3% = %4")
+                             .arg(line.product.name)
+                             .arg(line.quantity)
+                             .arg(line.discountPercent)
+                             .arg(line.total);
+            return texts;
+        };
+        QCOMPARE(described(stored->lines), described(now));
     }
 
     // The quantity posts when the field is left or Enter is pressed.

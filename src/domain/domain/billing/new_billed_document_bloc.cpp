@@ -73,8 +73,8 @@ template <typename Kind>
 void NewBilledDocumentBloc<Kind>::priceLines(Model &document,
                                              const QList<ProductModel> &copies) const {
     if constexpr (Kind::returnsBilledLines) {
-        for (OrderProductModel &line : document.products)
-            line = OrderLines::billed(line, line.quantity);
+        document.products.modify(
+            [](OrderProductModel &line) { line = OrderLines::billed(line, line.quantity); });
     } else if (!copies.isEmpty()) {
         // Each repriced line keeps its total and its shown discount in step
         // with the price and discount it will be sent with.

@@ -86,7 +86,7 @@ public:
     // seller and saves nothing.
     BlocBase &holder() override { return *this; }
     const ClientModel &orderClient() const override { return model().client; }
-    const QList<OrderProductModel> &orderLines() const override { return model().products; }
+    const LineList &orderLines() const override { return model().products; }
     QList<SellerModel> orderSellers() const override {
         QList<SellerModel> sellers;
         for (const auto &seller : {model().seller, model().secondSeller}) {

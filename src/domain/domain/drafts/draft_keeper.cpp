@@ -84,12 +84,15 @@ QList<bool> DraftKeeper::unchangedLines(const EditorDraft &before, const EditorD
         return QList<bool>(count, true);
     if (replaced && *replaced >= 0 && *replaced < count) {
         QList<bool> unchanged(count, true);
-        unchanged[*replaced] = before.lines.at(*replaced) == draft.lines.at(*replaced);
+        unchanged[*replaced] = draft.lines.isSameLine(*replaced, before.lines, *replaced) ||
+                               before.lines.at(*replaced) == draft.lines.at(*replaced);
         return unchanged;
     }
+    // A line the editor left alone is the same object: only the others are compared.
     QList<bool> unchanged(count);
     for (qsizetype i = 0; i < count; ++i)
-        unchanged[i] = before.lines.at(i) == draft.lines.at(i);
+        unchanged[i] =
+            draft.lines.isSameLine(i, before.lines, i) || before.lines.at(i) == draft.lines.at(i);
     return unchanged;
 }
 

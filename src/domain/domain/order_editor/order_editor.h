@@ -34,7 +34,7 @@ public:
 
     virtual BlocBase &holder() = 0;
     virtual const ClientModel &orderClient() const = 0;
-    virtual const QList<OrderProductModel> &orderLines() const = 0;
+    virtual const LineList &orderLines() const = 0;
     // In slot order; an empty slot is left out.
     virtual QList<SellerModel> orderSellers() const = 0;
     virtual const std::optional<QList<ProductPricesListModel>> &orderPricesList() const = 0;

@@ -122,8 +122,7 @@ QList<SellerModel> OrderEditorBloc<Base>::listOfSlots(const SellerSlots &sellers
 
 template <typename Base>
 typename OrderEditorBloc<Base>::Model
-OrderEditorBloc<Base>::withContent(ClientModel client, QList<OrderProductModel> lines,
-                                   SellerSlots sellers,
+OrderEditorBloc<Base>::withContent(ClientModel client, LineList lines, SellerSlots sellers,
                                    std::optional<QList<ProductPricesListModel>> pricesList) const {
     Model next = sameOrder(model());
     next.client = std::move(client);
@@ -374,11 +373,12 @@ QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProduct
         _options.capsStock ? OrderLines::Stock::Capped : OrderLines::Stock::Free;
     const OrderLines::Pricing pricing =
         _options.billedLines ? OrderLines::Pricing::Billed : OrderLines::Pricing::Ranges;
-    // Shares the current lines until the change writes one of them.
-    QList<OrderProductModel> lines = current.products;
+    // Shares the current lines until the change writes one of them; then the
+    // lines it left alone stay shared one by one.
+    LineList lines = current.products;
     const std::optional<qsizetype> replaced =
         OrderLines::apply(lines, event, copies, stock, pricing);
-    const QList<OrderProductModel> applied = lines;
+    const LineList applied = lines;
     const Model next = withContent(current.client, std::move(lines), slotsOf(current),
                                    event.pricesList ? event.pricesList : keptPricesList());
     // Told to the views only as the lines the holder hands on.

@@ -86,7 +86,7 @@ public:
     // OrderEditor
     BlocBase &holder() override { return *this; }
     const ClientModel &orderClient() const override { return model().client; }
-    const QList<OrderProductModel> &orderLines() const override { return model().products; }
+    const LineList &orderLines() const override { return model().products; }
     QList<SellerModel> orderSellers() const override { return sellersOf(model()); }
     const std::optional<QList<ProductPricesListModel>> &orderPricesList() const override {
         return model().pricesList;
@@ -162,7 +162,7 @@ protected:
                             std::optional<QString> ownNumber = std::nullopt);
 
     // A model with the given content, of the current order.
-    Model withContent(ClientModel client, QList<OrderProductModel> lines, SellerSlots sellers,
+    Model withContent(ClientModel client, LineList lines, SellerSlots sellers,
                       std::optional<QList<ProductPricesListModel>> pricesList = std::nullopt) const;
 
 private:

@@ -6,7 +6,7 @@
 #include "records/clients/client_model.h"
 #include "records/clients/create_client_request.h"
 #include "records/drafts/editor_draft.h"
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 #include "records/sellers/seller_model.h"
 #include "records/shared/pagination_metadata_model.h"
 
@@ -133,7 +133,7 @@ class RestoreDraftEvent : public OrderEditorEvents {
 public:
     ClientModel client;
     QList<SellerModel> sellers;
-    QList<OrderProductModel> lines;
+    LineList lines;
     std::optional<QList<ProductPricesListModel>> pricesList;
     DraftSources sources;
 };

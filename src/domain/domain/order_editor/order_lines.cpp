@@ -17,7 +17,7 @@ OrderProductModel lineOf(ProductModel product, double quantity, double discount)
 }
 } // namespace
 
-QList<ProductModel> OrderLines::rangedProducts(const QList<OrderProductModel> &lines,
+QList<ProductModel> OrderLines::rangedProducts(const LineList &lines,
                                                const QList<ProductPricesListModel> &rows) {
     QList<ProductModel> products;
     for (const OrderProductModel &line : lines) {
@@ -44,7 +44,7 @@ OrderProductModel OrderLines::billed(OrderProductModel line, double quantity) {
     return line;
 }
 
-std::optional<qsizetype> OrderLines::apply(QList<OrderProductModel> &lines,
+std::optional<qsizetype> OrderLines::apply(LineList &lines,
                                            const order_editor::AddOrderProductEvent &change,
                                            const QList<ProductModel> &copies, Stock stock,
                                            Pricing pricing) {
@@ -59,7 +59,7 @@ std::optional<qsizetype> OrderLines::apply(QList<OrderProductModel> &lines,
     };
 
     // Found through a read-only look, so that a change that leaves the lines as
-    // they are does not copy them.
+    // they are does not copy even their pointers.
     const auto firstLine = std::find_if(lines.cbegin(), lines.cend(), sameProduct);
     std::optional<qsizetype> replaced;
     if (firstLine != lines.cend()) {
@@ -75,8 +75,8 @@ std::optional<qsizetype> OrderLines::apply(QList<OrderProductModel> &lines,
         if (merged <= 0) {
             lines.removeAt(at);
         } else {
-            lines[at] = pricing == Pricing::Billed ? billed(found, merged)
-                                                   : lineOf(product, merged, discount);
+            lines.replace(at, pricing == Pricing::Billed ? billed(found, merged)
+                                                         : lineOf(product, merged, discount));
             replaced = at;
         }
     } else if (quantity > 0 && !change.maxQuantity) {
@@ -90,7 +90,7 @@ std::optional<qsizetype> OrderLines::apply(QList<OrderProductModel> &lines,
         if (whole > 0) {
             replaced.reset();
             lines.removeIf(sameProduct);
-            QList<OrderProductModel> units;
+            LineList units;
             for (int i = 0; i < static_cast<int>(whole); ++i)
                 units.append(lineOf(product, 1, discount));
             // The fraction stays as a line of its own, so no quantity is lost.
@@ -108,14 +108,14 @@ std::optional<qsizetype> OrderLines::apply(QList<OrderProductModel> &lines,
     return replaced;
 }
 
-void OrderLines::reprice(QList<OrderProductModel> &lines, const QList<ProductPricesListModel> &rows,
+void OrderLines::reprice(LineList &lines, const QList<ProductPricesListModel> &rows,
                          const QList<ProductModel> &copies, Reprice how) {
-    for (OrderProductModel &line : lines) {
+    lines.modify([&](OrderProductModel &line) {
         const auto copy =
             std::find_if(copies.begin(), copies.end(),
                          [&line](const ProductModel &p) { return p.id == line.product.id; });
         if (copy == copies.end())
-            continue;
+            return;
         const OrderProductModel before = line;
         if (!PricesListHelper::updateProductPrices(line, rows)) {
             line.price = copy->price;
@@ -130,5 +130,5 @@ void OrderLines::reprice(QList<OrderProductModel> &lines, const QList<ProductPri
         if (how == Reprice::Change || line.price != before.price ||
             line.discount != before.discount)
             line.total = totalOf(line);
-    }
+    });
 }

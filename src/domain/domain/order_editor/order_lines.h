@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/catalog/product_prices_list_model.h"
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 
 #include <QList>
 
@@ -39,7 +39,7 @@ public:
     // vault's product copies, read only when the change carries price-range rows.
     // Returns the index of the line replaced when that is all the change did
     // (no line added, removed, broken down or priced again).
-    static std::optional<qsizetype> apply(QList<OrderProductModel> &lines,
+    static std::optional<qsizetype> apply(LineList &lines,
                                           const order_editor::AddOrderProductEvent &change,
                                           const QList<ProductModel> &copies,
                                           Stock stock = Stock::Free,
@@ -52,12 +52,12 @@ public:
     // Prices every line that has a product copy from the first matching range,
     // or from the copy when no range holds its quantity; lines without a copy
     // keep their price. The total follows a new price or discount.
-    static void reprice(QList<OrderProductModel> &lines, const QList<ProductPricesListModel> &rows,
+    static void reprice(LineList &lines, const QList<ProductPricesListModel> &rows,
                         const QList<ProductModel> &copies, Reprice how);
 
     // The products of `lines` that a row of `rows` names, in line order: the
     // vault's copies that pricing reads.
-    static QList<ProductModel> rangedProducts(const QList<OrderProductModel> &lines,
+    static QList<ProductModel> rangedProducts(const LineList &lines,
                                               const QList<ProductPricesListModel> &rows);
 
     // quantity × price less the discount percent of it.

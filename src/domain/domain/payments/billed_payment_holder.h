@@ -22,7 +22,8 @@ public:
     virtual void pay(const Request &request) = 0;
 
     double total() const override {
-        return PaymentFigures::documentTotal(document().products, document().client.discount);
+        return PaymentFigures::documentTotal(document().products.toList(),
+                                             document().client.discount);
     }
     std::optional<qint64> createdId() const override { return document().invoiceHeaderId; }
     std::optional<QString> refusal(const PaymentEntry &entry) const override {

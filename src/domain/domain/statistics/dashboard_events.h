@@ -5,25 +5,21 @@
 // What the signed-in user's statistics page asks of DashboardBloc.
 class DashboardEvents {};
 
-// Fetches the figures of a period; without dates the server chooses the period.
-class GetMonthStats : public DashboardEvents {
-public:
-    explicit GetMonthStats(DashboardStatsRequest request = {})
-        : request(std::move(request)) {}
-    bool operator==(const GetMonthStats &) const = default;
-
-    DashboardStatsRequest request;
-};
-
 // What the administrator's statistics page asks of DashboardAdminBloc.
 class DashboardAdminEvents {};
 
-// Fetches the figures of a period over the chosen users; without users, over all.
-class GetMonthStatsAdmin : public DashboardAdminEvents {
+// Fetches the figures of the period `request` names; without dates the server
+// chooses the period.
+template <typename Events, typename Request> class MonthStatsEvent : public Events {
 public:
-    explicit GetMonthStatsAdmin(DashboardStatsRequestAdmin request = {})
+    explicit MonthStatsEvent(Request request = {})
         : request(std::move(request)) {}
-    bool operator==(const GetMonthStatsAdmin &) const = default;
+    bool operator==(const MonthStatsEvent &) const = default;
 
-    DashboardStatsRequestAdmin request;
+    Request request;
 };
+
+// The signed-in user's figures.
+using GetMonthStats = MonthStatsEvent<DashboardEvents, DashboardStatsRequest>;
+// The figures over the chosen users; without users, over all.
+using GetMonthStatsAdmin = MonthStatsEvent<DashboardAdminEvents, DashboardStatsRequestAdmin>;

@@ -52,16 +52,23 @@ QList<T> JsonCodec<QList<T>>::read(const JsonValue &node) requires JsonDecodable
     return values;
 }
 
-template <typename T>
-void JsonCodec<QList<T>>::write(JsonOutput &out, const QList<T> &values) requires JsonEncodable<T> {
+namespace JsonList {
+// Writes the values of `range` as a list of T.
+template <typename T, typename Range> void write(JsonOutput &out, const Range &range) {
     out.beginList();
     bool first = true;
-    for (const T &value : values) {
+    for (const T &value : range) {
         out.separate(first);
         first = false;
         JsonCodec<T>::write(out, value);
     }
     out.endList();
+}
+} // namespace JsonList
+
+template <typename T>
+void JsonCodec<QList<T>>::write(JsonOutput &out, const QList<T> &values) requires JsonEncodable<T> {
+    JsonList::write<T>(out, values);
 }
 
 // The codecs of a record and of a list of it, compiled here. Each member is

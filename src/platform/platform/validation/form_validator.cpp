@@ -51,6 +51,17 @@ FormValidator::Result check(const FormValidator::Text &text, const QString &fiel
     return rule(*text);
 }
 
+// A number check narrowed: `earlier`, the check of `text` as a number, when it
+// refuses; else the message of `key` when the number is `outside` the bound.
+FormValidator::Result withBound(FormValidator::Result earlier, const FormValidator::Text &text,
+                                bool (*outside)(double), const char *key) {
+    if (earlier)
+        return earlier;
+    if (!isAbsentOrEmpty(text) && outside(*FormValidator::parseNumber(*text)))
+        return i18n(key);
+    return std::nullopt;
+}
+
 bool hasAsciiDigit(const QString &text) {
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
@@ -98,24 +109,16 @@ FormValidator::Result FormValidator::decimalValidator(const Text &text, const QS
 
 FormValidator::Result FormValidator::amountValidator(const Text &text, const QString &fieldName,
                                                      bool required) {
-    if (Result error = decimalValidator(text, fieldName, required))
-        return error;
-    return check(text, fieldName, false, ReadsEmpty::No, [](const QString &value) -> Result {
-        if (*parseNumber(value) < 0)
-            return i18n("negative_number_error");
-        return std::nullopt;
-    });
+    return withBound(
+        decimalValidator(text, fieldName, required), text, [](double value) { return value < 0; },
+        "negative_number_error");
 }
 
 FormValidator::Result FormValidator::discountValidator(const Text &text, const QString &fieldName,
                                                        bool required) {
-    if (Result error = amountValidator(text, fieldName, required))
-        return error;
-    return check(text, fieldName, false, ReadsEmpty::No, [](const QString &value) -> Result {
-        if (*parseNumber(value) > maxDiscount)
-            return i18n("invalid_discount_value");
-        return std::nullopt;
-    });
+    return withBound(
+        amountValidator(text, fieldName, required), text,
+        [](double value) { return value > maxDiscount; }, "invalid_discount_value");
 }
 
 FormValidator::Result FormValidator::intValidator(const Text &text, const QString &fieldName,

@@ -3,7 +3,7 @@
 #include "platform/json/json_record.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 #include "records/sellers/seller_model.h"
 
 #include <QByteArray>
@@ -18,7 +18,7 @@ class NewCreditNoteStateModel {
 public:
     std::optional<qint64> id{}; // the invoice it is made from; sent back as "invoiceHeaderId"
     ClientModel client = ClientModel::blank();
-    QList<OrderProductModel> products{}; // the lines that may be returned
+    LineList products{}; // the lines that may be returned
     QString state{};
     std::optional<QString> comment{};
     QList<SellerModel> sellers{};            // at most two

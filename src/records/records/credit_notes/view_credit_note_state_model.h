@@ -4,7 +4,7 @@
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
 #include "records/invoices/payment_model.h"
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 #include "records/sellers/seller_model.h"
 
 #include <QByteArray>
@@ -19,7 +19,7 @@ class ViewCreditNoteStateModel {
 public:
     qint64 id = 0;
     ClientModel client = ClientModel::blank();
-    QList<OrderProductModel> products{};
+    LineList products{};
     QString state{};
     std::optional<QString> comment{};
     std::optional<SellerModel> seller{};

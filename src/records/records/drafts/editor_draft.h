@@ -3,7 +3,7 @@
 #include "platform/json/json_record.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 #include "records/sellers/seller_model.h"
 
 #include <QDateTime>
@@ -51,7 +51,7 @@ public:
     QDateTime changedAt{};
     ClientModel client = ClientModel::blank();
     QList<SellerModel> sellers{};
-    QList<OrderProductModel> lines{};
+    LineList lines{};
     std::optional<QList<ProductPricesListModel>> pricesList{};
     DraftSources sources{};
     std::optional<DraftPayment> payment{};

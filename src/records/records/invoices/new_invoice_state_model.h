@@ -3,7 +3,7 @@
 #include "platform/json/json_record.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 #include "records/sellers/seller_model.h"
 
 #include <QByteArray>
@@ -19,7 +19,7 @@ class NewInvoiceStateModel {
 public:
     std::optional<qint64> id{}; // the pre-filled invoice; sent back as "orderHeaderId"
     ClientModel client = ClientModel::blank();
-    QList<OrderProductModel> products{};
+    LineList products{};
     QString state{};
     std::optional<QString> comment{};
     QList<SellerModel> sellers{};            // at most two

@@ -3,7 +3,7 @@
 #include "platform/json/json_record.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 #include "records/sellers/seller_model.h"
 
 #include <QByteArray>
@@ -19,7 +19,7 @@ class EditOrderStateModel {
 public:
     qint64 id = 0;
     ClientModel client{};
-    QList<OrderProductModel> products{};
+    LineList products{};
     QString numberOrder{};
     QDateTime orderDate{};
     QString state{};

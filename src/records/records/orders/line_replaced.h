@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 
 #include <QList>
 
@@ -11,14 +11,13 @@
 // (shared with them), so that whoever keeps the lines it last saw can tell by
 // identity, not by comparing every line, that one line is new.
 struct LineReplaced {
-    QList<OrderProductModel> before;
-    QList<OrderProductModel> after;
+    LineList before;
+    LineList after;
     qsizetype at = 0;
 
     // `at` when `from` are the lines before this change and `to` those after
     // it; none when they are other lists (the caller then compares them).
-    std::optional<qsizetype> between(const QList<OrderProductModel> &from,
-                                     const QList<OrderProductModel> &to) const {
+    std::optional<qsizetype> between(const LineList &from, const LineList &to) const {
         // Two empty lists share nothing to tell them apart.
         if (before.isEmpty() || !before.isSharedWith(from) || !after.isSharedWith(to) ||
             from.size() != to.size() || at < 0 || at >= to.size())

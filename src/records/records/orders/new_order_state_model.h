@@ -2,7 +2,7 @@
 
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 #include "records/sellers/seller_model.h"
 
 #include <QByteArray>
@@ -15,7 +15,7 @@
 class NewOrderStateModel {
 public:
     ClientModel client = ClientModel::blank();
-    QList<OrderProductModel> products{};
+    LineList products{};
     QList<SellerModel> sellers{};        // at most two
     std::optional<QByteArray> pdfFile{}; // the printed order
     std::optional<QString> fileName{};

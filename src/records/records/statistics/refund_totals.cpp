@@ -13,7 +13,7 @@ const JsonFields fields{
 } // namespace
 
 RefundTotals RefundTotals::read(const JsonReader &json) {
-    return fields.read(json);
+    return {fields.read(json)};
 }
 
 void RefundTotals::write(JsonWriter &json) const {

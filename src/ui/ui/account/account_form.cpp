@@ -1,6 +1,7 @@
 #include "ui/account/account_form.h"
 
 #include "ui/shared/forms/form_text_field.h"
+#include "ui/shared/forms/password_eye.h"
 
 #include <QLineEdit>
 
@@ -27,6 +28,17 @@ void AccountForm::addMovable(QWidget *widget) {
     widget->setParent(_owner);
     widget->hide();
     _movables.append(widget);
+}
+
+PasswordEye *AccountForm::addEye(FormTextField *field) {
+    auto *eye = new PasswordEye(field->edit());
+    _eyes.append(eye);
+    return eye;
+}
+
+void AccountForm::hidePasswords() {
+    for (PasswordEye *eye : std::as_const(_eyes))
+        eye->setHidden(true);
 }
 
 bool AccountForm::validate() {

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class FormTextField;
+class PasswordEye;
 class QWidget;
 
 // The fields of an account page's form. The page keeps the form for its whole
@@ -17,6 +18,8 @@ public:
     bool validate();
     // Takes the widgets back from an arrangement that is about to go.
     void release();
+    // Hides every password of the form, as each new arrangement starts.
+    void hidePasswords();
 
 protected:
     // `owner` holds the widgets while no arrangement does.
@@ -28,10 +31,13 @@ protected:
                             const QString &icon = {});
     // A widget that moves between arrangements: a field or what holds one.
     void addMovable(QWidget *widget);
+    // The eye button of the password `field`, which shows or hides it.
+    PasswordEye *addEye(FormTextField *field);
     QWidget *owner() const { return _owner; }
 
 private:
     QWidget *_owner;
     QList<FormTextField *> _fields;
     QList<QWidget *> _movables;
+    QList<PasswordEye *> _eyes;
 };

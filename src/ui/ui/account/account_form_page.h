@@ -5,7 +5,8 @@
 
 // An account page that shows one form in its arrangements: the page keeps the
 // `Form` for its whole life and lends it to each `View` (made from the form
-// and the layout), and shows what the UI channel reports.
+// and the layout), whose passwords start hidden, and shows what the UI
+// channel reports.
 template <typename Form, typename View> class AccountFormPage : public AccountPage {
 public:
     Form *form() const { return _form; }
@@ -25,6 +26,8 @@ protected:
     virtual void connectView(View *view) = 0;
 
     QWidget *buildContent(AccountLayout layout) override {
+        // A new arrangement starts with the passwords hidden.
+        _form->hidePasswords();
         auto *view = new View(_form, layout, contentParent());
         connectView(view);
         return view;

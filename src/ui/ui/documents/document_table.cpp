@@ -45,8 +45,9 @@ CustomDataTable *DocumentTable::table() const {
 }
 
 void DocumentTable::showLines() {
-    _lines->show<OrderProductModel>(
-        columns(), _shown, [](const OrderProductModel &line) { return line.product.photo; });
+    _lines->show<OrderProductModel>(columns(), _shown.toList(), [](const OrderProductModel &line) {
+        return line.product.photo;
+    });
 }
 
 QList<TableColumn<OrderProductModel>> DocumentTable::columns() {
@@ -99,7 +100,7 @@ QList<TableColumn<OrderProductModel>> DocumentTable::columns() {
 }
 
 void DocumentTable::rebuild() {
-    const QList<OrderProductModel> &lines = _document->orderLines();
+    const LineList &lines = _document->orderLines();
     if (lines == _shown)
         return;
     _shown = lines;

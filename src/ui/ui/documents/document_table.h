@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 #include "ui/shared/tables/table_column.h"
 
 #include <QList>
@@ -32,7 +32,7 @@ private:
 
     OrderEditor *_document;
     order_editor::LinesTable *_lines;
-    QList<OrderProductModel> _shown;
+    LineList _shown;
 };
 
 } // namespace document_view

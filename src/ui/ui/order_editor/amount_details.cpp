@@ -71,7 +71,7 @@ QString AmountDetails::baseLabel(const TaxModel &tax) {
 }
 
 void AmountDetails::rebuild() {
-    const QList<OrderProductModel> &lines = _editor->orderLines();
+    const LineList &lines = _editor->orderLines();
     const std::optional<double> clientDiscount = _editor->orderClient().discount;
     // A change emits a signal state and then the plain state, both with the same
     // lines: the figures are computed once per change.

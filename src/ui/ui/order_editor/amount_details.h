@@ -2,7 +2,7 @@
 
 #include "records/catalog/tax_model.h"
 #include "records/clients/client_model.h"
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 #include "records/shared/calculations/running_figures.h"
 
 #include <QFrame>
@@ -46,7 +46,7 @@ private:
     QLabel *_total;
     // What the figures on show were computed from.
     struct Shown {
-        QList<OrderProductModel> lines;
+        LineList lines;
         std::optional<double> clientDiscount;
     };
     std::optional<Shown> _shown;

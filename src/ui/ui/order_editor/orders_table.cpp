@@ -109,7 +109,7 @@ void OrdersTable::noteMaximums(const QList<Row> &rows) {
 }
 
 void OrdersTable::rebuild(bool force) {
-    const QList<OrderProductModel> &lines = _editor->orderLines();
+    const LineList &lines = _editor->orderLines();
     // A change emits two states with the same lines.
     if (!force && _shown && _shown->isSharedWith(lines))
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 
 #include <QHash>
 #include <QList>
@@ -133,7 +133,7 @@ private:
     CustomDataTable *_table;
     Debouncer *_discountWait;
     Debouncer *_quantityPause;
-    std::optional<QList<OrderProductModel>> _shown;
+    std::optional<LineList> _shown;
     // With onlyFall: the quantity of each product's line when first shown.
     QHash<int, double> _maximums;
     std::optional<Edit> _edit;

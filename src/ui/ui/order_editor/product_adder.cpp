@@ -11,7 +11,7 @@ namespace order_editor {
 
 namespace {
 // The units of `product` over every line of it.
-double unitsOf(const QList<OrderProductModel> &lines, const ProductModel &product) {
+double unitsOf(const LineList &lines, const ProductModel &product) {
     double units = 0;
     for (const OrderProductModel &line : lines) {
         if (line.product.id == product.id)

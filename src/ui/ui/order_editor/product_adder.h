@@ -1,7 +1,7 @@
 #pragma once
 
 #include "domain/order_editor/order_editor_events.h"
-#include "records/orders/order_product_model.h"
+#include "records/orders/line_list.h"
 
 #include <QList>
 #include <QObject>
@@ -40,7 +40,7 @@ private:
     std::deque<std::optional<ProductModel>> _pending;
     std::optional<ProductModel> _adding;
     // The lines as the editor held them before its latest state.
-    QList<OrderProductModel> _lines;
+    LineList _lines;
 };
 
 } // namespace order_editor

@@ -11,34 +11,40 @@
 
 namespace statistics {
 
+namespace {
+template <typename T> QList<T> listOf(const QList<T> &list) {
+    return list;
+}
+template <typename T> QList<T> listOf(const std::optional<QList<T>> &list) {
+    return list.value_or(QList<T>{});
+}
+
+// Both answers carry the figures under the same names.
+template <typename Model> DashboardFigures figuresOf(const Model &model) {
+    return {model.totalOrders,
+            model.totalInvoices,
+            model.newClients,
+            {model.totalCollected, model.totalCash, model.totalCreditCard, model.totalCheck,
+             model.totalWireTransfer},
+            listOf(model.monthlySales),
+            listOf(model.dashboardProducts),
+            model.refunds};
+}
+} // namespace
+
 DashboardFigures DashboardFigures::of(const DashboardStateModel &model) {
-    return {
-        model.totalOrders,  model.totalInvoices,     model.totalCollected, model.newClients,
-        model.totalCash,    model.totalCreditCard,   model.totalCheck,     model.totalWireTransfer,
-        model.monthlySales, model.dashboardProducts, model.refunds};
+    return figuresOf(model);
 }
 
 DashboardFigures DashboardFigures::of(const DashboardStateModelAdmin &model) {
-    return {model.totalOrders,
-            model.totalInvoices,
-            model.totalCollected,
-            model.newClients,
-            model.totalCash,
-            model.totalCreditCard,
-            model.totalCheck,
-            model.totalWireTransfer,
-            model.monthlySales.value_or(QList<SaleModel>{}),
-            model.dashboardProducts.value_or(QList<ProductDashboardModel>{}),
-            model.refunds};
+    return figuresOf(model);
 }
 
 DashboardFiguresView::DashboardFiguresView(const DashboardFigures &figures, QWidget *parent)
     : QWidget(parent)
-    , _historical(new Historical(figures.totalOrders, figures.totalInvoices, figures.totalCollected,
-                                 figures.newClients, this))
-    , _collect(new PaymentFormCollect(figures.totalCash, figures.totalCreditCard,
-                                      figures.totalCheck, figures.totalWireTransfer,
-                                      figures.refunds, this))
+    , _historical(new Historical(figures.totalOrders, figures.totalInvoices,
+                                 figures.collected.total, figures.newClients, this))
+    , _collect(new PaymentFormCollect(figures.collected, figures.refunds, this))
     , _graph(new StatisticsGraph(figures.monthlySales, this)) {
     if (!figures.dashboardProducts.isEmpty())
         _mostSelled = new MostSelledProducts(figures.dashboardProducts, this);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "records/catalog/product_dashboard_model.h"
-#include "records/statistics/refund_totals.h"
+#include "records/statistics/payment_form_totals.h"
 #include "records/statistics/sale_model.h"
 
 #include <QList>
@@ -22,15 +22,11 @@ class StatisticsGraph;
 struct DashboardFigures {
     double totalOrders = 0;
     double totalInvoices = 0;
-    double totalCollected = 0;
     int newClients = 0;
-    double totalCash = 0;
-    double totalCreditCard = 0;
-    double totalCheck = 0;
-    double totalWireTransfer = 0;
+    PaymentFormTotals collected = {};
     QList<SaleModel> monthlySales;
     QList<ProductDashboardModel> dashboardProducts;
-    RefundTotals refunds = {};
+    PaymentFormTotals refunds = {};
 
     static DashboardFigures of(const DashboardStateModel &model);
     // Absent lists are shown as empty ones.

@@ -20,18 +20,17 @@ QString refunded(double amount) {
 }
 } // namespace
 
-PaymentFormCollect::PaymentFormCollect(double cash, double creditCard, double check,
-                                       double wireTransfer, const RefundTotals &refunds,
-                                       QWidget *parent)
+PaymentFormCollect::PaymentFormCollect(const PaymentFormTotals &collected,
+                                       const PaymentFormTotals &refunds, QWidget *parent)
     : FigurePanel(QStringLiteral("Payment Form Collect"),
                   {
-                      {FormatCurrency::format(cash), picture("Cash"), QStringLiteral("Cash"),
-                       refunded(refunds.cash)},
-                      {FormatCurrency::format(creditCard), picture("CreditCard"),
+                      {FormatCurrency::format(collected.cash), picture("Cash"),
+                       QStringLiteral("Cash"), refunded(refunds.cash)},
+                      {FormatCurrency::format(collected.creditCard), picture("CreditCard"),
                        QStringLiteral("credit_card"), refunded(refunds.creditCard)},
-                      {FormatCurrency::format(check), picture("Check"), QStringLiteral("Check"),
-                       refunded(refunds.check)},
-                      {FormatCurrency::format(wireTransfer), picture("Transfer"),
+                      {FormatCurrency::format(collected.check), picture("Check"),
+                       QStringLiteral("Check"), refunded(refunds.check)},
+                      {FormatCurrency::format(collected.wireTransfer), picture("Transfer"),
                        QStringLiteral("Wire Transfer"), refunded(refunds.wireTransfer)},
                   },
                   parent) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/statistics/refund_totals.h"
+#include "records/statistics/payment_form_totals.h"
 #include "ui/statistics/figure_panel.h"
 
 namespace statistics {
@@ -10,8 +10,8 @@ namespace statistics {
 class PaymentFormCollect : public FigurePanel {
     Q_OBJECT
 public:
-    PaymentFormCollect(double cash, double creditCard, double check, double wireTransfer,
-                       const RefundTotals &refunds = {}, QWidget *parent = nullptr);
+    PaymentFormCollect(const PaymentFormTotals &collected, const PaymentFormTotals &refunds = {},
+                       QWidget *parent = nullptr);
 };
 
 } // namespace statistics

@@ -40,8 +40,8 @@ CustomerDisplayObserver::~CustomerDisplayObserver() {
 
 void CustomerDisplayObserver::show() {
     if (_feed)
-        _feed->showDocument(
-            this, CustomerDisplayModel::of(_editor.orderLines(), _editor.orderClient().discount));
+        _feed->showDocument(this, CustomerDisplayModel::of(_editor.orderLines().toList(),
+                                                           _editor.orderClient().discount));
 }
 
 void CustomerDisplayObserver::followPayment(QWidget *dialog, CustomerDisplayFeed &feed) {

@@ -1,5 +1,6 @@
 #include "records/shared/calculations/running_figures.h"
 
+#include "records/orders/line_list.h"
 #include "records/orders/order_product_model.h"
 #include "records/shared/calculations/calc_utilities.h"
 
@@ -95,7 +96,7 @@ void RunningFigures::append(const Line &line) {
     _firstEntry.append(_entryTax.size());
 }
 
-void RunningFigures::rebuild(const QList<OrderProductModel> &lines) {
+template <typename Lines> void RunningFigures::rebuild(const Lines &lines) {
     const QList<Inputs> inputs = std::exchange(_inputs, {});
     const QList<LineSums> lineSums = std::exchange(_lineSums, {});
     const QList<qsizetype> firstEntry = std::exchange(_firstEntry, {0});
@@ -133,9 +134,29 @@ DocumentFigures RunningFigures::of(const QList<OrderProductModel> &lines,
                                      clientDiscount);
 }
 
+DocumentFigures RunningFigures::of(const LineList &lines, std::optional<double> clientDiscount,
+                                   std::optional<qsizetype> changed) {
+    Sums sums = sumsOf(lines, clientDiscount, changed);
+    return DocumentFigures::fromSums(std::move(sums.taxes), sums.subtotal, sums.total,
+                                     clientDiscount);
+}
+
 RunningFigures::Sums RunningFigures::sumsOf(const QList<OrderProductModel> &lines,
                                             std::optional<double> clientDiscount,
                                             std::optional<qsizetype> changed) {
+    return sumsOfLines(lines, clientDiscount, changed);
+}
+
+RunningFigures::Sums RunningFigures::sumsOf(const LineList &lines,
+                                            std::optional<double> clientDiscount,
+                                            std::optional<qsizetype> changed) {
+    return sumsOfLines(lines, clientDiscount, changed);
+}
+
+template <typename Lines>
+RunningFigures::Sums RunningFigures::sumsOfLines(const Lines &lines,
+                                                 std::optional<double> clientDiscount,
+                                                 std::optional<qsizetype> changed) {
     const qsizetype count = lines.size();
     // Line `at` worked out again in place; the inputs are kept only once its
     // figures are, so a rebuild after a refusal works it out too.

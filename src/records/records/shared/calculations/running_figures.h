@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class LineList;
 class OrderProductModel;
 
 // The figures of an editor's lines, kept from one change to the next: what
@@ -29,7 +30,11 @@ public:
     // when the caller knows it (the others are then not compared).
     DocumentFigures of(const QList<OrderProductModel> &lines, std::optional<double> clientDiscount,
                        std::optional<qsizetype> changed = std::nullopt);
+    DocumentFigures of(const LineList &lines, std::optional<double> clientDiscount,
+                       std::optional<qsizetype> changed = std::nullopt);
     Sums sumsOf(const QList<OrderProductModel> &lines, std::optional<double> clientDiscount,
+                std::optional<qsizetype> changed = std::nullopt);
+    Sums sumsOf(const LineList &lines, std::optional<double> clientDiscount,
                 std::optional<qsizetype> changed = std::nullopt);
 
 private:
@@ -68,7 +73,10 @@ private:
     bool replaceInPlace(qsizetype at, const Line &line);
     // The arrays made again for `lines`, keeping the lines at the same place
     // whose inputs are the same.
-    void rebuild(const QList<OrderProductModel> &lines);
+    template <typename Lines> void rebuild(const Lines &lines);
+    template <typename Lines>
+    Sums sumsOfLines(const Lines &lines, std::optional<double> clientDiscount,
+                     std::optional<qsizetype> changed);
     void append(const Line &line);
 
     // The distinct taxes seen, in order of first appearance.

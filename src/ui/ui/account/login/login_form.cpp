@@ -13,7 +13,7 @@ LoginForm::LoginForm(QWidget *owner)
                               QStringLiteral(":/assets/icons/person.svg")))
     , _password(requiredField(QStringLiteral("password"), QStringLiteral("password"),
                               QStringLiteral(":/assets/icons/lock.svg")))
-    , _eye(new PasswordEye(_password->edit())) {
+    , _eye(addEye(_password)) {
     _username->edit()->setInputMethodHints(Qt::ImhNoPredictiveText);
     _password->edit()->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText |
                                            Qt::ImhSensitiveData);

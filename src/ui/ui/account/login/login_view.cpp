@@ -82,8 +82,6 @@ LoginView::LoginView(LoginForm *form, AccountLayout layout, QWidget *parent)
     column()->addWidget(bottomRow(!portrait));
     orderTabs();
 
-    // A new arrangement starts with the password hidden.
-    _form->setPasswordHidden(true);
     connect(_logIn, &QPushButton::clicked, this, &LoginView::logInPressed);
     // Enter in either field signs in, as "Log In" does.
     for (FormTextField *field : {_form->username(), _form->password()})

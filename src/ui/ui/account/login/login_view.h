@@ -13,8 +13,7 @@ class QVBoxLayout;
 
 // The login form in one of its arrangements: the logo, the form's two fields,
 // "Log In", the recovery link, "I have a link", the divider, "Sign Up", the
-// settings button and the footer; the password is hidden whenever an
-// arrangement is made. In small-tablet and desktop windows (plain) the form
+// settings button and the footer. In small-tablet and desktop windows (plain) the form
 // sits on a rounded panel at most 450 wide, centred on the page, with the
 // footer under it at the bottom of the window. In mobile and tablet windows it
 // is one scrolling column: held landscape, with wide side margins and "Sign Up"

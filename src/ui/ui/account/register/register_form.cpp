@@ -22,8 +22,8 @@ RegisterForm::RegisterForm(QWidget *owner)
           labelledField(QStringLiteral("password"), QStringLiteral("password"), passwordMaxLength))
     , _confirmation(labelledField(QStringLiteral("confirmation"),
                                   QStringLiteral("confirm_password"), passwordMaxLength))
-    , _passwordEye(new PasswordEye(_password->edit()))
-    , _confirmationEye(new PasswordEye(_confirmation->edit())) {
+    , _passwordEye(addEye(_password))
+    , _confirmationEye(addEye(_confirmation)) {
     _firstName->setCheck(
         [](const QString &text) { return FormValidator::requiredValidator(text, i18n("name")); });
     _lastName->setCheck([](const QString &text) {
@@ -69,11 +69,6 @@ FormTextField *RegisterForm::labelledField(const QString &objectName, const QStr
 
 ColumnFormTextField *RegisterForm::labelled(FormTextField *field) const {
     return qobject_cast<ColumnFormTextField *>(field->parentWidget());
-}
-
-void RegisterForm::hidePasswords() {
-    _passwordEye->setHidden(true);
-    _confirmationEye->setHidden(true);
 }
 
 RegisterUserRequest RegisterForm::request(const QString &language) const {

@@ -36,9 +36,6 @@ public:
     // The field with its label above it, as the arrangements place it.
     ColumnFormTextField *labelled(FormTextField *field) const;
 
-    // Hides both passwords, as every new arrangement starts.
-    void hidePasswords();
-
     // The registration of the typed texts, exactly as typed, in `language`.
     RegisterUserRequest request(const QString &language) const;
 

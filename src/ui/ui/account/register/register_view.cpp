@@ -58,8 +58,6 @@ RegisterView::RegisterView(RegisterForm *form, AccountLayout layout, QWidget *pa
     content->addWidget(_logIn, 0, Qt::AlignHCenter);
     addLastLine();
 
-    // A new arrangement starts with both passwords hidden.
-    _form->hidePasswords();
     connect(_register, &QPushButton::clicked, this, &RegisterView::registerPressed);
     connect(_logIn, &QPushButton::clicked, this, [this] { Router::go(this, RoutePaths::login); });
 }

@@ -10,8 +10,7 @@ class TextLink;
 
 // The registration form in one of its arrangements: the logo, the title, the
 // divider, the introduction, the seven fields, "register", the "Log In" link
-// and the footer; both passwords are hidden whenever an arrangement is made.
-// In small-tablet and desktop windows (plain) on a rounded panel at most 750
+// and the footer. In small-tablet and desktop windows (plain) on a rounded panel at most 750
 // wide, centred on the page, two fields to a row, the footer under the panel.
 // In mobile and tablet windows one scrolling column with the footer last: held
 // landscape, side margins of 15% of the window's width each and two fields to

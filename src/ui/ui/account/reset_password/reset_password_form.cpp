@@ -11,8 +11,8 @@ ResetPasswordForm::ResetPasswordForm(QWidget *owner)
     : AccountForm(owner)
     , _password(passwordField(QStringLiteral("password"), i18n("Enter new password")))
     , _confirmation(passwordField(QStringLiteral("confirmation"), i18n("Confirm Password")))
-    , _passwordEye(new PasswordEye(_password->edit()))
-    , _confirmationEye(new PasswordEye(_confirmation->edit())) {
+    , _passwordEye(addEye(_password))
+    , _confirmationEye(addEye(_confirmation)) {
 }
 
 FormTextField *ResetPasswordForm::passwordField(const QString &objectName, const QString &hint) {
@@ -25,9 +25,4 @@ FormTextField *ResetPasswordForm::passwordField(const QString &objectName, const
     });
     addMovable(field);
     return field;
-}
-
-void ResetPasswordForm::hidePasswords() {
-    _passwordEye->setHidden(true);
-    _confirmationEye->setHidden(true);
 }

@@ -17,9 +17,6 @@ public:
     PasswordEye *passwordEye() const { return _passwordEye; }
     PasswordEye *confirmationEye() const { return _confirmationEye; }
 
-    // Hides both passwords, as every new arrangement starts.
-    void hidePasswords();
-
 private:
     FormTextField *passwordField(const QString &objectName, const QString &hint);
 

@@ -9,5 +9,4 @@ ResetPasswordView::ResetPasswordView(ResetPasswordForm *form, AccountLayout layo
     setObjectName(forLayout(layout, QStringLiteral("ResetPasswordView"),
                             QStringLiteral("ResetPasswordLandscapeView"),
                             QStringLiteral("ResetPasswordPortraitView")));
-    form->hidePasswords();
 }

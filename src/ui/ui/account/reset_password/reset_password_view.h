@@ -7,7 +7,7 @@ class ResetPasswordForm;
 // The password reset form: in small-tablet and desktop windows (plain) on a
 // rounded panel over the primary colour with the footer under it; in mobile
 // and tablet windows, landscape or upright, centred on the page without panel
-// or footer. Both passwords start hidden.
+// or footer.
 class ResetPasswordView : public CompactFormView {
     Q_OBJECT
 public:
