@@ -111,26 +111,28 @@ bool DraftKeeper::sameAsLast(const EditorDraft &before, const EditorDraft &draft
 }
 
 void DraftKeeper::write(const EditorDraft &draft, const QList<bool> &unchanged) {
-    QList<QByteArray> texts;
     if (!_path.isEmpty()) {
         // The lines are compared in place: a change of one line, or one more
-        // line at the end, encodes that line alone.
+        // line at the end, encodes that line alone. The texts are changed in
+        // place too: the list is copied only while the writer still holds it.
         const bool written = _memory && !_readBack && _lineTexts.size() == _memory->lines.size();
-        texts.reserve(draft.lines.size());
+        if (!written)
+            _lineTexts.clear();
+        _lineTexts.resize(draft.lines.size());
         for (qsizetype i = 0; i < draft.lines.size(); ++i) {
-            const bool same = written && i < unchanged.size() && unchanged.at(i);
-            texts.append(same ? _lineTexts.at(i) : Json::encode(draft.lines.at(i)));
+            if (!(written && i < unchanged.size() && unchanged.at(i)))
+                _lineTexts[i] = Json::encode(draft.lines.at(i));
         }
     }
     _memory = draft;
-    _lineTexts = texts;
     _known = true;
     _readBack = false;
     if (_path.isEmpty())
         return;
     // Encoded whole and written on the writer's thread, from copies that share
     // the lines' texts.
-    DraftWriter::instance().write(_path, [draft, texts] { return draft.encodedWith(texts); });
+    DraftWriter::instance().write(_path,
+                                  [draft, texts = _lineTexts] { return draft.encodedWith(texts); });
 }
 
 bool DraftKeeper::keep(EditorDraft draft, const std::optional<LineReplaced> &replaced) {
