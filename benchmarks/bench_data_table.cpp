@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 using namespace samples;
@@ -50,12 +52,21 @@ QList<TableColumn<ParameterModel>> parameterColumns() {
     };
 }
 
+// The benchmarks' window: big enough for some fifteen rows.
+void showBig(QWidget &table) {
+    table.resize(1200, 800);
+    table.show();
+}
+
+std::optional<ProductsPage> productsPage(const benchmark::State &state) {
+    return Json::decode<ProductsPage>(productsJson(int(state.range(0))));
+}
+
 template <typename ListPage, typename Row>
 void pageFromJsonToShownTable(benchmark::State &state, const QByteArray &json,
                               const QList<TableColumn<Row>> &columns) {
     CustomDataTable table;
-    table.resize(1200, 800);
-    table.show();
+    showBig(table);
     for (auto _ : state) {
         std::optional<ListPage> page = Json::decode<ListPage>(json);
         if (!page) {
@@ -84,11 +95,9 @@ BENCHMARK(BM_ProductsPageFromJsonToShownTable)->Arg(10000)->Unit(benchmark::kMil
 
 // The table's part alone, without decoding: handing 10,000 rows over and painting.
 void BM_RowsToShownTable(benchmark::State &state) {
-    const std::optional<ProductsPage> page =
-        Json::decode<ProductsPage>(productsJson(int(state.range(0))));
+    const std::optional<ProductsPage> page = productsPage(state);
     CustomDataTable table;
-    table.resize(1200, 800);
-    table.show();
+    showBig(table);
     const QList<TableColumn<ProductModel>> columns = productColumns();
     for (auto _ : state) {
         table.setContent(columns, page->rows);
@@ -130,13 +139,11 @@ private:
 };
 
 void BM_RowsToBareTableView(benchmark::State &state) {
-    const std::optional<ProductsPage> page =
-        Json::decode<ProductsPage>(productsJson(int(state.range(0))));
+    const std::optional<ProductsPage> page = productsPage(state);
     BareProductsModel model;
     QTableView table;
     table.setModel(&model);
-    table.resize(1200, 800);
-    table.show();
+    showBig(table);
     for (auto _ : state) {
         model.setRows(page->rows);
         table.repaint();
@@ -144,6 +151,58 @@ void BM_RowsToBareTableView(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_RowsToBareTableView)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The two above in turn within each iteration, the one that goes first
+// alternating, so that both meet the same moment of a shared machine: the time
+// is the data table's, and the ratio of the sums ("table_over_bare") is the
+// figure to read. Measured in separate loops the ratio wanders with the
+// machine's load from one run to the next.
+void BM_RowsToShownTableBesideBareTableView(benchmark::State &state) {
+    const std::optional<ProductsPage> page = productsPage(state);
+    CustomDataTable table;
+    showBig(table);
+    const QList<TableColumn<ProductModel>> columns = productColumns();
+    BareProductsModel model;
+    QTableView bare;
+    bare.setModel(&model);
+    showBig(bare);
+    using Clock = std::chrono::steady_clock;
+    const auto timed = [](const auto &run) {
+        const auto start = Clock::now();
+        run();
+        QCoreApplication::processEvents();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const auto shown = [&] {
+        table.setContent(columns, page->rows);
+        table.repaint();
+    };
+    const auto plain = [&] {
+        model.setRows(page->rows);
+        bare.repaint();
+    };
+    double tableSeconds = 0;
+    double bareSeconds = 0;
+    bool tableFirst = true;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (tableFirst) {
+            seconds = timed(shown);
+            bareSeconds += timed(plain);
+        } else {
+            bareSeconds += timed(plain);
+            seconds = timed(shown);
+        }
+        tableSeconds += seconds;
+        state.SetIterationTime(seconds);
+        tableFirst = !tableFirst;
+    }
+    state.counters["table_over_bare"] = bareSeconds > 0 ? tableSeconds / bareSeconds : 0;
+}
+BENCHMARK(BM_RowsToShownTableBesideBareTableView)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The JSON text's parse alone, the larger part of the first figure.
 void BM_ParseOnly(benchmark::State &state) {

@@ -5,6 +5,7 @@ target_sources(kelo_test_support PRIVATE
 
 kelo_add_test(tst_my_app SOURCES tst_my_app.cpp)
 kelo_add_test(tst_custom_data_table SOURCES widgets/tst_custom_data_table.cpp)
+kelo_add_test(tst_data_table_content SOURCES widgets/tst_data_table_content.cpp)
 kelo_add_test(tst_number_pagination SOURCES widgets/tst_number_pagination.cpp)
 kelo_add_test(tst_sort_icon SOURCES widgets/tst_sort_icon.cpp)
 kelo_add_test(tst_paged_table SOURCES widgets/tst_paged_table.cpp)

@@ -77,7 +77,9 @@ public:
                const QModelIndex &index) const override {
         QStyleOptionViewItem plain = option;
         plain.state &= ~QStyle::State_HasFocus;
-        if (_model->columns().value(index.column()).wraps)
+        // Read in place: a copy of the column is a copy of its functions.
+        const QList<DataColumn> &columns = _model->columns();
+        if (index.column() < columns.size() && columns.at(index.column()).wraps)
             plain.features |= QStyleOptionViewItem::WrapText;
         plain.rect.adjust(cellPadding, 0, -cellPadding, 0);
         QStyledItemDelegate::paint(painter, plain, index);
@@ -370,7 +372,9 @@ void CustomDataTable::showForm() {
     QList<DataColumn> columns = _narrow ? narrowColumns(_declared) : _declared;
     _hasWidgetColumns = std::any_of(columns.cbegin(), columns.cend(),
                                     [](const DataColumn &c) { return bool(c.widget); });
-    setItemDelegateForColumn(0, _narrow ? _recordLines : nullptr);
+    if (QAbstractItemDelegate *first = _narrow ? _recordLines : nullptr;
+        itemDelegateForColumn(0) != first)
+        setItemDelegateForColumn(0, first);
     _model->setContent(_rowCount, std::move(columns));
     verticalHeader()->setDefaultSectionSize(_narrow ? narrowRowHeight() : _rowHeight);
     measureColumns();

@@ -13,6 +13,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 constexpr int iconSlot = 30; // the sort control and its margin
@@ -91,14 +92,29 @@ SortIcon *DataTableHeader::sortIcon(int logicalIndex) const {
 }
 
 void DataTableHeader::rebuildSortIcons() {
-    for (const QPointer<SortIcon> &icon : std::as_const(_icons))
-        delete icon.data();
-    _icons.clear();
+    const QColor color = palette().color(QPalette::ButtonText);
     const int sections = count();
+    QList<QPointer<SortIcon>> icons;
+    QStringList keys;
+    icons.reserve(sections);
+    keys.reserve(sections);
     for (int i = 0; i < sections; ++i) {
         const QString key = sortKey(i);
+        keys.append(key);
         if (key.isEmpty()) {
-            _icons.append(nullptr);
+            icons.append(nullptr);
+            continue;
+        }
+        const QString sorted = _sortedKeys.contains(key) ? key : _orderBy;
+        const QString title = model()->headerData(i, Qt::Horizontal).toString();
+        // A control that would show the same is kept: one made anew costs more
+        // than the rows under it, and its first paint has the table drawn again.
+        const bool same = i < _icons.size() && _icons.at(i) && _iconKeys.value(i) == key &&
+                          color == _iconColor &&
+                          _icons.at(i)->kind() == SortIcon::kindFor(sorted, _orderType, key);
+        if (same) {
+            icons.append(std::exchange(_icons[i], nullptr));
+            icons.last()->nameAfter(title);
             continue;
         }
         auto sort = [this, key](const char *direction) {
@@ -108,13 +124,17 @@ void DataTableHeader::rebuildSortIcons() {
             };
         };
         // Unsorted → descending → ascending → unsorted.
-        const QString sorted = _sortedKeys.contains(key) ? key : _orderBy;
         auto *icon =
             new SortIcon(sorted, _orderType, key, sort("desc"), sort(""), sort("asc"), viewport());
-        icon->nameAfter(model()->headerData(i, Qt::Horizontal).toString());
+        icon->nameAfter(title);
         icon->show();
-        _icons.append(icon);
+        icons.append(icon);
     }
+    for (const QPointer<SortIcon> &icon : std::as_const(_icons))
+        delete icon.data();
+    _icons = std::move(icons);
+    _iconKeys = std::move(keys);
+    _iconColor = color;
     placeSortIcons();
 }
 

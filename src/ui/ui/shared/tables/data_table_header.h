@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHeaderView>
 #include <QList>
 #include <QPointer>
@@ -28,7 +29,8 @@ public:
     // The sort control of a column, or null when it does not sort.
     SortIcon *sortIcon(int logicalIndex) const;
 
-    // Rebuilds the sort controls for the model's columns.
+    // The sort controls for the model's columns; those that would show the
+    // same are kept.
     void rebuildSortIcons();
     // Moves the sort controls onto their sections.
     void placeSortIcons();
@@ -72,6 +74,8 @@ private:
     SortHandler _onSort;
     QStringList _sortedKeys;
     QList<QPointer<SortIcon>> _icons; // by logical index; null where a column does not sort
+    QStringList _iconKeys;            // the sort key each was made for
+    QColor _iconColor;                // the colour they were drawn in
     int _pinned = -1;
     int _pinnedLeft = 0; // set with the pinned section
     bool _pinnedEdge = false;
