@@ -32,7 +32,7 @@ const PaymentDetails typed{.number = QStringLiteral("778899"),
 // in cents, read-only.
 PaymentEntry opened(PaymentMethod method, const NewCreditNoteStateModel &document) {
     const PaymentFigures figures =
-        PaymentFigures::opening(PaymentFigures::documentTotal(document.products, {}));
+        PaymentFigures::opening(PaymentFigures::documentTotal(document.products.toList(), {}));
     return {
         .method = method, .figures = figures, .amountText = figures.amountText, .details = typed};
 }

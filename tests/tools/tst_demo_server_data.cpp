@@ -248,7 +248,7 @@ private Q_SLOTS:
         const auto shown = Json::decode<EditOrderStateModel>(opened.body);
         QVERIFY(shown);
         const DocumentFigures figures =
-            DocumentFigures::of(shown->products, shown->client.discount);
+            DocumentFigures::of(shown->products.toList(), shown->client.discount);
         QCOMPARE(figures.total, 530);
         QCOMPARE(listed(), total);
 
@@ -269,7 +269,7 @@ private Q_SLOTS:
         const auto reopened = Json::decode<EditOrderStateModel>(
             rawExchange("GET", server.api("/orders/order/" + id), {}, token).body);
         QVERIFY(reopened);
-        QCOMPARE(DocumentFigures::of(reopened->products, reopened->client.discount).total, 757);
+        QCOMPARE(DocumentFigures::of(reopened->products.toList(), reopened->client.discount).total, 757);
     }
 
     // A database of before the amounts were kept in cents (numbers with

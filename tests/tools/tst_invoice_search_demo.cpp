@@ -90,7 +90,7 @@ private Q_SLOTS:
         QTest::keyClicks(bar->productField()->edit(), QStringLiteral("Pan de"));
         QTest::keyClick(bar->productField()->edit(), Qt::Key_Return);
         const auto hasBread = [bloc] {
-            const QList<OrderProductModel> &lines = bloc->model().products;
+            const LineList &lines = bloc->model().products;
             return std::any_of(lines.begin(), lines.end(), [](const OrderProductModel &line) {
                 return line.product.name == QStringLiteral("Pan de yuca");
             });

@@ -146,7 +146,7 @@ bool pressPay(CreatePaymentForm *form) {
 }
 
 // What the lines hold, product and quantity each.
-QList<std::pair<qint64, double>> linesOf(const QList<OrderProductModel> &lines) {
+QList<std::pair<qint64, double>> linesOf(const LineList &lines) {
     QList<std::pair<qint64, double>> held;
     for (const OrderProductModel &line : lines)
         held.append({line.product.id, line.quantity});

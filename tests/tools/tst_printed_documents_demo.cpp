@@ -108,7 +108,7 @@ private Q_SLOTS:
         QVERIFY(_demo.start());
         QVERIFY(_demo.logIn(QStringLiteral("admin"), QStringLiteral("Admin-2026")));
         const ViewInvoiceStateModel invoice = awaitTask(InvoicesRepository().invoice({invoiceId}));
-        _stored = DocumentFigures::of(invoice.products, invoice.client.discount);
+        _stored = DocumentFigures::of(invoice.products.toList(), invoice.client.discount);
         QVERIFY(_stored.total > 0);
     }
     void cleanupTestCase() {

@@ -161,14 +161,14 @@ public:
     }
 
     order_editor::OrderEditorMainView *main = nullptr;
-    std::function<QList<OrderProductModel>()> lines;
+    std::function<LineList()> lines;
 };
 
 // An editor a scanner works on, open with two units of milk in one line.
 struct OpenEditor {
     std::unique_ptr<SignedInScreen> screen;
     order_editor::OrderEditorMainView *main = nullptr;
-    std::function<QList<OrderProductModel>()> lines;
+    std::function<LineList()> lines;
 };
 
 // Counts the key presses that reach a control, and which keys.
@@ -325,7 +325,7 @@ private Q_SLOTS:
         const OpenEditor open = openEditor(editor);
         SignedInScreen *screen = open.screen.get();
         order_editor::OrderEditorMainView *main = open.main;
-        const std::function<QList<OrderProductModel>()> &lines = open.lines;
+        const std::function<LineList()> &lines = open.lines;
         QVERIFY(main);
         // A page's editor shows once its layout has placed it (the edit page's
         // after its order came): keys typed before that reach no one.

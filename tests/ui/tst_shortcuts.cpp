@@ -154,7 +154,7 @@ bool focus(QWidget *widget) {
     return QTest::qWaitFor([widget] { return widget->hasFocus(); });
 }
 
-double unitsOf(const QList<OrderProductModel> &lines, int productId) {
+double unitsOf(const LineList &lines, int productId) {
     for (const OrderProductModel &line : lines) {
         if (line.product.id == productId)
             return line.quantity;

@@ -244,7 +244,7 @@ private Q_SLOTS:
         step(1, "addButton"); // a change after the burst
         settle();
 
-        const QList<OrderProductModel> &now = lines();
+        const LineList &now = lines();
         QCOMPARE(table()->model()->rowCount(), now.size());
         QCOMPARE(now.size(), 11);
         for (int row = 0; row < now.size(); ++row) {
@@ -269,7 +269,7 @@ private Q_SLOTS:
         drafts->keeper().flush();
         const std::optional<EditorDraft> stored = keeper().stored();
         QVERIFY(stored);
-        const auto described = [](const QList<OrderProductModel> &lines) {
+        const auto described = [](const LineList &lines) {
             QStringList texts;
             for (const OrderProductModel &line : lines)
                 texts << QStringLiteral("%1×%2 -%3% = %4")

@@ -73,9 +73,10 @@ public:
     LineList(const QList<OrderProductModel> &lines);
     LineList(std::initializer_list<OrderProductModel> lines);
 
-    // The lines as values: a copy of each, for what reads a plain list.
+    // The lines as values: a copy of each, for what reads a plain list (asked
+    // for by name, so that no copy of every line is made unseen).
     QList<OrderProductModel> toList() const;
-    operator QList<OrderProductModel>() const { return toList(); }
+    explicit operator QList<OrderProductModel>() const { return toList(); }
 
     qsizetype size() const { return _lines.size(); }
     qsizetype count() const { return _lines.size(); }
