@@ -1,3 +1,4 @@
+#include "domain/drafts/draft_file.h"
 #include "domain/drafts/draft_keeper.h"
 #include "platform/time/clock.h"
 
@@ -23,6 +24,20 @@ EditorDraft typed(int lines) {
         draft.lines.append(line);
     }
     return draft;
+}
+
+// The draft the file at `path` gives, encoded whole, as a restarted program
+// reads it (without waiting for the writer).
+QByteArray onDisk(const QString &path) {
+    const std::optional<EditorDraft> draft = DraftFile::read(path);
+    return draft ? Json::encode(*draft) : QByteArray();
+}
+
+// `draft` as onDisk() gives it once written whole (a value written in one form
+// may read in another: a client's missing seller reads as an empty one).
+QByteArray asRead(const EditorDraft &draft) {
+    const std::optional<EditorDraft> read = Json::decode<EditorDraft>(Json::encode(draft));
+    return read ? Json::encode(*read) : QByteArray();
 }
 } // namespace
 
@@ -111,9 +126,7 @@ private Q_SLOTS:
             EditorDraft expected = next;
             expected.changedAt = _now;
             keeper.flush();
-            QFile file(keeper.path());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), Json::encode(expected));
+            QCOMPARE(onDisk(keeper.path()), asRead(expected));
             next.lines.append(typed(6).lines.last());
             _now = _now.addSecs(5);
         }
@@ -260,9 +273,7 @@ private Q_SLOTS:
                 expected.changedAt = _now;
             }
             keeper.flush();
-            QFile file(keeper.path());
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), Json::encode(expected));
+            QCOMPARE(onDisk(keeper.path()), asRead(expected));
         }
     }
 
@@ -284,6 +295,8 @@ private Q_SLOTS:
                 draft.lines[change % lines].quantity += 1;
                 if (change % 7 == 0)
                     draft.lines.append(typed(lines + 1).lines.last());
+                if (change % 11 == 5)
+                    draft.lines.removeAt((change * 13) % draft.lines.size());
                 _now = _now.addMSecs(10);
                 QVERIFY(keeper.keep(draft));
             }
@@ -302,12 +315,127 @@ private Q_SLOTS:
         QCOMPARE(back->changedAt, _now);
         EditorDraft expected = draft;
         expected.changedAt = _now;
-        QFile file(
-            DraftKeeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order")).path());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), Json::encode(expected));
+        QCOMPARE(
+            onDisk(
+                DraftKeeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order")).path()),
+            asRead(expected));
         // Replaced whole each time: no temporary left beside it.
         QCOMPARE(QDir(folder.filePath("drafts")).entryList(QDir::Files).size(), 1);
+    }
+
+    // A change of one line of a long order adds about that line to the file,
+    // not the order again; the file is written whole again before it grows
+    // past half as large again, and reads as the last change all along.
+    void aChangeAddsWhatItTouched() {
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        EditorDraft draft = typed(300);
+        QVERIFY(keeper.keep(draft));
+        keeper.flush();
+        const qint64 whole = QFileInfo(keeper.path()).size();
+        const qint64 line = Json::encode(draft.lines.at(0)).size();
+        qint64 largest = whole;
+        bool replaced = false;
+        for (int change = 0; change < 160; ++change) {
+            draft.lines[(change * 37) % 300].quantity += 1;
+            _now = _now.addMSecs(10);
+            QVERIFY(keeper.keep(draft));
+            keeper.flush();
+            const qint64 size = QFileInfo(keeper.path()).size();
+            if (change == 0)
+                QVERIFY2(size - whole < 4 * line, qPrintable(QString::number(size - whole)));
+            replaced = replaced || size < largest;
+            largest = std::max(largest, size);
+            if (change % 20 == 19 || size < largest) {
+                EditorDraft expected = draft;
+                expected.changedAt = _now;
+                QCOMPARE(onDisk(keeper.path()), asRead(expected));
+            }
+        }
+        QVERIFY(replaced);
+        QVERIFY(largest <= whole + whole / 2 + 4 * line);
+    }
+
+    // A draft file as the program wrote it before changes were added to it
+    // (its whole text alone) reads as it did, and takes the changes after it.
+    void aWholeTextAloneIsRead() {
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        EditorDraft written = typed(5);
+        written.changedAt = _now.addSecs(-60);
+        written.saveKey = QStringLiteral("k-1");
+        QVERIFY(QDir().mkpath(QFileInfo(keeper.path()).absolutePath()));
+        QFile file(keeper.path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(Json::encode(written));
+        file.close();
+        const std::optional<EditorDraft> back = keeper.stored();
+        QVERIFY(back);
+        QCOMPARE(Json::encode(*back), asRead(written));
+        EditorDraft next = written;
+        next.lines[2].quantity = 30;
+        QVERIFY(keeper.keep(next));
+        // Another document now: the key of the save sent for the last one goes.
+        next.changedAt = _now;
+        next.saveKey.clear();
+        keeper.flush();
+        QCOMPARE(onDisk(keeper.path()), asRead(next));
+    }
+
+    // A crash or a power cut while a change is added leaves it cut short, or
+    // with bytes that were never written: the draft reads as it was before
+    // that change, never less, wherever the cut falls.
+    void aChangeCutShortIsLeftOut_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("cut short") << QStringLiteral("cut");
+        QTest::newRow("a byte changed") << QStringLiteral("byte");
+        QTest::newRow("zeros in place of its end") << QStringLiteral("zeros");
+    }
+    void aChangeCutShortIsLeftOut() {
+        QFETCH(QString, damage);
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        EditorDraft draft = typed(4);
+        QVERIFY(keeper.keep(draft));
+        draft.lines[3].quantity = 40;
+        _now = _now.addSecs(1);
+        QVERIFY(keeper.keep(draft));
+        EditorDraft before = draft;
+        before.changedAt = _now;
+        keeper.flush();
+        const qint64 start = QFileInfo(keeper.path()).size();
+        // The last change gives two lines, one of them new, and drops another.
+        draft.lines[1].quantity = 70;
+        draft.lines.removeAt(2);
+        draft.lines.append(typed(40).lines.last());
+        _now = _now.addSecs(1);
+        QVERIFY(keeper.keep(draft));
+        EditorDraft last = draft;
+        last.changedAt = _now;
+        keeper.flush();
+        QFile file(keeper.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        file.close();
+        QVERIFY(text.size() > start);
+        QCOMPARE(onDisk(keeper.path()), asRead(last));
+        const QString damaged = folder.filePath(QStringLiteral("damaged.json"));
+        for (qint64 at = start; at < text.size(); ++at) {
+            QByteArray bytes = text;
+            if (damage == QLatin1String("cut"))
+                bytes.truncate(at);
+            else if (damage == QLatin1String("byte"))
+                bytes[at] = bytes.at(at) == 'x' ? 'y' : 'x';
+            else
+                bytes.replace(at, bytes.size() - at, QByteArray(bytes.size() - at, '\0'));
+            QFile out(damaged);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(bytes);
+            out.close();
+            // Cut before its last line break alone, the change is there whole.
+            const bool whole = damage == QLatin1String("cut") && at == text.size() - 1;
+            QCOMPARE(onDisk(damaged), asRead(whole ? last : before));
+        }
     }
 
     // The key a save goes out with is on disk before the request: a save
@@ -318,9 +446,8 @@ private Q_SLOTS:
         for (int lines = 1; lines <= 400; lines += 40)
             QVERIFY(keeper.keep(typed(lines)));
         const QString key = keeper.sending(typed(400));
-        QFile file(keeper.path()); // read as a restarted program would, without waiting
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const std::optional<EditorDraft> onDisk = Json::decode<EditorDraft>(file.readAll());
+        // Read as a restarted program would, without waiting.
+        const std::optional<EditorDraft> onDisk = DraftFile::read(keeper.path());
         QVERIFY(onDisk);
         QCOMPARE(onDisk->saveKey, key);
         QCOMPARE(onDisk->lines.size(), 400);

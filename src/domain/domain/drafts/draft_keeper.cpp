@@ -1,5 +1,6 @@
 #include "domain/drafts/draft_keeper.h"
 
+#include "domain/drafts/draft_file.h"
 #include "domain/drafts/draft_writer.h"
 
 #include "platform/time/clock.h"
@@ -14,10 +15,6 @@
 #include <QUuid>
 
 Q_LOGGING_CATEGORY(lcDrafts, "kelo.drafts")
-
-namespace {
-constexpr qint64 largestDraft = qint64(4) << 20;
-} // namespace
 
 DraftKeeper::DraftKeeper(QString folder, const QString &owner, const QString &editor) {
     _known = folder.isEmpty(); // kept in memory only
@@ -52,10 +49,9 @@ std::optional<EditorDraft> DraftKeeper::stored() const {
     if (_path.isEmpty())
         return _memory;
     flush();
-    QFile file(_path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestDraft)
+    if (!QFile::exists(_path))
         return std::nullopt;
-    const std::optional<EditorDraft> draft = Json::decode<EditorDraft>(file.readAll());
+    const std::optional<EditorDraft> draft = DraftFile::read(_path);
     if (!draft)
         qCWarning(lcDrafts).noquote() << "A draft that cannot be read is left aside:" << _path;
     return draft;
@@ -129,10 +125,8 @@ void DraftKeeper::write(const EditorDraft &draft, const QList<bool> &unchanged) 
     _readBack = false;
     if (_path.isEmpty())
         return;
-    // Encoded whole and written on the writer's thread, from copies that share
-    // the lines' texts.
-    DraftWriter::instance().write(_path,
-                                  [draft, texts = _lineTexts] { return draft.encodedWith(texts); });
+    // Written on the writer's thread, from copies that share the lines' texts.
+    DraftWriter::instance().write(_path, draft, _lineTexts);
 }
 
 bool DraftKeeper::keep(EditorDraft draft, const std::optional<LineReplaced> &replaced) {

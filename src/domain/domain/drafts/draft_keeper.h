@@ -12,9 +12,9 @@ class DatabaseService;
 // Keeps the draft of one editor (the new order, invoice or credit note) on the
 // workstation, so that a crash, a kill or a restart loses nothing typed: one
 // file per editor and signed-in user of one server, in the program's data
-// folder, owner-only, replaced whole at each change by the program's
-// DraftWriter, within a moment of it (a read waits for it). A user who signs in after
-// another never sees the other's draft. With no folder (a vault in memory) the
+// folder, owner-only, kept by the program's DraftWriter within a moment of
+// each change (a read waits for it; DraftFile tells how). A user who signs in
+// after another never sees the other's draft. With no folder (a vault in memory) the
 // draft is kept in memory only.
 //
 // The save of a draft goes out with a key (sending()); until the server has

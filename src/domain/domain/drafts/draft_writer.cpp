@@ -1,7 +1,5 @@
 #include "domain/drafts/draft_writer.h"
 
-#include "server/vault/private_file.h"
-
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -23,8 +21,8 @@ DraftWriter::~DraftWriter() {
         _thread.join();
 }
 
-void DraftWriter::write(const QString &path, std::function<QByteArray()> encode) {
-    queue(path, Job{std::move(encode)});
+void DraftWriter::write(const QString &path, EditorDraft draft, QList<QByteArray> lineTexts) {
+    queue(path, Job{Content{std::move(draft), std::move(lineTexts)}});
 }
 
 void DraftWriter::remove(const QString &path) {
@@ -64,10 +62,16 @@ void DraftWriter::run() {
         _writing = path;
         lock.unlock();
         QString failure;
-        if (job.encode)
-            failure = PrivateFile::write(path, job.encode());
-        else if (QFile::exists(path) && !QFile::remove(path))
-            failure = QStringLiteral("it could not be removed");
+        if (job.content) {
+            auto file = _files.find(path);
+            if (file == _files.end())
+                file = _files.insert(path, DraftFile(path));
+            failure = file->write(job.content->draft, job.content->lineTexts);
+        } else {
+            _files.remove(path);
+            if (QFile::exists(path) && !QFile::remove(path))
+                failure = QStringLiteral("it could not be removed");
+        }
         if (!failure.isEmpty())
             qCWarning(lcDrafts).noquote() << "The draft could not be kept:" << failure;
         lock.lock();

@@ -1,29 +1,32 @@
 #pragma once
 
+#include "domain/drafts/draft_file.h"
+#include "records/drafts/editor_draft.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <condition_variable>
-#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 // Writes the editors' drafts to their files on a thread of its own, so that a
-// change of an order of a thousand lines (a megabyte replaced whole) does not
-// wait for the disk. For each file only the latest content is written: an
-// older one still waiting is dropped, a removal replaces a waiting write and a
-// write a waiting removal. Each write replaces the file whole or not at all
-// (PrivateFile), so a crash leaves the previous draft or the new one.
+// change of an order of a thousand lines does not wait for the disk. For each
+// file only the latest content is written: an older one still waiting is
+// dropped, a removal replaces a waiting write and a write a waiting removal.
+// Each write leaves the previous draft or the new one (DraftFile): a change
+// is added to the file, which is replaced whole from time to time.
 class DraftWriter {
 public:
     // The program's one writer.
     static DraftWriter &instance();
 
-    // Writes what `encode` returns to `path` (encoded on the writer's thread:
-    // it must own what it reads).
-    void write(const QString &path, std::function<QByteArray()> encode);
+    // Writes `draft` to `path` with `lineTexts`, the texts of its lines in
+    // order (the rest is encoded on the writer's thread).
+    void write(const QString &path, EditorDraft draft, QList<QByteArray> lineTexts);
     // Removes the file at `path`.
     void remove(const QString &path);
     // Returns once what was asked for `path` is done.
@@ -37,8 +40,12 @@ public:
 
 private:
     DraftWriter() = default;
+    struct Content {
+        EditorDraft draft;
+        QList<QByteArray> lineTexts;
+    };
     struct Job {
-        std::function<QByteArray()> encode; // none: remove the file
+        std::optional<Content> content; // none: remove the file
     };
     void queue(const QString &path, Job job);
     void run();
@@ -51,4 +58,6 @@ private:
     QSet<QString> _failed;
     bool _stopping = false;
     std::thread _thread; // started at the first job
+    // What the writer's thread knows of each file it wrote (only it reads them).
+    QHash<QString, DraftFile> _files;
 };
