@@ -29,6 +29,7 @@
 #include "ui/shared/navigation/router.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -62,6 +63,20 @@ long processStatus(const QByteArray &name) {
             return line.mid(name.size() + 1).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+// The process's open network connections (Linux; -1 elsewhere): each kept
+// connection holds its read buffer, so the heap is read beside their count.
+int openSockets() {
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    if (!descriptors.exists())
+        return -1;
+    int sockets = 0;
+    for (const QFileInfo &entry : descriptors.entryInfoList(QDir::System | QDir::NoDotAndDotDot)) {
+        if (entry.symLinkTarget().contains(QLatin1String("socket:")))
+            ++sockets;
+    }
+    return sockets;
 }
 
 bool failed(const char *what) {
@@ -175,7 +190,7 @@ int main(int argc, char *argv[]) {
     }
 
     QTextStream out(stdout);
-    out << "orders\theap in use (kB)\tresident (kB)\twidgets\tthreads\tms per order\n";
+    out << "orders\theap in use (kB)\tresident (kB)\twidgets\tthreads\tsockets\tms per order\n";
     QElapsedTimer clock;
     clock.start();
     qint64 last = 0;
@@ -195,7 +210,8 @@ int main(int argc, char *argv[]) {
             atTheEnd = heap;
             out << number << '\t' << (heap ? QString::number(*heap / 1024) : QStringLiteral("-"))
                 << '\t' << processStatus("VmRSS") << '\t' << QApplication::allWidgets().size()
-                << '\t' << processStatus("Threads") << '\t' << (now - last) / since << Qt::endl;
+                << '\t' << processStatus("Threads") << '\t' << openSockets() << '\t'
+                << (now - last) / since << Qt::endl;
             last = now;
             since = 0;
         }

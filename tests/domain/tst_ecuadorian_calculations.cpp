@@ -8,6 +8,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 TaxModel tax(int id, const QString &name, double value, bool useValue,
@@ -86,6 +88,34 @@ Lines randomDocument(quint32 seed) {
             random.bounded(2) ? random.bounded(1, 50) : random.generateDouble() * 7;
         lines.append(line(prices[random.bounded(prices.size())] * (1 + random.bounded(3)), quantity,
                           discounts[random.bounded(discounts.size())], taxes));
+    }
+    return lines;
+}
+
+// `text` with characters of its own, not shared with `text`.
+QString apart(const QString &text) {
+    return QString(text.constData(), text.size());
+}
+
+// A tax equal to `tax` whose texts are copied apart.
+TaxModel copiedApart(const TaxModel &tax) {
+    TaxModel copy = tax;
+    copy.type.code = apart(tax.type.code);
+    copy.type.name = apart(tax.type.name);
+    copy.type.type = apart(tax.type.type);
+    if (tax.type.valueStr)
+        copy.type.valueStr = apart(*tax.type.valueStr);
+    copy.taxOnTax = apart(tax.taxOnTax);
+    return copy;
+}
+
+// Each line carries `base` and one variant of it, in turn with `onTax15`
+// first or last, so that every variant's row must be told from the base's.
+Lines besideVariants(const TaxModel &base, const QList<TaxModel> &variants) {
+    Lines lines;
+    for (qsizetype i = 0; i < variants.size(); ++i) {
+        lines.append(line(4.99 + double(i), 3, 5, QList<TaxModel>{base, variants[i], onTax15}));
+        lines.append(line(1.15, 2, 0, QList<TaxModel>{onTax15, variants[i], base}));
     }
     return lines;
 }
@@ -233,6 +263,68 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<double>>("clientDiscount");
         QTest::newRow("worked example") << workedExample << std::optional(5.0);
         QTest::newRow("empty, no client discount") << Lines{} << std::optional<double>();
+        // One id, each differing from the first in one field: a row each.
+        const auto changed = [](TaxModel tax, auto change) {
+            change(tax);
+            return tax;
+        };
+        const QList<TaxModel> variants{
+            changed(iva12, [](TaxModel &t) { t.value = 15; }),
+            changed(iva12, [](TaxModel &t) { t.useValue = true; }),
+            changed(iva12, [](TaxModel &t) { t.taxOnTax = QStringLiteral("TaxOnTax"); }),
+            changed(iva12, [](TaxModel &t) { t.taxCode = 3; }),
+            changed(iva12, [](TaxModel &t) { t.percentCode = 2; }),
+            changed(iva12, [](TaxModel &t) { t.percentCode = 0; }),
+            changed(iva12, [](TaxModel &t) { t.type.id = 99; }),
+            changed(iva12, [](TaxModel &t) { t.type.companyId = 7; }),
+            changed(iva12, [](TaxModel &t) { t.type.code = QStringLiteral("2"); }),
+            changed(iva12, [](TaxModel &t) { t.type.name = QStringLiteral("IVA 15"); }),
+            changed(iva12, [](TaxModel &t) { t.type.type = QStringLiteral("other"); }),
+            changed(iva12, [](TaxModel &t) { t.type.value = 12; }),
+            changed(iva12, [](TaxModel &t) { t.type.value = 0; }),
+            changed(iva12, [](TaxModel &t) { t.type.valueStr = QString(); }),
+            changed(iva12, [](TaxModel &t) { t.type.valueStr = QStringLiteral("12"); }),
+        };
+        QTest::newRow("one id, differing in one field")
+            << besideVariants(iva12, variants) << std::optional(5.0);
+        const TaxModel everything = changed(iva12, [](TaxModel &t) {
+            t.type.value = 12;
+            t.type.valueStr = QStringLiteral("12");
+            t.percentCode = 4;
+        });
+        const QList<TaxModel> everythingVariants{
+            everything,
+            changed(everything, [](TaxModel &t) { t.type.value = 12.5; }),
+            changed(everything, [](TaxModel &t) { t.type.value.reset(); }),
+            changed(everything, [](TaxModel &t) { t.type.valueStr = QStringLiteral("13"); }),
+            changed(everything, [](TaxModel &t) { t.type.valueStr.reset(); }),
+            changed(everything, [](TaxModel &t) { t.percentCode = 5; }),
+            changed(everything, [](TaxModel &t) { t.percentCode.reset(); }),
+        };
+        QTest::newRow("every optional field set, one differing")
+            << besideVariants(everything, everythingVariants) << std::optional<double>();
+        // Equal by value however they were made: one row each.
+        TaxModel negativeZero = zeroRate;
+        negativeZero.value = -0.0;
+        QTest::newRow("equal taxes with texts copied apart")
+            << besideVariants(iva12, {copiedApart(iva12), copiedApart(onTax15)})
+            << std::optional(7.5);
+        QTest::newRow("rate 0 and -0 are one tax")
+            << besideVariants(zeroRate, {negativeZero, zeroRate}) << std::optional<double>();
+        // More taxes than the lookup has places, ids sharing a place.
+        QList<TaxModel> many;
+        for (const int id : {1, 65, 129, -63, 0, -1, 64, 2, 66, 1000000, -2147483647 - 1})
+            many.append(tax(id, QStringLiteral("T%1").arg(id), id % 20, id % 3 == 0));
+        for (int i = 0; i < 70; ++i)
+            many.append(tax(200 + i, QStringLiteral("U"), i % 13, false,
+                            i % 5 == 0 ? QStringLiteral("TaxOnTax") : QString()));
+        Lines manyGroups;
+        for (qsizetype i = 0; i < 300; ++i) {
+            const qsizetype from = (i * 7) % many.size();
+            manyGroups.append(line(0.35 + double(i % 11), 1 + double(i % 3), double(i % 4) * 5,
+                                   many.mid(from, 1 + i % 6)));
+        }
+        QTest::newRow("many taxes, ids sharing places") << manyGroups << std::optional(5.0);
         const QList<std::optional<double>> clientDiscounts{std::nullopt, 0.0, 5.0, 7.5, 100.0};
         for (quint32 seed = 1; seed <= 300; ++seed)
             QTest::addRow("random document %u", seed)
@@ -262,6 +354,21 @@ private Q_SLOTS:
             QCOMPARE(exact(panel.taxes[i].amount),
                      exact(calculations.calculateProductsBaseRate(lines, distinct[i])));
         }
+    }
+
+    // A tax of NaN value is equal to no tax, a copy of itself included: a row
+    // for each time it appears, as TaxModel's == counts them.
+    void nanTaxIsEqualToNone() {
+        TaxModel nan = iva12;
+        nan.value = std::numeric_limits<double>::quiet_NaN();
+        TaxModel nanType = iva12;
+        nanType.type.value = std::numeric_limits<double>::quiet_NaN();
+        const Lines lines{line(10, 1, 0, QList<TaxModel>{nan, nanType}),
+                          line(10, 1, 0, QList<TaxModel>{nan, iva12, nanType})};
+        const AmountPanel panel = OrderCalculations::amountPanel(lines, std::nullopt);
+        QCOMPARE(panel.taxes.size(), 5);
+        QCOMPARE(panel.taxes[3].tax, iva12);
+        QCOMPARE(exact(panel.taxes[3].amount), exact(1.2));
     }
 
     // Only quantity, price, discountPercent and the taxes count.

@@ -94,11 +94,10 @@ private Q_SLOTS:
         Router *router = start(_vault->storage());
         QCOMPARE(_window->windowTitle(), QStringLiteral("KELO POS"));
         QTRY_COMPARE(router->location(), QStringLiteral("/home/orders"));
-        // The restore reads the user with the stored pair, and so does the
-        // page header's user menu once it is made: two reads, whichever the
-        // server hears first.
+        // The stored pair checked once, then the page's header reads the user
+        // for itself: two reads, whichever reaches the server first.
         QTRY_COMPARE(_server.requestsTo("GET", currentUserPath).size(), 2);
-        for (const auto &sent : _server.requestsTo("GET", currentUserPath))
+        for (const FakeRequest &sent : _server.requestsTo("GET", currentUserPath))
             QCOMPARE(sent.header("authorization"), QByteArray("Bearer access-1"));
         QVERIFY(_server.requestsTo("POST", loginPath).isEmpty());
         // The restored sign-in reads the company's data as well.

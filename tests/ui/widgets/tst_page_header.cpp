@@ -402,6 +402,34 @@ private Q_SLOTS:
         QVERIFY(WindowCloseGuard::find(&shown.window)->asksBeforeClosing());
     }
 
+    // Pages are made anew at each visit, each with its header: the window's
+    // guard lets the gone ones go rather than keep one for every page shown.
+    void headersOfPagesGoneAreLetGo() {
+        ServerSession session(server);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        window.resize(1200, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto showHeader = [&] {
+            auto *header = new PageHeader(TestContext::of(locator),
+                                          QStringLiteral(":/assets/icons/navigation/people.svg"),
+                                          QStringLiteral("Clients"), &window);
+            layout->addWidget(header);
+            return QTest::qWaitFor([header] { return header->isVisible(); }) ? header : nullptr;
+        };
+        for (int visit = 0; visit < 20; ++visit) {
+            PageHeader *header = showHeader();
+            QVERIFY(header);
+            delete header;
+        }
+        QVERIFY(showHeader());
+        WindowCloseGuard *guard = WindowCloseGuard::find(&window);
+        QVERIFY(guard);
+        QCOMPARE(guard->heldHeaders(), 1);
+        NetworkAccess::endPendingCalls();
+    }
+
     void windowWithoutHeaderClosesAsUsual() {
         ServerSession session(server);
         QWidget window;

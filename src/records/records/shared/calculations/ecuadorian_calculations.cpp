@@ -5,11 +5,25 @@
 #include "records/catalog/tax_model.h"
 #include "records/orders/order_product_model.h"
 #include "records/shared/calculations/amount_panel.h"
+#include "records/shared/calculations/tax_bytes.h"
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
-#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A function built twice, for processors with AVX2 and for the others, the one
+// that fits chosen when the program starts (GNU ifunc, x86-64 ELF only).
+#if defined(__x86_64__) && defined(__ELF__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define KELO_WIDE_VECTORS_TOO __attribute__((target_clones("avx2", "default")))
+#endif
+#endif
+#ifndef KELO_WIDE_VECTORS_TOO
+#define KELO_WIDE_VECTORS_TOO
+#endif
 
 namespace {
 
@@ -77,12 +91,8 @@ Q_NEVER_INLINE bool equalTaxes(const TaxModel &a, const TaxModel &b) {
 // records, whose texts share their characters: that is tried first, and the
 // texts are read only when it fails.
 Q_ALWAYS_INLINE bool sameTax(const TaxModel &a, const TaxModel &b) {
-    // A new field of either record must be compared here too.
-    static_assert(sizeof(ParameterModel) == 4 * 2 + sizeof(QString) * 3 +
-                                                sizeof(std::optional<double>) +
-                                                sizeof(std::optional<QString>));
-    static_assert(sizeof(TaxModel) == 8 + sizeof(ParameterModel) + 8 + 8 +
-                                          sizeof(std::optional<int>) + sizeof(QString) + 8);
+    // A new field of either record must be compared here too (TaxBytes
+    // asserts the records' sizes).
     const ParameterModel &p = a.type;
     const ParameterModel &q = b.type;
     const bool copies = a.id == b.id && p.id == q.id && p.companyId == q.companyId &&
@@ -99,6 +109,7 @@ Q_ALWAYS_INLINE bool sameTax(const TaxModel &a, const TaxModel &b) {
 // its row shows a base instead of an amount. Equal taxes have equal values, so
 // their rates are one division.
 struct TaxGroup {
+    TaxBytes bytes;      // of its first appearance
     const TaxModel *tax; // its first appearance
     int id;
     bool onTax;
@@ -107,60 +118,178 @@ struct TaxGroup {
     double value;
     double rate;
     double sum; // of its row
+
+    explicit TaxGroup(const TaxModel &first)
+        : bytes(first)
+        , tax(&first)
+        , id(first.id)
+        , onTax(isTaxOnTax(first))
+        , useValue(first.useValue)
+        , zeroRate(!first.useValue && first.value == 0)
+        , value(first.value)
+        , rate(first.value / 100)
+        , sum(0) {}
+
+    // TaxModel's == with the first appearance, the bytes tried first.
+    Q_ALWAYS_INLINE bool holds(const TaxModel &tax) const {
+        return bytes.sameAs(tax) || (id == tax.id && sameTax(*this->tax, tax));
+    }
 };
 
 // The distinct taxes of a document, in order of first appearance.
 class TaxGroups {
 public:
-    TaxGroups() { _byId.fill(-1); }
+    TaxGroups() { _byId.fill(nullptr); }
 
     // The group of `tax`, new when no group is equal to it. The group last found
     // for the same id is tried first: a document has few taxes, mostly with ids
     // of their own, and asking for it needs no search whose end depends on the
     // line, which the processor cannot foresee.
-    qsizetype groupOf(const TaxModel &tax) {
-        std::int32_t &last = _byId[std::size_t(tax.id) % _byId.size()];
-        if (last >= 0 && _groups[last].id == tax.id && sameTax(*_groups[last].tax, tax))
-            return last;
-        for (qsizetype i = 0; i < _groups.size(); ++i) {
-            if (i != last && _groups[i].id == tax.id && sameTax(*_groups[i].tax, tax)) {
-                last = std::int32_t(i);
-                return i;
-            }
-        }
-        const bool zeroRate = !tax.useValue && tax.value == 0;
-        _groups.append(
-            {&tax, tax.id, isTaxOnTax(tax), tax.useValue, zeroRate, tax.value, tax.value / 100, 0});
-        last = std::int32_t(_groups.size() - 1);
-        return last;
+    Q_ALWAYS_INLINE TaxGroup &groupOf(const TaxModel &tax) {
+        TaxGroup *&last = _byId[std::size_t(tax.id) % _byId.size()];
+        if (Q_LIKELY(last && last->holds(tax)))
+            return *last;
+        return search(tax, last);
     }
 
-    TaxGroup &operator[](qsizetype index) { return _groups[index]; }
-    const QVarLengthArray<TaxGroup, 8> &all() const { return _groups; }
+    const std::vector<std::unique_ptr<TaxGroup>> &all() const { return _groups; }
 
 private:
-    QVarLengthArray<TaxGroup, 8> _groups;
-    std::array<std::int32_t, 64> _byId;
+    Q_NEVER_INLINE TaxGroup &search(const TaxModel &tax, TaxGroup *&last) {
+        for (const std::unique_ptr<TaxGroup> &group : _groups) {
+            if (group.get() != last && group->id == tax.id && sameTax(*group->tax, tax)) {
+                last = group.get();
+                return *last;
+            }
+        }
+        // Each apart, so that the lookups above keep their addresses.
+        last = _groups.emplace_back(std::make_unique<TaxGroup>(tax)).get();
+        return *last;
+    }
+
+    std::vector<std::unique_ptr<TaxGroup>> _groups;
+    std::array<TaxGroup *, 64> _byId;
 };
 
-// How many lines ahead the panel asks for a line's taxes: each line's taxes sit
-// in an allocation of their own, and the panel reads every field of each tax
-// (to find its group), so waiting for them one by one costs more than the sums.
+// A line's taxes as the panel reads them: none without a tax list.
+struct TaxSpan {
+    const ProductTaxModel *begin = nullptr;
+    const ProductTaxModel *end = nullptr;
+};
+
+Q_ALWAYS_INLINE TaxSpan taxSpanOf(const OrderProductModel &line) {
+    if (!line.product.taxes)
+        return {};
+    const ProductTaxModel *data = line.product.taxes->constData();
+    return {data, data + line.product.taxes->size()};
+}
+
+// How many lines ahead the panel asks for a line's taxes, and twice as far for
+// the line itself (where its taxes are): each line's taxes sit in an allocation
+// of their own and the panel reads every field of each tax (to find its group),
+// so waiting for them one by one costs more than the sums.
 constexpr qsizetype taxesAhead = 4;
 
-void prefetchTaxes(const OrderProductModel &line) {
+Q_ALWAYS_INLINE void prefetch(const void *address) {
 #if defined(__GNUC__)
-    if (!line.product.taxes)
-        return;
-    const QList<ProductTaxModel> &taxes = *line.product.taxes;
-    constexpr quintptr cacheLine = 64;
-    quintptr from = reinterpret_cast<quintptr>(taxes.constData()) & ~(cacheLine - 1);
-    const quintptr to = reinterpret_cast<quintptr>(taxes.constData() + taxes.size());
-    for (; from < to; from += cacheLine)
-        __builtin_prefetch(reinterpret_cast<const void *>(from));
+    __builtin_prefetch(address);
 #else
-    Q_UNUSED(line);
+    Q_UNUSED(address);
 #endif
+}
+
+Q_ALWAYS_INLINE void prefetchTaxes(const OrderProductModel &line) {
+    const TaxSpan taxes = taxSpanOf(line);
+    constexpr quintptr cacheLine = 64;
+    quintptr from = reinterpret_cast<quintptr>(taxes.begin) & ~(cacheLine - 1);
+    const quintptr to = reinterpret_cast<quintptr>(taxes.end);
+    // Four at a time: a few lines past the end are asked for at no harm.
+    for (; from < to; from += 4 * cacheLine) {
+        prefetch(reinterpret_cast<const void *>(from));
+        prefetch(reinterpret_cast<const void *>(from + cacheLine));
+        prefetch(reinterpret_cast<const void *>(from + 2 * cacheLine));
+        prefetch(reinterpret_cast<const void *>(from + 3 * cacheLine));
+    }
+}
+
+// The sums of the amount panel, before rounding and the client's discount.
+struct PanelSums {
+    TaxGroups groups;
+    double subtotal = 0;
+    double total = 0;
+    double untaxed = 0; // calculateOrderTotal without ordinary taxes nor client discount
+    double taxes = 0;   // finalTax's
+    double lineDiscounts = 0;
+};
+
+// The panel's one pass over the lines, `percent` the client's discount. Each sum
+// repeats its figure's own operations in their order (see the functions
+// below); only the loops are shared. A group's row adds its taxes in line
+// order whichever loop adds them, since a group is either ordinary or a
+// tax-on-tax. Built also for processors with 32-byte vectors where the program
+// runs on one (the tax comparisons take half the instructions); the sums are
+// the same scalar operations in both.
+KELO_WIDE_VECTORS_TOO PanelSums panelSumsOf(const OrderProductModel *lines, qsizetype count,
+                                            double percent) {
+    PanelSums sums;
+    // The groups of the line's taxes-on-taxes, for the second loop: as many
+    // places as the line has taxes.
+    QVarLengthArray<TaxGroup *, 8> onTaxes(8);
+    for (qsizetype at = 0; at < count; ++at) {
+        const OrderProductModel &line = lines[at];
+        // The last line again near the end: no test whose answer changes there.
+        const OrderProductModel &later = lines[std::min(at + 2 * taxesAhead, count - 1)];
+        prefetch(&later.product.taxes);
+        prefetch(&later.discountPercent);
+        prefetchTaxes(lines[std::min(at + taxesAhead, count - 1)]);
+        const double quantity = line.quantity;
+        const double gross = line.price * quantity;
+        const double lineShare = line.discountPercent / 100;
+        const double net = gross - lineShare * gross;
+        const double taxNet = netOf(line, line.discountPercent + percent); // finalTax's
+        sums.subtotal += net;
+        sums.lineDiscounts += (line.price * lineShare) * quantity;
+
+        const TaxSpan lineTaxes = taxSpanOf(line);
+        if (Q_UNLIKELY(lineTaxes.end - lineTaxes.begin > onTaxes.size()))
+            onTaxes.resize(lineTaxes.end - lineTaxes.begin);
+        qsizetype onTaxCount = 0;
+        double ordinary = 0;
+        double taxOrdinary = 0;
+        for (const ProductTaxModel *productTax = lineTaxes.begin; productTax != lineTaxes.end;
+             ++productTax) {
+            TaxGroup &group = sums.groups.groupOf(productTax->tax);
+            if (group.onTax) {
+                onTaxes[onTaxCount++] = &group;
+                continue;
+            }
+            // amountOf on the net and on finalTax's net; rowAmountOf
+            const double perUnit = group.value * quantity;
+            const double amount = group.useValue ? perUnit : group.rate * net;
+            ordinary += amount;
+            taxOrdinary += group.useValue ? perUnit : group.rate * taxNet;
+            group.sum += group.zeroRate ? net : amount;
+        }
+        const double onTaxBase = net + ordinary;
+        const double untaxedBase = net + 0.0;
+        const double taxOnTaxBase = taxNet + taxOrdinary;
+        double onTax = 0;
+        double untaxedOnTax = 0;
+        double taxOnTax = 0;
+        for (qsizetype i = 0; i < onTaxCount; ++i) {
+            TaxGroup &group = *onTaxes[i];
+            const double perUnit = group.value * quantity;
+            const double amount = group.useValue ? perUnit : group.rate * onTaxBase;
+            onTax += amount;
+            untaxedOnTax += group.useValue ? perUnit : group.rate * untaxedBase;
+            taxOnTax += group.useValue ? perUnit : group.rate * taxOnTaxBase;
+            group.sum += group.zeroRate ? onTaxBase : amount;
+        }
+        sums.total = ((sums.total + net) + ordinary) + onTax;
+        sums.untaxed = ((sums.untaxed + net) + 0.0) + untaxedOnTax;
+        sums.taxes = (sums.taxes + taxOrdinary) + taxOnTax;
+    }
+    return sums;
 }
 
 } // namespace
@@ -243,83 +372,20 @@ double EcuadorianCalculations::calculateProductsBaseRate(const QList<OrderProduc
 
 AmountPanel EcuadorianCalculations::amountPanel(const QList<OrderProductModel> &lines,
                                                 std::optional<double> clientDiscount) const {
-    // Each sum below repeats its figure's own operations in their order (see the
-    // functions above); only the loops are shared. A group's row adds its taxes
-    // in line order whichever loop adds them, since a group is either ordinary or
-    // a tax-on-tax.
     const double percent = clientDiscount.value_or(0);
-    TaxGroups groups;
-    // The groups of the line's taxes-on-taxes, for the second loop (by index: a
-    // new group may move them).
-    QVarLengthArray<qsizetype, 8> onTaxes;
-    double subtotal = 0;
-    double total = 0;
-    double untaxed = 0; // calculateOrderTotal without ordinary taxes nor client discount
-    double taxes = 0;
-    double lineDiscounts = 0;
-    const qsizetype count = lines.size();
-    for (qsizetype at = 0; at < count; ++at) {
-        const OrderProductModel &line = lines.at(at);
-        if (at + taxesAhead < count)
-            prefetchTaxes(lines.at(at + taxesAhead));
-        const double quantity = line.quantity;
-        const double gross = line.price * quantity;
-        const double lineShare = line.discountPercent / 100;
-        const double net = gross - lineShare * gross;
-        const double taxNet = netOf(line, line.discountPercent + percent); // finalTax's
-        subtotal += net;
-        lineDiscounts += (line.price * lineShare) * quantity;
-
-        const QList<ProductTaxModel> &lineTaxes = taxesOf(line);
-        onTaxes.clear();
-        double ordinary = 0;
-        double taxOrdinary = 0;
-        for (const ProductTaxModel &productTax : lineTaxes) {
-            const qsizetype index = groups.groupOf(productTax.tax);
-            TaxGroup &group = groups[index];
-            if (group.onTax) {
-                onTaxes.append(index);
-                continue;
-            }
-            // amountOf on the net and on finalTax's net; rowAmountOf
-            const double perUnit = group.value * quantity;
-            const double amount = group.useValue ? perUnit : group.rate * net;
-            ordinary += amount;
-            taxOrdinary += group.useValue ? perUnit : group.rate * taxNet;
-            group.sum += group.zeroRate ? net : amount;
-        }
-        const double onTaxBase = net + ordinary;
-        const double untaxedBase = net + 0.0;
-        const double taxOnTaxBase = taxNet + taxOrdinary;
-        double onTax = 0;
-        double untaxedOnTax = 0;
-        double taxOnTax = 0;
-        for (const qsizetype index : onTaxes) {
-            TaxGroup &group = groups[index];
-            const double perUnit = group.value * quantity;
-            const double amount = group.useValue ? perUnit : group.rate * onTaxBase;
-            onTax += amount;
-            untaxedOnTax += group.useValue ? perUnit : group.rate * untaxedBase;
-            taxOnTax += group.useValue ? perUnit : group.rate * taxOnTaxBase;
-            group.sum += group.zeroRate ? onTaxBase : amount;
-        }
-        total = ((total + net) + ordinary) + onTax;
-        untaxed = ((untaxed + net) + 0.0) + untaxedOnTax;
-        taxes = (taxes + taxOrdinary) + taxOnTax;
-    }
-    total = total - (percent / 100) * total;
-
+    const PanelSums sums = panelSumsOf(lines.constData(), lines.size(), percent);
     AmountPanel panel;
-    panel.subtotal = subtotal;
-    panel.total = roundDouble(total, 4);
-    panel.taxTotal = roundDouble(taxes, 3);
+    panel.subtotal = sums.subtotal;
+    panel.total = roundDouble(sums.total - (percent / 100) * sums.total, 4);
+    panel.taxTotal = roundDouble(sums.taxes, 3);
     const double share = percent / 100;
-    const double discount = lineDiscounts + lineDiscounts * share;
-    panel.discount = discount > 0
-                         ? roundDouble(discount, 3)
-                         : roundDouble(lineDiscounts * share + roundDouble(untaxed, 4) * share, 3);
-    panel.taxes.reserve(groups.all().size());
-    for (const TaxGroup &group : groups.all())
-        panel.taxes.append({*group.tax, roundDouble(group.sum, 3)});
+    const double discount = sums.lineDiscounts + sums.lineDiscounts * share;
+    panel.discount =
+        discount > 0
+            ? roundDouble(discount, 3)
+            : roundDouble(sums.lineDiscounts * share + roundDouble(sums.untaxed, 4) * share, 3);
+    panel.taxes.reserve(sums.groups.all().size());
+    for (const std::unique_ptr<TaxGroup> &group : sums.groups.all())
+        panel.taxes.append({*group->tax, roundDouble(group->sum, 3)});
     return panel;
 }

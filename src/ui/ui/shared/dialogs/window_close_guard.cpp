@@ -31,6 +31,9 @@ WindowCloseGuard *WindowCloseGuard::find(const QWidget *window) {
 }
 
 void WindowCloseGuard::addHeader(QObject *header) {
+    // Pages are made anew at each visit: the headers gone are let go here, or
+    // the window would hold a pointer for every page ever shown.
+    _headers.removeAll(nullptr);
     if (!_headers.contains(header))
         _headers.append(header);
 }

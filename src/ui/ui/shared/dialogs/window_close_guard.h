@@ -27,6 +27,8 @@ public:
     bool asksBeforeClosing() const { return _ask; }
     // A header that is shown: while one lives, closing signs the user out.
     void addHeader(QObject *header);
+    // The headers it holds, those gone since the last one was added included.
+    qsizetype heldHeaders() const { return _headers.size(); }
 
     // The "Quit" question while it is open, else null.
     QDialog *quitDialog() const { return _dialog; }
