@@ -119,7 +119,9 @@ private Q_SLOTS:
             line.quantity = quantities.at(i);
             next.lines.append(line);
         }
-        next.client.name = QStringLiteral("Ana \"lines\":[] Ruiz");
+        // A name that looks like the draft's own member, on two lines as a
+        // change's record sets its parts.
+        next.client.name = QStringLiteral("Ana \"lines\":[]\n@1 0\nRuiz");
         _now = _now.addSecs(5);
         for (int round = 0; round < 2; ++round) { // and once more, from its own lines
             QVERIFY(keeper.keep(next));
