@@ -17,6 +17,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -31,6 +33,23 @@ ProductModel product(int id, const QString &name) {
 }
 
 enum Column { item = 0, quantity = 1, unitPrice = 2, discount = 3, discountTotal = 4, total = 5 };
+
+// What a widget paints of itself from its making on.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget *widget) { widget->installEventFilter(this); }
+    const QRegion &region() const { return _region; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        if (event->type() == QEvent::Paint)
+            _region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion _region;
+};
 } // namespace
 
 // The order lines table on a new-order state holder: what a row shows and what
@@ -194,6 +213,50 @@ private Q_SLOTS:
         QCOMPARE(table()->columnWidth(Column::total) > totalWidth, wider);
         QTRY_VERIFY(fieldOf(0, quantity));
         QCOMPARE(fieldOf(0, quantity)->text(), typed);
+    }
+
+    // A change of one line draws that row again and no other: its cells keep
+    // their frames and take new controls (a new cell widget would have the
+    // view lay out and paint every row in sight).
+    void aChangePaintsItsRowAlone_data() {
+        QTest::addColumn<int>("row");
+        QTest::newRow("the newest line") << 0;
+        QTest::newRow("a line further down") << 2;
+    }
+    void aChangePaintsItsRowAlone() {
+        QFETCH(int, row);
+        for (const char *name : {"Arroz", "Banano", "Café", "Dulce"})
+            add(product(int(shownLines().size()) + 1, QString::fromUtf8(name)), 1);
+        QTRY_VERIFY(button(3, quantity, "addButton"));
+        const QPointer<QWidget> frame =
+            table()->indexWidget(table()->model()->index(row, quantity));
+        const QPointer<QLineEdit> field = fieldOf(row, quantity);
+        const auto drawn = [] {
+            // The view's delayed layout is a timer of no wait, its paint a
+            // posted event: a few turns of the loop bring both.
+            for (int turn = 0; turn < 4; ++turn)
+                QCoreApplication::processEvents();
+        };
+        drawn();
+        PaintedRegion painted(table()->viewport());
+        QTest::mouseClick(button(row, quantity, "addButton"), Qt::LeftButton);
+        settle();
+        QTRY_COMPARE(fieldOf(row, quantity)->text(), QStringLiteral("2"));
+        drawn();
+        QVERIFY(!painted.region().isEmpty());
+        QRect rowRect;
+        for (int column = 0; column < table()->model()->columnCount(); ++column)
+            rowRect |= table()->visualRect(table()->model()->index(row, column));
+        // The row and the line drawn under it.
+        rowRect.adjust(0, 0, 0, 1);
+        const QRect outside = painted.region().subtracted(QRegion(rowRect)).boundingRect();
+        QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("painted beyond the row: %1,%2 %3x%4")
+                                                   .arg(outside.x())
+                                                   .arg(outside.y())
+                                                   .arg(outside.width())
+                                                   .arg(outside.height())));
+        QCOMPARE(table()->indexWidget(table()->model()->index(row, quantity)), frame.data());
+        QTRY_VERIFY(!field); // the old control goes
     }
 
     // A burst of changes of single lines, among additions and removals, by

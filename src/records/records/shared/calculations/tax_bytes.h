@@ -10,23 +10,22 @@
 #include <cstring>
 
 // What TaxModel's == reads of one tax, kept as the bytes where it lies in
-// memory beside a mask of those bytes: the numbers, and each text by where its
-// characters are and how many (copies of one text share them). Left out: the
-// bytes between fields, what an empty optional field holds and whether it holds
-// anything (compared apart). A tax that has these bytes under the mask is equal
+// memory beside a mask of those bytes: the numbers, whether each optional
+// field holds a value, and each text by where its characters are and how many
+// (copies of one text share them). Left out: the bytes between fields and what
+// an empty optional field holds. A tax that has these bytes under the mask is equal
 // to the kept one; one that has not may still be equal (its texts copied apart,
 // or -0 for 0), which only TaxModel's == tells. Built for the amount panel,
 // which asks this of every tax of every line.
 class TaxBytes {
 public:
+    // A tax of NaN value is equal to no tax, itself included: nothing has its
+    // bytes. So also any tax where the bytes that tell whether an optional
+    // field holds a value are not known (not so with the libraries in use).
     explicit TaxBytes(const TaxModel &tax);
 
     // Equal by value when true; false says nothing.
     Q_ALWAYS_INLINE bool sameAs(const TaxModel &tax) const {
-        if (int(tax.type.value.has_value()) != _hasTypeValue ||
-            tax.type.valueStr.has_value() != _hasValueStr ||
-            tax.percentCode.has_value() != _hasPercentCode)
-            return false;
         const auto *from = reinterpret_cast<const unsigned char *>(&tax);
         Chunk differ{};
         for (std::size_t k = 0; k < whole; ++k) {
@@ -62,10 +61,4 @@ private:
 
     std::array<Chunk, chunks> _bytes;
     std::array<Chunk, chunks> _mask;
-    // Whether type.value holds a value (1) or not (0); `never` for a tax that
-    // is equal to no tax, itself included (NaN).
-    static constexpr int never = -1;
-    int _hasTypeValue;
-    bool _hasValueStr;
-    bool _hasPercentCode;
 };

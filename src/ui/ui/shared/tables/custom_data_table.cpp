@@ -478,11 +478,18 @@ void CustomDataTable::refreshRows(const QList<int> &rows, const QList<int> &befo
                 }
                 return nullptr;
             };
-            const WidgetWidths was = widgetWidthsOf(contentOf(indexWidget(index)));
-            QWidget *frame = cellWidget(columns.at(column), row,
-                                        pinsLastColumn() && column + 1 == columns.size());
+            QWidget *frame = indexWidget(index);
+            const WidgetWidths was = widgetWidthsOf(contentOf(frame));
+            // The frame stays and takes the new widget: a new index widget has
+            // the view lay out and draw again every row in sight.
+            if (frame) {
+                fillCell(frame, columns.at(column), row);
+            } else {
+                frame = cellWidget(columns.at(column), row,
+                                   pinsLastColumn() && column + 1 == columns.size());
+                setIndexWidget(index, frame);
+            }
             const WidgetWidths now = widgetWidthsOf(contentOf(frame));
-            setIndexWidget(index, frame);
             measure = measure || (probed && (was.wish != now.wish || was.least != now.least));
         }
     }
@@ -781,6 +788,21 @@ QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool pin
     auto *frame = new CellFrame(pinned, viewport());
     auto *layout = new QHBoxLayout(frame);
     layout->setContentsMargins(cellPadding, 2, cellPadding, 2);
+    fillCell(frame, column, row);
+    return frame;
+}
+
+void CustomDataTable::fillCell(QWidget *frame, const DataColumn &column, int row) {
+    auto *layout = static_cast<QHBoxLayout *>(frame->layout());
+    if (QLayoutItem *item = layout->takeAt(0)) {
+        // As the view lets go of a cell's widget: out of sight at once, deleted
+        // once the event that replaced it is over.
+        if (QWidget *old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
+    }
     QWidget *made = column.widget(row, frame);
     if (made) {
         TouchTargets::fitWithin(made, this);
@@ -789,9 +811,8 @@ QWidget *CustomDataTable::cellWidget(const DataColumn &column, int row, bool pin
                                         [](const DataColumn &each) { return bool(each.text); });
         nameCellControls(made, column.translateHeader ? i18n(column.header) : column.header,
                          first != columns.cend() ? first->text(row) : QString());
+        layout->addWidget(made, 0, column.alignment);
     }
-    layout->addWidget(made, 0, column.alignment);
-    return frame;
 }
 
 void CustomDataTable::nameUnnamed(QWidget *page, const QString &name) {

@@ -208,6 +208,9 @@ private:
     void createVisibleCellWidgets();
     void chainCellControls();
     QWidget *cellWidget(const DataColumn &column, int row, bool pinned);
+    // Puts the column's widget of `row` in `frame` (a cellWidget()), in place
+    // of the one it held.
+    void fillCell(QWidget *frame, const DataColumn &column, int row);
     // Keeps the last column's cells and header at the right edge.
     void placePinnedColumn();
 
