@@ -9,6 +9,11 @@
 // With KELO_BENCH_NO_TEARDOWN set it ends without closing anything, so that
 // what a heap profiler reports as never freed is what was alive at the end:
 // the difference between a short and a long run is what grows per order.
+// The heap in use counts the blocks the GNU C library keeps freed for each
+// thread to reuse (up to seven of each size to 1 kB, some 240 kB a thread):
+// Qt's network thread fills its own over the first few hundred orders. With
+// GLIBC_TUNABLES=glibc.malloc.tcache_count=0 in the environment none are kept
+// and the readings are the program's own blocks.
 #include "demo_program.h"
 #include "heap_in_use.h"
 
