@@ -88,8 +88,10 @@ bool applyRecord(const QList<QByteArrayView> &parts, qsizetype &at, EditorDraft 
     std::optional<EditorDraft> rest = Json::decode<EditorDraft>(parts.at(at + 1).toByteArray());
     if (!rest)
         return false;
-    QList<OrderProductModel> changed = lines;
-    changed.resize(count);
+    // The given lines are read before any is applied: a record is taken whole
+    // or not at all, without copying the lines it leaves alone.
+    QList<std::pair<qsizetype, OrderProductModel>> entries;
+    entries.reserve(given);
     QList<bool> set(count, false);
     std::fill(set.begin(), set.begin() + std::min(count, lines.size()), true);
     for (qsizetype i = 0; i < given; ++i) {
@@ -100,13 +102,15 @@ bool applyRecord(const QList<QByteArrayView> &parts, qsizetype &at, EditorDraft 
             Json::decode<OrderProductModel>(entry->second.toByteArray());
         if (!line)
             return false;
-        changed[entry->first] = std::move(*line);
+        entries.append({entry->first, std::move(*line)});
         set[entry->first] = true;
     }
     if (set.contains(false))
         return false;
     draft = std::move(*rest);
-    lines = std::move(changed);
+    lines.resize(count);
+    for (auto &[index, line] : entries)
+        lines[index] = std::move(line);
     at = digestAt + 1;
     return true;
 }
