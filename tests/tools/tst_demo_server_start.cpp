@@ -11,6 +11,13 @@
 #include <QTest>
 #include <QUuid>
 
+#if defined(Q_OS_LINUX)
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
 using namespace DemoServerCalls;
 
 namespace {
@@ -48,6 +55,60 @@ QJsonObject storedPassword(const QString &path, const QString &name) {
 QJsonObject currentUser(const DemoServerProcess &server, const QString &token) {
     return rawExchange("GET", server.api("/authentication/CurrentUser"), {}, token).json();
 }
+
+#if defined(Q_OS_LINUX)
+enum class Channel { Pipe, Terminal, Socket };
+
+// Two connected descriptors: `ours`, which the test reads without waiting, and
+// `theirs`, which a child takes as a standard stream.
+struct ChannelEnds {
+    int ours = -1;
+    int theirs = -1;
+
+    explicit ChannelEnds(Channel channel) {
+        int ends[2] = {-1, -1};
+        switch (channel) {
+        case Channel::Pipe:
+            if (::pipe2(ends, O_CLOEXEC) == 0) {
+                ours = ends[0];
+                theirs = ends[1];
+            }
+            break;
+        case Channel::Terminal:
+            ours = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            if (ours >= 0 && ::grantpt(ours) == 0 && ::unlockpt(ours) == 0)
+                theirs = ::open(::ptsname(ours), O_RDWR | O_NOCTTY | O_CLOEXEC);
+            break;
+        case Channel::Socket:
+            if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0) {
+                ours = ends[0];
+                theirs = ends[1];
+            }
+            break;
+        }
+        if (ours >= 0)
+            ::fcntl(ours, F_SETFL, ::fcntl(ours, F_GETFL) | O_NONBLOCK);
+    }
+    ~ChannelEnds() {
+        for (const int end : {ours, theirs}) {
+            if (end >= 0)
+                ::close(end);
+        }
+    }
+    ChannelEnds(const ChannelEnds &) = delete;
+    ChannelEnds &operator=(const ChannelEnds &) = delete;
+
+    bool isOpen() const { return ours >= 0 && theirs >= 0; }
+
+    // What has come so far, added to `text`.
+    const QByteArray &readInto(QByteArray &text) const {
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(ours, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, got);
+        return text;
+    }
+};
+#endif
 } // namespace
 
 // How the demo server starts: a new shop with its administrator or the sample
@@ -152,6 +213,32 @@ private Q_SLOTS:
              {token, refreshToken, QStringLiteral("Admin-2026"), QStringLiteral("secreto")})
             QVERIFY2(!lines.contains(secret), qPrintable(secret));
         QVERIFY(isPrivate(log));
+    }
+
+    // The access log's default, the standard error, is whatever the service
+    // manager or the shell gives: a pipe, a terminal, the journal's socket.
+    void theAccessLogGoesToAnyStandardError_data() {
+#if defined(Q_OS_LINUX)
+        QTest::addColumn<Channel>("channel");
+        QTest::newRow("a pipe") << Channel::Pipe;
+        QTest::newRow("a terminal") << Channel::Terminal;
+        QTest::newRow("a socket") << Channel::Socket;
+#endif
+    }
+    void theAccessLogGoesToAnyStandardError() {
+#if !defined(Q_OS_LINUX)
+        QSKIP("The standard error is set to a descriptor on Linux only.");
+#else
+        QFETCH(Channel, channel);
+        const ChannelEnds ends(channel);
+        QVERIFY(ends.isOpen());
+        DemoServerProcess server({QStringLiteral("--access-log"), QStringLiteral("-")});
+        server.setStandardError(ends.theirs);
+        QByteArray said;
+        QVERIFY2(server.start(), ends.readInto(said).constData());
+        QCOMPARE(rawExchange("GET", server.url() + QStringLiteral("/health")).status, 200);
+        QTRY_VERIFY2(ends.readInto(said).contains(" - GET /health 200 "), said.constData());
+#endif
     }
 
     // The options may come from a file; the command line wins over it.
