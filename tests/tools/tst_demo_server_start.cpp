@@ -269,7 +269,8 @@ private Q_SLOTS:
         QVERIFY(server.start());
         const QString token = signIn(server, "admin", newPassword);
         QVERIFY(!token.isEmpty());
-        QCOMPARE(currentUser(server, token)["user"]["company"]["companyCode"].toString(), code);
+        const QJsonObject me = currentUser(server, token);
+        QCOMPARE(me["user"]["company"]["companyCode"].toString(), code);
     }
 
     void aTaskThatCannotBeDoneChangesNothing_data() {

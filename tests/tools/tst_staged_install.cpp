@@ -177,7 +177,8 @@ private Q_SLOTS:
         server.start(staged(binDir() + QStringLiteral("/kelo-server")),
                      {QStringLiteral("--no-such-option")});
         QVERIFY(server.waitForFinished(scaledWait(20000)));
-        QCOMPARE(server.exitCode(), 1);
+        // A wrong option: the service's unit does not start it again.
+        QCOMPARE(server.exitCode(), 78);
         const QString said = QString::fromUtf8(server.readAllStandardError());
         QVERIFY2(said.startsWith(QStringLiteral("kelo-server: ")), qPrintable(said));
     }

@@ -39,8 +39,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace SampleAnswers;
 
 namespace {
@@ -402,30 +400,6 @@ private Q_SLOTS:
                  QStringLiteral("https://ejido.example/"));
         webPage->completer()->popup()->hide();
         QCOMPARE(saved(form).value("webPage").toString(), QStringLiteral("ejido.example"));
-    }
-
-    // The company code shows as stored, as plain text, to be selected and
-    // copied but never edited; the save sends it back as it was.
-    void theCompanyCodeIsShownToCopy() {
-        const QString code = QStringLiteral("<b>K7Q-2026</b>");
-        CompanySettingsForm *form =
-            open(companyWith(merged(plain, {{"companyCode", code}})))->form();
-        auto *shown = form->findChild<QLabel *>(QStringLiteral("companyCode"));
-        QVERIFY(shown);
-        QCOMPARE(shown->text(), code);
-        QCOMPARE(shown->textFormat(), Qt::PlainText);
-        QVERIFY(shown->isVisible());
-        const QList<QLabel *> labels = form->findChildren<QLabel *>();
-        QVERIFY(std::any_of(labels.cbegin(), labels.cend(), [shown](const QLabel *label) {
-            return label->buddy() == shown && label->text() == QStringLiteral("Company code:");
-        }));
-        QTest::mouseClick(shown, Qt::LeftButton);
-        QTRY_VERIFY(shown->hasFocus());
-        QTest::keySequence(shown, QKeySequence::SelectAll);
-        QCOMPARE(shown->selectedText(), code);
-        QTest::keyClicks(shown, "X");
-        QCOMPARE(shown->text(), code);
-        QCOMPARE(saved(form).value("companyCode").toString(), code);
     }
 
     // Grants are kept by warehouse id: two warehouses of one name stay apart.

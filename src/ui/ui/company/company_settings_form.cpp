@@ -61,21 +61,6 @@ CompanySettingsForm::CompanySettingsForm(const QVariantMap &stored, CompanyBloc 
     title->setAlignment(Qt::AlignCenter);
     column->addWidget(_picture, 0, Qt::AlignHCenter);
     column->addWidget(title);
-    // The code the tills type to register and to find the server: shown to be
-    // read out or copied, never edited.
-    auto *codeLine = new QHBoxLayout;
-    auto *codeCaption = new QLabel(i18n("company_code") + QLatin1Char(':'), this);
-    auto *code = new QLabel(text(stored, "companyCode"), this);
-    code->setObjectName(QStringLiteral("companyCode"));
-    code->setTextFormat(Qt::PlainText);
-    code->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    code->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    codeCaption->setBuddy(code);
-    codeLine->addStretch(1);
-    codeLine->addWidget(codeCaption);
-    codeLine->addWidget(code);
-    codeLine->addStretch(1);
-    column->addLayout(codeLine);
 
     column->addWidget(heading(QStringLiteral("Company Information"), this));
     addPair(column, addField(QStringLiteral("Company Name"), QStringLiteral("name"), nameLength),

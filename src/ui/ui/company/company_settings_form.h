@@ -22,9 +22,9 @@ class QVBoxLayout;
 class UIBloc;
 
 // The company's settings, read once from the stored company record when the
-// form opens: the picture, the company code (to read or copy), the company's data, the users'
-// warehouses (from `bloc`), the section of the operating mode the stored record chooses (electronic
-// billing or ERP; none in plain mode), the data-file imports
+// form opens: the picture, the company's data, the users' warehouses (from
+// `bloc`), the section of the operating mode the stored record chooses
+// (electronic billing or ERP; none in plain mode), the data-file imports
 // (`importRows`, handed in, placed under "migrations") and "Save".
 //
 // "Save" checks the e-mail, the phone (digits, not empty) and, with
