@@ -12,25 +12,25 @@
 #include <limits>
 
 namespace {
-using Lines = QList<money::Line>;
+using Lines = QList<money_rule::Line>;
 
-money::Tax percent(int group, double value) {
+money_rule::Tax percent(int group, double value) {
     return {group, value, false, false};
 }
-money::Tax perUnit(int group, double value) {
+money_rule::Tax perUnit(int group, double value) {
     return {group, value, true, false};
 }
 // On the line's net plus its ordinary taxes.
-money::Tax onTaxes(money::Tax tax) {
+money_rule::Tax onTaxes(money_rule::Tax tax) {
     tax.onTax = true;
     return tax;
 }
 
 // The rows as "label: amount (base)", a zero rate's as "label: base (base)",
 // in the order shown.
-QStringList rowsOf(const money::Figures &figures, const QStringList &labels) {
+QStringList rowsOf(const money_rule::Figures &figures, const QStringList &labels) {
     QStringList rows;
-    for (const money::TaxFigure &row : figures.taxes)
+    for (const money_rule::TaxFigure &row : figures.taxes)
         rows << QStringLiteral("%1: %2 (%3)")
                     .arg(labels.at(row.group),
                          row.isBase ? QStringLiteral("base") : QString::number(row.amount))
@@ -212,15 +212,15 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(int, places);
         QFETCH(double, expected);
-        QCOMPARE(exact(money::rounded(value, places)), exact(expected));
+        QCOMPARE(exact(money_rule::rounded(value, places)), exact(expected));
     }
 
-    void notANumberPassesThrough() { QVERIFY(std::isnan(money::rounded(std::nan(""), 2))); }
+    void notANumberPassesThrough() { QVERIFY(std::isnan(money_rule::rounded(std::nan(""), 2))); }
 
     // What a line adds, to the last bit: the order of the operations is part
     // of the result.
     void lineAmounts_data() {
-        QTest::addColumn<money::Line>("line");
+        QTest::addColumn<money_rule::Line>("line");
         QTest::addColumn<double>("net");
         QTest::addColumn<double>("discount");
         QTest::addColumn<QList<double>>("charges"); // amount, base; per tax as listed
@@ -228,40 +228,42 @@ private Q_SLOTS:
 
         // gross − (d / 100) × gross; gross × (1 − d / 100) would give 0.255.
         QTest::newRow("net in its order of operations")
-            << money::Line{3, 0.1, 15, {}} << 0.25500000000000006 << 0.044999999999999984
+            << money_rule::Line{3, 0.1, 15, {}} << 0.25500000000000006 << 0.044999999999999984
             << QList<double>{} << 0.25500000000000006;
-        QTest::newRow("a percentage of the net") << money::Line{2, 10, 0, {percent(0, 15)}} << 20.0
-                                                 << 0.0 << QList<double>{3, 20} << 23.0;
+        QTest::newRow("a percentage of the net") << money_rule::Line{2, 10, 0, {percent(0, 15)}}
+                                                 << 20.0 << 0.0 << QList<double>{3, 20} << 23.0;
         QTest::newRow("an amount per unit, whatever the net")
-            << money::Line{3, 999, 50, {perUnit(0, 0.25)}} << 1498.5 << 1498.5
+            << money_rule::Line{3, 999, 50, {perUnit(0, 0.25)}} << 1498.5 << 1498.5
             << QList<double>{0.75, 1498.5} << 1499.25;
         // Price 10, quantity 3, 10 % off; 0.5 per unit and 15 % on net plus taxes.
         QTest::newRow("a tax on the net and the other taxes, listed first")
-            << money::Line{3, 10, 10, {onTaxes(percent(1, 15)), perUnit(0, 0.5)}} << 27.0 << 3.0
-            << QList<double>{4.2749999999999995, 28.5, 1.5, 27} << 32.775;
-        QTest::newRow("a fixed tax on taxes") << money::Line{3, 10, 0, {onTaxes(perUnit(0, 0.25))}}
-                                              << 30.0 << 0.0 << QList<double>{0.75, 30} << 30.75;
+            << money_rule::Line{3, 10, 10, {onTaxes(percent(1, 15)), perUnit(0, 0.5)}} << 27.0
+            << 3.0 << QList<double>{4.2749999999999995, 28.5, 1.5, 27} << 32.775;
+        QTest::newRow("a fixed tax on taxes")
+            << money_rule::Line{3, 10, 0, {onTaxes(perUnit(0, 0.25))}} << 30.0 << 0.0
+            << QList<double>{0.75, 30} << 30.75;
         QTest::newRow("a zero rate charges nothing on its base")
-            << money::Line{2, 50, 0, {percent(0, 0), onTaxes(percent(1, 15))}} << 100.0 << 0.0
+            << money_rule::Line{2, 50, 0, {percent(0, 0), onTaxes(percent(1, 15))}} << 100.0 << 0.0
             << QList<double>{0, 100, 15, 100} << 115.0;
         QTest::newRow("one tax listed twice charges twice")
-            << money::Line{1, 100, 0, {percent(0, 12), percent(0, 12)}} << 100.0 << 0.0
+            << money_rule::Line{1, 100, 0, {percent(0, 12), percent(0, 12)}} << 100.0 << 0.0
             << QList<double>{12, 100, 12, 100} << 124.0;
-        QTest::newRow("a negative quantity") << money::Line{-2, 10, 0, {percent(0, 12)}} << -20.0
-                                             << 0.0 << QList<double>{-2.4, -20} << -22.4;
+        QTest::newRow("a negative quantity") << money_rule::Line{-2, 10, 0, {percent(0, 12)}}
+                                             << -20.0 << 0.0 << QList<double>{-2.4, -20} << -22.4;
     }
     void lineAmounts() {
-        QFETCH(money::Line, line);
+        QFETCH(money_rule::Line, line);
         QFETCH(double, net);
         QFETCH(double, discount);
         QFETCH(QList<double>, charges);
         QFETCH(double, total);
-        const money::LineAmounts amounts = money::lineAmounts(line);
+        const money_rule::LineAmounts amounts = money_rule::lineAmounts(line);
         QCOMPARE(exact(amounts.net), exact(net));
         QCOMPARE(exact(amounts.discount), exact(discount));
-        QCOMPARE(exact(money::net(line.quantity, line.price, line.discountPercent)), exact(net));
+        QCOMPARE(exact(money_rule::net(line.quantity, line.price, line.discountPercent)),
+                 exact(net));
         QList<double> made;
-        for (const money::Charge &charge : amounts.charges)
+        for (const money_rule::Charge &charge : amounts.charges)
             made << charge.amount << charge.base;
         QCOMPARE(made, charges);
         QCOMPARE(exact(amounts.total()), exact(total));
@@ -342,7 +344,8 @@ private Q_SLOTS:
         QFETCH(std::optional<qint64>, keptTotal);
         QFETCH(QList<qint64>, figures);
         QFETCH(QStringList, rows);
-        const money::Figures shown = money::figures(lines, labels, clientDiscount, keptTotal);
+        const money_rule::Figures shown =
+            money_rule::figures(lines, labels, clientDiscount, keptTotal);
         QCOMPARE(rowsOf(shown, labels), rows);
         QCOMPARE((QList<qint64>{shown.subtotal, shown.discount, shown.taxTotal(), shown.total}),
                  figures);

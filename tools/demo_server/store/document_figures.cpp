@@ -6,12 +6,12 @@
 namespace {
 // The money rule's lines of lines in the form the client reads; each
 // distinct tax record (equal as JSON) is one group, `taxes` its records.
-QList<money::Line> moneyLines(const QJsonArray &lines, QList<TaxRow> &taxes) {
-    QList<money::Line> made;
+QList<money_rule::Line> moneyLines(const QJsonArray &lines, QList<TaxRow> &taxes) {
+    QList<money_rule::Line> made;
     made.reserve(lines.size());
     for (const QJsonValue &value : lines) {
         const DocumentLineRow line = value.toObject();
-        money::Line sold{line.quantity(), line.price(), line.discountPercent(), {}};
+        money_rule::Line sold{line.quantity(), line.price(), line.discountPercent(), {}};
         for (const QJsonValue &entry : line.taxes()) {
             const TaxRow tax(TaxRow(entry.toObject()).record());
             qsizetype group = 0;
@@ -29,18 +29,18 @@ QList<money::Line> moneyLines(const QJsonArray &lines, QList<TaxRow> &taxes) {
 DocumentFigures figuresOf(const QJsonArray &lines, double clientDiscount,
                           const std::optional<Money> &fixedTotal) {
     QList<TaxRow> taxes;
-    const QList<money::Line> sold = moneyLines(lines, taxes);
+    const QList<money_rule::Line> sold = moneyLines(lines, taxes);
     QStringList labels;
     for (const TaxRow &tax : std::as_const(taxes))
         labels.append(tax.typeName());
-    const money::Figures worked =
-        money::figures(sold, labels, clientDiscount,
-                       fixedTotal ? std::optional<qint64>(fixedTotal->inCents()) : std::nullopt);
+    const money_rule::Figures worked = money_rule::figures(
+        sold, labels, clientDiscount,
+        fixedTotal ? std::optional<qint64>(fixedTotal->inCents()) : std::nullopt);
     DocumentFigures figures;
     figures.subtotal = Money::cents(worked.subtotal);
     figures.discount = Money::cents(worked.discount);
     figures.total = Money::cents(worked.total);
-    for (const money::TaxFigure &row : worked.taxes)
+    for (const money_rule::TaxFigure &row : worked.taxes)
         figures.taxes.append(
             {taxes.at(row.group), Money::cents(row.amount), Money::cents(row.base)});
     return figures;

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace money {
+namespace money_rule {
 
 namespace {
 qint64 floorDiv(qint64 value, qint64 by) {
@@ -176,4 +176,4 @@ Figures figures(const QList<Line> &lines, const QStringList &labels, double clie
     return figures(amounts, labels, clientDiscount, total);
 }
 
-} // namespace money
+} // namespace money_rule

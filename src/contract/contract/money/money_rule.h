@@ -15,7 +15,7 @@
 // Figures: Subtotal - client Discount + one row per distinct tax after that
 // discount = Total, in cents, each part a share of the total by largest
 // remainder.
-namespace money {
+namespace money_rule {
 
 // A tax as a line lists it: a percentage of the line's net amount or, with
 // `perUnit`, an amount per unit; one `onTax` is taken on the net plus the
@@ -107,4 +107,4 @@ inline double inUnits(qint64 cents) {
     return double(cents) / 100;
 }
 
-} // namespace money
+} // namespace money_rule

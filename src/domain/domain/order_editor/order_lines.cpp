@@ -94,7 +94,7 @@ std::optional<qsizetype> OrderLines::apply(LineList &lines,
             for (int i = 0; i < static_cast<int>(whole); ++i)
                 units.append(lineOf(product, 1, discount));
             // The fraction stays as a line of its own, so no quantity is lost.
-            const double rest = money::rounded(quantity - whole, quantityPlaces);
+            const double rest = money_rule::rounded(quantity - whole, quantityPlaces);
             if (rest > 0)
                 units.append(lineOf(product, rest, discount));
             lines = units + lines;

@@ -24,7 +24,7 @@ OrderProductModel OrderProductModel::late(ProductModel &product, double quantity
     line.discount = discountPercent;
     line.price = product.price;
     line.discountPercent = discountPercent;
-    line.total = money::net(quantity, line.price, discountPercent);
+    line.total = money_rule::net(quantity, line.price, discountPercent);
     return line;
 }
 

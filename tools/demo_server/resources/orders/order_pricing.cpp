@@ -33,12 +33,12 @@ struct Sold {
 
 // The stored line of `sold` priced with `taxes` (each as a line keeps it).
 QJsonObject pricedLine(const Sold &sold, QJsonArray taxes, const QString &warehouseCode) {
-    money::Line line{sold.quantity, sold.price, sold.discountPercent, {}};
+    money_rule::Line line{sold.quantity, sold.price, sold.discountPercent, {}};
     for (const QJsonValue &value : std::as_const(taxes)) {
         const TaxRow kept = value.toObject();
         line.taxes.append({0, kept.rate(), kept.perUnit(), kept.isTaxOnTax()});
     }
-    const money::LineAmounts amounts = money::lineAmounts(line);
+    const money_rule::LineAmounts amounts = money_rule::lineAmounts(line);
     for (qsizetype i = 0; i < taxes.size(); ++i) {
         QJsonObject tax = taxes.at(i).toObject();
         tax.insert(QStringLiteral("id"), sold.lineId * 10 + i + 1);

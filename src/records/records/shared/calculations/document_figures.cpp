@@ -13,19 +13,19 @@ qint64 DocumentFigures::taxTotal() const {
 DocumentFigures DocumentFigures::of(const QList<OrderProductModel> &lines,
                                     std::optional<double> clientDiscount) {
     DocumentTaxes taxes;
-    QList<money::Line> sold;
+    QList<money_rule::Line> sold;
     sold.reserve(lines.size());
     for (const OrderProductModel &line : lines)
         sold.append(taxes.lineOf(line));
-    return taxes.shown(money::figures(sold, taxes.labels(), clientDiscount.value_or(0)));
+    return taxes.shown(money_rule::figures(sold, taxes.labels(), clientDiscount.value_or(0)));
 }
 
 double DocumentFigures::lineNet(const OrderProductModel &line) {
-    return money::net(line.quantity, line.price, line.discountPercent);
+    return money_rule::net(line.quantity, line.price, line.discountPercent);
 }
 
 double DocumentFigures::inUnits(qint64 cents) {
-    return money::inUnits(cents);
+    return money_rule::inUnits(cents);
 }
 
 int DocumentTaxes::numberOf(const TaxModel &tax) {
@@ -36,8 +36,8 @@ int DocumentTaxes::numberOf(const TaxModel &tax) {
     return int(_taxes.size() - 1);
 }
 
-money::Line DocumentTaxes::lineOf(const OrderProductModel &line) {
-    money::Line made{line.quantity, line.price, line.discountPercent, {}};
+money_rule::Line DocumentTaxes::lineOf(const OrderProductModel &line) {
+    money_rule::Line made{line.quantity, line.price, line.discountPercent, {}};
     if (!line.product.taxes)
         return made;
     made.taxes.reserve(line.product.taxes->size());
@@ -58,13 +58,13 @@ QStringList DocumentTaxes::labels() const {
     return labels;
 }
 
-DocumentFigures DocumentTaxes::shown(const money::Figures &figures) const {
+DocumentFigures DocumentTaxes::shown(const money_rule::Figures &figures) const {
     DocumentFigures shown;
     shown.subtotal = figures.subtotal;
     shown.discount = figures.discount;
     shown.total = figures.total;
     shown.taxes.reserve(figures.taxes.size());
-    for (const money::TaxFigure &row : figures.taxes)
+    for (const money_rule::TaxFigure &row : figures.taxes)
         shown.taxes.append({_taxes.at(row.group), row.amount, row.base});
     return shown;
 }

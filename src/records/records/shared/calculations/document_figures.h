@@ -8,10 +8,10 @@
 #include <optional>
 
 class OrderProductModel;
-namespace money {
+namespace money_rule {
 struct Figures;
 struct Line;
-} // namespace money
+} // namespace money_rule
 
 // What a sales document shows of its amounts, in cents, each figure a part of
 // the total it shows: Subtotal - Discount + the tax rows = Total, to the cent.
@@ -62,11 +62,11 @@ public:
 class DocumentTaxes {
 public:
     // The money rule's line of `line`, its taxes numbered here.
-    money::Line lineOf(const OrderProductModel &line);
+    money_rule::Line lineOf(const OrderProductModel &line);
     // Each tax's label, by number: the name of its type.
     QStringList labels() const;
     // The figures the rule worked out, as the panels show them.
-    DocumentFigures shown(const money::Figures &figures) const;
+    DocumentFigures shown(const money_rule::Figures &figures) const;
 
 private:
     int numberOf(const TaxModel &tax);

@@ -16,7 +16,7 @@ template <typename Lines>
 DocumentFigures RunningFigures::figuresOf(const Lines &lines,
                                           std::optional<double> clientDiscount) {
     _kept.resize(lines.size());
-    QList<money::LineAmounts> amounts;
+    QList<money_rule::LineAmounts> amounts;
     amounts.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const OrderProductModel &line = lines.at(i);
@@ -27,10 +27,10 @@ DocumentFigures RunningFigures::figuresOf(const Lines &lines,
                     line.quantity,
                     line.discountPercent,
                     line.product.taxes,
-                    money::lineAmounts(_taxes.lineOf(line))};
+                    money_rule::lineAmounts(_taxes.lineOf(line))};
         amounts.append(kept.amounts);
     }
-    return _taxes.shown(money::figures(amounts, _taxes.labels(), clientDiscount.value_or(0)));
+    return _taxes.shown(money_rule::figures(amounts, _taxes.labels(), clientDiscount.value_or(0)));
 }
 
 DocumentFigures RunningFigures::of(const QList<OrderProductModel> &lines,

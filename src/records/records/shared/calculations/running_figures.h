@@ -28,7 +28,7 @@ private:
         double quantity = 0;
         double discountPercent = 0;
         std::optional<QList<ProductTaxModel>> taxes;
-        money::LineAmounts amounts;
+        money_rule::LineAmounts amounts;
 
         bool isFor(const OrderProductModel &line) const;
     };
