@@ -273,6 +273,17 @@ private Q_SLOTS:
         QCOMPARE(me["user"]["company"]["companyCode"].toString(), code);
     }
 
+    // The code lets whoever has it register: only who keeps the company gets it.
+    void onlyTheCompanysKeeperGetsItsCode() {
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QJsonObject admin = currentUser(server, signIn(server, "admin", "Admin-2026"));
+        QVERIFY(!admin["user"]["company"]["companyCode"].toString().isEmpty());
+        const QJsonObject cashier = currentUser(server, signIn(server, "cajero", "Cajero-2026"));
+        QVERIFY(cashier["user"]["company"].toObject().contains(QStringLiteral("companyCode")));
+        QCOMPARE(cashier["user"]["company"]["companyCode"].toString(), QString());
+    }
+
     void aTaskThatCannotBeDoneChangesNothing_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("password");
