@@ -4,6 +4,10 @@
 #include "signed_in_screen.h"
 #include "ui_channel_words.h"
 
+#include "test_context.h"
+
+#include "domain/account/auth_bloc.h"
+#include "domain/account/user_session_actions.h"
 #include "domain/company/company_bloc.h"
 #include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/localization/localization.h"
@@ -126,9 +130,9 @@ private:
         bloc().add(GetCompanyDataEvent{});
         _window = std::make_unique<QWidget>();
         _window->resize(width, 768);
-        auto *page = new CompanySettingsPage(_vault, bloc(), *locator.get<UIBloc>(),
-                                             {[this] { ++_pulls; }, [this] { ++_pulls; }},
-                                             importRows, _window.get());
+        auto *page = new CompanySettingsPage(
+            _vault, locator.get<AuthBloc>()->userData(), bloc(), *locator.get<UIBloc>(),
+            {[this] { ++_pulls; }, [this] { ++_pulls; }}, importRows, _window.get());
         page->resize(_window->size());
         _window->show();
         settle();
@@ -335,6 +339,31 @@ private Q_SLOTS:
         password->selectAll();
         QTest::keyClick(password, Qt::Key_Delete);
         QCOMPARE(saved(form).value("wsPassword").toString(), QStringLiteral("ws-secret"));
+    }
+
+    // The company's code is not in the stored record: it comes from the current
+    // user that the page header fetches, also when that answer comes after the
+    // page opened. It can be selected and copied, never edited, and a save
+    // does not send it.
+    void theCompanyCodeComesWithTheCurrentUser() {
+        const AppContext &context = TestContext::of(locator);
+        CompanySettingsForm *form = open(companyWith(plain))->form();
+        QLineEdit *code = form->companyCode();
+        QCOMPARE(code->text(), QString());
+        QCOMPARE(code->accessibleName(), QStringLiteral("Company code"));
+        _server.on("GET", ServerSession::api("/authentication/CurrentUser"),
+                   FakeAnswer::json(200, SampleRecords::text(SampleRecords::currentUser())));
+        UserSessionActions::fetchCurrentUser(context);
+        QTRY_COMPARE(code->text(), QStringLiteral("KELO-01"));
+
+        QTest::mouseClick(code, Qt::LeftButton);
+        QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(code->selectedText(), QStringLiteral("KELO-01"));
+        QTest::keyClicks(code, "X");
+        QTest::keyClick(code, Qt::Key_Backspace);
+        QTest::keyClick(code, Qt::Key_Delete);
+        QCOMPARE(code->text(), QStringLiteral("KELO-01"));
+        QVERIFY(!saved(form).contains(QStringLiteral("companyCode")));
     }
 
     // The certificate (.p12 in any case) is sent after the company, only when

@@ -1,5 +1,6 @@
 #include "ui/company/company_feature.h"
 
+#include "domain/account/auth_bloc.h"
 #include "domain/catalog/products_bloc.h"
 #include "domain/catalog/settings_families_bloc.h"
 #include "domain/clients/clients_bloc.h"
@@ -48,7 +49,8 @@ void registerCompany(FeatureRegistry &features) {
                                        ImportHolders{clients.get(), products.get(), families.get(),
                                                      parameters.get()});
                     return std::make_unique<CompanySettingsPage>(
-                        context.vault, *company, context.ui, std::move(pulls), imports);
+                        context.vault, context.auth.userData(), *company, context.ui,
+                        std::move(pulls), imports);
                 });
             }));
 }

@@ -49,6 +49,7 @@ CompanySettingsForm::CompanySettingsForm(const QVariantMap &stored, CompanyBloc 
     , _bloc(bloc)
     , _mode(companyModeOf(stored))
     , _picture(new CompanyPicture(text(stored, "photo"), ui, this))
+    , _code(new QLineEdit(this))
     , _warehousesBox(new QWidget(this))
     , _save(new QPushButton(i18n("Save"), this)) {
     auto *column = new QVBoxLayout(this);
@@ -63,6 +64,13 @@ CompanySettingsForm::CompanySettingsForm(const QVariantMap &stored, CompanyBloc 
     column->addWidget(title);
 
     column->addWidget(heading(QStringLiteral("Company Information"), this));
+    // Shown to be read out or copied to a till; the server keeps it unchanged.
+    _code->setObjectName(QStringLiteral("company_code"));
+    _code->setAccessibleName(i18n("company_code"));
+    _code->setAccessibleDescription(i18n("company_code_help"));
+    _code->setToolTip(i18n("company_code_help"));
+    _code->setReadOnly(true);
+    column->addWidget(labelled(QStringLiteral("company_code"), _code, this));
     addPair(column, addField(QStringLiteral("Company Name"), QStringLiteral("name"), nameLength),
             addField(QStringLiteral("companyRUC"), QStringLiteral("ruc"), rucLength));
     FormTextField *email = addField(QStringLiteral("Email"), QStringLiteral("email"), nameLength);
@@ -122,6 +130,11 @@ CompanySettingsForm::CompanySettingsForm(const QVariantMap &stored, CompanyBloc 
 
     showState(bloc.state());
     bloc.listen(this, [this](const CompanyBloc::StatePtr &state) { showState(state); });
+}
+
+void CompanySettingsForm::showCompanyCode(const QString &code) {
+    _code->setText(code);
+    _code->setCursorPosition(0);
 }
 
 FormTextField *CompanySettingsForm::addField(const QString &key, const QString &storedKey,

@@ -17,12 +17,15 @@ class CompanyPicture;
 class ElectronicSignatureFields;
 class FormTextField;
 class QBoxLayout;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class UIBloc;
 
 // The company's settings, read once from the stored company record when the
-// form opens: the picture, the company's data, the users' warehouses (from
+// form opens: the picture, the company's code (read-only, handed in by
+// showCompanyCode: the stored record does not keep it), the company's data, the
+// users' warehouses (from
 // `bloc`), the section of the operating mode the stored record chooses
 // (electronic billing or ERP; none in plain mode), the data-file imports
 // (`importRows`, handed in, placed under "migrations") and "Save".
@@ -46,6 +49,9 @@ public:
 
     CompanyMode mode() const { return _mode; }
     CompanyPicture *picture() const { return _picture; }
+    // The code the tills type to register and to find the server.
+    QLineEdit *companyCode() const { return _code; }
+    void showCompanyCode(const QString &code);
     // The company data's field labelled `key` ("Company Name", "Email"...).
     FormTextField *field(const QString &key) const { return _fields.value(key); }
     ElectronicSignatureFields *signature() const { return _signature; }
@@ -72,6 +78,7 @@ private:
     CompanyBloc &_bloc;
     CompanyMode _mode;
     CompanyPicture *_picture;
+    QLineEdit *_code;
     QHash<QString, FormTextField *> _fields;
     QList<QBoxLayout *> _pairs;
     QWidget *_warehousesBox;

@@ -1,5 +1,6 @@
 #include "ui/company/company_settings_page.h"
 
+#include "domain/account/current_user_data.h"
 #include "server/vault/database_service.h"
 #include "ui/company/company_dialogs.h"
 #include "ui/shared/layout/centred_column.h"
@@ -12,9 +13,10 @@ constexpr int sideGap = 40;
 constexpr int topGap = 20;
 } // namespace
 
-CompanySettingsPage::CompanySettingsPage(const DatabaseService &vault, CompanyBloc &bloc,
-                                         UIBloc &ui, CompanySettingsForm::Pulls pulls,
-                                         QWidget *importRows, QWidget *parent)
+CompanySettingsPage::CompanySettingsPage(const DatabaseService &vault, const CurrentUserData &user,
+                                         CompanyBloc &bloc, UIBloc &ui,
+                                         CompanySettingsForm::Pulls pulls, QWidget *importRows,
+                                         QWidget *parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("companySettingsPage"));
     auto *scroll = new QScrollArea(this);
@@ -25,6 +27,11 @@ CompanySettingsPage::CompanySettingsPage(const DatabaseService &vault, CompanyBl
                                     importRows, area);
     centreColumn(area, _form, maxWidth)->setContentsMargins(sideGap, topGap, sideGap, 0);
     scroll->setWidget(area);
+    const auto showCode = [this, &user] {
+        _form->showCompanyCode(user.get().user.company.companyCode);
+    };
+    showCode();
+    connect(&user, &CurrentUserData::changed, this, showCode);
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
