@@ -89,6 +89,7 @@ int main(int argc, char *argv[]) {
     if (!opened)
         return fail(error);
     Store &store = *opened;
+    store.setWriteWait(options->writeWait);
     if (!newShopCode.isEmpty())
         consoleLine(QStringLiteral("a new shop; sign in as admin. Its company code, which the "
                                    "tills type to register and to find this server, is %1.")

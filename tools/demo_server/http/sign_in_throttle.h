@@ -19,6 +19,14 @@
 // (429), before any password is hashed, so a flood costs the server nothing and
 // nobody else waits: nothing here sleeps. The address is the client's own
 // (see Call::address), so tills behind one proxy do not share a count.
+//
+// Behind a proxy the server was not told of, every till has the proxy's
+// address and only says which it is (`claimed`, from X-Forwarded-For, which
+// anyone may write). Then a sign-in counts per user and claimed address, so
+// that one till's mistakes do not lock the others out, and per user across
+// every address (freePerAccount), so that claims made up for each guess do
+// not multiply the guesses; there is no count per address, which would be
+// everyone's.
 class SignInThrottle {
 public:
     using Clock = ThrottleCounts::Clock;
@@ -30,15 +38,18 @@ public:
 
     // How long `name` (a user name or an e-mail address) from `address` must
     // still wait before this kind of attempt; zero when it may try.
-    std::chrono::seconds wait(Attempt attempt, const QString &name, const QString &address);
+    std::chrono::seconds wait(Attempt attempt, const QString &name, const QString &address,
+                              const QString &claimed = {});
     // Counts an attempt: a failed sign-in, or any registration or password mail.
-    void count(Attempt attempt, const QString &name, const QString &address);
+    void count(Attempt attempt, const QString &name, const QString &address,
+               const QString &claimed = {});
     // A right password clears that user's count at that address.
-    void signedIn(const QString &name, const QString &address);
+    void signedIn(const QString &name, const QString &address, const QString &claimed = {});
 
     // Attempts allowed before the waits begin.
     static constexpr int freePerName = 5;
     static constexpr int freePerAddress = 20;
+    static constexpr int freePerAccount = 20;
     static constexpr int freeRegistrations = 5;
     static constexpr int freeMailsPerAddress = 5;
     static constexpr int freeMailsPerName = 3;
@@ -48,7 +59,8 @@ private:
         QString key;
         int free;
     };
-    static QList<Key> keysOf(Attempt attempt, const QString &name, const QString &address);
+    static QList<Key> keysOf(Attempt attempt, const QString &name, const QString &address,
+                             const QString &claimed);
     std::chrono::seconds left(const QString &key);
 
     std::unique_ptr<ThrottleCounts> _counts;
