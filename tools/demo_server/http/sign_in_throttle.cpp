@@ -30,6 +30,12 @@ QList<SignInThrottle::Key> SignInThrottle::keysOf(Attempt attempt, const QString
                     {QStringLiteral("sign-in-account\n%1").arg(folded(name)), freePerAccount}};
         return {{QStringLiteral("sign-in\n%1\n%2").arg(folded(name), address), freePerName},
                 {QStringLiteral("sign-in\n%1").arg(address), freePerAddress}};
+    case Attempt::CompanyCode:
+        if (!claimed.isEmpty())
+            return {
+                {QStringLiteral("company-code\n%1 for %2").arg(address, claimed), freePerAddress},
+                {QStringLiteral("company-code\n%1").arg(address), freeCodesPerProxy}};
+        return {{QStringLiteral("company-code\n%1").arg(address), freePerAddress}};
     case Attempt::Registration:
         return {{QStringLiteral("register\n%1").arg(address), freeRegistrations}};
     case Attempt::PasswordMail:

@@ -32,7 +32,9 @@ public:
     using Clock = ThrottleCounts::Clock;
     using Now = std::function<Clock::time_point()>;
 
-    enum class Attempt { SignIn, Registration, PasswordMail };
+    // CompanyCode: a wrong company code given to change the server's address,
+    // counted per address as failed sign-ins are.
+    enum class Attempt { SignIn, Registration, PasswordMail, CompanyCode };
 
     explicit SignInThrottle(std::unique_ptr<ThrottleCounts> counts, Now now = &Clock::now);
 
@@ -50,6 +52,9 @@ public:
     static constexpr int freePerName = 5;
     static constexpr int freePerAddress = 20;
     static constexpr int freePerAccount = 20;
+    // Wrong company codes from every till behind a proxy the server was not
+    // told of, together: they cannot be told apart.
+    static constexpr int freeCodesPerProxy = 100;
     static constexpr int freeRegistrations = 5;
     static constexpr int freeMailsPerAddress = 5;
     static constexpr int freeMailsPerName = 3;
