@@ -263,8 +263,10 @@ private Q_SLOTS:
 
     // Behind a trusted proxy each till has its own address: wrong passwords
     // typed at one till do not shut the administrator out at another. Without
-    // the option the header is not believed, so changing it does not escape
-    // the throttle either.
+    // the option the header is not believed: a till's claimed address keeps
+    // its mistakes apart from the others', but making addresses up gains a
+    // guesser only the few more guesses its account's count across every
+    // address allows.
     void tillsBehindAProxyAreThrottledApart() {
         DemoServerProcess proxied({QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.1")});
         QVERIFY(proxied.start());
@@ -289,7 +291,7 @@ private Q_SLOTS:
 
         const QString direct = _server->api("/authentication/login");
         int status = 0;
-        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
+        for (int attempt = 0; attempt < 16 && status != 429; ++attempt)
             status = rawExchange("POST", direct, loginBody("nadie", "adivinanza"), {},
                                  from(QByteArray::number(attempt + 1) + ".0.0.1"))
                          .status;
@@ -309,7 +311,7 @@ private Q_SLOTS:
         QCOMPARE(known.text().replace("admin@cafeteria-el-ejido.example", "@"),
                  unknown.text().replace("nadie@example.com", "@"));
         int status = 0;
-        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
+        for (int attempt = 0; attempt < 16 && status != 429; ++attempt)
             status = rawExchange("POST", forgot, json({{"email", "nadie@example.com"}})).status;
         QCOMPARE(status, 429);
     }
@@ -317,7 +319,7 @@ private Q_SLOTS:
     void registrationsAreThrottled() {
         const QString registration = _server->api("/authentication/register");
         int status = 0;
-        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
+        for (int attempt = 0; attempt < 16 && status != 429; ++attempt)
             status =
                 rawExchange("POST", registration,
                             json({{"username", QStringLiteral("nuevo%1").arg(attempt)},

@@ -10,6 +10,7 @@
 #include "store/store.h"
 #include "store_opening.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
@@ -37,8 +38,10 @@ public:
 
     bool start() {
         QString error;
-        _store = openStore(StoreStart{.demo = true}, &error);
-        if (!_store || !_rights.load(&error)) {
+        _store = openStore(StoreStart{.seed = QStringLiteral(KELO_DEMO_SEED)}, &error);
+        QFile rights(QStringLiteral(KELO_DEMO_RIGHTS));
+        if (!_store || !rights.open(QIODevice::ReadOnly) ||
+            !_rights.read(rights.readAll(), &error)) {
             qWarning() << error;
             return false;
         }

@@ -51,7 +51,7 @@ public:
     // Attempts allowed before the waits begin.
     static constexpr int freePerName = 5;
     static constexpr int freePerAddress = 20;
-    static constexpr int freePerAccount = 20;
+    static constexpr int freePerAccount = 10;
     // Wrong company codes from every till behind a proxy the server was not
     // told of, together: they cannot be told apart.
     static constexpr int freeCodesPerProxy = 100;
