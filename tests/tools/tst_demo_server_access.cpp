@@ -170,6 +170,28 @@ private Q_SLOTS:
         QCOMPARE(company["apiUrl"], QJsonValue(QJsonValue::Null));
     }
 
+    // The server-address dialog is asked before any sign-in: a wrong company
+    // code is answered as an unknown one (404), and guesses from one address
+    // wait after a few, as wrong passwords do.
+    void companyCodesAreGuessedSlowly() {
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QString update = server.api("/companies/updateApiUrl");
+        const auto sent = [&](const QString &code) {
+            return rawExchange("POST", update,
+                               json({{"companyCode", code}, {"apiUrl", "https://tienda.example"}}))
+                .status;
+        };
+        QCOMPARE(sent("NOPE1234"), 404);
+        QCOMPARE(sent(""), 422);
+        int status = 404;
+        for (int attempt = 0; attempt < 30 && status == 404; ++attempt)
+            status = sent(QStringLiteral("GUESS%1").arg(attempt));
+        QCOMPARE(status, 429);
+        // The right code waits too, from that address: the wait is the address's.
+        QCOMPARE(sent("EJIDO"), 429);
+    }
+
     // A voucher's picture (a card slip, a cheque) is served at the address the
     // payment gives, which no one can guess from the payment's number.
     void voucherPicturesNeedTheirKey() {
