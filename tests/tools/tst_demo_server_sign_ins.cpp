@@ -36,7 +36,11 @@ public:
         _api.reset();
     }
 
-    bool start() {
+    struct Options {
+        int slowThreads = 0; // of each kind; 0: the server's own count
+        bool trustLocalProxy = false;
+    };
+    bool start(Options options = {}) {
         QString error;
         _store = openStore(StoreStart{.seed = QStringLiteral(KELO_DEMO_SEED)}, &error);
         QFile rights(QStringLiteral(KELO_DEMO_RIGHTS));
@@ -52,7 +56,15 @@ public:
                                              [now = SignInThrottle::Clock::now()] { return now; });
         _api = std::make_unique<ApiServer>(*_sessions, _rights, *_store);
         addAllRoutes(*_api, {*_store, *_sessions, *_throttle, nullptr});
-        _api->setSlowWorkHook([this](SlowWork kind) {
+        if (options.slowThreads > 0)
+            _api->setSlowWorkThreads(options.slowThreads, options.slowThreads);
+        if (options.trustLocalProxy)
+            _api->setTrustedProxies({QHostAddress(QHostAddress::LocalHost)});
+        _api->setSlowWorkHook([this](SlowWork kind, const QStringList &names) {
+            {
+                const QMutexLocker lock(&_mutex);
+                _started.append(names);
+            }
             if (!_holding.load() || kind != _held)
                 return;
             ++_waiting;
@@ -73,21 +85,50 @@ public:
         _holding = false;
         _gate.release(1000);
     }
+    // Lets one piece of held work go on.
+    void letOneGo() { _gate.release(1); }
+    // Whom each piece of slow work was for, in the order they started.
+    QList<QStringList> started() const {
+        const QMutexLocker lock(&_mutex);
+        return _started;
+    }
 
     ApiServer &api() { return *_api; }
 
+    Store &store() { return *_store; }
+
+    std::unique_ptr<QNetworkReply> post(const QString &path, const QJsonArray &rows,
+                                        const QString &token) {
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1%2").arg(_port).arg(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        return std::unique_ptr<QNetworkReply>(
+            _network.post(request, QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+    }
     std::unique_ptr<QNetworkReply> post(const QString &path, const QJsonObject &body,
-                                        const QString &token = {}) {
+                                        const QString &token = {},
+                                        const QByteArray &forwardedFor = {}) {
         QNetworkRequest request(
             QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1%2").arg(_port).arg(path)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         if (!token.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        if (!forwardedFor.isEmpty())
+            request.setRawHeader("X-Forwarded-For", forwardedFor);
         return std::unique_ptr<QNetworkReply>(
             _network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
     }
-    std::unique_ptr<QNetworkReply> signIn(const QString &user, const QString &password) {
-        return post("/authentication/login", {{"username", user}, {"password", password}});
+    // The access token of a sign-in; empty when it is refused.
+    QString tokenOf(const QString &user, const QString &password) {
+        const auto reply = signIn(user, password);
+        QTest::qWaitFor([&reply] { return reply->isFinished(); }, 30000);
+        return QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
+    }
+    std::unique_ptr<QNetworkReply> signIn(const QString &user, const QString &password,
+                                          const QByteArray &forwardedFor = {}) {
+        return post("/authentication/login", {{"username", user}, {"password", password}}, {},
+                    forwardedFor);
     }
 
 private:
@@ -102,6 +143,8 @@ private:
     std::atomic<SlowWork> _held{SlowWork::Hashing};
     std::atomic<int> _waiting{0};
     QSemaphore _gate;
+    mutable QMutex _mutex;
+    QList<QStringList> _started;
 };
 
 int statusOf(const QNetworkReply &reply) {
@@ -357,6 +400,12 @@ private Q_SLOTS:
             limits.count(Attempt::SignIn, "account admin", "10.0.0.10",
                          QStringLiteral("198.51.100.%1").arg(i));
         QVERIFY(limits.wait(Attempt::SignIn, "account admin", "10.0.0.10", "203.0.113.9") > 0s);
+        // Nor over many accounts: past a crowd's allowance the proxy waits.
+        QCOMPARE(limits.wait(Attempt::SignIn, "account nobody", "10.0.0.10", "203.0.113.8"), 0s);
+        for (int i = 0; i < SignInThrottle::freePerProxy; ++i)
+            limits.count(Attempt::SignIn, QStringLiteral("account %1").arg(i), "10.0.0.10",
+                         QStringLiteral("198.51.100.%1").arg(i % 200));
+        QVERIFY(limits.wait(Attempt::SignIn, "account nobody", "10.0.0.10", "203.0.113.8") > 0s);
     }
 
     // Sign-ins hash outside any transaction and off the writer: while every
@@ -365,11 +414,8 @@ private Q_SLOTS:
         ServerHere server;
         QVERIFY(server.start());
         // A sign-in that wrote: the route's next requests go to the writer first.
-        const auto first = server.signIn("admin", "Admin-2026");
-        QTRY_VERIFY_WITH_TIMEOUT(first->isFinished(), 30000);
-        QCOMPARE(statusOf(*first), 200);
-        const QString token =
-            QJsonDocument::fromJson(first->readAll()).object().value("token").toString();
+        const QString token = server.tokenOf("admin", "Admin-2026");
+        QVERIFY(!token.isEmpty());
 
         server.hold(SlowWork::Hashing);
         std::vector<std::unique_ptr<QNetworkReply>> signIns;
@@ -388,16 +434,86 @@ private Q_SLOTS:
         }
     }
 
+    // Hashes wait in a fair order: while one address, or many addresses at one
+    // account, flood with wrong passwords, a sign-in from a quiet address is
+    // the next hashed, however many of the flood's wait before it.
+    void aQuietSignInIsHashedBeforeAFlood_data() {
+        QTest::addColumn<bool>("oneAddress");
+        QTest::newRow("from one address") << true;
+        QTest::newRow("at one account from many addresses") << false;
+    }
+    void aQuietSignInIsHashedBeforeAFlood() {
+        QFETCH(bool, oneAddress);
+        ServerHere server;
+        QVERIFY(server.start({.slowThreads = 1, .trustLocalProxy = true}));
+        server.hold(SlowWork::Hashing);
+        std::vector<std::unique_ptr<QNetworkReply>> flood;
+        const auto guess = [&](int i) {
+            flood.push_back(server.signIn(
+                oneAddress ? QStringLiteral("user%1").arg(i) : "cajero", "not-the-password",
+                oneAddress ? "10.0.0.1" : "10.0.1." + QByteArray::number(i)));
+        };
+        guess(0);
+        QTRY_COMPARE_WITH_TIMEOUT(server.waiting(), 1, 30000);
+        for (int i = 1; i <= 3; ++i)
+            guess(i);
+        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing), 3, 30000);
+        const auto quiet = server.signIn("mesero", "Mesero-2026", "10.0.0.2");
+        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing), 4, 30000);
+
+        server.letOneGo();
+        QTRY_COMPARE_WITH_TIMEOUT(server.started().size(), 2, 30000);
+        QVERIFY2(server.started().at(1).contains("address 10.0.0.2"),
+                 qPrintable(server.started().at(1).join(", ")));
+        server.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(quiet->isFinished(), 30000);
+        QCOMPARE(statusOf(*quiet), 200);
+        for (const auto &reply : flood) {
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+            QCOMPARE(statusOf(*reply), 401);
+        }
+    }
+
+    // An address keeps only a few sign-ins waiting for a hash: the next is
+    // refused at once, and its turn comes again once they are done.
+    void anAddressKeepsAFewHashesWaiting() {
+        ServerHere server;
+        QVERIFY(server.start({.slowThreads = 1, .trustLocalProxy = true}));
+        server.hold(SlowWork::Hashing);
+        std::vector<std::unique_ptr<QNetworkReply>> waiting;
+        waiting.push_back(server.signIn("user0", "not-the-password", "10.0.0.1"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.waiting(), 1, 30000);
+        for (int i = 1; i <= ApiServer::hashesWaitingPerAddress; ++i)
+            waiting.push_back(
+                server.signIn(QStringLiteral("user%1").arg(i), "not-the-password", "10.0.0.1"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing),
+                                  ApiServer::hashesWaitingPerAddress, 30000);
+        const auto refused = server.signIn("cajero", "Cajero-2026", "10.0.0.1");
+        QTRY_VERIFY_WITH_TIMEOUT(refused->isFinished(), 30000);
+        QCOMPARE(statusOf(*refused), 429);
+        const auto elsewhere = server.signIn("cajero", "Cajero-2026", "10.0.0.2");
+        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing),
+                                  ApiServer::hashesWaitingPerAddress + 1, 30000);
+        server.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(elsewhere->isFinished(), 30000);
+        QCOMPARE(statusOf(*elsewhere), 200);
+        for (const auto &reply : waiting) {
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+            QCOMPARE(statusOf(*reply), 401);
+        }
+        const auto again = server.signIn("cajero", "Cajero-2026", "10.0.0.1");
+        QTRY_VERIFY_WITH_TIMEOUT(again->isFinished(), 30000);
+        QCOMPARE(statusOf(*again), 200);
+    }
+
     // A clean stop answers the slow work it finds at hand and refuses what
     // has not started: a print held when the stop begins is answered 503,
     // and the stop ends.
     void aStopAnswersThePrintsAtHand() {
         ServerHere server;
         QVERIFY(server.start());
-        const auto signedIn = server.signIn("admin", "Admin-2026");
-        QTRY_VERIFY_WITH_TIMEOUT(signedIn->isFinished(), 30000);
-        const QString token =
-            QJsonDocument::fromJson(signedIn->readAll()).object().value("token").toString();
+        const QString token = server.tokenOf("admin", "Admin-2026");
+        QVERIFY(!token.isEmpty());
         server.hold(SlowWork::Printing);
         std::vector<std::unique_ptr<QNetworkReply>> prints;
         for (int i = 0; i < 3; ++i)
@@ -413,6 +529,33 @@ private Q_SLOTS:
             QVERIFY(QString::fromUtf8(reply->readAll()).contains("stopping"));
         }
         QTRY_VERIFY(stopped);
+    }
+
+    // A stop does not wait for a long import: one that runs while the server
+    // stops keeps nothing and is answered 503, to be sent again.
+    void aStopEndsAnImportAtHand() {
+        ServerHere server;
+        QVERIFY(server.start());
+        const QString token = server.tokenOf("admin", "Admin-2026");
+        QVERIFY(!token.isEmpty());
+        QJsonArray rows;
+        for (int i = 0; i < 1000; ++i)
+            rows.append(QJsonObject{{"key", QString::number(1700000000 + i)},
+                                    {"ruc", QString::number(1700000000 + i)},
+                                    {"name", QStringLiteral("Cliente %1").arg(i)}});
+        // The stop closes the door to new connections: the import comes on
+        // one opened before it.
+        bool stopped = false;
+        server.api().stop(1h, [&stopped] { stopped = true; });
+        const auto import = server.post("/clients/migrateclients", rows, token);
+        QTRY_VERIFY_WITH_TIMEOUT(import->isFinished(), 30000);
+        QCOMPARE(statusOf(*import), 503);
+        QVERIFY(QString::fromUtf8(import->readAll()).contains("stopping"));
+        QTRY_VERIFY(stopped);
+        QCOMPARE(server.store()
+                     .value("SELECT COUNT(*) FROM clients WHERE body LIKE ?", {"%Cliente %"})
+                     .toLongLong(),
+                 0);
     }
 
     void refreshTokensExpire() {

@@ -26,13 +26,17 @@ Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString
     , _memo(memo) {
 }
 
-QVariant Call::outside(SlowWork kind, const QString &key, std::function<QVariant()> work) const {
+QVariant Call::outside(SlowWork kind, const QString &key, std::function<QVariant()> work,
+                       const QStringList &names) const {
     // Without a server's runs (a handler called alone) there is nothing to hand it to.
     if (!_memo)
         return work();
     if (const auto it = _memo->constFind(key); it != _memo->cend())
         return *it;
-    throw Deferred{kind, key, std::move(work)};
+    QStringList whom{QStringLiteral("address ") + _address};
+    if (!_userId.isEmpty())
+        whom.append(QStringLiteral("user ") + _userId);
+    throw Deferred{kind, key, std::move(work), whom + names};
 }
 
 Fields Call::fields() const {

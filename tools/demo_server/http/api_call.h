@@ -15,7 +15,7 @@
 class ReceivedRequest;
 
 // Slow work a request does outside its transaction (Call::outside), each kind
-// on a small pool of its own threads, so that neither the writer nor the
+// on a few threads of its own (FairQueue), so that neither the writer nor the
 // readers wait for it and one kind does not queue behind the other.
 enum class SlowWork { Hashing, Printing };
 
@@ -63,6 +63,8 @@ public:
         SlowWork kind;
         QString key;
         std::function<QVariant()> work;
+        // Whom it is for, the address first: the order of the slow work (FairQueue).
+        QStringList names;
     };
 
     // The value of `work`, kept under `key` for the request's runs. Slow work
@@ -71,8 +73,11 @@ public:
     // Deferred), the server does `work` on its pool for `kind`, with no
     // transaction open, and runs the request again. `work` must therefore own
     // what it reads, and `key` name every input, so that a run that reads
-    // other data asks for another value.
-    QVariant outside(SlowWork kind, const QString &key, std::function<QVariant()> work) const;
+    // other data asks for another value. The work is queued for the
+    // request's address and user, and for `names` (the account a sign-in
+    // names): a flood from one of them waits behind the others' work.
+    QVariant outside(SlowWork kind, const QString &key, std::function<QVariant()> work,
+                     const QStringList &names = {}) const;
 
 private:
     QByteArray _body;

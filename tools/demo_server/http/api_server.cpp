@@ -87,6 +87,11 @@ Reply diskFull() {
                                            "space is made; try again later."));
 }
 
+Reply tooMany() {
+    return Reply::text(429, QStringLiteral("Too many requests from this address wait for the "
+                                           "server; try again in a moment."));
+}
+
 Reply stoppingNow() {
     return Reply::text(503, QStringLiteral("The server is stopping; try again shortly."));
 }
@@ -101,9 +106,19 @@ ApiServer::ApiServer(Sessions &sessions, const Rights &rights, Store &store, QOb
     _writer.setMaxThreadCount(1);
     // Hashes and layouts are all processor: a few at a time, so that a flood
     // of them leaves cores to the small requests.
-    _hashing.setMaxThreadCount(std::clamp(QThread::idealThreadCount() / 2, 2, 4));
-    _printing.setMaxThreadCount(2);
+    setSlowWorkThreads(std::clamp(QThread::idealThreadCount() / 2, 2, 4), 2);
     _clock.start();
+}
+
+void ApiServer::setSlowWorkThreads(int hashing, int printing) {
+    // The prints one address may have waiting: a shop's tills behind one proxy.
+    constexpr int printsWaitingPerAddress = 16;
+    _hashing = std::make_unique<FairQueue>(hashing, hashesWaitingPerAddress);
+    _printing = std::make_unique<FairQueue>(printing, printsWaitingPerAddress);
+}
+
+FairQueue &ApiServer::queueOf(SlowWork kind) const {
+    return kind == SlowWork::Hashing ? *_hashing : *_printing;
 }
 
 ApiServer::~ApiServer() {
@@ -111,9 +126,13 @@ ApiServer::~ApiServer() {
     // pools hand requests to each other until all are done.
     _stopping = true;
     for (int round = 0; round < 3; ++round) {
-        for (QThreadPool *pool : {&_readers, &_hashing, &_printing, &_writer}) {
+        for (QThreadPool *pool : {&_readers, &_writer}) {
             pool->clear();
             pool->waitForDone();
+        }
+        for (FairQueue *queue : {_hashing.get(), _printing.get()}) {
+            queue->clear();
+            queue->waitForDone();
         }
     }
 }
@@ -209,15 +228,16 @@ void ApiServer::doSlowWork(const QPointer<Connection> &to, const WorkPointer &wo
         deliver(to, work, busy());
         return;
     }
-    QThreadPool &pool = deferred.kind == SlowWork::Hashing ? _hashing : _printing;
-    pool.start([this, to, work, deferred = std::move(deferred)] {
+    const QStringList names = deferred.names;
+    const bool queued = queueOf(deferred.kind).start(names, [this, to, work, deferred] {
         const StopScope scope(_stopping);
+        // What a stop finds waiting is answered at once.
         if (_stopping.load()) {
             deliver(to, work, stoppingNow());
             return;
         }
         if (_slowWorkHook)
-            _slowWorkHook(deferred.kind);
+            _slowWorkHook(deferred.kind, deferred.names);
         try {
             work->memo.insert(deferred.key, deferred.work());
         } catch (const Refusal &refusal) {
@@ -232,6 +252,8 @@ void ApiServer::doSlowWork(const QPointer<Connection> &to, const WorkPointer &wo
         }
         proceed(to, work, Intent::Read);
     });
+    if (!queued)
+        deliver(to, work, tooMany());
 }
 
 void ApiServer::deliver(const QPointer<Connection> &connection, const WorkPointer &work,

@@ -2,6 +2,7 @@
 
 #include "http/api_call.h"
 #include "http/connection.h"
+#include "http/fair_queue.h"
 #include "http/received_request.h"
 #include "http/reply.h"
 #include "store/database.h"
@@ -47,8 +48,9 @@ class Store;
 // server holds it), or its disk is full, requests get 503.
 //
 // Slow work (password hashes, a document's layout) runs outside any
-// transaction, on pools of its own (Call::outside): a flood of sign-ins or of
-// prints takes neither the writer nor the readers. A clean stop (stop())
+// transaction, on a few threads of its own for each kind, in a fair order
+// (Call::outside, FairQueue): a flood of sign-ins or of prints takes neither
+// the writer nor the readers, nor the turn of a quiet address. A clean stop (stop())
 // refuses (503) the slow work that has not started and asks the work at hand
 // to end early (stopping()), so every request taken is answered in a bounded
 // time.
@@ -56,6 +58,9 @@ class ApiServer : public QAbstractHttpServer {
     Q_OBJECT
 public:
     enum class Access { Anonymous, SignedIn };
+    // Sign-ins one address may have waiting for a hash: a few tills behind one
+    // proxy sign in at once; more is a flood, refused (429) before it is hashed.
+    static constexpr int hashesWaitingPerAddress = 8;
     using Handler = std::function<Reply(const Call &)>;
 
     ApiServer(Sessions &sessions, const Rights &rights, Store &store, QObject *parent = nullptr);
@@ -68,8 +73,14 @@ public:
     // Where each request is written down; nowhere by default.
     void setAccessLog(AccessLog *log) { _log = log; }
     // For the tests: runs on the pool's thread before each piece of slow work,
-    // so that a test can hold it there.
-    void setSlowWorkHook(std::function<void(SlowWork)> hook) { _slowWorkHook = std::move(hook); }
+    // with whom it is for (Call::Deferred::names), so that a test can hold it
+    // there and see the order.
+    using SlowWorkHook = std::function<void(SlowWork, const QStringList &names)>;
+    void setSlowWorkHook(SlowWorkHook hook) { _slowWorkHook = std::move(hook); }
+    // For the tests: the threads of each kind of slow work; before listen().
+    void setSlowWorkThreads(int hashing, int printing);
+    // The pieces of slow work of a kind queued and not started.
+    int slowWorkWaiting(SlowWork kind) const { return queueOf(kind).waiting(); }
     // Whether the server that runs the work at hand on this thread is
     // stopping: long work checks it and gives up (see ServerStopping).
     static bool stopping();
@@ -138,6 +149,7 @@ private:
                 Database::Intent intent) const;
     Reply checkedRun(const Route &route, Work &work, std::optional<qint64> id) const;
     Reply health() const;
+    FairQueue &queueOf(SlowWork kind) const;
 
     // The address a request comes from: its sender's, or the client's that a
     // trusted proxy forwarded it for.
@@ -155,9 +167,9 @@ private:
     AccessLog *_log = nullptr;
     QThreadPool _readers;
     QThreadPool _writer;
-    QThreadPool _hashing;
-    QThreadPool _printing;
-    std::function<void(SlowWork)> _slowWorkHook;
+    std::unique_ptr<FairQueue> _hashing;
+    std::unique_ptr<FairQueue> _printing;
+    SlowWorkHook _slowWorkHook;
     std::atomic<bool> _stopping{false};
     // Since when writes fail for a full disk (on _clock), or -1: /health says so.
     mutable std::atomic<qint64> _fullSince{-1};

@@ -149,19 +149,20 @@ bool matches(const QJsonObject &stored, const QString &password) {
     // on, after the same work as any other refusal.
     const bool usable =
         !salt.isEmpty() && !expected.isEmpty() && count > 0 && count <= 10 * iterations;
-    const int spent = usable ? count : 0;
     const QByteArray hash =
         usable ? derive(password.toUtf8(), salt, count, int(expected.size())) : QByteArray();
-    // The rest of today's cost, on a throw-away salt: an older hash costs no less.
-    if (spent < iterations)
-        (void)derive(password.toUtf8(), QByteArrayLiteral("kelo-even-cost"), iterations - spent,
-                     digestSize);
-    if (!usable)
-        return false;
     char difference = 0;
     for (qsizetype i = 0; i < hash.size(); ++i)
         difference |= char(hash.at(i) ^ expected.at(i));
-    return hash.size() == expected.size() && difference == 0;
+    const bool same = usable && hash.size() == expected.size() && difference == 0;
+    // A refusal costs at least today's work, on a throw-away salt, whatever
+    // was stored. A right password with an older hash is not padded: its hash
+    // is made again at today's cost next, and its success tells nothing new.
+    const int spent = usable ? count : 0;
+    if (!same && spent < iterations)
+        (void)derive(password.toUtf8(), QByteArrayLiteral("kelo-even-cost"), iterations - spent,
+                     digestSize);
+    return same;
 }
 
 qint64 roundsWorked() {

@@ -14,9 +14,9 @@ constexpr int iterations = 600'000;
 
 QJsonObject make(const QString &password);
 // Whether `password` is the one `stored` was made from; every byte is
-// compared, so the time taken tells nothing of where they differ. It spends
-// at least today's cost whatever `stored` is (an older, cheaper hash, none of
-// ours), so the time of a refusal tells nothing of which accounts exist.
+// compared, so the time taken tells nothing of where they differ. A refusal
+// spends at least today's cost whatever `stored` is (an older, cheaper hash,
+// none of ours), so its time tells nothing of which accounts exist.
 bool matches(const QJsonObject &stored, const QString &password);
 // Whether `stored` was made at today's cost.
 bool isCurrent(const QJsonObject &stored);

@@ -27,7 +27,8 @@ QList<SignInThrottle::Key> SignInThrottle::keysOf(Attempt attempt, const QString
         if (!claimed.isEmpty())
             return {{QStringLiteral("sign-in\n%1\n%2 for %3").arg(folded(name), address, claimed),
                      freePerName},
-                    {QStringLiteral("sign-in-account\n%1").arg(folded(name)), freePerAccount}};
+                    {QStringLiteral("sign-in-account\n%1").arg(folded(name)), freePerAccount},
+                    {QStringLiteral("sign-in-proxy\n%1").arg(address), freePerProxy}};
         return {{QStringLiteral("sign-in\n%1\n%2").arg(folded(name), address), freePerName},
                 {QStringLiteral("sign-in\n%1").arg(address), freePerAddress}};
     case Attempt::CompanyCode:

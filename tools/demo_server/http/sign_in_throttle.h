@@ -25,8 +25,9 @@
 // anyone may write). Then a sign-in counts per user and claimed address, so
 // that one till's mistakes do not lock the others out, and per user across
 // every address (freePerAccount), so that claims made up for each guess do
-// not multiply the guesses; there is no count per address, which would be
-// everyone's.
+// not multiply the guesses at one account; and per proxy, whatever it claims,
+// with room for all its tills (freePerProxy), so that claims made up do not
+// multiply the guesses spread over many accounts either.
 class SignInThrottle {
 public:
     using Clock = ThrottleCounts::Clock;
@@ -52,6 +53,7 @@ public:
     static constexpr int freePerName = 5;
     static constexpr int freePerAddress = 20;
     static constexpr int freePerAccount = 10;
+    static constexpr int freePerProxy = 100;
     // Wrong company codes from every till behind a proxy the server was not
     // told of, together: they cannot be told apart.
     static constexpr int freeCodesPerProxy = 100;

@@ -78,13 +78,17 @@ QString oneTimeToken() {
 }
 
 // Whether `password` is the one `stored` was made from: worked out outside
-// any transaction, off the writer (Call::outside).
-bool matches(const Call &call, const QJsonObject &stored, const QString &password) {
+// any transaction, off the writer (Call::outside), in its turn among the
+// sign-ins at the account `counted` (a flood of guesses at one account waits
+// behind the others).
+bool matches(const Call &call, const QJsonObject &stored, const QString &password,
+             const QString &counted) {
     const QString key = QStringLiteral("matches ") +
                         QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
     return call
         .outside(SlowWork::Hashing, key,
-                 [stored, password] { return PasswordHash::matches(stored, password); })
+                 [stored, password] { return PasswordHash::matches(stored, password); },
+                 {QStringLiteral("sign-in ") + counted.toCaseFolded()})
         .toBool();
 }
 
@@ -162,7 +166,7 @@ Reply signIn(const Resources &r, const Call &call) {
     const QString counted = throttledName(user, name);
     refuseWaiting(r.throttle, Attempt::SignIn, counted, call.address(), call.claimedAddress());
     const QJsonObject stored = user ? user->passwordHash() : unknownUsersPassword();
-    const bool right = matches(call, stored, password) && user;
+    const bool right = matches(call, stored, password, counted) && user;
     const bool authorized = right && user->isAuthorized();
     // A hash made at an earlier, lower cost is made again at today's.
     const QJsonObject upgraded = authorized && !PasswordHash::isCurrent(stored)

@@ -68,7 +68,9 @@ DocumentPdf::Document sampleDocument(const QString &type) {
     DocumentPdf::Document sample{
         .title = title,
         .number = QStringLiteral("001-001-000000001"),
-        .createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
+        // To the minute: the layout is made outside the request's runs and
+        // kept by the page it lays out, which must be the same in each run.
+        .createdAt = QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:00'Z'"),
         .client = QJsonObject{{QStringLiteral("name"), QStringLiteral("Consumidor final")},
                               {QStringLiteral("ruc"), QStringLiteral("9999999999999")}},
         .figures = {.subtotal = Money::cents(500),
