@@ -6,10 +6,13 @@
 // 1,000-line order. The small requests' median and worst are printed beside
 // the idle ones. On an SQLite file by default; given a PostgreSQL connection
 // text, on two servers sharing that database, the small requests going to
-// the first and the heavy work to the second. Not a test (about two minutes):
-// run it by hand (see benchmarks/CMakeLists.txt):
-//   bench_fairness build-release/kelo-demo-server [postgresql://user@host:port/db] [seconds]
+// the first and the heavy work to the second ("postgres": on a throw-away
+// cluster of its own). Not a test (a few minutes): run it by hand (see
+// benchmarks/CMakeLists.txt):
+//   bench_fairness build-release/kelo-demo-server [postgres|postgresql://user@host:port/db]
+//   [rounds]
 #include "demo_server_exchange.h"
+#include "postgres_cluster.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -169,16 +172,14 @@ struct Figures {
     }
 };
 
-// The small requests, one after the other, for `seconds`.
-std::map<QString, Figures> probe(const Server &server, const QString &token, int seconds) {
+// The small requests, one after the other, `rounds` times.
+std::map<QString, Figures> probe(const Server &server, const QString &token, int rounds) {
     QNetworkAccessManager network;
     std::map<QString, Figures> figures;
     const QByteArray oneLine = json(order(1));
     const QByteArray signIn =
         json(QJsonObject{{"username", "cajero"}, {"password", "Cajero-2026"}});
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < seconds * 1000) {
+    for (int round = 0; round < rounds; ++round) {
         const std::pair<QString, DemoServerAnswer> answers[] = {
             {"read", exchange(network, server.api("/clients?page=1"), {}, token)},
             {"write", exchange(network, server.api("/orders/create"), oneLine, token)},
@@ -198,11 +199,19 @@ int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() < 2)
-        return fail("usage: bench_fairness <kelo-demo-server> [postgresql://...] [seconds]");
+        return fail(
+            "usage: bench_fairness <kelo-demo-server> [postgres|postgresql://...] [rounds]");
     const bool shared = arguments.size() > 2 && arguments.at(2).startsWith("postgres");
-    const int seconds = arguments.size() > (shared ? 3 : 2) ? arguments.last().toInt() : 10;
+    const int rounds = arguments.size() > (shared ? 3 : 2) ? arguments.last().toInt() : 20;
     QTemporaryDir folder;
-    const QString data = shared ? arguments.at(2) : folder.filePath("fairness.db");
+    QString data = shared ? arguments.at(2) : folder.filePath("fairness.db");
+    PostgresCluster cluster;
+    if (data == QLatin1String("postgres")) {
+        QString why;
+        if (!cluster.start(&why) || !cluster.createDatabase("fairness", &why))
+            return fail(why);
+        data = cluster.connection("fairness");
+    }
 
     Server small(arguments.at(1), data);
     if (!small.awaitAddress())
@@ -278,8 +287,8 @@ int main(int argc, char *argv[]) {
          }},
     };
 
-    std::printf("%s, %d s per kind; milliseconds, median / worst (failed)\n",
-                shared ? "two servers on PostgreSQL" : "one server on SQLite", seconds);
+    std::printf("%s, %d rounds per kind; milliseconds, median / worst (failed)\n",
+                shared ? "two servers on PostgreSQL" : "one server on SQLite", rounds);
     std::printf("%-40s %-20s %-20s %-20s %s\n", "beside", "read", "write", "sign-in",
                 "heavy requests answered");
     for (const auto &[name, start] : kinds) {
@@ -289,7 +298,7 @@ int main(int argc, char *argv[]) {
         ramp.start();
         while (load && ramp.elapsed() < 1000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        const auto figures = probe(small, token, seconds);
+        const auto figures = probe(small, token, rounds);
         QString answered;
         if (load) {
             load->stop();
