@@ -21,12 +21,19 @@
 #include <QTest>
 
 #include <atomic>
+#include <list>
 #include <memory>
 
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+// How a ServerHere differs from the server's defaults.
+struct HereOptions {
+    int slowThreads = 0; // of each kind; 0: the server's own count
+    bool trustLocalProxy = false;
+};
+
 // A whole server in this process, on the sample shop in memory, whose slow
 // work of a kind can be held where it starts until the test lets it go.
 class ServerHere {
@@ -36,11 +43,7 @@ public:
         _api.reset();
     }
 
-    struct Options {
-        int slowThreads = 0; // of each kind; 0: the server's own count
-        bool trustLocalProxy = false;
-    };
-    bool start(Options options = {}) {
+    bool start(HereOptions options = {}) {
         QString error;
         _store = openStore(StoreStart{.seed = QStringLiteral(KELO_DEMO_SEED)}, &error);
         QFile rights(QStringLiteral(KELO_DEMO_RIGHTS));
@@ -114,10 +117,13 @@ public:
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         if (!token.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        // A till behind the proxy comes on a connection of its own: a client
+        // sends only a few requests at once on its connections.
+        QNetworkAccessManager &network = forwardedFor.isEmpty() ? _network : _tills.emplace_back();
         if (!forwardedFor.isEmpty())
             request.setRawHeader("X-Forwarded-For", forwardedFor);
         return std::unique_ptr<QNetworkReply>(
-            _network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
+            network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
     }
     // The access token of a sign-in; empty when it is refused.
     QString tokenOf(const QString &user, const QString &password) {
@@ -138,6 +144,7 @@ private:
     std::unique_ptr<SignInThrottle> _throttle;
     std::unique_ptr<ApiServer> _api;
     QNetworkAccessManager _network;
+    std::list<QNetworkAccessManager> _tills;
     quint16 _port = 0;
     std::atomic<bool> _holding{false};
     std::atomic<SlowWork> _held{SlowWork::Hashing};
@@ -542,7 +549,7 @@ private Q_SLOTS:
         for (int i = 0; i < 1000; ++i)
             rows.append(QJsonObject{{"key", QString::number(1700000000 + i)},
                                     {"ruc", QString::number(1700000000 + i)},
-                                    {"name", QStringLiteral("Cliente %1").arg(i)}});
+                                    {"name", QStringLiteral("Importado %1").arg(i)}});
         // The stop closes the door to new connections: the import comes on
         // one opened before it.
         bool stopped = false;
@@ -553,7 +560,7 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(import->readAll()).contains("stopping"));
         QTRY_VERIFY(stopped);
         QCOMPARE(server.store()
-                     .value("SELECT COUNT(*) FROM clients WHERE body LIKE ?", {"%Cliente %"})
+                     .value("SELECT COUNT(*) FROM clients WHERE body LIKE ?", {"%Importado %"})
                      .toLongLong(),
                  0);
     }
