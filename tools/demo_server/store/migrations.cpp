@@ -3,6 +3,7 @@
 #include "store/database.h"
 #include "store/document_figures.h"
 #include "store/money.h"
+#include "store/rows/order_row.h"
 #include "store/table_shapes.h"
 
 #include <QJsonArray>
@@ -431,12 +432,41 @@ Migration searchedParts() {
         sqlite += searchParts(table);
     return {11, {}, sqlite};
 }
+
+// Each request key with its body's fingerprint, so that the key sent with
+// another body is told apart (RequestKeys); keys kept before have none.
+Migration requestKeyBodies() {
+    return {12, {QStringLiteral("ALTER TABLE request_keys ADD COLUMN body_hash TEXT")}};
+}
+
+// Whether an order waits in the kitchen (TableShape), beside each order: the
+// board shows every order with units to serve, an invoiced one too, and reads
+// them through an index instead of from every order ever made. The orders
+// completed before, which the board never showed, were served outside it:
+// they do not come back to it.
+Migration kitchenOrders() {
+    const auto fill = [](Database &database) {
+        for (const auto &[seq, body] : storedRows(database, QStringLiteral("orders"))) {
+            const OrderRow order(body);
+            const bool open = order.state() == QLatin1String("Active") ||
+                              order.state() == QLatin1String("Created");
+            database.run(QStringLiteral("UPDATE orders SET kitchen_waiting = ? WHERE seq = ?"),
+                         {int(open && order.waitsInKitchen()), seq});
+        }
+    };
+    return {13,
+            {QStringLiteral("ALTER TABLE orders ADD COLUMN kitchen_waiting BIGINT"),
+             QStringLiteral("CREATE INDEX orders_kitchen_waiting ON orders (kitchen_waiting)")},
+            {},
+            {},
+            fill};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
-    static const QList<Migration> steps{first(),     textSearches(),   drawers(),
-                                        templates(), amountsInCents(), signIns(),
-                                        figures(),   importParts(),    drawerOpenings(),
-                                        requestKeys(), searchedParts()};
+    static const QList<Migration> steps{
+        first(),         textSearches(),     drawers(),      templates(),      amountsInCents(),
+        signIns(),       figures(),          importParts(),  drawerOpenings(), requestKeys(),
+        searchedParts(), requestKeyBodies(), kitchenOrders()};
     return steps;
 }

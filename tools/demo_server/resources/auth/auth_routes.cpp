@@ -9,6 +9,7 @@
 #include "http/sign_in_throttle.h"
 #include "mail/account_mail.h"
 #include "mail/mailer.h"
+#include "resources/drawer/drawer_day.h"
 #include "resources/shared/records.h"
 #include "store/rows/company_row.h"
 #include "store/rows/role_row.h"
@@ -141,6 +142,14 @@ void refuseWaiting(SignInThrottle &throttle, SignInThrottle::Attempt attempt, co
         throw Refusal(429,
                       QStringLiteral("Too many attempts; try again in %1 s.").arg(wait.count()));
 }
+// The user's record as the program reads it, with the state of the user's
+// drawer of today: "isCashboxClosed" true or false, absent while there is none.
+QJsonObject withCashbox(QJsonObject current, const Store &store, const QString &userId) {
+    const drawer::DrawerState state = drawer::stateOf(store, userId, QDate::currentDate());
+    if (state != drawer::DrawerState::None)
+        current.insert(QStringLiteral("isCashboxClosed"), state == drawer::DrawerState::Closed);
+    return current;
+}
 } // namespace
 
 namespace auth {
@@ -202,13 +211,14 @@ Reply currentUser(const Resources &r, const Call &call) {
     const auto secrets = Rights::holdsAny(call.granted(), {QStringLiteral("/settings/company")})
                              ? Records::Secrets::Given
                              : Records::Secrets::Left;
-    return Reply::json(QJsonObject{
-        {QStringLiteral("user"),
-         Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
-        {QStringLiteral("role"), role ? role->value("name") : QJsonValue(QString())},
-        {QStringLiteral("roleRoutes"), role ? role->value("routes") : QJsonValue(QJsonArray())},
-        {QStringLiteral("isCashboxClosed"), false},
-    });
+    return Reply::json(withCashbox(
+        {
+            {QStringLiteral("user"),
+             Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
+            {QStringLiteral("role"), role ? role->value("name") : QJsonValue(QString())},
+            {QStringLiteral("roleRoutes"), role ? role->value("routes") : QJsonValue(QJsonArray())},
+        },
+        r.store, call.userId()));
 }
 
 // A new account has no role until an administrator grants one, so it cannot
