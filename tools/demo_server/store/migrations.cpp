@@ -1,11 +1,13 @@
 #include "store/migrations.h"
 
+#include "store/account_links.h"
 #include "store/database.h"
 #include "store/document_figures.h"
 #include "store/money.h"
 #include "store/rows/order_row.h"
 #include "store/table_shapes.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -461,12 +463,29 @@ Migration kitchenOrders() {
             {},
             fill};
 }
+
+// The account links' tokens, which users' records kept in clear, kept as
+// their SHA-256 with the moment they expire (AccountLinks), from this step.
+Migration hashedLinks() {
+    const auto convert = [](Database &database) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        for (const auto &[seq, body] : storedRows(database, QStringLiteral("users"))) {
+            QJsonObject user = body;
+            AccountLinks::hashClearTokens(user, now);
+            if (user != body)
+                database.run(
+                    QStringLiteral("UPDATE users SET body = ? WHERE seq = ?"),
+                    {QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)), seq});
+        }
+    };
+    return {14, {}, {}, {}, convert};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
     static const QList<Migration> steps{
-        first(),         textSearches(),     drawers(),      templates(),      amountsInCents(),
-        signIns(),       figures(),          importParts(),  drawerOpenings(), requestKeys(),
-        searchedParts(), requestKeyBodies(), kitchenOrders()};
+        first(),         textSearches(),     drawers(),       templates(),      amountsInCents(),
+        signIns(),       figures(),          importParts(),   drawerOpenings(), requestKeys(),
+        searchedParts(), requestKeyBodies(), kitchenOrders(), hashedLinks()};
     return steps;
 }
