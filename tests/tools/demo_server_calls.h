@@ -31,26 +31,35 @@ inline QStringList beforeTheJoinedTextsStep() {
 }
 
 // The SQLite statements that take a database back to before the step that
+// marks the orders waiting in the kitchen (step 13), without changing its
+// schema version.
+inline QStringList beforeTheKitchenStep() {
+    return {QStringLiteral("DROP INDEX orders_kitchen_waiting"),
+            QStringLiteral("ALTER TABLE orders DROP COLUMN kitchen_waiting")};
+}
+
+// The SQLite statements that take a database back to before the step that
 // keeps the dashboard's and the drawer's figures beside the rows (step 7) and
 // the steps after it (the import parts, the drawer's openings, the request
 // keys, the joined searched texts, the orders waiting in the kitchen), as an
 // earlier server left it.
 inline QStringList beforeTheFiguresStep() {
-    QStringList statements{
+    QStringList statements = beforeTheKitchenStep();
+    statements += QStringList{
         QStringLiteral("DROP TABLE document_lines"),
         QStringLiteral("DROP TABLE import_parts"),
         QStringLiteral("DROP TABLE drawer_openings"),
         QStringLiteral("DROP TABLE request_keys"),
         QStringLiteral("DELETE FROM schema_version WHERE version >= 7"),
     };
-    for (const char *index : {"invoices_figures", "invoices_client_first", "creditNotes_figures",
-                              "orders_figures", "invoices_day", "creditNotes_day",
-                              "payments_invoice", "refunds_credit_note", "orders_kitchen_waiting"})
+    for (const char *index :
+         {"invoices_figures", "invoices_client_first", "creditNotes_figures", "orders_figures",
+          "invoices_day", "creditNotes_day", "payments_invoice", "refunds_credit_note"})
         statements.append(QStringLiteral("DROP INDEX %1").arg(QLatin1String(index)));
     const QList<std::pair<const char *, QStringList>> added{
         {"invoices", {"user_id", "live", "created_ms", "dated_ms"}},
         {"creditNotes", {"user_id", "live", "created_ms"}},
-        {"orders", {"user_id", "live", "created_ms", "kitchen_waiting"}},
+        {"orders", {"user_id", "live", "created_ms"}},
         {"payments", {"invoice_id", "payment_type", "paid"}},
         {"refunds", {"credit_note_id", "payment_type", "paid"}},
     };
