@@ -259,7 +259,7 @@ Reply erpPull(const Resources &r, const Call &) {
     return Reply::done();
 }
 
-// The company code identifies the shop; an unknown one answers 500, which
+// The company code identifies the shop; an unknown one answers 404, which
 // the client reads as "company not found".
 // Asked before any sign-in (the server-address dialog): the company code is
 // its one secret, so guesses are throttled like passwords, a wrong code is
