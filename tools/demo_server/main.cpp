@@ -5,12 +5,14 @@
 #include "http/access_log.h"
 #include "http/database_sessions.h"
 #include "http/database_throttle_counts.h"
+#include "http/password_hash.h"
 #include "http/rights.h"
 #include "http/sign_in_throttle.h"
 #include "http/stop_signals.h"
 #include "mail/mailer.h"
 #include "new_shop.h"
 #include "password_prompt.h"
+#include "resources/auth/password_rule.h"
 #include "resources/company/company_mode.h"
 #include "resources/routes.h"
 #include "server_options.h"
@@ -44,10 +46,10 @@ void tellNewShop(const QString &code) {
 // A new shop's administrator password: from the environment, else typed twice
 // on the terminal.
 std::optional<QString> adminPassword(QString *error) {
-    const QString rule = QStringLiteral("8 to 128 characters");
+    const QString rule = PasswordRule::described();
     if (qEnvironmentVariableIsSet("KELO_ADMIN_PASSWORD")) {
         const QString password = qEnvironmentVariable("KELO_ADMIN_PASSWORD");
-        if (NewShop::isAcceptable(password))
+        if (PasswordRule::accepts(password))
             return password;
         *error = QStringLiteral("KELO_ADMIN_PASSWORD must have %1.").arg(rule);
         return std::nullopt;
@@ -62,7 +64,7 @@ std::optional<QString> adminPassword(QString *error) {
                                 "KELO_ADMIN_PASSWORD (or use --demo for the sample shop).");
         return std::nullopt;
     }
-    if (!NewShop::isAcceptable(*first)) {
+    if (!PasswordRule::accepts(*first)) {
         *error = QStringLiteral("the password must have %1.").arg(rule);
         return std::nullopt;
     }
@@ -116,6 +118,30 @@ int newShop(const StoreStart &start) {
     return 0;
 }
 
+// The tests sign in to the sample shop hundreds of times: they may lower the
+// cost of its password hashes with this variable. Never a shop's: honoured
+// with --demo only, and said at every start.
+const char *const testCostVariable = "KELO_TEST_PASSWORD_ROUNDS";
+
+bool lowerCostForTests(const ServerOptions &options, QString *error) {
+    if (!qEnvironmentVariableIsSet(testCostVariable))
+        return true;
+    bool number = false;
+    const int rounds = qEnvironmentVariable(testCostVariable).toInt(&number);
+    if (!options.demo || !number || rounds < 1 || rounds > PasswordHash::iterations) {
+        *error = QStringLiteral("%1 is for the tests' sample shop (--demo) only, and takes a "
+                                "number of rounds from 1 to %2.")
+                     .arg(QString::fromLatin1(testCostVariable))
+                     .arg(PasswordHash::iterations);
+        return false;
+    }
+    PasswordHash::setCostForTests(rounds);
+    consoleLine(QStringLiteral("password hashes are made at %1 rounds (%2), for tests only.")
+                    .arg(rounds)
+                    .arg(QString::fromLatin1(testCostVariable)));
+    return true;
+}
+
 QString shownAddress(const QHostAddress &address, quint16 port) {
     const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
                              ? QStringLiteral("[%1]").arg(address.toString())
@@ -140,7 +166,7 @@ int main(int argc, char *argv[]) {
 
     QString error;
     const auto options = ServerOptions::read(app.arguments(), &error);
-    if (!options)
+    if (!options || !lowerCostForTests(*options, &error))
         return fail(error, badConfiguration);
 
     bool withoutPassword = false;
@@ -159,6 +185,7 @@ int main(int argc, char *argv[]) {
     if (!opened)
         return fail(error, withoutPassword ? badConfiguration : 1);
     Store &store = *opened;
+    store.setWriteWait(options->writeWait);
     if (!newShopCode.isEmpty())
         tellNewShop(newShopCode);
     if (!options->companyMode.isEmpty() && !setCompanyMode(store, options->companyMode, &error))

@@ -9,26 +9,25 @@
 #include "http/sign_in_throttle.h"
 #include "mail/account_mail.h"
 #include "mail/mailer.h"
+#include "resources/auth/password_rule.h"
+#include "resources/drawer/drawer_day.h"
 #include "resources/shared/records.h"
+#include "store/account_links.h"
 #include "store/rows/company_row.h"
 #include "store/rows/role_row.h"
 #include "store/rows/user_row.h"
 #include "store/store.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRandomGenerator>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 using Attempt = SignInThrottle::Attempt;
 const QString usersTable = QStringLiteral("users");
-
-QByteArray randomBytes(int size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
-    return bytes;
-}
 
 // The user whose user name or e-mail address this is, in any case.
 std::optional<UserRow> userNamed(const Store &store, const QString &name) {
@@ -45,45 +44,62 @@ QJsonObject pairOf(const Sessions::Pair &pair) {
             {QStringLiteral("refreshToken"), pair.refreshToken}};
 }
 
-// The user of the "email" of a mailed link whose "token" is the one kept
-// under `tokenKey`; the token is used up.
-QJsonObject linkedUser(const Store &store, const Fields &body, const char *tokenKey) {
+// The user of the "email" of a mailed link of `kind` whose "token" still
+// works; the token is used up.
+QJsonObject linkedUser(const Store &store, const Fields &body, AccountLinks::Kind kind) {
     const auto user = userNamed(store, body.filledText("email", Limits::Length::email));
     if (!user)
         throw Refusal::notFound(QStringLiteral("There is no user with that e-mail address."));
-    const QString expected = user->text(tokenKey);
-    if (expected.isEmpty() || body.text("token") != expected)
-        throw Refusal::badInput(QStringLiteral("The link is not valid or was used already."));
     QJsonObject used = user->json();
-    used.remove(QLatin1String(tokenKey));
+    if (!AccountLinks::opens(used, kind, body.text("token"), QDateTime::currentMSecsSinceEpoch()))
+        throw Refusal::badInput(
+            QStringLiteral("The link is not valid, was used already or has expired."));
+    AccountLinks::useUp(used, kind);
     return used;
 }
 
+// The "password" of a request, as every account's password must be.
+QString acceptedPassword(const Fields &body) {
+    const QString password = body.filledText("password", Limits::Length::password);
+    if (!PasswordRule::accepts(password))
+        throw Refusal::badInput(
+            QStringLiteral("A password has %1.").arg(PasswordRule::described()));
+    return password;
+}
+
 // An unknown user and a wrong password get the same answer, after the same
-// work: a password is hashed either way.
+// work: a password is hashed either way, at today's cost (PasswordHash::matches).
 QJsonObject unknownUsersPassword() {
     static const QJsonObject none = PasswordHash::make(QString());
     return none;
 }
 
-QString oneTimeToken() {
-    return QString::fromLatin1(
-        randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+// What the throttle counts a sign-in under: the account, whichever of its
+// user name and e-mail address was typed; the typed name when none has it.
+QString throttledName(const std::optional<UserRow> &user, const QString &typed) {
+    return user ? QStringLiteral("account ") + user->userId() : typed;
 }
 
-// Whether `password` is the one `stored` was made from. Worked out before
-// anything is written, once for the request's runs (see Call::remembered).
-bool matches(const Call &call, const QJsonObject &stored, const QString &password) {
+// Whether `password` is the one `stored` was made from: worked out outside
+// any transaction, off the writer (Call::outside), in its turn among the
+// sign-ins at the account `counted` (a flood of guesses at one account waits
+// behind the others).
+bool matches(const Call &call, const QJsonObject &stored, const QString &password,
+             const QString &counted) {
     const QString key = QStringLiteral("matches ") +
                         QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
-    return call.remembered(key, [&] { return PasswordHash::matches(stored, password); }).toBool();
+    return call
+        .outside(SlowWork::Hashing, key,
+                 [stored, password] { return PasswordHash::matches(stored, password); },
+                 {QStringLiteral("sign-in ") + counted.toCaseFolded()})
+        .toBool();
 }
 
-// A new hash of `password`, made once for the request's runs.
+// A new hash of `password`, made outside any transaction, once for the request's runs.
 QJsonObject newPasswordHash(const Call &call, const QString &password) {
     return call
-        .remembered(QStringLiteral("hash ") + password,
-                    [&] { return QVariant(PasswordHash::make(password)); })
+        .outside(SlowWork::Hashing, QStringLiteral("hash ") + password,
+                 [password] { return QVariant(PasswordHash::make(password)); })
         .toJsonObject();
 }
 
@@ -92,8 +108,14 @@ QJsonObject newPasswordHash(const Call &call, const QString &password) {
 QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
     const QString userName = body.filledText("username", Limits::Length::userName);
     const QString email = body.filledText("email", Limits::Length::email);
-    const QString password = body.filledText("password", Limits::Length::password);
+    const QString password = acceptedPassword(body);
     const QString name = body.filledText("name", Limits::Length::personName);
+    // The account's mails go to this address alone, and name the account as typed.
+    if (!AccountMail::isSendable(email))
+        throw Refusal::badInput(QStringLiteral("The e-mail address must be one plain address."));
+    if (std::any_of(name.cbegin(), name.cend(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        throw Refusal::badInput(QStringLiteral("A name is one line of text."));
     const QString companyCode = body.filledText("companyCode", 60);
     if (userNamed(store, userName) || userNamed(store, email))
         throw Refusal(409, QStringLiteral("The user name or e-mail address is taken."));
@@ -109,7 +131,6 @@ QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
         {QStringLiteral("creditNoteNumber"), QString()},
         {QStringLiteral("workstation"), body.optionalText("workstation", 60).value_or(QString())},
         {QStringLiteral("emailConfirmed"), false},
-        {QStringLiteral("confirmationToken"), oneTimeToken()},
         {QStringLiteral("authorized"), false},
         {QStringLiteral("roleId"), QJsonValue::Null},
         {QStringLiteral("warehouseIds"), QJsonArray()},
@@ -136,10 +157,18 @@ Reply mailing(const Resources &r, Reply reply,
 
 // Refuses (429) an attempt that must still wait.
 void refuseWaiting(SignInThrottle &throttle, SignInThrottle::Attempt attempt, const QString &name,
-                   const QString &address) {
-    if (const auto wait = throttle.wait(attempt, name, address); wait.count() > 0)
+                   const QString &address, const QString &claimed = {}) {
+    if (const auto wait = throttle.wait(attempt, name, address, claimed); wait.count() > 0)
         throw Refusal(429,
                       QStringLiteral("Too many attempts; try again in %1 s.").arg(wait.count()));
+}
+// The user's record as the program reads it, with the state of the user's
+// drawer of today: "isCashboxClosed" true or false, absent while there is none.
+QJsonObject withCashbox(QJsonObject current, const Store &store, const QString &userId) {
+    const drawer::DrawerState state = drawer::stateOf(store, userId, QDate::currentDate());
+    if (state != drawer::DrawerState::None)
+        current.insert(QStringLiteral("isCashboxClosed"), state == drawer::DrawerState::Closed);
+    return current;
 }
 } // namespace
 
@@ -149,10 +178,11 @@ Reply signIn(const Resources &r, const Call &call) {
     const Fields body = call.fields();
     const QString name = body.filledText("username", Limits::Length::email);
     const QString password = body.text("password", Limits::Length::password);
-    refuseWaiting(r.throttle, Attempt::SignIn, name, call.address());
     const auto user = userNamed(r.store, name);
+    const QString counted = throttledName(user, name);
+    refuseWaiting(r.throttle, Attempt::SignIn, counted, call.address(), call.claimedAddress());
     const QJsonObject stored = user ? user->passwordHash() : unknownUsersPassword();
-    const bool right = matches(call, stored, password) && user;
+    const bool right = matches(call, stored, password, counted) && user;
     const bool authorized = right && user->isAuthorized();
     // A hash made at an earlier, lower cost is made again at today's.
     const QJsonObject upgraded = authorized && !PasswordHash::isCurrent(stored)
@@ -160,11 +190,11 @@ Reply signIn(const Resources &r, const Call &call) {
                                      : QJsonObject();
     // Refused from here on, the request keeps what it counted.
     if (!right) {
-        r.throttle.count(Attempt::SignIn, name, call.address());
+        r.throttle.count(Attempt::SignIn, counted, call.address(), call.claimedAddress());
         throw Refusal(401, QStringLiteral("The user name or the password is not correct."))
             .keepingWrites();
     }
-    r.throttle.signedIn(name, call.address());
+    r.throttle.signedIn(counted, call.address(), call.claimedAddress());
     if (!authorized)
         throw Refusal(401, QStringLiteral("The account waits for an administrator's approval."))
             .keepingWrites();
@@ -202,13 +232,14 @@ Reply currentUser(const Resources &r, const Call &call) {
     const auto secrets = Rights::holdsAny(call.granted(), {QStringLiteral("/settings/company")})
                              ? Records::Secrets::Given
                              : Records::Secrets::Left;
-    return Reply::json(QJsonObject{
-        {QStringLiteral("user"),
-         Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
-        {QStringLiteral("role"), role ? role->value("name") : QJsonValue(QString())},
-        {QStringLiteral("roleRoutes"), role ? role->value("routes") : QJsonValue(QJsonArray())},
-        {QStringLiteral("isCashboxClosed"), false},
-    });
+    return Reply::json(withCashbox(
+        {
+            {QStringLiteral("user"),
+             Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
+            {QStringLiteral("role"), role ? role->value("name") : QJsonValue(QString())},
+            {QStringLiteral("roleRoutes"), role ? role->value("routes") : QJsonValue(QJsonArray())},
+        },
+        r.store, call.userId()));
 }
 
 // A new account has no role until an administrator grants one, so it cannot
@@ -226,18 +257,20 @@ Reply registerAccount(const Resources &r, const Call &call) {
         throw refusal.keepingWrites();
     }
     count();
+    const QString token = AccountLinks::issue(user, AccountLinks::Kind::Confirmation,
+                                              QDateTime::currentMSecsSinceEpoch());
     r.store.add(usersTable, user);
     const UserRow added(user);
     const auto language = *AccountMail::languageNamed(added.text("language"));
     return mailing(r, Reply::done(), [&](const QString &publicAddress) {
-        return AccountMail::confirmation(added.email(), added.text("name"),
-                                         added.text("confirmationToken"), language, publicAddress);
+        return AccountMail::confirmation(added.email(), added.text("name"), token, language,
+                                         publicAddress);
     });
 }
 
 Reply confirmEmail(const Resources &r, const Call &call) {
     const Fields body = call.fields();
-    QJsonObject user = linkedUser(r.store, body, "confirmationToken");
+    QJsonObject user = linkedUser(r.store, body, AccountLinks::Kind::Confirmation);
     user.insert(QStringLiteral("emailConfirmed"), true);
     r.store.replace(usersTable, user);
     return Reply::done();
@@ -257,8 +290,8 @@ Reply forgotPassword(const Resources &r, const Call &call) {
     if (!named)
         return answer;
     QJsonObject user = named->json();
-    const QString token = oneTimeToken();
-    user.insert(QStringLiteral("resetToken"), token);
+    const QString token =
+        AccountLinks::issue(user, AccountLinks::Kind::Reset, QDateTime::currentMSecsSinceEpoch());
     r.store.replace(usersTable, user);
     const auto language = AccountMail::languageOf(call.acceptLanguage())
                               .value_or(AccountMail::languageNamed(named->text("language"))
@@ -272,9 +305,9 @@ Reply forgotPassword(const Resources &r, const Call &call) {
 
 Reply resetPassword(const Resources &r, const Call &call) {
     const Fields body = call.fields();
-    QJsonObject user = linkedUser(r.store, body, "resetToken");
-    user.insert(QStringLiteral("password"),
-                newPasswordHash(call, body.filledText("password", Limits::Length::password)));
+    const QString password = acceptedPassword(body);
+    QJsonObject user = linkedUser(r.store, body, AccountLinks::Kind::Reset);
+    user.insert(QStringLiteral("password"), newPasswordHash(call, password));
     r.store.replace(usersTable, user);
     // Whoever held the old password is signed out everywhere.
     r.sessions.endUser(UserRow(user).userId());
