@@ -67,11 +67,6 @@ public:
     // amount is still the same document, sent with the same key.
     bool sameContent(const EditorDraft &other) const;
 
-    // The draft's JSON text, Json::encode's, made with `lineTexts` for its
-    // lines: the text each line encodes to, in order. A change of one line of
-    // a long order is written without encoding the others again.
-    QByteArray encodedWith(const QList<QByteArray> &lineTexts) const;
-
     static EditorDraft fromJson(const JsonReader &json);
     void toJson(JsonWriter &json) const;
     bool operator==(const EditorDraft &) const = default;
