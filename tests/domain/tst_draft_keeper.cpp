@@ -271,8 +271,8 @@ private Q_SLOTS:
             records += "@3 1\n{\"changedAt\":\"2026-12-17T10:42:00Z\"}\n0 {}\n#0123\n";
         QTest::newRow("8 MB of the earlier format's records")
             << earlierFormat(records) << "larger than";
-        QTest::newRow("8 MB of this format") << withHeader(QByteArray(qint64(8) << 20, ' '))
-                                             << "larger than";
+        QTest::newRow("8 MB of this format")
+            << withHeader(QByteArray(qint64(8) << 20, ' ')) << "larger than";
         QTest::newRow("cut short") << whole.first(whole.size() / 2) << "digest";
         QTest::newRow("cut after its header") << whole.first(whole.indexOf('\n') + 1) << "digest";
         QTest::newRow("cut inside its header") << whole.first(20) << "digest";
@@ -283,20 +283,18 @@ private Q_SLOTS:
             upper[i] = QChar::toUpper(char32_t(upper.at(i)));
         QTest::newRow("its digest in capitals") << upper << "digest";
         QTest::newRow("no digest") << QByteArray("kelo-draft 2 \n{}") << "digest";
-        QTest::newRow("a later format") << QByteArray("kelo-draft 3 ") + whole.sliced(13)
-                                        << "not a draft";
+        QTest::newRow("a later format")
+            << QByteArray("kelo-draft 3 ") + whole.sliced(13) << "not a draft";
         QTest::newRow("wrong types under a right digest")
             << withHeader(R"({"changedAt":5,"client":"Ana","sellers":{},"lines":"none"})")
             << "read as a draft";
-        QTest::newRow("a list under a right digest") << withHeader("[1,2,3]")
-                                                     << "read as a draft";
-        QTest::newRow("not JSON under a right digest") << withHeader("{\"changedAt\": ")
-                                                       << "read as a draft";
+        QTest::newRow("a list under a right digest") << withHeader("[1,2,3]") << "read as a draft";
+        QTest::newRow("not JSON under a right digest")
+            << withHeader("{\"changedAt\": ") << "read as a draft";
         QTest::newRow("nested past every limit under a right digest")
-            << withHeader(QByteArray(500000, '[') + QByteArray(500000, ']'))
-            << "read as a draft";
-        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
-                                   << "not a draft";
+            << withHeader(QByteArray(500000, '[') + QByteArray(500000, ']')) << "read as a draft";
+        QTest::newRow("a picture")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "not a draft";
     }
     void aHostileFileIsSetAside() {
         QFETCH(QByteArray, bytes);

@@ -276,7 +276,8 @@ private Q_SLOTS:
         const DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
         const QString drafts = QFileInfo(keeper.path()).absolutePath();
         QVERIFY(QDir().mkpath(drafts));
-        const QByteArray damaged = "{\"changedAt\":\"2026-12-17T10:42:00Z\"}\n@1 9223372036854775805\n";
+        const QByteArray damaged =
+            "{\"changedAt\":\"2026-12-17T10:42:00Z\"}\n@1 9223372036854775805\n";
         {
             QFile file(keeper.path());
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -299,9 +300,9 @@ private Q_SLOTS:
         QFile setAside(QDir(drafts).filePath(aside.first()));
         QVERIFY(setAside.open(QIODevice::ReadOnly));
         QCOMPARE(setAside.readAll(), damaged);
-        QCOMPARE(said.first(), QStringLiteral("Error:") +
-                                   i18n(QStringLiteral("draft_set_aside"),
-                                        {QDir(drafts).filePath(aside.first())}));
+        QCOMPARE(said.first(),
+                 QStringLiteral("Error:") + i18n(QStringLiteral("draft_set_aside"),
+                                                 {QDir(drafts).filePath(aside.first())}));
         QVERIFY(!offered);
         add(product(1, QStringLiteral("Pan")), 2);
         kept->keeper().flush();

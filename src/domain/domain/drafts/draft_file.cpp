@@ -77,7 +77,8 @@ DraftReading DraftFile::read(const QString &path) {
     if (reading.refused.isEmpty())
         return reading;
     reading.setAsideAs = PrivateFile::setAside(path);
-    qCWarning(lcDrafts).noquote() << QStringLiteral("A draft that cannot be read (%1) was set aside as %2")
+    qCWarning(lcDrafts).noquote() << QStringLiteral(
+                                         "A draft that cannot be read (%1) was set aside as %2")
                                          .arg(reading.refused,
                                               reading.setAsideAs.isEmpty()
                                                   ? QStringLiteral("nothing: it could not be moved")

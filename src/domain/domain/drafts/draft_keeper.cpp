@@ -102,8 +102,8 @@ bool DraftKeeper::keep(EditorDraft draft) {
     // The key of a save sent for the same document stays: a payment typed
     // again is not another document.
     draft.saveKey = sameDocument ? before->saveKey : QString();
-    draft.changedAt = sameDocument && before->payment == draft.payment ? before->changedAt
-                                                                        : Clock::now();
+    draft.changedAt =
+        sameDocument && before->payment == draft.payment ? before->changedAt : Clock::now();
     write(draft);
     return !failed;
 }
