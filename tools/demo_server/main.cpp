@@ -11,6 +11,7 @@
 #include "mail/mailer.h"
 #include "new_shop.h"
 #include "password_prompt.h"
+#include "resources/auth/password_rule.h"
 #include "resources/company/company_mode.h"
 #include "resources/routes.h"
 #include "server_options.h"
@@ -44,10 +45,10 @@ void tellNewShop(const QString &code) {
 // A new shop's administrator password: from the environment, else typed twice
 // on the terminal.
 std::optional<QString> adminPassword(QString *error) {
-    const QString rule = QStringLiteral("8 to 128 characters");
+    const QString rule = PasswordRule::described();
     if (qEnvironmentVariableIsSet("KELO_ADMIN_PASSWORD")) {
         const QString password = qEnvironmentVariable("KELO_ADMIN_PASSWORD");
-        if (NewShop::isAcceptable(password))
+        if (PasswordRule::accepts(password))
             return password;
         *error = QStringLiteral("KELO_ADMIN_PASSWORD must have %1.").arg(rule);
         return std::nullopt;
@@ -62,7 +63,7 @@ std::optional<QString> adminPassword(QString *error) {
                                 "KELO_ADMIN_PASSWORD (or use --demo for the sample shop).");
         return std::nullopt;
     }
-    if (!NewShop::isAcceptable(*first)) {
+    if (!PasswordRule::accepts(*first)) {
         *error = QStringLiteral("the password must have %1.").arg(rule);
         return std::nullopt;
     }
