@@ -288,6 +288,29 @@ private Q_SLOTS:
         QTest::newRow("wrong types under a right digest")
             << withHeader(R"({"changedAt":5,"client":"Ana","sellers":{},"lines":"none"})")
             << "read as a draft";
+        // A line's fields of the wrong kind, each under a right digest.
+        const QByteArray line = Json::encode(typed(1).lines.first());
+        const auto withLine = [](const QByteArray &changed) {
+            return withHeader(R"({"changedAt":"2026-12-17T10:42:00Z","client":)" +
+                              Json::encode(ClientModel::blank()) + R"(,"sellers":[],"lines":[)" +
+                              changed + "]}");
+        };
+        QTest::newRow("a line's quantity as a text")
+            << withLine(QByteArray(line).replace("\"quantity\":1", "\"quantity\":\"1\""))
+            << "read as a draft";
+        QTest::newRow("a line's quantity past what a number holds")
+            << withLine(QByteArray(line).replace("\"quantity\":1", "\"quantity\":1e400"))
+            << "read as a draft";
+        QTest::newRow("a line without its product")
+            << withLine(R"({"quantity":1,"price":1,"discount":0,"total":1,"discountPercent":0})")
+            << "read as a draft";
+        QTest::newRow("a line's name not in UTF-8")
+            << withLine(QByteArray(line).replace("Pan 0", "Pan \xff\xfe")) << "read as a draft";
+        // Each part whole and right, but the digest is another draft's.
+        const QByteArray other = DraftFile::encode(typed(4));
+        QTest::newRow("another draft's digest")
+            << whole.first(whole.indexOf('\n') + 1) + other.sliced(other.indexOf('\n') + 1)
+            << "digest";
         QTest::newRow("a list under a right digest") << withHeader("[1,2,3]") << "read as a draft";
         QTest::newRow("not JSON under a right digest")
             << withHeader("{\"changedAt\": ") << "read as a draft";
