@@ -1,6 +1,6 @@
 #include "http/api_call.h"
 
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "http/received_request.h"
 #include "http/refusal.h"
 
@@ -32,6 +32,10 @@ QVariant Call::remembered(const QString &key, const std::function<QVariant()> &c
     if (it == _memo->cend())
         it = _memo->insert(key, compute());
     return *it;
+}
+
+JsonNode Call::json() const {
+    return Json::parse(_body);
 }
 
 Fields Call::fields() const {

@@ -1,6 +1,6 @@
 #include "resources/orders/order_records.h"
 
-#include "http/limits.h"
+#include "contract/shared/limits.h"
 #include "resources/orders/order_pricing.h"
 #include "store/money.h"
 #include "store/rows/document_row.h"
