@@ -2,8 +2,8 @@
 #
 # A file under src/<layer>/<layer>/ may include headers of the layers listed for it.
 # The JSON layer (platform/json/, with the clock) and the wire (contract/: the
-# operations and the records that travel, which the program and the demo server
-# share) stand below the layers; the wire sees only the JSON layer.
+# operations, the records that travel and the money rule, which the program and
+# the demo server share) stand below the layers; the wire sees only the JSON layer.
 set(allowed_json     platform/json platform/time)
 set(allowed_contract platform/json contract)
 set(allowed_platform platform)

@@ -90,3 +90,14 @@ add_test(NAME tst_wire_probes
             -DPROBES=${CMAKE_CURRENT_BINARY_DIR}/wire_probes/probes.txt
             -P ${CMAKE_CURRENT_LIST_DIR}/tst_wire_probes.cmake)
 set_tests_properties(tst_wire_probes PROPERTIES RESOURCE_LOCK build_folder TIMEOUT 600)
+
+# Each layer's headers compile with the sanitizer build's flags (the sanitizer
+# probes, src/CMakeLists.txt), built on demand in the build folder: a construct
+# that only the sanitizer build refuses fails here, not in a build nobody runs.
+get_property(kelo_sanitizer_probes GLOBAL PROPERTY KELO_SANITIZER_PROBES)
+if(kelo_sanitizer_probes)
+    add_test(NAME tst_sanitizer_probes
+        COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --config $<CONFIG> --parallel 2
+                --target ${kelo_sanitizer_probes})
+    set_tests_properties(tst_sanitizer_probes PROPERTIES RESOURCE_LOCK build_folder TIMEOUT 600)
+endif()
