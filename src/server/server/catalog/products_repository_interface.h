@@ -1,7 +1,7 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "records/imports/import_watch.h"
-#include "records/shared/identifier_requests.h"
 
 #include <QList>
 
