@@ -40,8 +40,7 @@ public:
         throw RepositoryError(QStringLiteral("Client in use"));
         co_return;
     }
-    QCoro::Task<> migrateClients(const QList<MigrateClientRequest> &,
-                                 ImportUpload::ImportWatch) override {
+    QCoro::Task<> migrateClients(const QList<MigrateClientRequest> &, ImportWatch) override {
         co_return;
     }
     QCoro::Task<> migrateClientsFromKELOERP() override { co_return; }

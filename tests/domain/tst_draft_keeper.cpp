@@ -2,10 +2,12 @@
 #include "domain/drafts/draft_keeper.h"
 #include "platform/time/clock.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,7 +31,7 @@ EditorDraft typed(int lines) {
 // The draft the file at `path` gives, encoded whole, as a restarted program
 // reads it (without waiting for the writer).
 QByteArray onDisk(const QString &path) {
-    const std::optional<EditorDraft> draft = DraftFile::read(path);
+    const std::optional<EditorDraft> draft = DraftFile::read(path).draft;
     return draft ? Json::encode(*draft) : QByteArray();
 }
 
@@ -39,10 +41,35 @@ QByteArray asRead(const EditorDraft &draft) {
     const std::optional<EditorDraft> read = Json::decode<EditorDraft>(Json::encode(draft));
     return read ? Json::encode(*read) : QByteArray();
 }
+
+// `text` as a draft's file of this format holds it: right header, right digest.
+QByteArray withHeader(const QByteArray &text) {
+    return "kelo-draft 2 " + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() +
+           '\n' + text;
+}
+
+// A file of the earlier format: the whole text, then records of changes.
+QByteArray earlierFormat(const QByteArray &records) {
+    EditorDraft draft = typed(2);
+    return Json::encode(draft) + '\n' + records;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 } // namespace
 
 // The drafts of the editors on the workstation: whole, private, one per user
-// and server, and the key a save goes out with.
+// and server, the key a save goes out with, and a file that does not read
+// never taken for a draft.
 class TstDraftKeeper : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -73,9 +100,7 @@ private Q_SLOTS:
         QVERIFY(!files.first().contains(QStringLiteral("ana")));
         // Nothing of the sign-in goes in.
         keeper.flush();
-        QFile file(keeper.path());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
+        const QByteArray text = readFile(keeper.path());
         for (const char *secret : {"token", "Token", "password", "Password"})
             QVERIFY2(!text.contains(secret), secret);
     }
@@ -93,8 +118,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(keeper.path()));
     }
 
-    // A change writes again only the lines it touched; the file must read as
-    // the whole draft encoded afresh, whatever the change did to the lines.
+    // Whatever a change did to the lines, the file reads as the whole draft
+    // encoded afresh.
     void eachChangeWrittenWhole_data() {
         QTest::addColumn<QList<int>>("quantities"); // of the lines after the change
         QTest::addColumn<QList<int>>("products");
@@ -119,11 +144,10 @@ private Q_SLOTS:
             line.quantity = quantities.at(i);
             next.lines.append(line);
         }
-        // A name that looks like the draft's own member, on two lines as a
-        // change's record sets its parts.
-        next.client.name = QStringLiteral("Ana \"lines\":[]\n@1 0\nRuiz");
+        // A name with line breaks and what looks like the file's own header.
+        next.client.name = QStringLiteral("Ana \"lines\":[]\nkelo-draft 2 0\nRuiz");
         _now = _now.addSecs(5);
-        for (int round = 0; round < 2; ++round) { // and once more, from its own lines
+        for (int round = 0; round < 2; ++round) {
             QVERIFY(keeper.keep(next));
             EditorDraft expected = next;
             expected.changedAt = _now;
@@ -226,59 +250,181 @@ private Q_SLOTS:
         QVERIFY(sourcesOnly.hasContent());
     }
 
-    void unreadableFileIsNoDraft() {
+    // Whatever a draft's file holds, reading it ends, without a crash, within
+    // the time its allowed size takes, and never gives another draft: a file
+    // that is not a draft of this format, whole and matching its digest, is
+    // refused, moved aside unchanged (never deleted), and counts as none; the
+    // next change is kept as a new file.
+    void aHostileFileIsSetAside_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray whole = DraftFile::encode(typed(3));
+        QTest::newRow("empty") << QByteArray() << "not a draft";
+        QTest::newRow("the earlier format, its whole text alone")
+            << earlierFormat({}) << "earlier version";
+        // Its reader overflowed the bound check on this record's count and aborted.
+        QTest::newRow("the earlier format, a record of 9223372036854775805 lines")
+            << earlierFormat("@1 9223372036854775805\n{}\n#0\n") << "earlier version";
+        // Its reader took seconds over the records.
+        QByteArray records;
+        while (records.size() < (qint64(8) << 20))
+            records += "@3 1\n{\"changedAt\":\"2026-12-17T10:42:00Z\"}\n0 {}\n#0123\n";
+        QTest::newRow("8 MB of the earlier format's records")
+            << earlierFormat(records) << "larger than";
+        QTest::newRow("8 MB of this format")
+            << withHeader(QByteArray(qint64(8) << 20, ' ')) << "larger than";
+        QTest::newRow("cut short") << whole.first(whole.size() / 2) << "digest";
+        QTest::newRow("cut after its header") << whole.first(whole.indexOf('\n') + 1) << "digest";
+        QTest::newRow("cut inside its header") << whole.first(20) << "digest";
+        QTest::newRow("zeros in place of its end")
+            << whole.first(whole.size() - 30) + QByteArray(30, '\0') << "digest";
+        QByteArray upper = whole;
+        for (qsizetype i = 13; i < 13 + 64; ++i)
+            upper[i] = QChar::toUpper(char32_t(upper.at(i)));
+        QTest::newRow("its digest in capitals") << upper << "digest";
+        QTest::newRow("no digest") << QByteArray("kelo-draft 2 \n{}") << "digest";
+        QTest::newRow("a later format")
+            << QByteArray("kelo-draft 3 ") + whole.sliced(13) << "not a draft";
+        QTest::newRow("wrong types under a right digest")
+            << withHeader(R"({"changedAt":5,"client":"Ana","sellers":{},"lines":"none"})")
+            << "read as a draft";
+        // A line's fields of the wrong kind, each under a right digest.
+        const QByteArray line = Json::encode(typed(1).lines.first());
+        const auto withLine = [](const QByteArray &changed) {
+            return withHeader(R"({"changedAt":"2026-12-17T10:42:00Z","client":)" +
+                              Json::encode(ClientModel::blank()) + R"(,"sellers":[],"lines":[)" +
+                              changed + "]}");
+        };
+        QTest::newRow("a line's quantity as a text")
+            << withLine(QByteArray(line).replace("\"quantity\":1", "\"quantity\":\"1\""))
+            << "read as a draft";
+        QTest::newRow("a line's quantity past what a number holds")
+            << withLine(QByteArray(line).replace("\"quantity\":1", "\"quantity\":1e400"))
+            << "read as a draft";
+        QTest::newRow("a line without its product")
+            << withLine(R"({"quantity":1,"price":1,"discount":0,"total":1,"discountPercent":0})")
+            << "read as a draft";
+        QTest::newRow("a line's name not in UTF-8")
+            << withLine(QByteArray(line).replace("Pan 0", "Pan \xff\xfe")) << "read as a draft";
+        // Each part whole and right, but the digest is another draft's.
+        const QByteArray other = DraftFile::encode(typed(4));
+        QTest::newRow("another draft's digest")
+            << whole.first(whole.indexOf('\n') + 1) + other.sliced(other.indexOf('\n') + 1)
+            << "digest";
+        QTest::newRow("a list under a right digest") << withHeader("[1,2,3]") << "read as a draft";
+        QTest::newRow("not JSON under a right digest")
+            << withHeader("{\"changedAt\": ") << "read as a draft";
+        QTest::newRow("nested past every limit under a right digest")
+            << withHeader(QByteArray(500000, '[') + QByteArray(500000, ']')) << "read as a draft";
+        QTest::newRow("a picture")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "not a draft";
+    }
+    void aHostileFileIsSetAside() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
         DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
-        QVERIFY(keeper.keep(typed(1)));
-        keeper.flush();
-        QFile file(keeper.path());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("{\"changedAt\": ");
-        file.close();
+        writeFile(keeper.path(), bytes);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read"));
+        const DraftReading reading = DraftFile::read(keeper.path());
+        QVERIFY(!reading.draft);
+        QVERIFY2(reading.refused.contains(reason), qPrintable(reading.refused));
+        QVERIFY(!QFile::exists(keeper.path()));
+        QVERIFY(reading.setAsideAs.startsWith(keeper.path() + QStringLiteral(".unreadable-")));
+        QCOMPARE(readFile(reading.setAsideAs), bytes);
+        // Nothing left to offer; the next change starts a new file.
         QVERIFY(!keeper.stored());
+        QVERIFY(keeper.keep(typed(1)));
+        QCOMPARE(keeper.stored()->lines.size(), 1);
+        QCOMPARE(readFile(reading.setAsideAs), bytes);
+    }
+
+    // No single bit turned anywhere in a draft's file gives a draft: not
+    // another one, and not this one.
+    void everyFlippedBitIsRefused() {
+        EditorDraft draft = typed(2);
+        draft.changedAt = _now;
+        const QByteArray whole = DraftFile::encode(draft);
+        QString why;
+        QVERIFY(DraftFile::decode(whole, why));
+        for (qsizetype at = 0; at < whole.size(); ++at) {
+            for (int bit = 0; bit < 8; ++bit) {
+                QByteArray flipped = whole;
+                flipped[at] = char(flipped.at(at) ^ (1 << bit));
+                const QByteArray where =
+                    "byte " + QByteArray::number(at) + ", bit " + QByteArray::number(bit);
+                QVERIFY2(!DraftFile::decode(flipped, why), where.constData());
+            }
+        }
+    }
+
+    // A set-aside file never replaces another: each refusal finds a name of its own.
+    void setAsideTwiceKeepsBoth() {
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        QStringList aside;
+        for (const QByteArray &bytes : {QByteArray("one"), QByteArray("two")}) {
+            writeFile(keeper.path(), bytes);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read"));
+            aside << DraftFile::read(keeper.path()).setAsideAs;
+        }
+        QCOMPARE(aside.size(), 2);
+        QVERIFY(aside.at(0) != aside.at(1));
+        QCOMPARE(readFile(aside.at(0)), QByteArray("one"));
+        QCOMPARE(readFile(aside.at(1)), QByteArray("two"));
+    }
+
+    // A folder where the file should be is no draft either; it is moved aside
+    // too, and the draft written in its place.
+    void aFolderInItsPlaceIsSetAside() {
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        QVERIFY(QDir().mkpath(keeper.path() + QStringLiteral("/inside")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read"));
+        const DraftReading reading = DraftFile::read(keeper.path());
+        QVERIFY(!reading.draft);
+        QVERIFY(QFileInfo(reading.setAsideAs + QStringLiteral("/inside")).isDir());
         QVERIFY(keeper.keep(typed(2)));
         QCOMPARE(keeper.stored()->lines.size(), 2);
+    }
+
+    // A draft larger than a till's could be is not written, and what the file
+    // held goes: it would offer an older draft.
+    void aDraftTooLargeIsNotKept() {
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        QVERIFY(keeper.keep(typed(2)));
+        EditorDraft huge = typed(1);
+        huge.client.name = QString(DraftFile::largest, QLatin1Char('x'));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be kept"));
+        QVERIFY(keeper.keep(huge));
+        keeper.flush();
+        QVERIFY(!QFile::exists(keeper.path()));
+        QVERIFY(!keeper.keep(typed(3))); // the failure is said at the next change
+        QCOMPARE(keeper.stored()->lines.size(), 3);
+    }
+
+    // The reading an editor's offer makes runs on the writer's thread, after
+    // the writes asked before it, and gives what the file holds then.
+    void aReadComesAfterTheWritesBeforeIt() {
+        QTemporaryDir folder;
+        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        for (int lines = 1; lines <= 40; ++lines)
+            QVERIFY(keeper.keep(typed(lines)));
+        std::optional<DraftReading> read;
+        QSemaphore done;
+        keeper.readStored([&](DraftReading reading) {
+            read = std::move(reading);
+            done.release();
+        });
+        QVERIFY(done.tryAcquire(1, 60000));
+        QVERIFY(read && read->draft && read->refused.isEmpty());
+        QCOMPARE(read->draft->lines.size(), 40);
     }
 
     // Changes come faster than a large draft is written: whatever was written
     // or dropped on the way, the file ends as the last change, and a keeper
     // made after (the next page) reads that without waiting by hand.
-    // The editor tells which line its change replaced: the file is the same
-    // as when every line is compared, also over several told changes; a note
-    // of other lists than those kept is not believed.
-    void aToldChangeIsWrittenWhole_data() {
-        QTest::addColumn<bool>("noteOfTheKeptLines");
-        QTest::addColumn<double>("quantity"); // of the line the change replaced
-        QTest::newRow("a told change") << true << 40.0;
-        QTest::newRow("a told change that changed nothing") << true << 1.0;
-        QTest::newRow("a note of other lists") << false << 40.0;
-    }
-    void aToldChangeIsWrittenWhole() {
-        QFETCH(bool, noteOfTheKeptLines);
-        QFETCH(double, quantity);
-        QTemporaryDir folder;
-        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
-        EditorDraft expected = typed(5);
-        QVERIFY(keeper.keep(expected));
-        expected.changedAt = _now;
-        for (const qsizetype at : {qsizetype(3), qsizetype(0), qsizetype(4)}) {
-            _now = _now.addSecs(5);
-            EditorDraft next = expected;
-            next.changedAt = {};
-            next.lines[at].quantity = quantity + at;
-            const LineList kept =
-                noteOfTheKeptLines ? expected.lines : LineList(expected.lines.toList());
-            QVERIFY(keeper.keep(next, LineReplaced{kept, next.lines, at}));
-            if (next.lines.at(at) != expected.lines.at(at)) {
-                expected = next;
-                expected.changedAt = _now;
-            }
-            keeper.flush();
-            QCOMPARE(onDisk(keeper.path()), asRead(expected));
-        }
-    }
-
     void aBurstOfChangesEndsAsTheLast_data() {
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("clearedAtTheEnd");
@@ -325,121 +471,6 @@ private Q_SLOTS:
         QCOMPARE(QDir(folder.filePath("drafts")).entryList(QDir::Files).size(), 1);
     }
 
-    // A change of one line of a long order adds about that line to the file,
-    // not the order again; the file is written whole again before it grows
-    // past half as large again, and reads as the last change all along.
-    void aChangeAddsWhatItTouched() {
-        QTemporaryDir folder;
-        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
-        EditorDraft draft = typed(300);
-        QVERIFY(keeper.keep(draft));
-        keeper.flush();
-        const qint64 whole = QFileInfo(keeper.path()).size();
-        const qint64 line = Json::encode(draft.lines.at(0)).size();
-        qint64 largest = whole;
-        bool replaced = false;
-        for (int change = 0; change < 160; ++change) {
-            draft.lines[(change * 37) % 300].quantity += 1;
-            _now = _now.addMSecs(10);
-            QVERIFY(keeper.keep(draft));
-            keeper.flush();
-            const qint64 size = QFileInfo(keeper.path()).size();
-            if (change == 0)
-                QVERIFY2(size - whole < 4 * line, qPrintable(QString::number(size - whole)));
-            replaced = replaced || size < largest;
-            largest = std::max(largest, size);
-            if (change % 20 == 19 || size < largest) {
-                EditorDraft expected = draft;
-                expected.changedAt = _now;
-                QCOMPARE(onDisk(keeper.path()), asRead(expected));
-            }
-        }
-        QVERIFY(replaced);
-        QVERIFY(largest <= whole + whole / 2 + 4 * line);
-    }
-
-    // A draft file as the program wrote it before changes were added to it
-    // (its whole text alone) reads as it did, and takes the changes after it.
-    void aWholeTextAloneIsRead() {
-        QTemporaryDir folder;
-        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
-        EditorDraft written = typed(5);
-        written.changedAt = _now.addSecs(-60);
-        written.saveKey = QStringLiteral("k-1");
-        QVERIFY(QDir().mkpath(QFileInfo(keeper.path()).absolutePath()));
-        QFile file(keeper.path());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(Json::encode(written));
-        file.close();
-        const std::optional<EditorDraft> back = keeper.stored();
-        QVERIFY(back);
-        QCOMPARE(Json::encode(*back), asRead(written));
-        EditorDraft next = written;
-        next.lines[2].quantity = 30;
-        QVERIFY(keeper.keep(next));
-        // Another document now: the key of the save sent for the last one goes.
-        next.changedAt = _now;
-        next.saveKey.clear();
-        keeper.flush();
-        QCOMPARE(onDisk(keeper.path()), asRead(next));
-    }
-
-    // A crash or a power cut while a change is added leaves it cut short, or
-    // with bytes that were never written: the draft reads as it was before
-    // that change, never less, wherever the cut falls.
-    void aChangeCutShortIsLeftOut_data() {
-        QTest::addColumn<QString>("damage");
-        QTest::newRow("cut short") << QStringLiteral("cut");
-        QTest::newRow("a byte changed") << QStringLiteral("byte");
-        QTest::newRow("zeros in place of its end") << QStringLiteral("zeros");
-    }
-    void aChangeCutShortIsLeftOut() {
-        QFETCH(QString, damage);
-        QTemporaryDir folder;
-        DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
-        EditorDraft draft = typed(4);
-        QVERIFY(keeper.keep(draft));
-        draft.lines[3].quantity = 40;
-        _now = _now.addSecs(1);
-        QVERIFY(keeper.keep(draft));
-        EditorDraft before = draft;
-        before.changedAt = _now;
-        keeper.flush();
-        const qint64 start = QFileInfo(keeper.path()).size();
-        // The last change gives two lines, one of them new, and drops another.
-        draft.lines[1].quantity = 70;
-        draft.lines.removeAt(2);
-        draft.lines.append(typed(40).lines.last());
-        _now = _now.addSecs(1);
-        QVERIFY(keeper.keep(draft));
-        EditorDraft last = draft;
-        last.changedAt = _now;
-        keeper.flush();
-        QFile file(keeper.path());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
-        file.close();
-        QVERIFY(text.size() > start);
-        QCOMPARE(onDisk(keeper.path()), asRead(last));
-        const QString damaged = folder.filePath(QStringLiteral("damaged.json"));
-        for (qint64 at = start; at < text.size(); ++at) {
-            QByteArray bytes = text;
-            if (damage == QLatin1String("cut"))
-                bytes.truncate(at);
-            else if (damage == QLatin1String("byte"))
-                bytes[at] = bytes.at(at) == 'x' ? 'y' : 'x';
-            else
-                bytes.replace(at, bytes.size() - at, QByteArray(bytes.size() - at, '\0'));
-            QFile out(damaged);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(bytes);
-            out.close();
-            // Cut before its last line break alone, the change is there whole.
-            const bool whole = damage == QLatin1String("cut") && at == text.size() - 1;
-            QCOMPARE(onDisk(damaged), asRead(whole ? last : before));
-        }
-    }
-
     // The key a save goes out with is on disk before the request: a save
     // retried after a crash must send it again.
     void theSaveKeyIsOnDiskBeforeItIsSent() {
@@ -449,15 +480,14 @@ private Q_SLOTS:
             QVERIFY(keeper.keep(typed(lines)));
         const QString key = keeper.sending(typed(400));
         // Read as a restarted program would, without waiting.
-        const std::optional<EditorDraft> onDisk = DraftFile::read(keeper.path());
+        const std::optional<EditorDraft> onDisk = DraftFile::read(keeper.path()).draft;
         QVERIFY(onDisk);
         QCOMPARE(onDisk->saveKey, key);
         QCOMPARE(onDisk->lines.size(), 400);
     }
 
-    // A write that fails is said at the next change, and the file is read
-    // again then, so the next write starts from what it holds.
-    void aFailedWriteIsSaidAndReadAgain() {
+    // A write that fails is said at the next change, which is written whole.
+    void aFailedWriteIsSaidAndWrittenAgain() {
         QTemporaryDir folder;
         DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
         QVERIFY(keeper.keep(typed(1)));

@@ -139,7 +139,8 @@ public:
         return _clientDiscounts.at(_random.bounded(_clientDiscounts.size()));
     }
 
-    void change(Records &lines, std::optional<double> &clientDiscount) {
+    // One change, as an editor makes it: the lines it leaves keep their identities.
+    void change(LineList &lines, std::optional<double> &clientDiscount) {
         const int at = lines.isEmpty() ? 0 : _random.bounded(int(lines.size()));
         switch (lines.isEmpty() ? 0 : _random.bounded(10)) {
         case 0:
@@ -151,9 +152,12 @@ public:
         case 2:
             lines.removeAt(at);
             break;
-        case 3:
-            lines.move(at, _random.bounded(int(lines.size())));
+        case 3: {
+            const OrderProductModel moved = lines.at(at);
+            lines.removeAt(at);
+            lines.insert(_random.bounded(int(lines.size()) + 1), moved);
             break;
+        }
         case 4:
             clientDiscount = someClientDiscount();
             break;
@@ -430,12 +434,12 @@ private Q_SLOTS:
     }
 
     // An editor's figures kept across changes (each change works out again
-    // only the lines it touched) equal the figures worked out afresh, after
-    // every change of every kind, row by row.
+    // only the lines it touched, found by their identities) equal the figures
+    // worked out afresh, after every change of every kind, row by row.
     void keptFiguresEqualFreshOnes() {
         for (quint32 seed = 1; seed <= 150; ++seed) {
             RandomEdits edits(seed);
-            Records lines = edits.someLines(40);
+            LineList lines = edits.someLines(40);
             std::optional<double> clientDiscount;
             RunningFigures kept;
             for (int change = 0; change < 40; ++change) {
@@ -443,7 +447,7 @@ private Q_SLOTS:
                 const QByteArray where =
                     "seed " + QByteArray::number(seed) + ", change " + QByteArray::number(change);
                 QVERIFY2(kept.of(lines, clientDiscount) ==
-                             DocumentFigures::of(lines, clientDiscount),
+                             DocumentFigures::of(lines.toList(), clientDiscount),
                          where.constData());
             }
         }

@@ -99,58 +99,71 @@ private Q_SLOTS:
         QVERIFY(_server.requests().isEmpty());
     }
 
-    // A change that replaced one line and left the others says which, for the
-    // views that show only that line again; any other change says nothing, so
-    // they compare every line.
-    void aChangeTellsTheLineItReplaced_data() {
-        QTest::addColumn<Lines>("start");
-        QTest::addColumn<int>("productId");
-        QTest::addColumn<double>("change");
-        QTest::addColumn<bool>("split");
-        QTest::addColumn<bool>("ranges");
-        QTest::addColumn<int>("replaced"); // -1: none
-        const Lines three{{1, 2}, {2, 1}, {3, 4}};
-        QTest::newRow("one more unit of the last line") << three << 3 << 1.0 << false << false << 2;
-        QTest::newRow("one fewer unit of the first line")
-            << three << 1 << -1.0 << false << false << 0;
-        QTest::newRow("a discount of the middle line") << three << 2 << 0.0 << false << false << 1;
-        QTest::newRow("a line added") << three << 4 << 1.0 << false << false << -1;
-        QTest::newRow("a line removed") << three << 2 << -1.0 << false << false << -1;
-        QTest::newRow("a line broken down") << three << 1 << 2.0 << true << false << -1;
-        QTest::newRow("every line priced again by ranges")
-            << three << 1 << 1.0 << false << true << -1;
+    // A change names its line by its identity and says what it becomes: that
+    // line changes, wherever it stands and whatever other lines of the same
+    // product there are, and every line keeps its identity; a line that went
+    // is named by nothing, and a change of it changes nothing.
+    void aLineIsChangedByItsIdentity_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("at"); // the line named, of Pan×2, Leche×1, Pan×4 (another price)
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("the quantity of the middle line")
+            << "quantity" << 1 << 3.0 << QStringList{"Pan×2", "Leche×3", "Pan×4"};
+        QTest::newRow("the quantity of a line of the product at another price")
+            << "quantity" << 2 << 1.0 << QStringList{"Pan×2", "Leche×1", "Pan×1"};
+        // Both lines of one product record, broken down: the second one changes.
+        QTest::newRow("the second of two lines of one product")
+            << "second of a breakdown" << 0 << 3.0
+            << QStringList{"Pan×1", "Pan×3", "Leche×1", "Pan×4"};
+        QTest::newRow("no units left") << "quantity" << 0 << 0.0 << QStringList{"Leche×1", "Pan×4"};
+        QTest::newRow("a discount")
+            << "discount" << 2 << 10.0 << QStringList{"Pan×2", "Leche×1", "Pan×4 -10%"};
+        QTest::newRow("a breakdown")
+            << "breakdown" << 0 << 2.0 << QStringList{"Pan×1", "Pan×1", "Leche×1", "Pan×4"};
+        QTest::newRow("a line that went") << "gone" << 1 << 5.0 << QStringList{"Pan×2", "Pan×4"};
     }
-    void aChangeTellsTheLineItReplaced() {
-        QFETCH(Lines, start);
-        QFETCH(int, productId);
-        QFETCH(double, change);
-        QFETCH(bool, split);
-        QFETCH(bool, ranges);
-        QFETCH(int, replaced);
-        DatabaseService().setProductsInPricesList({product(1)});
-        addLines(start);
-        const LineList before = model().products;
-        const auto found = std::find_if(before.begin(), before.end(), [&](const auto &line) {
-            return line.product.id == productId;
-        });
-        const ProductModel changed = found != before.end() ? found->product : product(productId);
-        post(AddOrderProductEvent(changed, change, productId == 2 && change == 0 ? 10 : 0,
-                                  ranges ? std::optional(breadRanges()) : std::nullopt, split));
-        const LineList &after = model().products;
-        const std::optional<LineReplaced> &note = bloc()->lastReplaced();
-        const std::optional<qsizetype> told = note ? note->between(before, after) : std::nullopt;
-        QCOMPARE(told.value_or(-1), qsizetype(replaced));
-        if (replaced < 0)
-            return;
-        QCOMPARE(after.size(), before.size());
-        // The lines it left alone are the very lines of before.
-        for (qsizetype i = 0; i < after.size(); ++i) {
-            QCOMPARE(after.at(i) == before.at(i), i != replaced);
-            QCOMPARE(after.isSameLine(i, before, i), i != replaced);
+    void aLineIsChangedByItsIdentity() {
+        QFETCH(QString, change);
+        QFETCH(int, at);
+        QFETCH(double, value);
+        QFETCH(QStringList, lines);
+        ProductModel dearer = product(1);
+        dearer.price += 1;
+        addLines({{1, 2}, {2, 1}});
+        bloc()->add(AddOrderProductEvent(dearer, 4, 0));
+        _recorder.settle();
+        if (change == "second of a breakdown") {
+            post(BreakDownLineEvent(model().products.idAt(at), 2));
+            at = 1;
+            change = "quantity";
         }
-        // Of other lists (an older or a newer order) it tells nothing.
-        QVERIFY(!note->between(after, after));
-        QVERIFY(!note->between(LineList(before.toList()), after));
+        const LineList before = model().products;
+        const LineId named = before.idAt(at);
+        if (change == "quantity") {
+            post(SetLineQuantityEvent(named, value));
+        } else if (change == "discount") {
+            post(SetLineDiscountEvent(named, value));
+        } else if (change == "breakdown") {
+            post(BreakDownLineEvent(named, value));
+        } else {
+            post(SetLineQuantityEvent(named, 0));
+            post(SetLineQuantityEvent(named, value));
+        }
+        QStringList shown = linesOf(model());
+        for (qsizetype i = 0; i < model().products.size(); ++i) {
+            if (model().products.at(i).discountPercent != 0)
+                shown[i] += QStringLiteral(" -%1%").arg(model().products.at(i).discountPercent);
+        }
+        QCOMPARE(shown, lines);
+        // The lines left alone keep their identities; a line changed keeps its own.
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const qsizetype now = model().products.indexOf(before.idAt(i));
+            if (now >= 0 && (change != "breakdown" || i != at))
+                QCOMPARE(model().products.at(now).product.id, before.at(i).product.id);
+        }
+        if (change == "quantity" && value > 0)
+            QCOMPARE(model().products.indexOf(named), qsizetype(at));
     }
 
     // A state a listener kept stays as it was, whatever the changes after it

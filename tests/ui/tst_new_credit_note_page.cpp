@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -93,9 +94,16 @@ order_editor::OrdersTable *linesOf(NewCreditNotePage *page) {
 
 // The quantity field of bread's row (the bottom one: the last line is on top).
 QLineEdit *breadQuantity(NewCreditNotePage *page) {
+    // The rows name their line by its identity.
+    const LineList &lines = page->bloc()->model().products;
+    QSet<LineId> bread;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).product.id == 1)
+            bread.insert(lines.idAt(i));
+    }
     const QList<QLineEdit *> fields = linesOf(page)->findChildren<QLineEdit *>("quantityField");
     for (QLineEdit *field : fields) {
-        if (field->property("orderLineProduct").toInt() == 1 &&
+        if (bread.contains(field->property("orderLine").toULongLong()) &&
             !field->property("orderLineStale").toBool())
             return field;
     }

@@ -132,13 +132,22 @@ void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     QTest::keyClick(target ? target : window, key, modifiers);
 }
 
-// A control of the row of product `productId` ("addButton", "subtractButton",
-// "breakdownButton", "quantityField", "discountField").
-QWidget *lineControl(order_editor::OrdersTable *lines, int productId, const QString &name) {
+// A control of the row of a line of product `productId` in `editor`
+// ("addButton", "subtractButton", "breakdownButton", "quantityField",
+// "discountField"). The rows name their line by its identity.
+QWidget *lineControl(const OrderEditor *editor, order_editor::OrdersTable *lines, int productId,
+                     const QString &name) {
+    QSet<LineId> ofProduct;
+    const LineList &all = editor->orderLines();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all.at(i).product.id == productId)
+            ofProduct.insert(all.idAt(i));
+    }
     const QList<QWidget *> found = lines->findChildren<QWidget *>(name);
     for (QWidget *widget : found) {
         for (QWidget *up = widget; up && up != lines; up = up->parentWidget()) {
-            if (up->property("orderLineProduct").toInt() == productId &&
+            const QVariant line = up->property("orderLine");
+            if (line.isValid() && ofProduct.contains(line.toULongLong()) &&
                 !widget->property("orderLineStale").toBool() && widget->isVisible())
                 return widget;
         }
@@ -291,7 +300,7 @@ private Q_SLOTS:
         QVERIFY(page);
         Localization::instance().setLanguage(language);
         // "?" is typed in a field: the focus is on a line's button.
-        QVERIFY(focus(lineControl(page->mainView()->lines(), 1, "addButton")));
+        QVERIFY(focus(lineControl(page->bloc(), page->mainView()->lines(), 1, "addButton")));
         press(screen.window(), key);
         keys::ShortcutSheet *sheet = nullptr;
         QTRY_VERIFY((sheet = SignedInScreen::dialogView<keys::ShortcutSheet>()));
@@ -362,7 +371,7 @@ private Q_SLOTS:
         QTRY_COMPARE(page->bloc()->model().client.id, SampleClients::clients().first().id);
         order_editor::OrderEditorMainView *main = page->mainView();
         order_editor::OrdersTable *lines = main->lines();
-        QTRY_VERIFY(lineControl(lines, 1, "addButton"));
+        QTRY_VERIFY(lineControl(page->bloc(), lines, 1, "addButton"));
         QWidget *from = nullptr;
         switch (start) {
         case Start::ProductField:
@@ -372,10 +381,10 @@ private Q_SLOTS:
             from = main->searchBar()->clientField()->edit();
             break;
         case Start::AddButton:
-            from = lineControl(lines, 1, "addButton");
+            from = lineControl(page->bloc(), lines, 1, "addButton");
             break;
         case Start::SubtractButton:
-            from = lineControl(lines, 1, "subtractButton");
+            from = lineControl(page->bloc(), lines, 1, "subtractButton");
             break;
         case Start::LinesTable:
             from = lines->table();
@@ -432,15 +441,17 @@ private Q_SLOTS:
         NewOrderPage *page = screen.open(1);
         QVERIFY(page);
         order_editor::OrdersTable *lines = page->mainView()->lines();
-        QTRY_VERIFY(focus(lineControl(lines, 1, "addButton")));
+        QTRY_VERIFY(focus(lineControl(page->bloc(), lines, 1, "addButton")));
         for (const double expected : {2.0, 3.0, 4.0}) {
             press(screen.window(), Qt::Key_Plus);
             QTRY_COMPARE(unitsOf(page->bloc()->model().products, 1), expected);
-            QTRY_VERIFY(QApplication::focusWidget() == lineControl(lines, 1, "addButton"));
+            QTRY_VERIFY(QApplication::focusWidget() ==
+                        lineControl(page->bloc(), lines, 1, "addButton"));
         }
         press(screen.window(), Qt::Key_Minus);
         QTRY_COMPARE(unitsOf(page->bloc()->model().products, 1), 3.0);
-        QTRY_VERIFY(QApplication::focusWidget() == lineControl(lines, 1, "addButton"));
+        QTRY_VERIFY(QApplication::focusWidget() ==
+                    lineControl(page->bloc(), lines, 1, "addButton"));
         press(screen.window(), Qt::Key_Delete);
         QTRY_VERIFY2(page->bloc()->model().products.isEmpty(),
                      qPrintable(QApplication::focusWidget()->objectName()));
@@ -485,14 +496,14 @@ private Q_SLOTS:
         NewOrderPage *page = screen.open(3);
         QVERIFY(page);
         order_editor::OrderEditorMainView *main = page->mainView();
-        QTRY_VERIFY(lineControl(main->lines(), 1, "quantityField"));
+        QTRY_VERIFY(lineControl(page->bloc(), main->lines(), 1, "quantityField"));
         QLineEdit *edit = nullptr;
         if (field == QLatin1String("productField"))
             edit = main->searchBar()->productField()->edit();
         else if (field == QLatin1String("clientField"))
             edit = main->searchBar()->clientField()->edit();
         else
-            edit = qobject_cast<QLineEdit *>(lineControl(main->lines(), 1, field));
+            edit = qobject_cast<QLineEdit *>(lineControl(page->bloc(), main->lines(), 1, field));
         QVERIFY(focus(edit));
         edit->setText(before);
         // Del deletes after the cursor; the others type at the end.
@@ -591,7 +602,7 @@ private Q_SLOTS:
         screen.settle();
         order_editor::OrdersTable *lines = page->mainView()->lines();
         const int id = NewInvoiceScreen::bread().id;
-        QTRY_VERIFY(focus(lineControl(lines, id, "addButton")));
+        QTRY_VERIFY(focus(lineControl(page->bloc(), lines, id, "addButton")));
         press(screen.window(), Qt::Key_Plus);
         QTRY_VERIFY(
             screen.bars().contains(QStringLiteral("No more units of %1: its stock is %2.")
@@ -616,7 +627,7 @@ private Q_SLOTS:
         QVERIFY(page);
         const int id = SampleOrders::product(1).id;
         order_editor::OrdersTable *lines = page->mainView()->lines();
-        QTRY_VERIFY(focus(lineControl(lines, id, "addButton")));
+        QTRY_VERIFY(focus(lineControl(page->bloc(), lines, id, "addButton")));
         press(screen.window(), Qt::Key_Plus);
         QTRY_VERIFY2(
             screen.bars().contains(QStringLiteral("No more units of %1: the invoice billed 4.")
@@ -625,10 +636,11 @@ private Q_SLOTS:
         QCOMPARE(unitsOf(page->bloc()->model().products, id), 4.0);
         press(screen.window(), Qt::Key_Minus);
         QTRY_COMPARE(unitsOf(page->bloc()->model().products, id), 3.0);
-        QTRY_VERIFY(focus(lineControl(lines, id, "addButton")));
+        QTRY_VERIFY(focus(lineControl(page->bloc(), lines, id, "addButton")));
         press(screen.window(), Qt::Key_Plus);
         QTRY_COMPARE(unitsOf(page->bloc()->model().products, id), 4.0);
-        QTRY_VERIFY(QApplication::focusWidget() == lineControl(lines, id, "addButton"));
+        QTRY_VERIFY(QApplication::focusWidget() ==
+                    lineControl(page->bloc(), lines, id, "addButton"));
         press(screen.window(), Qt::Key_Delete);
         QTRY_VERIFY(page->bloc()->model().products.isEmpty());
         QCOMPARE(page->mainView()->details()->buttons()->saveButton()->toolTip(),

@@ -53,8 +53,10 @@ QCoro::Task<std::unique_ptr<MyApp>> AppStartup::start(Preferences *preferences,
     // Every DatabaseService, the registry's included, works on this vault, and
     // the server client on the account it keeps.
     RequestPipeline::useAccount(std::make_shared<ServerAccount>(vault));
-    VaultStorage::install(std::move(vault));
-    setUpLocators(preferences);
+    VaultStorage::install(vault);
+    // The registry's vault, which the pages are handed (the drafts' folder is
+    // its), works on this one by name.
+    setUpLocators(preferences, std::move(vault));
     watchConnection();
     co_await locator.get<DatabaseService>()->initDatabase();
     Localization::instance().init(preferences, systemLanguage);

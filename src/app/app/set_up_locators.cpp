@@ -39,11 +39,13 @@ void endSessionsAtSignOut(AuthBloc *auth) {
 }
 } // namespace
 
-void setUpLocators(Preferences *preferences) {
+void setUpLocators(Preferences *preferences, std::shared_ptr<VaultStorage> storage) {
     // The channel and the vault first: the account state uses both, and the
     // registry releases in reverse order.
     UIBloc *ui = locator.registerSingleton(std::make_unique<UIBloc>());
-    DatabaseService *vault = locator.registerSingleton(std::make_unique<DatabaseService>());
+    DatabaseService *vault = locator.registerSingleton(
+        storage ? std::make_unique<DatabaseService>(std::move(storage))
+                : std::make_unique<DatabaseService>());
     // The features' pages are known once every feature has registered, before
     // anything reads them.
     FeaturePages *declared = locator.registerSingleton(std::make_unique<FeaturePages>());

@@ -1,6 +1,7 @@
 #include "page_holders.h"
 
 #include "table_reading.h"
+#include "ui_channel_words.h"
 
 #include "domain/account/current_user_data.h"
 #include "domain/drafts/editor_drafts.h"
@@ -15,10 +16,14 @@
 #include "ui/documents/document_table.h"
 #include "ui/order_editor/orders_table.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -262,6 +267,48 @@ private Q_SLOTS:
     // A burst of changes of single lines, among additions and removals, by
     // the lines' buttons and by the holder, settled after each or all at
     // once: every row shows the line it stands for, in the right place.
+    // An editor opened over a draft's file that does not read (here the
+    // earlier format's record that overflowed its reader): nothing is
+    // offered, the file is set aside unchanged, the error bar says where, and
+    // the editor's changes are kept from then on.
+    void aDraftThatDoesNotReadIsSetAsideAndSaid() {
+        QTemporaryDir folder;
+        const DraftKeeper keeper(folder.path(), QStringLiteral("ana"), QStringLiteral("order"));
+        const QString drafts = QFileInfo(keeper.path()).absolutePath();
+        QVERIFY(QDir().mkpath(drafts));
+        const QByteArray damaged =
+            "{\"changedAt\":\"2026-12-17T10:42:00Z\"}\n@1 9223372036854775805\n";
+        {
+            QFile file(keeper.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        }
+        QStringList said;
+        QObject listening;
+        _channel.listen(&listening, [&said](const UIBloc::StatePtr &state) {
+            if (const QString word = uiChannelWord(state); !word.isEmpty())
+                said << word;
+        });
+        bool offered = false;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot be read"));
+        auto *kept = new EditorDrafts(*_bloc, keeper, _table.get());
+        kept->offer(_channel, [&offered](const EditorDraft &) { offered = true; });
+        QTRY_COMPARE(said.size(), 1);
+        const QStringList aside =
+            QDir(drafts).entryList({QStringLiteral("*.unreadable-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QFile setAside(QDir(drafts).filePath(aside.first()));
+        QVERIFY(setAside.open(QIODevice::ReadOnly));
+        QCOMPARE(setAside.readAll(), damaged);
+        QCOMPARE(said.first(),
+                 QStringLiteral("Error:") + i18n(QStringLiteral("draft_set_aside"),
+                                                 {QDir(drafts).filePath(aside.first())}));
+        QVERIFY(!offered);
+        add(product(1, QStringLiteral("Pan")), 2);
+        kept->keeper().flush();
+        QCOMPARE(keeper.stored() ? keeper.stored()->lines.size() : 0, 1);
+    }
+
     void rowsFollowABurstOfChanges_data() {
         QTest::addColumn<bool>("settleEach");
         QTest::newRow("settled after each change") << true;

@@ -11,8 +11,8 @@ namespace new_credit_note {
 using SearchCreditNoteClientEvent = order_editor::SearchOrderClientEvent;
 using SearchCreditNoteClientPopupEvent = order_editor::SearchOrderClientPopupEvent;
 using AddCreditNoteClientEvent = order_editor::AddOrderClientEvent;
-// A line change: post AddCreditNoteProductEvent::limited(...), with the
-// quantity the line first had as its limit.
+// A line change: SetLineQuantityEvent with the quantity the line first had as
+// its most (AddCreditNoteProductEvent::limited(...) by the line's product).
 using AddCreditNoteProductEvent = order_editor::AddOrderProductEvent;
 using ClearCreditNoteEvent = order_editor::ClearOrderEvent;
 using AddCreditNoteSellerEvent = order_editor::AddOrderSellerEvent;

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 Q_DECLARE_LOGGING_CATEGORY(lcDrafts)
 
 DraftWriter &DraftWriter::instance() {
@@ -21,12 +23,21 @@ DraftWriter::~DraftWriter() {
         _thread.join();
 }
 
-void DraftWriter::write(const QString &path, EditorDraft draft, QList<QByteArray> lineTexts) {
-    queue(path, Job{Content{std::move(draft), std::move(lineTexts)}});
+void DraftWriter::write(const QString &path, EditorDraft draft) {
+    queue(path, Job{std::move(draft)});
 }
 
 void DraftWriter::remove(const QString &path) {
     queue(path, Job{});
+}
+
+void DraftWriter::read(const QString &path, std::function<void(DraftReading)> done) {
+    {
+        const std::lock_guard lock(_mutex);
+        _reads.append({path, std::move(done)});
+        start();
+    }
+    _changed.notify_all();
 }
 
 void DraftWriter::queue(const QString &path, Job job) {
@@ -35,15 +46,23 @@ void DraftWriter::queue(const QString &path, Job job) {
         if (!_queued.contains(path))
             _order.append(path);
         _queued.insert(path, std::move(job));
-        if (!_thread.joinable())
-            _thread = std::thread([this] { run(); });
+        start();
     }
     _changed.notify_all();
 }
 
+void DraftWriter::start() {
+    if (!_thread.joinable())
+        _thread = std::thread([this] { run(); });
+}
+
 void DraftWriter::wait(const QString &path) {
     std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return !_queued.contains(path) && _writing != path; });
+    _changed.wait(lock, [&] {
+        return !_queued.contains(path) && _busy != path &&
+               std::none_of(_reads.cbegin(), _reads.cend(),
+                            [&path](const Read &read) { return read.path == path; });
+    });
 }
 
 bool DraftWriter::takeFailure(const QString &path) {
@@ -54,30 +73,33 @@ bool DraftWriter::takeFailure(const QString &path) {
 void DraftWriter::run() {
     std::unique_lock lock(_mutex);
     for (;;) {
-        _changed.wait(lock, [this] { return _stopping || !_order.isEmpty(); });
-        if (_order.isEmpty())
-            return; // stopping, and nothing left to write
-        const QString path = _order.takeFirst();
-        const Job job = _queued.take(path);
-        _writing = path;
-        lock.unlock();
-        QString failure;
-        if (job.content) {
-            auto file = _files.find(path);
-            if (file == _files.end())
-                file = _files.insert(path, DraftFile(path));
-            failure = file->write(job.content->draft, job.content->lineTexts);
-        } else {
-            _files.remove(path);
-            if (QFile::exists(path) && !QFile::remove(path))
+        _changed.wait(lock, [this] { return _stopping || !_order.isEmpty() || !_reads.isEmpty(); });
+        // Writes first: a read comes after every write asked before it.
+        if (!_order.isEmpty()) {
+            const QString path = _order.takeFirst();
+            const Job job = _queued.take(path);
+            _busy = path;
+            lock.unlock();
+            QString failure;
+            if (job.content)
+                failure = DraftFile::write(path, *job.content);
+            else if (QFile::exists(path) && !QFile::remove(path))
                 failure = QStringLiteral("it could not be removed");
+            if (!failure.isEmpty())
+                qCWarning(lcDrafts).noquote() << "The draft could not be kept:" << failure;
+            lock.lock();
+            if (!failure.isEmpty())
+                _failed.insert(path);
+        } else if (!_reads.isEmpty()) {
+            const Read read = _reads.takeFirst();
+            _busy = read.path;
+            lock.unlock();
+            read.done(DraftFile::read(read.path));
+            lock.lock();
+        } else {
+            return; // stopping, and nothing left to do
         }
-        if (!failure.isEmpty())
-            qCWarning(lcDrafts).noquote() << "The draft could not be kept:" << failure;
-        lock.lock();
-        _writing.clear();
-        if (!failure.isEmpty())
-            _failed.insert(path);
+        _busy.clear();
         _changed.notify_all();
     }
 }

@@ -4,31 +4,34 @@
 #include "records/drafts/editor_draft.h"
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 
-// Writes the editors' drafts to their files on a thread of its own, so that a
-// change of an order of a thousand lines does not wait for the disk. For each
-// file only the latest content is written: an older one still waiting is
-// dropped, a removal replaces a waiting write and a write a waiting removal.
-// Each write leaves the previous draft or the new one (DraftFile): a change
-// is added to the file, which is replaced whole from time to time.
+// Reads and writes the editors' drafts on a thread of its own, so that the
+// interface never waits for the disk nor for a file's encoding. For each file
+// only the latest content is written: an older one still waiting is dropped,
+// a removal replaces a waiting write and a write a waiting removal. A read
+// comes after the writes asked before it.
 class DraftWriter {
 public:
     // The program's one writer.
     static DraftWriter &instance();
 
-    // Writes `draft` to `path` with `lineTexts`, the texts of its lines in
-    // order (the rest is encoded on the writer's thread).
-    void write(const QString &path, EditorDraft draft, QList<QByteArray> lineTexts);
+    // Writes `draft` to `path` whole (DraftFile).
+    void write(const QString &path, EditorDraft draft);
     // Removes the file at `path`.
     void remove(const QString &path);
+    // Reads the file at `path` (DraftFile::read), then calls `done` with what
+    // it gave, on the writer's thread.
+    void read(const QString &path, std::function<void(DraftReading)> done);
     // Returns once what was asked for `path` is done.
     void wait(const QString &path);
     // Whether a write or removal of `path` failed since the last time asked.
@@ -40,24 +43,24 @@ public:
 
 private:
     DraftWriter() = default;
-    struct Content {
-        EditorDraft draft;
-        QList<QByteArray> lineTexts;
-    };
     struct Job {
-        std::optional<Content> content; // none: remove the file
+        std::optional<EditorDraft> content; // none: remove the file
+    };
+    struct Read {
+        QString path;
+        std::function<void(DraftReading)> done;
     };
     void queue(const QString &path, Job job);
+    void start();
     void run();
 
     std::mutex _mutex;
     std::condition_variable _changed;
     QHash<QString, Job> _queued;
     QStringList _order; // the paths in _queued, oldest first
-    QString _writing;   // the path being written, if any
+    QList<Read> _reads;
+    QString _busy; // the path being written or read, if any
     QSet<QString> _failed;
     bool _stopping = false;
     std::thread _thread; // started at the first job
-    // What the writer's thread knows of each file it wrote (only it reads them).
-    QHash<QString, DraftFile> _files;
 };

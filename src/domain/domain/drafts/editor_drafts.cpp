@@ -2,8 +2,11 @@
 
 #include "domain/order_editor/order_editor.h"
 #include "domain/order_editor/order_editor_events.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
 #include "platform/bloc/bloc.h"
+#include "platform/localization/localization.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 EditorDrafts::EditorDrafts(OrderEditor &editor, DraftKeeper keeper, QObject *owner)
@@ -22,6 +25,30 @@ EditorDrafts::EditorDrafts(OrderEditor &editor, DraftKeeper keeper, QObject *own
     });
     editor.sendsWithKey([self = QPointer<EditorDrafts>(this)] {
         return self ? self->_keeper.sending(self->current()) : QString();
+    });
+}
+
+void EditorDrafts::offer(UIBloc &ui, std::function<void(const EditorDraft &)> ask) {
+    const std::weak_ptr<bool> alive = _alive;
+    _keeper.readStored([this, alive, &ui, ask = std::move(ask)](DraftReading reading) {
+        // Back on the interface thread, where this object lives and goes.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, alive, &ui, ask, reading = std::move(reading)] {
+                if (alive.expired())
+                    return;
+                _keeper.known(reading.draft);
+                if (!reading.refused.isEmpty())
+                    ui.add(ErrorEvent(
+                        reading.setAsideAs.isEmpty()
+                            ? i18n(QStringLiteral("draft_not_set_aside"), {reading.refused})
+                            : i18n(QStringLiteral("draft_set_aside"), {reading.setAsideAs})));
+                if (reading.draft && reading.draft->hasContent())
+                    ask(*reading.draft);
+                else
+                    start();
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -71,5 +98,5 @@ void EditorDrafts::changed() {
     if (!now.hasContent() && !_touched)
         return;
     _touched = true;
-    _keeper.keep(now, _editor.lastReplaced());
+    _keeper.keep(now);
 }

@@ -19,7 +19,7 @@ void ImportProgress::start() {
     Q_EMIT changed();
 }
 
-ImportUpload::ImportWatch ImportProgress::watch() {
+ImportWatch ImportProgress::watch() {
     QPointer<ImportProgress> self(this);
     return {
         .partSent =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "server/network/import_upload.h"
+#include "records/imports/import_watch.h"
 
 #include <QObject>
 
@@ -24,7 +24,7 @@ public:
     // A new import's rows are on their way; nothing sent yet.
     void start();
     // What the sending reports; it reports nothing once this holder is gone.
-    ImportUpload::ImportWatch watch();
+    ImportWatch watch();
 
 Q_SIGNALS:
     void changed();

@@ -2,7 +2,7 @@
 
 #include "domain/shared/list/list_events.h"
 #include "platform/localization/localization.h"
-#include "server/network/import_upload.h"
+#include "records/imports/import_watch.h"
 
 #include <QList>
 #include <QString>
@@ -16,10 +16,10 @@ class ImportRowsEvent : public ListWriteEvent<Tag, QList<Row>> {
 public:
     using Rows = QList<Row>;
 
-    explicit ImportRowsEvent(QList<Row> rows, ImportUpload::ImportWatch watch = {})
+    explicit ImportRowsEvent(QList<Row> rows, ImportWatch watch = {})
         : ListWriteEvent<Tag, QList<Row>>(std::move(rows))
         , watch(std::move(watch)) {}
-    ImportUpload::ImportWatch watch;
+    ImportWatch watch;
 
     // The message of an import that succeeded: the translation of `key`, a
     // sentence that says how many rows came.

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
 #include "domain/order_editor/editor_status.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/catalog/products_state_model.h"
 #include "records/clients/client_model.h"
 #include "records/clients/clients_state_model.h"
 #include "records/drafts/editor_draft.h"
-#include "records/orders/line_replaced.h"
+#include "records/orders/line_list.h"
 #include "records/orders/order_product_model.h"
-#include "records/sellers/seller_model.h"
 
 #include <QList>
 #include <QString>
@@ -77,17 +77,10 @@ public:
     virtual void sendsWithKey(std::function<QString()> key) { _saveKey = std::move(key); }
     // Calls `react` with the signal of every state emitted while `context` lives.
     virtual void onChange(QObject *context, std::function<void(Signal)> react) = 0;
-    // The last change of the lines, when it replaced one line and left the
-    // others as they were: a view that keeps the lines it last showed finds
-    // with it (LineReplaced::between) the one line to show again, instead of
-    // comparing every line of a long order at each change.
-    const std::optional<LineReplaced> &lastReplaced() const { return _replaced; }
 
 protected:
     QString saveKey() const { return _saveKey ? _saveKey() : QString(); }
-    void noteReplaced(std::optional<LineReplaced> replaced) { _replaced = std::move(replaced); }
 
 private:
     std::function<QString()> _saveKey;
-    std::optional<LineReplaced> _replaced;
 };

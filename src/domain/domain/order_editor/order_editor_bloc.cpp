@@ -49,6 +49,16 @@ QList<ProductModel> productsWithRanges(const ProductsStateModel &answer) {
     return products;
 }
 
+// The units of the product `id` over the lines.
+double unitsOf(const LineList &lines, int id) {
+    double units = 0;
+    for (const OrderProductModel &line : lines) {
+        if (line.product.id == id)
+            units += line.quantity;
+    }
+    return units;
+}
+
 // The answer of a search, or nothing when it failed: a failed search shows no
 // message.
 template <typename T> QCoro::Task<std::optional<T>> answerOf(QCoro::Task<T> search) {
@@ -76,6 +86,9 @@ OrderEditorBloc<Base>::OrderEditorBloc(Options options, Model initial, UIBloc &u
     this->on(&OrderEditorBloc::_createClientEvent);
     this->on(&OrderEditorBloc::_searchOrderProductEvent);
     this->on(&OrderEditorBloc::_addOrderProductEvent);
+    this->on(&OrderEditorBloc::_setLineQuantityEvent);
+    this->on(&OrderEditorBloc::_setLineDiscountEvent);
+    this->on(&OrderEditorBloc::_breakDownLineEvent);
     this->on(&OrderEditorBloc::_scanOrderProductEvent);
     this->on(&OrderEditorBloc::_clearOrderEvent);
     this->on(&OrderEditorBloc::_restoreDraftEvent);
@@ -369,24 +382,55 @@ QCoro::Task<> OrderEditorBloc<Base>::_addOrderProductEvent(const AddOrderProduct
     const Model &current = model();
     const QList<ProductModel> copies =
         event.pricesList ? _vault.getProductsInPricesList() : QList<ProductModel>();
-    const OrderLines::Stock stock =
-        _options.capsStock ? OrderLines::Stock::Capped : OrderLines::Stock::Free;
-    const OrderLines::Pricing pricing =
-        _options.billedLines ? OrderLines::Pricing::Billed : OrderLines::Pricing::Ranges;
-    // Shares the current lines until the change writes one of them; then the
-    // lines it left alone stay shared one by one.
     LineList lines = current.products;
-    const std::optional<qsizetype> replaced =
-        OrderLines::apply(lines, event, copies, stock, pricing);
-    const LineList applied = lines;
+    OrderLines::apply(lines, event, copies, stockRule(), pricingRule());
+    const bool took =
+        unitsOf(lines, event.product.id) > unitsOf(current.products, event.product.id);
     const Model next = withContent(current.client, std::move(lines), slotsOf(current),
                                    event.pricesList ? event.pricesList : keptPricesList());
-    // Told to the views only as the lines the holder hands on.
-    if (replaced && next.products.isSharedWith(applied))
-        noteReplaced(LineReplaced{current.products, next.products, *replaced});
-    else
-        noteReplaced(std::nullopt);
     signalThenPlain<ClearOrderProduct>(next);
+    if (event.announced && took)
+        _ui.add(MessageEvent(i18n("Added product") + QLatin1Char(' ') + event.product.name));
+    co_return;
+}
+
+template <typename Base>
+template <typename Change>
+void OrderEditorBloc<Base>::changeLines(Change change) {
+    const Model &current = model();
+    LineList lines = current.products;
+    change(lines);
+    // A change of a line prices the lines again by the document's ranges, as
+    // a product added does.
+    const std::optional<QList<ProductPricesListModel>> rows = current.pricesList;
+    if (rows && !lines.isEmpty() && pricingRule() == OrderLines::Pricing::Ranges)
+        OrderLines::reprice(lines, *rows, _vault.getProductsInPricesList(),
+                            OrderLines::Reprice::Change);
+    const Model next = withContent(current.client, std::move(lines), slotsOf(current),
+                                   rows ? rows : keptPricesList());
+    signalThenPlain<ClearOrderProduct>(next);
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_setLineQuantityEvent(const SetLineQuantityEvent &event) {
+    changeLines([&](LineList &lines) {
+        OrderLines::setQuantity(lines, event.line, event.quantity, event.most, stockRule(),
+                                pricingRule());
+    });
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_setLineDiscountEvent(const SetLineDiscountEvent &event) {
+    changeLines([&](LineList &lines) {
+        OrderLines::setDiscount(lines, event.line, event.percent, pricingRule());
+    });
+    co_return;
+}
+
+template <typename Base>
+QCoro::Task<> OrderEditorBloc<Base>::_breakDownLineEvent(const BreakDownLineEvent &event) {
+    changeLines([&](LineList &lines) { OrderLines::breakDown(lines, event.line, event.units); });
     co_return;
 }
 

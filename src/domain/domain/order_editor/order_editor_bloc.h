@@ -4,6 +4,7 @@
 #include "domain/order_editor/order_editor.h"
 #include "domain/order_editor/order_editor_events.h"
 #include "domain/order_editor/order_editor_states.h"
+#include "domain/order_editor/order_lines.h"
 #include "platform/bloc/bloc.h"
 #include "platform/bloc/latest_request.h"
 #include "server/catalog/products_repository_interface.h"
@@ -172,6 +173,18 @@ private:
     QCoro::Task<> _createClientEvent(const order_editor::CreateClientEvent &event);
     QCoro::Task<> _searchOrderProductEvent(const order_editor::SearchOrderProductEvent &event);
     QCoro::Task<> _addOrderProductEvent(const order_editor::AddOrderProductEvent &event);
+    QCoro::Task<> _setLineQuantityEvent(const order_editor::SetLineQuantityEvent &event);
+    QCoro::Task<> _setLineDiscountEvent(const order_editor::SetLineDiscountEvent &event);
+    QCoro::Task<> _breakDownLineEvent(const order_editor::BreakDownLineEvent &event);
+    // A change of the lines made by `change`, priced by the document's ranges
+    // when it has some, then shown.
+    template <typename Change> void changeLines(Change change);
+    OrderLines::Stock stockRule() const {
+        return _options.capsStock ? OrderLines::Stock::Capped : OrderLines::Stock::Free;
+    }
+    OrderLines::Pricing pricingRule() const {
+        return _options.billedLines ? OrderLines::Pricing::Billed : OrderLines::Pricing::Ranges;
+    }
     QCoro::Task<> _scanOrderProductEvent(const order_editor::ScanOrderProductEvent &event);
     // Looks up one scanned code and adds its product, unless the order was
     // cleared since the code was read (`clears` then).

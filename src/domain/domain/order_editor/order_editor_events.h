@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
+#include "contract/shared/pagination_metadata_model.h"
 #include "domain/shared/request_event.h"
 #include "records/catalog/product_model.h"
 #include "records/catalog/product_prices_list_model.h"
@@ -7,8 +9,6 @@
 #include "records/clients/create_client_request.h"
 #include "records/drafts/editor_draft.h"
 #include "records/orders/line_list.h"
-#include "records/sellers/seller_model.h"
-#include "records/shared/pagination_metadata_model.h"
 
 #include <QList>
 #include <QString>
@@ -92,11 +92,13 @@ public:
     PaginationMetadataModel metadata;
 };
 
-// Every change of the order's lines. `quantity` is a change, not a total (no
-// value counts as one unit); `split` turns the product's lines into single
-// units of `quantity`. With `maxQuantity` the change only touches a line that
-// is already there, and never raises it above that many units (the lines of a
-// document made from another, which may only fall).
+// Units of a product for the order's lines: its first line takes `quantity`
+// more (a change, not a total; no value counts as one unit), or a new line is
+// made; `split` turns the product's lines into single units of `quantity`.
+// With `maxQuantity` the change only touches a line that is already there, and
+// never raises it above that many units (the lines of a document made from
+// another, which may only fall). A line already shown is changed by the
+// events below, which name it.
 class AddOrderProductEvent : public OrderEditorEvents {
 public:
     AddOrderProductEvent(ProductModel product, std::optional<double> quantity, double discount,
@@ -123,6 +125,44 @@ public:
     std::optional<QList<ProductPricesListModel>> pricesList;
     bool split;
     std::optional<double> maxQuantity;
+    // A pick of the user's from a pop-up: "Added product" is said once the
+    // lines really took units of it (a line at its stock takes none).
+    bool announced = false;
+};
+
+// The line `line` gets `quantity` units in all; with none left it falls away.
+// `most`: it may not rise above that many (the lines of a document made from
+// another may only fall): a rise past it leaves the line as it was.
+class SetLineQuantityEvent : public OrderEditorEvents {
+public:
+    SetLineQuantityEvent(LineId line, double quantity, std::optional<double> most = std::nullopt)
+        : line(line)
+        , quantity(quantity)
+        , most(most) {}
+    LineId line;
+    double quantity;
+    std::optional<double> most;
+};
+
+// The line `line` gets `percent` off.
+class SetLineDiscountEvent : public OrderEditorEvents {
+public:
+    SetLineDiscountEvent(LineId line, double percent)
+        : line(line)
+        , percent(percent) {}
+    LineId line;
+    double percent;
+};
+
+// The lines of the product of the line `line` become `units` lines of one
+// unit (and one of the fraction left).
+class BreakDownLineEvent : public OrderEditorEvents {
+public:
+    BreakDownLineEvent(LineId line, double units)
+        : line(line)
+        , units(units) {}
+    LineId line;
+    double units;
 };
 
 // "Clear": an empty order.

@@ -44,68 +44,98 @@ OrderProductModel OrderLines::billed(OrderProductModel line, double quantity) {
     return line;
 }
 
-std::optional<qsizetype> OrderLines::apply(LineList &lines,
-                                           const order_editor::AddOrderProductEvent &change,
-                                           const QList<ProductModel> &copies, Stock stock,
-                                           Pricing pricing) {
+namespace {
+// Whether a line at its stock refuses a rise: a stock-controlled line takes no
+// more once it holds its product's stock.
+bool full(const OrderProductModel &line, double rise, OrderLines::Stock stock) {
+    return stock == OrderLines::Stock::Capped && rise > 0 && !line.product.disableStockControl &&
+           line.quantity >= line.product.stock;
+}
+
+// The line at `at` with `quantity` units of `product` and `discount` percent
+// off, priced by `pricing`; no units left, it goes.
+void setAt(LineList &lines, qsizetype at, const ProductModel &product, double quantity,
+           double discount, OrderLines::Pricing pricing) {
+    if (quantity <= 0) {
+        lines.removeAt(at);
+        return;
+    }
+    lines.replace(at, pricing == OrderLines::Pricing::Billed
+                          ? OrderLines::billed(lines.at(at), quantity)
+                          : lineOf(product, quantity, discount));
+}
+
+// The lines of `product` become `units` lines of one unit, at the top, and one
+// of the fraction left.
+void breakDownAll(LineList &lines, const ProductModel &product, double units, double discount) {
+    const double whole = std::trunc(units);
+    if (whole <= 0)
+        return;
+    lines.removeIf([&product](const OrderProductModel &line) {
+        return line.product.id == product.id && line.product == product;
+    });
+    qsizetype at = 0;
+    for (int i = 0; i < static_cast<int>(whole); ++i)
+        lines.insert(at++, lineOf(product, 1, discount));
+    // The fraction stays as a line of its own, so no quantity is lost.
+    const double rest = money_rule::rounded(units - whole, quantityPlaces);
+    if (rest > 0)
+        lines.insert(at, lineOf(product, rest, discount));
+}
+} // namespace
+
+void OrderLines::apply(LineList &lines, const order_editor::AddOrderProductEvent &change,
+                       const QList<ProductModel> &copies, Stock stock, Pricing pricing) {
     const ProductModel &product = change.product;
     const double quantity = change.quantity.value_or(1);
     const double discount = change.discount;
     // A line is the line of the same product record (another price makes a line
     // of its own); the id is compared first, so the other lines cost one integer
     // each.
-    const auto sameProduct = [&product](const OrderProductModel &line) {
-        return line.product.id == product.id && line.product == product;
-    };
-
-    // Found through a read-only look, so that a change that leaves the lines as
-    // they are does not copy even their pointers.
-    const auto firstLine = std::find_if(lines.cbegin(), lines.cend(), sameProduct);
-    std::optional<qsizetype> replaced;
+    const auto firstLine =
+        std::find_if(lines.cbegin(), lines.cend(), [&product](const OrderProductModel &line) {
+            return line.product.id == product.id && line.product == product;
+        });
     if (firstLine != lines.cend()) {
-        const qsizetype at = firstLine - lines.cbegin();
         const OrderProductModel &found = *firstLine;
-        const bool full = stock == Stock::Capped && quantity > 0 &&
-                          !found.product.disableStockControl &&
-                          found.quantity >= found.product.stock;
-        double merged = found.quantity + (full ? 0 : quantity);
+        double merged = found.quantity + (full(found, quantity, stock) ? 0 : quantity);
         // A limited line keeps its quantity rather than pass its limit.
         if (change.maxQuantity && merged > *change.maxQuantity)
             merged = found.quantity;
-        if (merged <= 0) {
-            lines.removeAt(at);
-        } else {
-            lines.replace(at, pricing == Pricing::Billed ? billed(found, merged)
-                                                         : lineOf(product, merged, discount));
-            replaced = at;
-        }
+        setAt(lines, firstLine - lines.cbegin(), product, merged, discount, pricing);
     } else if (quantity > 0 && !change.maxQuantity) {
         // A change that finds no line to take it from makes no line of zero or
         // fewer units.
         lines.append(lineOf(product, quantity, discount));
     }
-
-    if (change.split) {
-        const double whole = std::trunc(quantity);
-        if (whole > 0) {
-            replaced.reset();
-            lines.removeIf(sameProduct);
-            LineList units;
-            for (int i = 0; i < static_cast<int>(whole); ++i)
-                units.append(lineOf(product, 1, discount));
-            // The fraction stays as a line of its own, so no quantity is lost.
-            const double rest = money_rule::rounded(quantity - whole, quantityPlaces);
-            if (rest > 0)
-                units.append(lineOf(product, rest, discount));
-            lines = units + lines;
-        }
-    }
-
-    if (!lines.isEmpty() && change.pricesList && pricing == Pricing::Ranges) {
-        replaced.reset();
+    if (change.split)
+        breakDownAll(lines, product, quantity, discount);
+    if (!lines.isEmpty() && change.pricesList && pricing == Pricing::Ranges)
         reprice(lines, *change.pricesList, copies, Reprice::Change);
-    }
-    return replaced;
+}
+
+void OrderLines::setQuantity(LineList &lines, LineId id, double quantity,
+                             std::optional<double> most, Stock stock, Pricing pricing) {
+    const qsizetype at = lines.indexOf(id);
+    if (at < 0)
+        return;
+    const OrderProductModel found = lines.at(at);
+    double total = quantity;
+    if (full(found, total - found.quantity, stock) || (most && total > *most))
+        total = found.quantity;
+    setAt(lines, at, found.product, total, found.discount, pricing);
+}
+
+void OrderLines::setDiscount(LineList &lines, LineId id, double percent, Pricing pricing) {
+    const qsizetype at = lines.indexOf(id);
+    if (at >= 0)
+        setAt(lines, at, lines.at(at).product, lines.at(at).quantity, percent, pricing);
+}
+
+void OrderLines::breakDown(LineList &lines, LineId id, double units) {
+    const qsizetype at = lines.indexOf(id);
+    if (at >= 0)
+        breakDownAll(lines, lines.at(at).product, units, lines.at(at).discount);
 }
 
 void OrderLines::reprice(LineList &lines, const QList<ProductPricesListModel> &rows,

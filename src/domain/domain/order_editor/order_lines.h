@@ -37,13 +37,20 @@ public:
     // Applies `change` to `lines` in place: the first line of the change's
     // product record changes where it stands. `copies` are the
     // vault's product copies, read only when the change carries price-range rows.
-    // Returns the index of the line replaced when that is all the change did
-    // (no line added, removed, broken down or priced again).
-    static std::optional<qsizetype> apply(LineList &lines,
-                                          const order_editor::AddOrderProductEvent &change,
-                                          const QList<ProductModel> &copies,
-                                          Stock stock = Stock::Free,
-                                          Pricing pricing = Pricing::Ranges);
+    static void apply(LineList &lines, const order_editor::AddOrderProductEvent &change,
+                      const QList<ProductModel> &copies, Stock stock = Stock::Free,
+                      Pricing pricing = Pricing::Ranges);
+
+    // The line `id` with `quantity` units in all (none: it goes), under the
+    // rules of a change: a line at its stock takes no more, a rise past `most`
+    // leaves it as it is. Nothing for a line that is not there.
+    static void setQuantity(LineList &lines, LineId id, double quantity, std::optional<double> most,
+                            Stock stock, Pricing pricing);
+    // The line `id` with `percent` off.
+    static void setDiscount(LineList &lines, LineId id, double percent, Pricing pricing);
+    // The lines of the product of the line `id` become `units` lines of one
+    // unit, at the top, and one of the fraction left.
+    static void breakDown(LineList &lines, LineId id, double units);
 
     // `line` with `quantity` units at its own price and discount percent: the
     // discount it is sent with is the percent shown, and the total follows.

@@ -68,35 +68,6 @@ void DraftPayment::toJson(JsonWriter &json) const {
     paymentFields.write(json, *this);
 }
 
-QByteArray EditorDraft::encodedWith(const QList<QByteArray> &lineTexts) const {
-    EditorDraft rest = *this;
-    // Let go rather than cleared: clearing a shared list makes a new one as
-    // large (a megabyte at a thousand lines).
-    rest.lines = {};
-    QByteArray text = Json::encode(rest);
-    // The first such member is the draft's own: the client and sellers written
-    // before it have none of that name, and a quote inside a text is escaped.
-    static const QByteArray noLines = QByteArrayLiteral("\"lines\":[]");
-    const qsizetype at = text.indexOf(noLines);
-    if (at < 0)
-        return Json::encode(*this);
-    // The lines go in place of the empty list, in one buffer.
-    const qsizetype open = at + noLines.size() - 2;
-    qsizetype size = text.size();
-    for (const QByteArray &line : lineTexts)
-        size += line.size() + 1;
-    QByteArray whole;
-    whole.reserve(size);
-    whole.append(text.constData(), open + 1);
-    for (qsizetype i = 0; i < lineTexts.size(); ++i) {
-        if (i > 0)
-            whole += ',';
-        whole += lineTexts.at(i);
-    }
-    whole.append(text.constData() + open + 1, text.size() - open - 1);
-    return whole;
-}
-
 EditorDraft EditorDraft::fromJson(const JsonReader &json) {
     return draftFields.read(json);
 }

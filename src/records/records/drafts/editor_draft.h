@@ -1,10 +1,10 @@
 #pragma once
 
+#include "contract/sellers/seller_model.h"
 #include "platform/json/json_record.h"
 #include "records/catalog/product_prices_list_model.h"
 #include "records/clients/client_model.h"
 #include "records/orders/line_list.h"
-#include "records/sellers/seller_model.h"
 
 #include <QDateTime>
 #include <QList>
@@ -66,11 +66,6 @@ public:
     // payment being typed is not the document: a save retried with another
     // amount is still the same document, sent with the same key.
     bool sameContent(const EditorDraft &other) const;
-
-    // The draft's JSON text, Json::encode's, made with `lineTexts` for its
-    // lines: the text each line encodes to, in order. A change of one line of
-    // a long order is written without encoding the others again.
-    QByteArray encodedWith(const QList<QByteArray> &lineTexts) const;
 
     static EditorDraft fromJson(const JsonReader &json);
     void toJson(JsonWriter &json) const;

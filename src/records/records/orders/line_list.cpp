@@ -2,57 +2,30 @@
 
 #include "platform/json/json.h"
 
-#include <algorithm>
-
 LineList::LineList(const QList<OrderProductModel> &lines) {
     _lines.reserve(lines.size());
+    _ids.reserve(lines.size());
     for (const OrderProductModel &line : lines)
-        _lines.append(std::make_shared<OrderProductModel>(line));
+        append(line);
 }
 
-LineList::LineList(std::initializer_list<OrderProductModel> lines) {
-    _lines.reserve(qsizetype(lines.size()));
-    for (const OrderProductModel &line : lines)
-        _lines.append(std::make_shared<OrderProductModel>(line));
+LineList::LineList(std::initializer_list<OrderProductModel> lines)
+    : LineList(QList<OrderProductModel>(lines)) {
 }
 
-QList<OrderProductModel> LineList::toList() const {
-    QList<OrderProductModel> lines;
-    lines.reserve(_lines.size());
-    for (const Line &line : _lines)
-        lines.append(*line);
-    return lines;
+void LineList::insert(qsizetype i, OrderProductModel line) {
+    _lines.insert(i, std::move(line));
+    _ids.insert(i, _next++);
 }
 
-void LineList::replace(qsizetype i, OrderProductModel line) {
-    _lines[i] = std::make_shared<OrderProductModel>(std::move(line));
+void LineList::removeAt(qsizetype i) {
+    _lines.removeAt(i);
+    _ids.removeAt(i);
 }
 
-OrderProductModel &LineList::operator[](qsizetype i) {
-    Line &line = _lines[i];
-    if (line.use_count() > 1)
-        line = std::make_shared<OrderProductModel>(*line);
-    return *line;
-}
-
-void LineList::append(OrderProductModel line) {
-    _lines.append(std::make_shared<OrderProductModel>(std::move(line)));
-}
-
-bool operator==(const LineList &a, const LineList &b) {
-    if (a.size() != b.size())
-        return false;
-    if (a.isSharedWith(b))
-        return true;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (!a.isSameLine(i, b, i) && !(a.at(i) == b.at(i)))
-            return false;
-    }
-    return true;
-}
-
-bool operator==(const LineList &a, const QList<OrderProductModel> &b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+void LineList::clear() {
+    _lines.clear();
+    _ids.clear();
 }
 
 LineList JsonCodec<LineList>::read(const JsonValue &node) {

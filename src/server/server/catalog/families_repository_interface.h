@@ -1,10 +1,10 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
 #include "records/catalog/families_state_model.h"
 #include "records/catalog/family_requests.h"
 #include "records/catalog/settings_family_state_model.h"
-#include "records/shared/identifier_requests.h"
-#include "server/network/import_upload.h"
+#include "records/imports/import_watch.h"
 #include "server/shared/settings_list_repository.h"
 
 #include <QList>
@@ -23,5 +23,5 @@ public:
     virtual QCoro::Task<> updateProductTaxes(const UpdateFamilyProductsTaxesRequest &request) = 0;
     // The rows of a family import file, all in one request.
     virtual QCoro::Task<> migrateFamilies(const QList<MigrateFamilyRequest> &families,
-                                          ImportUpload::ImportWatch watch = {}) = 0;
+                                          ImportWatch watch = {}) = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/shared/identifier_requests.h"
-#include "server/network/import_upload.h"
+#include "contract/shared/identifier_requests.h"
+#include "records/imports/import_watch.h"
 
 #include <QList>
 
@@ -27,9 +27,9 @@ public:
     virtual QCoro::Task<> delete_(const DeleteProductRequest &request) = 0;
     // The rows of a product or price import file, all in one request.
     virtual QCoro::Task<> migrateProducts(const QList<MigrateProductRequest> &products,
-                                          ImportUpload::ImportWatch watch = {}) = 0;
+                                          ImportWatch watch = {}) = 0;
     virtual QCoro::Task<> migratePrices(const QList<MigratePricesRequest> &prices,
-                                        ImportUpload::ImportWatch watch = {}) = 0;
+                                        ImportWatch watch = {}) = 0;
     // Asks the server to pull the catalogue from the ERP.
     virtual QCoro::Task<> migrateProductsFromKELOERP() = 0;
 };

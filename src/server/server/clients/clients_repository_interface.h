@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/shared/identifier_requests.h"
-#include "server/network/import_upload.h"
+#include "contract/shared/identifier_requests.h"
+#include "records/imports/import_watch.h"
 
 #include <QList>
 
@@ -29,7 +29,7 @@ public:
     virtual QCoro::Task<> delete_(const DeleteClientRequest &request) = 0;
     // The rows of a client import file, all in one request.
     virtual QCoro::Task<> migrateClients(const QList<MigrateClientRequest> &clients,
-                                         ImportUpload::ImportWatch watch = {}) = 0;
+                                         ImportWatch watch = {}) = 0;
     // Asks the server to pull the clients from the ERP.
     virtual QCoro::Task<> migrateClientsFromKELOERP() = 0;
 };

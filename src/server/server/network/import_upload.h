@@ -2,6 +2,7 @@
 
 #include "contract/api_operations.h"
 #include "platform/json/json_record.h"
+#include "records/imports/import_watch.h"
 
 #include <QByteArray>
 #include <QCoroTask>
@@ -19,17 +20,8 @@
 // settings' import limit, far past an ordinary exchange's.
 namespace ImportUpload {
 
-// Who follows one import on its way: told the parts before the first is sent
-// (0 of `parts`; a plain list is one part) and after each part the server took
-// (`sent` of `parts`), or once when a part is refused or gets no answer (the
-// call then fails as ever). It is no part of the rows' value: any two compare
-// equal.
-struct ImportWatch {
-    std::function<void(qsizetype sent, qsizetype parts)> partSent{};
-    std::function<void()> failed{};
-
-    bool operator==(const ImportWatch &) const { return true; }
-};
+// Who follows the import (records/imports/import_watch.h).
+using ImportWatch = ::ImportWatch;
 
 inline constexpr qsizetype partRows = 5000;
 inline constexpr qsizetype partBytes = 1024 * 1024;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "contract/shared/identifier_requests.h"
+#include "records/imports/import_watch.h"
 #include "records/parameters/parameter_requests.h"
 #include "records/parameters/settings_parameters_state_model.h"
-#include "records/shared/identifier_requests.h"
-#include "server/network/import_upload.h"
 #include "server/shared/settings_list_repository.h"
 
 #include <QList>
@@ -23,7 +23,7 @@ class ParametersRepositoryInterface
 public:
     // The rows of a brand import file, all in one request.
     virtual QCoro::Task<> migrateParameters(const QList<MigrateParameterRequest> &parameters,
-                                            ImportUpload::ImportWatch watch = {}) = 0;
+                                            ImportWatch watch = {}) = 0;
     // The seller parameters, which name the two seller pickers. These two reads
     // fail with the server's own words on any status but 404 and 422, and with
     // the reason itself when no answer came or it did not decode.

@@ -1,6 +1,5 @@
 #include "server/vault/box.h"
 
-#include "platform/time/clock.h"
 #include "server/vault/private_file.h"
 #include "server/vault/vault_error.h"
 
@@ -217,11 +216,8 @@ void Box::removeStaleTemporaries() {
 }
 
 void Box::setAside(const QString &reason) {
-    const QString stamp = Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = QStringLiteral("%1.unreadable-%2").arg(_filePath, stamp);
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = QStringLiteral("%1.unreadable-%2-%3").arg(_filePath, stamp).arg(n);
-    if (QFile::rename(_filePath, target)) {
+    const QString target = PrivateFile::setAside(_filePath);
+    if (!target.isEmpty()) {
         _setAsidePath = target;
         qCWarning(lcBox).noquote()
             << QStringLiteral("The box %1 could not be read (%2); it was moved to %3 and a new "

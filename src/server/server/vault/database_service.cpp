@@ -6,6 +6,7 @@
 #include "records/catalog/product_model.h"
 #include "records/shared/permissions/feature_pages.h"
 #include "server/vault/box.h"
+#include "server/vault/box_store.h"
 #include "server/vault/credential_store.h"
 #include "server/vault/vault_error.h"
 #include "server/vault/vault_storage.h"
@@ -269,6 +270,10 @@ QCoro::Task<> deleteProducts(Storage storage) {
 
 DatabaseService::DatabaseService(std::shared_ptr<VaultStorage> storage)
     : _storage(std::move(storage)) {
+}
+
+QString DatabaseService::folder() const {
+    return storage()->boxes().directory();
 }
 
 std::shared_ptr<VaultStorage> DatabaseService::storage() const {

@@ -80,6 +80,10 @@ public:
     void clearKitchenFamily(); // the board shows every family again
 
     std::optional<QString> getCustomApiUrl() const; // immediate
+
+    // The vault's folder, where the editors' drafts are kept beside it; empty
+    // for a vault in memory.
+    QString folder() const;
     void setCustomApiUrl(const QString &url);
 
 private:

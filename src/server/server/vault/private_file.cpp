@@ -1,5 +1,7 @@
 #include "server/vault/private_file.h"
 
+#include "platform/time/clock.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,6 +46,14 @@ QString write(const QString &path, const QByteArray &bytes) {
     if (!file.isOpen() || file.write(bytes) < 0 || !file.commit())
         return file.errorString().isEmpty() ? QStringLiteral("unknown error") : file.errorString();
     return {};
+}
+
+QString setAside(const QString &path) {
+    const QString stamp = Clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = QStringLiteral("%1.unreadable-%2").arg(path, stamp);
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = QStringLiteral("%1.unreadable-%2-%3").arg(path, stamp).arg(n);
+    return QFile::rename(path, target) ? target : QString();
 }
 
 } // namespace PrivateFile

@@ -21,4 +21,9 @@ void makeFolder(const QString &path);
 // Empty on success, else why it failed.
 QString write(const QString &path, const QByteArray &bytes);
 
+// Moves the file at `path` that could not be read out of the way, kept for a
+// person to look at: "<path>.unreadable-<yyyyMMdd-HHmmss>", never over another
+// file. The new path, or empty when it could not be moved.
+QString setAside(const QString &path);
+
 } // namespace PrivateFile

@@ -83,7 +83,7 @@ protected:
         column->addWidget(_main, 1);
         bloc->listen(this, [this](const StatePtr &state) { listen(state); });
         // Nothing typed is lost to a crash or an outage: kept until the server has it.
-        _drafts = order_editor::keepDrafts(this, *bloc, context().vault, Kind::draftKind,
+        _drafts = order_editor::keepDrafts(this, *bloc, context(), Kind::draftKind,
                                            Kind::restoreDraftKey);
     }
 

@@ -18,7 +18,7 @@ const QStringList importExtensions{QStringLiteral("csv"), QStringLiteral("txt")}
 // Posts `Event` with the rows, of the kind it takes, to `holder`; false when
 // the page handed in none.
 template <typename Event, typename Holder>
-bool post(Holder *holder, const ImportedRows &rows, const ImportUpload::ImportWatch &watch) {
+bool post(Holder *holder, const ImportedRows &rows, const ImportWatch &watch) {
     if (!holder)
         return false;
     holder->add(Event(std::get<typename Event::Rows>(rows), watch));
@@ -56,8 +56,7 @@ bool DataImport::handOver(ImportKind kind, const ImportResult &result, UIBloc &u
         return refuse(result.failure->text());
     if (result.rowCount() == 0)
         return refuse(i18n("File CSV/TXT not supported. Verify the correct format"));
-    const ImportUpload::ImportWatch watch =
-        progress ? progress->watch() : ImportUpload::ImportWatch{};
+    const ImportWatch watch = progress ? progress->watch() : ImportWatch{};
     bool posted = false;
     switch (kind) {
     case ImportKind::clients:

@@ -75,7 +75,7 @@ void AmountDetails::rebuild() {
     const std::optional<double> clientDiscount = _editor->orderClient().discount;
     // A change emits a signal state and then the plain state, both with the same
     // lines: the figures are computed once per change.
-    if (_shown && _shown->lines.isSharedWith(lines) && _shown->clientDiscount == clientDiscount)
+    if (_shown && _shown->lines == lines && _shown->clientDiscount == clientDiscount)
         return;
     _shown = Shown{lines, clientDiscount};
     const DocumentFigures figures = _figures.of(lines, clientDiscount);

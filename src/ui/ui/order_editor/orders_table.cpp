@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QHash>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -33,8 +32,7 @@ namespace order_editor {
 namespace {
 constexpr int iconSize = 20;
 constexpr int fieldWidth = 64;
-constexpr const char *keyProduct = "orderLineProduct";
-constexpr const char *keyOrdinal = "orderLineOrdinal";
+constexpr const char *keyLine = "orderLine";
 constexpr const char *keyField = "orderLineField";
 // A field of rows made before the last rebuild, on its way out: it may still
 // lose the focus to its successor, which is no end of editing.
@@ -111,7 +109,7 @@ void OrdersTable::noteMaximums(const QList<Row> &rows) {
 void OrdersTable::rebuild(bool force) {
     const LineList &lines = _editor->orderLines();
     // A change emits two states with the same lines.
-    if (!force && _shown && _shown->isSharedWith(lines))
+    if (!force && _shown && _shown->sameAs(lines))
         return;
 
     // Which of our fields is being typed in, to give it back its focus.
@@ -119,41 +117,35 @@ void OrdersTable::rebuild(bool force) {
     _focusedButton.reset();
     if (QWidget *focused = window()->focusWidget();
         focused && isAncestorOf(focused) && focused->property(keyField).isValid()) {
-        _focus = std::make_pair(
-            Key{focused->property(keyProduct).toInt(), focused->property(keyOrdinal).toInt()},
-            Field(focused->property(keyField).toInt()));
+        _focus = std::make_pair(Key(focused->property(keyLine).toULongLong()),
+                                Field(focused->property(keyField).toInt()));
     } else if (focused && isAncestorOf(focused) && qobject_cast<QToolButton *>(focused)) {
         // A line's button pressed by its key keeps the keyboard for the next press.
         if (const std::optional<Key> key = keyOf(focused))
             _focusedButton = std::make_pair(*key, focused->objectName());
     }
 
-    // The same products in the same places: the rows keep their keys, and only
-    // the lines that changed are shown again.
+    // The same lines in the same places: only the lines that changed are
+    // shown again.
     const QList<Row> &shown = rows();
     const qsizetype count = lines.size();
-    // A change the holder says replaced one line of those shown: that line
-    // alone may differ (a line replaced keeps its product record).
-    const std::optional<LineReplaced> &note = _editor->lastReplaced();
-    const std::optional<qsizetype> replaced =
-        _shown && note && shown.size() == count ? note->between(*_shown, lines) : std::nullopt;
     const auto samePlaces = [&] {
         if (shown.size() != count)
             return false;
         for (qsizetype i = 0; i < count; ++i) {
-            if (shown.at(count - 1 - i).line.product.id != lines.at(i).product.id)
+            if (shown.at(count - 1 - i).key != lines.idAt(i))
                 return false;
         }
         return true;
     };
-    if (!force && _shown && (replaced || samePlaces())) {
+    if (!force && _shown && samePlaces()) {
         _shown = lines;
         QList<std::pair<int, Row>> changes;
-        const auto compare = [&](qsizetype i) {
+        for (qsizetype i = 0; i < count; ++i) {
             const int index = int(count - 1 - i);
             const Row &row = shown.at(index);
             if (row.line == lines.at(i))
-                return;
+                continue;
             changes.append({index, Row{lines.at(i), row.key}});
             for (int column = 0; column < _table->model()->columnCount(); ++column) {
                 if (QWidget *cell = _table->indexWidget(_table->model()->index(index, column))) {
@@ -161,12 +153,6 @@ void OrdersTable::rebuild(bool force) {
                         old->setProperty(keyStale, true);
                 }
             }
-        };
-        if (replaced) {
-            compare(*replaced);
-        } else {
-            for (qsizetype i = 0; i < count; ++i)
-                compare(i);
         }
         _lines->update<Row>(changes, photoOf);
         noteMaximums(rows());
@@ -174,11 +160,10 @@ void OrdersTable::rebuild(bool force) {
     }
     _shown = lines;
 
-    QHash<int, int> ordinals;
     QList<Row> made;
     made.reserve(count);
-    for (const OrderProductModel &line : lines)
-        made.prepend(Row{line, Key{line.product.id, ordinals[line.product.id]++}});
+    for (qsizetype i = 0; i < count; ++i)
+        made.prepend(Row{lines.at(i), lines.idAt(i)});
     noteMaximums(made);
 
     for (QLineEdit *old : _table->findChildren<QLineEdit *>())
@@ -232,8 +217,7 @@ FormTextField *OrdersTable::field(const Row &row, Field which, const QString &va
     QLineEdit *edit = made->edit();
     edit->setObjectName(which == Field::Quantity ? QStringLiteral("quantityField")
                                                  : QStringLiteral("discountField"));
-    edit->setProperty(keyProduct, row.key.productId);
-    edit->setProperty(keyOrdinal, row.key.ordinal);
+    edit->setProperty(keyLine, row.key);
     edit->setProperty(keyField, int(which));
     edit->setFixedWidth(fieldWidth);
     edit->setAlignment(Qt::AlignCenter);
@@ -283,8 +267,7 @@ FormTextField *OrdersTable::field(const Row &row, Field which, const QString &va
 
 QWidget *OrdersTable::quantityCell(const Row &row, QWidget *parent) {
     auto *cell = new QWidget(parent);
-    cell->setProperty(keyProduct, row.key.productId);
-    cell->setProperty(keyOrdinal, row.key.ordinal);
+    cell->setProperty(keyLine, row.key);
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -327,14 +310,20 @@ std::optional<QString> OrdersTable::step(const Key &key, double change) {
     if (change > 0 && limitsStock(current->line) &&
         current->line.quantity >= current->line.product.stock)
         return stockRefusal(current->line);
-    post(current->line, change, current->line.discount);
+    postQuantity(*current, current->line.quantity + change);
     return std::nullopt;
+}
+
+void OrdersTable::postQuantity(const Row &row, double quantity) {
+    _editor->holder().add(SetLineQuantityEvent(
+        row.key, quantity,
+        _options.onlyFall ? std::optional(maximumOf(row.line.product.id)) : std::nullopt));
 }
 
 std::optional<OrdersTable::Key> OrdersTable::keyOf(const QWidget *widget) const {
     for (; widget && widget != this; widget = widget->parentWidget()) {
-        if (widget->property(keyProduct).isValid())
-            return Key{widget->property(keyProduct).toInt(), widget->property(keyOrdinal).toInt()};
+        if (widget->property(keyLine).isValid())
+            return Key(widget->property(keyLine).toULongLong());
     }
     return std::nullopt;
 }
@@ -367,9 +356,9 @@ std::optional<QString> OrdersTable::changeFocusedLine(LineKey which) {
     switch (which) {
     case LineKey::More:
         // The holder would keep a returned line at what was billed, unsaid.
-        if (_options.onlyFall && row->line.quantity + 1 > maximumOf(key->productId))
+        if (_options.onlyFall && row->line.quantity + 1 > maximumOf(row->line.product.id))
             return i18n(QStringLiteral("shortcut_billed_limit"),
-                        {row->line.product.name, decimalText(maximumOf(key->productId))});
+                        {row->line.product.name, decimalText(maximumOf(row->line.product.id))});
         return step(*key, 1);
     case LineKey::Fewer:
         return step(*key, -1);
@@ -379,7 +368,7 @@ std::optional<QString> OrdersTable::changeFocusedLine(LineKey which) {
         if (!current)
             return i18n("shortcut_no_line");
         // No units left: the line falls away, as a quantity of 0 typed in.
-        post(current->line, -current->line.quantity, current->line.discount);
+        postQuantity(*current, 0);
         // The keyboard stays in the lines once the line's buttons are gone.
         _table->setFocus(Qt::OtherFocusReason);
         return std::nullopt;
@@ -420,13 +409,12 @@ QWidget *OrdersTable::actionsCell(const Row &row, QWidget *parent) {
                      _edit->pending = false; // the breakdown takes it
                  else
                      postPending(true);
-                 post(current->line, units, current->line.discount, true);
+                 _editor->holder().add(BreakDownLineEvent(key, units));
              },
          .name = QStringLiteral("breakdownButton")},
         iconSize, parent);
     split->setEnabled(row.line.quantity > 1);
-    split->setProperty(keyProduct, row.key.productId);
-    split->setProperty(keyOrdinal, row.key.ordinal);
+    split->setProperty(keyLine, row.key);
     keepFocus(split, row.key);
     return split;
 }
@@ -467,7 +455,7 @@ void OrdersTable::postPending(bool finished) {
         // An emptied discount is no discount.
         const double percent = std::clamp(
             text.isEmpty() ? 0.0 : FormValidator::parseNumber(text).value_or(0.0), 0.0, 100.0);
-        post(row->line, 0, percent);
+        _editor->holder().add(SetLineDiscountEvent(row->key, percent));
         return;
     }
     const std::optional<double> typed = FormValidator::parseNumber(text);
@@ -478,21 +466,8 @@ void OrdersTable::postPending(bool finished) {
     _edit->pending = false;
     cancelWaits();
     const double quantity = text.isEmpty() ? 1.0 : typed.value_or(1.0);
-    const double change = quantity - row->line.quantity;
-    if (change != 0)
-        post(row->line, change, row->line.discount);
-}
-
-void OrdersTable::post(const OrderProductModel &line, std::optional<double> change, double discount,
-                       bool split) {
-    if (_options.onlyFall) {
-        _editor->holder().add(AddOrderProductEvent::limited(line.product, change.value_or(1),
-                                                            discount, maximumOf(line.product.id),
-                                                            _editor->orderPricesList()));
-        return;
-    }
-    _editor->holder().add(
-        AddOrderProductEvent(line.product, change, discount, _editor->orderPricesList(), split));
+    if (quantity != row->line.quantity)
+        postQuantity(*row, quantity);
 }
 
 } // namespace order_editor

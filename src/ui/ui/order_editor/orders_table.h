@@ -23,7 +23,8 @@ class LinesTable;
 // The lines of the order in an order editor, newest first, where a line's
 // quantity and discount are changed once its product is in the order. It
 // changes nothing itself: every change goes to the editor's state holder as an
-// AddOrderProductEvent, and the table shows the lines of the next state.
+// event naming the line (SetLineQuantityEvent...), and the table shows the
+// lines of the next state, each row standing for one line's identity.
 //
 // Typing is never cut short by a state: one edit at a time is pending (a
 // quantity posts when its field is left, on Enter or after a pause; a discount
@@ -81,13 +82,7 @@ public:
     std::optional<QString> changeFocusedLine(LineKey key);
 
 private:
-    // A line by its product and its place among the lines of that product,
-    // which a change of another line does not move.
-    struct Key {
-        int productId = 0;
-        int ordinal = 0;
-        bool operator==(const Key &) const = default;
-    };
+    using Key = LineId;
     enum class Field { Quantity, Discount };
     struct Row {
         OrderProductModel line;
@@ -109,6 +104,8 @@ private:
 
     // "Add" and "Subtract" of the line of `key`; the reason when nothing changed.
     std::optional<QString> step(const Key &key, double change);
+    // The line of `row` with `quantity` units in all.
+    void postQuantity(const Row &row, double quantity);
     // The line whose cell holds `widget`.
     std::optional<Key> keyOf(const QWidget *widget) const;
     // Gives the focus back to `button` when it replaces the one that had it.
@@ -118,8 +115,6 @@ private:
     // Posts the pending edit, if any; `finished` when its field was left.
     void postPending(bool finished);
     void cancelWaits();
-    void post(const OrderProductModel &line, std::optional<double> change, double discount,
-              bool split = false);
     std::optional<Row> rowOf(const Key &key) const;
     // The rows on show, newest line first.
     const QList<Row> &rows() const;

@@ -2,22 +2,19 @@
 
 #include "contract/money/money_rule.h"
 #include "records/catalog/product_tax_model.h"
+#include "records/orders/line_list.h"
 #include "records/shared/calculations/document_figures.h"
 
-#include <QList>
+#include <QHash>
 
 #include <optional>
 
-class LineList;
-class OrderProductModel;
-
-// An editor's figures, kept from one change to the next: the money rule's
-// amounts of each line are worked out again only for a line whose price,
-// quantity, discount or taxes changed; the document's figures are then the
-// rule's over those amounts, equal to DocumentFigures::of.
+// An editor's figures, kept from one change to the next: a cache of the money
+// rule's amounts of each line, by the line's identity, worked out again only
+// for a line whose price, quantity, discount or taxes changed; the document's
+// figures are the rule's over those amounts, equal to DocumentFigures::of.
 class RunningFigures {
 public:
-    DocumentFigures of(const QList<OrderProductModel> &lines, std::optional<double> clientDiscount);
     DocumentFigures of(const LineList &lines, std::optional<double> clientDiscount);
 
 private:
@@ -32,10 +29,7 @@ private:
 
         bool isFor(const OrderProductModel &line) const;
     };
-    template <typename Lines>
-    DocumentFigures figuresOf(const Lines &lines, std::optional<double> clientDiscount);
-
     // Only ever grows: the kept amounts name their taxes by its numbers.
     DocumentTaxes _taxes;
-    QList<Kept> _kept;
+    QHash<LineId, Kept> _kept;
 };
