@@ -219,6 +219,25 @@ void NotificationBar::restack(QWidget *window) {
         }
         y += bar->height();
     }
+    makeRoom(window, y);
+}
+
+void NotificationBar::makeRoom(QWidget *window, int height) {
+    // The bars take their room at the top of the window rather than lying
+    // over what is there: its content moves down by their height, so no bar
+    // covers a control, a page's header or the connection's sign.
+    static const char *const ownTop = "notificationBarsOwnTop";
+    if (!window)
+        return;
+    QMargins margins = window->contentsMargins();
+    QVariant own = window->property(ownTop);
+    if (!own.isValid()) {
+        own = margins.top();
+        window->setProperty(ownTop, own);
+    }
+    margins.setTop(own.toInt() + height);
+    if (margins != window->contentsMargins())
+        window->setContentsMargins(margins);
 }
 
 void NotificationBar::fitWidth() {

@@ -9,7 +9,8 @@ class QPropertyAnimation;
 class QToolButton;
 
 // A message at the top of the window across its full width: the red error bar
-// and the amber message bar of the UI channel. It slides in over 250 ms and
+// and the amber message bar of the UI channel. The bars push the window's
+// content down, never cover it. It slides in over 250 ms and
 // slides out over 200 ms. An error, or a message about data or money, stays
 // until the user dismisses it (its close button, or dragging it away in any
 // direction); a confirmation leaves by itself after 3 seconds. Bars shown
@@ -72,8 +73,10 @@ protected:
 private:
     NotificationBar(QWidget *window, Kind kind, const QString &title, const QString &text);
     void fitWidth();
-    // Moves the bars of the window that stay to their places, one below the other.
+    // Moves the bars of the window that stay to their places, one below the
+    // other, and gives them their room.
     static void restack(QWidget *window);
+    static void makeRoom(QWidget *window, int height);
     void announce();
 
     Kind _kind;
