@@ -35,8 +35,12 @@ public:
     // An error of the burst `burst` over `context`'s window: the bar already
     // showing that burst (or, failing that, the same title and text) takes the
     // text, else a new bar shows it.
+    // `action`: what failed, when the whole burst was one action's.
     static NotificationBar *report(QWidget *context, quint64 burst, const QString &title,
-                                   const QString &text);
+                                   const QString &text, const QString &action = {});
+    // The error bars over `context`'s window that tell of a failure of
+    // `action` go: it is being tried again.
+    static void withdraw(QWidget *context, const QString &action);
 
     Kind kind() const { return _kind; }
     QString title() const;
@@ -47,6 +51,7 @@ public:
     void stayUntilDismissed();
     bool isLasting() const { return _lasting; }
     quint64 burst() const { return _burst; }
+    QString action() const { return _action; }
     // Runs from the moment a bar that does not last has slid in; at its end the
     // bar leaves.
     QTimer *lifetime() { return &_lifetime; }
@@ -90,6 +95,7 @@ private:
     QPoint _startPos;
     int _restingY = 0;
     quint64 _burst = 0;
+    QString _action;
     bool _lasting = false;
     bool _dragging = false;
     bool _leaving = false;
