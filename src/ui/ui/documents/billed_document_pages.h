@@ -57,7 +57,8 @@ void addBilledDocumentPages(FeatureRegistry &features, const BilledDocumentPlace
                            .module = Kind::module,
                            .actions = {Kind::cancelAction}};
     const FeaturePage create =
-        FeaturePage::document(EditorPage::route, places.editorOrder, ListPage::route);
+        FeaturePage::editor(EditorPage::route, places.editorOrder, ListPage::route, Kind::draftKind,
+                            Kind::draftWaitingKey);
     const FeaturePage view =
         FeaturePage::document(ViewPage::route, places.viewOrder, ListPage::route);
     features.addPage(
