@@ -783,14 +783,14 @@ private Q_SLOTS:
         QTest::mouseClick(action(page->list()->table(), 0, "editButton"), Qt::LeftButton);
         auto *form = screen.form<FamiliesForm>();
         QVERIFY(form->stockToggle()->isOn());
-        QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - %15.00"});
+        QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - % 15.00"});
         QCOMPARE(form->taxes()->addable().size(), 2);
         form->taxes()->add(taxes[2]);
-        QCOMPARE(form->taxes()->chipTexts(), (QStringList{"IVA - %15.00", "IVA - $0.50"}));
+        QCOMPARE(form->taxes()->chipTexts(), (QStringList{"IVA - % 15.00", "IVA - $ 0.50"}));
         QCOMPARE(form->taxes()->addable().size(), 1);
         auto *remove = form->taxes()->findChildren<QToolButton *>("removeTaxButton").first();
         QTest::mouseClick(remove, Qt::LeftButton);
-        QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - $0.50"});
+        QCOMPARE(form->taxes()->chipTexts(), QStringList{"IVA - $ 0.50"});
         QCOMPARE(form->taxes()->addable().size(), 2);
         retype(form->codeField(), "BCALIENTE");
         QCOMPARE(form->codeField()->text(), QStringLiteral("BCALI"));
@@ -831,7 +831,7 @@ private Q_SLOTS:
         QTest::newRow("two of three change")
             << 0 << SampleProducts::page({withTaxes(1, {1}), withTaxes(2, {2}), withTaxes(3, {})})
             << QStringLiteral("Family %1: 2 of its 3 products will take its taxes (%2).")
-                   .arg(family, TaxLabel::of(taxes[0]))
+                   .arg(family, TaxLabel::formatted(taxes[0]))
             << "Products updated successfully";
         QTest::newRow("a family without taxes")
             << 1 << SampleProducts::page({withTaxes(4, {1, 3})})

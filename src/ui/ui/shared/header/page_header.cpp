@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 constexpr int iconSize = 50;
@@ -90,7 +91,8 @@ void PageHeader::offerWayUp() {
 }
 
 int PageHeader::leadingWidth() const {
-    return (_back ? laidOutWidth(_back) + backGap : 0) + laidOutWidth(_icon);
+    return (_back ? laidOutWidth(_back) + backGap : 0) +
+           (_icon->isHidden() ? 0 : laidOutWidth(_icon));
 }
 
 QSize PageHeader::minimumSizeHint() const {
@@ -112,7 +114,7 @@ void PageHeader::fitClock() {
         part->ensurePolished();
     if (_back)
         _back->ensurePolished();
-    int fixed = leadingWidth() + clockGap + laidOutWidth(_userPopUp) + clockGap;
+    int fixed = clockGap + laidOutWidth(_userPopUp) + clockGap;
     // The connection's sign comes before the clock and the title's size: it
     // says what the page can do. Its icon at least always has its room.
     const bool away = !_connection->isHidden();
@@ -126,6 +128,15 @@ void PageHeader::fitClock() {
         signWidth = laidOutWidth(_connection) + clockGap;
         fixed += signWidth;
     }
+    // Beside a Back button the page's icon gives way before the title is cut:
+    // the title says what the page is as well.
+    if (_back) {
+        _icon->setVisible(true);
+        setTitleSize(titleSizes[std::size(titleSizes) - 1]);
+        _title->setText(_titleText);
+        _icon->setVisible(width() - fixed - leadingWidth() >= _title->sizeHint().width());
+    }
+    fixed += leadingWidth();
     if (layout())
         layout()->invalidate();
     // The title takes a smaller size on a narrow window, and is cut only when

@@ -96,8 +96,13 @@ protected:
         QPainterPath circle;
         circle.addEllipse(QRectF(rect()));
         painter.setClipPath(circle);
-        painter.fillRect(rect(), palette().color(QPalette::Window));
-        if (!_picture.isNull()) {
+        // Initials stand on a plain disc of their own, never over a picture.
+        if (!_initials.isEmpty()) {
+            painter.fillRect(rect(), AppTheme::primary);
+        } else {
+            painter.fillRect(rect(), palette().color(QPalette::Window));
+        }
+        if (!_picture.isNull() && _initials.isEmpty()) {
             // Cover: fill the circle, cutting what sticks out.
             const QSize scaled = _picture.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
             const QRect target(
