@@ -2,8 +2,9 @@
 #
 # A file under src/<layer>/<layer>/ may include headers of the layers listed for it.
 set(allowed_platform platform)
-set(allowed_records  platform records)
-# contract/ is the table of operations the server layer and the demo server share.
+# contract/ is what the client and the demo server share: the table of
+# operations and the money rule.
+set(allowed_records  platform contract records)
 set(allowed_server   platform records contract server)
 set(allowed_domain   platform records contract server domain)
 # Views read the local vault, but never call the server: the repositories and

@@ -47,3 +47,14 @@ add_test(NAME tst_forbidden_includes
             -P ${CMAKE_CURRENT_LIST_DIR}/tst_forbidden_includes.cmake)
 # The probes are built in the build folder, one build at a time.
 set_tests_properties(tst_forbidden_includes PROPERTIES RESOURCE_LOCK build_folder TIMEOUT 300)
+
+# Each layer's headers compile with the sanitizer build's flags (the sanitizer
+# probes, src/CMakeLists.txt), built on demand in the build folder: a construct
+# that only the sanitizer build refuses fails here, not in a build nobody runs.
+get_property(kelo_sanitizer_probes GLOBAL PROPERTY KELO_SANITIZER_PROBES)
+if(kelo_sanitizer_probes)
+    add_test(NAME tst_sanitizer_probes
+        COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --config $<CONFIG> --parallel 2
+                --target ${kelo_sanitizer_probes})
+    set_tests_properties(tst_sanitizer_probes PROPERTIES RESOURCE_LOCK build_folder TIMEOUT 600)
+endif()

@@ -1,5 +1,5 @@
+#include "contract/money/money_rule.h"
 #include "platform/text/number_helper.h"
-#include "records/shared/calculations/calc_utilities.h"
 
 #include "exact_double.h"
 
@@ -32,7 +32,7 @@ private Q_SLOTS:
         const double rounded = NumberHelper::NumberToDecimals(value);
         QCOMPARE(exact(rounded), exact(expected));
         if (std::fabs(value) < 1e16) // where both apply they agree
-            QCOMPARE(exact(rounded), exact(CalcUtilities::roundDouble(value, 2)));
+            QCOMPARE(exact(rounded), exact(money_rule::rounded(value, 2)));
     }
 
     void notFiniteValuesPassThrough() {

@@ -9,7 +9,7 @@
 #include "platform/localization/localization.h"
 #include "platform/text/format_currency.h"
 #include "platform/time/debouncer.h"
-#include "records/shared/calculations/order_calculations.h"
+#include "records/shared/calculations/document_figures.h"
 #include "server/orders/orders_repository.h"
 #include "server/vault/database_service.h"
 #include "ui/documents/document_table.h"
@@ -314,7 +314,7 @@ private Q_SLOTS:
             const OrderProductModel &line = now.at(now.size() - 1 - row);
             const QByteArray where = "row " + QByteArray::number(row);
             QVERIFY2(cell(row, item) == line.product.name, where.constData());
-            QVERIFY2(cell(row, total) == FormatCurrency::format(OrderCalculations::lineTotal(line)),
+            QVERIFY2(cell(row, total) == FormatCurrency::format(DocumentFigures::lineNet(line)),
                      where.constData());
             if (QLineEdit *field = fieldOf(row, quantity))
                 QVERIFY2(field->text() == OrdersTable::decimalText(line.quantity),

@@ -10,19 +10,10 @@
 #include <optional>
 
 // What a sales document shows of its amounts, each figure a part of the total
-// it shows: Subtotal - Discount + the tax rows = Total, to the cent.
-//
-// - Subtotal: the lines' net amounts (after their own discounts, which the
-//   lines show).
-// - Discount: the client's discount percent of the subtotal.
-// - One row per distinct tax (equal as records), ordered by the name of its
-//   type: what it yields over the lines, less the client's discount. A zero
-//   rate yields nothing and is shown as the base it applies to, never as a tax.
-// - Total: the lines' nets and taxes less the client's discount of that sum,
-//   to 4 places, then to the cent: the total the client's editors show.
-// Each part is taken to four decimals and their cents are shared out by
-// largest remainder, so that they add up to the total exactly. The client
-// shows its documents by the same rule, worked out the same way.
+// it shows: Subtotal - Discount + the tax rows = Total, to the cent, worked
+// out by the money rule the client shows its documents by
+// (contract/money/money_rule.h); one row per distinct tax (equal as records),
+// ordered by the name of its type.
 //
 // Computed once, when a document is written, and stored with it: its views
 // and printed documents show what was stored.

@@ -1,8 +1,9 @@
 #include "domain/order_editor/order_lines.h"
 
+#include "contract/money/money_rule.h"
 #include "domain/order_editor/order_editor_events.h"
 #include "records/catalog/prices_list_helper.h"
-#include "records/shared/calculations/calc_utilities.h"
+#include "records/shared/calculations/document_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,8 +33,7 @@ QList<ProductModel> OrderLines::rangedProducts(const LineList &lines,
 }
 
 double OrderLines::totalOf(const OrderProductModel &line) {
-    const double gross = line.price * line.quantity;
-    return gross - (line.discountPercent / 100) * gross;
+    return DocumentFigures::lineNet(line);
 }
 
 OrderProductModel OrderLines::billed(OrderProductModel line, double quantity) {
@@ -94,7 +94,7 @@ std::optional<qsizetype> OrderLines::apply(LineList &lines,
             for (int i = 0; i < static_cast<int>(whole); ++i)
                 units.append(lineOf(product, 1, discount));
             // The fraction stays as a line of its own, so no quantity is lost.
-            const double rest = CalcUtilities::roundDouble(quantity - whole, quantityPlaces);
+            const double rest = money_rule::rounded(quantity - whole, quantityPlaces);
             if (rest > 0)
                 units.append(lineOf(product, rest, discount));
             lines = units + lines;

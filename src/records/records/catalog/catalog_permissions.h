@@ -13,17 +13,24 @@ inline const QString warehouses = QStringLiteral("/settings/warehouses");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-struct Products : RecordKeys<u"products"> {
+struct Products : RecordKeys<Products> {
+    static constexpr QStringView word = u"products";
     static inline const QString filter = key(word, u"filter");
     static inline const QString view = key(word, u"view");
     static inline const QString order = key(word, u"order");
     static inline const QString invoice = key(word, u"invoice");
 };
 
-struct Families : RecordKeys<u"families"> {
+struct Families : RecordKeys<Families> {
+    static constexpr QStringView word = u"families";
     static inline const QString productTaxes = key(word, u"productTaxes");
 };
 
-using Taxes = RecordKeys<u"taxes">;
-using Warehouses = RecordKeys<u"warehouses">;
+struct Taxes : RecordKeys<Taxes> {
+    static constexpr QStringView word = u"taxes";
+};
+
+struct Warehouses : RecordKeys<Warehouses> {
+    static constexpr QStringView word = u"warehouses";
+};
 } // namespace ActionKeys

@@ -8,7 +8,8 @@ inline const QString clients = QStringLiteral("/home/clients");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-struct Clients : RecordKeys<u"clients"> {
+struct Clients : RecordKeys<Clients> {
+    static constexpr QStringView word = u"clients";
     static inline const QString view = key(word, u"view");
     static inline const QString order = key(word, u"order");
     static inline const QString invoice = key(word, u"invoice");

@@ -1,5 +1,6 @@
 #include "records/orders/order_product_model.h"
 
+#include "contract/money/money_rule.h"
 #include "platform/json/json_fields.h"
 #include "platform/json/json_record.h"
 
@@ -23,8 +24,7 @@ OrderProductModel OrderProductModel::late(ProductModel &product, double quantity
     line.discount = discountPercent;
     line.price = product.price;
     line.discountPercent = discountPercent;
-    const double gross = line.price * quantity;
-    line.total = gross - (discountPercent / 100) * gross;
+    line.total = money_rule::net(quantity, line.price, discountPercent);
     return line;
 }
 

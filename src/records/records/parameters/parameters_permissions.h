@@ -8,5 +8,7 @@ inline const QString parameters = QStringLiteral("/settings/parameters");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-using Parameters = RecordKeys<u"parameters">;
+struct Parameters : RecordKeys<Parameters> {
+    static constexpr QStringView word = u"parameters";
+};
 } // namespace ActionKeys

@@ -2,7 +2,7 @@
 
 #include "platform/text/number_helper.h"
 #include "platform/validation/form_validator.h"
-#include "records/shared/calculations/order_calculations.h"
+#include "records/shared/calculations/document_figures.h"
 
 #include <cmath>
 
@@ -14,8 +14,7 @@ double positiveOrZero(double value) {
 
 double PaymentFigures::documentTotal(const QList<OrderProductModel> &lines,
                                      std::optional<double> clientDiscount) {
-    return NumberHelper::NumberToDecimals(
-        OrderCalculations::calculateOrderTotal(lines, clientDiscount.value_or(0)));
+    return DocumentFigures::inUnits(DocumentFigures::of(lines, clientDiscount).total);
 }
 
 double PaymentFigures::dueOn(double total, double paid) {

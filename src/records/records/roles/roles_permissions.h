@@ -9,7 +9,9 @@ inline const QString usersRoles = QStringLiteral("/settings/usersroles");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-using Roles = RecordKeys<u"roles">;
+struct Roles : RecordKeys<Roles> {
+    static constexpr QStringView word = u"roles";
+};
 
 namespace RolesUsers {
 inline const QString edit = QStringLiteral("Action/rolesUsers/edit");

@@ -8,5 +8,7 @@ inline const QString sellers = QStringLiteral("/settings/sellers");
 } // namespace RoutePaths
 
 namespace ActionKeys {
-using Sellers = RecordKeys<u"sellers">;
+struct Sellers : RecordKeys<Sellers> {
+    static constexpr QStringView word = u"sellers";
+};
 } // namespace ActionKeys

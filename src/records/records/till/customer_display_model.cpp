@@ -5,7 +5,6 @@
 #include "platform/text/format_currency.h"
 #include "records/catalog/tax_label.h"
 #include "records/shared/calculations/document_figures.h"
-#include "records/shared/calculations/order_calculations.h"
 
 CustomerDisplayModel CustomerDisplayModel::of(const QList<OrderProductModel> &lines,
                                               std::optional<double> clientDiscount) {
@@ -13,7 +12,7 @@ CustomerDisplayModel CustomerDisplayModel::of(const QList<OrderProductModel> &li
     // The newest line first, as the cashier's table shows them.
     for (const OrderProductModel &line : lines)
         model.lines.prepend({line.product.name, FormValues::plainDecimal(line.quantity),
-                             FormatCurrency::format(OrderCalculations::lineTotal(line))});
+                             FormatCurrency::format(DocumentFigures::lineNet(line))});
     const DocumentFigures figures = DocumentFigures::of(lines, clientDiscount);
     const auto money = [](qint64 cents) {
         return FormatCurrency::format(DocumentFigures::inUnits(cents));

@@ -75,11 +75,8 @@ void AmountDetails::rebuild() {
     // lines: the figures are computed once per change.
     if (_shown && _shown->lines.isSharedWith(lines) && _shown->clientDiscount == clientDiscount)
         return;
-    const std::optional<LineReplaced> &note = _editor->lastReplaced();
-    const std::optional<qsizetype> replaced =
-        _shown && note ? note->between(_shown->lines, lines) : std::nullopt;
     _shown = Shown{lines, clientDiscount};
-    const DocumentFigures figures = _figures.of(lines, clientDiscount, replaced);
+    const DocumentFigures figures = _figures.of(lines, clientDiscount);
     _subtotal->setText(money(figures.subtotal));
     // A discount taken off is marked; none is a plain figure, no alarm.
     const bool discounted = figures.discount != 0;

@@ -8,7 +8,7 @@
 #include "platform/text/format_currency.h"
 #include "platform/time/debouncer.h"
 #include "platform/validation/form_validator.h"
-#include "records/shared/calculations/order_calculations.h"
+#include "records/shared/calculations/document_figures.h"
 #include "ui/order_editor/lines_table.h"
 #include "ui/shared/forms/form_text_field.h"
 #include "ui/shared/forms/input_filter_validator.h"
@@ -224,7 +224,7 @@ void OrdersTable::rebuild(bool force) {
             [](const Row &row) { return money(discountTotal(row.line)); }, false),
         amount(
             QStringLiteral("Total"),
-            [](const Row &row) { return money(OrderCalculations::lineTotal(row.line)); }, true),
+            [](const Row &row) { return money(DocumentFigures::lineNet(row.line)); }, true),
         {.header = "Actions",
          .alignment = Qt::AlignRight | Qt::AlignVCenter,
          .widget = [this](const Row &row, QWidget *parent) { return actionsCell(row, parent); }},

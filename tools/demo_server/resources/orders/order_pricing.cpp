@@ -1,5 +1,6 @@
 #include "resources/orders/order_pricing.h"
 
+#include "contract/money/money_rule.h"
 #include "resources/shared/records.h"
 #include "store/rows/document_row.h"
 #include "store/rows/order_row.h"
@@ -8,33 +9,7 @@
 #include "store/store.h"
 
 namespace {
-struct TaxAmounts {
-    double ordinary = 0;
-    double onTax = 0;
-};
-
 const QLatin1String taxesKey("taxes");
-
-// The taxes of a line on the net amount `net`, ordinary first.
-TaxAmounts taxesOf(const QJsonArray &taxes, double quantity, double net) {
-    TaxAmounts amounts;
-    for (const QJsonValue &value : taxes) {
-        const TaxRow tax = value.toObject();
-        if (!tax.isTaxOnTax())
-            amounts.ordinary += tax.amountOn(quantity, net);
-    }
-    for (const QJsonValue &value : taxes) {
-        const TaxRow tax = value.toObject();
-        if (tax.isTaxOnTax())
-            amounts.onTax += tax.amountOn(quantity, net + amounts.ordinary);
-    }
-    return amounts;
-}
-
-double net(double quantity, double price, double discountPercent) {
-    const double gross = price * quantity;
-    return gross - (discountPercent / 100) * gross;
-}
 
 // A tax as a line keeps it, from the tax's record.
 QJsonObject keptTax(const TaxRow &record) {
@@ -58,30 +33,29 @@ struct Sold {
 
 // The stored line of `sold` priced with `taxes` (each as a line keeps it).
 QJsonObject pricedLine(const Sold &sold, QJsonArray taxes, const QString &warehouseCode) {
-    const double quantity = sold.quantity;
-    const double lineNet = net(quantity, sold.price, sold.discountPercent);
-    const TaxAmounts amounts = taxesOf(taxes, quantity, lineNet);
+    money_rule::Line line{sold.quantity, sold.price, sold.discountPercent, {}};
+    for (const QJsonValue &value : std::as_const(taxes)) {
+        const TaxRow kept = value.toObject();
+        line.taxes.append({0, kept.rate(), kept.perUnit(), kept.isTaxOnTax()});
+    }
+    const money_rule::LineAmounts amounts = money_rule::lineAmounts(line);
     for (qsizetype i = 0; i < taxes.size(); ++i) {
         QJsonObject tax = taxes.at(i).toObject();
-        const TaxRow kept = tax;
-        const double base = kept.isTaxOnTax() ? lineNet + amounts.ordinary : lineNet;
         tax.insert(QStringLiteral("id"), sold.lineId * 10 + i + 1);
         tax.insert(QStringLiteral("totalTax"),
-                   Money::fromWire(kept.amountOn(quantity, base)).toStored());
+                   Money::fromWire(amounts.charges.at(i).amount).toStored());
         taxes.replace(i, tax);
     }
     return {
         {QStringLiteral("id"), sold.lineId},
         {QStringLiteral("productId"), sold.productId},
-        {QStringLiteral("quantity"), quantity},
+        {QStringLiteral("quantity"), sold.quantity},
         {QStringLiteral("price"), sold.price},
         {QStringLiteral("discountPercent"), sold.discountPercent},
-        {QStringLiteral("subtotal"), Money::fromWire(lineNet).toStored()},
-        {QStringLiteral("discountTotal"),
-         Money::fromWire(sold.price * quantity - lineNet).toStored()},
-        {QStringLiteral("taxTotal"), Money::fromWire(amounts.ordinary + amounts.onTax).toStored()},
-        {QStringLiteral("total"),
-         Money::fromWire(lineNet + amounts.ordinary + amounts.onTax).toStored()},
+        {QStringLiteral("subtotal"), Money::fromWire(amounts.net).toStored()},
+        {QStringLiteral("discountTotal"), Money::fromWire(amounts.discount).toStored()},
+        {QStringLiteral("taxTotal"), Money::fromWire(amounts.taxes()).toStored()},
+        {QStringLiteral("total"), Money::fromWire(amounts.total()).toStored()},
         {QStringLiteral("warehouseCode"), warehouseCode},
         {QStringLiteral("deliveredCounter"), sold.deliveredCounter},
         {taxesKey, taxes},

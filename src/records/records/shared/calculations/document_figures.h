@@ -3,13 +3,21 @@
 #include "records/catalog/tax_model.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
 class OrderProductModel;
+namespace money_rule {
+struct Figures;
+struct Line;
+} // namespace money_rule
 
 // What a sales document shows of its amounts, in cents, each figure a part of
 // the total it shows: Subtotal - Discount + the tax rows = Total, to the cent.
+// Worked out by the money rule the server stores its documents' figures by
+// (contract/money/money_rule.h), over the lines' quantity, price,
+// discountPercent and their product's taxes:
 //
 // - Subtotal: the lines' net amounts (after their own discounts, which the
 //   lines show).
@@ -17,10 +25,7 @@ class OrderProductModel;
 // - One row per distinct tax (equal by value), ordered by the name of its
 //   type: what it yields over the lines, less the client's discount. A zero
 //   rate yields nothing and is shown as the base it applies to, never as a tax.
-// - Total: calculateOrderTotal with the client's discount, to the cent.
-// Each part is taken to four decimals and their cents are shared out by
-// largest remainder, so that they add up to the total exactly. The server
-// stores its documents' figures by the same rule, worked out the same way.
+// - Total: the lines' nets and taxes, less the client's discount of that sum.
 class DocumentFigures {
 public:
     class TaxRow {
@@ -44,20 +49,27 @@ public:
     // The figures of `lines` with the client's discount percent (none: 0).
     static DocumentFigures of(const QList<OrderProductModel> &lines,
                               std::optional<double> clientDiscount);
-
-    // What the lines add to one distinct tax's row, before the client's discount.
-    class TaxSum {
-    public:
-        TaxModel tax{};
-        double amount = 0;
-        double base = 0;
-    };
-    // The figures from the lines' sums: the distinct taxes in order of first
-    // appearance, the nets' sum, and the total as calculateOrderTotal gives it.
-    static DocumentFigures fromSums(QList<TaxSum> taxes, double subtotal, double total,
-                                    std::optional<double> clientDiscount);
+    // A line's amount as its row shows it: its net, after its own discount.
+    static double lineNet(const OrderProductModel &line);
     // Cents as the money text shows them.
-    static double inUnits(qint64 cents) { return double(cents) / 100; }
+    static double inUnits(qint64 cents);
 
     bool operator==(const DocumentFigures &) const = default;
+};
+
+// The distinct taxes of a document's lines, equal by value, numbered in the
+// order they are first met: the groups the money rule sums by.
+class DocumentTaxes {
+public:
+    // The money rule's line of `line`, its taxes numbered here.
+    money_rule::Line lineOf(const OrderProductModel &line);
+    // Each tax's label, by number: the name of its type.
+    QStringList labels() const;
+    // The figures the rule worked out, as the panels show them.
+    DocumentFigures shown(const money_rule::Figures &figures) const;
+
+private:
+    int numberOf(const TaxModel &tax);
+
+    QList<TaxModel> _taxes;
 };
