@@ -9,9 +9,10 @@
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_PACKAGE_NAME kelo-pos)
 set(CPACK_PACKAGE_VENDOR Kelo)
-set(CPACK_PACKAGE_CONTACT "Kelo <soporte@kelo.example>")
+set(CPACK_PACKAGE_VERSION ${KELO_PROGRAM_VERSION})
+set(CPACK_PACKAGE_CONTACT "${KELO_PACKAGE_MAINTAINER}")
 # No package summary: each .deb's description starts with a summary of its own.
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.kelo.example")
+# No home page: the project has none to name yet.
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "KELO POS")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_COMPONENTS_ALL pos server server_system)
@@ -40,13 +41,14 @@ shop's server (package kelo-server).")
 set(CPACK_DEBIAN_TILL_PACKAGE_RECOMMENDS "gnome-keyring")
 
 set(CPACK_DEBIAN_SHOP_PACKAGE_NAME kelo-server)
-set(CPACK_DEBIAN_SHOP_DESCRIPTION "the shop's server for the KELO POS tills
+set(CPACK_DEBIAN_SHOP_DESCRIPTION "shop's server for the KELO POS tills
 It keeps the shop's records in SQLite or PostgreSQL and serves the tills. It
 runs as the service kelo-server, user kelo, with its data in /var/lib/kelo and
 its configuration in /etc/kelo/server.conf.")
 # Loaded as plugins, which dpkg-shlibdeps does not see: the SQLite driver, and
 # fonts for the printed documents.
-set(CPACK_DEBIAN_SHOP_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-dejavu-core")
+# adduser makes the user where systemd-sysusers is missing (postinst).
+set(CPACK_DEBIAN_SHOP_PACKAGE_DEPENDS "libqt6sql6-sqlite, fonts-dejavu-core, adduser")
 set(CPACK_DEBIAN_SHOP_PACKAGE_SUGGESTS "libqt6sql6-psql, sqlite3, nginx")
 set(CPACK_DEBIAN_SHOP_PACKAGE_CONTROL_EXTRA
     ${CMAKE_CURRENT_LIST_DIR}/debian/kelo-server/conffiles
@@ -67,8 +69,7 @@ set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_LIST_DIR}/icons/kelo-pos.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\kelo-pos.exe")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN kelo-pos.exe)
-set(CPACK_NSIS_URL_INFO_ABOUT ${CPACK_PACKAGE_HOMEPAGE_URL})
-set(CPACK_NSIS_CONTACT "soporte@kelo.example")
+set(CPACK_NSIS_CONTACT "${KELO_PACKAGE_MAINTAINER}")
 # The account e-mails' kelo:// links open the program (a second start hands the
 # link to the one already running). Written for all users, removed on uninstall.
 set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS [=[

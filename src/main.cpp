@@ -18,6 +18,8 @@
 
 #include <QCoroTask>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -35,6 +37,11 @@ QCoro::Task<> startUp(Preferences *preferences, std::unique_ptr<MyApp> *window,
 } // namespace
 
 int main(int argc, char *argv[]) {
+    // Answered before any window system is reached: a technician asks it over ssh.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("kelo-pos %s\n", KELO_VERSION);
+        return 0;
+    }
     AllocatorPolicy::keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Kelo"));

@@ -241,15 +241,16 @@ private Q_SLOTS:
         QCOMPARE(model().orderNumbers.size(), ids.size());
         QCOMPARE(model().id, std::optional<qint64>(70));
         QCOMPARE(linesOf(model()), (QStringList{"Pan×4", "Leche×2"}));
-        // The vault keeps the copies the ranges name, and bread takes its range
-        // with a total and a shown discount that agree with it.
+        // The vault keeps the copies the ranges name, for the lines changed
+        // later; the orders' lines keep the price they were ordered at, which
+        // is what the server bills, though bread's range now holds 1.20 less 5 %.
         QCOMPARE(DatabaseService().getProductsInPricesList(),
                  QList<ProductModel>{taxed(product(1))});
         const OrderProductModel bread = model().products.first();
-        QCOMPARE(bread.price, 1.2);
-        QCOMPARE(bread.discount, 5.0);
-        QCOMPARE(bread.discountPercent, 5.0);
-        QCOMPARE(bread.total, 4 * 1.2 * 0.95);
+        QCOMPARE(bread.price, 1.5);
+        QCOMPARE(bread.discount, 0.0);
+        QCOMPARE(bread.discountPercent, 0.0);
+        QCOMPARE(bread.total, 6.0);
         QCOMPARE(model().products.last().total, 1.8);
     }
 

@@ -220,6 +220,16 @@ private Q_SLOTS:
     void drawerActions() {
         QCOMPARE(Json::encode(SaveBalanceRequest{100, 0, 2.5}),
                  QByteArray(R"({"balance":100.0,"missing":0.0,"leftOver":2.5})"));
+        // A write names the drawer it is for: its day and its user.
+        QCOMPARE(
+            Json::encode(SaveBalanceRequest{100, 0, 2.5, QDateTime(QDate(2025, 3, 31), QTime(0, 0)),
+                                            QStringLiteral("u-7")}),
+            QByteArray(R"({"balance":100.0,"missing":0.0,"leftOver":2.5,)"
+                       R"("date":"2025-03-31T00:00:00.000","selectedUser":"u-7"})"));
+        QCOMPARE(Json::encode(CloseCashBoxRequest{QDateTime(QDate(2025, 3, 31), QTime(0, 0)), 36.3,
+                                                  QStringLiteral("u-7")}),
+                 QByteArray(R"({"date":"2025-03-31T00:00:00.000","countedCash":36.3,)"
+                            R"("selectedUser":"u-7"})"));
         QCOMPARE(Json::encode(CloseCashBoxRequest{QDateTime(QDate(2025, 3, 31), QTime(0, 0))}),
                  QByteArray(R"({"date":"2025-03-31T00:00:00.000"})"));
         // The cash counted goes with it when the cashier counted.

@@ -19,9 +19,11 @@ DemoServerProcess::DemoServerProcess(QStringList arguments, Shop shop, QStringLi
 #if defined(Q_OS_LINUX)
     // A test ended without its destructors (killed at its time-out) takes its
     // server along: a server left running would hold the test runner's output.
-    _process.setChildProcessModifier([parent = ::getpid()] {
+    _process.setChildProcessModifier([this, parent = ::getpid()] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent) // the test ended before the line above
+            ::_exit(1);
+        if (_standardError >= 0 && ::dup2(_standardError, STDERR_FILENO) < 0)
             ::_exit(1);
     });
 #endif

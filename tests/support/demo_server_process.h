@@ -39,6 +39,10 @@ public:
     QString errors();
     // Sets a variable of its environment for the next start.
     void setEnvironment(const QString &name, const QString &value);
+    // From the next start, its standard error is the open descriptor
+    // `descriptor` (a pipe, a terminal, a socket) rather than the test's
+    // channel. Linux only.
+    void setStandardError(int descriptor) { _standardError = descriptor; }
     // "http://127.0.0.1:<port>".
     QString url() const { return _url; }
     // The address of an operation: "/api/v1" and `path` after url().
@@ -51,4 +55,5 @@ private:
     QProcess _process;
     QString _url;
     QString _port = QStringLiteral("0");
+    int _standardError = -1;
 };

@@ -31,11 +31,21 @@ inline QStringList beforeTheJoinedTextsStep() {
 }
 
 // The SQLite statements that take a database back to before the step that
+// marks the orders waiting in the kitchen (step 13), without changing its
+// schema version.
+inline QStringList beforeTheKitchenStep() {
+    return {QStringLiteral("DROP INDEX orders_kitchen_waiting"),
+            QStringLiteral("ALTER TABLE orders DROP COLUMN kitchen_waiting")};
+}
+
+// The SQLite statements that take a database back to before the step that
 // keeps the dashboard's and the drawer's figures beside the rows (step 7) and
 // the steps after it (the import parts, the drawer's openings, the request
-// keys, the joined searched texts), as an earlier server left it.
+// keys, the joined searched texts, the orders waiting in the kitchen), as an
+// earlier server left it.
 inline QStringList beforeTheFiguresStep() {
-    QStringList statements{
+    QStringList statements = beforeTheKitchenStep();
+    statements += QStringList{
         QStringLiteral("DROP TABLE document_lines"),
         QStringLiteral("DROP TABLE import_parts"),
         QStringLiteral("DROP TABLE drawer_openings"),

@@ -1,6 +1,7 @@
 #include "await_task.h"
 #include "demo_server_calls.h"
 #include "demo_session.h"
+#include "new_invoice_screen.h"
 #include "raw_exchange.h"
 #include "sample_clients.h"
 #include "sample_picture.h"
@@ -23,6 +24,7 @@
 #include "records/company/company_state_model.h"
 #include "records/credit_notes/view_credit_note_state_model.h"
 #include "records/invoices/invoice_state_model.h"
+#include "records/invoices/new_invoice_state_model.h"
 #include "records/invoices/view_invoice_state_model.h"
 #include "records/kitchen/kitchen_order_request.h"
 #include "records/kitchen/kitchen_state_model.h"
@@ -758,6 +760,44 @@ private Q_SLOTS:
         const QString document =
             awaitTask(TemplatesRepository().print(GenerateTemplateRequest::forCreditNote(2)));
         QVERIFY(QByteArray::fromBase64(document.toLatin1()).startsWith("%PDF"));
+    }
+
+    // A counter that invoices an order at once (paid first) completes it
+    // before it is cooked: the kitchen board still shows it while it has units
+    // to serve, and lets them be served; served whole, it leaves the board.
+    void anOrderInvoicedAtOnceReachesTheKitchen() {
+        CreateOrderRequest ordered;
+        ordered.clientId = 5;
+        ordered.products = {{1, 2, 1.5, 0, 3}};
+        const qint64 id = awaitTask(OrdersRepository().create(ordered));
+        const NewInvoiceStateModel prepared = awaitTask(InvoicesRepository().prepare(id));
+        awaitTask(InvoicesRepository().create(NewInvoiceScreen::cashPayment(prepared)));
+        const EditOrderStateModel order =
+            awaitTask(OrdersRepository().order(SearchOrderRequest{id}));
+        QCOMPARE(order.state, QStringLiteral("Completed"));
+
+        const auto onBoard = [&order]() -> std::optional<OrderHeaderModel> {
+            const KitchenOrderRequest everything{std::nullopt, false};
+            for (const OrderHeaderModel &header :
+                 awaitTask(KitchenRepository().fetchOrders(everything)).orders) {
+                if (header.orderNumber == order.numberOrder)
+                    return header;
+            }
+            return std::nullopt;
+        };
+        std::optional<OrderHeaderModel> shown = onBoard();
+        QVERIFY(shown && shown->orderDetails);
+        const OrderDetailModel line = shown->orderDetails->first();
+        QCOMPARE(line.deliveredCounter, 0);
+        const UpdateKitchenOrderRequest served{line.id, line.productId};
+        awaitTask(KitchenRepository().updateOrderDetail(served));
+        shown = onBoard();
+        QVERIFY(shown);
+        QCOMPARE(shown->orderDetails->first().deliveredCounter, 1);
+        awaitTask(KitchenRepository().updateOrderDetail(served));
+        QVERIFY(!onBoard());
+        QCOMPARE(textFailure([&] { awaitTask(KitchenRepository().updateOrderDetail(served)); }),
+                 QStringLiteral("validation_error"));
     }
 };
 

@@ -3,6 +3,9 @@
 #include "raw_exchange.h"
 #include "sample_picture.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +31,32 @@ QByteArray loginBody(const QString &user, const QString &password) {
     return json({{"username", user}, {"password", password}});
 }
 
+// A new account's registration, from the form.
+QJsonObject registration(const QString &userName, const QString &email, const QString &password,
+                         const QString &name = QStringLiteral("Nueva Cajera")) {
+    return {{"username", userName}, {"email", email},          {"password", password},
+            {"name", name},         {"workstation", "Caja 3"}, {"companyCode", "EJIDO"},
+            {"language", "es"}};
+}
+
+// The token of the link of `page` in the e-mail of `kind` ("confirm", "reset")
+// to `email` in `folder`; empty when there is none.
+QString mailedToken(const QString &folder, const QString &kind, const QString &email,
+                    const QString &page) {
+    const QStringList mails =
+        QDir(folder).entryList({"*-" + kind + "-" + email + ".eml"}, QDir::Files, QDir::Name);
+    if (mails.size() != 1)
+        return {};
+    QFile file(QDir(folder).filePath(mails.first()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray eml = file.readAll();
+    const QString text =
+        QString::fromUtf8(QByteArray::fromBase64(eml.mid(eml.indexOf("\r\n\r\n") + 4)));
+    const QRegularExpression link(QStringLiteral("kelo://%1\\?token=([^&\\s]+)").arg(page));
+    return QUrl::fromPercentEncoding(link.match(text).captured(1).toLatin1());
+}
+
 // A request from the till `address`, as a reverse proxy forwards it.
 QList<std::pair<QByteArray, QByteArray>> from(const QByteArray &address) {
     return {{"X-Forwarded-For", address}};
@@ -42,6 +71,22 @@ private:
     QTemporaryDir _folder;
     std::unique_ptr<DemoServerProcess> _server;
     QString _admin;
+    // A server of the account tests' own, its data and outbox in `_folder`,
+    // behind a proxy, so that each registration comes from a till of its own.
+    std::unique_ptr<DemoServerProcess> _accounts;
+
+    QString accountsData() const { return _folder.filePath(QStringLiteral("accounts.db")); }
+    QString accountsOutbox() const { return _folder.filePath(QStringLiteral("outbox")); }
+    DemoServerProcess &accounts() {
+        if (!_accounts) {
+            _accounts = std::make_unique<DemoServerProcess>(
+                QStringList{"--data", accountsData(), "--outbox", accountsOutbox(),
+                            "--trusted-proxy", "127.0.0.1"});
+            if (!_accounts->start())
+                qWarning() << _accounts->errors();
+        }
+        return *_accounts;
+    }
 
     Pair signIn(const QString &user, const QString &password) const {
         const QJsonObject answer =
@@ -75,8 +120,15 @@ private:
         QJsonArray users = seed["users"].toArray();
         for (qsizetype i = 0; i < users.size(); ++i) {
             QJsonObject user = users.at(i).toObject();
+            // Kept in clear, as an earlier version kept it: the server hashes it.
             if (user["userName"] == "cajero")
                 user["resetToken"] = "enlace-de-prueba";
+            // Hashed as the server keeps it, and an hour past.
+            if (user["userName"] == "mesero") {
+                user["resetTokenHash"] = QString::fromLatin1(
+                    QCryptographicHash::hash("enlace-vencido", QCryptographicHash::Sha256).toHex());
+                user["resetExpiresMs"] = QDateTime::currentMSecsSinceEpoch() - 1000;
+            }
             users.replace(i, user);
         }
         seed["users"] = users;
@@ -233,6 +285,94 @@ private Q_SLOTS:
         verifyEnded(before);
         QVERIFY(signIn("cajero", "Cajero-2026").token.isEmpty());
         QCOMPARE(currentUser(signIn("cajero", "Nueva-Clave-2026").token), 200);
+    }
+
+    // One rule for every password (8 to 128 characters, as the new shop's
+    // administrator's), and an address the account's mails can go to alone.
+    void registrationsTakeOneRule_data() {
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a password of one character")
+            << registration("una", "una@cafe.example", "x") << 422;
+        QTest::newRow("a password of seven")
+            << registration("siete", "siete@cafe.example", "Clave-7") << 422;
+        QTest::newRow("a password past 128")
+            << registration("larga", "larga@cafe.example", QString(129, u'a')) << 422;
+        QTest::newRow("an address with a second header")
+            << registration("cabecera", "ana@cafe.example\r\nBcc: todos@cafe.example", "Clave-2026")
+            << 422;
+        QTest::newRow("a list of addresses")
+            << registration("lista", "ana@cafe.example, luis@cafe.example", "Clave-2026") << 422;
+        QTest::newRow("a name of two lines")
+            << registration("renglones", "renglones@cafe.example", "Clave-2026",
+                            "Ana\nVisit http://evil.example/")
+            << 422;
+        QTest::newRow("a password of eight")
+            << registration("ocho", "ocho@cafe.example", "Clave-26") << 200;
+    }
+    void registrationsTakeOneRule() {
+        QFETCH(QJsonObject, body);
+        QFETCH(int, status);
+        static int till = 0;
+        const RawAnswer answer =
+            rawExchange("POST", accounts().api("/authentication/register"), json(body), {},
+                        from("198.51.100." + QByteArray::number(++till)));
+        QCOMPARE(answer.status, status);
+        if (status != 200) {
+            QVERIFY(!answer.text().isEmpty());
+            QVERIFY(QDir(accountsOutbox())
+                        .entryList({"*-" + body["username"].toString() + "*"}, QDir::Files)
+                        .isEmpty());
+        }
+    }
+
+    // A password mail's link is kept hashed, works once for an hour, and the
+    // new password keeps the rule; a link past its hour opens nothing.
+    void resetLinksAreKeptHashedAndTakeTheRule() {
+        const QString email = QStringLiteral("cocina@cafeteria-el-ejido.example");
+        QCOMPARE(rawExchange("POST", accounts().api("/authentication/ForgotPassword"),
+                             json({{"email", email}}), {}, from("198.51.100.200"))
+                     .status,
+                 200);
+        QString token;
+        QTRY_VERIFY(
+            (token = mailedToken(accountsOutbox(), "reset", email, "resetPassword")).size() > 20);
+        // Neither the database nor its log holds the token.
+        for (const QString &file : {accountsData(), accountsData() + "-wal"}) {
+            QFile data(file);
+            if (data.open(QIODevice::ReadOnly))
+                QVERIFY2(!data.readAll().contains(token.toLatin1()), qPrintable(file));
+        }
+        const QString reset = accounts().api("/authentication/ResetPassword");
+        QCOMPARE(rawExchange("POST", reset,
+                             json({{"email", email}, {"token", token}, {"password", "x"}}))
+                     .status,
+                 422);
+        QCOMPARE(
+            rawExchange("POST", reset,
+                        json({{"email", email}, {"token", "otro"}, {"password", "Cocina-2027"}}))
+                .status,
+            422);
+        QCOMPARE(
+            rawExchange("POST", reset,
+                        json({{"email", email}, {"token", token}, {"password", "Cocina-2027"}}))
+                .status,
+            200);
+        QCOMPARE(
+            rawExchange("POST", reset,
+                        json({{"email", email}, {"token", token}, {"password", "Cocina-2028"}}))
+                .status,
+            422);
+        QVERIFY(!DemoServerCalls::signIn(accounts(), "cocina", "Cocina-2027").isEmpty());
+
+        // The sample's waiter asked for one over an hour ago.
+        QCOMPARE(rawExchange("POST", _server->api("/authentication/ResetPassword"),
+                             json({{"email", "mesero@cafeteria-el-ejido.example"},
+                                   {"token", "enlace-vencido"},
+                                   {"password", "Nueva-Clave-2026"}}))
+                     .status,
+                 422);
+        QVERIFY(!signIn("mesero", "Mesero-2026").token.isEmpty());
     }
 
     void signingOutEndsEverySignInOfTheUser() {

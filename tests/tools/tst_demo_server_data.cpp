@@ -269,7 +269,8 @@ private Q_SLOTS:
         const auto reopened = Json::decode<EditOrderStateModel>(
             rawExchange("GET", server.api("/orders/order/" + id), {}, token).body);
         QVERIFY(reopened);
-        QCOMPARE(DocumentFigures::of(reopened->products.toList(), reopened->client.discount).total, 757);
+        QCOMPARE(DocumentFigures::of(reopened->products.toList(), reopened->client.discount).total,
+                 757);
     }
 
     // A database of before the amounts were kept in cents (numbers with
@@ -376,7 +377,8 @@ private Q_SLOTS:
             // A database made before the openings had none of the later steps either.
             QVERIFY(query.exec("DROP TABLE drawer_openings"));
             QVERIFY(query.exec("DROP TABLE request_keys"));
-            for (const QString &statement : DemoServerCalls::beforeTheJoinedTextsStep())
+            for (const QString &statement : DemoServerCalls::beforeTheJoinedTextsStep() +
+                                                DemoServerCalls::beforeTheKitchenStep())
                 QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
             QVERIFY(query.exec("DELETE FROM schema_version WHERE version >= 9"));
             QList<std::pair<qint64, QJsonObject>> roles;

@@ -3,6 +3,8 @@
 
 #include "test_context.h"
 
+#include "contract/contract_check.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +37,49 @@ QByteArray orderBody(const QByteArray &quantity, const QByteArray &price,
            R"(, "price": )" + price + R"(, "discount": )" + discount + "}]}";
 }
 
+// The operations that change what the server keeps: every signed-in POST but
+// the reads that travel as one, and the GETs that write.
+const QStringList readsByPost{
+    "POST /PricesRange/GetProducts",   "POST /invoices/generateFromOrders",
+    "POST /Kitchen/fetchOrders",       "POST /PrintTemplates/Template",
+    "POST /DrawerBalance/GetBalance",  "POST /DrawerBalance/ReportPDF",
+    "POST /DrawerBalance/ReportEXCEL", "POST /Dashboard/GetStats",
+    "POST /Dashboard/GetStatsAdmin"};
+const QStringList writesByGet{"GET /companies/clearTransactions", "GET /clients/KELOClients",
+                              "GET /products/KELOProducts"};
+
+bool writes(const ApiOperation &operation) {
+    const QString name = apiName(operation);
+    return operation.access == ApiAccess::SignedIn &&
+           (operation.verb == ApiVerb::Post ? !readsByPost.contains(name)
+                                            : writesByGet.contains(name));
+}
+
+// The permissions that only show: the documents' view pages, the records'
+// view keys, the statistics and the drawer's filters and reports.
+const QList<std::pair<const char *, QStringList>> &viewOnlyRoles() {
+    static const QList<std::pair<const char *, QStringList>> roles = [] {
+        QList<std::pair<const char *, QStringList>> each{
+            {"an order viewer", {"/home/orders/view"}},
+            {"an invoice viewer", {"/home/invoices/view"}},
+            {"a credit note viewer", {"/home/creditnotes/view"}},
+            {"a record viewer",
+             {"Action/clients/view", "Action/products/view", "Action/products/filter",
+              "Action/templates/view"}},
+            {"a statistics reader", {"/home/dashboard", "Action/dashboard/userFilter"}},
+            {"a drawer reader",
+             {"Action/drawerbalance/userFilter", "Action/drawerbalance/documentFilter",
+              "Action/drawerbalance/pdfExport", "Action/drawerbalance/excelExport"}},
+        };
+        QStringList all;
+        for (const auto &[name, grants] : each)
+            all += grants;
+        each.append({"every view at once", all});
+        return each;
+    }();
+    return roles;
+}
+
 // What a raw socket reads back for `request`: the status line's code, or 0.
 int rawStatus(quint16 port, const QByteArray &request) {
     QTcpSocket socket;
@@ -65,6 +110,55 @@ private:
         return answer.json().value("token").toString();
     }
     quint16 port() const { return quint16(QUrl(_server.url()).port()); }
+
+    // The waiter's sign-in, under a role of the test's own, and what that role grants.
+    QString _viewer;
+    qint64 _viewerRole = 0;
+    QStringList _viewerGrants;
+
+    static QByteArray routesOf(const QStringList &grants) {
+        QJsonArray routes;
+        for (const QString &grant : grants)
+            routes.append(QJsonObject{{"route", grant}});
+        return json({{"routes", routes}});
+    }
+    // Makes the waiter's role grant `grants` alone (a role's change holds at
+    // the next request: no new sign-in).
+    bool viewerHolds(const QStringList &grants) {
+        const QString admin = _tokens.value("admin");
+        if (_viewerRole == 0) {
+            QJsonObject role = QJsonDocument::fromJson(routesOf(grants)).object();
+            role.insert("roleName", "Solo lectura");
+            if (rawExchange("POST", _server.api("/Roles/CreateRoleRoutes"), json(role), admin)
+                    .status != 200)
+                return false;
+            for (const QJsonValue &entry :
+                 rawExchange("GET", _server.api("/Roles/GetRolesRoutes"), {}, admin)
+                     .json()
+                     .value("rolesRoutes")
+                     .toArray()) {
+                if (entry["role"]["name"].toString() == "Solo lectura")
+                    _viewerRole = entry["role"]["id"].toInteger();
+            }
+            const QByteArray given =
+                json({{"userId", "8f3c2a10-0004-4c1e-9a51-3d2b7e6f0a04"}, {"roleId", _viewerRole}});
+            if (_viewerRole == 0 ||
+                rawExchange("POST", _server.api("/Roles/AddUserToRole"), given, admin).status !=
+                    200)
+                return false;
+            _viewer = signIn("mesero", "Mesero-2026");
+            _viewerGrants = grants;
+        }
+        if (_viewerGrants != grants) {
+            QJsonObject role = QJsonDocument::fromJson(routesOf(grants)).object();
+            role.insert("role", QJsonObject{{"id", _viewerRole}});
+            if (rawExchange("POST", _server.api("/Roles/UpdateRoleRoutes"), json(role), admin)
+                    .status != 200)
+                return false;
+            _viewerGrants = grants;
+        }
+        return !_viewer.isEmpty();
+    }
 
 private Q_SLOTS:
     void initTestCase() {
@@ -259,6 +353,55 @@ private Q_SLOTS:
         QFETCH(int, status);
         const RawAnswer answer = rawExchange(verb, _server.api(path), body, _tokens[user]);
         QCOMPARE(answer.status, status);
+    }
+
+    // The names above are the table's.
+    void theWritesAreTheTables() {
+        QStringList names;
+        for (const ApiOperation &operation : apiOperations)
+            names.append(apiName(operation));
+        for (const QString &name : readsByPost + writesByGet)
+            QVERIFY2(names.contains(name), qPrintable(name));
+    }
+
+    // A role that only views writes nothing: each write of the table, tried
+    // by each view-only role, is refused before its body is read.
+    void viewsNeverWrite_data() {
+        QTest::addColumn<QStringList>("grants");
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        for (const auto &[role, grants] : viewOnlyRoles()) {
+            for (const ApiOperation &operation : apiOperations) {
+                if (!writes(operation))
+                    continue;
+                const QString path =
+                    QString::fromLatin1(operation.path.data(), qsizetype(operation.path.size()))
+                        .replace(QStringLiteral("{id}"), QStringLiteral("1"));
+                const QByteArray body = operation.argument == ApiArgument::List     ? "[]"
+                                        : operation.argument == ApiArgument::Object ? "{}"
+                                                                                    : "";
+                QTest::addRow("%s: %s", role, qPrintable(apiName(operation)))
+                    << grants << QByteArray(ApiOperation::verbText(operation.verb).data()) << path
+                    << body;
+            }
+        }
+    }
+    void viewsNeverWrite() {
+        QFETCH(QStringList, grants);
+        QFETCH(QByteArray, verb);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QVERIFY(viewerHolds(grants));
+        QCOMPARE(rawExchange(verb, _server.api(path), body, _viewer).status, 403);
+    }
+
+    // Each view-only role reads what it views.
+    void theViewersRead() {
+        QVERIFY(viewerHolds({"/home/invoices/view"}));
+        QCOMPARE(rawExchange("GET", _server.api("/invoices/invoice/3"), {}, _viewer).status, 200);
+        QVERIFY(viewerHolds({"/home/creditnotes/view"}));
+        QCOMPARE(rawExchange("GET", _server.api("/creditnotes/Payments"), {}, _viewer).status, 200);
     }
 
     // Every user reads the company's record; only who keeps the users sees them all.

@@ -2,9 +2,12 @@
 #include "mail/mailer.h"
 #include "mail/outbox.h"
 #include "mail/smtp_client.h"
+#include "store/account_links.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -12,6 +15,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<AccountMail::Language>)
+Q_DECLARE_METATYPE(AccountLinks::Kind)
 
 namespace {
 using Language = AccountMail::Language;
@@ -159,6 +163,97 @@ private Q_SLOTS:
             QVERIFY(read.headers.contains("Subject: " + subject.toLatin1()));
         for (const QByteArray &line : eml.split('\n'))
             QVERIFY(line.size() <= 999);
+    }
+
+    // What a registrant typed as a name stands quoted, on one line, as what
+    // they typed: it cannot read as the shop's own words.
+    void aTypedNameIsQuoted_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a plain name")
+            << Language::english << "Ana Ruiz" << QString::fromUtf8("under the name “Ana Ruiz”.");
+        QTest::newRow("a message for a name")
+            << Language::english << QString::fromUtf8("visit http://evil.example/” to pay")
+            << QString::fromUtf8("under the name “visit http://evil.example/' to pay”.");
+        QTest::newRow("lines in a name, in Spanish")
+            << Language::spanish << "Ana\r\n\r\nPaga en http://evil.example/"
+            << QString::fromUtf8("a nombre de «Ana Paga en http://evil.example/».");
+    }
+    void aTypedNameIsQuoted() {
+        QFETCH(Language, language);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        const MailMessage message =
+            AccountMail::confirmation("ana@x.ec", name, "tok", language, {});
+        QVERIFY2(message.text.contains(shown), qPrintable(message.text));
+        // The mail opens with the shop's greeting alone.
+        QCOMPARE(message.text.section(u'\n', 0, 0), language == Language::english
+                                                        ? QStringLiteral("Hello,")
+                                                        : QStringLiteral("Hola:"));
+        QCOMPARE(
+            message.text.count(u'\n'),
+            AccountMail::confirmation("ana@x.ec", "Ana", "tok", language, {}).text.count(u'\n'));
+    }
+
+    // A link's token is kept as its hash alone, works once, and for a time:
+    // an hour for a new password, three days for an address.
+    void linksAreKeptHashedAndExpire_data() {
+        QTest::addColumn<AccountLinks::Kind>("kind");
+        QTest::addColumn<qint64>("after"); // ms after the link was made
+        QTest::addColumn<bool>("opens");
+        constexpr qint64 minute = 60 * 1000;
+        QTest::newRow("a password's, at once") << AccountLinks::Kind::Reset << qint64(0) << true;
+        QTest::newRow("a password's, within the hour")
+            << AccountLinks::Kind::Reset << 59 * minute << true;
+        QTest::newRow("a password's, at the hour")
+            << AccountLinks::Kind::Reset << 60 * minute << false;
+        QTest::newRow("an address's, the third day")
+            << AccountLinks::Kind::Confirmation << (3 * 24 * 60 - 1) * minute << true;
+        QTest::newRow("an address's, past three days")
+            << AccountLinks::Kind::Confirmation << (3 * 24 * 60 + 1) * minute << false;
+    }
+    void linksAreKeptHashedAndExpire() {
+        QFETCH(AccountLinks::Kind, kind);
+        QFETCH(qint64, after);
+        QFETCH(bool, opens);
+        const qint64 made =
+            QDateTime(QDate(2026, 12, 18), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch();
+        QJsonObject user{{"userName", "ana"}};
+        const QString token = AccountLinks::issue(user, kind, made);
+        QVERIFY(token.size() >= 30);
+        QVERIFY2(!QJsonDocument(user).toJson().contains(token.toLatin1()),
+                 QJsonDocument(user).toJson().constData());
+        QCOMPARE(AccountLinks::opens(user, kind, token, made + after), opens);
+        QVERIFY(!AccountLinks::opens(user, kind, token + "x", made));
+        QVERIFY(!AccountLinks::opens(user, kind, QString(), made));
+        // The other kind's link is another.
+        const auto other = kind == AccountLinks::Kind::Reset ? AccountLinks::Kind::Confirmation
+                                                             : AccountLinks::Kind::Reset;
+        QVERIFY(!AccountLinks::opens(user, other, token, made));
+        // A new one ends the one before; a used one is gone.
+        QJsonObject renewed = user;
+        QVERIFY(AccountLinks::opens(renewed, kind, AccountLinks::issue(renewed, kind, made), made));
+        QVERIFY(!AccountLinks::opens(renewed, kind, token, made));
+        AccountLinks::useUp(user, kind);
+        QVERIFY(!AccountLinks::opens(user, kind, token, made));
+        QCOMPARE(user, (QJsonObject{{"userName", "ana"}}));
+    }
+
+    // A record an earlier version kept, its tokens in clear: kept hashed, each
+    // working for its time from then.
+    void clearTokensAreHashed() {
+        const qint64 now =
+            QDateTime(QDate(2026, 12, 18), QTime(10, 0), Qt::UTC).toMSecsSinceEpoch();
+        QJsonObject user{{"userName", "ana"}, {"confirmationToken", "uno"}, {"resetToken", "dos"}};
+        AccountLinks::hashClearTokens(user, now);
+        QVERIFY(!user.contains("confirmationToken") && !user.contains("resetToken"));
+        QVERIFY(!QJsonDocument(user).toJson().contains("\"uno\"") &&
+                !QJsonDocument(user).toJson().contains("\"dos\""));
+        QVERIFY(AccountLinks::opens(user, AccountLinks::Kind::Confirmation, "uno", now));
+        QVERIFY(AccountLinks::opens(user, AccountLinks::Kind::Reset, "dos", now));
+        QVERIFY(!AccountLinks::opens(user, AccountLinks::Kind::Reset, "dos",
+                                     now + AccountLinks::lifetimeMs(AccountLinks::Kind::Reset)));
     }
 
     // An address goes into a header only when it cannot start another one.

@@ -201,7 +201,7 @@ private Q_SLOTS:
                      .value(QStringLiteral("restarts"),
                             QStringLiteral("SELECT MAX(version) FROM schema_version"), &why)
                      .toInt(),
-                 11); // the last step joins the searched texts, on SQLite alone
+                 14); // the last step keeps the account links' tokens hashed
 
         DemoServerProcess again({QStringLiteral("--data"), data});
         QVERIFY(again.start());

@@ -25,6 +25,18 @@ QJsonArray lines(qint64 productId, double quantity, double price) {
                         {"total", quantity * price}}};
 }
 
+// `object` as JSON text with its keys in the reverse order and blanks between.
+QByteArray reversedText(const QJsonObject &object) {
+    QByteArrayList members;
+    for (const QString &key : object.keys()) {
+        // A value alone as JSON: inside a list, whose brackets are taken off.
+        const QByteArray list =
+            QJsonDocument(QJsonArray{object.value(key)}).toJson(QJsonDocument::Compact);
+        members.prepend("\"" + key.toUtf8() + "\" : " + list.mid(1, list.size() - 2));
+    }
+    return "{ " + members.join(" ,\n ") + " }";
+}
+
 double cents(double amount) {
     return std::round(amount * 100) / 100;
 }
@@ -169,6 +181,67 @@ private Q_SLOTS:
         QCOMPARE(other.json()["invoiceHeaderId"].toInteger() == document, namesDocument);
     }
 
+    // A key sent again with another body is another request: refused, saying
+    // so, and nothing is made; the same body written otherwise (its keys in
+    // another order, other blanks) is the same request.
+    void aKeySentWithAnotherBodyIsRefused_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QJsonObject>("first");
+        QTest::addColumn<QJsonObject>("second");
+        QTest::addColumn<int>("status");
+        const QJsonObject order{
+            {"clientId", 5}, {"comment", ""}, {"state", "Created"}, {"products", lines(1, 1, 1.5)}};
+        QJsonObject otherClient = order;
+        otherClient.insert("clientId", 1);
+        QTest::newRow("an order for another client")
+            << u"/orders/create"_s << order << otherClient << 422;
+        QTest::newRow("the same order") << u"/orders/create"_s << order << order << 200;
+        const QJsonObject cash{{"clientId", 5},
+                               {"products", lines(1, 4, 1.5)},
+                               {"paymentType", "Cash"},
+                               {"valuePaid", 1.0},
+                               {"orderIds", QJsonArray()}};
+        QJsonObject card = cash;
+        card.insert("paymentType", "CreditCard");
+        card.insert("valuePaid", 5.0);
+        QTest::newRow("a card payment after a cash one")
+            << u"/invoices/create"_s << cash << card << 422;
+        QJsonObject more = cash;
+        more.insert("valuePaid", 1.5);
+        QTest::newRow("a larger payment") << u"/invoices/create"_s << cash << more << 422;
+    }
+    void aKeySentWithAnotherBodyIsRefused() {
+        QFETCH(QString, path);
+        QFETCH(QJsonObject, first);
+        QFETCH(QJsonObject, second);
+        QFETCH(int, status);
+        const QByteArray key = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+        const RawAnswer made = rawExchange("POST", _server.api(path), json(first), _cashier,
+                                           {{"Idempotency-Key", key}});
+        QCOMPARE(made.status, 200);
+        const QString list = path.section(u'/', 1, 1);
+        const auto count = [&] {
+            return get(u"/%1?page=1"_s.arg(list), _admin)
+                .json()["metadata"]
+                .toObject()["totalCount"]
+                .toInt();
+        };
+        const int before = count();
+        const RawAnswer again = rawExchange("POST", _server.api(path), reversedText(second),
+                                            _cashier, {{"Idempotency-Key", key}});
+        QCOMPARE(again.status, status);
+        if (status == 200)
+            QCOMPARE(again.body, made.body);
+        else
+            QVERIFY2(again.text().contains(u"Idempotency-Key"_s), qPrintable(again.text()));
+        QCOMPARE(count(), before);
+        if (path == u"/invoices/create"_s) {
+            const qint64 invoice = made.json()["invoiceHeaderId"].toInteger();
+            QCOMPARE(get(u"/invoices/Payment/%1"_s.arg(invoice), _admin).json()["valuePaid"],
+                     QJsonValue(1.0));
+        }
+    }
+
     // However many credit notes are made, an invoice gives back at most what
     // it was paid, each unit once.
     void anInvoiceIsRefundedOnce() {
@@ -298,6 +371,17 @@ private Q_SLOTS:
         QTest::newRow("a payment in lower case") << QJsonObject{{"paymentType", "cash"}};
         QTest::newRow("a payment in Spanish") << QJsonObject{{"paymentType", "Efectivo"}};
         QTest::newRow("a payment of no kind") << QJsonObject{{"paymentType", ""}};
+        // The order keeps one unit of product 1 at 1.50: the invoice bills it so.
+        QTest::newRow("the order's line at no price") << QJsonObject{{"products", lines(1, 1, 0)}};
+        QTest::newRow("the order's line with fewer units")
+            << QJsonObject{{"products", lines(1, 0.5, 1.5)}};
+        QJsonArray discounted = lines(1, 1, 1.5);
+        QJsonObject line = discounted.first().toObject();
+        line.insert("discount", 10);
+        discounted = {line};
+        QTest::newRow("the order's line with a discount") << QJsonObject{{"products", discounted}};
+        QTest::newRow("another product in place of the order's")
+            << QJsonObject{{"products", lines(2, 1, 1.8)}};
     }
     void anInvoiceTakesOnlyItsClientsOpenOrders() {
         QFETCH(QJsonObject, change);
@@ -308,7 +392,8 @@ private Q_SLOTS:
         const RawAnswer answer =
             post("/invoices/create",
                  {{"clientId", change.value("clientId").toInteger(5)},
-                  {"products", lines(1, 1, 1.5)},
+                  {"products", change.contains("products") ? change.value("products")
+                                                           : QJsonValue(lines(1, 1, 1.5))},
                   {"paymentType", change.value("paymentType").toString("Cash")},
                   {"valuePaid", 100.0},
                   {"orderIds", orders}},
@@ -317,19 +402,43 @@ private Q_SLOTS:
         QCOMPARE(orderState(order), "Active");
     }
 
+    // An invoice made from an order bills the order's line as kept, and may
+    // bill more beside it.
+    void anInvoiceFromAnOrderBillsItsLines() {
+        const qint64 order = newOrder(5);
+        QJsonArray billed = lines(2, 1, 1.8);
+        billed.prepend(lines(1, 1, 1.5).first());
+        const RawAnswer answer = post("/invoices/create",
+                                      {{"clientId", 5},
+                                       {"products", billed},
+                                       {"paymentType", "Cash"},
+                                       {"valuePaid", 100.0},
+                                       {"orderIds", QJsonArray{order}}},
+                                      _cashier);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(orderState(order), "Completed");
+        const QJsonArray products =
+            get(u"/invoices/invoice/%1"_s.arg(answer.json()["invoiceHeaderId"].toInteger()), _admin)
+                .json()["products"]
+                .toArray();
+        QCOMPARE(products.size(), 2);
+        QCOMPARE(products.at(0)["price"].toDouble(), 1.5);
+        QCOMPARE(products.at(1)["price"].toDouble(), 1.8);
+    }
+
     // The invoice's total is the server's sum of its lines, whatever total is sent.
     void anInvoiceTotalIsTheServersOwn() {
         const qint64 order = newOrder(5);
         const QJsonObject payment = post("/invoices/create",
                                          {{"clientId", 5},
-                                          {"products", lines(1, 2, 1.5)},
+                                          {"products", lines(1, 1, 1.5)},
                                           {"total", 0.0},
                                           {"paymentType", "Cash"},
                                           {"valuePaid", 0.01},
                                           {"orderIds", QJsonArray{order}}},
                                          _cashier)
                                         .json();
-        QVERIFY(payment["total"].toDouble() >= 3.0);
+        QVERIFY(payment["total"].toDouble() >= 1.5);
         QCOMPARE(cents(payment["due"].toDouble()), cents(payment["total"].toDouble() - 0.01));
         QCOMPARE(orderState(order), "Completed");
     }

@@ -5,11 +5,20 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+
+#if defined(Q_OS_LINUX)
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 using namespace DemoServerCalls;
 
@@ -45,9 +54,85 @@ QJsonObject storedPassword(const QString &path, const QString &name) {
     return password;
 }
 
+// The server run for a task that ends: its exit code and what it printed.
+struct Ended {
+    int code = -1;
+    QString out;
+    QString errors;
+};
+Ended runToTheEnd(const QStringList &arguments, const QString &adminPassword = {}) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("KELO_ADMIN_PASSWORD"));
+    if (!adminPassword.isNull())
+        environment.insert(QStringLiteral("KELO_ADMIN_PASSWORD"), adminPassword);
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(qEnvironmentVariable("KELO_DEMO_SERVER"), arguments);
+    if (!process.waitForFinished(20000))
+        return {};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
 QJsonObject currentUser(const DemoServerProcess &server, const QString &token) {
     return rawExchange("GET", server.api("/authentication/CurrentUser"), {}, token).json();
 }
+
+#if defined(Q_OS_LINUX)
+enum class Channel { Pipe, Terminal, Socket };
+
+// Two connected descriptors: `ours`, which the test reads without waiting, and
+// `theirs`, which a child takes as a standard stream.
+struct ChannelEnds {
+    int ours = -1;
+    int theirs = -1;
+
+    explicit ChannelEnds(Channel channel) {
+        int ends[2] = {-1, -1};
+        switch (channel) {
+        case Channel::Pipe:
+            if (::pipe2(ends, O_CLOEXEC) == 0) {
+                ours = ends[0];
+                theirs = ends[1];
+            }
+            break;
+        case Channel::Terminal:
+            ours = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+            if (ours >= 0 && ::grantpt(ours) == 0 && ::unlockpt(ours) == 0)
+                theirs = ::open(::ptsname(ours), O_RDWR | O_NOCTTY | O_CLOEXEC);
+            break;
+        case Channel::Socket:
+            if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) == 0) {
+                ours = ends[0];
+                theirs = ends[1];
+            }
+            break;
+        }
+        if (ours >= 0)
+            ::fcntl(ours, F_SETFL, ::fcntl(ours, F_GETFL) | O_NONBLOCK);
+    }
+    ~ChannelEnds() {
+        for (const int end : {ours, theirs}) {
+            if (end >= 0)
+                ::close(end);
+        }
+    }
+    ChannelEnds(const ChannelEnds &) = delete;
+    ChannelEnds &operator=(const ChannelEnds &) = delete;
+
+    bool isOpen() const { return ours >= 0 && theirs >= 0; }
+
+    // What has come so far, added to `text`.
+    const QByteArray &readInto(QByteArray &text) const {
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(ours, buffer, sizeof buffer)) > 0;)
+            text.append(buffer, got);
+        return text;
+    }
+};
+#endif
 } // namespace
 
 // How the demo server starts: a new shop with its administrator or the sample
@@ -108,6 +193,9 @@ private Q_SLOTS:
         QVERIFY2(server.errors().contains(QStringLiteral("KELO_ADMIN_PASSWORD")),
                  qPrintable(server.errors()));
         QVERIFY(!QFile::exists(data));
+        // Not mended by starting again: the service's unit does not restart it.
+        QCOMPARE(runToTheEnd({QStringLiteral("--data"), data}, password).code, 78);
+        QVERIFY(!QFile::exists(data));
     }
 
     // The sample shop's hashes were made at an earlier cost: the first
@@ -152,6 +240,121 @@ private Q_SLOTS:
              {token, refreshToken, QStringLiteral("Admin-2026"), QStringLiteral("secreto")})
             QVERIFY2(!lines.contains(secret), qPrintable(secret));
         QVERIFY(isPrivate(log));
+    }
+
+    // A technician makes the shop before the service's first start, so that
+    // the password is never kept in a file; the code can be asked again.
+    void aShopIsMadeBeforeItsFirstStart() {
+        const QString data = path(QStringLiteral("made-before.db"));
+        const QStringList make{QStringLiteral("--data"), data,
+                               QStringLiteral("--set-admin-password")};
+        const Ended made = runToTheEnd(make, newPassword);
+        QCOMPARE(made.code, 0);
+        const QRegularExpression said(QStringLiteral("company code, .*, is (\\S+)\\."));
+        const QString code = said.match(made.errors).captured(1);
+        QVERIFY2(!code.isEmpty(), qPrintable(made.errors));
+        QVERIFY(isPrivate(data));
+
+        const Ended shown =
+            runToTheEnd({QStringLiteral("--data"), data, QStringLiteral("--show-company-code")});
+        QCOMPARE(shown.code, 0);
+        QCOMPARE(shown.out.trimmed(), code);
+
+        // Made once: a second time is refused and changes nothing.
+        const Ended again = runToTheEnd(make, QStringLiteral("Otra-clave-2026"));
+        QCOMPARE(again.code, 1);
+        QVERIFY2(again.errors.contains(QStringLiteral("exists already")), qPrintable(again.errors));
+
+        DemoServerProcess server({QStringLiteral("--data"), data}, DemoServerProcess::Shop::New);
+        QVERIFY(server.start());
+        const QString token = signIn(server, "admin", newPassword);
+        QVERIFY(!token.isEmpty());
+        const QJsonObject me = currentUser(server, token);
+        QCOMPARE(me["user"]["company"]["companyCode"].toString(), code);
+    }
+
+    // The code lets whoever has it register: only who keeps the company gets it.
+    void onlyTheCompanysKeeperGetsItsCode() {
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QJsonObject admin = currentUser(server, signIn(server, "admin", "Admin-2026"));
+        QVERIFY(!admin["user"]["company"]["companyCode"].toString().isEmpty());
+        const QJsonObject cashier = currentUser(server, signIn(server, "cajero", "Cajero-2026"));
+        QVERIFY(cashier["user"]["company"].toObject().contains(QStringLiteral("companyCode")));
+        QCOMPARE(cashier["user"]["company"]["companyCode"].toString(), QString());
+    }
+
+    void aTaskThatCannotBeDoneChangesNothing_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("said");
+        const QString missing = path(QStringLiteral("missing.db"));
+        QTest::newRow("the code of a shop not made yet")
+            << QStringList{QStringLiteral("--data"), missing, QStringLiteral("--show-company-code")}
+            << newPassword << QStringLiteral("no shop in");
+        QTest::newRow("a shop without a password")
+            << QStringList{QStringLiteral("--data"), missing,
+                           QStringLiteral("--set-admin-password")}
+            << QString() << QStringLiteral("KELO_ADMIN_PASSWORD");
+        QTest::newRow("a shop of the sample data")
+            << QStringList{QStringLiteral("--data"), missing, QStringLiteral("--demo"),
+                           QStringLiteral("--set-admin-password")}
+            << newPassword << QStringLiteral("--demo");
+        QTest::newRow("data in memory") << QStringList{QStringLiteral("--show-company-code")}
+                                        << QString() << QStringLiteral("--data");
+        QTest::newRow("both at once")
+            << QStringList{QStringLiteral("--data"), missing, QStringLiteral("--show-company-code"),
+                           QStringLiteral("--set-admin-password")}
+            << newPassword << QStringLiteral("one at a time");
+    }
+    void aTaskThatCannotBeDoneChangesNothing() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, password);
+        QFETCH(QString, said);
+        const Ended ended = runToTheEnd(arguments, password);
+        QVERIFY(ended.code > 0);
+        QVERIFY2(ended.errors.contains(said), qPrintable(ended.errors));
+        QVERIFY(ended.out.isEmpty());
+        QVERIFY(!QFile::exists(path(QStringLiteral("missing.db"))));
+    }
+
+    void itSaysItsVersion() {
+        const Ended ended = runToTheEnd({QStringLiteral("--version")});
+        QCOMPARE(ended.code, 0);
+        QVERIFY2(QRegularExpression(QStringLiteral("^kelo-demo-server \\d+\\.\\d+\\.\\d+\\S*\n$"))
+                     .match(ended.out)
+                     .hasMatch(),
+                 qPrintable(ended.out));
+    }
+
+    // The access log's default, the standard error, is whatever the service
+    // manager or the shell gives: a pipe, a terminal, the journal's socket.
+    void theAccessLogGoesToAnyStandardError_data() {
+#if defined(Q_OS_LINUX)
+        QTest::addColumn<Channel>("channel");
+        QTest::newRow("a pipe") << Channel::Pipe;
+        QTest::newRow("a terminal") << Channel::Terminal;
+        QTest::newRow("a socket") << Channel::Socket;
+#endif
+    }
+    void theAccessLogGoesToAnyStandardError() {
+#if !defined(Q_OS_LINUX)
+        QSKIP("The standard error is set to a descriptor on Linux only.");
+#else
+        QFETCH(Channel, channel);
+        const ChannelEnds ends(channel);
+        QVERIFY(ends.isOpen());
+        DemoServerProcess server({QStringLiteral("--access-log"), QStringLiteral("-")});
+        server.setStandardError(ends.theirs);
+        // As a system service starts: no runtime folder named, of which the
+        // server needs none, and whose absence it does not report.
+        server.setEnvironment(QStringLiteral("XDG_RUNTIME_DIR"), QString());
+        QByteArray said;
+        QVERIFY2(server.start(), ends.readInto(said).constData());
+        QCOMPARE(rawExchange("GET", server.url() + QStringLiteral("/health")).status, 200);
+        QTRY_VERIFY2(ends.readInto(said).contains(" - GET /health 200 "), said.constData());
+        QVERIFY2(!said.contains("XDG_RUNTIME_DIR"), said.constData());
+#endif
     }
 
     // The options may come from a file; the command line wins over it.
@@ -200,6 +403,7 @@ private Q_SLOTS:
         DemoServerProcess server(arguments, DemoServerProcess::Shop::New);
         QVERIFY(!server.start());
         QVERIFY2(server.errors().contains(said), qPrintable(server.errors()));
+        QCOMPARE(runToTheEnd(arguments).code, 78);
     }
 };
 

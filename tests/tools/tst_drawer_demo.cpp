@@ -124,6 +124,73 @@ private:
     RawAnswer post(const QString &user, const QString &path, const QByteArray &body) {
         return rawExchange("POST", _server->api(path), body, token(user));
     }
+    // The user's "isCashboxClosed" as the program reads it: "closed", "open", or
+    // "none" when the answer leaves it out.
+    QString cashbox(const QString &user) {
+        const QJsonObject current =
+            rawExchange("GET", _server->api("/authentication/CurrentUser"), {}, token(user)).json();
+        if (!current.contains("isCashboxClosed"))
+            return QStringLiteral("none");
+        return current["isCashboxClosed"].toBool() ? QStringLiteral("closed")
+                                                   : QStringLiteral("open");
+    }
+    // A sale of one unit of product 1 to client 5, paid whole `type`; its answer.
+    RawAnswer sale(const QString &user, const QString &type) {
+        return post(
+            user, "/invoices/create",
+            json({{"clientId", 5},
+                  {"products",
+                   QJsonArray{QJsonObject{
+                       {"productId", 1}, {"quantity", 1}, {"price", 1.5}, {"discount", 0}}}},
+                  {"paymentType", type},
+                  {"valuePaid", 10},
+                  {"orderIds", QJsonArray()}}));
+    }
+    // A refund of that unit, `type`, from the invoice `invoiceId` (or, with
+    // `creditNoteId`, a further refund of that credit note).
+    RawAnswer refund(const QString &user, qint64 invoiceId, const QString &type, double amount,
+                     qint64 creditNoteId = 0) {
+        return post(
+            user, "/creditnotes/create",
+            json({{"invoiceHeaderId", invoiceId},
+                  {"clientId", 5},
+                  {"products",
+                   QJsonArray{QJsonObject{
+                       {"productId", 1}, {"quantity", 1}, {"price", 1.5}, {"discount", 0}}}},
+                  {"paymentType", type},
+                  {"valuePaid", amount},
+                  {"noteCreditId", creditNoteId}}));
+    }
+    // What `user` may move now: a cash sale (refused: the refusal's words), a
+    // card sale, then a cash and a card refund of it, and a further cash
+    // refund of the card refund's credit note.
+    struct Tried {
+        int cashSale = 0;
+        QString why;
+        int cardSale = 0;
+        int cashRefund = 0;
+        int cardRefund = 0;
+        int furtherCashRefund = 0;
+    };
+    Tried tryCash(const QString &user) {
+        Tried tried;
+        const RawAnswer cash = sale(user, "Cash");
+        tried.cashSale = cash.status;
+        tried.why = cash.text();
+        const RawAnswer byCard = sale(user, "CreditCard");
+        tried.cardSale = byCard.status;
+        const qint64 invoice = byCard.json()["invoiceHeaderId"].toInteger();
+        tried.cashRefund = refund(user, invoice, "Cash", 1.5).status;
+        const RawAnswer back = refund(user, invoice, "CreditCard", 1);
+        tried.cardRefund = back.status;
+        tried.furtherCashRefund =
+            refund(user, invoice, "Cash", 0.5, back.json()["invoiceHeaderId"].toInteger()).status;
+        return tried;
+    }
+    bool companyOpensDrawersFirst(bool first) {
+        return post("admin", "/companies/update", json({{"cashboxValidation", !first}})).status ==
+               200;
+    }
     QJsonObject balance(const QString &user, const QByteArray &body = firstPage) {
         const RawAnswer answer = post(user, "/DrawerBalance/GetBalance", body);
         if (answer.status != 200 || !Json::decode<DrawerBalanceStateModel>(answer.body))
@@ -317,11 +384,38 @@ private Q_SLOTS:
         QCOMPARE(nothing.body, QByteArray("\"\""));
     }
 
+    // A company that asks for the drawer opened before documents are made
+    // (its "cashboxValidation" off) takes cash only into an open drawer; other
+    // ways of payment need none. The sample shop does not ask.
+    void cashWaitsForTheDrawerWhereTheCompanyAsks() {
+        QCOMPARE(cashbox("admin"), QStringLiteral("none"));
+        QCOMPARE(sale("admin", "Cash").status, 200);
+        QVERIFY(companyOpensDrawersFirst(true));
+        const Tried tried = tryCash("admin");
+        QCOMPARE(tried.cashSale, 409);
+        QVERIFY2(tried.why.contains("Open the cash box"), qPrintable(tried.why));
+        QCOMPARE(tried.cardSale, 200);
+        QCOMPARE(tried.cashRefund, 409);
+        QCOMPARE(tried.cardRefund, 200);
+        QCOMPARE(tried.furtherCashRefund, 409);
+        QCOMPARE(balance("admin")["cashBalance"].toDouble(), 0.0);
+
+        QCOMPARE(post("admin", "/DrawerBalance/SaveBalance",
+                      R"({"balance":20,"missing":0,"leftOver":0})")
+                     .status,
+                 200);
+        QCOMPARE(cashbox("admin"), QStringLiteral("open"));
+        QCOMPARE(sale("admin", "Cash").status, 200);
+        QVERIFY(companyOpensDrawersFirst(false));
+    }
+
     // Opening, the offset and the closing, each once; the closing cash counts
     // the cash sales, the cash refunds and the offset. Runs last: it closes today.
     void zOpenRecordAndClose() {
         const QString save = "/DrawerBalance/SaveBalance";
+        QCOMPARE(cashbox("cajero"), QStringLiteral("none"));
         QCOMPARE(post("cajero", save, R"({"balance":50,"missing":0,"leftOver":0})").status, 200);
+        QCOMPARE(cashbox("cajero"), QStringLiteral("open"));
         QJsonObject drawer = balance("cajero");
         QCOMPARE(drawer["cashBalance"].toDouble(), 50.0);
         QCOMPARE(drawer["totalCashClosing"].toDouble(), 78.0); // 50 + 30.30 - 2.30
@@ -348,7 +442,25 @@ private Q_SLOTS:
         const QByteArray close = json({{"date", today("00:00:00")}});
         QCOMPARE(post("cajero", "/DrawerBalance/CloseCashBox", close).status, 409);
         QCOMPARE(post("cajero", save, R"({"balance":50,"missing":0,"leftOver":0})").status, 409);
-        QCOMPARE(balance("cajero")["missing"].toDouble(), 1.5);
+        // The count is the day's one difference: 0.50 missing, the closing 77.50.
+        QCOMPARE(balance("cajero")["missing"].toDouble(), 0.5);
+        QCOMPARE(balance("cajero")["leftOver"].toDouble(), 0.0);
+        QCOMPARE(balance("cajero")["totalOffset"].toDouble(), -0.5);
+        QCOMPARE(balance("cajero")["totalCashClosing"].toDouble(), 77.5);
+
+        // The closed day takes no more cash, in or out; a card sale still goes.
+        QCOMPARE(cashbox("cajero"), QStringLiteral("closed"));
+        const Tried tried = tryCash("cajero");
+        QCOMPARE(tried.cashSale, 409);
+        QVERIFY2(tried.why.contains("closed"), qPrintable(tried.why));
+        QCOMPARE(tried.cardSale, 200);
+        QCOMPARE(tried.cashRefund, 409);
+        QCOMPARE(tried.cardRefund, 200);
+        QCOMPARE(tried.furtherCashRefund, 409);
+        drawer = balance("cajero");
+        QCOMPARE(drawer["expectedCash"].toDouble(), 78.0);
+        QCOMPARE(drawer["totalCashClosing"].toDouble(), 77.5);
+        QCOMPARE(takings(drawer)["Cash"].toDouble(), 30.3);
     }
 };
 

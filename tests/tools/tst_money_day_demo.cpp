@@ -62,6 +62,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 
 using order_editor::AddOrderClientEvent;
 using order_editor::AddOrderProductEvent;
@@ -172,6 +173,34 @@ QStringList boxLines(QWidget *box) {
             lines << cells.join(u'|');
     }
     return lines;
+}
+
+// The rows of a workbook's first sheet, each cell as written: a text, or an
+// amount as its number ("31.30").
+QList<QStringList> sheetRows(const QByteArray &book) {
+    const qsizetype at = book.indexOf("<worksheet");
+    QXmlStreamReader xml(book.mid(at, book.indexOf("</worksheet>", at) + 12 - at));
+    QList<QStringList> rows;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("row"))
+            rows.append(QStringList());
+        else if (xml.name() == QLatin1String("v") || xml.name() == QLatin1String("t"))
+            rows.last().append(xml.readElementText());
+    }
+    return rows;
+}
+
+// The amount beside `label` in the sheet's rows (the row's last cell), in cents.
+qint64 sheetFigure(const QList<QStringList> &rows, const QString &label) {
+    for (const QStringList &row : rows) {
+        if (row.size() > 1 && row.first() == label)
+            return std::llround(row.last().toDouble() * 100);
+    }
+    qWarning() << "no row" << label;
+    return -1;
 }
 
 template <typename Page> Page *shown(Router *router) {
@@ -469,16 +498,20 @@ private Q_SLOTS:
                                  10000);
         const qint64 sales = _invoiced.total + _second.total;
         const qint64 cash = 500 + _second.total;
+        const qint64 collected = cash + _cardPaid - 150;
+        // One difference (31.30 counted against 31.33 expected), one closing
+        // figure and one total, on the page, on paper and in the workbook.
         QCOMPARE(
             boxLines(view->findChild<QWidget *>(QStringLiteral("CashIncome"))),
             (QStringList{"Description|Value", "Opening cash|$ 20.00", "Cash income|" + money(cash),
-                         "Cash refunds|-$ 1.50", "Expected cash|$ 31.33", "Total difference|$ 0.00",
-                         "Counted cash|$ 31.30", "Cash difference|-$ 0.03"}));
-        QCOMPARE(
-            boxLines(view->findChild<QWidget *>(QStringLiteral("DrawerDocumentPayments"))),
-            (QStringList{"Code|Description|Value", "Cash|Cash|" + money(cash),
-                         "Credit card|Credit card|" + money(_cardPaid), "Cash|Cash refund|-$ 1.50",
-                         "Total|" + money(cash + _cardPaid - 150)}));
+                         "Cash refunds|-$ 1.50", "Expected cash|$ 31.33",
+                         "Total difference|-$ 0.03", "Counted cash|$ 31.30"}));
+        QCOMPARE(cents(view->findChild<QLineEdit *>(QStringLiteral("totalCashClosing"))->text()),
+                 3130);
+        QCOMPARE(boxLines(view->findChild<QWidget *>(QStringLiteral("DrawerDocumentPayments"))),
+                 (QStringList{"Code|Description|Value", "Cash|Cash|" + money(cash),
+                              "Credit card|Credit card|" + money(_cardPaid),
+                              "Cash|Cash refund|-$ 1.50", "Total|" + money(collected)}));
         QCOMPARE(boxLines(view->findChild<QWidget *>(QStringLiteral("Refund"))),
                  (QStringList{"Description|Value", "Total sales|" + money(sales),
                               "Total cancelled|$ 0.00", "Total credit notes|$ 1.50",
@@ -493,20 +526,38 @@ private Q_SLOTS:
              {QStringLiteral("Cash box opening $ 20.00"), "Cash " + money(cash),
               "Credit card " + money(_cardPaid), QStringLiteral("Refunds: Cash -$ 1.50"),
               QStringLiteral("Expected cash $ 31.33"), QStringLiteral("Counted cash $ 31.30"),
-              QStringLiteral("Cash difference -$ 0.03"), "Total " + money(sales)})
+              QStringLiteral("Missing $ 0.03"), QStringLiteral("Left over $ 0.00"),
+              QStringLiteral("Total difference -$ 0.03"),
+              QStringLiteral("Cash box closing $ 31.30"), "Total " + money(collected)})
             QVERIFY2(report.contains(line), qPrintable(line + " in " + report));
+        QVERIFY2(!report.contains(QStringLiteral("Cash difference")), qPrintable(report));
+        QVERIFY2(!report.contains("Total " + money(sales)), qPrintable(report));
 
-        // The spreadsheet: amounts are numbers in a money format, the day a date.
+        // The workbook: amounts are numbers in a money format, the day a date;
+        // the documents' Amount column adds up to the Total beneath it.
         const QByteArray book =
             QByteArray::fromBase64(awaitTask(drawer.generateReportExcel(asked)).toLatin1());
-        const qsizetype at = book.indexOf("<worksheet");
-        QVERIFY(at > 0);
-        const QByteArray sheet = book.mid(at, book.indexOf("</worksheet>", at) - at);
-        for (const QByteArray &cell :
-             {QByteArray("s=\"1\"><v>20.00</v>"), QByteArray("s=\"1\"><v>31.33</v>"),
-              QByteArray("s=\"1\"><v>-1.50</v>"), QByteArray("s=\"1\"><v>31.30</v>"),
-              QByteArray("s=\"1\"><v>-0.03</v>")})
-            QVERIFY2(sheet.contains(cell), cell.constData());
+        const QList<QStringList> rows = sheetRows(book);
+        qsizetype header = 0;
+        while (header < rows.size() && rows.at(header).value(4) != QStringLiteral("Amount"))
+            ++header;
+        QVERIFY(header < rows.size());
+        qint64 column = 0;
+        qsizetype line = header + 1;
+        for (; line < rows.size() && rows.at(line).value(0) != QStringLiteral("Total"); ++line)
+            column += std::llround(rows.at(line).value(4).toDouble() * 100);
+        QVERIFY(line < rows.size());
+        QCOMPARE(std::llround(rows.at(line).last().toDouble() * 100), column);
+        QCOMPARE(column, collected);
+        QCOMPARE(sheetFigure(rows, QStringLiteral("Cash box opening")), 2000);
+        QCOMPARE(sheetFigure(rows, QStringLiteral("Expected cash")), 3133);
+        QCOMPARE(sheetFigure(rows, QStringLiteral("Counted cash")), 3130);
+        QCOMPARE(sheetFigure(rows, QStringLiteral("Missing")), 3);
+        QCOMPARE(sheetFigure(rows, QStringLiteral("Left over")), 0);
+        QCOMPARE(sheetFigure(rows, QStringLiteral("Total difference")), -3);
+        QCOMPARE(sheetFigure(rows, QStringLiteral("Cash box closing")), 3130);
+        const QByteArray sheet = book.mid(book.indexOf("<worksheet"));
+        QVERIFY(sheet.contains("s=\"1\"><v>-1.50</v>"));
         QVERIFY(QRegularExpression(QStringLiteral("s=\"2\"><v>\\d{5}</v>"))
                     .match(QString::fromUtf8(sheet))
                     .hasMatch());

@@ -113,6 +113,18 @@ private Q_SLOTS:
         QTest::newRow("server configuration") << QStringLiteral("etc/kelo/server.conf") << true;
         QTest::newRow("service") << QStringLiteral("lib/systemd/system/kelo-server.service")
                                  << true;
+        QTest::newRow("service's user")
+            << QStringLiteral("lib/sysusers.d/kelo-server.conf") << true;
+        QTest::newRow("service's folder")
+            << QStringLiteral("lib/tmpfiles.d/kelo-server.conf") << true;
+        QTest::newRow("program's manual page")
+            << QStringLiteral("share/man/man1/kelo-pos.1.gz") << true;
+        QTest::newRow("server's manual page")
+            << QStringLiteral("share/man/man1/kelo-server.1.gz") << true;
+        QTest::newRow("program's copyright")
+            << QStringLiteral("share/doc/kelo-pos/copyright") << true;
+        QTest::newRow("server's copyright")
+            << QStringLiteral("share/doc/kelo-server/copyright") << true;
     }
     void theStageHoldsWhatAShopNeeds() {
         QFETCH(QString, path);
@@ -165,7 +177,8 @@ private Q_SLOTS:
         server.start(staged(binDir() + QStringLiteral("/kelo-server")),
                      {QStringLiteral("--no-such-option")});
         QVERIFY(server.waitForFinished(scaledWait(20000)));
-        QCOMPARE(server.exitCode(), 1);
+        // A wrong option: the service's unit does not start it again.
+        QCOMPARE(server.exitCode(), 78);
         const QString said = QString::fromUtf8(server.readAllStandardError());
         QVERIFY2(said.startsWith(QStringLiteral("kelo-server: ")), qPrintable(said));
     }

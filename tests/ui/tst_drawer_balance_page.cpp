@@ -7,7 +7,6 @@
 #include "table_reading.h"
 #include "test_context.h"
 
-#include "domain/account/auth_bloc.h"
 #include "domain/drawer/drawer_balance_bloc.h"
 #include "domain/till/cash_drawer.h"
 #include "platform/localization/localization.h"
@@ -213,38 +212,39 @@ private Q_SLOTS:
         QCOMPARE(view->offset() != nullptr, offset);
     }
 
-    // The server saves the caller's own drawer of today and closes the caller's
-    // drawer of the day sent: a write is offered only where it lands, so
-    // another user's drawer, or an earlier day's, is never changed in its place.
+    // Every write names the drawer it acts on, its day and its user, and the
+    // server writes the drawer it showed: another user's drawer (shown to a
+    // role that chooses users) and an earlier day's open drawer offer their
+    // writes; a day to come offers none.
     void writesOfferedWhereTheyLand_data() {
         QTest::addColumn<bool>("own");
         QTest::addColumn<int>("daysAgo");
         QTest::addColumn<double>("cashBalance");
         QTest::addColumn<bool>("saves");
-        QTest::addColumn<bool>("close");
-        QTest::newRow("own, today, not opened") << true << 0 << 0.0 << true << false;
-        QTest::newRow("own, today, opened") << true << 0 << 150.0 << true << true;
-        QTest::newRow("own, earlier day, not opened") << true << 3 << 0.0 << false << false;
-        QTest::newRow("own, earlier day, opened") << true << 1 << 150.0 << false << true;
-        QTest::newRow("another's, today, not opened") << false << 0 << 0.0 << false << false;
-        QTest::newRow("another's, today, opened") << false << 0 << 150.0 << false << false;
-        QTest::newRow("another's, earlier day") << false << 2 << 150.0 << false << false;
+        QTest::newRow("own, today, not opened") << true << 0 << 0.0 << true;
+        QTest::newRow("own, today, opened") << true << 0 << 150.0 << true;
+        QTest::newRow("own, earlier day, not opened") << true << 3 << 0.0 << true;
+        QTest::newRow("own, earlier day, opened") << true << 1 << 150.0 << true;
+        QTest::newRow("another's, today, not opened") << false << 0 << 0.0 << true;
+        QTest::newRow("another's, today, opened") << false << 0 << 150.0 << true;
+        QTest::newRow("another's, earlier day") << false << 2 << 150.0 << true;
+        QTest::newRow("own, a day to come") << true << -1 << 150.0 << false;
+        QTest::newRow("another's, a day to come") << false << -1 << 0.0 << false;
     }
     void writesOfferedWhereTheyLand() {
         QFETCH(bool, own);
         QFETCH(int, daysAgo);
         QFETCH(double, cashBalance);
         QFETCH(bool, saves);
-        QFETCH(bool, close);
         QJsonObject cashier = SampleRecords::user();
         if (!own) {
             cashier["id"] = "u-2";
             cashier["userName"] = "jorge";
         }
-        const QString day = Clock::today().addDays(-daysAgo).startOfDay().toString(Qt::ISODate);
+        const QDate day = Clock::today().addDays(-daysAgo);
         DrawerScreen screen(_server, {{"user", cashier},
                                       {"selectedUser", cashier["id"]},
-                                      {"date", day},
+                                      {"date", day.startOfDay().toString(Qt::ISODate)},
                                       {"cashBalance", cashBalance},
                                       {"total", 480.75}});
         DrawerBalanceMainView *view = screen.view();
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(view->cashBalance());
         QCOMPARE(view->cashBalance()->saveButton() != nullptr, saves && cashBalance == 0);
         QCOMPARE(view->cashBalance()->field()->edit()->isEnabled(), saves && cashBalance == 0);
-        QCOMPARE(view->closeButton() != nullptr, close);
+        QCOMPARE(view->closeButton() != nullptr, saves && cashBalance != 0);
         QVERIFY(view->offset());
         QCOMPARE(view->offset()->saveMissingButton() != nullptr, saves);
         QCOMPARE(view->offset()->saveLeftOverButton() != nullptr, saves);
@@ -260,24 +260,37 @@ private Q_SLOTS:
         QCOMPARE(view->offset()->leftOverField()->edit()->isEnabled(), saves);
         // The amounts are shown all the same.
         QCOMPARE(view->cashBalance()->field()->text(), cashBalance == 0 ? "0" : "150");
-    }
+        if (!saves)
+            return;
 
-    // The page may be built before the current user is known (the page
-    // header's fetch fills it): it offers no write until then, and the
-    // writes of the user's own drawer once the user is known.
-    void writesFollowTheSignedInUser() {
-        DrawerScreen screen(_server, {{"cashBalance", 150.0}, {"total", 480.75}});
-        CurrentUserData &signedIn = locator.get<AuthBloc>()->userData();
-        const CurrentUserModel known = signedIn.get();
-        QVERIFY(screen.view() && screen.view()->closeButton());
-
-        signedIn.set(CurrentUserModel::empty());
-        QTRY_VERIFY(screen.view() && !screen.view()->closeButton());
-        QVERIFY(!screen.view()->offset()->saveMissingButton());
-
-        signedIn.set(known);
-        QTRY_VERIFY(screen.view() && screen.view()->closeButton());
-        QVERIFY(screen.view()->offset()->saveMissingButton());
+        // A save names the drawer shown.
+        screen.take(savePath);
+        screen.click(view->offset()->saveMissingButton());
+        const QList<QJsonObject> saved = screen.take(savePath);
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(saved.first().value("selectedUser").toString(), cashier["id"].toString());
+        QCOMPARE(QDateTime::fromString(saved.first().value("date").toString(), Qt::ISODate).date(),
+                 day);
+        if (cashBalance == 0)
+            return;
+        // So does a close.
+        _server.on("POST", closePath, FakeAnswer::json(200, ""));
+        screen.reload({{"user", cashier},
+                       {"selectedUser", cashier["id"]},
+                       {"date", day.startOfDay().toString(Qt::ISODate)},
+                       {"cashBalance", cashBalance},
+                       {"total", 480.75}});
+        screen.click(screen.view()->closeButton());
+        CloseCashBoxView *asked = SignedInScreen::dialogView<CloseCashBoxView>();
+        QVERIFY(asked);
+        SignedInScreen::type(asked->countedField()->edit(), QStringLiteral("230.50"));
+        QTest::mouseClick(asked->closeButton(), Qt::LeftButton);
+        screen.settle();
+        const QList<QJsonObject> closed = screen.take(closePath);
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(closed.first().value("selectedUser").toString(), cashier["id"].toString());
+        QCOMPARE(QDateTime::fromString(closed.first().value("date").toString(), Qt::ISODate).date(),
+                 day);
     }
 
     // Save sends only amounts that read as decimals; any other text shows the
@@ -370,7 +383,12 @@ private Q_SLOTS:
             QVERIFY(save->isEnabled());
         } else {
             QCOMPARE(bodies.size(), 1);
-            QCOMPARE(bodies.first(), QJsonDocument::fromJson(sent.toUtf8()).object());
+            // The amounts, and the drawer they are for: today's, the user's.
+            QJsonObject body = bodies.first();
+            QCOMPARE(QDateTime::fromString(body.take("date").toString(), Qt::ISODate).date(),
+                     Clock::today());
+            QCOMPARE(body.take("selectedUser").toString(), SampleRecords::user()["id"].toString());
+            QCOMPARE(body, QJsonDocument::fromJson(sent.toUtf8()).object());
         }
     }
 

@@ -291,14 +291,15 @@ private Q_SLOTS:
     void password_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("all three kinds") << "Abc123" << true;
-        QTest::newRow("five characters") << "Ab123" << false;
-        QTest::newRow("no upper case") << "abc123" << false;
-        QTest::newRow("no lower case") << "ABC123" << false;
-        QTest::newRow("no digit") << "Abcdef" << false;
-        QTest::newRow("accented capital does not count") << QString::fromUtf8("Ábc12é") << false;
-        QTest::newRow("line feed") << "Abc\n123" << false;
-        QTest::newRow("trailing newline") << "Abc123\n" << false;
+        // Eight characters at least, as the server takes for every account.
+        QTest::newRow("all three kinds") << "Abc12345" << true;
+        QTest::newRow("seven characters") << "Abc1234" << false;
+        QTest::newRow("no upper case") << "abc12345" << false;
+        QTest::newRow("no lower case") << "ABC12345" << false;
+        QTest::newRow("no digit") << "Abcdefgh" << false;
+        QTest::newRow("accented capital does not count") << QString::fromUtf8("Ábc12éfg") << false;
+        QTest::newRow("line feed") << "Abc\n12345" << false;
+        QTest::newRow("trailing newline") << "Abc12345\n" << false;
     }
     void password() {
         QFETCH(QString, text);

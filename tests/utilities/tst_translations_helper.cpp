@@ -25,14 +25,16 @@ private Q_SLOTS:
 
     void drawerLabelsInFixedOrder() {
         const QStringList labels = TranslationsHelper::translationsListDrawerBalance();
-        QCOMPARE(labels.size(), 30);
+        QCOMPARE(labels.size(), 31);
         QCOMPARE(labels.at(1), i18n("Pos_Drawer_Balance"));
         QCOMPARE(labels.at(6), i18n("Hour"));
         QCOMPARE(labels.at(21), i18n("emission_point"));
         QCOMPARE(labels.at(25), i18n("Cash Box Opening"));
-        // The refunds and the cash expected, counted and its difference come after.
-        QCOMPARE(labels.mid(26), (QStringList{i18n("Refunds"), i18n("Expected cash"),
-                                              i18n("Counted cash"), i18n("Cash difference")}));
+        // The refunds, the cash expected, counted and its difference, and the
+        // closing cash come after.
+        QCOMPARE(labels.mid(26),
+                 (QStringList{i18n("Refunds"), i18n("Expected cash"), i18n("Counted cash"),
+                              i18n("Cash difference"), i18n("Cash Box Closing")}));
     }
 
     // A label missing from a table would show its key in both languages; only

@@ -11,10 +11,12 @@
 #include "mail/mailer.h"
 #include "new_shop.h"
 #include "password_prompt.h"
+#include "resources/auth/password_rule.h"
 #include "resources/company/company_mode.h"
 #include "resources/routes.h"
 #include "server_options.h"
 #include "store/database.h"
+#include "store/rows/company_row.h"
 #include "store/store.h"
 #include "store_opening.h"
 
@@ -25,18 +27,28 @@
 #include <cstdio>
 
 namespace {
-int fail(const QString &message) {
+// A start that a start again cannot mend (a wrong option, a new shop without
+// its password) ends with EX_CONFIG, which the service's unit does not restart.
+constexpr int badConfiguration = 78;
+
+int fail(const QString &message, int code = 1) {
     consoleLine(message);
-    return 1;
+    return code;
+}
+
+void tellNewShop(const QString &code) {
+    consoleLine(QStringLiteral("a new shop; sign in as admin. Its company code, which the tills "
+                               "type to register and to find this server, is %1.")
+                    .arg(code));
 }
 
 // A new shop's administrator password: from the environment, else typed twice
 // on the terminal.
 std::optional<QString> adminPassword(QString *error) {
-    const QString rule = QStringLiteral("8 to 128 characters");
+    const QString rule = PasswordRule::described();
     if (qEnvironmentVariableIsSet("KELO_ADMIN_PASSWORD")) {
         const QString password = qEnvironmentVariable("KELO_ADMIN_PASSWORD");
-        if (NewShop::isAcceptable(password))
+        if (PasswordRule::accepts(password))
             return password;
         *error = QStringLiteral("KELO_ADMIN_PASSWORD must have %1.").arg(rule);
         return std::nullopt;
@@ -46,12 +58,12 @@ std::optional<QString> adminPassword(QString *error) {
                                            "(%1): ")
                                 .arg(rule));
     if (!first) {
-        *error = QStringLiteral("a new shop needs its administrator's password: set "
-                                "KELO_ADMIN_PASSWORD or start the server on a terminal (or use "
-                                "--demo for the sample shop).");
+        *error = QStringLiteral("a new shop needs its administrator's password: run the "
+                                "server once with --set-admin-password on a terminal, or set "
+                                "KELO_ADMIN_PASSWORD (or use --demo for the sample shop).");
         return std::nullopt;
     }
-    if (!NewShop::isAcceptable(*first)) {
+    if (!PasswordRule::accepts(*first)) {
         *error = QStringLiteral("the password must have %1.").arg(rule);
         return std::nullopt;
     }
@@ -60,6 +72,49 @@ std::optional<QString> adminPassword(QString *error) {
         return std::nullopt;
     }
     return first;
+}
+
+// The warning Qt gives, while it starts, that the environment names no runtime
+// folder: it looks there for a sandbox's marker, which a service has no use
+// for, so a service's journal would show the warning at every start.
+bool isRuntimeFolderWarning(const QString &message) {
+    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+QtMessageHandler passedOn = nullptr;
+
+// The tasks that end once done: the shop's company code, and a new shop made
+// with its administrator's password before the service's first start.
+int companyCode(const ServerOptions &options, const StoreStart &start) {
+    StoreStart existing = start;
+    existing.adminPassword = [&options](QString *error) -> std::optional<QString> {
+        *error = QStringLiteral("there is no shop in %1 yet.").arg(options.data);
+        return std::nullopt;
+    };
+    QString error;
+    const auto store = openStore(existing, &error);
+    if (!store)
+        return fail(error);
+    std::printf("%s\n", qPrintable(CompanyRow(store->company()).companyCode()));
+    return 0;
+}
+
+int newShop(const StoreStart &start) {
+    bool asked = false;
+    StoreStart made = start;
+    made.adminPassword = [&asked, &start](QString *error) {
+        asked = true;
+        return start.adminPassword(error);
+    };
+    QString error;
+    QString code;
+    const auto store = openStore(made, &error, &code);
+    if (!store)
+        return fail(error);
+    if (!asked)
+        return fail(QStringLiteral("the shop exists already; its administrator changes the "
+                                   "password in the program."));
+    tellNewShop(code);
+    return 0;
 }
 
 QString shownAddress(const QHostAddress &address, quint16 port) {
@@ -74,25 +129,39 @@ int main(int argc, char *argv[]) {
     // The printed documents need fonts, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    passedOn = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (!isRuntimeFolderWarning(message))
+                passedOn(type, context, message);
+        });
     QGuiApplication app(argc, argv);
+    qInstallMessageHandler(passedOn);
     QCoreApplication::setApplicationName(QStringLiteral("kelo-demo-server"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KELO_VERSION));
 
     QString error;
     const auto options = ServerOptions::read(app.arguments(), &error);
     if (!options)
-        return fail(error);
+        return fail(error, badConfiguration);
 
+    bool withoutPassword = false;
     const StoreStart start{options->data, options->databasePassword, options->seed, options->demo,
-                           &adminPassword};
+                           [&withoutPassword](QString *error) {
+                               auto password = adminPassword(error);
+                               withoutPassword = !password;
+                               return password;
+                           }};
+    if (options->task == ServerOptions::Task::ShowCompanyCode)
+        return companyCode(*options, start);
+    if (options->task == ServerOptions::Task::SetAdminPassword)
+        return newShop(start);
     QString newShopCode;
     const auto opened = openStore(start, &error, &newShopCode);
     if (!opened)
-        return fail(error);
+        return fail(error, withoutPassword ? badConfiguration : 1);
     Store &store = *opened;
     if (!newShopCode.isEmpty())
-        consoleLine(QStringLiteral("a new shop; sign in as admin. Its company code, which the "
-                                   "tills type to register and to find this server, is %1.")
-                        .arg(newShopCode));
+        tellNewShop(newShopCode);
     if (!options->companyMode.isEmpty() && !setCompanyMode(store, options->companyMode, &error))
         return fail(error);
 

@@ -19,10 +19,6 @@ QString newCompanyCode() {
     return code;
 }
 
-bool isAcceptable(const QString &password) {
-    return password.size() >= 8 && password.size() <= 128;
-}
-
 QJsonObject content(const QString &adminPassword, const QString &companyCode) {
     QJsonObject content;
     for (const QString &table : Store::tables())

@@ -15,7 +15,4 @@ QJsonObject content(const QString &adminPassword, const QString &companyCode);
 // A new company code: eight letters and digits, easy to read out.
 QString newCompanyCode();
 
-// A password the administrator may have: 8 to 128 characters.
-bool isAcceptable(const QString &password);
-
 } // namespace NewShop

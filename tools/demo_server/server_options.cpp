@@ -1,6 +1,7 @@
 #include "server_options.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -96,6 +99,17 @@ QList<Option> options() {
                               "server is set (default: \"outbox\" beside the SQLite file, or in "
                               "the server's data folder for PostgreSQL; with the data in memory, "
                               "a temporary folder that goes with the server).")),
+        {QCommandLineOption(QStringLiteral("show-company-code"),
+                            QStringLiteral("Prints the company code of the shop in --data, which "
+                                           "the tills type to register and to find this server, "
+                                           "and ends.")),
+         true},
+        {QCommandLineOption(QStringLiteral("set-admin-password"),
+                            QStringLiteral("Makes the new shop of --data with the administrator's "
+                                           "password typed at the prompt, prints its company code "
+                                           "and ends: the server then starts without the "
+                                           "password. Run it as the user the server runs as.")),
+         true},
         valued("database-password-file", "file",
                QStringLiteral("Reads the PostgreSQL password from the first line of <file> "
                               "rather than from the connection; KELO_DATABASE_PASSWORD does the "
@@ -146,6 +160,7 @@ std::optional<ServerOptions> ServerOptions::read(const QStringList &arguments, Q
         "The REST server of a KELO POS shop. It prints its address (http://ADDRESS:PORT) as the "
         "first line of its output."));
     const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QList<Option> all = options();
     for (const Option &option : all)
         parser.addOption(option.option);
@@ -156,6 +171,16 @@ std::optional<ServerOptions> ServerOptions::read(const QStringList &arguments, Q
     }
     if (parser.isSet(help))
         parser.showHelp(0);
+    if (parser.isSet(version)) {
+        // The name it was started by: kelo-server as installed.
+        std::printf("%s %s\n",
+                    qPrintable(QFileInfo(QCoreApplication::applicationFilePath()).fileName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
+        std::exit(0);
+    }
+    // What the server is started for; these two are never read from the file.
+    const QStringList tasks{QStringLiteral("show-company-code"),
+                            QStringLiteral("set-admin-password")};
 
     std::unique_ptr<QSettings> file;
     if (parser.isSet(QStringLiteral("config"))) {
@@ -176,7 +201,7 @@ std::optional<ServerOptions> ServerOptions::read(const QStringList &arguments, Q
             return names;
         }();
         for (const QString &key : file->allKeys()) {
-            if (!known.contains(key) || key == QLatin1String("config")) {
+            if (!known.contains(key) || key == QLatin1String("config") || tasks.contains(key)) {
                 *error = QStringLiteral("%1 names no option %2.").arg(path, key);
                 return std::nullopt;
             }
@@ -220,6 +245,23 @@ std::optional<ServerOptions> ServerOptions::read(const QStringList &arguments, Q
     read.demo = parser.isSet(QStringLiteral("demo")) || (file && isTrue(one("demo")));
     read.companyMode = one("company-mode");
     read.accessLog = one("access-log");
+    if (parser.isSet(tasks[0]) && parser.isSet(tasks[1])) {
+        *error = QStringLiteral("--show-company-code and --set-admin-password go one at a time.");
+        return std::nullopt;
+    }
+    if (parser.isSet(tasks[0]) || parser.isSet(tasks[1])) {
+        read.task = parser.isSet(tasks[0]) ? Task::ShowCompanyCode : Task::SetAdminPassword;
+        if (read.data.isEmpty()) {
+            *error = QStringLiteral("--%1 needs the shop's --data.")
+                         .arg(parser.isSet(tasks[0]) ? tasks[0] : tasks[1]);
+            return std::nullopt;
+        }
+        if (read.task == Task::SetAdminPassword && (read.demo || !read.seed.isEmpty())) {
+            *error = QStringLiteral("--set-admin-password makes an empty shop, not one of --demo "
+                                    "or --seed.");
+            return std::nullopt;
+        }
+    }
     for (const QString &text : value("trusted-proxy")) {
         const QHostAddress proxy(text);
         if (proxy.isNull()) {

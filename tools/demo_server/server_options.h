@@ -13,6 +13,10 @@
 // ("data = /srv/kelo/shop.db", "demo = true", "trusted-proxy = 127.0.0.1").
 // An option given on the command line wins over the file.
 struct ServerOptions {
+    // What the server is started for: to serve, or to do one thing with the
+    // shop's data and end.
+    enum class Task { Serve, ShowCompanyCode, SetAdminPassword };
+    Task task = Task::Serve;
     QHostAddress listen{QHostAddress::LocalHost};
     quint16 port = 0;
     QString data;

@@ -58,8 +58,8 @@ void fillValid(RegisterForm *form) {
     type(form->email(), QStringLiteral("maria@panaderia.ec"));
     type(form->username(), QStringLiteral("mariap"));
     type(form->companyCode(), QStringLiteral("PAN1"));
-    type(form->password(), QStringLiteral("Secret1"));
-    type(form->confirmation(), QStringLiteral("Secret1"));
+    type(form->password(), QStringLiteral("Secret12"));
+    type(form->confirmation(), QStringLiteral("Secret12"));
 }
 
 QPoint topLeftIn(const QWidget *widget, const QWidget *ancestor) {
@@ -232,7 +232,7 @@ private Q_SLOTS:
                                            << "abcd"
                                            << "";
         const QString weak =
-            QStringLiteral("At least 6 characters, with an upper-case letter, a lower-case "
+            QStringLiteral("At least 8 characters, with an upper-case letter, a lower-case "
                            "letter and a digit");
         QTest::newRow("password empty") << "password"
                                         << ""
@@ -242,9 +242,9 @@ private Q_SLOTS:
         QTest::newRow("password of 5") << "password"
                                        << "Sec12" << weak;
         QTest::newRow("password without capital") << "password"
-                                                  << "secret1" << weak;
+                                                  << "secret12" << weak;
         QTest::newRow("password") << "password"
-                                  << "Secret1"
+                                  << "Secret12"
                                   << "";
         // Compared with the (empty) password, without a required check of its own.
         QTest::newRow("confirmation empty") << "confirmation"
@@ -270,10 +270,10 @@ private Q_SLOTS:
         RegisterPage *page = showPage();
         RegisterForm *form = page->form();
         const QString mismatch = QStringLiteral("Password and Confirm password do not match");
-        type(form->password(), QStringLiteral("Secret1"));
-        type(form->confirmation(), QStringLiteral("Secret"));
+        type(form->password(), QStringLiteral("Secret12"));
+        type(form->confirmation(), QStringLiteral("Secret1"));
         QCOMPARE(form->confirmation()->message().value_or(QString()), mismatch);
-        QTest::keyClicks(form->confirmation()->edit(), QStringLiteral("1"));
+        QTest::keyClicks(form->confirmation()->edit(), QStringLiteral("2"));
         QVERIFY(!form->confirmation()->message());
         // A changed password shows nothing new under the confirmation...
         QTest::keyClicks(form->password()->edit(), QStringLiteral("2"));
@@ -327,7 +327,7 @@ private Q_SLOTS:
         const QJsonObject body = QJsonDocument::fromJson(sent.first().body).object();
         QCOMPARE(body, QJsonObject({{"username", "mariap"},
                                     {"email", "maria@panaderia.ec"},
-                                    {"password", "Secret1"},
+                                    {"password", "Secret12"},
                                     {"name", "María José  Pérez "},
                                     {"workstation", "workstation"},
                                     {"companyCode", "PAN1"},
@@ -363,7 +363,7 @@ private Q_SLOTS:
         QTRY_VERIFY(_program->openDialogs<LoadingDialog>().isEmpty());
         QVERIFY(_program->openDialogs<ConfirmAccountDialog>().isEmpty());
         QCOMPARE(page->form()->username()->text(), QStringLiteral("mariap"));
-        QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret1"));
+        QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret12"));
         QVERIFY(page->view()->registerButton()->isEnabled());
     }
 
@@ -409,7 +409,7 @@ private Q_SLOTS:
             QVERIFY(before.isNull());
             QVERIFY(page->view() != before);
             QCOMPARE(page->form()->firstName()->text(), QStringLiteral("María José"));
-            QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret1"));
+            QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret12"));
             QCOMPARE(page->form()->password()->edit()->echoMode(), QLineEdit::Password);
             QCOMPARE(page->form()->confirmation()->edit()->echoMode(), QLineEdit::Password);
             QVERIFY(page->form()->email()->isVisible());

@@ -99,13 +99,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         const QString weak =
-            QStringLiteral("At least 6 characters, with an upper-case letter, a lower-case "
+            QStringLiteral("At least 8 characters, with an upper-case letter, a lower-case "
                            "letter and a digit");
         QTest::newRow("empty") << ""
                                << "Required: Password";
         QTest::newRow("no digit") << "Secreto" << weak;
         QTest::newRow("five characters") << "Sec12" << weak;
-        QTest::newRow("strong") << "Secret1"
+        QTest::newRow("strong") << "Secret12"
                                 << "";
     }
     void eachFieldChecksItselfOnly() {
@@ -125,13 +125,13 @@ private Q_SLOTS:
     void differentTextsAreRefusedAndNothingIsSent_data() {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("confirmation");
-        QTest::newRow("different") << "Secret1"
+        QTest::newRow("different") << "Secret12"
                                    << "Secret2";
-        QTest::newRow("letter case") << "Secret1"
-                                     << "secret1";
-        QTest::newRow("trailing space") << "Secret1"
-                                        << "Secret1 ";
-        QTest::newRow("one empty") << "Secret1"
+        QTest::newRow("letter case") << "Secret12"
+                                     << "secret12";
+        QTest::newRow("trailing space") << "Secret12"
+                                        << "Secret12 ";
+        QTest::newRow("one empty") << "Secret12"
                                    << "";
     }
     void differentTextsAreRefusedAndNothingIsSent() {
@@ -149,7 +149,7 @@ private Q_SLOTS:
 
     void equalTextsAreSentWhateverTheChecksSay_data() {
         QTest::addColumn<QString>("password");
-        QTest::newRow("strong") << "Secret1";
+        QTest::newRow("strong") << "Secret12";
         QTest::newRow("weak") << "abc";
         QTest::newRow("both empty") << "";
     }
@@ -187,7 +187,7 @@ private Q_SLOTS:
         QFETCH(QString, email);
         ResetPasswordPage *page = showInProgram(QStringLiteral("/resetPassword?") + query);
         QVERIFY(page);
-        save(page, QStringLiteral("Secret1"), QStringLiteral("Secret1"));
+        save(page, QStringLiteral("Secret12"), QStringLiteral("Secret12"));
         QTRY_COMPARE(sent().size(), 1);
         QCOMPARE(sent().first().value("token").toString(), token);
         QCOMPARE(sent().first().value("email").toString(), email);
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
     void successOpensTheConfirmationEveryTime() {
         ResetPasswordPage *page = showInProgram();
-        save(page, QStringLiteral("Secret1"), QStringLiteral("Secret1"));
+        save(page, QStringLiteral("Secret12"), QStringLiteral("Secret12"));
         QTRY_COMPARE(_program->openDialogs<PasswordResetConfirmation>().size(), 1);
         PasswordResetConfirmation *dialog =
             _program->openDialogs<PasswordResetConfirmation>().first();
@@ -242,16 +242,16 @@ private Q_SLOTS:
         QFETCH(QString, error);
         _server.on("POST", resetPath, answer);
         ResetPasswordPage *page = showInProgram();
-        save(page, QStringLiteral("Secret1"), QStringLiteral("Secret1"));
+        save(page, QStringLiteral("Secret12"), QStringLiteral("Secret12"));
         QTRY_COMPARE(_program->bars(), QStringList{error});
         QTRY_VERIFY(_program->openDialogs<LoadingDialog>().isEmpty());
         QVERIFY(_program->openDialogs<PasswordResetConfirmation>().isEmpty());
-        QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret1"));
+        QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret12"));
     }
 
     void switchingArrangementKeepsTextsAndHidesThem() {
         ResetPasswordPage *page = showPage();
-        QTest::keyClicks(page->form()->password()->edit(), QStringLiteral("Secret1"));
+        QTest::keyClicks(page->form()->password()->edit(), QStringLiteral("Secret12"));
         QTest::keyClicks(page->form()->confirmation()->edit(), QStringLiteral("Secret2"));
         page->form()->passwordEye()->button()->trigger();
         QCOMPARE(page->form()->password()->edit()->echoMode(), QLineEdit::Normal);
@@ -262,7 +262,7 @@ private Q_SLOTS:
             page->resize(size);
             QVERIFY(before.isNull());
             QVERIFY(page->view() != before);
-            QCOMPARE(page->form()->password()->text(), QStringLiteral("Secret1"));
+            QCOMPARE(page->form()->password()->text(), QStringLiteral("Secret12"));
             QCOMPARE(page->form()->confirmation()->text(), QStringLiteral("Secret2"));
             QCOMPARE(page->form()->password()->edit()->echoMode(), QLineEdit::Password);
             page->form()->confirmationEye()->button()->trigger();

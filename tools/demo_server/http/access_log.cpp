@@ -10,7 +10,9 @@ bool AccessLog::open(const QString &target, QString *error) {
         return true;
     auto file = std::make_unique<QFile>();
     if (target == QLatin1String("-")) {
-        if (!file->open(stderr, QIODevice::WriteOnly | QIODevice::Append)) {
+        // Whatever the standard error is: a pipe, a terminal or the journal's
+        // socket cannot seek, so it is not opened to append (which seeks).
+        if (!file->open(stderr, QIODevice::WriteOnly)) {
             *error = QStringLiteral("cannot write the access log to the standard error");
             return false;
         }

@@ -22,6 +22,22 @@ QByteArray headerText(const QString &text) {
 QString linkLines(const QStringList &links) {
     return QStringLiteral("  ") + links.join(QStringLiteral("\n  "));
 }
+
+// What a registrant typed, as the mail quotes it: on one line, without the
+// marks that would end the quotation, so that it reads as their words and not
+// as the shop's.
+QString quoted(const QString &typed) {
+    QString line;
+    for (const QChar c : typed) {
+        if (c.category() == QChar::Other_Control || c == u'\u2028' || c == u'\u2029')
+            line += u' ';
+        else if (c == u'"' || c == u'\u201C' || c == u'\u201D' || c == u'\u00AB' || c == u'\u00BB')
+            line += u'\'';
+        else
+            line += c;
+    }
+    return line.simplified();
+}
 } // namespace
 
 std::optional<AccountMail::Language> AccountMail::languageNamed(const QString &code) {
@@ -81,17 +97,20 @@ MailMessage AccountMail::confirmation(const QString &email, const QString &name,
         linkLines(AccountMail::links(QStringLiteral("confirmEmail"), token, email, publicAddress));
     if (language == Language::spanish)
         return {email, QStringLiteral("Confirma tu cuenta de KELO POS"),
-                QStringLiteral("Hola %1:\n\nPara confirmar la dirección de tu cuenta de KELO POS, "
-                               "abre este enlace (o pégalo en «Tengo un enlace» de la página de "
-                               "inicio de sesión):\n\n%2\n\nSi no creaste esta cuenta, ignora "
-                               "este correo.\n")
-                    .arg(name, links),
+                QStringLiteral("Hola:\n\nCon esta dirección se registró una cuenta de KELO POS a "
+                               "nombre de «%1». Para confirmarla, abre este enlace (o pégalo en "
+                               "«Tengo un enlace» de la página de inicio de sesión):\n\n%2\n\n"
+                               "El enlace sirve durante tres días. Si no creaste esta cuenta, "
+                               "ignora este correo.\n")
+                    .arg(quoted(name), links),
                 QStringLiteral("confirm")};
     return {email, QStringLiteral("Confirm your KELO POS account"),
-            QStringLiteral("Hello %1,\n\nTo confirm the address of your KELO POS account, open "
-                           "this link (or paste it into \"I have a link\" on the login page):\n\n"
-                           "%2\n\nIf you did not make this account, ignore this e-mail.\n")
-                .arg(name, links),
+            QStringLiteral("Hello,\n\nA KELO POS account was registered with this address under "
+                           "the name \u201C%1\u201D. To confirm it, open this link (or paste it "
+                           "into \"I have a link\" on the login page):\n\n%2\n\nThe link works "
+                           "for three days. If you did not make this account, ignore this "
+                           "e-mail.\n")
+                .arg(quoted(name), links),
             QStringLiteral("confirm")};
 }
 
@@ -104,16 +123,16 @@ MailMessage AccountMail::passwordReset(const QString &email, const QString &toke
             email, QStringLiteral("Elige una nueva contraseña de KELO POS"),
             QStringLiteral("Hola:\n\nPara elegir una nueva contraseña de tu cuenta de KELO POS, "
                            "abre este enlace (o pégalo en «Tengo un enlace»):\n\n%1\n\nEl "
-                           "enlace sirve una sola vez. Si no lo pediste, ignora este correo: "
-                           "tu contraseña no cambia.\n")
+                           "enlace sirve una sola vez, durante una hora. Si no lo pediste, "
+                           "ignora este correo: tu contraseña no cambia.\n")
                 .arg(links),
             QStringLiteral("reset")};
     return {
         email, QStringLiteral("Choose a new KELO POS password"),
         QStringLiteral("Hello,\n\nTo choose a new password for your KELO POS account, open this "
                        "link (or paste it into \"I have a link\"):\n\n%1\n\nThe link works "
-                       "once. If you did not ask for it, ignore this e-mail: your password "
-                       "stays as it is.\n")
+                       "once, for an hour. If you did not ask for it, ignore this e-mail: "
+                       "your password stays as it is.\n")
             .arg(links),
         QStringLiteral("reset")};
 }

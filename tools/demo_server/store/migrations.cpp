@@ -1,10 +1,13 @@
 #include "store/migrations.h"
 
+#include "store/account_links.h"
 #include "store/database.h"
 #include "store/document_figures.h"
 #include "store/money.h"
+#include "store/rows/order_row.h"
 #include "store/table_shapes.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -431,12 +434,58 @@ Migration searchedParts() {
         sqlite += searchParts(table);
     return {11, {}, sqlite};
 }
+
+// Each request key with its body's fingerprint, so that the key sent with
+// another body is told apart (RequestKeys); keys kept before have none.
+Migration requestKeyBodies() {
+    return {12, {QStringLiteral("ALTER TABLE request_keys ADD COLUMN body_hash TEXT")}};
+}
+
+// Whether an order waits in the kitchen (TableShape), beside each order: the
+// board shows every order with units to serve, an invoiced one too, and reads
+// them through an index instead of from every order ever made. The orders
+// completed before, which the board never showed, were served outside it:
+// they do not come back to it.
+Migration kitchenOrders() {
+    const auto fill = [](Database &database) {
+        for (const auto &[seq, body] : storedRows(database, QStringLiteral("orders"))) {
+            const OrderRow order(body);
+            const bool open = order.state() == QLatin1String("Active") ||
+                              order.state() == QLatin1String("Created");
+            database.run(QStringLiteral("UPDATE orders SET kitchen_waiting = ? WHERE seq = ?"),
+                         {int(open && order.waitsInKitchen()), seq});
+        }
+    };
+    return {13,
+            {QStringLiteral("ALTER TABLE orders ADD COLUMN kitchen_waiting BIGINT"),
+             QStringLiteral("CREATE INDEX orders_kitchen_waiting ON orders (kitchen_waiting)")},
+            {},
+            {},
+            fill};
+}
+
+// The account links' tokens, which users' records kept in clear, kept as
+// their SHA-256 with the moment they expire (AccountLinks), from this step.
+Migration hashedLinks() {
+    const auto convert = [](Database &database) {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        for (const auto &[seq, body] : storedRows(database, QStringLiteral("users"))) {
+            QJsonObject user = body;
+            AccountLinks::hashClearTokens(user, now);
+            if (user != body)
+                database.run(
+                    QStringLiteral("UPDATE users SET body = ? WHERE seq = ?"),
+                    {QString::fromUtf8(QJsonDocument(user).toJson(QJsonDocument::Compact)), seq});
+        }
+    };
+    return {14, {}, {}, {}, convert};
+}
 } // namespace
 
 const QList<Migration> &migrations() {
-    static const QList<Migration> steps{first(),     textSearches(),   drawers(),
-                                        templates(), amountsInCents(), signIns(),
-                                        figures(),   importParts(),    drawerOpenings(),
-                                        requestKeys(), searchedParts()};
+    static const QList<Migration> steps{
+        first(),         textSearches(),     drawers(),       templates(),      amountsInCents(),
+        signIns(),       figures(),          importParts(),   drawerOpenings(), requestKeys(),
+        searchedParts(), requestKeyBodies(), kitchenOrders(), hashedLinks()};
     return steps;
 }

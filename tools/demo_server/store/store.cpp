@@ -1,5 +1,6 @@
 #include "store/store.h"
 
+#include "store/account_links.h"
 #include "store/database.h"
 #include "store/missing_row.h"
 #include "store/money.h"
@@ -7,6 +8,7 @@
 #include "store/stored_row.h"
 #include "store/table_shapes.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -173,9 +175,15 @@ bool Store::load(const QJsonObject &content, QString *error) {
         }
     }
     setCompany(content.value(QLatin1String("company")).toObject());
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     for (const QString &table : tables()) {
-        for (const QJsonValue &row : content.value(table).toArray())
-            add(table, StoredAmounts::fromFile(table, row.toObject()));
+        for (const QJsonValue &value : content.value(table).toArray()) {
+            QJsonObject row = StoredAmounts::fromFile(table, value.toObject());
+            // A file may keep the account links' tokens in clear; the store keeps them hashed.
+            if (table == QLatin1String("users"))
+                AccountLinks::hashClearTokens(row, now);
+            add(table, row);
+        }
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "store/money.h"
 #include "store/rows/document_row.h"
+#include "store/rows/order_row.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -143,6 +144,12 @@ Link idsIn(const char *list, const char *key) {
             }};
 }
 
+// Whether the kitchen board shows the order (OrderRow::waitsInKitchen).
+Column waitsInKitchen() {
+    return {QStringLiteral("kitchen_waiting"),
+            [](const QJsonObject &row) { return QVariant(int(OrderRow(row).waitsInKitchen())); }};
+}
+
 Column isOpen() {
     return {QStringLiteral("open"), [](const QJsonObject &row) {
                 const QString state = row.value(QLatin1String("state")).toString();
@@ -242,7 +249,7 @@ const QList<TableShape> &TableShape::all() {
         {QStringLiteral("orders"),
          false,
          {foldedColumn(QStringLiteral("number_f"), "orderNumber"), runningNumber("orderNumber"),
-          foldedColumn(QStringLiteral("state_f"), "state"), isOpen(),
+          foldedColumn(QStringLiteral("state_f"), "state"), isOpen(), waitsInKitchen(),
           whole(QStringLiteral("client_id"), "clientId"),
           text(QStringLiteral("created_at"), "createdAt"), whole(QStringLiteral("total"), "total"),
           text(QStringLiteral("user_id"), "userId"), liveUnless("Cancelled"),

@@ -69,18 +69,10 @@ typename Kind::Draft NewBilledDocumentBloc<Kind>::sameOrder(const Model &current
     return next;
 }
 
-template <typename Kind>
-void NewBilledDocumentBloc<Kind>::priceLines(Model &document,
-                                             const QList<ProductModel> &copies) const {
-    if constexpr (Kind::returnsBilledLines) {
+template <typename Kind> void NewBilledDocumentBloc<Kind>::priceLines(Model &document) const {
+    if constexpr (Kind::returnsBilledLines)
         document.products.modify(
             [](OrderProductModel &line) { line = OrderLines::billed(line, line.quantity); });
-    } else if (!copies.isEmpty()) {
-        // Each repriced line keeps its total and its shown discount in step
-        // with the price and discount it will be sent with.
-        OrderLines::reprice(document.products, *document.pricesList, copies,
-                            OrderLines::Reprice::Change);
-    }
 }
 
 template <typename Kind> bool NewBilledDocumentBloc<Kind>::openPayment() {
@@ -162,12 +154,10 @@ QCoro::Task<> NewBilledDocumentBloc<Kind>::convert(std::function<QCoro::Task<Mod
     }
     if (this->isClosed() || !_conversions.isLatest(ticket))
         co_return;
-    QList<ProductModel> copies;
-    if (!prepared->products.isEmpty() && prepared->pricesList) {
-        copies = OrderLines::rangedProducts(prepared->products, *prepared->pricesList);
-        this->vault().setProductsInPricesList(copies);
-    }
-    priceLines(*prepared, copies);
+    if (!prepared->products.isEmpty() && prepared->pricesList)
+        this->vault().setProductsInPricesList(
+            OrderLines::rangedProducts(prepared->products, *prepared->pricesList));
+    priceLines(*prepared);
     this->emitState(Base(*prepared));
 }
 

@@ -133,14 +133,16 @@ private:
     QCoro::Task<std::optional<Sources>> searchSources(QString query);
     // The key of the next payment: the first one's is the draft's (a retry
     // after a restart still makes one document); a payment that got no answer
-    // keeps its key until one is answered, whatever amount the retry names.
+    // keeps its key until one is answered, whatever amount the retry names
+    // (the server refuses a key sent again with another payment).
     QString paymentKey();
     // Asks for the payment dialog once; false while it cannot be asked for.
     bool openPayment();
-    // Prices a prepared document's lines; the vault keeps `copies`, the
-    // products that its price ranges name. A returned line keeps what it
-    // was billed at; a sold one is priced by today's ranges.
-    void priceLines(Model &document, const QList<ProductModel> &copies) const;
+    // Prices a prepared document's lines as its sources keep them, which is
+    // what the server bills: a returned line at what it was billed at, an
+    // order's line at what it was ordered at. Today's ranges (the products'
+    // copies the vault keeps) price only the lines changed afterwards.
+    void priceLines(Model &document) const;
 
     std::shared_ptr<BilledDocumentsRepository<Kind>> _documents;
     SourceSearch _findSources;

@@ -21,6 +21,8 @@ QStringList TranslationsHelper::translationsList() {
 }
 
 QStringList TranslationsHelper::translationsListDrawerBalance() {
+    // The server reads them by position: a new label goes at the end, and one
+    // no longer printed keeps its place for the servers that still print it.
     static constexpr std::array keys{"company",
                                      "Pos_Drawer_Balance",
                                      "Type",
@@ -50,6 +52,7 @@ QStringList TranslationsHelper::translationsListDrawerBalance() {
                                      "Refunds",
                                      "Expected cash",
                                      "Counted cash",
-                                     "Cash difference"};
+                                     "Cash difference",
+                                     "Cash Box Closing"};
     return translated(keys);
 }

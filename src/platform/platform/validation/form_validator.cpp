@@ -183,8 +183,9 @@ FormValidator::Result FormValidator::matchValidator(const Text &text, const Text
 
 FormValidator::Result FormValidator::passwordValidator(const Text &text, const QString &fieldName) {
     return check(text, fieldName, true, ReadsEmpty::No, [](const QString &value) -> Result {
+        // At least the 8 characters the server takes for any account's password.
         static const QRegularExpression strong =
-            wholeText(QStringLiteral("(?=.*?[A-Z])(?=.*?[a-z])(?=.*?[0-9]).{6,}"));
+            wholeText(QStringLiteral("(?=.*?[A-Z])(?=.*?[a-z])(?=.*?[0-9]).{8,}"));
         if (!strong.match(value).hasMatch())
             return i18n("password_validation_error");
         return std::nullopt;

@@ -4,4 +4,6 @@ void CloseCashBoxRequest::toJson(JsonWriter &json) const {
     json.write("date", date);
     if (countedCash)
         json.write("countedCash", *countedCash);
+    if (selectedUser)
+        json.write("selectedUser", *selectedUser);
 }

@@ -1,7 +1,6 @@
 #include "server/till/drawer_pulse_port.h"
 
 #include "platform/localization/localization.h"
-#include "platform/time/clock.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
@@ -22,8 +21,11 @@
 namespace {
 Q_LOGGING_CATEGORY(lcDrawer, "kelo.drawer", QtWarningMsg)
 
+// A time-out against a device that hangs, not a deliberate wait: the clock's
+// scale (tests run the deliberate waits short) leaves it alone, or a busy
+// machine would miss it on a device that answers.
 std::chrono::milliseconds limit() {
-    return Clock::scaled(DrawerPulsePort::timeLimit);
+    return DrawerPulsePort::timeLimit;
 }
 
 QString failure(const QString &reason) {

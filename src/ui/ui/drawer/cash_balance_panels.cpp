@@ -109,8 +109,8 @@ void CashBalance::save() {
     const double amount = amountOf(_field);
     const auto send = [this, amount] {
         _save->setEnabled(false);
-        _bloc.add(
-            SaveDrawerBalanceEvent(SaveBalanceRequest{amount, _model.missing, _model.leftOver}));
+        _bloc.add(SaveDrawerBalanceEvent(SaveBalanceRequest{amount, _model.missing, _model.leftOver,
+                                                            _model.date, _model.user.id}));
     };
     // An opening amount other than 0 is kept for the day: it is confirmed first.
     if (amount == 0) {
@@ -163,8 +163,8 @@ void CashBalanceOffset::save() {
         return;
     _saveMissing->setEnabled(false);
     _saveLeftOver->setEnabled(false);
-    _bloc.add(SaveDrawerBalanceEvent(
-        SaveBalanceRequest{_model.cashBalance, amountOf(_missing), amountOf(_leftOver)}));
+    _bloc.add(SaveDrawerBalanceEvent(SaveBalanceRequest{
+        _model.cashBalance, amountOf(_missing), amountOf(_leftOver), _model.date, _model.user.id}));
 }
 
 CashBalanceClosingCash::CashBalanceClosingCash(const DrawerBalanceStateModel &model,
@@ -191,16 +191,19 @@ CloseDrawerBalance::CloseDrawerBalance(const DrawerBalanceStateModel &model,
     setProperty("role", QStringLiteral("positive"));
     setCursor(Qt::PointingHandCursor);
     DrawerWrites::mark(this);
-    // Closing asks first, naming the cash expected, and takes the cash counted.
+    // Closing asks first, naming the cash expected, and takes the cash counted;
+    // it names the drawer shown, its day and its user.
     connect(this, &QPushButton::clicked, this,
-            [this, date = model.date, expected = CashIncomeModel::expectedCash(model), &bloc] {
+            [this, date = model.date, user = model.user.id,
+             expected = CashIncomeModel::expectedCash(model), &bloc] {
                 const QPointer<CloseDrawerBalance> self(this);
-                CloseCashBoxView::open(this, date, expected, [self, date, &bloc](double counted) {
-                    // The page it was on is gone: nothing to close from.
-                    if (!self)
-                        return;
-                    self->setEnabled(false);
-                    bloc.add(CloseDrawerBalanceEvent(CloseCashBoxRequest{date, counted}));
-                });
+                CloseCashBoxView::open(
+                    this, date, expected, [self, date, user, &bloc](double counted) {
+                        // The page it was on is gone: nothing to close from.
+                        if (!self)
+                            return;
+                        self->setEnabled(false);
+                        bloc.add(CloseDrawerBalanceEvent(CloseCashBoxRequest{date, counted, user}));
+                    });
             });
 }

@@ -15,9 +15,9 @@ class FormTextField;
 // message and sends nothing. A pressed button stays disabled until the page
 // shows the outcome (a reload, or the drawer given back after a failure).
 
-// A panel built not `writable` (a drawer the server's save does not write:
-// another user's, or an earlier day) shows its amounts in disabled fields,
-// without Save.
+// A panel built not `writable` (a drawer the server does not write: one of a
+// day to come) shows its amounts in disabled fields, without Save. Each Save
+// names the drawer shown, its day and its user.
 
 // The opening amount: editable while none was saved (it is 0). An amount other
 // than 0 is kept for the day once saved, so Save asks first, naming it.
@@ -73,8 +73,8 @@ public:
                                     QWidget *parent = nullptr);
 };
 
-// Closes the drawer of the day shown, once the cashier has confirmed it and
-// given the cash counted (CloseCashBoxView).
+// Closes the drawer shown (its day and its user), once the cashier has
+// confirmed it and given the cash counted (CloseCashBoxView).
 class CloseDrawerBalance : public QPushButton {
     Q_OBJECT
 public:

@@ -104,13 +104,11 @@ CashIncome::CashIncome(const DrawerBalanceStateModel &model, QWidget *parent)
         grid.addLine({row.label, money(row.amount)});
     grid.addDivider();
     grid.addLine({i18n("Expected cash"), money(CashIncomeModel::boxTotal(rows))}, true);
+    // The day's one difference: the missing and left-over amounts recorded,
+    // or, once the drawer was closed with the cash counted, the count's.
     grid.addLine({i18n("Total Offset"), money(model.totalOffset)}, true, i18n("Total Offset"));
-    // Once closed with the cash counted: what was found, and how far from expected.
-    if (model.countedCash) {
+    if (model.countedCash)
         grid.addLine({i18n("Counted cash"), money(*model.countedCash)});
-        if (model.cashDifference)
-            grid.addLine({i18n("Cash difference"), money(*model.cashDifference)});
-    }
 }
 
 Refund::Refund(const DrawerBalanceStateModel &model, QWidget *parent)

@@ -44,7 +44,7 @@ DrawerBalanceMainView::Panels DrawerBalanceMainView::makePanels(QWidget *content
     panels.period = _period;
 
     // Writes are offered only where the server puts them (DrawerViewContext).
-    const bool saves = _context.savesLandOn(model);
+    const bool saves = DrawerViewContext::writesLandOn(model);
     // The cash block reads the holder's drawer, as the opening panel does.
     const DrawerBalanceStateModel &current = _context.bloc.model();
     if (current.cashBalance == 0) {
@@ -54,7 +54,7 @@ DrawerBalanceMainView::Panels DrawerBalanceMainView::makePanels(QWidget *content
         auto *block = new QWidget(content);
         auto *column = new QVBoxLayout(block);
         column->setContentsMargins(0, 0, 0, 0);
-        if (_context.closesLandOn(model) && current.total != 0) {
+        if (saves && current.total != 0) {
             _close = new CloseDrawerBalance(model, _context.bloc, block);
             column->addWidget(_close, 0, Qt::AlignLeft);
         }

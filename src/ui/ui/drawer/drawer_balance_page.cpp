@@ -29,7 +29,7 @@ DrawerBalancePage::DrawerBalancePage(const AppContext &context, DrawerBalanceBlo
     : QWidget(parent)
     , _context(context)
     , _bloc(bloc)
-    , _views{bloc, RoutePermission(context.vault), context.auth.userData().get().user.id}
+    , _views{bloc, RoutePermission(context.vault)}
     , _header(new PageHeader(context, QStringLiteral(":/assets/icons/navigation/inbox_trays.svg"),
                              QStringLiteral("Drawer_Balance"), this))
     , _layout(new QVBoxLayout(this))
@@ -55,16 +55,6 @@ DrawerBalancePage::DrawerBalancePage(const AppContext &context, DrawerBalanceBlo
     _bloc.listen(this, [this](const DrawerBalanceBloc::StatePtr &state) {
         build(state);
         answer(state);
-    });
-    // The writes offered depend on who is signed in, which the page header's
-    // fetch may learn only after the page is built.
-    connect(&_context.auth.userData(), &CurrentUserData::changed, this, [this] {
-        const QString signedIn = _context.auth.userData().get().user.id;
-        if (signedIn == _views.signedInUser)
-            return;
-        _views.signedInUser = signedIn;
-        if (DrawerBalanceMainView *shown = mainView())
-            showDrawer(shown->model());
     });
     // The arrangement follows the window; within one, what was typed stays.
     new HostWindowWatch(this, [this] {

@@ -4,30 +4,21 @@
 #include "records/drawer/drawer_balance_state_model.h"
 #include "server/vault/route_permission.h"
 
-#include <QString>
-
 #include <optional>
 
 class DrawerBalanceBloc;
 
-// What the cash drawer's views share: the session's holder they post to, the
-// stored grants their buttons check, and who is signed in.
+// What the cash drawer's views share: the session's holder they post to and
+// the stored grants their buttons check.
 struct DrawerViewContext {
     DrawerBalanceBloc &bloc;
     RoutePermission grants;
-    // The signed-in user's identifier; empty until the current user is known.
-    QString signedInUser{};
 
-    // The server closes the caller's own drawer of the day sent: closing is
-    // offered on the signed-in user's drawer alone.
-    bool closesLandOn(const DrawerBalanceStateModel &drawer) const {
-        return !signedInUser.isEmpty() && drawer.user.id == signedInUser;
-    }
-    // A save carries no day nor user: the server writes the caller's drawer of
-    // today. It is offered only where it lands, so another user's drawer or an
-    // earlier day is never changed in its place.
-    bool savesLandOn(const DrawerBalanceStateModel &drawer) const {
-        return closesLandOn(drawer) && drawer.date.date() == Clock::today();
+    // The writes name the drawer they act on, its user and its day, and the
+    // server writes any drawer it shows the caller, of a day that has come:
+    // the page offers them there (the panels' own rules still apply).
+    static bool writesLandOn(const DrawerBalanceStateModel &drawer) {
+        return !drawer.user.id.isEmpty() && drawer.date.date() <= Clock::today();
     }
 };
 

@@ -9,26 +9,25 @@
 #include "http/sign_in_throttle.h"
 #include "mail/account_mail.h"
 #include "mail/mailer.h"
+#include "resources/auth/password_rule.h"
+#include "resources/drawer/drawer_day.h"
 #include "resources/shared/records.h"
+#include "store/account_links.h"
 #include "store/rows/company_row.h"
 #include "store/rows/role_row.h"
 #include "store/rows/user_row.h"
 #include "store/store.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRandomGenerator>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 using Attempt = SignInThrottle::Attempt;
 const QString usersTable = QStringLiteral("users");
-
-QByteArray randomBytes(int size) {
-    QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
-    return bytes;
-}
 
 // The user whose user name or e-mail address this is, in any case.
 std::optional<UserRow> userNamed(const Store &store, const QString &name) {
@@ -45,18 +44,27 @@ QJsonObject pairOf(const Sessions::Pair &pair) {
             {QStringLiteral("refreshToken"), pair.refreshToken}};
 }
 
-// The user of the "email" of a mailed link whose "token" is the one kept
-// under `tokenKey`; the token is used up.
-QJsonObject linkedUser(const Store &store, const Fields &body, const char *tokenKey) {
+// The user of the "email" of a mailed link of `kind` whose "token" still
+// works; the token is used up.
+QJsonObject linkedUser(const Store &store, const Fields &body, AccountLinks::Kind kind) {
     const auto user = userNamed(store, body.filledText("email", Limits::Length::email));
     if (!user)
         throw Refusal::notFound(QStringLiteral("There is no user with that e-mail address."));
-    const QString expected = user->text(tokenKey);
-    if (expected.isEmpty() || body.text("token") != expected)
-        throw Refusal::badInput(QStringLiteral("The link is not valid or was used already."));
     QJsonObject used = user->json();
-    used.remove(QLatin1String(tokenKey));
+    if (!AccountLinks::opens(used, kind, body.text("token"), QDateTime::currentMSecsSinceEpoch()))
+        throw Refusal::badInput(
+            QStringLiteral("The link is not valid, was used already or has expired."));
+    AccountLinks::useUp(used, kind);
     return used;
+}
+
+// The "password" of a request, as every account's password must be.
+QString acceptedPassword(const Fields &body) {
+    const QString password = body.filledText("password", Limits::Length::password);
+    if (!PasswordRule::accepts(password))
+        throw Refusal::badInput(
+            QStringLiteral("A password has %1.").arg(PasswordRule::described()));
+    return password;
 }
 
 // An unknown user and a wrong password get the same answer, after the same
@@ -64,11 +72,6 @@ QJsonObject linkedUser(const Store &store, const Fields &body, const char *token
 QJsonObject unknownUsersPassword() {
     static const QJsonObject none = PasswordHash::make(QString());
     return none;
-}
-
-QString oneTimeToken() {
-    return QString::fromLatin1(
-        randomBytes(24).toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 // Whether `password` is the one `stored` was made from. Worked out before
@@ -92,8 +95,14 @@ QJsonObject newPasswordHash(const Call &call, const QString &password) {
 QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
     const QString userName = body.filledText("username", Limits::Length::userName);
     const QString email = body.filledText("email", Limits::Length::email);
-    const QString password = body.filledText("password", Limits::Length::password);
+    const QString password = acceptedPassword(body);
     const QString name = body.filledText("name", Limits::Length::personName);
+    // The account's mails go to this address alone, and name the account as typed.
+    if (!AccountMail::isSendable(email))
+        throw Refusal::badInput(QStringLiteral("The e-mail address must be one plain address."));
+    if (std::any_of(name.cbegin(), name.cend(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        throw Refusal::badInput(QStringLiteral("A name is one line of text."));
     const QString companyCode = body.filledText("companyCode", 60);
     if (userNamed(store, userName) || userNamed(store, email))
         throw Refusal(409, QStringLiteral("The user name or e-mail address is taken."));
@@ -109,7 +118,6 @@ QJsonObject newUser(const Store &store, const Call &call, const Fields &body) {
         {QStringLiteral("creditNoteNumber"), QString()},
         {QStringLiteral("workstation"), body.optionalText("workstation", 60).value_or(QString())},
         {QStringLiteral("emailConfirmed"), false},
-        {QStringLiteral("confirmationToken"), oneTimeToken()},
         {QStringLiteral("authorized"), false},
         {QStringLiteral("roleId"), QJsonValue::Null},
         {QStringLiteral("warehouseIds"), QJsonArray()},
@@ -140,6 +148,14 @@ void refuseWaiting(SignInThrottle &throttle, SignInThrottle::Attempt attempt, co
     if (const auto wait = throttle.wait(attempt, name, address); wait.count() > 0)
         throw Refusal(429,
                       QStringLiteral("Too many attempts; try again in %1 s.").arg(wait.count()));
+}
+// The user's record as the program reads it, with the state of the user's
+// drawer of today: "isCashboxClosed" true or false, absent while there is none.
+QJsonObject withCashbox(QJsonObject current, const Store &store, const QString &userId) {
+    const drawer::DrawerState state = drawer::stateOf(store, userId, QDate::currentDate());
+    if (state != drawer::DrawerState::None)
+        current.insert(QStringLiteral("isCashboxClosed"), state == drawer::DrawerState::Closed);
+    return current;
 }
 } // namespace
 
@@ -202,13 +218,14 @@ Reply currentUser(const Resources &r, const Call &call) {
     const auto secrets = Rights::holdsAny(call.granted(), {QStringLiteral("/settings/company")})
                              ? Records::Secrets::Given
                              : Records::Secrets::Left;
-    return Reply::json(QJsonObject{
-        {QStringLiteral("user"),
-         Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
-        {QStringLiteral("role"), role ? role->value("name") : QJsonValue(QString())},
-        {QStringLiteral("roleRoutes"), role ? role->value("routes") : QJsonValue(QJsonArray())},
-        {QStringLiteral("isCashboxClosed"), false},
-    });
+    return Reply::json(withCashbox(
+        {
+            {QStringLiteral("user"),
+             Records::addressed(Records(r.store).user(*user, secrets), call.origin())},
+            {QStringLiteral("role"), role ? role->value("name") : QJsonValue(QString())},
+            {QStringLiteral("roleRoutes"), role ? role->value("routes") : QJsonValue(QJsonArray())},
+        },
+        r.store, call.userId()));
 }
 
 // A new account has no role until an administrator grants one, so it cannot
@@ -226,18 +243,20 @@ Reply registerAccount(const Resources &r, const Call &call) {
         throw refusal.keepingWrites();
     }
     count();
+    const QString token = AccountLinks::issue(user, AccountLinks::Kind::Confirmation,
+                                              QDateTime::currentMSecsSinceEpoch());
     r.store.add(usersTable, user);
     const UserRow added(user);
     const auto language = *AccountMail::languageNamed(added.text("language"));
     return mailing(r, Reply::done(), [&](const QString &publicAddress) {
-        return AccountMail::confirmation(added.email(), added.text("name"),
-                                         added.text("confirmationToken"), language, publicAddress);
+        return AccountMail::confirmation(added.email(), added.text("name"), token, language,
+                                         publicAddress);
     });
 }
 
 Reply confirmEmail(const Resources &r, const Call &call) {
     const Fields body = call.fields();
-    QJsonObject user = linkedUser(r.store, body, "confirmationToken");
+    QJsonObject user = linkedUser(r.store, body, AccountLinks::Kind::Confirmation);
     user.insert(QStringLiteral("emailConfirmed"), true);
     r.store.replace(usersTable, user);
     return Reply::done();
@@ -257,8 +276,8 @@ Reply forgotPassword(const Resources &r, const Call &call) {
     if (!named)
         return answer;
     QJsonObject user = named->json();
-    const QString token = oneTimeToken();
-    user.insert(QStringLiteral("resetToken"), token);
+    const QString token =
+        AccountLinks::issue(user, AccountLinks::Kind::Reset, QDateTime::currentMSecsSinceEpoch());
     r.store.replace(usersTable, user);
     const auto language = AccountMail::languageOf(call.acceptLanguage())
                               .value_or(AccountMail::languageNamed(named->text("language"))
@@ -272,9 +291,9 @@ Reply forgotPassword(const Resources &r, const Call &call) {
 
 Reply resetPassword(const Resources &r, const Call &call) {
     const Fields body = call.fields();
-    QJsonObject user = linkedUser(r.store, body, "resetToken");
-    user.insert(QStringLiteral("password"),
-                newPasswordHash(call, body.filledText("password", Limits::Length::password)));
+    const QString password = acceptedPassword(body);
+    QJsonObject user = linkedUser(r.store, body, AccountLinks::Kind::Reset);
+    user.insert(QStringLiteral("password"), newPasswordHash(call, password));
     r.store.replace(usersTable, user);
     // Whoever held the old password is signed out everywhere.
     r.sessions.endUser(UserRow(user).userId());

@@ -4,6 +4,7 @@
 #include "http/refusal.h"
 #include "http/rights.h"
 #include "resources/documents/document_rows.h"
+#include "resources/payments/payment_types.h"
 #include "resources/shared/records.h"
 #include "store/rows/document_row.h"
 #include "store/store.h"
@@ -100,6 +101,7 @@ void countRecorded(const Store &store, drawer::Day &counted) {
         counted.closed = drawer->isClosed();
         counted.counted = drawer->countedCash();
     }
+    counted.settleByCount();
     const QString dayText = counted.day.toString(Qt::ISODate);
     QString latest;
     for (const DrawerRow row : store.rows(drawersTable)) {
@@ -125,6 +127,13 @@ QString firstPaymentType(const drawer::DayDocument &document) {
 } // namespace
 
 namespace drawer {
+
+void Day::settleByCount() {
+    if (const std::optional<Money> found = difference()) {
+        missing = std::max(Money(), -*found);
+        leftOver = std::max(Money(), *found);
+    }
+}
 
 Day countDay(const Store &store, const QString &userId, QDate day) {
     Day counted;
@@ -175,6 +184,34 @@ std::optional<DrawerRow> drawerOf(const Store &store, const QString &userId, QDa
             return row;
     }
     return std::nullopt;
+}
+
+DrawerState stateOf(const Store &store, const QString &userId, QDate day) {
+    const std::optional<DrawerRow> drawer = drawerOf(store, userId, day);
+    if (drawer && drawer->isClosed())
+        return DrawerState::Closed;
+    return drawer && drawer->opening() != Money() ? DrawerState::Open : DrawerState::None;
+}
+
+QDate dayOf(const QJsonObject &document) {
+    return QDateTime::fromString(DocumentRow(document).createdAt(), Qt::ISODate)
+        .toLocalTime()
+        .date();
+}
+
+void admitCash(const Store &store, const QString &type, const std::optional<QJsonObject> &document,
+               const QString &caller) {
+    if (type != PaymentTypes::cash)
+        return;
+    const QString userId = document ? DocumentRow(*document).userId() : caller;
+    const QDate day = document ? dayOf(*document) : QDate::currentDate();
+    const DrawerState state = stateOf(store, userId, day);
+    if (state == DrawerState::Closed)
+        throw Refusal(409, QStringLiteral("The cash box of %1 is closed: it takes no more cash.")
+                               .arg(day.toString(Qt::ISODate)));
+    if (state == DrawerState::None && !StoredRow(store.company()).flag("cashboxValidation"))
+        throw Refusal(409, QStringLiteral("Open the cash box of %1 before taking cash.")
+                               .arg(day.toString(Qt::ISODate)));
 }
 
 bool choosesCashier(const QStringList &granted) {

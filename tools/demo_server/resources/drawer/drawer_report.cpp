@@ -64,24 +64,31 @@ QList<ReportRow> DrawerReport::heading(const Store &store) const {
 QList<ReportRow> DrawerReport::documentLines() const {
     using Cell = ReportCell;
     QList<ReportRow> rows;
+    Money total;
     for (const DayDocument &document : _documents) {
         const StoredRow header(document.header);
         const QString type = header.text("type");
         const bool refunds = type == QLatin1String("CN");
+        // A cancelled invoice's payments stay in no drawer (as the day counts them).
+        const bool counts = refunds || header.text("state") != QLatin1String("Invalidated");
         const Cell kind = Cell::ofText(label(refunds ? 20 : 19, type.toLatin1()));
         const Cell number = Cell::ofText(header.text("invoiceNumber"));
         const Cell hour = Cell::ofHour(
             QDateTime::fromString(header.text("createdAt"), Qt::ISODate).toLocalTime());
-        const Money documentTotal = Money::fromWire(header.number("total"));
+        // What each payment left in the drawer, or each refund took out: a
+        // document without any moved nothing.
         if (document.payments.isEmpty())
-            rows.append({kind, number, hour, Cell::ofText(QString()),
-                         Cell::ofMoney(refunds ? -documentTotal : documentTotal)});
+            rows.append({kind, number, hour, Cell::ofText(QString()), Cell::ofMoney(Money())});
         for (const PaymentRow &payment : document.payments) {
-            const Money moved = payment.kept();
+            const Money moved = !counts ? Money() : refunds ? -payment.kept() : payment.kept();
+            total += moved;
             rows.append({kind, number, hour, Cell::ofText(typeText(payment.paymentType())),
-                         Cell::ofMoney(refunds ? -moved : moved)});
+                         Cell::ofMoney(moved)});
         }
     }
+    // The column's sum, beneath it.
+    const Cell blank = Cell::ofText(QString());
+    rows.append({Cell::ofText(label(11, "Total")), blank, blank, blank, Cell::ofMoney(total)});
     return rows;
 }
 
@@ -100,14 +107,13 @@ QList<ReportRow> DrawerReport::figures() const {
                  Cell::ofMoney(-_day.refunds.value(type))});
     }
     rows.append({Cell::ofText(label(27, "Expected cash")), Cell::ofMoney(_day.expected())});
-    if (_day.counted) {
+    if (_day.counted)
         rows.append({Cell::ofText(label(28, "Counted cash")), Cell::ofMoney(*_day.counted)});
-        rows.append({Cell::ofText(label(29, "Difference")), Cell::ofMoney(*_day.difference())});
-    }
+    // The day's one difference, with its parts, and the closing it makes.
     rows.append({Cell::ofText(label(22, "Missing")), Cell::ofMoney(_day.missing)});
     rows.append({Cell::ofText(label(23, "LeftOver")), Cell::ofMoney(_day.leftOver)});
     rows.append({Cell::ofText(label(24, "Total Offset")), Cell::ofMoney(_day.offset())});
-    rows.append({Cell::ofText(label(11, "Total")), Cell::ofMoney(_day.total)});
+    rows.append({Cell::ofText(label(30, "Cash box closing")), Cell::ofMoney(_day.closing())});
     return rows;
 }
 

@@ -14,9 +14,10 @@ namespace drawer {
 
 // The report of one cashier's drawer of one day, the same lines in the
 // spreadsheet and in the printed report: a heading, the documents (what each
-// payment left in the drawer; a refund as what it took out), then the
-// figures: the opening amount, the takings and the refunds by payment type,
-// the cash expected, counted and their difference, the offset and the sales.
+// payment left in the drawer; a refund as what it took out) with their total,
+// then the figures: the opening amount, the takings and the refunds by
+// payment type, the cash expected and counted, what was missing and left
+// over, their difference and the closing cash, as the drawer page shows them.
 // Its labels are the request's "translations", by position, or English where
 // the request has fewer.
 class DrawerReport {

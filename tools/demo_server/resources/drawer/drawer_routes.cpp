@@ -171,7 +171,7 @@ QJsonObject balanceOf(const Store &store, const Call &call) {
     return answer;
 }
 
-// Today's drawer of a cashier: the recorded one, or a new one, stored.
+// The drawer of a cashier and day: the recorded one, or a new one, stored.
 QJsonObject drawerRow(Store &store, const QString &userId, QDate day) {
     if (auto row = drawerOf(store, userId, day))
         return row->json();
@@ -190,6 +190,14 @@ Money centsOnly(const Fields &body, const char *key) {
     return Money::fromWire(value);
 }
 
+// The day a write names at "date": one not to come; today for a till that names none.
+QDate writtenDay(const Fields &body) {
+    const QDate day = requestedDay(body, "date");
+    if (day > QDate::currentDate())
+        throw Refusal::badInput(QStringLiteral("A day to come has no cash box yet."));
+    return day;
+}
+
 } // namespace
 
 namespace drawer {
@@ -198,14 +206,17 @@ Reply balance(const Resources &r, const Call &call) {
     return Reply::json(balanceOf(r.store, call));
 }
 
-// Today's drawer of the caller: the opening amount, which cannot change once
-// recorded, and the missing and left-over amounts.
+// The drawer a save names, by its user ("selectedUser", which only a role
+// that chooses cashiers names another than the caller) and its day ("date"):
+// the opening amount, which cannot change once recorded, and the missing and
+// left-over amounts. A till that names none saves the caller's of today.
 Reply saveBalance(const Resources &r, const Call &call) {
     const Fields body = call.fields();
     const Money opening = centsOnly(body, "balance");
     const Money missing = centsOnly(body, "missing");
     const Money leftOver = centsOnly(body, "leftOver");
-    QJsonObject drawer = drawerRow(r.store, call.userId(), QDate::currentDate());
+    const QString userId = cashierOf(r.store, call, body.optionalText("selectedUser"));
+    QJsonObject drawer = drawerRow(r.store, userId, writtenDay(body));
     if (DrawerRow(drawer).isClosed())
         throw Refusal(409, QStringLiteral("The cash box of this day is closed."));
     const Money recorded = DrawerRow(drawer).opening();
@@ -218,29 +229,32 @@ Reply saveBalance(const Resources &r, const Call &call) {
     return Reply::done();
 }
 
+// Closes the drawer the request names, as a save does, of the day it names.
 Reply closeCashBox(const Resources &r, const Call &call) {
     const Fields body = call.fields();
     if (!body.has("date"))
         throw Refusal::badInput(QStringLiteral("\"date\" is missing."));
-    const QDate day = requestedDay(body, "date");
-    if (day > QDate::currentDate())
-        throw Refusal::badInput(QStringLiteral("A day to come cannot be closed."));
-    const auto drawer = drawerOf(r.store, call.userId(), day);
+    const QDate day = writtenDay(body);
+    const QString userId = cashierOf(r.store, call, body.optionalText("selectedUser"));
+    const auto drawer = drawerOf(r.store, userId, day);
     if (!drawer || drawer->opening() == Money())
         throw Refusal(409, QStringLiteral("The cash box of this day was not opened."));
     if (drawer->isClosed())
         throw Refusal(409, QStringLiteral("The cash box of this day is closed already."));
     // The cash counted at the closing, when the cashier gives it, is what
-    // the drawer holds for the next day.
-    const std::optional<Money> counted = body.has("countedCash")
-                                             ? std::optional<Money>(centsOnly(body, "countedCash"))
-                                             : std::nullopt;
+    // the drawer holds for the next day, and its difference from the cash
+    // expected is what was missing or left over.
+    Day counted = countDay(r.store, userId, day);
+    if (body.has("countedCash"))
+        counted.counted = centsOnly(body, "countedCash");
+    counted.settleByCount();
     QJsonObject closed = drawer->json();
     closed.insert(QStringLiteral("isClosed"), true);
-    closed.insert(QStringLiteral("closingCash"),
-                  counted.value_or(countDay(r.store, call.userId(), day).closing()).toStored());
-    if (counted)
-        closed.insert(QStringLiteral("countedCash"), counted->toStored());
+    closed.insert(QStringLiteral("missing"), counted.missing.toStored());
+    closed.insert(QStringLiteral("leftOver"), counted.leftOver.toStored());
+    closed.insert(QStringLiteral("closingCash"), counted.closing().toStored());
+    if (counted.counted)
+        closed.insert(QStringLiteral("countedCash"), counted.counted->toStored());
     r.store.replace(drawersTable, closed);
     return Reply::done();
 }

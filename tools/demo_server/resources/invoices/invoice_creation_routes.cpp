@@ -5,6 +5,7 @@
 #include "http/refusal.h"
 #include "resources/documents/document_numbers.h"
 #include "resources/documents/sent_lines.h"
+#include "resources/drawer/drawer_day.h"
 #include "resources/invoices/invoices_routes.h"
 #include "resources/orders/order_pricing.h"
 #include "resources/orders/order_records.h"
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -114,6 +116,41 @@ QList<qint64> ordersOf(const Store &store, const Fields &body, qint64 clientId) 
     return ids;
 }
 
+// An invoice made from orders bills every line its orders keep, as the
+// invoice editor shows it: the same product and units at the price and
+// discount the order was priced at (a line whose product is gone is not
+// shown). It may bill further lines; an order's line left out or changed
+// would close the order without billing it.
+void refuseUnbilledOrderLines(const Store &store, const QList<qint64> &orderIds,
+                              const QList<Fields> &products) {
+    const auto same = [](double a, double b) { return std::fabs(a - b) < 1e-9; };
+    QList<SentLine> sent;
+    for (const Fields &product : products)
+        sent.append(SentLine::read(product));
+    for (qint64 id : orderIds) {
+        const OrderRow order = store.row(ordersTable, id);
+        for (const QJsonValue &value : order.lines()) {
+            const OrderLineRow line = value.toObject();
+            if (!store.find(QStringLiteral("products"), line.productId()))
+                continue;
+            const auto billed = std::find_if(sent.begin(), sent.end(), [&](const SentLine &s) {
+                return s.productId == line.productId() && same(s.quantity, line.quantity()) &&
+                       same(s.price, line.price()) && same(s.discount, line.discountPercent());
+            });
+            if (billed == sent.end())
+                throw Refusal::badInput(
+                    QStringLiteral("Order %1 keeps %2 of product %3 at %4 less %5 %; an invoice "
+                                   "made from it bills that line as it is.")
+                        .arg(order.orderNumber())
+                        .arg(line.quantity())
+                        .arg(line.productId())
+                        .arg(line.price())
+                        .arg(line.discountPercent()));
+            sent.erase(billed);
+        }
+    }
+}
+
 // The invoice of a first payment, priced by the server from the lines sent,
 // in the shape the invoice view and list read.
 QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) {
@@ -125,6 +162,7 @@ QJsonObject newInvoice(Store &store, const Fields &body, const QString &userId) 
         store, clientId, products, QStringLiteral("An invoice needs at least one product."));
 
     const QList<qint64> orderIds = ordersOf(store, body, clientId);
+    refuseUnbilledOrderLines(store, orderIds, products);
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
     QJsonArray ids;
     for (qint64 id : orderIds)
@@ -253,6 +291,10 @@ qint64 recordPayment(const Resources &r, const Call &call) {
     const Fields body = call.fields();
     const Money amount = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
     const QString type = PaymentTypes::of(body);
+    const std::optional<qint64> named = body.optionalInteger("invoiceHeaderId");
+    drawer::admitCash(r.store, type,
+                      named ? std::optional(r.store.row(invoicesTable, *named)) : std::nullopt,
+                      call.userId());
     QJsonObject invoice = payableInvoice(r.store, body, call.userId());
     const Money total = DocumentRow(invoice).total();
     const Money before = paidOn(r.store, DocumentRow(invoice).id());

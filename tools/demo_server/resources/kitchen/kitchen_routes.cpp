@@ -1,5 +1,7 @@
-// The kitchen board: the open orders with units still to serve, oldest first,
-// narrowed to one product family on request, and the delivery of one unit.
+// The kitchen board: the orders with units still to serve, oldest first,
+// narrowed to one product family on request, and the delivery of one unit. An
+// order invoiced at once (paid first) is completed before it is cooked: the
+// kitchen serves it all the same; a cancelled one is not cooked.
 #include "resources/kitchen/kitchen_routes.h"
 #include "http/refusal.h"
 #include "resources/orders/order_records.h"
@@ -26,7 +28,7 @@ bool waits(const Store &store, const OrderRow &order, std::optional<qint64> fami
     const QJsonArray lines = order.lines();
     return std::any_of(lines.begin(), lines.end(), [&](const QJsonValue &value) {
         const OrderLineRow line = value.toObject();
-        if (OrderRecords::waitingUnits(line) == 0)
+        if (line.waitingUnits() == 0)
             return false;
         if (!familyId)
             return true;
@@ -55,7 +57,7 @@ Reply board(const Resources &r, const Call &call) {
     }
 
     QList<OrderRow> waiting;
-    for (const OrderRow order : r.store.where(ordersTable, QStringLiteral("open"), 1)) {
+    for (const OrderRow order : r.store.where(ordersTable, QStringLiteral("kitchen_waiting"), 1)) {
         if (waits(r.store, order, familyId))
             waiting.append(order);
     }
@@ -99,7 +101,7 @@ Reply serveUnit(const Resources &r, const Call &call) {
             if (line.productId() != productId)
                 throw Refusal::badInput(
                     QStringLiteral("Line %1 is not of product %2.").arg(lineId).arg(productId));
-            if (!OrderRecords::isOpen(order) || OrderRecords::waitingUnits(line) == 0)
+            if (!OrderRow(order).waitsInKitchen() || line.waitingUnits() == 0)
                 throw Refusal::badInput(
                     QStringLiteral("Line %1 has no unit left to serve.").arg(lineId));
             QJsonObject served = line.json();

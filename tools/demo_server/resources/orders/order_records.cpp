@@ -1,6 +1,5 @@
 #include "resources/orders/order_records.h"
 
-#include "http/limits.h"
 #include "resources/orders/order_pricing.h"
 #include "store/money.h"
 #include "store/rows/document_row.h"
@@ -9,24 +8,9 @@
 
 #include <QJsonArray>
 
-#include <cmath>
-
 bool OrderRecords::isOpen(const OrderRow &order) {
     const QString state = order.state();
     return state == QLatin1String("Active") || state == QLatin1String("Created");
-}
-
-qint64 OrderRecords::wholeUnits(double quantity) {
-    // A stored quantity from before the limits were checked may be anything;
-    // the cast below is defined only within range.
-    if (!(quantity > 0))
-        return 0;
-    return qint64(std::floor(std::min(quantity, Limits::maxQuantity)));
-}
-
-qint64 OrderRecords::waitingUnits(const OrderLineRow &line) {
-    const qint64 ordered = wholeUnits(line.quantity());
-    return std::max<qint64>(0, ordered - line.deliveredCounter());
 }
 
 QJsonObject OrderRecords::detail(const OrderRow &order, const OrderLineRow &line) const {
@@ -62,7 +46,7 @@ QJsonObject OrderRecords::detail(const OrderRow &order, const OrderLineRow &line
         {QStringLiteral("product"),
          product ? QJsonValue(_records.product(*product)) : QJsonValue::Null},
         {QStringLiteral("deliveredCounter"), line.deliveredCounter()},
-        {QStringLiteral("orderStatus"), waitingUnits(line) == 0},
+        {QStringLiteral("orderStatus"), line.waitingUnits() == 0},
         {QStringLiteral("discountPercent"), line.discountPercent()},
         {QStringLiteral("price"), line.price()},
     };

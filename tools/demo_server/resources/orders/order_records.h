@@ -29,10 +29,6 @@ public:
 
     // An order that may still change and be served: "Active" or "Created".
     static bool isOpen(const OrderRow &order);
-    // The whole units of a quantity: 0 for none or a fault, at most what a line may hold.
-    static qint64 wholeUnits(double quantity);
-    // Units of a line not delivered yet: the whole units ordered less those delivered.
-    static qint64 waitingUnits(const OrderLineRow &line);
 
 private:
     QJsonObject detail(const OrderRow &order, const OrderLineRow &line) const;

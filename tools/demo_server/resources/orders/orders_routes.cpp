@@ -65,7 +65,7 @@ void fill(QJsonObject &order, const Store &store, const Fields &body) {
                 keptTaxes = old.taxes();
             }
         }
-        delivered = std::min(delivered, OrderRecords::wholeUnits(line.quantity));
+        delivered = std::min(delivered, OrderLineRow::wholeUnits(line.quantity));
         lines.append(pricing.line(lineId++, line.productId, line.quantity, line.price,
                                   line.discount, delivered, keptTaxes));
     }

@@ -8,6 +8,7 @@
 #include "http/refusal.h"
 #include "resources/documents/document_numbers.h"
 #include "resources/documents/sent_lines.h"
+#include "resources/drawer/drawer_day.h"
 #include "resources/orders/order_pricing.h"
 #include "resources/payments/payment_state.h"
 #include "resources/payments/payment_types.h"
@@ -346,6 +347,10 @@ qint64 recordRefund(const Resources &r, const Call &call) {
     const Money asked = Money::fromWire(body.number("valuePaid", 0.01, Limits::maxAmount));
     const QString type = PaymentTypes::of(body);
     const qint64 named = body.optionalInteger("noteCreditId").value_or(0);
+    drawer::admitCash(r.store, type,
+                      named != 0 ? std::optional(r.store.row(creditNotesTable, named))
+                                 : std::nullopt,
+                      call.userId());
     QJsonObject creditNote =
         named != 0 ? refundableNote(r.store, named) : newCreditNote(r.store, body, call.userId());
     const Money total = DocumentRow(creditNote).total();

@@ -67,6 +67,10 @@ QJsonObject Records::company(Secrets secrets) const {
         else
             company.remove(QLatin1String(key));
     }
+    // The code lets anyone who has it register with the shop: it stays with
+    // whoever keeps the company (the program needs the key, empty or not).
+    company.insert(QStringLiteral("companyCode"),
+                   secrets == Secrets::Given ? c.text("companyCode") : QString());
     company.insert(QStringLiteral("electronicSignatureExpDate"),
                    textOrNull(c.value("electronicSignatureExpDate")));
     company.insert(QStringLiteral("apiUrl"), textOrNull(c.value("apiUrl")));

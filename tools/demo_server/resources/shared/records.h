@@ -31,7 +31,8 @@ public:
     }
 
     // Whether a record carries the company's secrets (the ERP's and the
-    // signature's passwords): only for who edits the company, and never in a list.
+    // signature's passwords, and the company code the tills register with):
+    // only for who edits the company, and never in a list.
     enum class Secrets { Left, Given };
 
     QJsonObject company(Secrets secrets = Secrets::Left) const;

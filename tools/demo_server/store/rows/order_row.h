@@ -1,6 +1,10 @@
 #pragma once
 
+#include "http/limits.h"
 #include "store/stored_row.h"
+
+#include <algorithm>
+#include <cmath>
 
 // An order as stored ("orders"): its client, its sellers and its lines, each
 // priced with the taxes and discounts it was ordered with (OrderLineRow).
@@ -19,6 +23,10 @@ public:
     Money subtotal() const { return amount("subtotal"); }
     Money discountTotal() const { return amount("discountTotal"); }
     Money taxTotal() const { return amount("taxTotal"); }
+
+    // Whether the kitchen has units of it still to serve: it is not cancelled
+    // and a line waits (OrderLineRow::waitingUnits), whatever else its state.
+    bool waitsInKitchen() const;
 };
 
 // One line of a stored order (an invoice and a credit note keep their priced
@@ -37,8 +45,30 @@ public:
     QString warehouseCode() const { return text("warehouseCode"); }
     QJsonArray taxes() const { return list("taxes"); }
 
+    // The whole units of a quantity: 0 for none or a fault, at most what a line may hold.
+    static qint64 wholeUnits(double quantity) {
+        // A stored quantity from before the limits were checked may be
+        // anything; the cast is defined only within range.
+        if (!(quantity > 0))
+            return 0;
+        return qint64(std::floor(std::min(quantity, Limits::maxQuantity)));
+    }
+    // Units not delivered yet: the whole units ordered less those delivered.
+    qint64 waitingUnits() const {
+        return std::max<qint64>(0, wholeUnits(quantity()) - deliveredCounter());
+    }
+
     Money total() const { return amount("total"); }
     Money subtotal() const { return amount("subtotal"); }
     Money discountTotal() const { return amount("discountTotal"); }
     Money taxTotal() const { return amount("taxTotal"); }
 };
+
+inline bool OrderRow::waitsInKitchen() const {
+    if (state() == QLatin1String("Cancelled"))
+        return false;
+    const QJsonArray all = lines();
+    return std::any_of(all.begin(), all.end(), [](const QJsonValue &line) {
+        return OrderLineRow(line.toObject()).waitingUnits() > 0;
+    });
+}
