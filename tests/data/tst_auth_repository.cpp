@@ -327,9 +327,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("200") << 200 << "";
         QTest::newRow("201") << 201 << "register_error";
-        QTest::newRow("404") << 404 << "not_found_error";
+        QTest::newRow("404") << 404 << "company_not_found";
         QTest::newRow("422") << 422 << "validation_error";
-        QTest::newRow("500") << 500 << "company_not_found";
+        QTest::newRow("500 (an earlier server)") << 500 << "company_not_found";
         QTest::newRow("503") << 503 << "server_error";
     }
     void updateEndpointUrlGoesToTheTypedAddress() {

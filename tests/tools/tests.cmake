@@ -71,6 +71,9 @@ kelo_add_demo_server_test(tst_dashboard_demo SOURCES tst_dashboard_demo.cpp)
 # the program's, which has classes of the same names.
 add_executable(tst_demo_server_sign_ins ${CMAKE_CURRENT_LIST_DIR}/tst_demo_server_sign_ins.cpp)
 target_link_libraries(tst_demo_server_sign_ins PRIVATE kelo_demo_server_core Qt6::Test)
+target_compile_definitions(tst_demo_server_sign_ins PRIVATE
+    KELO_DEMO_SEED="${PROJECT_SOURCE_DIR}/tools/demo_server/seed/demo_seed.json"
+    KELO_DEMO_RIGHTS="${PROJECT_SOURCE_DIR}/tools/demo_server/rights.json")
 add_test(NAME tst_demo_server_sign_ins COMMAND tst_demo_server_sign_ins)
 set_tests_properties(tst_demo_server_sign_ins PROPERTIES
     ENVIRONMENT "${kelo_test_environment}" TIMEOUT 120)

@@ -222,6 +222,28 @@ private Q_SLOTS:
         QCOMPARE(company["apiUrl"], QJsonValue(QJsonValue::Null));
     }
 
+    // The server-address dialog is asked before any sign-in: a wrong company
+    // code is answered as an unknown one (404), and guesses from one address
+    // wait after a few, as wrong passwords do.
+    void companyCodesAreGuessedSlowly() {
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QString update = server.api("/companies/updateApiUrl");
+        const auto sent = [&](const QString &code) {
+            return rawExchange("POST", update,
+                               json({{"companyCode", code}, {"apiUrl", "https://tienda.example"}}))
+                .status;
+        };
+        QCOMPARE(sent("NOPE1234"), 404);
+        QCOMPARE(sent(""), 422);
+        int status = 404;
+        for (int attempt = 0; attempt < 30 && status == 404; ++attempt)
+            status = sent(QStringLiteral("GUESS%1").arg(attempt));
+        QCOMPARE(status, 429);
+        // The right code waits too, from that address: the wait is the address's.
+        QCOMPARE(sent("EJIDO"), 429);
+    }
+
     // A voucher's picture (a card slip, a cheque) is served at the address the
     // payment gives, which no one can guess from the payment's number.
     void voucherPicturesNeedTheirKey() {
@@ -403,8 +425,10 @@ private Q_SLOTS:
 
     // Behind a trusted proxy each till has its own address: wrong passwords
     // typed at one till do not shut the administrator out at another. Without
-    // the option the header is not believed, so changing it does not escape
-    // the throttle either.
+    // the option the header is not believed: a till's claimed address keeps
+    // its mistakes apart from the others', but making addresses up gains a
+    // guesser only the few more guesses its account's count across every
+    // address allows.
     void tillsBehindAProxyAreThrottledApart() {
         DemoServerProcess proxied({QStringLiteral("--trusted-proxy"), QStringLiteral("127.0.0.1")});
         QVERIFY(proxied.start());
@@ -429,7 +453,7 @@ private Q_SLOTS:
 
         const QString direct = _server->api("/authentication/login");
         int status = 0;
-        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
+        for (int attempt = 0; attempt < 16 && status != 429; ++attempt)
             status = rawExchange("POST", direct, loginBody("nadie", "adivinanza"), {},
                                  from(QByteArray::number(attempt + 1) + ".0.0.1"))
                          .status;
@@ -449,7 +473,7 @@ private Q_SLOTS:
         QCOMPARE(known.text().replace("admin@cafeteria-el-ejido.example", "@"),
                  unknown.text().replace("nadie@example.com", "@"));
         int status = 0;
-        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
+        for (int attempt = 0; attempt < 16 && status != 429; ++attempt)
             status = rawExchange("POST", forgot, json({{"email", "nadie@example.com"}})).status;
         QCOMPARE(status, 429);
     }
@@ -457,7 +481,7 @@ private Q_SLOTS:
     void registrationsAreThrottled() {
         const QString registration = _server->api("/authentication/register");
         int status = 0;
-        for (int attempt = 0; attempt < 10 && status != 429; ++attempt)
+        for (int attempt = 0; attempt < 16 && status != 429; ++attempt)
             status =
                 rawExchange("POST", registration,
                             json({{"username", QStringLiteral("nuevo%1").arg(attempt)},

@@ -62,6 +62,25 @@ private Q_SLOTS:
         QVERIFY(!_token.isEmpty());
     }
 
+    // A user keeps a few imports open at a time: each holds its parts on the
+    // server's disk until its last comes. Finishing one makes room again.
+    void aUserKeepsAFewImportsOpen() {
+        DemoServerProcess server;
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        const auto sent = [&](const QString &path, const QByteArray &body) {
+            return rawExchange("POST", server.api(path), body, token).status;
+        };
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(sent(partPath(QStringLiteral("open%1").arg(i), 1, 2), clients(10 * i, 10)),
+                     200);
+        QCOMPARE(sent(partPath("one-more", 1, 2), clients(40, 10)), 429);
+        // The parts of an open import are still taken.
+        QCOMPARE(sent(partPath("open0", 1, 2), clients(0, 10)), 200);
+        QCOMPARE(sent(partPath("open0", 2, 2), clients(50, 10)), 200);
+        QCOMPARE(sent(partPath("one-more", 1, 2), clients(40, 10)), 200);
+    }
+
     void thePartsAreImportedTogetherAtTheLast() {
         const int before = imported();
         QCOMPARE(send(partPath("whole", 1, 3), clients(0, 40)), 200);

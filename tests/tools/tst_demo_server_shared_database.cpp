@@ -7,6 +7,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSet>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -214,6 +217,44 @@ private Q_SLOTS:
         QCOMPARE(statuses.mid(0, SignInThrottle::freePerName + 1),
                  QList<int>(SignInThrottle::freePerName + 1, 401));
         QVERIFY2(statuses.contains(429), qPrintable(QString::number(statuses.size())));
+    }
+
+    // A server that stops while it holds the database's write lock (here the
+    // test, holding it from a connection of its own) holds another server's
+    // writes and sign-ins only for that server's --write-wait: they answer
+    // 503 and its /health says it cannot write, while reads go on; once the
+    // lock is let go, it writes again.
+    void aStalledPeerHoldsTheOthersABoundedTime() {
+        DemoServerProcess bounded(
+            {"--data", _cluster.connection(QStringLiteral("shop")), "--write-wait", "1"});
+        QVERIFY(bounded.start());
+        const QString token = signIn(bounded);
+        QVERIFY(!token.isEmpty());
+        const QUrl place(_cluster.connection(QStringLiteral("shop")));
+        {
+            QSqlDatabase peer = QSqlDatabase::addDatabase("QPSQL", "stalled-peer");
+            peer.setHostName(place.host());
+            peer.setPort(place.port());
+            peer.setUserName(place.userName());
+            peer.setDatabaseName(place.path().mid(1));
+            QVERIFY2(peer.open(), qPrintable(peer.lastError().text()));
+            // The lock every server takes for a write ("KELO").
+            QVERIFY(QSqlQuery(peer).exec("SELECT pg_advisory_lock(1262832719)"));
+            const RawAnswer order =
+                rawExchange("POST", bounded.api("/orders/create"), orderBody(1), token);
+            QCOMPARE(order.status, 503);
+            QCOMPARE(signInAt(bounded, "cajero", "Cajero-2026").status, 503);
+            const RawAnswer health = rawExchange("GET", bounded.url() + "/health");
+            QCOMPARE(health.status, 503);
+            QCOMPARE(health.json().value("writes").toBool(true), false);
+            QCOMPARE(rawExchange("GET", bounded.api("/clients?page=1"), {}, token).status, 200);
+            QVERIFY(QSqlQuery(peer).exec("SELECT pg_advisory_unlock(1262832719)"));
+            peer.close();
+        }
+        QSqlDatabase::removeDatabase("stalled-peer");
+        QCOMPARE(rawExchange("POST", bounded.api("/orders/create"), orderBody(1), token).status,
+                 200);
+        QCOMPARE(rawExchange("GET", bounded.url() + "/health").status, 200);
     }
 
     // However many refunds of one invoice reach the two servers at once, the

@@ -1,16 +1,169 @@
 // The server's own files, named from its folder as the server names them.
+#include "http/api_server.h"
 #include "http/database_sessions.h"
 #include "http/database_throttle_counts.h"
 #include "http/password_hash.h"
+#include "http/rights.h"
 #include "http/sign_in_throttle.h"
+#include "resources/routes.h"
 #include "store/database.h"
 #include "store/store.h"
+#include "store_opening.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPasswordDigestor>
+#include <QSemaphore>
 #include <QTest>
+
+#include <atomic>
+#include <list>
+#include <memory>
 
 using namespace std::chrono_literals;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+// How a ServerHere differs from the server's defaults.
+struct HereOptions {
+    int slowThreads = 0; // of each kind; 0: the server's own count
+    bool trustLocalProxy = false;
+};
+
+// A whole server in this process, on the sample shop in memory, whose slow
+// work of a kind can be held where it starts until the test lets it go.
+class ServerHere {
+public:
+    ~ServerHere() {
+        letGo();
+        _api.reset();
+    }
+
+    bool start(HereOptions options = {}) {
+        QString error;
+        _store = openStore(StoreStart{.seed = QStringLiteral(KELO_DEMO_SEED)}, &error);
+        QFile rights(QStringLiteral(KELO_DEMO_RIGHTS));
+        if (!_store || !rights.open(QIODevice::ReadOnly) ||
+            !_rights.read(rights.readAll(), &error)) {
+            qWarning() << error;
+            return false;
+        }
+        _sessions = std::make_unique<DatabaseSessions>(*_store, 300s, 12h);
+        // On a clock that stands still: a wait never ends while the test looks.
+        _throttle =
+            std::make_unique<SignInThrottle>(std::make_unique<DatabaseThrottleCounts>(*_store),
+                                             [now = SignInThrottle::Clock::now()] { return now; });
+        _api = std::make_unique<ApiServer>(*_sessions, _rights, *_store);
+        addAllRoutes(*_api, {*_store, *_sessions, *_throttle, nullptr});
+        if (options.slowThreads > 0)
+            _api->setSlowWorkThreads(options.slowThreads, options.slowThreads);
+        if (options.trustLocalProxy)
+            _api->setTrustedProxies({QHostAddress(QHostAddress::LocalHost)});
+        _api->setSlowWorkHook([this](SlowWork kind, const QStringList &names) {
+            {
+                const QMutexLocker lock(&_mutex);
+                _started.append(names);
+            }
+            if (!_holding.load() || kind != _held)
+                return;
+            ++_waiting;
+            _gate.acquire();
+            --_waiting;
+        });
+        _port = _api->listen(QHostAddress::LocalHost, 0, 60s);
+        return _port != 0;
+    }
+
+    // Holds every piece of slow work of `kind` from now on.
+    void hold(SlowWork kind) {
+        _held = kind;
+        _holding = true;
+    }
+    int waiting() const { return _waiting.load(); }
+    void letGo() {
+        _holding = false;
+        _gate.release(1000);
+    }
+    // Lets one piece of held work go on.
+    void letOneGo() { _gate.release(1); }
+    // Whom each piece of slow work was for, in the order they started.
+    QList<QStringList> started() const {
+        const QMutexLocker lock(&_mutex);
+        return _started;
+    }
+
+    ApiServer &api() { return *_api; }
+
+    Store &store() { return *_store; }
+
+    std::unique_ptr<QNetworkReply> post(const QString &path, const QJsonArray &rows,
+                                        const QString &token) {
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1%2").arg(_port).arg(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        return std::unique_ptr<QNetworkReply>(
+            _network.post(request, QJsonDocument(rows).toJson(QJsonDocument::Compact)));
+    }
+    std::unique_ptr<QNetworkReply> post(const QString &path, const QJsonObject &body,
+                                        const QString &token = {},
+                                        const QByteArray &forwardedFor = {}) {
+        QNetworkRequest request(
+            QUrl(QStringLiteral("http://127.0.0.1:%1/api/v1%2").arg(_port).arg(path)));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        if (!token.isEmpty())
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        // A till behind the proxy comes on a connection of its own: a client
+        // sends only a few requests at once on its connections.
+        QNetworkAccessManager &network = forwardedFor.isEmpty() ? _network : _tills.emplace_back();
+        if (!forwardedFor.isEmpty())
+            request.setRawHeader("X-Forwarded-For", forwardedFor);
+        return std::unique_ptr<QNetworkReply>(
+            network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)));
+    }
+    // The access token of a sign-in; empty when it is refused.
+    QString tokenOf(const QString &user, const QString &password) {
+        const auto reply = signIn(user, password);
+        QTest::qWaitFor([&reply] { return reply->isFinished(); }, 30000);
+        return QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
+    }
+    std::unique_ptr<QNetworkReply> signIn(const QString &user, const QString &password,
+                                          const QByteArray &forwardedFor = {}) {
+        return post("/authentication/login", {{"username", user}, {"password", password}}, {},
+                    forwardedFor);
+    }
+
+private:
+    std::unique_ptr<Store> _store;
+    Rights _rights;
+    std::unique_ptr<DatabaseSessions> _sessions;
+    std::unique_ptr<SignInThrottle> _throttle;
+    std::unique_ptr<ApiServer> _api;
+    QNetworkAccessManager _network;
+    std::list<QNetworkAccessManager> _tills;
+    quint16 _port = 0;
+    std::atomic<bool> _holding{false};
+    std::atomic<SlowWork> _held{SlowWork::Hashing};
+    std::atomic<int> _waiting{0};
+    QSemaphore _gate;
+    mutable QMutex _mutex;
+    QList<QStringList> _started;
+};
+
+int statusOf(const QNetworkReply &reply) {
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+QJsonObject smallOrder() {
+    return {{"clientId", 5},
+            {"products", QJsonArray{QJsonObject{
+                             {"productId", 1}, {"quantity", 1}, {"price", 2.5}, {"discount", 0}}}}};
+}
+} // namespace
 
 // The demo server's sign-ins and its throttle of anonymous attempts, kept in a
 // new database in memory for each test, on a clock the test moves.
@@ -194,6 +347,222 @@ private Q_SLOTS:
         old["iterations"] = 20000;
         QVERIFY(!PasswordHash::isCurrent(old));
         QVERIFY(!PasswordHash::matches(old, "Admin-2026"));
+    }
+
+    // A wrong password, an unknown user, an older cheaper hash and a broken
+    // one all cost today's hash: the time of a refusal tells no account apart.
+    void everyRefusalCostsTodaysHash_data() {
+        QTest::addColumn<QJsonObject>("stored");
+        QJsonObject older = PasswordHash::make("Admin-2026");
+        older["iterations"] = 20000;
+        older["hash"] = QString::fromLatin1(
+            PasswordHash::derive("Admin-2026",
+                                 QByteArray::fromBase64(older["salt"].toString().toLatin1()), 20000,
+                                 32)
+                .toBase64());
+        QTest::newRow("today's hash") << PasswordHash::make("Admin-2026");
+        QTest::newRow("an older, cheaper hash") << older;
+        QTest::newRow("no hash of ours") << QJsonObject{{"iterations", 1}};
+        QTest::newRow("a count past any of ours")
+            << QJsonObject{{"salt", "c2FsdA=="}, {"hash", "aGFzaA=="}, {"iterations", 1 << 30}};
+    }
+    void everyRefusalCostsTodaysHash() {
+        QFETCH(QJsonObject, stored);
+        const qint64 before = PasswordHash::roundsWorked();
+        QVERIFY(!PasswordHash::matches(stored, "wrong-password"));
+        QCOMPARE(PasswordHash::roundsWorked() - before, qint64(PasswordHash::iterations));
+    }
+
+    // The user name and the e-mail address of one account count as one.
+    void anAccountCountsOnceWhateverNamesIt() {
+        ServerHere server;
+        QVERIFY(server.start());
+        for (int i = 0; i <= SignInThrottle::freePerName; ++i) {
+            const auto reply = server.signIn(i % 2 ? "mesero" : "MESERO@cafeteria-el-ejido.example",
+                                             "not-the-password");
+            QTRY_VERIFY(reply->isFinished());
+            QCOMPARE(statusOf(*reply), 401);
+        }
+        const auto waiting = server.signIn("mesero", "Mesero-2026");
+        QTRY_VERIFY(waiting->isFinished());
+        QCOMPARE(statusOf(*waiting), 429);
+    }
+
+    // Behind a proxy the server was not told of, every till has the proxy's
+    // address: a crowd of wrong sign-ins under any names locks out no one
+    // else, and one till's mistakes leave the others' sign-ins free.
+    void anUnknownProxysTillsAreNotLockedOutTogether() {
+        SignInThrottle limits = throttle();
+        for (int i = 0; i < 3 * SignInThrottle::freePerAddress; ++i)
+            limits.count(Attempt::SignIn, QStringLiteral("guess%1").arg(i), "10.0.0.10",
+                         QStringLiteral("192.0.2.%1").arg(i % 200));
+        QCOMPARE(limits.wait(Attempt::SignIn, "account admin", "10.0.0.10", "192.0.2.250"), 0s);
+        fail(limits, SignInThrottle::freePerName + 1, "account cajero", "10.0.0.10");
+        for (int i = 0; i <= SignInThrottle::freePerName; ++i)
+            limits.count(Attempt::SignIn, "account mesero", "10.0.0.10", "192.0.2.1");
+        QVERIFY(limits.wait(Attempt::SignIn, "account mesero", "10.0.0.10", "192.0.2.1") > 0s);
+        QCOMPARE(limits.wait(Attempt::SignIn, "account mesero", "10.0.0.10", "192.0.2.2"), 0s);
+        // Made-up addresses do not multiply the guesses at one account.
+        for (int i = 0; i <= SignInThrottle::freePerAccount; ++i)
+            limits.count(Attempt::SignIn, "account admin", "10.0.0.10",
+                         QStringLiteral("198.51.100.%1").arg(i));
+        QVERIFY(limits.wait(Attempt::SignIn, "account admin", "10.0.0.10", "203.0.113.9") > 0s);
+        // Nor over many accounts: past a crowd's allowance the proxy waits.
+        QCOMPARE(limits.wait(Attempt::SignIn, "account nobody", "10.0.0.10", "203.0.113.8"), 0s);
+        for (int i = 0; i < SignInThrottle::freePerProxy; ++i)
+            limits.count(Attempt::SignIn, QStringLiteral("account %1").arg(i), "10.0.0.10",
+                         QStringLiteral("198.51.100.%1").arg(i % 200));
+        QVERIFY(limits.wait(Attempt::SignIn, "account nobody", "10.0.0.10", "203.0.113.8") > 0s);
+    }
+
+    // Sign-ins hash outside any transaction and off the writer: while every
+    // hashing thread is held, a write is made and answered.
+    void aWriteGoesOnWhileSignInsHash() {
+        ServerHere server;
+        QVERIFY(server.start());
+        // A sign-in that wrote: the route's next requests go to the writer first.
+        const QString token = server.tokenOf("admin", "Admin-2026");
+        QVERIFY(!token.isEmpty());
+
+        server.hold(SlowWork::Hashing);
+        std::vector<std::unique_ptr<QNetworkReply>> signIns;
+        for (int i = 0; i < 4; ++i)
+            signIns.push_back(server.signIn(i % 2 ? "cajero" : "nobody", "not-the-password"));
+        QTRY_VERIFY_WITH_TIMEOUT(server.waiting() >= 2, 30000);
+        const auto order = server.post("/orders/create", smallOrder(), token);
+        QTRY_VERIFY_WITH_TIMEOUT(order->isFinished(), 30000);
+        QCOMPARE(statusOf(*order), 200);
+        QVERIFY(std::none_of(signIns.cbegin(), signIns.cend(),
+                             [](const auto &reply) { return reply->isFinished(); }));
+        server.letGo();
+        for (const auto &reply : signIns) {
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+            QCOMPARE(statusOf(*reply), 401);
+        }
+    }
+
+    // Hashes wait in a fair order: while one address, or many addresses at one
+    // account, flood with wrong passwords, a sign-in from a quiet address is
+    // the next hashed, however many of the flood's wait before it.
+    void aQuietSignInIsHashedBeforeAFlood_data() {
+        QTest::addColumn<bool>("oneAddress");
+        QTest::newRow("from one address") << true;
+        QTest::newRow("at one account from many addresses") << false;
+    }
+    void aQuietSignInIsHashedBeforeAFlood() {
+        QFETCH(bool, oneAddress);
+        ServerHere server;
+        QVERIFY(server.start({.slowThreads = 1, .trustLocalProxy = true}));
+        server.hold(SlowWork::Hashing);
+        std::vector<std::unique_ptr<QNetworkReply>> flood;
+        const auto guess = [&](int i) {
+            flood.push_back(server.signIn(
+                oneAddress ? QStringLiteral("user%1").arg(i) : "cajero", "not-the-password",
+                oneAddress ? "10.0.0.1" : "10.0.1." + QByteArray::number(i)));
+        };
+        guess(0);
+        QTRY_COMPARE_WITH_TIMEOUT(server.waiting(), 1, 30000);
+        for (int i = 1; i <= 3; ++i)
+            guess(i);
+        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing), 3, 30000);
+        const auto quiet = server.signIn("mesero", "Mesero-2026", "10.0.0.2");
+        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing), 4, 30000);
+
+        server.letOneGo();
+        QTRY_COMPARE_WITH_TIMEOUT(server.started().size(), 2, 30000);
+        QVERIFY2(server.started().at(1).contains("address 10.0.0.2"),
+                 qPrintable(server.started().at(1).join(", ")));
+        server.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(quiet->isFinished(), 30000);
+        QCOMPARE(statusOf(*quiet), 200);
+        for (const auto &reply : flood) {
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+            QCOMPARE(statusOf(*reply), 401);
+        }
+    }
+
+    // An address keeps only a few sign-ins waiting for a hash: the next is
+    // refused at once, and its turn comes again once they are done.
+    void anAddressKeepsAFewHashesWaiting() {
+        ServerHere server;
+        QVERIFY(server.start({.slowThreads = 1, .trustLocalProxy = true}));
+        server.hold(SlowWork::Hashing);
+        std::vector<std::unique_ptr<QNetworkReply>> waiting;
+        waiting.push_back(server.signIn("user0", "not-the-password", "10.0.0.1"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.waiting(), 1, 30000);
+        for (int i = 1; i <= ApiServer::hashesWaitingPerAddress; ++i)
+            waiting.push_back(
+                server.signIn(QStringLiteral("user%1").arg(i), "not-the-password", "10.0.0.1"));
+        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing),
+                                  ApiServer::hashesWaitingPerAddress, 30000);
+        const auto refused = server.signIn("cajero", "Cajero-2026", "10.0.0.1");
+        QTRY_VERIFY_WITH_TIMEOUT(refused->isFinished(), 30000);
+        QCOMPARE(statusOf(*refused), 429);
+        const auto elsewhere = server.signIn("cajero", "Cajero-2026", "10.0.0.2");
+        QTRY_COMPARE_WITH_TIMEOUT(server.api().slowWorkWaiting(SlowWork::Hashing),
+                                  ApiServer::hashesWaitingPerAddress + 1, 30000);
+        server.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(elsewhere->isFinished(), 30000);
+        QCOMPARE(statusOf(*elsewhere), 200);
+        for (const auto &reply : waiting) {
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+            QCOMPARE(statusOf(*reply), 401);
+        }
+        const auto again = server.signIn("cajero", "Cajero-2026", "10.0.0.1");
+        QTRY_VERIFY_WITH_TIMEOUT(again->isFinished(), 30000);
+        QCOMPARE(statusOf(*again), 200);
+    }
+
+    // A clean stop answers the slow work it finds at hand and refuses what
+    // has not started: a print held when the stop begins is answered 503,
+    // and the stop ends.
+    void aStopAnswersThePrintsAtHand() {
+        ServerHere server;
+        QVERIFY(server.start());
+        const QString token = server.tokenOf("admin", "Admin-2026");
+        QVERIFY(!token.isEmpty());
+        server.hold(SlowWork::Printing);
+        std::vector<std::unique_ptr<QNetworkReply>> prints;
+        for (int i = 0; i < 3; ++i)
+            prints.push_back(
+                server.post("/PrintTemplates/Template", {{"type", "OR"}, {"orderId", 1}}, token));
+        QTRY_VERIFY_WITH_TIMEOUT(server.waiting() >= 2, 30000);
+        bool stopped = false;
+        server.api().stop(1h, [&stopped] { stopped = true; });
+        server.letGo();
+        for (const auto &reply : prints) {
+            QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+            QCOMPARE(statusOf(*reply), 503);
+            QVERIFY(QString::fromUtf8(reply->readAll()).contains("stopping"));
+        }
+        QTRY_VERIFY(stopped);
+    }
+
+    // A stop does not wait for a long import: one that runs while the server
+    // stops keeps nothing and is answered 503, to be sent again.
+    void aStopEndsAnImportAtHand() {
+        ServerHere server;
+        QVERIFY(server.start());
+        const QString token = server.tokenOf("admin", "Admin-2026");
+        QVERIFY(!token.isEmpty());
+        QJsonArray rows;
+        for (int i = 0; i < 1000; ++i)
+            rows.append(QJsonObject{{"key", QString::number(1700000000 + i)},
+                                    {"ruc", QString::number(1700000000 + i)},
+                                    {"name", QStringLiteral("Importado %1").arg(i)}});
+        // The stop closes the door to new connections: the import comes on
+        // one opened before it.
+        bool stopped = false;
+        server.api().stop(1h, [&stopped] { stopped = true; });
+        const auto import = server.post("/clients/migrateclients", rows, token);
+        QTRY_VERIFY_WITH_TIMEOUT(import->isFinished(), 30000);
+        QCOMPARE(statusOf(*import), 503);
+        QVERIFY(QString::fromUtf8(import->readAll()).contains("stopping"));
+        QTRY_VERIFY(stopped);
+        QCOMPARE(server.store()
+                     .value("SELECT COUNT(*) FROM clients WHERE body LIKE ?", {"%Importado %"})
+                     .toLongLong(),
+                 0);
     }
 
     void refreshTokensExpire() {

@@ -168,7 +168,7 @@ private Q_SLOTS:
 
     // A write waits for the file's lock while others read and are answered.
     void othersAreAnsweredWhileARequestWaits() {
-        HeldOrder held(_folder.filePath("held.db"), {});
+        HeldOrder held(_folder.filePath("held.db"), {"--write-wait", "600"});
         QVERIFY(held.start());
         for (int i = 0; i < 3; ++i) {
             const auto list =
@@ -180,6 +180,27 @@ private Q_SLOTS:
         held.lock->release();
         QTRY_VERIFY_WITH_TIMEOUT(held.order->isFinished(), 20000);
         QCOMPARE(statusOf(*held.order), 200);
+    }
+
+    // A write waits for the lock only as long as --write-wait says, then is
+    // told to try again; /health says the server cannot write meanwhile, and
+    // reads go on.
+    void aWriteWaitsForTheLockABoundedTime() {
+        HeldOrder held(_folder.filePath("bounded.db"), {"--write-wait", "1"});
+        QVERIFY(held.start());
+        QTRY_VERIFY_WITH_TIMEOUT(held.order->isFinished(), 20000);
+        QCOMPARE(statusOf(*held.order), 503);
+        QVERIFY(held.order->readAll().contains("try again"));
+        const RawAnswer health = rawExchange("GET", held.server.url() + "/health");
+        QCOMPARE(health.status, 503);
+        QCOMPARE(health.json().value("writes").toBool(true), false);
+        QCOMPARE(rawExchange("GET", held.server.api("/clients?page=1"), {}, held.token).status,
+                 200);
+        held.lock->release();
+        QCOMPARE(
+            rawExchange("POST", held.server.api("/orders/create"), orderBody(1), held.token).status,
+            200);
+        QCOMPARE(rawExchange("GET", held.server.url() + "/health").status, 200);
     }
 
     void listsAndPicturesAreBounded_data() {
@@ -296,7 +317,8 @@ private Q_SLOTS:
     // The time-out is the client's: a request the server works on longer is
     // still answered.
     void aRequestAtWorkOutlastsTheTimeout() {
-        HeldOrder held(_folder.filePath("slow.db"), {"--connection-timeout", "1"});
+        HeldOrder held(_folder.filePath("slow.db"),
+                       {"--connection-timeout", "1", "--write-wait", "600"});
         QVERIFY(held.start());
         // Opened after the order was sent: once it is closed, the order has
         // waited longer than the time-out.

@@ -1,8 +1,10 @@
 #include "demo_server_calls.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -145,6 +147,60 @@ private Q_SLOTS:
         const RawAnswer health = rawExchange("GET", server.url() + "/health");
         QCOMPARE(health.status, 200);
         QCOMPARE(health.json().value("database").toString(), "answers");
+        QCOMPARE(health.json().value("writes").toBool(), true);
+    }
+
+    // On a full disk reads go on, and sign-ins and writes are told why they
+    // cannot be kept (503), never 500; once there is room, they are kept.
+    // The disk is a small file system in memory, mounted where root may.
+    void aFullDiskIsToldAndOutlived() {
+        const QString made = _folder.filePath("full.db");
+        {
+            DemoServerProcess server({"--data", made});
+            QVERIFY(server.start());
+            // Stopped cleanly, the file alone holds everything: its log starts empty.
+            QVERIFY(server.stop());
+        }
+        QTemporaryDir disk;
+        QVERIFY(disk.isValid());
+        const qint64 room = QFileInfo(made).size() + 1024 * 1024;
+        if (::geteuid() != 0 ||
+            QProcess::execute("mount", {"-t", "tmpfs", "-o", QStringLiteral("size=%1").arg(room),
+                                        "tmpfs", disk.path()}) != 0)
+            QSKIP("no small file system can be mounted here");
+        const auto unmount = qScopeGuard([&disk] {
+            QProcess::execute("umount", {"-l", disk.path()});
+        });
+        const QString data = disk.filePath("full.db");
+        QVERIFY(QFile::copy(made, data));
+        DemoServerProcess server({"--data", data});
+        QVERIFY(server.start());
+        const QString token = signIn(server);
+        QVERIFY(!token.isEmpty());
+        QFile filler(disk.filePath("filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        filler.close();
+
+        const RawAnswer refused =
+            rawExchange("POST", server.api("/authentication/login"),
+                        json({{"username", "cajero"}, {"password", "Cajero-2026"}}));
+        QCOMPARE(refused.status, 503);
+        QVERIFY2(refused.text().contains("disk is full"), qPrintable(refused.text()));
+        QCOMPARE(rawExchange("POST", server.api("/orders/create"), orderBody(1), token).status,
+                 503);
+        QCOMPARE(rawExchange("GET", server.api("/clients?page=1"), {}, token).status, 200);
+        const RawAnswer health = rawExchange("GET", server.url() + "/health");
+        QCOMPARE(health.status, 503);
+        QVERIFY(health.json().value("reason").toString().contains("disk is full"));
+
+        QVERIFY(filler.remove());
+        QVERIFY(!signIn(server, "cajero", "Cajero-2026").isEmpty());
+        QCOMPARE(rawExchange("POST", server.api("/orders/create"), orderBody(1), token).status,
+                 200);
+        QCOMPARE(rawExchange("GET", server.url() + "/health").status, 200);
     }
 };
 

@@ -134,6 +134,29 @@ private slots:
         QTest::newRow("bytes that are not UTF-8")
             << QByteArray("<html>\n<body>\nPrecio \xff\xfe</body></html>") << "notUtf8"
             << "" << 3;
+        // Ten thousand nested blocks once exhausted the reader's stack.
+        QTest::newRow("blocks nested ten thousand deep")
+            << page("\n" + QString("{{?total}}").repeated(10000) +
+                    QString("{{/total}}").repeated(10000))
+            << "tooDeep"
+            << "?total" << 4;
+        QTest::newRow("blocks nested as deep as may be")
+            << page(QString("{{?total}}").repeated(DocumentTemplate::deepestBlocks) +
+                    QString("{{/total}}").repeated(DocumentTemplate::deepestBlocks))
+            << ""
+            << "" << 0;
+        // Each level of tables doubles the time the layout takes.
+        QTest::newRow("tables nested past the bound")
+            << page("\n" + QString("<table><tr><td>").repeated(18) + "x" +
+                    QString("</td></tr></table>").repeated(18))
+            << "tooDeep"
+            << "table" << 4;
+        QTest::newRow("tables side by side and nested as deep as may be")
+            << page(QString("<TABLE><tr><td>x</td></tr></TABLE>").repeated(30) +
+                    QString("<table ><tr><td>").repeated(DocumentTemplate::deepestTables) +
+                    QString("</td></tr></ table>").repeated(DocumentTemplate::deepestTables))
+            << ""
+            << "" << 0;
     }
     void templatesAreCheckedWhenRead() {
         QFETCH(QByteArray, file);
@@ -141,8 +164,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, line);
         try {
-            DocumentTemplate::read(file);
+            const DocumentTemplate read = DocumentTemplate::read(file);
             QCOMPARE(QString(), problem);
+            // What reads is filled without end too.
+            (void)read.filled(DocumentTemplate::sampleValues());
         } catch (const TemplateProblem &refused) {
             QCOMPARE(refused.kindName(), problem);
             QCOMPARE(refused.name, name);
@@ -312,6 +337,10 @@ private slots:
             const DocumentTemplate sample =
                 DocumentTemplate::read(TemplateChoice::sampleFile(name));
             QCOMPARE(sample.paper().name(), paper);
+            // Laid out on the sample an upload is checked with, it makes pages.
+            QVERIFY(!TemplatePdf::render(sample.filled(DocumentTemplate::sampleValues()),
+                                         sample.paper(), "x")
+                         .isEmpty());
         } catch (const TemplateProblem &problem) {
             QFAIL(qPrintable(problem.message()));
         }

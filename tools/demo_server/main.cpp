@@ -160,6 +160,7 @@ int main(int argc, char *argv[]) {
     if (!opened)
         return fail(error, withoutPassword ? badConfiguration : 1);
     Store &store = *opened;
+    store.setWriteWait(options->writeWait);
     if (!newShopCode.isEmpty())
         tellNewShop(newShopCode);
     if (!options->companyMode.isEmpty() && !setCompanyMode(store, options->companyMode, &error))

@@ -60,6 +60,11 @@ QList<Option> options() {
                QStringLiteral("Seconds a connection may stay idle, or take to send a request or "
                               "to read an answer, before the server closes it (default 60)."),
                QStringLiteral("60")),
+        valued("write-wait", "seconds",
+               QStringLiteral("Seconds a write waits for the database's write lock (held by "
+                              "another server, or a program beside this one) before it is "
+                              "answered 503, to be tried again (default 5)."),
+               QStringLiteral("5")),
         valued("company-mode", "mode",
                QStringLiteral("Puts the company in an operating mode before serving: plain, erp "
                               "(the ERP web service) or billing (electronic billing).")),
@@ -240,6 +245,12 @@ std::optional<ServerOptions> ServerOptions::read(const QStringList &arguments, Q
         return std::nullopt;
     }
     read.connectionTimeout = std::chrono::seconds(timeout);
+    const int writeWait = one("write-wait").toInt(&ok);
+    if (!ok || writeWait < 1 || writeWait > 3600) {
+        *error = QStringLiteral("--write-wait takes a number of seconds from 1 to 3600.");
+        return std::nullopt;
+    }
+    read.writeWait = std::chrono::seconds(writeWait);
     read.data = one("data");
     read.seed = one("seed");
     read.demo = parser.isSet(QStringLiteral("demo")) || (file && isTrue(one("demo")));

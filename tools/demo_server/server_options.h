@@ -26,6 +26,9 @@ struct ServerOptions {
     // How long a connection may stay idle, or take to send a request or to
     // read an answer, before it is closed.
     std::chrono::seconds connectionTimeout{60};
+    // How long a write waits for the database's write lock before it is
+    // answered 503 (Database::Place::writeWait).
+    std::chrono::seconds writeWait{5};
     QString companyMode;
     QList<QHostAddress> trustedProxies;
     QString accessLog = QStringLiteral("-");

@@ -9,7 +9,7 @@
 #include <QJsonParseError>
 
 Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString userId,
-           QStringList granted, QString address, Memo *memo)
+           QStringList granted, QString address, Memo *memo, QString claimedAddress)
     : _body(request.body())
     , _query(request.query())
     , _origin(request.url()
@@ -22,16 +22,21 @@ Call::Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString
     , _userId(std::move(userId))
     , _granted(std::move(granted))
     , _address(std::move(address))
+    , _claimedAddress(std::move(claimedAddress))
     , _memo(memo) {
 }
 
-QVariant Call::remembered(const QString &key, const std::function<QVariant()> &compute) const {
+QVariant Call::outside(SlowWork kind, const QString &key, std::function<QVariant()> work,
+                       const QStringList &names) const {
+    // Without a server's runs (a handler called alone) there is nothing to hand it to.
     if (!_memo)
-        return compute();
-    auto it = _memo->constFind(key);
-    if (it == _memo->cend())
-        it = _memo->insert(key, compute());
-    return *it;
+        return work();
+    if (const auto it = _memo->constFind(key); it != _memo->cend())
+        return *it;
+    QStringList whom{QStringLiteral("address ") + _address};
+    if (!_userId.isEmpty())
+        whom.append(QStringLiteral("user ") + _userId);
+    throw Deferred{kind, key, std::move(work), whom + names};
 }
 
 Fields Call::fields() const {

@@ -14,6 +14,11 @@
 
 class ReceivedRequest;
 
+// Slow work a request does outside its transaction (Call::outside), each kind
+// on a few threads of its own (FairQueue), so that neither the writer nor the
+// readers wait for it and one kind does not queue behind the other.
+enum class SlowWork { Hashing, Printing };
+
 // One request as a handler sees it: the identifier at the end of its path, the
 // signed-in user, the list query and the JSON body.
 class Call {
@@ -22,7 +27,7 @@ public:
     using Memo = QHash<QString, QVariant>;
 
     Call(const ReceivedRequest &request, std::optional<qint64> pathId, QString userId,
-         QStringList granted, QString address, Memo *memo = nullptr);
+         QStringList granted, QString address, Memo *memo = nullptr, QString claimedAddress = {});
 
     // The identifier of a route that ends in "/{id}".
     qint64 pathId() const { return _pathId.value_or(0); }
@@ -33,6 +38,10 @@ public:
     // The address the request came from, as a text: the client's, also
     // behind a trusted proxy.
     const QString &address() const { return _address; }
+    // The client's address as a proxy the server was not told to trust says
+    // it ("X-Forwarded-For", which anyone may write); empty when address()
+    // is the client's own. Such a proxy's tills all share its address().
+    const QString &claimedAddress() const { return _claimedAddress; }
     const QUrlQuery &query() const { return _query; }
     // Where the request was sent: "http://127.0.0.1:PORT".
     const QString &origin() const { return _origin; }
@@ -47,12 +56,28 @@ public:
     // Limits::maxImportRows of them; anything else is refused (422).
     QList<Fields> rows() const;
 
-    // The value of `compute`, worked out on the request's first run only and
-    // kept under `key`. A request that writes runs again on the writer from
-    // the start (see ApiServer): slow work that the database does not change
-    // (a password's hash) is done once, beside the other requests, and not
-    // again while every write waits.
-    QVariant remembered(const QString &key, const std::function<QVariant()> &compute) const;
+    // What a handler hands out of its transaction: thrown by outside(), it
+    // ends the run (nothing of it is kept); the server does `work` and runs
+    // the request again from the start, this time with the value.
+    struct Deferred {
+        SlowWork kind;
+        QString key;
+        std::function<QVariant()> work;
+        // Whom it is for, the address first: the order of the slow work (FairQueue).
+        QStringList names;
+    };
+
+    // The value of `work`, kept under `key` for the request's runs. Slow work
+    // (a password's hash, a document's layout) never runs inside a
+    // transaction: the first time a key is asked for, the run ends (throws
+    // Deferred), the server does `work` on its pool for `kind`, with no
+    // transaction open, and runs the request again. `work` must therefore own
+    // what it reads, and `key` name every input, so that a run that reads
+    // other data asks for another value. The work is queued for the
+    // request's address and user, and for `names` (the account a sign-in
+    // names): a flood from one of them waits behind the others' work.
+    QVariant outside(SlowWork kind, const QString &key, std::function<QVariant()> work,
+                     const QStringList &names = {}) const;
 
 private:
     QByteArray _body;
@@ -64,5 +89,6 @@ private:
     QString _userId;
     QStringList _granted;
     QString _address;
+    QString _claimedAddress;
     Memo *_memo;
 };

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace {
 using Intent = Database::Intent;
@@ -32,6 +33,25 @@ const QString healthPath = QStringLiteral("/health");
 
 // Times a request the database could not serialise runs before it is given up.
 constexpr int attempts = 5;
+// Pieces of slow work one request may ask for (its data changing under it
+// between runs asks again): past them it is told to try again.
+constexpr int slowRoundsAllowed = 4;
+
+// The stop flag of the server whose work runs on this thread.
+thread_local const std::atomic<bool> *stopFlag = nullptr;
+
+// Points this thread at `flag` while it runs one piece of a server's work.
+class StopScope {
+public:
+    explicit StopScope(const std::atomic<bool> &flag)
+        : _before(std::exchange(stopFlag, &flag)) {}
+    ~StopScope() { stopFlag = _before; }
+    StopScope(const StopScope &) = delete;
+    StopScope &operator=(const StopScope &) = delete;
+
+private:
+    const std::atomic<bool> *_before;
+};
 
 // "//api/v1/clients/" (an address typed with a final "/") is "/api/v1/clients".
 QString normalised(QString path) {
@@ -56,6 +76,25 @@ void log(const ReceivedRequest &request, const char *what) {
 Reply unavailable() {
     return Reply::text(503, QStringLiteral("The database does not answer; try again shortly."));
 }
+
+Reply busy() {
+    return Reply::text(503, QStringLiteral("The database is busy with other work (another server "
+                                           "may hold it); try again shortly."));
+}
+
+Reply diskFull() {
+    return Reply::text(503, QStringLiteral("The server's disk is full: nothing can be saved until "
+                                           "space is made; try again later."));
+}
+
+Reply tooMany() {
+    return Reply::text(429, QStringLiteral("Too many requests from this address wait for the "
+                                           "server; try again in a moment."));
+}
+
+Reply stoppingNow() {
+    return Reply::text(503, QStringLiteral("The server is stopping; try again shortly."));
+}
 } // namespace
 
 ApiServer::ApiServer(Sessions &sessions, const Rights &rights, Store &store, QObject *parent)
@@ -65,16 +104,41 @@ ApiServer::ApiServer(Sessions &sessions, const Rights &rights, Store &store, QOb
     , _store(store) {
     _readers.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 8));
     _writer.setMaxThreadCount(1);
+    // Hashes and layouts are all processor: a few at a time, so that a flood
+    // of them leaves cores to the small requests.
+    setSlowWorkThreads(std::clamp(QThread::idealThreadCount() / 2, 2, 4), 2);
     _clock.start();
 }
 
+void ApiServer::setSlowWorkThreads(int hashing, int printing) {
+    // The prints one address may have waiting: a shop's tills behind one proxy.
+    constexpr int printsWaitingPerAddress = 16;
+    _hashing = std::make_unique<FairQueue>(hashing, hashesWaitingPerAddress);
+    _printing = std::make_unique<FairQueue>(printing, printsWaitingPerAddress);
+}
+
+FairQueue &ApiServer::queueOf(SlowWork kind) const {
+    return kind == SlowWork::Hashing ? *_hashing : *_printing;
+}
+
 ApiServer::~ApiServer() {
-    // What has not started would never be answered: it is not started.
-    _readers.clear();
-    _readers.waitForDone();
-    // Readers hand requests to the writer until they are done.
-    _writer.clear();
-    _writer.waitForDone();
+    // What has not started would never be answered: it is not started. The
+    // pools hand requests to each other until all are done.
+    _stopping = true;
+    for (int round = 0; round < 3; ++round) {
+        for (QThreadPool *pool : {&_readers, &_writer}) {
+            pool->clear();
+            pool->waitForDone();
+        }
+        for (FairQueue *queue : {_hashing.get(), _printing.get()}) {
+            queue->clear();
+            queue->waitForDone();
+        }
+    }
+}
+
+bool ApiServer::stopping() {
+    return stopFlag && stopFlag->load(std::memory_order_relaxed);
 }
 
 QString ApiServer::Route::name() const {
@@ -113,6 +177,7 @@ void ApiServer::add(const QByteArray &verb, const QString &path, Access access, 
 }
 
 void ApiServer::stop(std::chrono::milliseconds patience, std::function<void()> done) {
+    _stopping = true;
     for (QTcpServer *listener : servers())
         listener->close();
     auto once = std::make_shared<std::function<void()>>(std::move(done));
@@ -137,21 +202,61 @@ void ApiServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *so
 
 void ApiServer::dispatch(Connection *connection, const ReceivedRequest &request) {
     ++_atWork;
-    const QPointer<Connection> to(connection);
-    auto work = std::make_shared<Work>(Work{request, _clock.nsecsElapsed(), {}, {}});
-    _readers.start([this, to, work] {
-        if (const auto reply = answer(*work, Intent::Read)) {
-            deliver(to, work, *reply);
-            return;
-        }
-        _writer.start([this, to, work] {
-            const auto reply = answer(*work, Intent::Write);
-            deliver(to, work, reply.value_or(Reply::text(500, QStringLiteral("No answer."))));
-        });
+    proceed(QPointer<Connection>(connection),
+            std::make_shared<Work>(Work{request, _clock.nsecsElapsed(), {}, {}}), Intent::Read);
+}
+
+void ApiServer::proceed(const QPointer<Connection> &to, const WorkPointer &work, Intent intent) {
+    QThreadPool &pool = intent == Intent::Read ? _readers : _writer;
+    pool.start([this, to, work, intent] {
+        const StopScope scope(_stopping);
+        Outcome outcome = answer(*work, intent);
+        if (outcome.reply)
+            deliver(to, work, *outcome.reply);
+        else if (outcome.deferred)
+            doSlowWork(to, work, std::move(*outcome.deferred));
+        else if (intent == Intent::Read)
+            proceed(to, work, Intent::Write);
+        else
+            deliver(to, work, Reply::text(500, QStringLiteral("No answer.")));
     });
 }
 
-void ApiServer::deliver(const QPointer<Connection> &connection, const std::shared_ptr<Work> &work,
+void ApiServer::doSlowWork(const QPointer<Connection> &to, const WorkPointer &work,
+                           Call::Deferred deferred) {
+    if (++work->slowRounds > slowRoundsAllowed) {
+        deliver(to, work, busy());
+        return;
+    }
+    const QStringList names = deferred.names;
+    const bool queued = queueOf(deferred.kind).start(names, [this, to, work, deferred] {
+        const StopScope scope(_stopping);
+        // What a stop finds waiting is answered at once.
+        if (_stopping.load()) {
+            deliver(to, work, stoppingNow());
+            return;
+        }
+        if (_slowWorkHook)
+            _slowWorkHook(deferred.kind, deferred.names);
+        try {
+            work->memo.insert(deferred.key, deferred.work());
+        } catch (const Refusal &refusal) {
+            deliver(to, work, Reply::text(refusal.status, refusal.message));
+            return;
+        } catch (const std::exception &error) {
+            log(work->request, error.what());
+            deliver(
+                to, work,
+                Reply::text(500, QStringLiteral("The server could not carry out the request.")));
+            return;
+        }
+        proceed(to, work, Intent::Read);
+    });
+    if (!queued)
+        deliver(to, work, tooMany());
+}
+
+void ApiServer::deliver(const QPointer<Connection> &connection, const WorkPointer &work,
                         const Reply &reply) {
     // The connection's socket, and the log, belong to this object's thread.
     QMetaObject::invokeMethod(
@@ -169,23 +274,42 @@ void ApiServer::deliver(const QPointer<Connection> &connection, const std::share
         Qt::QueuedConnection);
 }
 
-QString ApiServer::clientAddress(const ReceivedRequest &request) const {
-    const QHostAddress sender = request.remoteAddress();
-    const auto trusted = [this](const QHostAddress &address) {
-        return std::any_of(_trustedProxies.cbegin(), _trustedProxies.cend(),
-                           [&address](const QHostAddress &proxy) {
-                               return proxy.isEqual(address, QHostAddress::TolerantConversion);
-                           });
-    };
-    if (!trusted(sender))
-        return sender.toString();
-    // Each proxy adds the address it heard from at the end: the last one that
-    // is not a trusted proxy is the client, whatever the client wrote before it.
+namespace {
+// The addresses of "X-Forwarded-For", the nearest last.
+QStringList forwardedHops(const ReceivedRequest &request) {
     QStringList hops;
     for (const auto &[name, value] : request.headers()) {
         if (name.compare("X-Forwarded-For", Qt::CaseInsensitive) == 0)
             hops += QString::fromLatin1(value).split(u',');
     }
+    return hops;
+}
+} // namespace
+
+bool ApiServer::trusted(const QHostAddress &address) const {
+    return std::any_of(_trustedProxies.cbegin(), _trustedProxies.cend(),
+                       [&address](const QHostAddress &proxy) {
+                           return proxy.isEqual(address, QHostAddress::TolerantConversion);
+                       });
+}
+
+QString ApiServer::claimedAddress(const ReceivedRequest &request) const {
+    if (trusted(request.remoteAddress()))
+        return {};
+    const QStringList hops = forwardedHops(request);
+    if (hops.isEmpty())
+        return {};
+    const QHostAddress nearest(hops.constLast().trimmed());
+    return nearest.isNull() ? QStringLiteral("?") : nearest.toString();
+}
+
+QString ApiServer::clientAddress(const ReceivedRequest &request) const {
+    const QHostAddress sender = request.remoteAddress();
+    if (!trusted(sender))
+        return sender.toString();
+    // Each proxy adds the address it heard from at the end: the last one that
+    // is not a trusted proxy is the client, whatever the client wrote before it.
+    const QStringList hops = forwardedHops(request);
     for (auto hop = hops.crbegin(); hop != hops.crend(); ++hop) {
         const QHostAddress address(hop->trimmed());
         if (address.isNull())
@@ -196,18 +320,18 @@ QString ApiServer::clientAddress(const ReceivedRequest &request) const {
     return sender.toString();
 }
 
-std::optional<Reply> ApiServer::answer(Work &work, Intent intent) const {
+ApiServer::Outcome ApiServer::answer(Work &work, Intent intent) const {
     const ReceivedRequest &request = work.request;
     // The listener refuses these before they arrive whole; this is for a body
     // whose length the head did not say.
     if (request.body().size() > Limits::maxBodyBytes)
-        return Reply::text(413, QStringLiteral("The request is too large for this server."));
+        return {Reply::text(413, QStringLiteral("The request is too large for this server.")), {}};
     QString path = normalised(request.url().path());
     const QByteArray &verb = request.verb();
     if (path == healthPath && verb == "GET")
-        return health();
+        return {health(), {}};
     if (!path.startsWith(apiPrefix + u'/'))
-        return Reply::text(404, QStringLiteral("There is nothing at %1.").arg(path));
+        return {Reply::text(404, QStringLiteral("There is nothing at %1.").arg(path)), {}};
     path = path.mid(apiPrefix.size());
 
     for (const Route &route : _routes) {
@@ -222,40 +346,64 @@ std::optional<Reply> ApiServer::answer(Work &work, Intent intent) const {
         bool whole = false;
         const qint64 id = path.mid(slash + 1).toLongLong(&whole);
         if (!whole)
-            return Reply::text(
-                404, QStringLiteral("\"%1\" is not an identifier.").arg(path.mid(slash + 1)));
+            return {
+                Reply::text(
+                    404, QStringLiteral("\"%1\" is not an identifier.").arg(path.mid(slash + 1))),
+                {}};
         return run(route, work, id, intent);
     }
-    return Reply::text(
-        404, QStringLiteral("There is no %1 %2.").arg(QString::fromLatin1(verb), apiPrefix + path));
+    return {Reply::text(404, QStringLiteral("There is no %1 %2.")
+                                 .arg(QString::fromLatin1(verb), apiPrefix + path)),
+            {}};
 }
 
 Reply ApiServer::health() const {
     if (!_store.answers() && !_store.reconnect())
         return Reply::text(503, QStringLiteral("The database does not answer."));
-    return Reply::json(QJsonObject{{QStringLiteral("database"), QStringLiteral("answers")}});
+    // A server that answers but cannot write (another server holds the
+    // database, the disk is full) is not one to send the tills to.
+    QString why;
+    if (_fullSince.load() >= 0)
+        why = QStringLiteral("the disk is full");
+    else if (!_store.canWrite(&why))
+        why = QStringLiteral("the database's write lock was not had within the write wait (%1)")
+                  .arg(why);
+    Reply reply = Reply::json(QJsonObject{{QStringLiteral("database"), QStringLiteral("answers")},
+                                          {QStringLiteral("writes"), why.isEmpty()},
+                                          {QStringLiteral("reason"), why}});
+    if (!why.isEmpty())
+        reply.status = 503;
+    return reply;
 }
 
-std::optional<Reply> ApiServer::run(const Route &route, Work &work, std::optional<qint64> id,
-                                    Intent intent) const {
+ApiServer::Outcome ApiServer::run(const Route &route, Work &work, std::optional<qint64> id,
+                                  Intent intent) const {
     const ReceivedRequest &request = work.request;
     if (intent == Intent::Read && route.writes->load(std::memory_order_relaxed))
-        return std::nullopt;
+        return {};
     for (int attempt = 1;; ++attempt) {
         bool committing = false;
         try {
             _store.begin(intent);
-            const Reply reply = checkedRun(route, work, id);
+            Reply reply = checkedRun(route, work, id);
             committing = true;
-            if (reply.status < 400 || reply.keepsWrites)
+            if (reply.status < 400 || reply.keepsWrites) {
+                const bool wrote = _store.wrote();
                 _store.commit();
-            else
+                if (wrote)
+                    _fullSince = -1;
+            } else {
                 _store.rollback();
+            }
             if (reply.status < 400 && reply.afterCommit)
                 reply.afterCommit();
             if (intent == Intent::Write && reply.status < 400)
                 route.writes->store(_store.wrote(), std::memory_order_relaxed);
-            return reply;
+            return {std::move(reply), {}};
+        } catch (Call::Deferred &deferred) {
+            // Nothing of the run is kept: it runs again with the work done.
+            _store.rollback();
+            return {{}, std::move(deferred)};
         } catch (const DatabaseFailure &failure) {
             // Nothing of the request is kept, and it is not acknowledged.
             _store.rollback();
@@ -263,7 +411,7 @@ std::optional<Reply> ApiServer::run(const Route &route, Work &work, std::optiona
             case Failure::NeedsWriting:
                 if (intent == Intent::Read) {
                     route.writes->store(true, std::memory_order_relaxed);
-                    return std::nullopt;
+                    return {};
                 }
                 break;
             case Failure::Conflict:
@@ -273,7 +421,16 @@ std::optional<Reply> ApiServer::run(const Route &route, Work &work, std::optiona
                     continue;
                 }
                 log(request, failure.what());
-                return unavailable();
+                return {unavailable(), {}};
+            case Failure::Busy:
+                log(request, failure.what());
+                return {busy(), {}};
+            case Failure::Full:
+                log(request, failure.what());
+                if (qint64 none = -1; _fullSince.compare_exchange_strong(none, _clock.elapsed()))
+                    consoleLine(QStringLiteral("The database's disk is full: writes are refused "
+                                               "(503) until space is made."));
+                return {diskFull(), {}};
             case Failure::Unreachable:
                 // A lost connection is opened again and the request run once
                 // more, unless it was lost while committing: then whether it
@@ -281,21 +438,24 @@ std::optional<Reply> ApiServer::run(const Route &route, Work &work, std::optiona
                 if (!committing && attempt == 1 && _store.reconnect())
                     continue;
                 log(request, failure.what());
-                return unavailable();
+                return {unavailable(), {}};
             case Failure::Unkeepable:
-                return Reply::text(
-                    422, QStringLiteral("The request holds a text the database cannot keep."));
+                return {Reply::text(422, QStringLiteral(
+                                             "The request holds a text the database cannot keep.")),
+                        {}};
             case Failure::Failed:
                 break;
             }
             log(request, failure.what());
-            return Reply::text(500, QStringLiteral("The server could not carry out the request."));
+            return {Reply::text(500, QStringLiteral("The server could not carry out the request.")),
+                    {}};
         } catch (const std::exception &error) {
-            // The store failed (a full disk): nothing of the request is kept,
-            // and it is not acknowledged.
+            // The store failed: nothing of the request is kept, and it is
+            // not acknowledged.
             _store.rollback();
             log(request, error.what());
-            return Reply::text(500, QStringLiteral("The server could not carry out the request."));
+            return {Reply::text(500, QStringLiteral("The server could not carry out the request.")),
+                    {}};
         }
     }
 }
@@ -321,8 +481,8 @@ Reply ApiServer::checkedRun(const Route &route, Work &work, std::optional<qint64
                              .arg(QString::fromLatin1(route.verb),
                                   apiPrefix + route.path + (route.takesId ? idSuffix : QString())));
         }
-        return route.handler(
-            Call(request, id, userId, granted, clientAddress(request), &work.memo));
+        return route.handler(Call(request, id, userId, granted, clientAddress(request), &work.memo,
+                                  claimedAddress(request)));
     } catch (const Refusal &refusal) {
         Reply reply = Reply::text(refusal.status, refusal.message);
         reply.keepsWrites = refusal.keepsWrites;
@@ -331,6 +491,8 @@ Reply ApiServer::checkedRun(const Route &route, Work &work, std::optional<qint64
         return Reply::text(404, missing.message);
     } catch (const DatabaseFailure &) {
         // The transaction decides: run again, 503, or 500.
+        throw;
+    } catch (const Call::Deferred &) {
         throw;
     } catch (const std::exception &error) {
         log(request, error.what());

@@ -26,6 +26,8 @@ constexpr qsizetype maxListItems = 1'000;
 constexpr qsizetype maxImportRows = 20'000;
 constexpr qsizetype maxImportTotalRows = 100'000;
 constexpr qsizetype maxImportParts = 200;
+// The imports in parts one user may have open (parts kept, the last not sent).
+constexpr qint64 maxOpenImports = 3;
 // A request body; a longer one is refused (413) before it is read whole.
 constexpr qint64 maxBodyBytes = 4 * 1024 * 1024;
 // The header lines of one request.

@@ -74,6 +74,8 @@ void hashAfterBlock(const State &prefix, const std::uint8_t *message, std::uint8
     }
 }
 
+thread_local qint64 roundsOnThisThread = 0;
+
 QByteArray randomBytes(int size) {
     QByteArray bytes(size, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
@@ -103,6 +105,7 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterat
 
     QByteArray derived;
     for (quint32 blockNumber = 1; derived.size() < length; ++blockNumber) {
+        roundsOnThisThread += iterations;
         // The first round hashes the salt and the block's number, of any length.
         const char number[4] = {char(blockNumber >> 24), char(blockNumber >> 16),
                                 char(blockNumber >> 8), char(blockNumber)};
@@ -142,14 +145,28 @@ bool matches(const QJsonObject &stored, const QString &password) {
     const QByteArray expected =
         QByteArray::fromBase64(stored.value(QLatin1String("hash")).toString().toLatin1());
     const int count = stored.value(QLatin1String("iterations")).toInt();
-    // A count far past today's is no hash of ours: refused rather than spent on.
-    if (salt.isEmpty() || expected.isEmpty() || count <= 0 || count > 10 * iterations)
-        return false;
-    const QByteArray hash = derive(password.toUtf8(), salt, count, int(expected.size()));
+    // A count far past today's is no hash of ours: refused rather than spent
+    // on, after the same work as any other refusal.
+    const bool usable =
+        !salt.isEmpty() && !expected.isEmpty() && count > 0 && count <= 10 * iterations;
+    const QByteArray hash =
+        usable ? derive(password.toUtf8(), salt, count, int(expected.size())) : QByteArray();
     char difference = 0;
     for (qsizetype i = 0; i < hash.size(); ++i)
         difference |= char(hash.at(i) ^ expected.at(i));
-    return hash.size() == expected.size() && difference == 0;
+    const bool same = usable && hash.size() == expected.size() && difference == 0;
+    // A refusal costs at least today's work, on a throw-away salt, whatever
+    // was stored. A right password with an older hash is not padded: its hash
+    // is made again at today's cost next, and its success tells nothing new.
+    const int spent = usable ? count : 0;
+    if (!same && spent < iterations)
+        (void)derive(password.toUtf8(), QByteArrayLiteral("kelo-even-cost"), iterations - spent,
+                     digestSize);
+    return same;
+}
+
+qint64 roundsWorked() {
+    return roundsOnThisThread;
 }
 
 bool isCurrent(const QJsonObject &stored) {

@@ -14,12 +14,18 @@ constexpr int iterations = 600'000;
 
 QJsonObject make(const QString &password);
 // Whether `password` is the one `stored` was made from; every byte is
-// compared, so the time taken tells nothing of where they differ.
+// compared, so the time taken tells nothing of where they differ. A refusal
+// spends at least today's cost whatever `stored` is (an older, cheaper hash,
+// none of ours), so its time tells nothing of which accounts exist.
 bool matches(const QJsonObject &stored, const QString &password);
 // Whether `stored` was made at today's cost.
 bool isCurrent(const QJsonObject &stored);
 
 // The PBKDF2-HMAC-SHA256 key of `password` and `salt`, `length` bytes long.
 QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterations, int length);
+
+// The rounds derive() has worked on this thread so far: what a hash cost,
+// counted rather than timed.
+qint64 roundsWorked();
 
 } // namespace PasswordHash

@@ -21,11 +21,22 @@ SignInThrottle::SignInThrottle(std::unique_ptr<ThrottleCounts> counts, Now now)
 }
 
 QList<SignInThrottle::Key> SignInThrottle::keysOf(Attempt attempt, const QString &name,
-                                                  const QString &address) {
+                                                  const QString &address, const QString &claimed) {
     switch (attempt) {
     case Attempt::SignIn:
+        if (!claimed.isEmpty())
+            return {{QStringLiteral("sign-in\n%1\n%2 for %3").arg(folded(name), address, claimed),
+                     freePerName},
+                    {QStringLiteral("sign-in-account\n%1").arg(folded(name)), freePerAccount},
+                    {QStringLiteral("sign-in-proxy\n%1").arg(address), freePerProxy}};
         return {{QStringLiteral("sign-in\n%1\n%2").arg(folded(name), address), freePerName},
                 {QStringLiteral("sign-in\n%1").arg(address), freePerAddress}};
+    case Attempt::CompanyCode:
+        if (!claimed.isEmpty())
+            return {
+                {QStringLiteral("company-code\n%1 for %2").arg(address, claimed), freePerAddress},
+                {QStringLiteral("company-code\n%1").arg(address), freeCodesPerProxy}};
+        return {{QStringLiteral("company-code\n%1").arg(address), freePerAddress}};
     case Attempt::Registration:
         return {{QStringLiteral("register\n%1").arg(address), freeRegistrations}};
     case Attempt::PasswordMail:
@@ -44,17 +55,18 @@ std::chrono::seconds SignInThrottle::left(const QString &key) {
 }
 
 std::chrono::seconds SignInThrottle::wait(Attempt attempt, const QString &name,
-                                          const QString &address) {
+                                          const QString &address, const QString &claimed) {
     std::chrono::seconds longest = 0s;
-    for (const Key &key : keysOf(attempt, name, address))
+    for (const Key &key : keysOf(attempt, name, address, claimed))
         longest = std::max(longest, left(key.key));
     return longest;
 }
 
-void SignInThrottle::count(Attempt attempt, const QString &name, const QString &address) {
+void SignInThrottle::count(Attempt attempt, const QString &name, const QString &address,
+                           const QString &claimed) {
     const Clock::time_point now = _now();
     _counts->forgetBefore(now - memory);
-    for (const Key &key : keysOf(attempt, name, address)) {
+    for (const Key &key : keysOf(attempt, name, address, claimed)) {
         ThrottleCounts::Count count = _counts->find(key.key).value_or(ThrottleCounts::Count{});
         ++count.attempts;
         count.last = now;
@@ -68,6 +80,6 @@ void SignInThrottle::count(Attempt attempt, const QString &name, const QString &
     }
 }
 
-void SignInThrottle::signedIn(const QString &name, const QString &address) {
-    _counts->remove(keysOf(Attempt::SignIn, name, address).first().key);
+void SignInThrottle::signedIn(const QString &name, const QString &address, const QString &claimed) {
+    _counts->remove(keysOf(Attempt::SignIn, name, address, claimed).first().key);
 }

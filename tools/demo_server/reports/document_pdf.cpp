@@ -159,11 +159,16 @@ TemplateValues DocumentPdf::values(const Store &store, const Document &document,
     return values;
 }
 
+DocumentPdf::Page DocumentPdf::page(const Store &store, const Document &document,
+                                    const Printing &printing, const DocumentTemplate &layout) {
+    const TemplateValues filled = values(store, document, printing);
+    return {withNotice(layout.filled(filled), printing.notice),
+            QStringLiteral("%1 %2").arg(filled.fields.value("documentTitle"), document.number)};
+}
+
 QByteArray DocumentPdf::print(const Store &store, const Document &document,
                               const Printing &printing, const DocumentTemplate &layout,
                               const TemplatePaper &paper) {
-    const TemplateValues filled = values(store, document, printing);
-    const QString name =
-        QStringLiteral("%1 %2").arg(filled.fields.value("documentTitle"), document.number);
-    return TemplatePdf::render(withNotice(layout.filled(filled), printing.notice), paper, name);
+    const Page filled = page(store, document, printing, layout);
+    return TemplatePdf::render(filled.html, paper, filled.title);
 }

@@ -60,6 +60,14 @@ public:
     // The template's fields, lists and labels for `document`.
     static TemplateValues values(const Store &store, const Document &document,
                                  const Printing &printing);
+    // `document` filled into `layout`, to be laid out (TemplatePdf) outside
+    // the request's transaction: its HTML and the PDF's title.
+    struct Page {
+        QString html;
+        QString title;
+    };
+    static Page page(const Store &store, const Document &document, const Printing &printing,
+                     const DocumentTemplate &layout);
     // `document` on `layout`, laid out on `paper`.
     static QByteArray print(const Store &store, const Document &document, const Printing &printing,
                             const DocumentTemplate &layout, const TemplatePaper &paper);

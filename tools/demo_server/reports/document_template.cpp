@@ -5,6 +5,9 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <vector>
+
 struct DocumentTemplate::Node {
     enum class Kind { text, field, label, rows, when };
     Kind kind = Kind::text;
@@ -18,7 +21,7 @@ const QString blockOpen = QStringLiteral("{{");
 const QString blockClose = QStringLiteral("}}");
 const QString labelPrefix = QStringLiteral("label:");
 
-int lineAt(const QString &text, qsizetype offset) {
+int lineOf(const QString &text, qsizetype offset) {
     return int(QStringView(text).left(offset).count(u'\n')) + 1;
 }
 
@@ -51,40 +54,35 @@ TemplatePaper paperOf(const QString &text) {
     if (const auto paper = TemplatePaper::named(name))
         return *paper;
     throw TemplateProblem(TemplateProblem::Kind::unknownPageSize, name,
-                          lineAt(text, found.capturedStart()));
+                          lineOf(text, found.capturedStart()));
 }
 
-// Reads the placeholders into nodes, checking each name where it stands.
+// Reads the placeholders into nodes, checking each name where it stands. It
+// keeps the open blocks on a list of its own rather than on the call stack,
+// and refuses blocks nested past DocumentTemplate::deepestBlocks, so that no
+// file can exhaust the stack, here or when the template is filled.
 class Reader {
 public:
     explicit Reader(const QString &text)
         : _text(text) {}
 
     QList<DocumentTemplate::Node> read() {
-        QList<DocumentTemplate::Node> nodes = readUntil({});
-        return nodes;
-    }
-
-private:
-    struct Open {
-        QString name;
-        int line;
-    };
-
-    // Nodes up to the end of the block `closing` (or of the file).
-    QList<DocumentTemplate::Node> readUntil(const std::optional<Open> &closing) {
-        QList<DocumentTemplate::Node> nodes;
+        using Node = DocumentTemplate::Node;
+        QList<Node> top;
+        std::vector<Open> open;
+        const auto current = [&]() -> QList<Node> & {
+            return open.empty() ? top : open.back().block.inside;
+        };
         while (_at < _text.size()) {
             const qsizetype start = _text.indexOf(blockOpen, _at);
             if (start < 0) {
-                nodes.append({.kind = DocumentTemplate::Node::Kind::text, .text = _text.mid(_at)});
+                current().append({.kind = Node::Kind::text, .text = _text.mid(_at)});
                 _at = _text.size();
                 break;
             }
             if (start > _at)
-                nodes.append({.kind = DocumentTemplate::Node::Kind::text,
-                              .text = _text.mid(_at, start - _at)});
-            const int line = lineAt(_text, start);
+                current().append({.kind = Node::Kind::text, .text = _text.mid(_at, start - _at)});
+            const int line = lineAt(start);
             const qsizetype end = _text.indexOf(blockClose, start + blockOpen.size());
             if (end < 0)
                 throw TemplateProblem(TemplateProblem::Kind::unclosedPlaceholder, {}, line);
@@ -94,9 +92,14 @@ private:
 
             if (inner.startsWith(u'/')) {
                 const QString name = inner.mid(1).trimmed();
-                if (!closing || closing->name != name)
+                if (open.empty() || open.back().block.text != name)
                     throw TemplateProblem(TemplateProblem::Kind::strayBlockEnd, name, line);
-                return nodes;
+                Node closed = std::move(open.back().block);
+                open.pop_back();
+                if (closed.kind == Node::Kind::rows)
+                    _lists.removeLast();
+                current().append(std::move(closed));
+                continue;
             }
             if (inner.startsWith(u'#') || inner.startsWith(u'?')) {
                 const bool repeated = inner.startsWith(u'#');
@@ -108,32 +111,45 @@ private:
                 if (!known)
                     throw TemplateProblem(TemplateProblem::Kind::unknownPlaceholder,
                                           inner.left(1) + name, line);
+                if (open.size() >= DocumentTemplate::deepestBlocks)
+                    throw TemplateProblem(TemplateProblem::Kind::tooDeep, inner.left(1) + name,
+                                          line);
                 if (repeated)
                     _lists.append(name);
-                DocumentTemplate::Node block{.kind = repeated ? DocumentTemplate::Node::Kind::rows
-                                                              : DocumentTemplate::Node::Kind::when,
-                                             .text = name};
-                block.inside = readUntil(Open{name, line});
-                if (repeated)
-                    _lists.removeLast();
-                nodes.append(std::move(block));
+                open.push_back(
+                    {{.kind = repeated ? Node::Kind::rows : Node::Kind::when, .text = name}, line});
                 continue;
             }
             if (inner.startsWith(labelPrefix)) {
                 const QString key = inner.mid(labelPrefix.size()).trimmed();
                 if (!DocumentTemplate::labelKeys().contains(key))
                     throw TemplateProblem(TemplateProblem::Kind::unknownPlaceholder, inner, line);
-                nodes.append({.kind = DocumentTemplate::Node::Kind::label, .text = key});
+                current().append({.kind = Node::Kind::label, .text = key});
                 continue;
             }
             if (!isField(inner))
                 throw TemplateProblem(TemplateProblem::Kind::unknownPlaceholder, inner, line);
-            nodes.append({.kind = DocumentTemplate::Node::Kind::field, .text = inner});
+            current().append({.kind = Node::Kind::field, .text = inner});
         }
-        if (closing)
-            throw TemplateProblem(TemplateProblem::Kind::unclosedBlock, closing->name,
-                                  closing->line);
-        return nodes;
+        if (!open.empty())
+            throw TemplateProblem(TemplateProblem::Kind::unclosedBlock, open.back().block.text,
+                                  open.back().line);
+        return top;
+    }
+
+private:
+    // A block read up to its end.
+    struct Open {
+        DocumentTemplate::Node block;
+        int line;
+    };
+
+    // The line (from 1) of `offset`; offsets are asked for in order, so the
+    // file's lines are counted once.
+    int lineAt(qsizetype offset) {
+        _line += int(QStringView(_text).sliced(_counted, offset - _counted).count(u'\n'));
+        _counted = offset;
+        return _line;
     }
 
     // A document field, or a field of the rows of an open list.
@@ -149,8 +165,31 @@ private:
 
     const QString &_text;
     qsizetype _at = 0;
+    qsizetype _counted = 0;
+    int _line = 1;
     QStringList _lists;
 };
+
+// Refuses tables nested past DocumentTemplate::deepestTables: each level
+// doubles the time the text engine takes to lay them out.
+void checkTables(const QString &text) {
+    static const QRegularExpression tag(QStringLiteral(R"(<\s*(/?)\s*table\b)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    int depth = 0;
+    qsizetype counted = 0;
+    int line = 1;
+    for (const QRegularExpressionMatch &found : tag.globalMatch(text)) {
+        if (!found.captured(1).isEmpty()) {
+            depth = std::max(0, depth - 1);
+            continue;
+        }
+        if (++depth <= DocumentTemplate::deepestTables)
+            continue;
+        line +=
+            int(QStringView(text).sliced(counted, found.capturedStart() - counted).count(u'\n'));
+        throw TemplateProblem(TemplateProblem::Kind::tooDeep, QStringLiteral("table"), line);
+    }
+}
 
 // Text as HTML shows it, never as markup: quotes too, so a value inside an
 // attribute stays inside it.
@@ -228,6 +267,10 @@ QString TemplateProblem::kindName() const {
         return QStringLiteral("unknownPageSize");
     case Kind::tooLarge:
         return QStringLiteral("tooLarge");
+    case Kind::tooDeep:
+        return QStringLiteral("tooDeep");
+    case Kind::tooSlow:
+        return QStringLiteral("tooSlow");
     }
     return {};
 }
@@ -252,6 +295,17 @@ QString TemplateProblem::message() const {
         return QStringLiteral("Unknown page size \"%1\" on line %2").arg(name).arg(line);
     case Kind::tooLarge:
         return QStringLiteral("The document this template makes is too large to print");
+    case Kind::tooDeep:
+        return name == QLatin1String("table")
+                   ? QStringLiteral("Tables are nested more than %1 deep on line %2")
+                         .arg(DocumentTemplate::deepestTables)
+                         .arg(line)
+                   : QStringLiteral("Blocks are nested more than %1 deep at \"%2\" on line %3")
+                         .arg(DocumentTemplate::deepestBlocks)
+                         .arg(name)
+                         .arg(line);
+    case Kind::tooSlow:
+        return QStringLiteral("The template takes too long to lay out to print");
     }
     return {};
 }
@@ -286,10 +340,26 @@ const QStringList &DocumentTemplate::labelKeys() {
     return keys;
 }
 
+TemplateValues DocumentTemplate::sampleValues() {
+    TemplateValues values;
+    for (const QString &name : fieldNames())
+        values.fields.insert(name, QStringLiteral("Sample %1").arg(name));
+    for (auto list = listFields().cbegin(); list != listFields().cend(); ++list) {
+        TemplateValues::Row row;
+        for (const QString &name : list.value())
+            row.insert(name, QStringLiteral("Sample %1 12.345,67").arg(name));
+        values.lists.insert(list.key(), QList<TemplateValues::Row>(sampleRows, row));
+    }
+    for (const QString &key : labelKeys())
+        values.labels.insert(key, key);
+    return values;
+}
+
 DocumentTemplate DocumentTemplate::read(const QByteArray &file) {
     const QString text = utf8Text(file);
     DocumentTemplate read;
     read._paper = paperOf(text);
+    checkTables(text);
     read._nodes = std::make_shared<const QList<Node>>(Reader(text).read());
     return read;
 }

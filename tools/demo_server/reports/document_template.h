@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,8 @@ public:
         strayBlockEnd,       // "{{/lines}}" closing no open block, or another one
         unknownPageSize,     // <meta name="page-size" content="..."> of another paper
         tooLarge,            // filled, more than DocumentTemplate::largestFilled characters
+        tooDeep,             // blocks or tables nested past DocumentTemplate's bounds
+        tooSlow,             // laid out, past DocumentTemplate::layoutBudget on the sample
     };
 
     TemplateProblem(Kind kind, QString name, int line);
@@ -88,6 +91,19 @@ public:
     // The longest document a template may make: past it (a template that
     // repeats the lines over and over) the print is refused rather than laid out.
     static constexpr qsizetype largestFilled = 2 * 1024 * 1024;
+    // How deep blocks and HTML tables may nest: far past what a document
+    // needs, short of what would exhaust the stack or take the text engine
+    // (whose time doubles with each level of tables) minutes.
+    static constexpr int deepestBlocks = 16;
+    static constexpr int deepestTables = 6;
+    // How long a template may take to lay out the sample (sampleValues())
+    // when it is uploaded; one that takes longer would hold a print thread
+    // as long at every print.
+    static constexpr std::chrono::seconds layoutBudget{5};
+    // Values for every field and sampleRows rows of every list: what an
+    // uploaded template is laid out with once.
+    static constexpr int sampleRows = 50;
+    static TemplateValues sampleValues();
 
     // The HTML with every placeholder replaced; values are escaped as text.
     // Throws TemplateProblem (tooLarge) past largestFilled.

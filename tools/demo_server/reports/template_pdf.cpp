@@ -48,7 +48,8 @@ protected:
 } // namespace
 
 QByteArray TemplatePdf::render(const QString &html, const TemplatePaper &paper,
-                               const QString &title) {
+                               const QString &title, const std::function<bool()> &giveUp) {
+    const auto stop = [&giveUp] { return giveUp && giveUp(); };
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -64,6 +65,8 @@ QByteArray TemplatePdf::render(const QString &html, const TemplatePaper &paper,
         document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), paper.isRoll() ? 8 : 10));
         document.setDocumentMargin(pixels(paper.isRoll() ? rollMarginMm : a4MarginMm));
         document.setHtml(html);
+        if (stop())
+            return {};
 
         QSizeF pageMm = paper.isRoll() ? QSizeF(paper.widthMm, longestRollMm) : QSizeF(210, 297);
         int pages = 1;
@@ -83,8 +86,12 @@ QByteArray TemplatePdf::render(const QString &html, const TemplatePaper &paper,
                                                       QPageSize::ExactMatch)
                                           : QPageSize(QPageSize::A4));
 
+        if (stop())
+            return {};
         QPainter painter(&writer);
         for (int page = 0; page < pages; ++page) {
+            if (stop())
+                return {};
             if (page > 0)
                 writer.newPage();
             const QRectF shown(0, page * pagePixels.height(), pagePixels.width(),

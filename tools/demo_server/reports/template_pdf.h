@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // Lays a filled template out with Qt's rich-text engine and writes it as a
 // PDF: on A4 sheets (as many as it takes), or on a roll page as wide as the
 // paper and as long as the content (past `longestRollMm` it goes on over
@@ -17,5 +19,8 @@ public:
     static constexpr int rollMarginMm = 3;
     static constexpr int longestRollMm = 2000;
 
-    static QByteArray render(const QString &html, const TemplatePaper &paper, const QString &title);
+    // `giveUp`, when given, is asked between the steps (the reading, the
+    // layout, each page): when it says so, nothing (an empty array) is made.
+    static QByteArray render(const QString &html, const TemplatePaper &paper, const QString &title,
+                             const std::function<bool()> &giveUp = {});
 };

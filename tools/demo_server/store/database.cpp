@@ -25,11 +25,18 @@ Failure kindOf(Database::Kind database, const QSqlError &error) {
         // SQLITE_BUSY, SQLITE_LOCKED: another connection holds the lock.
         if (code == QLatin1String("5") || code == QLatin1String("6"))
             return Failure::Conflict;
+        if (code == QLatin1String("13")) // SQLITE_FULL
+            return Failure::Full;
         return Failure::Failed;
     }
     // Serialisation failure, deadlock.
     if (code == QLatin1String("40001") || code == QLatin1String("40P01"))
         return Failure::Conflict;
+    // A lock not had within lock_timeout, a statement past statement_timeout.
+    if (code == QLatin1String("55P03") || code == QLatin1String("57014"))
+        return Failure::Busy;
+    if (code == QLatin1String("53100")) // disk full
+        return Failure::Full;
     // A character the encoding cannot hold, a text past a column's or an
     // index's size.
     if (code == QLatin1String("22021") || code == QLatin1String("22P05") ||
@@ -197,10 +204,19 @@ std::unique_ptr<Database> Database::opened(const Place &place, QString *error,
     connection = QSqlDatabase();
     if (!checkedFile.isEmpty() && !database->checkFile(checkedFile, error))
         return nullptr;
+    if (place.writeWait.count() > 0) {
+        try {
+            database->setWriteWait(place.writeWait);
+        } catch (const std::exception &failure) {
+            *error = QString::fromStdString(failure.what());
+            return nullptr;
+        }
+    }
     if (place.kind == Kind::Sqlite) {
         try {
             database->value(QStringLiteral("PRAGMA synchronous=FULL"));
-            database->value(QStringLiteral("PRAGMA busy_timeout=5000"));
+            if (place.writeWait.count() == 0)
+                database->value(QStringLiteral("PRAGMA busy_timeout=5000"));
             // What a statement keeps aside (to undo it alone, or to sort) stays
             // in memory: a file made and removed for each write costs more.
             database->value(QStringLiteral("PRAGMA temp_store=MEMORY"));
@@ -277,16 +293,28 @@ QVariant Database::value(const QString &sql, const QVariantList &values) {
 void Database::begin(Intent intent) {
     if (_inTransaction)
         return;
+    const bool bounded = _place.writeWait.count() > 0;
     if (_place.kind == Kind::Sqlite) {
         // A writing transaction takes the write lock at once: one that read
         // first could not take it after another had written.
-        execute(intent == Intent::Write ? QStringLiteral("BEGIN IMMEDIATE")
-                                        : QStringLiteral("BEGIN"));
+        try {
+            execute(intent == Intent::Write ? QStringLiteral("BEGIN IMMEDIATE")
+                                            : QStringLiteral("BEGIN"));
+        } catch (const DatabaseFailure &failure) {
+            // busy_timeout waited the whole write wait already.
+            if (bounded && failure.kind == Failure::Conflict)
+                throw DatabaseFailure(Failure::Busy, failure.what());
+            throw;
+        }
     } else if (intent == Intent::Write) {
         execute(QStringLiteral("BEGIN"));
         // Each statement reads what was committed before it began, and
-        // writers wait here for each other, on every server of the database.
+        // writers wait here for each other, on every server of the database,
+        // for at most the write wait.
         try {
+            if (bounded)
+                execute(QStringLiteral("SET LOCAL lock_timeout = %1")
+                            .arg(qint64(_place.writeWait.count())));
             execute(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writeLock));
         } catch (const DatabaseFailure &) {
             execute(QStringLiteral("ROLLBACK"));
@@ -325,6 +353,32 @@ void Database::rollback() {
     // A connection that failed has nothing left to roll back.
     QSqlQuery query(_connection);
     query.exec(QStringLiteral("ROLLBACK"));
+}
+
+void Database::setWriteWait(std::chrono::milliseconds wait) {
+    _place.writeWait = wait;
+    if (_place.kind == Kind::Sqlite) {
+        value(QStringLiteral("PRAGMA busy_timeout=%1").arg(qint64(wait.count())));
+        return;
+    }
+    const auto milliseconds = [](std::chrono::milliseconds span) { return qint64(span.count()); };
+    execute(QStringLiteral("SET statement_timeout = %1").arg(milliseconds(statementLimit)));
+    execute(QStringLiteral("SET idle_in_transaction_session_timeout = %1")
+                .arg(milliseconds(idleInTransactionLimit)));
+}
+
+bool Database::canWrite(QString *why) {
+    if (_inTransaction)
+        return true;
+    try {
+        begin(Intent::Write);
+        rollback();
+        return true;
+    } catch (const DatabaseFailure &failure) {
+        rollback();
+        *why = QString::fromStdString(failure.what());
+        return false;
+    }
 }
 
 bool Database::answers() {

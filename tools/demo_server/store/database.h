@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -13,11 +14,13 @@
 class DatabaseFailure : public std::runtime_error {
 public:
     enum class Kind {
-        Failed,      // anything else: the request fails (500)
-        Conflict,    // another transaction was in the way: the request may run again
-        Unreachable, // the database does not answer: try again later (503)
-        Unkeepable,  // a value the database cannot keep (a NUL, a text too long to index): 422
-        NeedsWriting // a write in a transaction opened for reading: run it again for writing
+        Failed,       // anything else: the request fails (500)
+        Conflict,     // another transaction was in the way: the request may run again
+        Unreachable,  // the database does not answer: try again later (503)
+        Unkeepable,   // a value the database cannot keep (a NUL, a text too long to index): 422
+        NeedsWriting, // a write in a transaction opened for reading: run it again for writing
+        Busy,         // the write lock or a statement waited past its bound: try again (503)
+        Full          // the disk is full: nothing can be written (503)
     };
 
     DatabaseFailure(Kind kind, const std::string &what)
@@ -52,7 +55,18 @@ public:
         QString user;
         QString password;
         Kind kind = Kind::Sqlite;
+        // How long a writing transaction waits for the write lock (another
+        // server's, another program's) before it is given up (Busy); zero
+        // waits without end, as the migrations at start-up do.
+        std::chrono::milliseconds writeWait{0};
     };
+
+    // How long a statement of a request may run (PostgreSQL) before it is
+    // given up (Busy), and how long another server may keep the write lock
+    // idle in a transaction (stopped or hung) before the database ends its
+    // session, so that the others write again.
+    static constexpr std::chrono::seconds statementLimit{30};
+    static constexpr std::chrono::seconds idleInTransactionLimit{30};
 
     // `target`: a file path, empty for memory, or "postgresql://..." / "host=... dbname=..."
     // for PostgreSQL, whose `password` (when given) is used where the target
@@ -89,6 +103,12 @@ public:
 
     // Whether the database answers a trivial statement now.
     bool answers();
+    // Bounds the wait of this connection's writing transactions from now on
+    // (see Place::writeWait).
+    void setWriteWait(std::chrono::milliseconds wait);
+    // Whether a writing transaction can begin now, within the write wait
+    // (`why` when not); it is rolled back at once.
+    bool canWrite(QString *why);
 
     // The schema version the database is at.
     int version();

@@ -123,6 +123,20 @@ bool Store::answers() const {
     }
 }
 
+void Store::setWriteWait(std::chrono::milliseconds wait) {
+    _place.writeWait = wait;
+    database().setWriteWait(wait);
+}
+
+bool Store::canWrite(QString *why) const {
+    try {
+        return database().canWrite(why);
+    } catch (const DatabaseFailure &failure) {
+        *why = QString::fromStdString(failure.what());
+        return false;
+    }
+}
+
 bool Store::reconnect() {
     // An SQLite file has no connection to lose (and the first connection to
     // a database in memory keeps it).

@@ -46,6 +46,12 @@ public:
     bool wrote() const;
     // Whether the database answers this thread's connection now.
     bool answers() const;
+    // Bounds every connection's wait for the write lock from now on (see
+    // Database::Place::writeWait); called before the requests begin.
+    void setWriteWait(std::chrono::milliseconds wait);
+    // Whether this thread's connection can begin writing within the write
+    // wait now (`why` when not).
+    bool canWrite(QString *why) const;
     // After a failure that may have broken this thread's connection: drops it
     // (PostgreSQL) and answers whether a new one answers.
     bool reconnect();

@@ -55,10 +55,12 @@ QCoro::Task<> AuthRepository::resetPassword(const ResetPasswordRequest &request)
 
 QCoro::Task<> AuthRepository::updateEndpointUrl(const UpdateApiUrlRequest &request) {
     constexpr const ApiOperation &operation = api("POST /companies/updateApiUrl");
-    Operation call = apiCall(operation, {.body = Json::encode(request),
-                                         .statuses = {{500, "company_not_found"}},
-                                         .otherStatuses = "server_error",
-                                         .noResponse = "invalid_web_service"});
+    Operation call =
+        apiCall(operation, {.body = Json::encode(request),
+                            // 404 from this server; 500 from earlier ones.
+                            .statuses = {{404, "company_not_found"}, {500, "company_not_found"}},
+                            .otherStatuses = "server_error",
+                            .noResponse = "invalid_web_service"});
     // The address as the user typed it: the stored one is changed only after
     // this call has succeeded.
     call.url = Endpoints::url(request.apiUrl, operation);

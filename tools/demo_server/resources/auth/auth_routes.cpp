@@ -68,25 +68,38 @@ QString acceptedPassword(const Fields &body) {
 }
 
 // An unknown user and a wrong password get the same answer, after the same
-// work: a password is hashed either way.
+// work: a password is hashed either way, at today's cost (PasswordHash::matches).
 QJsonObject unknownUsersPassword() {
     static const QJsonObject none = PasswordHash::make(QString());
     return none;
 }
 
-// Whether `password` is the one `stored` was made from. Worked out before
-// anything is written, once for the request's runs (see Call::remembered).
-bool matches(const Call &call, const QJsonObject &stored, const QString &password) {
-    const QString key = QStringLiteral("matches ") +
-                        QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
-    return call.remembered(key, [&] { return PasswordHash::matches(stored, password); }).toBool();
+// What the throttle counts a sign-in under: the account, whichever of its
+// user name and e-mail address was typed; the typed name when none has it.
+QString throttledName(const std::optional<UserRow> &user, const QString &typed) {
+    return user ? QStringLiteral("account ") + user->userId() : typed;
 }
 
-// A new hash of `password`, made once for the request's runs.
+// Whether `password` is the one `stored` was made from: worked out outside
+// any transaction, off the writer (Call::outside), in its turn among the
+// sign-ins at the account `counted` (a flood of guesses at one account waits
+// behind the others).
+bool matches(const Call &call, const QJsonObject &stored, const QString &password,
+             const QString &counted) {
+    const QString key = QStringLiteral("matches ") +
+                        QString::fromUtf8(QJsonDocument(stored).toJson(QJsonDocument::Compact));
+    return call
+        .outside(SlowWork::Hashing, key,
+                 [stored, password] { return PasswordHash::matches(stored, password); },
+                 {QStringLiteral("sign-in ") + counted.toCaseFolded()})
+        .toBool();
+}
+
+// A new hash of `password`, made outside any transaction, once for the request's runs.
 QJsonObject newPasswordHash(const Call &call, const QString &password) {
     return call
-        .remembered(QStringLiteral("hash ") + password,
-                    [&] { return QVariant(PasswordHash::make(password)); })
+        .outside(SlowWork::Hashing, QStringLiteral("hash ") + password,
+                 [password] { return QVariant(PasswordHash::make(password)); })
         .toJsonObject();
 }
 
@@ -144,8 +157,8 @@ Reply mailing(const Resources &r, Reply reply,
 
 // Refuses (429) an attempt that must still wait.
 void refuseWaiting(SignInThrottle &throttle, SignInThrottle::Attempt attempt, const QString &name,
-                   const QString &address) {
-    if (const auto wait = throttle.wait(attempt, name, address); wait.count() > 0)
+                   const QString &address, const QString &claimed = {}) {
+    if (const auto wait = throttle.wait(attempt, name, address, claimed); wait.count() > 0)
         throw Refusal(429,
                       QStringLiteral("Too many attempts; try again in %1 s.").arg(wait.count()));
 }
@@ -165,10 +178,11 @@ Reply signIn(const Resources &r, const Call &call) {
     const Fields body = call.fields();
     const QString name = body.filledText("username", Limits::Length::email);
     const QString password = body.text("password", Limits::Length::password);
-    refuseWaiting(r.throttle, Attempt::SignIn, name, call.address());
     const auto user = userNamed(r.store, name);
+    const QString counted = throttledName(user, name);
+    refuseWaiting(r.throttle, Attempt::SignIn, counted, call.address(), call.claimedAddress());
     const QJsonObject stored = user ? user->passwordHash() : unknownUsersPassword();
-    const bool right = matches(call, stored, password) && user;
+    const bool right = matches(call, stored, password, counted) && user;
     const bool authorized = right && user->isAuthorized();
     // A hash made at an earlier, lower cost is made again at today's.
     const QJsonObject upgraded = authorized && !PasswordHash::isCurrent(stored)
@@ -176,11 +190,11 @@ Reply signIn(const Resources &r, const Call &call) {
                                      : QJsonObject();
     // Refused from here on, the request keeps what it counted.
     if (!right) {
-        r.throttle.count(Attempt::SignIn, name, call.address());
+        r.throttle.count(Attempt::SignIn, counted, call.address(), call.claimedAddress());
         throw Refusal(401, QStringLiteral("The user name or the password is not correct."))
             .keepingWrites();
     }
-    r.throttle.signedIn(name, call.address());
+    r.throttle.signedIn(counted, call.address(), call.claimedAddress());
     if (!authorized)
         throw Refusal(401, QStringLiteral("The account waits for an administrator's approval."))
             .keepingWrites();

@@ -1,9 +1,11 @@
 // The company, the users' warehouses, the server address, the company's
 // picture and certificate, and the pulls from an ERP.
 #include "resources/company/company_routes.h"
+#include "console_line.h"
 #include "http/limits.h"
 #include "http/refusal.h"
 #include "http/rights.h"
+#include "http/sign_in_throttle.h"
 #include "http/uploaded_file.h"
 #include "resources/shared/list_page.h"
 #include "resources/shared/records.h"
@@ -16,7 +18,22 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
+// Whether two texts are the same, compared to the end whatever differs, so
+// that the time taken tells nothing of how much of a guess was right.
+bool sameText(const QString &typed, const QString &kept) {
+    const qsizetype length = std::max(typed.size(), kept.size());
+    char16_t difference = typed.size() == kept.size() ? 0 : 1;
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t a = i < typed.size() ? typed.at(i).unicode() : 0;
+        const char16_t b = i < kept.size() ? kept.at(i).unicode() : 0;
+        difference |= char16_t(a ^ b);
+    }
+    return difference == 0 && !kept.isEmpty();
+}
+
 // The pages whose holders see every user.
 const QStringList usersKeepers{
     QStringLiteral("/settings/company"),          QStringLiteral("/settings/usersupdate"),
@@ -242,8 +259,11 @@ Reply erpPull(const Resources &r, const Call &) {
     return Reply::done();
 }
 
-// The company code identifies the shop; an unknown one answers 500, which
+// The company code identifies the shop; an unknown one answers 404, which
 // the client reads as "company not found".
+// Asked before any sign-in (the server-address dialog): the company code is
+// its one secret, so guesses are throttled like passwords, a wrong code is
+// compared as long as a right one, and every change is logged.
 Reply updateApiUrl(const Resources &r, const Call &call) {
     const Fields body = call.fields();
     const QString code = body.filledText("companyCode", 60);
@@ -252,12 +272,31 @@ Reply updateApiUrl(const Resources &r, const Call &call) {
     if (!url.isValid() || url.host().isEmpty() ||
         (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         throw Refusal::badInput(QStringLiteral("\"apiUrl\" must be an http or https address."));
-    if (code != CompanyRow(r.store.company()).companyCode())
-        throw Refusal(500, QStringLiteral("There is no company %1.").arg(code));
+    const auto attempt = SignInThrottle::Attempt::CompanyCode;
+    if (const auto wait = r.throttle.wait(attempt, {}, call.address(), call.claimedAddress());
+        wait.count() > 0)
+        throw Refusal(429,
+                      QStringLiteral("Too many attempts; try again in %1 s.").arg(wait.count()));
     QJsonObject company = r.store.company();
+    if (!sameText(code, CompanyRow(company).companyCode())) {
+        r.throttle.count(attempt, {}, call.address(), call.claimedAddress());
+        throw Refusal::notFound(QStringLiteral("There is no company with that code."))
+            .keepingWrites();
+    }
+    const QString before = company.value(QLatin1String("apiUrl")).toString();
     company.insert(QStringLiteral("apiUrl"), address);
     r.store.setCompany(company);
-    return Reply::done();
+    Reply done = Reply::done();
+    const QString from =
+        call.claimedAddress().isEmpty()
+            ? call.address()
+            : QStringLiteral("%1 for %2").arg(call.address(), call.claimedAddress());
+    done.afterCommit = [before, address, from] {
+        consoleLine(QStringLiteral("The company's server address was changed from \"%1\" to "
+                                   "\"%2\" by a request from %3.")
+                        .arg(before, address, from));
+    };
+    return done;
 }
 
 } // namespace company

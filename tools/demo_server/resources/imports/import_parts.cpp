@@ -79,6 +79,22 @@ std::optional<QList<Fields>> gather(Store &store, const Call &call, const QStrin
             .toLongLong();
     refuseBeyondTotal(kept + rows.size());
     if (part->number < part->count) {
+        // Each import kept open holds its parts on the server's disk: a user
+        // has a few at a time.
+        const bool opened =
+            store
+                .value(
+                    QStringLiteral("SELECT COUNT(*) FROM import_parts WHERE %1").arg(ofThisImport),
+                    key)
+                .toLongLong() > 0;
+        if (!opened &&
+            store.value(QStringLiteral("SELECT COUNT(DISTINCT import_id || ' ' || kind) FROM "
+                                       "import_parts WHERE user_id = ?"),
+                        {call.userId()})
+                    .toLongLong() >= Limits::maxOpenImports)
+            throw Refusal(429, QStringLiteral("%1 imports of yours wait for their last part; send "
+                                              "their last parts, or wait an hour, before another.")
+                                   .arg(Limits::maxOpenImports));
         // A part sent again (its answer lost) replaces the one kept.
         store.change(
             QStringLiteral("DELETE FROM import_parts WHERE %1 AND part = ?").arg(ofThisImport),

@@ -5,6 +5,7 @@
 // whose code is stored already replaces that row. A large list comes in parts
 // (ImportParts), imported together with the last.
 #include "resources/imports/migration_routes.h"
+#include "http/api_server.h"
 #include "http/limits.h"
 #include "http/refusal.h"
 #include "resources/imports/import_parts.h"
@@ -97,6 +98,11 @@ void eachRow(const QList<Fields> &rows, const std::function<QString(const Fields
              const std::function<void(const Fields &)> &each) {
     QSet<QString> seen;
     for (qsizetype i = 0; i < rows.size(); ++i) {
+        // A stop does not wait for a long list: nothing of it is kept, and
+        // the client is told to send it again.
+        if (i % 256 == 0 && ApiServer::stopping())
+            throw Refusal(503, QStringLiteral("The server is stopping; nothing of the import was "
+                                              "kept. Send it again shortly."));
         try {
             const QString code = codeOf(rows.at(i));
             if (seen.contains(code))

@@ -3,8 +3,10 @@
 // its type (TemplateChoice), or from its receipt template when the client's
 // printer takes a roll ("paper": "80mm" or "58mm"). A template's preview
 // prints the newest document of the template's type.
+#include "http/api_server.h"
 #include "http/refusal.h"
 #include "reports/document_pdf.h"
+#include "reports/template_pdf.h"
 #include "resources/orders/order_pricing.h"
 #include "resources/templates/template_choice.h"
 #include "resources/templates/template_routes.h"
@@ -13,21 +15,37 @@
 #include "store/rows/payment_row.h"
 #include "store/store.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
 
 namespace {
 
 // Printed with the `chosen` template, as the client takes it: a base64 text;
-// refused when the template makes too large a document.
-Reply printed(const Store &store, const DocumentPdf::Document &document,
+// refused when the template makes too large a document. The template is
+// filled in the request's transaction and laid out outside it, on the
+// server's few print threads (Call::outside).
+Reply printed(const Call &call, const Store &store, const DocumentPdf::Document &document,
               const DocumentPdf::Printing &printing, const ChosenTemplate &chosen) {
+    DocumentPdf::Page page;
     try {
-        return Reply::json(QString::fromLatin1(
-            DocumentPdf::print(store, document, printing, chosen.layout, chosen.paper).toBase64()));
+        page = DocumentPdf::page(store, document, printing, chosen.layout);
     } catch (const TemplateProblem &problem) {
         return templates::refused(problem);
     }
+    const TemplatePaper paper = chosen.paper;
+    const QString key =
+        QStringLiteral("pdf %1 %2 ").arg(paper.name(), page.title) +
+        QString::fromLatin1(
+            QCryptographicHash::hash(page.html.toUtf8(), QCryptographicHash::Sha256).toHex());
+    const QVariant pdf = call.outside(SlowWork::Printing, key, [page, paper] {
+        const QByteArray made =
+            TemplatePdf::render(page.html, paper, page.title, &ApiServer::stopping);
+        if (made.isEmpty())
+            throw Refusal(503, QStringLiteral("The server is stopping; print again shortly."));
+        return QVariant(made.toBase64());
+    });
+    return Reply::json(QString::fromLatin1(pdf.toByteArray()));
 }
 
 // The paper the client's printer takes, when it asks for a receipt roll.
@@ -50,7 +68,9 @@ DocumentPdf::Document sampleDocument(const QString &type) {
     DocumentPdf::Document sample{
         .title = title,
         .number = QStringLiteral("001-001-000000001"),
-        .createdAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODate),
+        // To the minute: the layout is made outside the request's runs and
+        // kept by the page it lays out, which must be the same in each run.
+        .createdAt = QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd'T'HH:mm:00'Z'"),
         .client = QJsonObject{{QStringLiteral("name"), QStringLiteral("Consumidor final")},
                               {QStringLiteral("ruc"), QStringLiteral("9999999999999")}},
         .figures = {.subtotal = Money::cents(500),
@@ -185,11 +205,11 @@ Reply print(const Resources &r, const Call &call) {
         printing.comment.clear();
     if (!stored) {
         printing.notice = sampleNotice;
-        return printed(r.store, sampleDocument(type), printing, chosen);
+        return printed(call, r.store, sampleDocument(type), printing, chosen);
     }
 
     if (type == QLatin1String("IN"))
-        return printed(r.store,
+        return printed(call, r.store,
                        taxDocument(r.store, *stored, DocumentPdf::Title::invoice,
                                    QStringLiteral("payments"), "invoiceNumber", "invoiceDate"),
                        printing, chosen);
@@ -199,9 +219,9 @@ Reply print(const Resources &r, const Call &call) {
                         "creditNoteNumber", "creditNoteDate");
         printedNote.correctedNumber = DocumentRow(*stored).invoiceNumber();
         printedNote.correctedDate = DocumentRow(*stored).invoiceDate();
-        return printed(r.store, printedNote, printing, chosen);
+        return printed(call, r.store, printedNote, printing, chosen);
     }
-    return printed(r.store, orderDocument(r.store, *stored), printing, chosen);
+    return printed(call, r.store, orderDocument(r.store, *stored), printing, chosen);
 }
 
 } // namespace templates

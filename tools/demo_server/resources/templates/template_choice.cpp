@@ -3,7 +3,10 @@
 #include "store/store.h"
 #include "store/stored_row.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,8 +15,35 @@
 namespace {
 const QString table = QStringLiteral("templates");
 
+// The templates read lately, by their file's SHA-256: a print reads the
+// stored file's nodes from here rather than reading the file again. Whatever
+// the same bytes read as is the same, so nothing here goes stale.
+class ReadTemplates {
+public:
+    DocumentTemplate of(const QByteArray &file) {
+        const QByteArray key = QCryptographicHash::hash(file, QCryptographicHash::Sha256);
+        {
+            const QMutexLocker lock(&_mutex);
+            if (const auto it = _read.constFind(key); it != _read.cend())
+                return *it;
+        }
+        DocumentTemplate layout = DocumentTemplate::read(file);
+        const QMutexLocker lock(&_mutex);
+        // A shop has a handful of templates; a few more are kept than it has.
+        if (_read.size() >= 32)
+            _read.clear();
+        _read.insert(key, layout);
+        return layout;
+    }
+
+private:
+    QMutex _mutex;
+    QHash<QByteArray, DocumentTemplate> _read;
+};
+
 ChosenTemplate chosen(const QByteArray &file) {
-    DocumentTemplate layout = DocumentTemplate::read(file);
+    static ReadTemplates read;
+    DocumentTemplate layout = read.of(file);
     const TemplatePaper paper = layout.paper();
     return {std::move(layout), paper};
 }

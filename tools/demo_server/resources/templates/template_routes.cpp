@@ -4,13 +4,17 @@
 // that does not read is refused with the line and the name at fault. The
 // preview of a template is a printed document (print_routes).
 #include "resources/templates/template_routes.h"
+#include "http/api_server.h"
 #include "http/fields.h"
 #include "http/refusal.h"
 #include "reports/document_template.h"
+#include "reports/template_pdf.h"
 #include "resources/shared/list_page.h"
 #include "store/store.h"
 #include "store/stored_row.h"
 
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QRegularExpression>
 
 namespace {
@@ -18,6 +22,13 @@ namespace {
 const QString table = QStringLiteral("templates");
 constexpr qsizetype descriptionLimit = 60;
 constexpr qsizetype fileLimit = 2 * 1024 * 1024;
+
+QJsonObject problemJson(const TemplateProblem &problem) {
+    return {{QStringLiteral("problem"), problem.kindName()},
+            {QStringLiteral("name"), problem.name},
+            {QStringLiteral("line"), problem.line},
+            {QStringLiteral("message"), problem.message()}};
+}
 
 // What the list shows of a stored template: everything but the file itself.
 QJsonObject shown(QJsonObject row) {
@@ -56,6 +67,27 @@ QByteArray htmlFile(const Fields &body) {
     return decoded.decoded;
 }
 
+// What is wrong with an uploaded template, as the refusal says it; nothing
+// when it reads and lays a sample document out within the budget.
+QJsonObject problemOf(const QByteArray &html) {
+    try {
+        const DocumentTemplate layout = DocumentTemplate::read(html);
+        QDeadlineTimer deadline(DocumentTemplate::layoutBudget);
+        const QByteArray pdf =
+            TemplatePdf::render(layout.filled(DocumentTemplate::sampleValues()), layout.paper(),
+                                QStringLiteral("check"), [&deadline] {
+                                    return deadline.hasExpired() || ApiServer::stopping();
+                                });
+        if (ApiServer::stopping())
+            throw Refusal(503, QStringLiteral("The server is stopping; send it again shortly."));
+        if (pdf.isEmpty() || deadline.hasExpired())
+            throw TemplateProblem(TemplateProblem::Kind::tooSlow, {}, 0);
+        return {};
+    } catch (const TemplateProblem &problem) {
+        return problemJson(problem);
+    }
+}
+
 // One template of a type is the default one: the others of `chosen`'s type lose the flag.
 void keepOneDefault(Store &store, const StoredRow &chosen) {
     if (!chosen.flag("byDefault"))
@@ -86,10 +118,17 @@ Reply create(const Resources &r, const Call &call) {
     const QString type = documentType(body);
     const bool byDefault = body.flag("byDefault", false);
     const QByteArray html = htmlFile(body);
-    try {
-        DocumentTemplate::read(html);
-    } catch (const TemplateProblem &problem) {
-        return refused(problem);
+    // Read and laid out once on a sample, outside the transaction: a long
+    // file holds up no write.
+    const QVariant problem = call.outside(
+        SlowWork::Printing,
+        QStringLiteral("check ") +
+            QString::fromLatin1(QCryptographicHash::hash(html, QCryptographicHash::Sha256).toHex()),
+        [html] { return QVariant(problemOf(html)); });
+    if (!problem.toJsonObject().isEmpty()) {
+        Reply reply = Reply::json(problem.toJsonObject());
+        reply.status = 422;
+        return reply;
     }
     const qint64 id = r.store.nextId(table);
     const QJsonObject row{{QStringLiteral("id"), id},
@@ -118,10 +157,7 @@ Reply update(const Resources &r, const Call &call) {
 }
 
 Reply refused(const TemplateProblem &problem) {
-    Reply reply = Reply::json(QJsonObject{{QStringLiteral("problem"), problem.kindName()},
-                                          {QStringLiteral("name"), problem.name},
-                                          {QStringLiteral("line"), problem.line},
-                                          {QStringLiteral("message"), problem.message()}});
+    Reply reply = Reply::json(problemJson(problem));
     reply.status = 422;
     return reply;
 }
