@@ -132,7 +132,7 @@ private Q_SLOTS:
         const QByteArray prepared =
             "{\"id\":70,\"client\":" + Json::encode(SampleClients::clients().first()) +
             ",\"products\":" + Json::encode(QList{line}) +
-            ",\"state\":\"Active\",\"orderNumbers\":[\"001-000021\"],"
+            ",\"state\":\"Active\",\"sellers\":[],\"orderNumbers\":[\"001-000021\"],"
             "\"orderIds\":[21]}";
         _server.on("GET", ServerSession::api("/invoices/generateFromOrder/21"),
                    FakeAnswer::json(200, prepared));

@@ -62,15 +62,16 @@ const char *errorName(QNetworkReply::NetworkError error) {
 
 // Whatever arrived is only a part of the answer: the network layer says the
 // transfer broke (the connection ended before the announced length or the last
-// chunk; its other errors only name the status), or the body is shorter than
-// the length the server announced. The second is checked as well: when the
-// close is seen before the last bytes are read, Qt 6.4 ends the reply as if
-// the server had announced no length. A body the network layer decoded (gzip)
-// is not measured against the encoded length.
+// chunk, or the framing was broken; its other errors, 400's
+// ProtocolInvalidOperationError among them, only name the status), or the
+// body is shorter than the length the server announced. The second is checked
+// as well: when the close is seen before the last bytes are read, Qt 6.4 ends
+// the reply as if the server had announced no length. A body the network
+// layer decoded (gzip) is not measured against the encoded length.
 bool cutShort(const QNetworkReply &reply, qint64 received) {
     const QNetworkReply::NetworkError error = reply.error();
     if ((error > QNetworkReply::NoError && error <= QNetworkReply::UnknownNetworkError) ||
-        (error >= QNetworkReply::ProtocolUnknownError && error <= QNetworkReply::ProtocolFailure))
+        error == QNetworkReply::ProtocolFailure)
         return true;
     const QByteArray encoding = reply.rawHeader("Content-Encoding");
     if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)

@@ -304,7 +304,10 @@ QWidget *OrdersTable::quantityCell(const Row &row, QWidget *parent) {
     auto *layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    const auto step = [this, key = row.key](double change) { this->step(key, change); };
+    const auto step = [this, key = row.key](double change) {
+        if (const std::optional<QString> refusal = this->step(key, change))
+            Q_EMIT stepRefused(*refusal);
+    };
     QToolButton *minus =
         IconActions::button({.tooltip = "Subtract",
                              .iconPath = QStringLiteral(":/assets/icons/remove.svg"),

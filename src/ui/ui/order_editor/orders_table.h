@@ -88,6 +88,11 @@ public:
     // billed quantity allows no more).
     std::optional<QString> changeFocusedLine(LineKey key);
 
+Q_SIGNALS:
+    // A line's "Add" or "Subtract" was pressed and the line may not change:
+    // why, to be told.
+    void stepRefused(const QString &reason);
+
 private:
     // A line by its product and its place among the lines of that product,
     // which a change of another line does not move.
