@@ -57,6 +57,10 @@ QList<qint64> idsOf(const QList<QJsonObject> &rows, const QString &idPath) {
     return ids;
 }
 
+QStringList longSignIn() {
+    return {QStringLiteral("--token-lifetime"), QStringLiteral("86400")};
+}
+
 QString encoded(const QString &text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
@@ -121,6 +125,11 @@ class TestDemoServerSearch : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir _folder;
+    // The sample shop and one sign-in to it, shared by the rows that only read:
+    // a sign-in pays a deliberately slow password hash. The shared sign-ins
+    // outlast however long a busy machine takes over the rows.
+    std::unique_ptr<DemoServerProcess> _sample;
+    QString _sampleToken;
     // The shop of many invoices, started by the first search of it, and the
     // whole lists read from it.
     std::unique_ptr<DemoServerProcess> _many;
@@ -128,7 +137,13 @@ private:
     QHash<QString, QList<QJsonObject>> _manyLists;
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(_folder.isValid()); }
+    void initTestCase() {
+        QVERIFY(_folder.isValid());
+        _sample = std::make_unique<DemoServerProcess>(longSignIn());
+        QVERIFY(_sample->start());
+        _sampleToken = signIn(*_sample);
+        QVERIFY(!_sampleToken.isEmpty());
+    }
 
     void aSearchFindsTheRowsThatHoldTheText_data() {
         QTest::addColumn<QString>("path");
@@ -207,9 +222,8 @@ private Q_SLOTS:
         QFETCH(QString, idPath);
         QFETCH(QStringList, shown);
         QFETCH(QString, typed);
-        DemoServerProcess server;
-        QVERIFY(server.start());
-        const QString token = signIn(server);
+        const DemoServerProcess &server = *_sample;
+        const QString &token = _sampleToken;
         QList<QJsonObject> expected;
         for (const QJsonObject &row : wholeList(server, token, path, key)) {
             if (std::any_of(shown.cbegin(), shown.cend(), [&](const QString &field) {
@@ -284,7 +298,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(QJsonDocument(withInvoices(2400)).toJson(QJsonDocument::Compact));
             file.close();
-            _many = std::make_unique<DemoServerProcess>(QStringList{"--seed", seed});
+            _many = std::make_unique<DemoServerProcess>(QStringList{"--seed", seed} + longSignIn());
             QVERIFY(_many->start());
             _manyToken = signIn(*_many);
         }
@@ -371,9 +385,8 @@ private Q_SLOTS:
         using Pass = std::function<bool(const QJsonObject &)>;
         QFETCH(QString, query);
         QFETCH(Pass, passes);
-        DemoServerProcess server;
-        QVERIFY(server.start());
-        const QString token = signIn(server);
+        const DemoServerProcess &server = *_sample;
+        const QString &token = _sampleToken;
         const QList<QJsonObject> all = wholeList(server, token, "/products", "products");
         QCOMPARE(all.size(), 40);
         QList<QJsonObject> expected;
@@ -400,9 +413,8 @@ private Q_SLOTS:
     void productsSortByEveryColumn() {
         QFETCH(QString, orderBy);
         QFETCH(QString, field);
-        DemoServerProcess server;
-        QVERIFY(server.start());
-        const QString token = signIn(server);
+        const DemoServerProcess &server = *_sample;
+        const QString &token = _sampleToken;
         for (const QString &direction : {QStringLiteral("asc"), QStringLiteral("desc")}) {
             const QList<QJsonObject> rows =
                 wholeList(server, token, "/products?orderBy=" + orderBy + "&orderType=" + direction,
