@@ -5,9 +5,9 @@
 
 #include "contract/drawer/close_cash_box_request.h"
 #include "contract/drawer/drawer_balance_request.h"
-#include "records/drawer/drawer_balance_state_model.h"
 #include "contract/drawer/generate_report_request.h"
 #include "contract/drawer/save_balance_request.h"
+#include "records/drawer/drawer_balance_state_model.h"
 #include "server/drawer/drawer_balance_repository.h"
 
 #include <QTest>

@@ -236,9 +236,9 @@ private Q_SLOTS:
         QFETCH(QStringList, ui);
         load(150);
         _server.on("POST", pdf ? pdfPath : excelPath, answer);
-        const GenerateReportRequest request = drawerReportWithLabels(
-            QDateTime(QDate(2026, 11, 5), QTime(0, 0)), QStringLiteral("Cash"), std::nullopt,
-            QStringLiteral("u-1"));
+        const GenerateReportRequest request =
+            drawerReportWithLabels(QDateTime(QDate(2026, 11, 5), QTime(0, 0)),
+                                   QStringLiteral("Cash"), std::nullopt, QStringLiteral("u-1"));
         if (pdf)
             bloc()->add(GenerateDrawerBalanceReportPDFEvent(request));
         else

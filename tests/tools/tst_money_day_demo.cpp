@@ -6,6 +6,7 @@
 #include "signed_in_screen.h"
 
 #include "app/my_app.h"
+#include "contract/drawer/generate_report_request.h"
 #include "domain/drawer/drawer_balance_bloc.h"
 #include "domain/invoices/new_invoice_bloc.h"
 #include "domain/orders/new_order_bloc.h"
@@ -18,7 +19,6 @@
 #include "records/credit_notes/create_credit_note_request.h"
 #include "records/credit_notes/credit_note_state_model.h"
 #include "records/drawer/drawer_report_labels.h"
-#include "contract/drawer/generate_report_request.h"
 #include "records/invoices/create_invoice_request.h"
 #include "records/invoices/invoice_state_model.h"
 #include "records/orders/orders_state_model.h"

@@ -250,7 +250,8 @@ consteval auto joined(const std::array<const ApiOperation *, N> &...parts) {
     ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
     return all;
 }
-inline constexpr auto operations = joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations);
+inline constexpr auto operations =
+    joined(rowsOf(untyped), SellersApi::operations, DrawerApi::operations);
 
 consteval bool namesAreUnique() {
     for (std::size_t i = 0; i < operations.size(); ++i)

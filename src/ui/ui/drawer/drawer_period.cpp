@@ -121,5 +121,5 @@ void DrawerPeriod::search() {
 
 GenerateReportRequest DrawerPeriod::reportRequest() const {
     return drawerReportWithLabels(_date, _model.paymentType, _model.documentType,
-                                             _model.selectedUser);
+                                  _model.selectedUser);
 }
