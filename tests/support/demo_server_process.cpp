@@ -1,6 +1,7 @@
 #include "demo_server_process.h"
 
 #include <QDeadlineTimer>
+#include <QProcessEnvironment>
 #include <QUrl>
 
 #if defined(Q_OS_LINUX)
@@ -56,6 +57,16 @@ bool DemoServerProcess::launch() {
         !_arguments.contains(QStringLiteral("--config")))
         command += {QStringLiteral("--access-log"), QStringLiteral("none")};
     command += _arguments;
+    // The server takes this only with --demo, which only the sample shop has.
+    const QString cost = QStringLiteral("KELO_TEST_PASSWORD_ROUNDS");
+    QProcessEnvironment environment = _process.processEnvironment();
+    if (environment.isEmpty())
+        environment = QProcessEnvironment::systemEnvironment();
+    if (_shop == Shop::Sample && _cheapHashes)
+        environment.insert(cost, QStringLiteral("1000"));
+    else
+        environment.remove(cost);
+    _process.setProcessEnvironment(environment);
     _process.start(command.takeFirst(), command);
     return true;
 }

@@ -39,6 +39,9 @@ public:
     QString errors();
     // Sets a variable of its environment for the next start.
     void setEnvironment(const QString &name, const QString &value);
+    // The sample shop's password hashes cost a few rounds, so that a test's
+    // sign-ins cost little; from the next start, they cost what a shop's do.
+    void hashAtTheShopsCost() { _cheapHashes = false; }
     // From the next start, its standard error is the open descriptor
     // `descriptor` (a pipe, a terminal, a socket) rather than the test's
     // channel. Linux only.
@@ -56,4 +59,5 @@ private:
     QString _url;
     QString _port = QStringLiteral("0");
     int _standardError = -1;
+    bool _cheapHashes = true;
 };

@@ -41,11 +41,16 @@ public:
     ~ServerHere() {
         letGo();
         _api.reset();
+        PasswordHash::setCostForTests(PasswordHash::iterations);
     }
 
     bool start(HereOptions options = {}) {
+        // Who waits for whom is tested here, not what a hash costs.
+        PasswordHash::setCostForTests(1000);
         QString error;
-        _store = openStore(StoreStart{.seed = QStringLiteral(KELO_DEMO_SEED)}, &error);
+        StoreStart sample;
+        sample.seed = QStringLiteral(KELO_DEMO_SEED);
+        _store = openStore(sample, &error);
         QFile rights(QStringLiteral(KELO_DEMO_RIGHTS));
         if (!_store || !rights.open(QIODevice::ReadOnly) ||
             !_rights.read(rights.readAll(), &error)) {
@@ -128,7 +133,8 @@ public:
     // The access token of a sign-in; empty when it is refused.
     QString tokenOf(const QString &user, const QString &password) {
         const auto reply = signIn(user, password);
-        QTest::qWaitFor([&reply] { return reply->isFinished(); }, 30000);
+        if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, 30000))
+            return {};
         return QJsonDocument::fromJson(reply->readAll()).object().value("token").toString();
     }
     std::unique_ptr<QNetworkReply> signIn(const QString &user, const QString &password,

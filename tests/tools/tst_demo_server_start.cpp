@@ -60,12 +60,15 @@ struct Ended {
     QString out;
     QString errors;
 };
-Ended runToTheEnd(const QStringList &arguments, const QString &adminPassword = {}) {
+Ended runToTheEnd(const QStringList &arguments, const QString &adminPassword = {},
+                  const QString &testHashRounds = {}) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("KELO_ADMIN_PASSWORD"));
     if (!adminPassword.isNull())
         environment.insert(QStringLiteral("KELO_ADMIN_PASSWORD"), adminPassword);
+    if (!testHashRounds.isNull())
+        environment.insert(QStringLiteral("KELO_TEST_PASSWORD_ROUNDS"), testHashRounds);
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(qEnvironmentVariable("KELO_DEMO_SERVER"), arguments);
@@ -203,13 +206,81 @@ private Q_SLOTS:
     void passwordHashesAreBroughtUpToTodaysCost() {
         const QString data = path(QStringLiteral("sample.db"));
         DemoServerProcess server({QStringLiteral("--data"), data});
+        server.hashAtTheShopsCost();
         QVERIFY(server.start());
         QVERIFY(isPrivate(data));
         QCOMPARE(storedPassword(data, "cocina")["iterations"].toInt(), 20000);
         QVERIFY(!signIn(server, "cocina", "Cocina-2026").isEmpty());
-        QVERIFY(storedPassword(data, "cocina")["iterations"].toInt() >= 600000);
+        QCOMPARE(storedPassword(data, "cocina")["iterations"].toInt(), 600000);
         QVERIFY(!signIn(server, "cocina", "Cocina-2026").isEmpty());
         QVERIFY(signIn(server, "cocina", "Cocina-2025").isEmpty());
+    }
+
+    // The tests' cheap hashes are the sample shop's only: a server of any
+    // other shop, or given a cost that is not one, does not start.
+    void cheapHashesAreTheSampleShopsOnly_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("rounds");
+        const QString data = path(QStringLiteral("not-cheap.db"));
+        QTest::newRow("a new shop")
+            << QStringList{QStringLiteral("--data"), data} << QStringLiteral("1000");
+        QTest::newRow("a shop that has its file")
+            << QStringList{QStringLiteral("--data"), path(QStringLiteral("new.db"))}
+            << QStringLiteral("1000");
+        QTest::newRow("no rounds") << QStringList{QStringLiteral("--demo")} << QStringLiteral("0");
+        QTest::newRow("more than a shop's")
+            << QStringList{QStringLiteral("--demo")} << QStringLiteral("600001");
+        QTest::newRow("not a number")
+            << QStringList{QStringLiteral("--demo")} << QStringLiteral("few");
+    }
+    void cheapHashesAreTheSampleShopsOnly() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, rounds);
+        const Ended ended = runToTheEnd(arguments, newPassword, rounds);
+        QCOMPARE(ended.code, 78);
+        QVERIFY2(ended.errors.contains(QStringLiteral("KELO_TEST_PASSWORD_ROUNDS")),
+                 qPrintable(ended.errors));
+        QVERIFY(!QFile::exists(path(QStringLiteral("not-cheap.db"))));
+    }
+
+    // A password set under the tests' cheap hashes costs their few rounds,
+    // and is made again at a shop's cost at its first sign-in on a server
+    // that runs without them.
+    void aCheapHashIsMadeAgainAtTheShopsCost() {
+        const QString data = path(QStringLiteral("cheap.db"));
+        DemoServerProcess server({QStringLiteral("--data"), data});
+        QVERIFY(server.start());
+        const QString password = QStringLiteral("Nueva-clave-2026");
+        QCOMPARE(rawExchange("POST", server.api("/authentication/register"),
+                             json({{"username", "nueva"},
+                                   {"email", "nueva@cafe.example"},
+                                   {"password", password},
+                                   {"name", "Nueva"},
+                                   {"companyCode", "EJIDO"}}))
+                     .status,
+                 200);
+        QCOMPARE(storedPassword(data, "nueva")["iterations"].toInt(), 1000);
+        const QString admin = signIn(server);
+        QString userId;
+        for (const QJsonValue &user :
+             rawExchange("GET", server.api("/authentication/UsersActivation"), {}, admin)
+                 .json()["companyUsers"]
+                 .toArray()) {
+            if (user["userName"].toString() == QLatin1String("nueva"))
+                userId = user["id"].toString();
+        }
+        QVERIFY(!userId.isEmpty());
+        QCOMPARE(rawExchange("POST", server.api("/authentication/AuthorizeUser"),
+                             json({{"userId", userId}, {"isAuthorized", true}}), admin)
+                     .status,
+                 200);
+        QVERIFY(!signIn(server, "nueva", password).isEmpty());
+        QCOMPARE(storedPassword(data, "nueva")["iterations"].toInt(), 1000);
+
+        server.hashAtTheShopsCost();
+        QVERIFY(server.restart());
+        QVERIFY(!signIn(server, "nueva", password).isEmpty());
+        QCOMPARE(storedPassword(data, "nueva")["iterations"].toInt(), 600000);
     }
 
     // A line per request: who, what, the status, how long; never a token, a

@@ -5,6 +5,7 @@
 #include "http/access_log.h"
 #include "http/database_sessions.h"
 #include "http/database_throttle_counts.h"
+#include "http/password_hash.h"
 #include "http/rights.h"
 #include "http/sign_in_throttle.h"
 #include "http/stop_signals.h"
@@ -117,6 +118,30 @@ int newShop(const StoreStart &start) {
     return 0;
 }
 
+// The tests sign in to the sample shop hundreds of times: they may lower the
+// cost of its password hashes with this variable. Never a shop's: honoured
+// with --demo only, and said at every start.
+const char *const testCostVariable = "KELO_TEST_PASSWORD_ROUNDS";
+
+bool lowerCostForTests(const ServerOptions &options, QString *error) {
+    if (!qEnvironmentVariableIsSet(testCostVariable))
+        return true;
+    bool number = false;
+    const int rounds = qEnvironmentVariable(testCostVariable).toInt(&number);
+    if (!options.demo || !number || rounds < 1 || rounds > PasswordHash::iterations) {
+        *error = QStringLiteral("%1 is for the tests' sample shop (--demo) only, and takes a "
+                                "number of rounds from 1 to %2.")
+                     .arg(QString::fromLatin1(testCostVariable))
+                     .arg(PasswordHash::iterations);
+        return false;
+    }
+    PasswordHash::setCostForTests(rounds);
+    consoleLine(QStringLiteral("password hashes are made at %1 rounds (%2), for tests only.")
+                    .arg(rounds)
+                    .arg(QString::fromLatin1(testCostVariable)));
+    return true;
+}
+
 QString shownAddress(const QHostAddress &address, quint16 port) {
     const QString host = address.protocol() == QAbstractSocket::IPv6Protocol
                              ? QStringLiteral("[%1]").arg(address.toString())
@@ -141,7 +166,7 @@ int main(int argc, char *argv[]) {
 
     QString error;
     const auto options = ServerOptions::read(app.arguments(), &error);
-    if (!options)
+    if (!options || !lowerCostForTests(*options, &error))
         return fail(error, badConfiguration);
 
     bool withoutPassword = false;

@@ -3,7 +3,9 @@
 #include <QCryptographicHash>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 
@@ -76,6 +78,8 @@ void hashAfterBlock(const State &prefix, const std::uint8_t *message, std::uint8
 
 thread_local qint64 roundsOnThisThread = 0;
 
+std::atomic<int> costNow{PasswordHash::iterations};
+
 QByteArray randomBytes(int size) {
     QByteArray bytes(size, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
@@ -131,11 +135,20 @@ QByteArray derive(const QByteArray &password, const QByteArray &salt, int iterat
     return derived.left(length);
 }
 
+int cost() {
+    return costNow.load(std::memory_order_relaxed);
+}
+
+void setCostForTests(int rounds) {
+    costNow = std::clamp(rounds, 1, iterations);
+}
+
 QJsonObject make(const QString &password) {
+    const int rounds = cost();
     const QByteArray salt = randomBytes(16);
-    const QByteArray hash = derive(password.toUtf8(), salt, iterations, digestSize);
+    const QByteArray hash = derive(password.toUtf8(), salt, rounds, digestSize);
     return {{QStringLiteral("salt"), QString::fromLatin1(salt.toBase64())},
-            {QStringLiteral("iterations"), iterations},
+            {QStringLiteral("iterations"), rounds},
             {QStringLiteral("hash"), QString::fromLatin1(hash.toBase64())}};
 }
 
@@ -159,8 +172,8 @@ bool matches(const QJsonObject &stored, const QString &password) {
     // was stored. A right password with an older hash is not padded: its hash
     // is made again at today's cost next, and its success tells nothing new.
     const int spent = usable ? count : 0;
-    if (!same && spent < iterations)
-        (void)derive(password.toUtf8(), QByteArrayLiteral("kelo-even-cost"), iterations - spent,
+    if (const int today = cost(); !same && spent < today)
+        (void)derive(password.toUtf8(), QByteArrayLiteral("kelo-even-cost"), today - spent,
                      digestSize);
     return same;
 }
@@ -170,7 +183,7 @@ qint64 roundsWorked() {
 }
 
 bool isCurrent(const QJsonObject &stored) {
-    return stored.value(QLatin1String("iterations")).toInt() >= iterations;
+    return stored.value(QLatin1String("iterations")).toInt() >= cost();
 }
 
 } // namespace PasswordHash
