@@ -1,0 +1,28 @@
+#include "ui/shared/navigation/landing.h"
+
+#include "domain/drafts/draft_keeper.h"
+#include "domain/shared/app_context.h"
+#include "domain/shared/ui_channel/ui_bloc.h"
+#include "platform/localization/localization.h"
+#include "records/shared/permissions/feature_pages.h"
+#include "server/vault/route_permission.h"
+
+#include <QLocale>
+
+QString Landing::location(const AppContext &context) {
+    const RoutePermission permission(context.vault);
+    for (const FeaturePage &page : context.pages.pages(PageArea::document)) {
+        if (page.draftKind.isEmpty() || !context.hasPage(page.path) ||
+            !permission.checkActionPermission(page.path))
+            continue;
+        const std::optional<EditorDraft> draft =
+            DraftKeeper::forEditor(context.vault, page.draftKind).stored();
+        if (!draft || !draft->hasContent())
+            continue;
+        const QString at =
+            QLocale().toString(draft->changedAt.toLocalTime().time(), QLocale::ShortFormat);
+        context.ui.add(MessageEvent(i18n(page.draftWaitingKey, {at})));
+        return page.path;
+    }
+    return permission.landing(context.hasPage);
+}
